@@ -1,0 +1,4 @@
+// Everything the decoder offers its users.
+#pragma once
+
+#include "zan/enums.h"
