@@ -38,13 +38,13 @@ void zan_operand_values_zero_and_set_mode(zan_operand_storage_s* storage, const 
   zan_operand_values_set_mode(storage, state);
 }
 
-void zan_decoded_inst_set_mode(zan_decoded_inst_s* record, zan_machine_mode_enum_t mode,
-                               zan_address_width_enum_t stack_addr_width) {
-  const zan_machine_state state{mode, stack_addr_width};
+void zan_decoded_inst_set_mode(zan_decoded_inst_s* record, uint32_t mode, uint32_t stack_addr_width) {
+  const zan_machine_state state{static_cast<zan_machine_mode_enum_t>(mode),
+                                static_cast<zan_address_width_enum_t>(stack_addr_width)};
   zan_operand_values_set_mode(&record->_operands, &state);
 }
 
-void zan_decoded_inst_set_input_chip(zan_decoded_inst_s* record, uint32_t chip) {
+void zan_decoded_inst_set_input_chip(zan_decoded_inst_s* record, zan_chip_enum_t chip) {
   zan_storage_set_chip(&record->_operands, chip);
 }
 

@@ -256,7 +256,7 @@ TEST(Zeroing, ZeroClearsEveryByte) {
 
 TEST(Zeroing, ZeroWithStateAppliesTheMachineState) {
   zan_decoded_inst_s r = filled_record();
-  const zan_machine_state state{1, 8};
+  const zan_machine_state state{ZAN_MACHINE_MODE_LONG_64, ZAN_ADDRESS_WIDTH_64B};
   zan_decoded_inst_zero_with_state(&r, &state);
   EXPECT_EQ(zan_storage_get_mode(&r._operands), 2u);
   EXPECT_EQ(zan_storage_get_smode(&r._operands), 2u);
@@ -330,7 +330,7 @@ TEST(MachineMode, SetModeCases) {
 TEST(MachineMode, ChipAndLength) {
   zan_decoded_inst_s r;
   zan_decoded_inst_zero(&r);
-  zan_decoded_inst_set_input_chip(&r, 40);
+  zan_decoded_inst_set_input_chip(&r, ZAN_CHIP_KITE);
   EXPECT_EQ(zan_storage_get_chip(&r._operands), 40u);
   r._decoded_length = 7;
   EXPECT_EQ(zan_decoded_inst_get_length(&r), 7u);

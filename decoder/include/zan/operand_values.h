@@ -3,16 +3,12 @@
 // decoded record; setters take its operand storage.
 #include <cstdint>
 
+#include "zan/enums.h"
 #include "zan/record.h"
-
-// Machine modes (zan_machine_mode_enum_t): 1 64-bit; 2, 4 32-bit; 3, 5 16-bit; 6 16-bit real mode.
-// Stack address widths (zan_address_width_enum_t) are in bytes: 2, 4 or 8.
-typedef uint32_t zan_machine_mode_enum_t;
-typedef uint32_t zan_address_width_enum_t;
 
 void zan_operand_values_set_mode(zan_operand_storage_s* storage, const zan_machine_state* state);
 void zan_operand_values_zero_and_set_mode(zan_operand_storage_s* storage, const zan_machine_state* state);
-void zan_decoded_inst_set_mode(zan_decoded_inst_s* record, zan_machine_mode_enum_t mode,
-                               zan_address_width_enum_t stack_addr_width);
-void zan_decoded_inst_set_input_chip(zan_decoded_inst_s* record, uint32_t chip);
+// Machine modes: 1 64-bit; 2, 4 32-bit; 3, 5 16-bit; 6 16-bit real mode. Stack widths in bytes.
+void zan_decoded_inst_set_mode(zan_decoded_inst_s* record, uint32_t mode, uint32_t stack_addr_width);
+void zan_decoded_inst_set_input_chip(zan_decoded_inst_s* record, zan_chip_enum_t chip);
 uint32_t zan_decoded_inst_get_length(const zan_decoded_inst_s* record);

@@ -3,12 +3,13 @@
 // the decode call; every decoder stage writes its findings into it.
 #include <cstdint>
 
+#include "zan/enums.h"
 #include "zan_operand_storage.h"
 
-// Machine mode (zan_machine_mode_enum_t) and stack address width in bytes (zan_address_width_enum_t).
+// Machine mode and stack address width in bytes.
 struct zan_machine_state {
-  uint32_t mode;
-  uint32_t stack_addr_width;
+  zan_machine_mode_enum_t mode;
+  zan_address_width_enum_t stack_addr_width;
 };
 
 void zan_operand_storage_zero(zan_operand_storage_s* storage);
