@@ -1,7 +1,10 @@
 // Everything the decoder offers its users.
 #pragma once
 
+#include "zan/chip_features.h"
 #include "zan/enums.h"
 #include "zan/operand_values.h"
 #include "zan/record.h"
+#include "zan/tables.h"
+#include "zan/tables_init.h"
 #include "zan/text.h"
