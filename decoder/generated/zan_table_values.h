@@ -4,11 +4,13 @@
 #pragma once
 #include <cstdint>
 
+#include "zan_enums.h"
+
 struct zan_reg_row_s {
-    std::uint8_t reg_class;
-    std::uint8_t gpr_subclass;
-    std::uint16_t widest;
-    std::uint16_t widest32;
+    zan_reg_class_enum_t reg_class;
+    zan_reg_class_enum_t gpr_subclass;
+    zan_reg_enum_t widest;
+    zan_reg_enum_t widest32;
     std::uint16_t bits;
     std::uint16_t bits64;
 };

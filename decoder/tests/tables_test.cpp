@@ -15,80 +15,63 @@ protected:
     static void SetUpTestSuite() { zan_tables_init(); }
 };
 
-// Register numbers of the register enumeration, kept local so the test reads like the table.
-enum : std::uint32_t {
-    R_INVALID = 0, R_BNDCFGU = 1, R_BND0 = 3, R_CR3 = 10, R_DR7 = 30, R_FLAGS = 39, R_EFLAGS = 40,
-    R_RFLAGS = 41, R_AX = 42, R_BX = 45, R_R9W = 51, R_EAX = 58, R_EBX = 61, R_R9D = 67, R_RAX = 74,
-    R_RBX = 77, R_R9 = 83, R_R15 = 89, R_AL = 90, R_R8B = 98, R_R9B = 99, R_AH = 106, R_BH = 109,
-    R_ERROR = 110, R_RIP = 111, R_EIP = 112, R_IP = 113, R_K0 = 114, R_MMX0 = 122, R_SSP = 130,
-    R_MXCSR = 132, R_STACKPUSH = 133, R_GDTR = 135, R_TSC = 139, R_X87CONTROL = 144,
-    R_X87POP2 = 149, R_X87OPCODE = 150, R_X87LASTIP = 152, R_CS = 155, R_GS = 160, R_TMP0 = 161,
-    R_ST0 = 177, R_ST7 = 184, R_XCR0 = 185, R_XMM0 = 186, R_XMM5 = 191, R_XMM31 = 217,
-    R_YMM5 = 223, R_YMM31 = 249, R_ZMM5 = 255, R_ZMM31 = 281, R_LAST = 282,
-};
-
-// Register classes in the order of their names.
-enum : std::uint32_t {
-    C_INVALID = 0, C_BNDCFG = 1, C_BOUND = 3, C_CR = 4, C_DR = 5, C_FLAGS = 6, C_GPR = 7,
-    C_GPR16 = 8, C_GPR32 = 9, C_GPR64 = 10, C_GPR8 = 11, C_IP = 12, C_MASK = 13, C_MMX = 14,
-    C_MSR = 15, C_MXCSR = 16, C_PSEUDO = 17, C_PSEUDOX87 = 18, C_SR = 19, C_TMP = 20, C_X87 = 21,
-    C_XCR = 22, C_XMM = 23, C_YMM = 24, C_ZMM = 25,
-};
-
 struct RegCase {
     const char* name;
-    std::uint32_t reg, cls, subclass, widest, widest32, bits, bits64;
+    zan_reg_enum_t reg;
+    zan_reg_class_enum_t cls, subclass;
+    zan_reg_enum_t widest, widest32;
+    std::uint32_t bits, bits64;
 };
 
 const RegCase reg_cases[] = {
-    {"INVALID", R_INVALID, C_INVALID, 0, R_INVALID, R_INVALID, 0, 0},
-    {"BNDCFGU", R_BNDCFGU, C_BNDCFG, 0, R_BNDCFGU, R_BNDCFGU, 64, 64},
-    {"BND0", R_BND0, C_BOUND, 0, R_BND0, R_BND0, 128, 128},
-    {"CR3", R_CR3, C_CR, 0, R_CR3, R_CR3, 32, 64},
-    {"DR7", R_DR7, C_DR, 0, R_DR7, R_DR7, 32, 64},
-    {"FLAGS", R_FLAGS, C_FLAGS, 0, R_RFLAGS, R_EFLAGS, 16, 16},
-    {"EFLAGS", R_EFLAGS, C_FLAGS, 0, R_RFLAGS, R_EFLAGS, 32, 32},
-    {"RFLAGS", R_RFLAGS, C_FLAGS, 0, R_RFLAGS, R_RFLAGS, 64, 64},
-    {"RAX", R_RAX, C_GPR, C_GPR64, R_RAX, R_RAX, 64, 64},
-    {"EAX", R_EAX, C_GPR, C_GPR32, R_RAX, R_EAX, 32, 32},
-    {"AX", R_AX, C_GPR, C_GPR16, R_RAX, R_EAX, 16, 16},
-    {"AL", R_AL, C_GPR, C_GPR8, R_RAX, R_EAX, 8, 8},
-    {"AH", R_AH, C_GPR, C_GPR8, R_RAX, R_EAX, 8, 8},
-    {"BH", R_BH, C_GPR, C_GPR8, R_RBX, R_EBX, 8, 8},
-    {"RBX", R_RBX, C_GPR, C_GPR64, R_RBX, R_RBX, 64, 64},
-    {"BX", R_BX, C_GPR, C_GPR16, R_RBX, R_EBX, 16, 16},
-    {"R8B", R_R8B, C_GPR, C_GPR8, R_RAX + 8, R_EAX + 8, 8, 8},
-    {"R9B", R_R9B, C_GPR, C_GPR8, R_R9, R_R9D, 8, 8},
-    {"R9W", R_R9W, C_GPR, C_GPR16, R_R9, R_R9D, 16, 16},
-    {"R9D", R_R9D, C_GPR, C_GPR32, R_R9, R_R9D, 32, 32},
-    {"R15", R_R15, C_GPR, C_GPR64, R_R15, R_R15, 64, 64},
-    {"ERROR", R_ERROR, C_INVALID, 0, R_ERROR, R_ERROR, 0, 0},
-    {"RIP", R_RIP, C_IP, 0, R_RIP, R_RIP, 64, 64},
-    {"EIP", R_EIP, C_IP, 0, R_RIP, R_EIP, 32, 32},
-    {"IP", R_IP, C_IP, 0, R_RIP, R_EIP, 16, 16},
-    {"K0", R_K0, C_MASK, 0, R_K0, R_K0, 64, 64},
-    {"MMX0", R_MMX0, C_MMX, 0, R_MMX0, R_MMX0, 64, 64},
-    {"SSP", R_SSP, C_MSR, 0, R_SSP, R_SSP, 0, 0},
-    {"MXCSR", R_MXCSR, C_MXCSR, 0, R_MXCSR, R_MXCSR, 32, 32},
-    {"STACKPUSH", R_STACKPUSH, C_PSEUDO, 0, R_STACKPUSH, R_STACKPUSH, 0, 0},
-    {"GDTR", R_GDTR, C_PSEUDO, 0, R_GDTR, R_GDTR, 80, 80},
-    {"TSC", R_TSC, C_PSEUDO, 0, R_TSC, R_TSC, 32, 32},
-    {"X87CONTROL", R_X87CONTROL, C_PSEUDOX87, 0, R_X87CONTROL, R_X87CONTROL, 16, 16},
-    {"X87POP2", R_X87POP2, C_PSEUDOX87, 0, R_X87POP2, R_X87POP2, 0, 0},
-    {"X87OPCODE", R_X87OPCODE, C_PSEUDOX87, 0, R_X87OPCODE, R_X87OPCODE, 11, 11},
-    {"X87LASTIP", R_X87LASTIP, C_PSEUDOX87, 0, R_X87LASTIP, R_X87LASTIP, 32, 64},
-    {"CS", R_CS, C_SR, 0, R_CS, R_CS, 16, 16},
-    {"GS", R_GS, C_SR, 0, R_GS, R_GS, 16, 16},
-    {"TMP0", R_TMP0, C_TMP, 0, R_TMP0, R_TMP0, 0, 0},
-    {"st(0)", R_ST0, C_X87, 0, R_ST0, R_ST0, 80, 80},
-    {"st(7)", R_ST7, C_X87, 0, R_ST7, R_ST7, 80, 80},
-    {"XCR0", R_XCR0, C_XCR, 0, R_XCR0, R_XCR0, 64, 64},
-    {"XMM0", R_XMM0, C_XMM, 0, R_ZMM5 - 5, R_ZMM5 - 5, 128, 128},
-    {"XMM5", R_XMM5, C_XMM, 0, R_ZMM5, R_ZMM5, 128, 128},
-    {"XMM31", R_XMM31, C_XMM, 0, R_ZMM31, R_ZMM31, 128, 128},
-    {"YMM5", R_YMM5, C_YMM, 0, R_ZMM5, R_ZMM5, 256, 256},
-    {"YMM31", R_YMM31, C_YMM, 0, R_ZMM31, R_ZMM31, 256, 256},
-    {"ZMM31", R_ZMM31, C_ZMM, 0, R_ZMM31, R_ZMM31, 512, 512},
+    {"INVALID", ZAN_REG_INVALID, ZAN_REG_CLASS_INVALID, ZAN_REG_CLASS_INVALID, ZAN_REG_INVALID, ZAN_REG_INVALID, 0, 0},
+    {"BNDCFGU", ZAN_REG_BNDCFGU, ZAN_REG_CLASS_BNDCFG, ZAN_REG_CLASS_INVALID, ZAN_REG_BNDCFGU, ZAN_REG_BNDCFGU, 64, 64},
+    {"BND0", ZAN_REG_BND0, ZAN_REG_CLASS_BOUND, ZAN_REG_CLASS_INVALID, ZAN_REG_BND0, ZAN_REG_BND0, 128, 128},
+    {"CR3", ZAN_REG_CR3, ZAN_REG_CLASS_CR, ZAN_REG_CLASS_INVALID, ZAN_REG_CR3, ZAN_REG_CR3, 32, 64},
+    {"DR7", ZAN_REG_DR7, ZAN_REG_CLASS_DR, ZAN_REG_CLASS_INVALID, ZAN_REG_DR7, ZAN_REG_DR7, 32, 64},
+    {"FLAGS", ZAN_REG_FLAGS, ZAN_REG_CLASS_FLAGS, ZAN_REG_CLASS_INVALID, ZAN_REG_RFLAGS, ZAN_REG_EFLAGS, 16, 16},
+    {"EFLAGS", ZAN_REG_EFLAGS, ZAN_REG_CLASS_FLAGS, ZAN_REG_CLASS_INVALID, ZAN_REG_RFLAGS, ZAN_REG_EFLAGS, 32, 32},
+    {"RFLAGS", ZAN_REG_RFLAGS, ZAN_REG_CLASS_FLAGS, ZAN_REG_CLASS_INVALID, ZAN_REG_RFLAGS, ZAN_REG_RFLAGS, 64, 64},
+    {"RAX", ZAN_REG_RAX, ZAN_REG_CLASS_GPR, ZAN_REG_CLASS_GPR64, ZAN_REG_RAX, ZAN_REG_RAX, 64, 64},
+    {"EAX", ZAN_REG_EAX, ZAN_REG_CLASS_GPR, ZAN_REG_CLASS_GPR32, ZAN_REG_RAX, ZAN_REG_EAX, 32, 32},
+    {"AX", ZAN_REG_AX, ZAN_REG_CLASS_GPR, ZAN_REG_CLASS_GPR16, ZAN_REG_RAX, ZAN_REG_EAX, 16, 16},
+    {"AL", ZAN_REG_AL, ZAN_REG_CLASS_GPR, ZAN_REG_CLASS_GPR8, ZAN_REG_RAX, ZAN_REG_EAX, 8, 8},
+    {"AH", ZAN_REG_AH, ZAN_REG_CLASS_GPR, ZAN_REG_CLASS_GPR8, ZAN_REG_RAX, ZAN_REG_EAX, 8, 8},
+    {"BH", ZAN_REG_BH, ZAN_REG_CLASS_GPR, ZAN_REG_CLASS_GPR8, ZAN_REG_RBX, ZAN_REG_EBX, 8, 8},
+    {"RBX", ZAN_REG_RBX, ZAN_REG_CLASS_GPR, ZAN_REG_CLASS_GPR64, ZAN_REG_RBX, ZAN_REG_RBX, 64, 64},
+    {"BX", ZAN_REG_BX, ZAN_REG_CLASS_GPR, ZAN_REG_CLASS_GPR16, ZAN_REG_RBX, ZAN_REG_EBX, 16, 16},
+    {"R8B", ZAN_REG_R8B, ZAN_REG_CLASS_GPR, ZAN_REG_CLASS_GPR8, ZAN_REG_R8, ZAN_REG_R8D, 8, 8},
+    {"R9B", ZAN_REG_R9B, ZAN_REG_CLASS_GPR, ZAN_REG_CLASS_GPR8, ZAN_REG_R9, ZAN_REG_R9D, 8, 8},
+    {"R9W", ZAN_REG_R9W, ZAN_REG_CLASS_GPR, ZAN_REG_CLASS_GPR16, ZAN_REG_R9, ZAN_REG_R9D, 16, 16},
+    {"R9D", ZAN_REG_R9D, ZAN_REG_CLASS_GPR, ZAN_REG_CLASS_GPR32, ZAN_REG_R9, ZAN_REG_R9D, 32, 32},
+    {"R15", ZAN_REG_R15, ZAN_REG_CLASS_GPR, ZAN_REG_CLASS_GPR64, ZAN_REG_R15, ZAN_REG_R15, 64, 64},
+    {"ERROR", ZAN_REG_ERROR, ZAN_REG_CLASS_INVALID, ZAN_REG_CLASS_INVALID, ZAN_REG_ERROR, ZAN_REG_ERROR, 0, 0},
+    {"RIP", ZAN_REG_RIP, ZAN_REG_CLASS_IP, ZAN_REG_CLASS_INVALID, ZAN_REG_RIP, ZAN_REG_RIP, 64, 64},
+    {"EIP", ZAN_REG_EIP, ZAN_REG_CLASS_IP, ZAN_REG_CLASS_INVALID, ZAN_REG_RIP, ZAN_REG_EIP, 32, 32},
+    {"IP", ZAN_REG_IP, ZAN_REG_CLASS_IP, ZAN_REG_CLASS_INVALID, ZAN_REG_RIP, ZAN_REG_EIP, 16, 16},
+    {"K0", ZAN_REG_K0, ZAN_REG_CLASS_MASK, ZAN_REG_CLASS_INVALID, ZAN_REG_K0, ZAN_REG_K0, 64, 64},
+    {"MMX0", ZAN_REG_MMX0, ZAN_REG_CLASS_MMX, ZAN_REG_CLASS_INVALID, ZAN_REG_MMX0, ZAN_REG_MMX0, 64, 64},
+    {"SSP", ZAN_REG_SSP, ZAN_REG_CLASS_MSR, ZAN_REG_CLASS_INVALID, ZAN_REG_SSP, ZAN_REG_SSP, 0, 0},
+    {"MXCSR", ZAN_REG_MXCSR, ZAN_REG_CLASS_MXCSR, ZAN_REG_CLASS_INVALID, ZAN_REG_MXCSR, ZAN_REG_MXCSR, 32, 32},
+    {"STACKPUSH", ZAN_REG_STACKPUSH, ZAN_REG_CLASS_PSEUDO, ZAN_REG_CLASS_INVALID, ZAN_REG_STACKPUSH, ZAN_REG_STACKPUSH, 0, 0},
+    {"GDTR", ZAN_REG_GDTR, ZAN_REG_CLASS_PSEUDO, ZAN_REG_CLASS_INVALID, ZAN_REG_GDTR, ZAN_REG_GDTR, 80, 80},
+    {"TSC", ZAN_REG_TSC, ZAN_REG_CLASS_PSEUDO, ZAN_REG_CLASS_INVALID, ZAN_REG_TSC, ZAN_REG_TSC, 32, 32},
+    {"X87CONTROL", ZAN_REG_X87CONTROL, ZAN_REG_CLASS_PSEUDOX87, ZAN_REG_CLASS_INVALID, ZAN_REG_X87CONTROL, ZAN_REG_X87CONTROL, 16, 16},
+    {"X87POP2", ZAN_REG_X87POP2, ZAN_REG_CLASS_PSEUDOX87, ZAN_REG_CLASS_INVALID, ZAN_REG_X87POP2, ZAN_REG_X87POP2, 0, 0},
+    {"X87OPCODE", ZAN_REG_X87OPCODE, ZAN_REG_CLASS_PSEUDOX87, ZAN_REG_CLASS_INVALID, ZAN_REG_X87OPCODE, ZAN_REG_X87OPCODE, 11, 11},
+    {"X87LASTIP", ZAN_REG_X87LASTIP, ZAN_REG_CLASS_PSEUDOX87, ZAN_REG_CLASS_INVALID, ZAN_REG_X87LASTIP, ZAN_REG_X87LASTIP, 32, 64},
+    {"CS", ZAN_REG_CS, ZAN_REG_CLASS_SR, ZAN_REG_CLASS_INVALID, ZAN_REG_CS, ZAN_REG_CS, 16, 16},
+    {"GS", ZAN_REG_GS, ZAN_REG_CLASS_SR, ZAN_REG_CLASS_INVALID, ZAN_REG_GS, ZAN_REG_GS, 16, 16},
+    {"TMP0", ZAN_REG_TMP0, ZAN_REG_CLASS_TMP, ZAN_REG_CLASS_INVALID, ZAN_REG_TMP0, ZAN_REG_TMP0, 0, 0},
+    {"st(0)", ZAN_REG_ST0, ZAN_REG_CLASS_X87, ZAN_REG_CLASS_INVALID, ZAN_REG_ST0, ZAN_REG_ST0, 80, 80},
+    {"st(7)", ZAN_REG_ST7, ZAN_REG_CLASS_X87, ZAN_REG_CLASS_INVALID, ZAN_REG_ST7, ZAN_REG_ST7, 80, 80},
+    {"XCR0", ZAN_REG_XCR0, ZAN_REG_CLASS_XCR, ZAN_REG_CLASS_INVALID, ZAN_REG_XCR0, ZAN_REG_XCR0, 64, 64},
+    {"XMM0", ZAN_REG_XMM0, ZAN_REG_CLASS_XMM, ZAN_REG_CLASS_INVALID, ZAN_REG_ZMM0, ZAN_REG_ZMM0, 128, 128},
+    {"XMM5", ZAN_REG_XMM5, ZAN_REG_CLASS_XMM, ZAN_REG_CLASS_INVALID, ZAN_REG_ZMM5, ZAN_REG_ZMM5, 128, 128},
+    {"XMM31", ZAN_REG_XMM31, ZAN_REG_CLASS_XMM, ZAN_REG_CLASS_INVALID, ZAN_REG_ZMM31, ZAN_REG_ZMM31, 128, 128},
+    {"YMM5", ZAN_REG_YMM5, ZAN_REG_CLASS_YMM, ZAN_REG_CLASS_INVALID, ZAN_REG_ZMM5, ZAN_REG_ZMM5, 256, 256},
+    {"YMM31", ZAN_REG_YMM31, ZAN_REG_CLASS_YMM, ZAN_REG_CLASS_INVALID, ZAN_REG_ZMM31, ZAN_REG_ZMM31, 256, 256},
+    {"ZMM31", ZAN_REG_ZMM31, ZAN_REG_CLASS_ZMM, ZAN_REG_CLASS_INVALID, ZAN_REG_ZMM31, ZAN_REG_ZMM31, 512, 512},
 };
 
 TEST_F(TablesTest, RegisterLookupsFollowTheRegisterTable) {
@@ -104,8 +87,9 @@ TEST_F(TablesTest, RegisterLookupsFollowTheRegisterTable) {
 }
 
 TEST_F(TablesTest, RegisterLookupsAnswerZeroPastTheLastRegister) {
-    for (std::uint32_t reg : std::initializer_list<std::uint32_t>{R_LAST, R_LAST + 1, 1000, 0xffffffff}) {
-        SCOPED_TRACE(reg);
+    for (std::uint32_t n : std::initializer_list<std::uint32_t>{ZAN_REG_LAST, ZAN_REG_LAST + 1, 1000, 0xffffffff}) {
+        SCOPED_TRACE(n);
+        const auto reg = static_cast<zan_reg_enum_t>(n);
         EXPECT_EQ(zan_reg_class(reg), 0u);
         EXPECT_EQ(zan_reg_gpr_subclass(reg), 0u);
         EXPECT_EQ(zan_reg_widest_enclosing(reg), 0u);
@@ -118,18 +102,20 @@ TEST_F(TablesTest, RegisterLookupsAnswerZeroPastTheLastRegister) {
 // Every general-purpose register shares class 7 and maps to the 64-bit register of its number,
 // so that the analyzer can fold all widths of one register together.
 TEST_F(TablesTest, EveryGeneralPurposeRegisterFoldsIntoItsSixtyFourBitRegister) {
-    for (std::uint32_t reg = R_AX; reg <= R_BH; ++reg) {
-        SCOPED_TRACE(reg);
-        EXPECT_EQ(zan_reg_class(reg), C_GPR);
-        const std::uint32_t number = reg >= R_AH ? reg - R_AH : (reg - R_AX) % 16;
-        EXPECT_EQ(zan_reg_widest_enclosing(reg), R_RAX + number);
-        EXPECT_GE(zan_reg_gpr_subclass(reg), C_GPR16);
-        EXPECT_LE(zan_reg_gpr_subclass(reg), C_GPR8);
+    for (std::uint32_t n = ZAN_REG_AX; n <= ZAN_REG_BH; ++n) {
+        SCOPED_TRACE(n);
+        const auto reg = static_cast<zan_reg_enum_t>(n);
+        EXPECT_EQ(zan_reg_class(reg), ZAN_REG_CLASS_GPR);
+        const std::uint32_t number = reg >= ZAN_REG_AH ? reg - ZAN_REG_AH : (reg - ZAN_REG_AX) % 16;
+        EXPECT_EQ(zan_reg_widest_enclosing(reg), ZAN_REG_RAX + number);
+        EXPECT_GE(zan_reg_gpr_subclass(reg), ZAN_REG_CLASS_GPR16);
+        EXPECT_LE(zan_reg_gpr_subclass(reg), ZAN_REG_CLASS_GPR8);
     }
-    for (std::uint32_t reg = 0; reg < R_LAST; ++reg) {
-        if (reg < R_AX || reg > R_BH) {
-            SCOPED_TRACE(reg);
-            EXPECT_NE(zan_reg_class(reg), C_GPR);
+    for (std::uint32_t n = 0; n < ZAN_REG_LAST; ++n) {
+        const auto reg = static_cast<zan_reg_enum_t>(n);
+        if (reg < ZAN_REG_AX || reg > ZAN_REG_BH) {
+            SCOPED_TRACE(n);
+            EXPECT_NE(zan_reg_class(reg), ZAN_REG_CLASS_GPR);
             EXPECT_EQ(zan_reg_gpr_subclass(reg), 0u);
         }
     }
@@ -137,37 +123,37 @@ TEST_F(TablesTest, EveryGeneralPurposeRegisterFoldsIntoItsSixtyFourBitRegister) 
 
 struct WidthCase {
     const char* name;
-    std::uint32_t code;
+    zan_operand_width_enum code;
     std::uint16_t bits[4];
 };
 
 const WidthCase width_cases[] = {
-    {"INVALID", 0, {0, 0, 0, 0}},
-    {"ASZ", 1, {0, 16, 32, 64}},
-    {"B", 7, {8, 8, 8, 8}},
-    {"MEM108", 36, {864, 864, 864, 864}},
-    {"MEM14", 37, {112, 112, 112, 112}},
-    {"MXSAVE", 48, {4608, 4608, 4608, 4608}},
-    {"P", 50, {0, 32, 48, 48}},
-    {"P2", 51, {0, 32, 48, 80}},
-    {"S", 56, {0, 48, 48, 80}},
-    {"S64", 57, {80, 80, 80, 80}},
-    {"V", 61, {0, 16, 32, 64}},
-    {"Y", 62, {0, 32, 32, 64}},
-    {"W", 63, {16, 16, 16, 16}},
-    {"Z", 64, {0, 16, 32, 32}},
-    {"SPW8", 65, {0, 128, 256, 0}},
-    {"SPW3", 67, {0, 48, 96, 192}},
-    {"I1", 69, {1, 1, 1, 1}},
-    {"I7", 75, {7, 7, 7, 7}},
-    {"VAR", 76, {0, 0, 0, 0}},
-    {"BND32", 77, {96, 96, 96, 96}},
-    {"BND64", 78, {192, 192, 192, 192}},
-    {"YPD", 90, {256, 256, 256, 256}},
-    {"MSKW", 94, {64, 64, 64, 64}},
-    {"ZMSKW", 95, {512, 512, 512, 512}},
-    {"ZU128", 114, {512, 512, 512, 512}},
-    {"LAST", 115, {0, 0, 0, 0}},
+    {"INVALID", ZAN_OPERAND_WIDTH_INVALID, {0, 0, 0, 0}},
+    {"ASZ", ZAN_OPERAND_WIDTH_ASZ, {0, 16, 32, 64}},
+    {"B", ZAN_OPERAND_WIDTH_B, {8, 8, 8, 8}},
+    {"MEM108", ZAN_OPERAND_WIDTH_MEM108, {864, 864, 864, 864}},
+    {"MEM14", ZAN_OPERAND_WIDTH_MEM14, {112, 112, 112, 112}},
+    {"MXSAVE", ZAN_OPERAND_WIDTH_MXSAVE, {4608, 4608, 4608, 4608}},
+    {"P", ZAN_OPERAND_WIDTH_P, {0, 32, 48, 48}},
+    {"P2", ZAN_OPERAND_WIDTH_P2, {0, 32, 48, 80}},
+    {"S", ZAN_OPERAND_WIDTH_S, {0, 48, 48, 80}},
+    {"S64", ZAN_OPERAND_WIDTH_S64, {80, 80, 80, 80}},
+    {"V", ZAN_OPERAND_WIDTH_V, {0, 16, 32, 64}},
+    {"Y", ZAN_OPERAND_WIDTH_Y, {0, 32, 32, 64}},
+    {"W", ZAN_OPERAND_WIDTH_W, {16, 16, 16, 16}},
+    {"Z", ZAN_OPERAND_WIDTH_Z, {0, 16, 32, 32}},
+    {"SPW8", ZAN_OPERAND_WIDTH_SPW8, {0, 128, 256, 0}},
+    {"SPW3", ZAN_OPERAND_WIDTH_SPW3, {0, 48, 96, 192}},
+    {"I1", ZAN_OPERAND_WIDTH_I1, {1, 1, 1, 1}},
+    {"I7", ZAN_OPERAND_WIDTH_I7, {7, 7, 7, 7}},
+    {"VAR", ZAN_OPERAND_WIDTH_VAR, {0, 0, 0, 0}},
+    {"BND32", ZAN_OPERAND_WIDTH_BND32, {96, 96, 96, 96}},
+    {"BND64", ZAN_OPERAND_WIDTH_BND64, {192, 192, 192, 192}},
+    {"YPD", ZAN_OPERAND_WIDTH_YPD, {256, 256, 256, 256}},
+    {"MSKW", ZAN_OPERAND_WIDTH_MSKW, {64, 64, 64, 64}},
+    {"ZMSKW", ZAN_OPERAND_WIDTH_ZMSKW, {512, 512, 512, 512}},
+    {"ZU128", ZAN_OPERAND_WIDTH_ZU128, {512, 512, 512, 512}},
+    {"LAST", ZAN_OPERAND_WIDTH_LAST, {0, 0, 0, 0}},
 };
 
 TEST_F(TablesTest, OperandWidthsByEffectiveOperandSize) {
@@ -181,9 +167,9 @@ TEST_F(TablesTest, OperandWidthsByEffectiveOperandSize) {
 }
 
 TEST_F(TablesTest, OperandWidthOutsideTheTableIsZero) {
-    EXPECT_EQ(zan_operand_width_code_bits(116, 2), 0u);
-    EXPECT_EQ(zan_operand_width_code_bits(7, 4), 0u);
-    EXPECT_EQ(zan_operand_width_code_bits(0xffffffffu, 0xffffffffu), 0u);
+    EXPECT_EQ(zan_operand_width_code_bits(static_cast<zan_operand_width_enum>(116), 2), 0u);
+    EXPECT_EQ(zan_operand_width_code_bits(ZAN_OPERAND_WIDTH_B, 4), 0u);
+    EXPECT_EQ(zan_operand_width_code_bits(static_cast<zan_operand_width_enum>(0xffffffffu), 0xffffffffu), 0u);
 }
 
 TEST_F(TablesTest, SizeWordsExistOnlyForPowerOfTwoSizes) {
@@ -264,17 +250,17 @@ TEST(TablesInit, RepeatedAndPartialInitsLeaveTheSameTables) {
     zan_tables_init();
     const std::vector<unsigned char> after_full_init = snapshot();
     EXPECT_EQ(after_full_init, after_decoder_fill);
-    EXPECT_EQ(zan_reg_class(R_AH), C_GPR);
+    EXPECT_EQ(zan_reg_class(ZAN_REG_AH), ZAN_REG_CLASS_GPR);
 
     // A later fill must not overwrite tables that were changed after start-up.
-    const std::uint32_t saved = zan_reg_class_table[R_RAX];
-    zan_reg_class_table[R_RAX] = 99;
+    const zan_reg_class_enum_t saved = zan_reg_class_table[ZAN_REG_RAX];
+    zan_reg_class_table[ZAN_REG_RAX] = ZAN_REG_CLASS_ZMM;
     zan_tables_init();
     zan_decoder_tables_init();
     zan_encoder_tables_init();
     zan_tables_step_once();
-    EXPECT_EQ(zan_reg_class_table[R_RAX], 99u);
-    zan_reg_class_table[R_RAX] = saved;
+    EXPECT_EQ(zan_reg_class_table[ZAN_REG_RAX], ZAN_REG_CLASS_ZMM);
+    zan_reg_class_table[ZAN_REG_RAX] = saved;
     EXPECT_EQ(snapshot(), after_full_init);
 }
 

@@ -39,24 +39,30 @@ def c_string(text):
     return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
-def enum_names(ctx, kind):
-    """The names of one enumeration in value order, when the enumeration step has loaded them."""
+def enum_names(ctx, key):
+    """The names of one named enumeration in value order, LAST included (from the enumeration step)."""
     enums = ctx.shared.get("enums")
-    if not enums:
-        return None
-    e = enums.get(kind)
-    if e is None:
-        return None
-    return list(e["names"]) if isinstance(e, dict) else list(e)
+    ctx.check(enums is not None and key in enums, f"the enumeration {key} has not been loaded")
+    return list(enums[key])
 
 
-def check_names(ctx, kind, ours, what):
-    theirs = enum_names(ctx, kind)
-    if theirs is None:
-        return
-    theirs = [n for n in theirs if n != "LAST"]
-    ctx.check(theirs[:len(ours)] == ours,
-              f"{what}: names differ from the {kind} enumeration")
+def check_names(ctx, key, ours, what):
+    theirs = [n for n in enum_names(ctx, key) if n != "LAST"]
+    ctx.check(theirs == ours, f"{what}: names differ from the {key} enumeration")
+
+
+def number_only_names(ctx, key):
+    """{value: name} of an enumeration that is known by number only (enum_numbers.tsv)."""
+    out = {}
+    for cols in read_rows(ctx, "enum_numbers.tsv", 4):
+        if cols[0] == key:
+            out[int(cols[1])] = cols[2]
+    return out
+
+
+def enumerator(kind, name):
+    """The C++ enumerator of a name, as the enumeration step writes it (st(3) -> ZAN_REG_ST3)."""
+    return f"ZAN_{kind}_" + re.sub(r"[^A-Za-z0-9_]", "", name).upper()
 
 
 # ---------------------------------------------------------------- registers
@@ -67,13 +73,15 @@ def load_registers(ctx):
     names = [r[0] for r in rows]
     ctx.check(len(set(names)) == len(names), "register_tables.tsv: a register name repeats")
     index = {n: i for i, n in enumerate(names)}
-    check_names(ctx, "REG", names, "register_tables.tsv")
+    check_names(ctx, "reg", names, "register_tables.tsv")
 
     # Class numbers follow the ASCII order of the class names, INVALID kept at 0.
     used = {r[1] for r in rows} | {r[2] for r in rows if r[2] != "-"}
     classes = ["INVALID"] + sorted(used - {"INVALID"})
     ctx.check(len(classes) == N_REG_CLASSES, f"{len(classes)} register classes, want {N_REG_CLASSES}")
-    check_names(ctx, "REG_CLASS", classes, "register classes")
+    stated = number_only_names(ctx, "reg_class")
+    ctx.check(stated.get(len(classes)) == "LAST" and all(stated.get(i, n) == n for i, n in enumerate(classes)),
+              "register classes differ from the register-class enumeration")
     cls = {n: i for i, n in enumerate(classes)}
 
     out = []
@@ -141,7 +149,7 @@ def load_widths(ctx):
     names = [r[0] for r in rows]
     ctx.check(names[0] == "INVALID" and names[-1] == "LAST", "operand_widths.tsv: INVALID first, LAST last")
     ctx.check(len(set(names)) == len(names), "operand_widths.tsv: a width code repeats")
-    check_names(ctx, "OPERAND_WIDTH", names[:-1], "operand_widths.tsv")
+    check_names(ctx, "operand_width", names[:-1], "operand_widths.tsv")
     widths = {r[0]: [int(x) for x in r[1:]] for r in rows}
     for n, w in widths.items():
         ctx.check(all(0 <= x < 65536 for x in w), f"width code {n}: width does not fit 16 bits")
@@ -176,7 +184,7 @@ def load_chips(ctx):
     rows = read_rows(ctx, "chip_isa_sets.tsv", 2)
     ctx.check(len(rows) == N_CHIPS, f"chip_isa_sets.tsv: {len(rows)} chips, want {N_CHIPS}")
     names = [r[0] for r in rows]
-    check_names(ctx, "CHIP", names, "chip_isa_sets.tsv")
+    check_names(ctx, "chip", names, "chip_isa_sets.tsv")
     sets = {r[0]: parse_isa_sets(ctx, r[1], f"chip {r[0]}") for r in rows}
     num = {n: i for i, n in enumerate(names)}
     for name, n in (("INVALID", 0), ("AMD", 34), ("PIPIT", 37), ("WREN", 38), ("LARK", 39), ("KITE", 40),
@@ -236,7 +244,7 @@ STATED_DECORATOR_OPERANDS = {"ZEROING": 124, "SAE": 98, "ROUNDC": 97, "BCAST": 6
 
 
 def operand_row(ctx, name):
-    names = enum_names(ctx, "OPERAND")
+    names = ctx.shared.get("enums", {}).get("operand")
     if names is not None:
         ctx.check(name in names, f"operand {name} is not an operand row")
         num = names.index(name)
@@ -280,11 +288,13 @@ HEADER_H = """\
 #pragma once
 #include <cstdint>
 
+#include "zan_enums.h"
+
 struct zan_reg_row_s {
-    std::uint8_t reg_class;
-    std::uint8_t gpr_subclass;
-    std::uint16_t widest;
-    std::uint16_t widest32;
+    zan_reg_class_enum_t reg_class;
+    zan_reg_class_enum_t gpr_subclass;
+    zan_reg_enum_t widest;
+    zan_reg_enum_t widest32;
     std::uint16_t bits;
     std::uint16_t bits64;
 };
@@ -349,11 +359,10 @@ def run(ctx):
     c.append("//  bits outside 64-bit mode, bits in 64-bit mode}")
     c.append("const zan_reg_row_s zan_reg_rows[zan_reg_row_count] = {")
     for i, r in enumerate(regs):
-        sub = 0 if r["sub"] == "-" else cls[r["sub"]]
-        c.append(f"    {{{cls[r['cls']]}, {sub}, {index[r['widest']]}, {index[r['widest32']]}, "
-                 f"{r['bits']}, {r['bits64']}}},  // {i} {r['name']}: {r['cls']}"
-                 + (f"/{r['sub']}" if r["sub"] != "-" else "")
-                 + f", {r['widest']}, {r['widest32']}")
+        sub = "INVALID" if r["sub"] == "-" else r["sub"]
+        c.append(f"    {{{enumerator('REG_CLASS', r['cls'])}, {enumerator('REG_CLASS', sub)}, "
+                 f"{enumerator('REG', r['widest'])}, {enumerator('REG', r['widest32'])}, "
+                 f"{r['bits']}, {r['bits64']}}},  // {i} {r['name']}")
     c.append("};")
     c.append("")
     c.append("// bits at eosz 0 (8-bit), 1 (16), 2 (32), 3 (64)")

@@ -3,15 +3,17 @@
 #pragma once
 #include <cstdint>
 
-inline constexpr std::uint32_t zan_reg_count = 282;            // registers 0-281; 282 is LAST
-inline constexpr std::uint32_t zan_operand_width_count = 116;  // width codes 0-115
+#include "zan_enums.h"
+
+inline constexpr std::uint32_t zan_reg_count = ZAN_REG_LAST;    // registers 0-281
+inline constexpr std::uint32_t zan_operand_width_count = ZAN_OPERAND_WIDTH_LAST + 1;
 inline constexpr std::uint32_t zan_operand_row_count = 126;    // operand rows 0-125
 inline constexpr std::uint32_t zan_size_word_slots = 65;       // operand sizes 0-64 bytes
 
-extern std::uint32_t zan_reg_class_table[zan_reg_count];
-extern std::uint32_t zan_gpr_subclass_table[zan_reg_count];
-extern std::uint32_t zan_reg_widest_alias[zan_reg_count];
-extern std::uint32_t zan_reg_widest_alias32[zan_reg_count];
+extern zan_reg_class_enum_t zan_reg_class_table[zan_reg_count];
+extern zan_reg_class_enum_t zan_gpr_subclass_table[zan_reg_count];
+extern zan_reg_enum_t zan_reg_widest_alias[zan_reg_count];
+extern zan_reg_enum_t zan_reg_widest_alias32[zan_reg_count];
 // [register][0] outside 64-bit mode, [register][1] in 64-bit mode
 extern std::uint32_t zan_reg_bit_widths[zan_reg_count][2];
 // [width code][eosz], eosz 0 = 8-bit, 1 = 16, 2 = 32, 3 = 64
@@ -21,13 +23,13 @@ extern const char* zan_size_words[zan_size_word_slots];
 extern const char* zan_att_size_suffixes[zan_size_word_slots];
 
 // Every register lookup answers 0 for a number above 281.
-std::uint32_t zan_reg_class(std::uint32_t reg);
-std::uint32_t zan_reg_gpr_subclass(std::uint32_t reg);
-std::uint32_t zan_reg_widest_enclosing(std::uint32_t reg);
-std::uint32_t zan_reg_widest_enclosing32(std::uint32_t reg);
-std::uint32_t zan_reg_width_in_bits(std::uint32_t reg);
-std::uint32_t zan_reg_width_in_bits_64(std::uint32_t reg);
+zan_reg_class_enum_t zan_reg_class(zan_reg_enum_t reg);
+zan_reg_class_enum_t zan_reg_gpr_subclass(zan_reg_enum_t reg);
+zan_reg_enum_t zan_reg_widest_enclosing(zan_reg_enum_t reg);
+zan_reg_enum_t zan_reg_widest_enclosing32(zan_reg_enum_t reg);
+std::uint32_t zan_reg_width_in_bits(zan_reg_enum_t reg);
+std::uint32_t zan_reg_width_in_bits_64(zan_reg_enum_t reg);
 
 // Width in bits of an operand of width code `width` at effective operand size `eosz`;
 // 0 for a code or size outside the table.
-std::uint32_t zan_operand_width_code_bits(std::uint32_t width, std::uint32_t eosz);
+std::uint32_t zan_operand_width_code_bits(zan_operand_width_enum width, std::uint32_t eosz);
