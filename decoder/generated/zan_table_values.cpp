@@ -565,9 +565,9 @@ static const char* const zan_decorator_texts_4[] = {
 };
 
 const zan_decorator_row_values_s zan_decorator_rows[zan_decorator_row_count] = {
-    {nullptr, 0, 0},  // INVALID
-    {zan_decorator_texts_1, 124, 2},  // ZEROING
-    {zan_decorator_texts_2, 98, 2},  // SAE
-    {zan_decorator_texts_3, 97, 5},  // ROUNDC
-    {zan_decorator_texts_4, 6, 28},  // BCAST
+    {nullptr, ZAN_OPERAND_INVALID, 0},  // operand row 0
+    {zan_decorator_texts_1, ZAN_OPERAND_ZEROING, 2},  // operand row 124
+    {zan_decorator_texts_2, ZAN_OPERAND_SAE, 2},  // operand row 98
+    {zan_decorator_texts_3, ZAN_OPERAND_ROUNDC, 5},  // operand row 97
+    {zan_decorator_texts_4, ZAN_OPERAND_BCAST, 28},  // operand row 6
 };

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "zan_enums.h"
+#include "zan_operand_storage.h"
 
 struct zan_reg_row_s {
     zan_reg_class_enum_t reg_class;
@@ -23,7 +24,7 @@ struct zan_size_word_row_s {
 
 struct zan_decorator_row_values_s {
     const char* const* texts;
-    std::uint32_t operand;
+    zan_operand_enum_t operand;
     std::uint32_t limit;
 };
 

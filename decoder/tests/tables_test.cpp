@@ -200,9 +200,9 @@ std::string decorator_text(std::uint32_t row, std::uint32_t value) {
 }
 
 TEST_F(TablesTest, DecoratorTableRows) {
-    struct Row { std::uint32_t operand, limit; };
-    // ZEROING, SAE, ROUNDC and BCAST rows of the operand enumeration
-    const Row rows[] = {{0, 0}, {124, 2}, {98, 2}, {97, 5}, {6, 28}};
+    struct Row { zan_operand_enum_t operand; std::uint32_t limit; };
+    const Row rows[] = {{ZAN_OPERAND_INVALID, 0}, {ZAN_OPERAND_ZEROING, 2}, {ZAN_OPERAND_SAE, 2},
+                        {ZAN_OPERAND_ROUNDC, 5}, {ZAN_OPERAND_BCAST, 28}};
     for (std::uint32_t i = 0; i < zan_decorator_count; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(zan_decorator_table[i].operand, rows[i].operand);

@@ -244,14 +244,13 @@ STATED_DECORATOR_OPERANDS = {"ZEROING": 124, "SAE": 98, "ROUNDC": 97, "BCAST": 6
 
 
 def operand_row(ctx, name):
-    names = ctx.shared.get("enums", {}).get("operand")
-    if names is not None:
-        ctx.check(name in names, f"operand {name} is not an operand row")
-        num = names.index(name)
-    else:
-        num = STATED_DECORATOR_OPERANDS[name]
-    ctx.check(num == STATED_DECORATOR_OPERANDS.get(name), f"operand {name} is row {num}")
-    return num
+    """The operand row of an operand-storage field, from the record step's field rows."""
+    fields = ctx.shared.get("operand_fields")
+    ctx.check(fields is not None, "the operand-storage fields have not been loaded")
+    rows = {f["row_name"]: f["row"] for f in fields}
+    ctx.check(name in rows, f"operand {name} is not an operand row")
+    ctx.check(rows[name] == STATED_DECORATOR_OPERANDS.get(name), f"operand {name} is row {rows[name]}")
+    return rows[name]
 
 
 def load_decorators(ctx):
@@ -289,6 +288,7 @@ HEADER_H = """\
 #include <cstdint>
 
 #include "zan_enums.h"
+#include "zan_operand_storage.h"
 
 struct zan_reg_row_s {
     zan_reg_class_enum_t reg_class;
@@ -307,7 +307,7 @@ struct zan_size_word_row_s {
 
 struct zan_decorator_row_values_s {
     const char* const* texts;
-    std::uint32_t operand;
+    zan_operand_enum_t operand;
     std::uint32_t limit;
 };
 
@@ -396,6 +396,6 @@ def run(ctx):
     c.append("const zan_decorator_row_values_s zan_decorator_rows[zan_decorator_row_count] = {")
     for i, d in enumerate(decorators):
         texts = f"zan_decorator_texts_{i}" if d["texts"] else "nullptr"
-        c.append(f"    {{{texts}, {d['row']}, {len(d['texts'])}}},  // {d['operand']}")
+        c.append(f"    {{{texts}, {enumerator('OPERAND', d['operand'])}, {len(d['texts'])}}},  // operand row {d['row']}")
     c.append("};")
     ctx.write("zan_table_values.cpp", "\n".join(c) + "\n")

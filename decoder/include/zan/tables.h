@@ -7,7 +7,6 @@
 
 inline constexpr std::uint32_t zan_reg_count = ZAN_REG_LAST;    // registers 0-281
 inline constexpr std::uint32_t zan_operand_width_count = ZAN_OPERAND_WIDTH_LAST + 1;
-inline constexpr std::uint32_t zan_operand_row_count = 126;    // operand rows 0-125
 inline constexpr std::uint32_t zan_size_word_slots = 65;       // operand sizes 0-64 bytes
 
 extern zan_reg_class_enum_t zan_reg_class_table[zan_reg_count];

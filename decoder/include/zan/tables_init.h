@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "zan_operand_storage.h"
+
 void zan_tables_init();
 // The two fills zan_tables_init() runs; each may be called by itself and runs its body once.
 void zan_decoder_tables_init();
@@ -14,7 +16,7 @@ void zan_tables_step_once();
 // operand, and the texts by that value. A value not below `limit` prints "BADCVT".
 struct zan_decorator_s {
     const char* const* texts;
-    std::uint32_t operand;
+    zan_operand_enum_t operand;
     std::uint32_t limit;
 };
 
