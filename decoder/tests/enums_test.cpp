@@ -25,6 +25,7 @@ void expectRoundTrip(const zan_stated_pair_s (&pairs)[N], const char* (*toStr)(u
   }
 
 ROUND_TRIP(iclass, zan_iclass_enum_t)
+ROUND_TRIP(iform, zan_iform_enum_t)
 ROUND_TRIP(error, zan_error_enum_t)
 ROUND_TRIP(chip, zan_chip_enum_t)
 ROUND_TRIP(operand_action, zan_operand_action_enum_t)
@@ -55,6 +56,7 @@ uint32_t u(uint32_t v) { return v; }
 TEST(EnumNames, LastValuesAndClamping) {
   const LastCase cases[] = {
       {"iclass", u(zan_iclass_enum_t_last()), zan_iclass_enum_t2str, 1526},
+      {"iform", u(zan_iform_enum_t_last()), zan_iform_enum_t2str, 6050},
       {"chip", u(zan_chip_enum_t_last()), zan_chip_enum_t2str, 48},
       {"error", u(zan_error_enum_t_last()), zan_error_enum_t2str, 19},
       {"nonterminal", u(zan_nonterminal_enum_last()), zan_nonterminal_enum2str, 247},
@@ -77,6 +79,7 @@ TEST(EnumNames, LastValuesAndClamping) {
 
 TEST(EnumNames, FirstRowIsInvalidExceptForErrors) {
   EXPECT_STREQ(zan_iclass_enum_t2str(0), "INVALID");
+  EXPECT_STREQ(zan_iform_enum_t2str(0), "INVALID");
   EXPECT_STREQ(zan_reg_enum_name(0), "INVALID");
   EXPECT_STREQ(zan_chip_enum_t2str(0), "INVALID");
   EXPECT_STREQ(zan_error_enum_t2str(0), "NONE");
@@ -105,6 +108,10 @@ TEST(EnumNames, NameToValueIsExactAndCaseSensitive) {
       {"ADD ", as_u32<zan_iclass_enum_t, zan_iclass_enum_t_from_str>, 0},
       {"AD", as_u32<zan_iclass_enum_t, zan_iclass_enum_t_from_str>, 0},
       {"LAST", as_u32<zan_iclass_enum_t, zan_iclass_enum_t_from_str>, 1526},
+      {"ADD_GPRV_GPRV_01", as_u32<zan_iform_enum_t, zan_iform_enum_t_from_str>, 0},
+      {"ADD_GPRv_GPRv_01", as_u32<zan_iform_enum_t, zan_iform_enum_t_from_str>, 39},
+      {"ADD", as_u32<zan_iform_enum_t, zan_iform_enum_t_from_str>, 0},
+      {"NOP2", as_u32<zan_iform_enum_t, zan_iform_enum_t_from_str>, 0},
       {"0", as_u32<zan_flag_action_enum, zan_flag_action_enum_from_str>, 4},
       {"1", as_u32<zan_flag_action_enum, zan_flag_action_enum_from_str>, 7},
       {"OF", as_u32<zan_flag_enum, zan_flag_enum_from_str>, 0},
@@ -156,6 +163,8 @@ TEST(EnumNames, RegisterRangeTable) {
 // Enumerators carry the exact values of the name tables.
 TEST(EnumNames, EnumeratorsMatchTables) {
   EXPECT_EQ(ZAN_ICLASS_XTEST, 1525u);
+  EXPECT_EQ(ZAN_IFORM_XTEST, 6049u);
+  EXPECT_EQ(ZAN_IFORM_VADDPS_YMMQQ_YMMQQ_YMMQQ, 1953u);
   EXPECT_EQ(ZAN_ERROR_GENERAL_ERROR, 2u);
   EXPECT_EQ(ZAN_REG_ST0, 177u);
   EXPECT_EQ(ZAN_REG_GPR64_FIRST, ZAN_REG_RAX);
@@ -168,6 +177,43 @@ TEST(EnumNames, EnumeratorsMatchTables) {
   EXPECT_EQ(ZAN_CHIP_KITE, 40u);
   EXPECT_EQ(ZAN_REG_CLASS_ZMM, 25u);
   EXPECT_STREQ(zan_iclass_enum_t2str(ZAN_ICLASS_ADD_LOCK), "ADD_LOCK");
+}
+
+// Forms are grouped by class in class order; within a class their names ascend byte-wise, and
+// each name begins with its class name. Checks the whole table, not only the fixed numbers.
+TEST(EnumNames, IformsAreGroupedByIclassInByteOrder) {
+  uint32_t cls = 0;
+  std::string previous;
+  for (uint32_t v = 1; v < zan_iform_enum_t_last(); ++v) {
+    std::string name = zan_iform_enum_t2str(v);
+    // The class of a form is the longest class name that is the form's name or a prefix ending at '_'.
+    uint32_t own = 0;
+    size_t ownLen = 0;
+    for (size_t cut = name.find('_'); ; cut = name.find('_', cut + 1)) {
+      std::string prefix = name.substr(0, cut);
+      uint32_t c = zan_iclass_enum_t_from_str(prefix.c_str());
+      if (c != 0 && prefix.size() > ownLen) {
+        own = c;
+        ownLen = prefix.size();
+      }
+      if (cut == std::string::npos) break;
+    }
+    ASSERT_NE(own, 0u) << name;
+    ASSERT_GE(own, cls) << name;
+    if (own == cls) {
+      EXPECT_LT(previous, name);
+    }
+    cls = own;
+    previous = name;
+  }
+  EXPECT_EQ(cls, ZAN_ICLASS_XTEST);
+}
+
+TEST(EnumNames, IclassesAscendByteWise) {
+  for (uint32_t v = 2; v < zan_iclass_enum_t_last(); ++v)
+    EXPECT_LT(std::string(zan_iclass_enum_t2str(v - 1)), std::string(zan_iclass_enum_t2str(v))) << v;
+  for (uint32_t v = 2; v < zan_nonterminal_enum_last(); ++v)
+    EXPECT_LT(std::string(zan_nonterminal_enum2str(v - 1)), std::string(zan_nonterminal_enum2str(v))) << v;
 }
 
 }  // namespace

@@ -156,7 +156,8 @@ def load_iforms(ctx, iclasses):
         ctx.check(name == iclass or name.startswith(iclass + "_"), f"iform {name} does not begin with its iclass {iclass}")
         # The longest class name that prefixes the form is its class, so the data cannot
         # file a form under a shorter class by mistake.
-        longest = max((c for c in iclass_set if name == c or name.startswith(c + "_")), key=len)
+        parts = name.split("_")
+        longest = max(("_".join(parts[:i]) for i in range(1, len(parts) + 1) if "_".join(parts[:i]) in iclass_set), key=len)
         ctx.check(longest == iclass, f"iform {name}: filed under {iclass} but {longest} is its class")
         ctx.check(name not in notes, f"iform {name} listed twice")
         by_class.setdefault(iclass, []).append(name)
@@ -184,13 +185,25 @@ def check_stated(ctx, tables):
         ctx.check(table is not None, f"enum_numbers_stated.tsv: unknown enumeration {key}")
         v = int(value)
         got = table[v] if v < len(table) else None
-        if got == "":
-            continue
         if got != name:
             bad.append(f"{key} {v}: stated {name}, table has {got}")
         pairs.setdefault(key, []).append((v, name))
     ctx.check(not bad, "stated numbers do not hold:\n  " + "\n  ".join(bad))
     return pairs
+
+
+def check_enumerators(ctx, named, number_only, regs, ranges):
+    """Upper-casing names (st(0) -> ST0, of -> OF) must not make two enumerators of one type equal."""
+    groups = [(kind, names) for _, kind, names in named]
+    groups.append(("REG", regs + [n for n, _ in ranges]))
+    groups += [(kind, [n for _, n in values]) for _, kind, values in number_only]
+    for kind, names in groups:
+        seen, dup = set(), []
+        for ident in (enumerator(kind, n) for n in names):
+            if ident in seen:
+                dup.append(ident)
+            seen.add(ident)
+        ctx.check(not dup, f"{kind}: names collide as enumerators: {' '.join(dup)}")
 
 
 def gen_header(named, number_only, regs, ranges):
@@ -206,7 +219,7 @@ def gen_header(named, number_only, regs, ranges):
         out.append("")
 
     for ctype, kind, names in named:
-        emit(ctype, [(enumerator(kind, n), i) for i, n in enumerate(names) if n])
+        emit(ctype, [(enumerator(kind, n), i) for i, n in enumerate(names)])
     reg_entries = [(enumerator("REG", n), i) for i, n in enumerate(regs)]
     reg_entries += [(enumerator("REG", n), v) for n, v in ranges]
     emit("zan_reg_enum_t", reg_entries)
@@ -216,8 +229,6 @@ def gen_header(named, number_only, regs, ranges):
     out.append("// Value to name: the name of row min(v, LAST), never null. Name to value: exact, case-sensitive;")
     out.append("// a miss gives 0 (LAST for errors). Register names are looked up among the range names too.")
     for ctype, _, names in named:
-        if "" in names:
-            continue
         out.append(f"const char* {ctype}2str(uint32_t v);")
         out.append(f"{ctype} {ctype}_from_str(const char* s);")
         out.append(f"{ctype} {ctype}_last();")
@@ -252,16 +263,13 @@ def gen_tables(named, regs, ranges):
         out.append("")
 
     for ctype, _, names in named:
-        if "" not in names:
-            table(ctype + "_names", [(n, i) for i, n in enumerate(names)])
+        table(ctype + "_names", [(n, i) for i, n in enumerate(names)])
     table("zan_reg_enum_t_names", [(n, i) for i, n in enumerate(regs)])
     table("reg_range_names", ranges)
     out.append("}  // namespace")
     out.append("")
 
     for ctype, _, names in named:
-        if "" in names:
-            continue
         last = len(names) - 1
         miss = last if ctype == "zan_error_enum_t" else 0
         out += [f"const char* {ctype}2str(uint32_t v) {{",
@@ -308,12 +316,7 @@ def run(ctx):
     numbers = load_numbers(ctx)
     regs, ranges = load_registers(ctx)
     iclasses, _ = load_iclasses(ctx)
-    import os
-    if os.path.exists(ctx.data("iform.tsv")):
-        forms, _ = load_iforms(ctx, iclasses)
-    else:
-        # Until the form list is complete only INVALID and LAST are known.
-        forms = [("INVALID", "INVALID")] + [("", "")] * 6049 + [("LAST", "INVALID")]
+    forms, _ = load_iforms(ctx, iclasses)
     iform_names = [f for f, _ in forms]
 
     tables = {key: values[key] for key, _, _ in NAMED}
@@ -324,6 +327,7 @@ def run(ctx):
     named += [(ctype, kind, values[key]) for key, ctype, kind in NAMED]
     number_only = [(ctype, kind, numbers[key]) for key, ctype, kind in NUMBER_ONLY]
 
+    check_enumerators(ctx, named, number_only, regs, ranges)
     ctx.write("zan_enums.h", gen_header(named, number_only, regs, ranges))
     ctx.write("zan_enum_tables.cpp", gen_tables(named, regs, ranges))
     ctx.write("zan_enum_stated_pairs.h", gen_stated(pairs, None))
