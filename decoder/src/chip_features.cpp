@@ -24,19 +24,19 @@ std::uint64_t zan_word_set_bit(std::uint64_t word, std::uint32_t bit, std::uint3
     return (word & ~mask) | (std::uint64_t{value & 1u} << (bit & 63));
 }
 
-std::uint32_t zan_isa_mask_test(const zan_chip_features* set, zan_isa_set_enum_t isa_set) {
+std::uint32_t zan_isa_mask_test(const zan_chip_features* set, std::uint32_t isa_set) {
     if (set == nullptr || isa_set >= feature_bits)
         return 0;
     return static_cast<std::uint32_t>((set->f[isa_set / 64] >> (isa_set % 64)) & 1u);
 }
 
-std::uint32_t zan_isa_set_valid_for_chip(zan_isa_set_enum_t isa_set, zan_chip_enum_t chip) {
+std::uint32_t zan_isa_set_valid_for_chip(std::uint32_t isa_set, std::uint32_t chip) {
     if (chip >= zan_chip_row_slots)
         return 0;
     return zan_isa_mask_test(&zan_chip_isa_masks[chip], isa_set);
 }
 
-void zan_chip_feature_set_of(zan_chip_features* set, zan_chip_enum_t chip) {
+void zan_chip_feature_set_of(zan_chip_features* set, std::uint32_t chip) {
     if (set == nullptr)
         return;
     if (chip >= zan_chip_row_slots) {
@@ -46,7 +46,7 @@ void zan_chip_feature_set_of(zan_chip_features* set, zan_chip_enum_t chip) {
     *set = zan_chip_isa_masks[chip];
 }
 
-void zan_set_chip_feature(zan_chip_features* set, zan_isa_set_enum_t isa_set, std::uint32_t value) {
+void zan_set_chip_feature(zan_chip_features* set, std::uint32_t isa_set, std::uint32_t value) {
     if (set == nullptr || isa_set >= feature_bits)
         return;
     std::uint64_t& word = set->f[isa_set / 64];

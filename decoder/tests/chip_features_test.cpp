@@ -14,9 +14,6 @@ protected:
     static void SetUpTestSuite() { zan_tables_init(); }
 };
 
-zan_isa_set_enum_t isa(std::uint32_t n) { return static_cast<zan_isa_set_enum_t>(n); }
-zan_chip_enum_t chip_of(std::uint32_t n) { return static_cast<zan_chip_enum_t>(n); }
-
 // {first, last} ranges of isa-set numbers
 std::set<std::uint32_t> isa_sets(std::initializer_list<std::pair<std::uint32_t, std::uint32_t>> ranges) {
     std::set<std::uint32_t> s;
@@ -26,10 +23,10 @@ std::set<std::uint32_t> isa_sets(std::initializer_list<std::pair<std::uint32_t, 
     return s;
 }
 
-std::set<std::uint32_t> chip_isa_sets(zan_chip_enum_t chip) {
+std::set<std::uint32_t> chip_isa_sets(std::uint32_t chip) {
     std::set<std::uint32_t> s;
     for (std::uint32_t n = 0; n < 256; ++n)
-        if (zan_isa_set_valid_for_chip(isa(n), chip))
+        if (zan_isa_set_valid_for_chip(n, chip))
             s.insert(n);
     return s;
 }
@@ -85,14 +82,14 @@ TEST_F(ChipFeaturesTest, EachOfTheAnalyzersChipsExtendsTheOneBefore) {
 TEST_F(ChipFeaturesTest, TellingCases) {
     for (std::uint32_t chip = 1; chip < ZAN_CHIP_LAST; ++chip) {
         SCOPED_TRACE(chip);
-        EXPECT_EQ(zan_isa_set_valid_for_chip(ZAN_ISA_SET_BASE, chip_of(chip)), chip == ZAN_CHIP_AMD ? 0u : 1u);
+        EXPECT_EQ(zan_isa_set_valid_for_chip(ZAN_ISA_SET_BASE, chip), chip == ZAN_CHIP_AMD ? 0u : 1u);
     }
     for (std::uint32_t n = 0; n < 256; ++n)
-        EXPECT_EQ(zan_isa_set_valid_for_chip(isa(n), ZAN_CHIP_INVALID), 0u) << n;
-    EXPECT_EQ(zan_isa_set_valid_for_chip(isa(76), ZAN_CHIP_WREN), 0u);
-    EXPECT_EQ(zan_isa_set_valid_for_chip(isa(76), ZAN_CHIP_LARK), 1u);
-    EXPECT_EQ(zan_isa_set_valid_for_chip(isa(7), ZAN_CHIP_KITE), 0u);
-    EXPECT_EQ(zan_isa_set_valid_for_chip(isa(7), ZAN_CHIP_KITE_SERVER), 1u);
+        EXPECT_EQ(zan_isa_set_valid_for_chip(n, ZAN_CHIP_INVALID), 0u) << n;
+    EXPECT_EQ(zan_isa_set_valid_for_chip(76, ZAN_CHIP_WREN), 0u);
+    EXPECT_EQ(zan_isa_set_valid_for_chip(76, ZAN_CHIP_LARK), 1u);
+    EXPECT_EQ(zan_isa_set_valid_for_chip(7, ZAN_CHIP_KITE), 0u);
+    EXPECT_EQ(zan_isa_set_valid_for_chip(7, ZAN_CHIP_KITE_SERVER), 1u);
     // isa-set 0 means "none": no chip has it
     EXPECT_EQ(zan_isa_set_valid_for_chip(ZAN_ISA_SET_INVALID, ZAN_CHIP_ALL), 0u);
     // the isa-sets that switch the chip-dependent decoding
@@ -115,7 +112,7 @@ TEST_F(ChipFeaturesTest, OnlyTheFirstTwoWordsAreEverUsed) {
 TEST_F(ChipFeaturesTest, ChipsPastTheTableHaveNoIsaSets) {
     for (std::uint32_t n : {48u, 49u, 0xffffffffu}) {
         SCOPED_TRACE(n);
-        const zan_chip_enum_t chip = chip_of(n);
+        const std::uint32_t chip = n;
         EXPECT_EQ(zan_isa_set_valid_for_chip(ZAN_ISA_SET_BASE, chip), 0u);
         zan_chip_features set{{~0ull, ~0ull, ~0ull, ~0ull}};
         zan_chip_feature_set_of(&set, chip);
@@ -128,7 +125,7 @@ TEST_F(ChipFeaturesTest, FeatureSetOfCopiesTheChipsRow) {
     zan_chip_features set{};
     zan_chip_feature_set_of(&set, ZAN_CHIP_KITE);
     for (std::uint32_t n = 0; n < 256; ++n)
-        EXPECT_EQ(zan_isa_mask_test(&set, isa(n)), zan_isa_set_valid_for_chip(isa(n), ZAN_CHIP_KITE)) << n;
+        EXPECT_EQ(zan_isa_mask_test(&set, n), zan_isa_set_valid_for_chip(n, ZAN_CHIP_KITE)) << n;
     zan_chip_feature_set_of(nullptr, ZAN_CHIP_KITE);  // does nothing
 }
 
@@ -139,14 +136,14 @@ TEST_F(ChipFeaturesTest, SetChipFeatureStoresTheLowBitOfTheValue) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.isa);
         zan_chip_features set{};
-        zan_set_chip_feature(&set, isa(c.isa + 1 < 256 ? c.isa + 1 : c.isa - 1), 1);  // a neighbour stays
+        zan_set_chip_feature(&set, c.isa + 1 < 256 ? c.isa + 1 : c.isa - 1, 1);  // a neighbour stays
         const zan_chip_features before = set;
-        zan_set_chip_feature(&set, isa(c.isa), 1);
-        zan_set_chip_feature(&set, isa(c.isa), c.value);
-        EXPECT_EQ(zan_isa_mask_test(&set, isa(c.isa)), c.want) << "value " << c.value;
+        zan_set_chip_feature(&set, c.isa, 1);
+        zan_set_chip_feature(&set, c.isa, c.value);
+        EXPECT_EQ(zan_isa_mask_test(&set, c.isa), c.want) << "value " << c.value;
         for (std::uint32_t other = 0; other < 256; ++other) {
             if (other != c.isa) {
-                EXPECT_EQ(zan_isa_mask_test(&set, isa(other)), zan_isa_mask_test(&before, isa(other))) << other;
+                EXPECT_EQ(zan_isa_mask_test(&set, other), zan_isa_mask_test(&before, other)) << other;
             }
         }
     }
@@ -154,15 +151,15 @@ TEST_F(ChipFeaturesTest, SetChipFeatureStoresTheLowBitOfTheValue) {
 
 TEST_F(ChipFeaturesTest, OutOfRangeIsaSetsAndNullSetsAreIgnored) {
     zan_chip_features set{};
-    zan_set_chip_feature(&set, isa(256), 1);
-    zan_set_chip_feature(&set, isa(0xffffffffu), 1);
+    zan_set_chip_feature(&set, 256, 1);
+    zan_set_chip_feature(&set, 0xffffffffu, 1);
     for (std::uint64_t w : set.f)
         EXPECT_EQ(w, 0u);
-    zan_set_chip_feature(nullptr, isa(5), 1);
-    EXPECT_EQ(zan_isa_mask_test(nullptr, isa(5)), 0u);
+    zan_set_chip_feature(nullptr, 5, 1);
+    EXPECT_EQ(zan_isa_mask_test(nullptr, 5), 0u);
     zan_chip_features all{{~0ull, ~0ull, ~0ull, ~0ull}};
-    EXPECT_EQ(zan_isa_mask_test(&all, isa(256)), 0u);
-    EXPECT_EQ(zan_isa_set_valid_for_chip(isa(256 + 62), ZAN_CHIP_ALL), 0u);
+    EXPECT_EQ(zan_isa_mask_test(&all, 256), 0u);
+    EXPECT_EQ(zan_isa_set_valid_for_chip(256 + 62, ZAN_CHIP_ALL), 0u);
 }
 
 TEST(WordSetBit, ReplacesOneBitWithTheLowBitOfTheValue) {

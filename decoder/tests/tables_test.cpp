@@ -87,9 +87,8 @@ TEST_F(TablesTest, RegisterLookupsFollowTheRegisterTable) {
 }
 
 TEST_F(TablesTest, RegisterLookupsAnswerZeroPastTheLastRegister) {
-    for (std::uint32_t n : std::initializer_list<std::uint32_t>{ZAN_REG_LAST, ZAN_REG_LAST + 1, 1000, 0xffffffff}) {
-        SCOPED_TRACE(n);
-        const auto reg = static_cast<zan_reg_enum_t>(n);
+    for (std::uint32_t reg : std::initializer_list<std::uint32_t>{ZAN_REG_LAST, ZAN_REG_LAST + 1, 1000, 0xffffffff}) {
+        SCOPED_TRACE(reg);
         EXPECT_EQ(zan_reg_class(reg), 0u);
         EXPECT_EQ(zan_reg_gpr_subclass(reg), 0u);
         EXPECT_EQ(zan_reg_widest_enclosing(reg), 0u);
@@ -102,19 +101,17 @@ TEST_F(TablesTest, RegisterLookupsAnswerZeroPastTheLastRegister) {
 // Every general-purpose register shares class 7 and maps to the 64-bit register of its number,
 // so that the analyzer can fold all widths of one register together.
 TEST_F(TablesTest, EveryGeneralPurposeRegisterFoldsIntoItsSixtyFourBitRegister) {
-    for (std::uint32_t n = ZAN_REG_AX; n <= ZAN_REG_BH; ++n) {
-        SCOPED_TRACE(n);
-        const auto reg = static_cast<zan_reg_enum_t>(n);
+    for (std::uint32_t reg = ZAN_REG_AX; reg <= ZAN_REG_BH; ++reg) {
+        SCOPED_TRACE(reg);
         EXPECT_EQ(zan_reg_class(reg), ZAN_REG_CLASS_GPR);
         const std::uint32_t number = reg >= ZAN_REG_AH ? reg - ZAN_REG_AH : (reg - ZAN_REG_AX) % 16;
         EXPECT_EQ(zan_reg_widest_enclosing(reg), ZAN_REG_RAX + number);
         EXPECT_GE(zan_reg_gpr_subclass(reg), ZAN_REG_CLASS_GPR16);
         EXPECT_LE(zan_reg_gpr_subclass(reg), ZAN_REG_CLASS_GPR8);
     }
-    for (std::uint32_t n = 0; n < ZAN_REG_LAST; ++n) {
-        const auto reg = static_cast<zan_reg_enum_t>(n);
+    for (std::uint32_t reg = 0; reg < ZAN_REG_LAST; ++reg) {
         if (reg < ZAN_REG_AX || reg > ZAN_REG_BH) {
-            SCOPED_TRACE(n);
+            SCOPED_TRACE(reg);
             EXPECT_NE(zan_reg_class(reg), ZAN_REG_CLASS_GPR);
             EXPECT_EQ(zan_reg_gpr_subclass(reg), 0u);
         }
@@ -167,9 +164,9 @@ TEST_F(TablesTest, OperandWidthsByEffectiveOperandSize) {
 }
 
 TEST_F(TablesTest, OperandWidthOutsideTheTableIsZero) {
-    EXPECT_EQ(zan_operand_width_code_bits(static_cast<zan_operand_width_enum>(116), 2), 0u);
+    EXPECT_EQ(zan_operand_width_code_bits(116, 2), 0u);
     EXPECT_EQ(zan_operand_width_code_bits(ZAN_OPERAND_WIDTH_B, 4), 0u);
-    EXPECT_EQ(zan_operand_width_code_bits(static_cast<zan_operand_width_enum>(0xffffffffu), 0xffffffffu), 0u);
+    EXPECT_EQ(zan_operand_width_code_bits(0xffffffffu, 0xffffffffu), 0u);
 }
 
 TEST_F(TablesTest, SizeWordsExistOnlyForPowerOfTwoSizes) {

@@ -22,13 +22,13 @@ extern const char* zan_size_words[zan_size_word_slots];
 extern const char* zan_att_size_suffixes[zan_size_word_slots];
 
 // Every register lookup answers 0 for a number above 281.
-zan_reg_class_enum_t zan_reg_class(zan_reg_enum_t reg);
-zan_reg_class_enum_t zan_reg_gpr_subclass(zan_reg_enum_t reg);
-zan_reg_enum_t zan_reg_widest_enclosing(zan_reg_enum_t reg);
-zan_reg_enum_t zan_reg_widest_enclosing32(zan_reg_enum_t reg);
-std::uint32_t zan_reg_width_in_bits(zan_reg_enum_t reg);
-std::uint32_t zan_reg_width_in_bits_64(zan_reg_enum_t reg);
+zan_reg_class_enum_t zan_reg_class(std::uint32_t reg);
+zan_reg_class_enum_t zan_reg_gpr_subclass(std::uint32_t reg);
+zan_reg_enum_t zan_reg_widest_enclosing(std::uint32_t reg);
+zan_reg_enum_t zan_reg_widest_enclosing32(std::uint32_t reg);
+std::uint32_t zan_reg_width_in_bits(std::uint32_t reg);
+std::uint32_t zan_reg_width_in_bits_64(std::uint32_t reg);
 
 // Width in bits of an operand of width code `width` at effective operand size `eosz`;
 // 0 for a code or size outside the table.
-std::uint32_t zan_operand_width_code_bits(zan_operand_width_enum width, std::uint32_t eosz);
+std::uint32_t zan_operand_width_code_bits(std::uint32_t width, std::uint32_t eosz);
