@@ -261,6 +261,10 @@ inline constexpr zan_stated_pair_s zan_stated_iclass_pairs[] = {
   {460, "NOP6"},
   {461, "NOP7"},
   {462, "NOP8"},
+  {305, "JNZ"},
+  {802, "VADDPS"},
+  {1117, "VPADDD"},
+  {918, "VFMADD132PS"},
 };
 
 inline constexpr zan_stated_pair_s zan_stated_iform_pairs[] = {

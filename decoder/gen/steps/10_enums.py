@@ -8,7 +8,7 @@ key -> names by value) and 'enum_types' (enumeration key -> C type name).
 """
 import re
 
-# Named enumerations: key in the data files -> (C type, enumerator kind, operation stem).
+# Named enumerations: (key in the data files, C type, enumerator kind).
 # The operations are named after the type: <type>2str, <type>_from_str, <type>_last.
 NAMED = [
     ("error", "zan_error_enum_t", "ERROR"),
@@ -140,8 +140,7 @@ def load_iclasses(ctx):
     for name, note, *_ in rows(ctx.data("iclass.tsv")):
         names.append(name)
         notes[name] = note
-    body = names
-    ctx.check(body == sorted(body, key=ascii_key), "iclass.tsv: classes are not in byte-wise order")
+    ctx.check(names == sorted(names, key=ascii_key), "iclass.tsv: classes are not in byte-wise order")
     names = ["INVALID"] + names + ["LAST"]
     check_numbered(ctx, "iclass", names)
     return names, notes
@@ -174,6 +173,20 @@ def load_iforms(ctx, iclasses):
               "NOP must be the largest class with 28 forms")
     check_numbered(ctx, "iform", [f for f, _ in forms])
     return forms, notes
+
+
+NOTE_KINDS = ("stated", "harvested", "derived", "authored")
+
+
+def check_notes(ctx, key, names, notes):
+    """Each row says how its name was obtained; a 'stated N' note must agree with the row's number."""
+    for value, name in enumerate(names):
+        if value == 0 or value == len(names) - 1:
+            continue
+        note = notes[name]
+        ctx.check(note.split(":")[0].split(" ")[0] in NOTE_KINDS, f"{key} {name}: unknown note '{note}'")
+        if note.startswith("stated "):
+            ctx.check(note == f"stated {value}", f"{key} {name}: note '{note}' but its number is {value}")
 
 
 def check_stated(ctx, tables):
@@ -315,8 +328,10 @@ def run(ctx):
     values = load_values(ctx)
     numbers = load_numbers(ctx)
     regs, ranges = load_registers(ctx)
-    iclasses, _ = load_iclasses(ctx)
-    forms, _ = load_iforms(ctx, iclasses)
+    iclasses, iclass_notes = load_iclasses(ctx)
+    forms, iform_notes = load_iforms(ctx, iclasses)
+    check_notes(ctx, "iclass", iclasses, iclass_notes)
+    check_notes(ctx, "iform", [f for f, _ in forms], iform_notes)
     iform_names = [f for f, _ in forms]
 
     tables = {key: values[key] for key, _, _ in NAMED}
