@@ -102,6 +102,18 @@ def load_registers(ctx):
     for name, num in (("INVALID", 0), ("BNDCFG", 1), ("GPR", 7), ("GPR8", 11), ("IP", 12), ("MASK", 13),
                       ("MMX", 14), ("X87", 21), ("XMM", 23), ("YMM", 24), ("ZMM", 25)):
         ctx.check(cls.get(name) == num, f"register class {name} is {cls.get(name)}, want {num}")
+    # Each register's class is its register group, the general-purpose groups folded into GPR
+    # with the group kept as subclass (GPR8h counting as GPR8); ERROR belongs to no group.
+    groups = {cols[2]: cols[1] for cols in read_rows(ctx, "registers.tsv", 3)}
+    for r in regs:
+        group = groups.get(r["name"])
+        ctx.check(group is not None, f"register {r['name']} is not in the register enumeration")
+        if group.startswith("GPR"):
+            want = ("GPR", "GPR8" if group == "GPR8h" else group)
+        else:
+            want = (group or "INVALID", "-")
+        ctx.check((r["cls"], r["sub"]) == want, f"register {r['name']}: class {r['cls']}/{r['sub']}, "
+                  f"but its group {group!r} gives {want[0]}/{want[1]}")
     for i, r in enumerate(regs):
         gpr = 42 <= i <= 109
         ctx.check((r["cls"] == "GPR") == gpr, f"register {r['name']}: class GPR exactly for registers 42-109")
