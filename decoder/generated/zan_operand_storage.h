@@ -556,6 +556,8 @@ void zan_operand_get_generic(const zan_decoded_inst_s* record, uint32_t operand,
 // Stores value into the field of row `operand`, cut to the field's storage width (the 64-bit
 // fields receive it zero-extended). Rows 0 and above 124 change nothing.
 void zan_operand_set_generic(zan_decoded_inst_s* record, uint32_t operand, uint32_t value);
+// The field of row `operand` widened to 64 bits; 0 for rows 0 and above 124.
+uint64_t zan_operand_storage_field_value(const zan_operand_storage_s* storage, uint32_t operand);
 
 extern const uint32_t zan_operand_ctype_table[126];
 extern const uint32_t zan_operand_bits_table[126];

@@ -151,7 +151,9 @@ def header(rows):
     w("void zan_operand_get_generic(const zan_decoded_inst_s* record, uint32_t operand, void* out);\n")
     w("// Stores value into the field of row `operand`, cut to the field's storage width (the 64-bit\n")
     w("// fields receive it zero-extended). Rows 0 and above 124 change nothing.\n")
-    w("void zan_operand_set_generic(zan_decoded_inst_s* record, uint32_t operand, uint32_t value);\n\n")
+    w("void zan_operand_set_generic(zan_decoded_inst_s* record, uint32_t operand, uint32_t value);\n")
+    w("// The field of row `operand` widened to 64 bits; 0 for rows 0 and above 124.\n")
+    w("uint64_t zan_operand_storage_field_value(const zan_operand_storage_s* storage, uint32_t operand);\n\n")
     w(f"extern const uint32_t zan_operand_ctype_table[{len(rows) + 2}];\n")
     w(f"extern const uint32_t zan_operand_bits_table[{len(rows) + 2}];\n")
     w("// C type and logical bit width of an operand row; 0 for rows 0, LAST and beyond.\n")
@@ -217,6 +219,13 @@ def source(rows):
         w(f"    case ZAN_OPERAND_{r['row_name']}: s.{r['field']} = "
           f"static_cast<{STORAGE_CTYPE[r['storage']]}>(value); return;\n")
     w("    default: return;\n")
+    w("  }\n}\n\n")
+
+    w("uint64_t zan_operand_storage_field_value(const zan_operand_storage_s* storage, uint32_t operand) {\n")
+    w("  switch (operand) {\n")
+    for r in by_row:
+        w(f"    case ZAN_OPERAND_{r['row_name']}: return storage->{r['field']};\n")
+    w("    default: return 0;\n")
     w("  }\n}\n\n")
 
     n = len(rows) + 2
