@@ -183,7 +183,7 @@ uint32_t zan_operand_values_is_nop(const zan_decoded_inst_s* p) {
   const uint32_t reg = zan_storage_get_reg0(ops(p));
   if (reg != zan_storage_get_reg1(ops(p))) return 0;
   // In 64-bit decoding XCHG of a 32-bit register with itself clears the upper half: real work.
-  if (zan_operand_values_is_64bit_mode(p) && zan_reg_gpr_subclass(reg) == ZAN_REG_CLASS_GPR32) return 0;
+  if (zan_operand_values_is_64bit_mode(p) && zan_reg_gpr_subclass(static_cast<zan_reg_enum_t>(reg)) == ZAN_REG_CLASS_GPR32) return 0;
   return 1;
 }
 
