@@ -1,0 +1,17 @@
+// Stand-ins for stages that other parts of the library provide. Each keeps the decode entry
+// linkable and sound until its real definition lands: the lookup finds no template, so every
+// decode past the length decoder ends with GENERAL_ERROR. Delete a stand-in when its real
+// definition arrives (the link reports the duplicate).
+#include "engine_links.h"
+
+void zan_find_inst(zan_decoded_inst_s*) {}
+uint32_t zan_inst_iform_enum(const zan_inst_s*) { return 0; }
+uint32_t zan_run_pattern_chain(zan_decoded_inst_s*) { return 0; }
+uint32_t zan_run_operand_chain(zan_decoded_inst_s*) { return 0; }
+uint32_t zan_decoded_inst_get_attribute(const zan_decoded_inst_s*, uint32_t) { return 0; }
+uint32_t zan_decoded_inst_get_extension(const zan_decoded_inst_s*) { return 0; }
+uint32_t zan_decoded_inst_isa_set_number(const zan_decoded_inst_s*) { return 0; }
+uint32_t zan_decoded_inst_allowed_on_chip(const zan_decoded_inst_s*, uint32_t) { return 0; }
+uint32_t zan_isa_set_valid_for_chip(uint32_t, uint32_t) { return 0; }
+uint32_t zan_isa_mask_test(const zan_chip_features*, uint32_t) { return 0; }
+void zan_message_sink(const char*) {}

@@ -1,0 +1,115 @@
+#pragma once
+// Helpers for the length-decoder and decode-entry tests.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "zan/zan_ild.h"
+#include "zan_enums.h"
+#include "zan_operand_storage.h"
+
+namespace ildtest {
+
+// Mode codes of the operand storage.
+constexpr uint32_t kMode16 = 0, kMode32 = 1, kMode64 = 2;
+
+// Input bytes placed at the very end of a readable page with an inaccessible page after it, so a
+// read past the last byte faults instead of silently reading neighbouring memory.
+class GuardedBytes {
+ public:
+  explicit GuardedBytes(const std::vector<uint8_t>& bytes) {
+    page_ = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    void* mem = mmap(nullptr, 2 * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    base_ = static_cast<uint8_t*>(mem == MAP_FAILED ? nullptr : mem);
+    if (base_ == nullptr) return;
+    mprotect(base_ + page_, page_, PROT_NONE);
+    data_ = base_ + page_ - bytes.size();
+    if (!bytes.empty()) std::memcpy(data_, bytes.data(), bytes.size());
+  }
+  ~GuardedBytes() {
+    if (base_ != nullptr) munmap(base_, 2 * page_);
+  }
+  GuardedBytes(const GuardedBytes&) = delete;
+  GuardedBytes& operator=(const GuardedBytes&) = delete;
+  const uint8_t* data() const { return data_; }
+  bool ok() const { return base_ != nullptr; }
+
+ private:
+  size_t page_ = 0;
+  uint8_t* base_ = nullptr;
+  uint8_t* data_ = nullptr;
+};
+
+// A zeroed record prepared the way a caller prepares it, without the mode setter of the
+// operand-values layer: mode code, real-mode flag and chip stored directly.
+inline zan_decoded_inst_s PreparedRecord(uint32_t mode, uint32_t chip = 0, bool realmode = false) {
+  zan_decoded_inst_s d;
+  std::memset(&d, 0, sizeof d);
+  zan_storage_set_mode(&d._operands, mode);
+  zan_storage_set_smode(&d._operands, mode);
+  zan_storage_set_realmode(&d._operands, realmode ? 1 : 0);
+  zan_storage_set_chip(&d._operands, chip);
+  return d;
+}
+
+struct IldResult {
+  uint32_t status = 0;  // zan_ild_length_only's result
+  zan_decoded_inst_s record{};
+  uint32_t length() const { return record._decoded_length; }
+  uint32_t error() const { return zan_storage_get_error(&record._operands); }
+  const zan_operand_storage_s* ops() const { return &record._operands; }
+};
+
+// Length-decodes the first `available` bytes (all of them by default); the bytes sit against a
+// guard page so any read past them crashes the test.
+inline IldResult RunIld(const std::vector<uint8_t>& bytes, uint32_t mode, uint32_t chip = 0,
+                        bool realmode = false, int available = -1) {
+  std::vector<uint8_t> shown(bytes.begin(),
+                             bytes.begin() + (available < 0 ? bytes.size() : static_cast<size_t>(available)));
+  GuardedBytes buf(shown);
+  IldResult r;
+  r.record = PreparedRecord(mode, chip, realmode);
+  r.status = zan_ild_length_only(&r.record, buf.data(), static_cast<uint32_t>(shown.size()));
+  r.record._byte_array = nullptr;  // the buffer dies here
+  return r;
+}
+
+inline std::vector<uint8_t> Hex(const std::string& text) {
+  std::vector<uint8_t> out;
+  std::string digits;
+  for (char c : text) {
+    if (c == ' ') continue;
+    digits += c;
+    if (digits.size() == 2) {
+      out.push_back(static_cast<uint8_t>(std::stoul(digits, nullptr, 16)));
+      digits.clear();
+    }
+  }
+  return out;
+}
+
+inline std::string HexText(const uint8_t* p, size_t n) {
+  static const char* digits = "0123456789abcdef";
+  std::string s;
+  for (size_t i = 0; i < n; ++i) {
+    if (i) s += ' ';
+    s += digits[p[i] >> 4];
+    s += digits[p[i] & 15];
+  }
+  return s;
+}
+
+// One expected operand-storage field value, read through its accessor.
+struct FieldWant {
+  const char* name;
+  uint32_t (*get)(const zan_operand_storage_s*);
+  uint32_t want;
+};
+#define ILD_FIELD(field, value) ::ildtest::FieldWant{#field, zan_storage_get_##field, (value)}
+
+}  // namespace ildtest
