@@ -1,12 +1,12 @@
 // The decode entry: chip switches, the stage order of one decode, and the checks after the
 // operands are captured.
-#include "zan/zan_decode.h"
+#include "zan/decode.h"
 
 #include <cstdint>
 
 #include "engine_links.h"
-#include "zan/zan_eff_sizes.h"
-#include "zan/zan_ild.h"
+#include "zan/eff_sizes.h"
+#include "zan/ild.h"
 #include "zan_enums.h"
 #include "zan_operand_storage.h"
 

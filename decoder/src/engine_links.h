@@ -23,4 +23,3 @@ uint32_t zan_decoded_inst_allowed_on_chip(const zan_decoded_inst_s* d, uint32_t 
 uint32_t zan_isa_set_valid_for_chip(uint32_t isa_set, uint32_t chip);
 uint32_t zan_isa_mask_test(const zan_chip_features* set, uint32_t isa_set);
 
-void zan_message_sink(const char* text);

@@ -1,9 +1,8 @@
 // The length decoder's driver, its failure helpers and its length-only entry.
 #include "ild_internal.h"
 
-#include "zan/zan_decode.h"
-
-void zan_message_sink(const char* text);
+#include "zan/decode.h"
+#include "zan/text.h"
 
 void zan_ild_out_of_bytes(zan_decoded_inst_s* d) {
   zan_operand_storage_s* s = zan_ild_ops(d);

@@ -4,7 +4,7 @@
 
 #include "zan_enums.h"
 #include "zan_operand_storage.h"
-#include "zan/zan_ild.h"
+#include "zan/ild.h"
 
 // Stage scanners; each reports only through the record.
 void zan_ild_take_prefixes(zan_decoded_inst_s* d);

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "zan/zan_ild.h"
-#include "zan_enums.h"
-#include "zan_operand_storage.h"
+#include "zan/ild.h"
+#include "zan/operand_values.h"
+#include "zan/record.h"
 
 namespace ildtest {
 
@@ -45,15 +45,15 @@ class GuardedBytes {
   uint8_t* data_ = nullptr;
 };
 
-// A zeroed record prepared the way a caller prepares it, without the mode setter of the
-// operand-values layer: mode code, real-mode flag and chip stored directly.
+// A record prepared the way a caller prepares it: zeroed, machine mode and chip set. `mode` is the
+// storage's mode code; `realmode` picks 16-bit real mode instead of protected 16-bit mode.
 inline zan_decoded_inst_s PreparedRecord(uint32_t mode, uint32_t chip = 0, bool realmode = false) {
   zan_decoded_inst_s d;
-  std::memset(&d, 0, sizeof d);
-  zan_storage_set_mode(&d._operands, mode);
-  zan_storage_set_smode(&d._operands, mode);
-  zan_storage_set_realmode(&d._operands, realmode ? 1 : 0);
-  zan_storage_set_chip(&d._operands, chip);
+  zan_decoded_inst_zero(&d);
+  if (mode == kMode64) zan_decoded_inst_set_mode(&d, 1, 8);
+  else if (mode == kMode32) zan_decoded_inst_set_mode(&d, 2, 4);
+  else zan_decoded_inst_set_mode(&d, realmode ? 6 : 3, 2);
+  zan_decoded_inst_set_input_chip(&d, static_cast<zan_chip_enum_t>(chip));
   return d;
 }
 
@@ -107,9 +107,12 @@ inline std::string HexText(const uint8_t* p, size_t n) {
 // One expected operand-storage field value, read through its accessor.
 struct FieldWant {
   const char* name;
-  uint32_t (*get)(const zan_operand_storage_s*);
-  uint32_t want;
+  uint64_t (*get)(const zan_operand_storage_s*);
+  uint64_t want;
 };
-#define ILD_FIELD(field, value) ::ildtest::FieldWant{#field, zan_storage_get_##field, (value)}
+#define ILD_FIELD(field, value)                                                                        \
+  ::ildtest::FieldWant {                                                                               \
+    #field, [](const zan_operand_storage_s* s) -> uint64_t { return zan_storage_get_##field(s); }, (value) \
+  }
 
 }  // namespace ildtest

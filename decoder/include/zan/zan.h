@@ -2,7 +2,10 @@
 #pragma once
 
 #include "zan/chip_features.h"
+#include "zan/decode.h"
+#include "zan/eff_sizes.h"
 #include "zan/enums.h"
+#include "zan/ild.h"
 #include "zan/operand_values.h"
 #include "zan/record.h"
 #include "zan/tables.h"
