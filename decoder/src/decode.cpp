@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine_links.h"
+#include "zan/chip_features.h"
 #include "zan/eff_sizes.h"
 #include "zan/ild.h"
 #include "zan_enums.h"

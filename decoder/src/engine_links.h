@@ -1,11 +1,10 @@
 #pragma once
 // What the decode entry calls of the stages and tables that live in the rest of the library
-// (template lookup, capture chains, template queries, chip feature sets).
+// (template lookup, capture chains, template queries).
 #include <cstdint>
 
 struct zan_decoded_inst_s;
 struct zan_inst_s;
-struct zan_chip_features;
 
 // Template lookup: stores the found template (row 0 when nothing matched) in `_inst`.
 void zan_find_inst(zan_decoded_inst_s* d);
@@ -19,7 +18,4 @@ uint32_t zan_decoded_inst_get_attribute(const zan_decoded_inst_s* d, uint32_t at
 uint32_t zan_decoded_inst_get_extension(const zan_decoded_inst_s* d);
 uint32_t zan_decoded_inst_isa_set_number(const zan_decoded_inst_s* d);
 uint32_t zan_decoded_inst_allowed_on_chip(const zan_decoded_inst_s* d, uint32_t chip);
-
-uint32_t zan_isa_set_valid_for_chip(uint32_t isa_set, uint32_t chip);
-uint32_t zan_isa_mask_test(const zan_chip_features* set, uint32_t isa_set);
 

@@ -12,5 +12,3 @@ uint32_t zan_decoded_inst_get_attribute(const zan_decoded_inst_s*, uint32_t) { r
 uint32_t zan_decoded_inst_get_extension(const zan_decoded_inst_s*) { return 0; }
 uint32_t zan_decoded_inst_isa_set_number(const zan_decoded_inst_s*) { return 0; }
 uint32_t zan_decoded_inst_allowed_on_chip(const zan_decoded_inst_s*, uint32_t) { return 0; }
-uint32_t zan_isa_set_valid_for_chip(uint32_t, uint32_t) { return 0; }
-uint32_t zan_isa_mask_test(const zan_chip_features*, uint32_t) { return 0; }
