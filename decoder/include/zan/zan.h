@@ -7,6 +7,7 @@
 #include "zan/enums.h"
 #include "zan/ild.h"
 #include "zan/operand_values.h"
+#include "zan/queries.h"
 #include "zan/record.h"
 #include "zan/tables.h"
 #include "zan/tables_init.h"

@@ -1,0 +1,68 @@
+#pragma once
+// Questions a client asks of a decoded instruction. They combine the record's operand storage with
+// the template the decode found (_inst). Queries that need the template expect a record whose
+// decode returned NONE; those taking a template operand index i expect i below the operand count
+// unless stated otherwise.
+#include <cstdint>
+
+#include "zan/enums.h"
+#include "zan/record.h"
+
+// Identity and modes.
+const zan_inst_s* zan_decoded_inst_inst(const zan_decoded_inst_s* p);
+const zan_operand_storage_s* zan_decoded_inst_operands(const zan_decoded_inst_s* p);
+zan_operand_storage_s* zan_decoded_inst_operands(zan_decoded_inst_s* p);
+uint32_t zan_decoded_inst_machine_mode_bits(const zan_decoded_inst_s* p);  // 64, 32, else 16
+uint32_t zan_decoded_inst_get_stack_address_mode_bits(const zan_decoded_inst_s* p);
+uint32_t zan_decoded_inst_get_nprefixes(const zan_decoded_inst_s* p);
+uint32_t zan_decoded_inst_get_modrm(const zan_decoded_inst_s* p);  // the ModRM byte
+
+// Registers and memory operands.
+// The register of operand row BASE0, BASE1, INDEX, REG0-REG8, SEG0 or SEG1; 0 for any other row.
+zan_reg_enum_t zan_decoded_inst_get_reg(const zan_decoded_inst_s* p, uint32_t operand);
+zan_reg_enum_t zan_decoded_inst_get_base_reg(const zan_decoded_inst_s* p, uint32_t memop);
+zan_reg_enum_t zan_decoded_inst_get_seg_reg(const zan_decoded_inst_s* p, uint32_t memop);
+zan_reg_enum_t zan_decoded_inst_get_index_reg(const zan_decoded_inst_s* p, uint32_t memop);
+// Memory operand 0: scale as stored (0 included); memory operand 1: 1; others 0.
+uint32_t zan_decoded_inst_get_scale(const zan_decoded_inst_s* p, uint32_t memop);
+void zan_decoded_inst_set_scale(zan_decoded_inst_s* p, uint32_t scale);
+uint32_t zan_decoded_inst_number_of_memory_operands(const zan_decoded_inst_s* p);  // mem0 + mem1 + agen
+
+// Displacements and immediates.
+int64_t zan_decoded_inst_get_branch_disp(const zan_decoded_inst_s* p);
+uint32_t zan_decoded_inst_branch_disp_bits(const zan_decoded_inst_s* p);
+uint32_t zan_decoded_inst_branch_disp_bytes(const zan_decoded_inst_s* p);
+int64_t zan_decoded_inst_get_mem_disp(const zan_decoded_inst_s* p, uint32_t memop);
+uint32_t zan_decoded_inst_mem_disp_bits(const zan_decoded_inst_s* p, uint32_t memop);
+uint32_t zan_decoded_inst_mem_disp_bytes(const zan_decoded_inst_s* p, uint32_t memop);
+int32_t zan_decoded_inst_get_signed_immediate(const zan_decoded_inst_s* p);  // low 32 bits
+uint64_t zan_decoded_inst_get_unsigned_immediate(const zan_decoded_inst_s* p);
+uint32_t zan_decoded_inst_imm_bits(const zan_decoded_inst_s* p);
+uint32_t zan_decoded_inst_imm_bytes(const zan_decoded_inst_s* p);
+uint32_t zan_decoded_inst_imm_is_signed(const zan_decoded_inst_s* p);
+void zan_decoded_inst_set_mem_disp(zan_decoded_inst_s* p, int64_t value, uint32_t bytes);
+void zan_decoded_inst_set_branch_disp(zan_decoded_inst_s* p, int32_t value, uint32_t bytes);
+void zan_decoded_inst_set_simm(zan_decoded_inst_s* p, int32_t value, uint32_t bytes);
+void zan_decoded_inst_set_uimm(zan_decoded_inst_s* p, uint64_t value, uint32_t bytes);
+void zan_decoded_inst_set_mem_disp_bits(zan_decoded_inst_s* p, int64_t value, uint32_t bits);
+void zan_decoded_inst_set_branch_disp_bits(zan_decoded_inst_s* p, int32_t value, uint32_t bits);
+void zan_decoded_inst_set_simm_bits(zan_decoded_inst_s* p, int32_t value, uint32_t bits);
+void zan_decoded_inst_set_uimm_bits(zan_decoded_inst_s* p, uint64_t value, uint32_t bits);
+
+// Vector length and masking.
+uint32_t zan_decoded_inst_vector_length_bits(const zan_decoded_inst_s* p);  // 0 for legacy encodings
+uint32_t zan_decoded_inst_masking(const zan_decoded_inst_s* p);
+uint32_t zan_decoded_inst_merging(const zan_decoded_inst_s* p);
+uint32_t zan_decoded_inst_zeroing(const zan_decoded_inst_s* p);
+
+// The count of a shift by immediate, as the processor masks it (6 bits at 64-bit operand size).
+uint32_t zan_decoded_inst_flags_shift_count(const zan_decoded_inst_s* p);
+
+// Operand-action sets (zan_operand_action_enum_t values); any value outside 0-8 is in no set.
+uint32_t zan_action_is_read(uint32_t action);
+uint32_t zan_action_is_read_only(uint32_t action);
+uint32_t zan_action_is_written(uint32_t action);
+uint32_t zan_action_is_written_only(uint32_t action);
+uint32_t zan_action_is_read_and_written(uint32_t action);
+uint32_t zan_action_is_conditional_read(uint32_t action);
+uint32_t zan_action_is_conditional_write(uint32_t action);
