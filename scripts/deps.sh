@@ -2,7 +2,8 @@
 # Installs the Debian packages the build and the tests need; does nothing when all are present.
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build g++ clang libclang-rt-dev python3 binutils
-      libgtest-dev libgmock-dev libbenchmark-dev libssl-dev openssl libre2-dev nlohmann-json3-dev)
+      libgtest-dev libgmock-dev libbenchmark-dev libssl-dev openssl libre2-dev nlohmann-json3-dev
+      pkgconf)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

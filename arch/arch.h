@@ -1,0 +1,79 @@
+// Machine-model knobs, read from the model's block of the configuration document over its
+// "default" block.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "infra/auxiliary/auxiliary.h"
+
+namespace arch {
+
+inline constexpr int64_t MAX_NUM_OF_PORTS = 25;
+// The report lays out ports 0 to 7 and load units 0 and 1.
+inline constexpr int64_t MIN_NUM_OF_PORTS = 8;
+inline constexpr int64_t MIN_NUM_LOAD_UNITS = 2;
+// Bypass classes 0 to 8 index the bypass table.
+inline constexpr int64_t NUM_VEC_BYPASS_CLASSES = 9;
+
+struct ArchKnobs {
+  std::string ZanArch;
+  int64_t MachineWidth = 0;
+  int64_t RsSize = 0;
+  int64_t RsMemSize = 0;
+  bool RsMemEnable = false;
+  int64_t VecPrfSize = 0;
+  int64_t LBArraySize = 0;
+  int64_t RetirePostRetireDelay = 0;
+  int64_t NumOfPorts = 0;
+  int64_t NumLoadUnits = 0;
+  int64_t MinimalSreadyToDispatchTime = 0;
+  int64_t MinimalLoadAllocToDispatchTime = 0;
+  int64_t MinimalStoreAddressAllocToDispatchTime = 0;
+  int64_t MinimalAllocToDispatchTime = 0;
+  int64_t MinimalWritebackToRetireTime = 0;
+  std::vector<int64_t> LoadPorts;
+  std::vector<int64_t> StoreAddressPorts;
+  std::vector<int64_t> StoreComplexAddressPorts;
+  std::vector<int64_t> StoreDataPorts;
+  bool ExtraCycleToMS = false;
+  bool GatherFSM = false;
+  bool AvxSsePenaltyByRegStates = false;
+  bool ApplyGatherOverheadDirectly = false;
+  bool VecBypass = false;
+  int64_t UOP_LOAD_LATENCY = 0;
+  int64_t UOP_LOAD_2_LATENCY = 0;
+  int64_t UOP_LOAD128_LATENCY = 0;
+  int64_t UOP_LOAD256_LATENCY = 0;
+  int64_t UOP_LOADX87_LATENCY = 0;
+  int64_t UOP_LOAD512_LATENCY = 0;
+  int64_t UOP_STORE_ADDR_LATENCY = 0;
+  int64_t UOP_STORE128_ADDR_LATENCY = 0;
+  int64_t UOP_STORE256_ADDR_LATENCY = 0;
+  int64_t UOP_STORE512_ADDR_LATENCY = 0;
+  int64_t UOP_LOAD_AND_STORE_ADDR_LATENCY = 0;
+  int64_t UOP_STORE_DATA_LATENCY = 0;
+  int64_t UOP_STORE128_DATA_LATENCY = 0;
+  int64_t UOP_STORE256_DATA_LATENCY = 0;
+  int64_t UOP_STORE512_DATA_LATENCY = 0;
+  int64_t UOP_LOAD_AND_STORE_DATA_LATENCY_FOR_LOAD = 0;
+  int64_t UOP_LOAD_AND_STORE_DATA_LATENCY_FOR_STORE = 0;
+  std::vector<std::vector<int64_t>> VecBypassTable;
+
+  // A memory reservation station exists whenever RsMemSize is not -1.
+  void initValues();
+  // The first knob value the simulation or the report cannot work with, as a "FATAL: ..." error.
+  aux::Error checkValues() const;
+};
+
+extern ArchKnobs archKnobs;
+// The selected model name, as given on the command line.
+extern std::string ModelName;
+
+// Keeps the model name and fills archKnobs from the "default" block of ArchKnobs, then from the
+// model's block. The error text starts with "JSON Parse Error:".
+aux::Error SetupFromJSON(std::string_view plainDocument, std::string_view modelName);
+
+}  // namespace arch

@@ -1,0 +1,50 @@
+#include "constants/constants.h"
+
+#include <limits>
+
+#include "infra/platform/json_binder.h"
+
+namespace constants {
+
+ConfigKnobs configKnobs;
+
+namespace {
+std::set<std::string, std::less<>> supportedArchs;
+}
+
+aux::Error SetupFromJSON(std::string_view plainDocument) {
+  ConfigKnobs knobs;
+  std::set<std::string, std::less<>> names;
+  platform::JsonBinder binder;
+  binder.Bind("Title", knobs.Title)
+      .Bind("Version", knobs.Version)
+      .Bind("Warmup", knobs.Warmup)
+      .Bind("SupportedArchs", knobs.SupportedArchs)
+      .Bind("MaxLoopCount", knobs.MaxLoopCount)
+      .Bind("MinLoopCount", knobs.MinLoopCount)
+      .Bind("ConvergenceAccuracy", knobs.ConvergenceAccuracy)
+      .BindWith("ArchKnobs", [&names](const platform::Json& value, const std::string& field) -> std::string {
+        if (value.is_null()) return {};
+        if (!value.is_object()) return platform::WrongKind(value, field, "an object of model blocks");
+        for (const auto& [name, block] : value.items()) names.insert(name);
+        return {};
+      });
+  if (std::string reason = binder.ReadText(plainDocument); !reason.empty()) {
+    return aux::Error::Of("JSON Parse Error:" + reason);
+  }
+  configKnobs = std::move(knobs);
+  supportedArchs = std::move(names);
+  return {};
+}
+
+bool ArchSupported(std::string_view modelName) { return supportedArchs.find(modelName) != supportedArchs.end(); }
+
+aux::Error CheckValues() {
+  const int64_t warmup = configKnobs.Warmup;
+  if (warmup >= std::numeric_limits<int64_t>::max() - 1 || configKnobs.MaxLoopCount <= warmup + 1) {
+    return aux::Error::Of("FATAL: MaxLoopCount must be above Warmup + 1");
+  }
+  return {};
+}
+
+}  // namespace constants

@@ -1,0 +1,58 @@
+#include "constants/constants.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace constants {
+namespace {
+
+TEST(SetupFromJSON, GlobalsAndModelNames) {
+  ASSERT_FALSE(SetupFromJSON(R"({"Title": "t", "Version": 2, "Warmup": 3, "SupportedArchs": ["A"],
+                                 "MaxLoopCount": 9, "MinLoopCount": 4, "ConvergenceAccuracy": 0.5,
+                                 "ArchKnobs": {"default": {}, "A": {"anything": 1}, "b": null}})"));
+  EXPECT_EQ(configKnobs.Title, "t");
+  EXPECT_EQ(configKnobs.Version, 2.0);
+  EXPECT_EQ(configKnobs.Warmup, 3);
+  EXPECT_EQ(configKnobs.SupportedArchs, (std::vector<std::string>{"A"}));
+  EXPECT_EQ(configKnobs.MaxLoopCount, 9);
+  EXPECT_EQ(configKnobs.MinLoopCount, 4);
+  EXPECT_EQ(configKnobs.ConvergenceAccuracy, 0.5);
+  EXPECT_TRUE(ArchSupported("A"));
+  EXPECT_TRUE(ArchSupported("b"));
+  EXPECT_TRUE(ArchSupported("default"));
+  EXPECT_FALSE(ArchSupported("a"));
+  EXPECT_FALSE(ArchSupported(""));
+}
+
+TEST(SetupFromJSON, ErrorsStartWithTheParseErrorText) {
+  for (const char* text : {"{", R"({"Warmup": 1.5})", R"({"Title": 3})", R"({"ArchKnobs": 3})", "[]"}) {
+    aux::Error error = SetupFromJSON(text);
+    ASSERT_TRUE(error) << text;
+    EXPECT_EQ(error.Text().rfind("JSON Parse Error:", 0), 0u) << error.Text();
+  }
+}
+
+TEST(CheckValues, NeedsAMeasuredIteration) {
+  struct Case {
+    int64_t warmup, maxLoopCount;
+    bool ok;
+  } cases[] = {{10, 12, true},
+               {10, 11, false},
+               {10, 5, false},
+               {-1, 1, true},
+               {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::max(), false},
+               {std::numeric_limits<int64_t>::max() - 2, std::numeric_limits<int64_t>::max(), true}};
+  for (const Case& c : cases) {
+    configKnobs.Warmup = c.warmup;
+    configKnobs.MaxLoopCount = c.maxLoopCount;
+    aux::Error error = CheckValues();
+    EXPECT_EQ(!error, c.ok) << c.warmup << " " << c.maxLoopCount;
+    if (error) {
+      EXPECT_EQ(error.Text(), "FATAL: MaxLoopCount must be above Warmup + 1");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace constants

@@ -1,0 +1,98 @@
+#include "tolm/run.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "infra/platform/flags.h"
+#include "infra/platform/log.h"
+#include "tolm/block.h"
+#include "tolm/options.h"
+#include "tolm/pending.h"
+#include "tolm/setup.h"
+#include "tolm/version.h"
+
+namespace tolm {
+
+RunState runState;
+
+namespace {
+
+bool sameFile(const std::string& a, const std::string& b) {
+  struct stat first {}, second {};
+  if (stat(a.c_str(), &first) != 0 || stat(b.c_str(), &second) != 0) return false;
+  return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// Creating the trace file empties it, so a trace file that is one of the input arguments is refused
+// before anything is written: the run goes on without a trace, as for any file that cannot be made.
+void openTrace(const std::string& path, int64_t cycleCount, const std::vector<std::string>& arguments) {
+  for (const std::string& argument : arguments) {
+    if (sameFile(path, argument)) {
+      std::printf("COULD NOT OPEN FILE -  %s: is also the input file %s; not overwriting it\n", path.c_str(),
+                  argument.c_str());
+      return;
+    }
+  }
+  std::FILE* file = std::fopen(path.c_str(), "w");
+  if (file == nullptr) {
+    std::string reason = std::strerror(errno);
+    if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z') reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
+    std::printf("COULD NOT OPEN FILE -  open %s: %s\n", path.c_str(), reason.c_str());
+    return;
+  }
+  runState.traceFile = file;
+  runState.traceWindow = cycleCount > 0 ? cycleCount : kDefaultTraceCycleCount;
+}
+
+void closeTrace() {
+  if (runState.traceFile != nullptr) std::fclose(runState.traceFile);
+  runState.traceFile = nullptr;
+}
+
+}  // namespace
+
+int Run(int argc, char** argv) {
+  // Start-up: the decoder's constant tables and the bridge's machine mode are fixed here once the
+  // decoder bridge exists; the trace store starts empty.
+
+  platform::FlagSet flags(argc > 0 ? argv[0] : "tolm");
+  Options options = DefineOptions(flags);
+  std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  if (flags.Parse(arguments) != platform::FlagSet::Outcome::Parsed) return 2;
+
+  if (*options.v) {
+    std::fputs(VersionLine().c_str(), stdout);
+    return 0;
+  }
+
+  if (!options.trace->empty()) openTrace(*options.trace, *options.traceCycleCount, flags.Args());
+
+  if (flags.Args().size() != 1) {
+    std::fflush(stdout);
+    std::fputs((VersionLine() + UsageText(flags)).c_str(), stderr);
+    closeTrace();
+    return 1;
+  }
+
+  runState.modelName = *options.arch;
+  setup(runState.modelName);
+
+  runState.inputFile = flags.Args()[0];
+  std::optional<Bytes> block = readCode(runState.inputFile);
+  if (!block) {
+    closeTrace();
+    return 1;
+  }
+  // The simulation needs at least one instruction.
+  if (block->empty()) platform::Fatal("FATAL: empty block: the end marker directly follows the start marker");
+
+  analyseBlock(*block);
+
+  closeTrace();
+  return 0;
+}
+
+}  // namespace tolm

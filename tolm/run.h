@@ -1,0 +1,23 @@
+// The program entry's run sequence and the run state it keeps at program scope.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace tolm {
+
+struct RunState {
+  std::string modelName;    // the arch option as written
+  std::string inputFile;    // the one positional argument
+  std::string programPath;  // filled by the set-up
+  std::FILE* traceFile = nullptr;
+  int64_t traceWindow = 150;
+};
+
+extern RunState runState;
+
+// Runs the whole program and answers its exit status (fatal conditions exit on their own).
+int Run(int argc, char** argv);
+
+}  // namespace tolm

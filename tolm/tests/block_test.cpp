@@ -1,0 +1,118 @@
+#include "tolm/block.h"
+
+#include <gtest/gtest.h>
+
+#include "process.h"
+
+namespace tolm {
+namespace {
+
+const Bytes kStart8 = {0xBB, 0x6F, 0x00, 0x00, 0x00, 0x64, 0x67, 0x90};
+const Bytes kStart9 = {0x65, 0xC6, 0x04, 0x25, 0x6F, 0x00, 0x00, 0x00, 0x6F};
+const Bytes kEnd8 = {0xBB, 0xDE, 0x00, 0x00, 0x00, 0x64, 0x67, 0x90};
+const Bytes kEnd9 = {0x65, 0xC6, 0x04, 0x25, 0xDE, 0x00, 0x00, 0x00, 0xDE};
+
+// Lays pieces out at given offsets, filling the gaps with 0xCC.
+Bytes layout(size_t size, std::vector<std::pair<size_t, Bytes>> pieces) {
+  Bytes bytes(size, 0xCC);
+  for (auto& [offset, piece] : pieces) std::copy(piece.begin(), piece.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+  return bytes;
+}
+
+TEST(SearchMarkers, FirstMarkerOfTheListWinsWhereverItIs) {
+  Bytes file = layout(600, {{10, kStart9}, {500, kStart8}});
+  MarkerMatch m = searchMarkers(file, kStartMarkers);
+  ASSERT_NE(m.marker, nullptr);
+  EXPECT_EQ(*m.marker, kStart8);
+  EXPECT_EQ(m.position, 500);
+
+  m = searchMarkers(layout(40, {{10, kStart9}, {25, kStart9}}), kStartMarkers);
+  EXPECT_EQ(*m.marker, kStart9);
+  EXPECT_EQ(m.position, 10);
+
+  m = searchMarkers(layout(40, {}), kStartMarkers);
+  EXPECT_EQ(m.marker, nullptr);
+  EXPECT_EQ(m.position, -1);
+  EXPECT_EQ(searchMarkers(Bytes{}, kEndMarkers).position, -1);
+}
+
+TEST(CutBlock, BlockBoundaries) {
+  struct Case {
+    const char* what;
+    Bytes file;
+    size_t first, length;
+  } cases[] = {
+      {"9-byte start early, 8-byte start late", layout(600, {{10, kStart9}, {500, kStart8}, {520, kEnd8}}), 508, 12},
+      {"8-byte start, 9-byte end", layout(50, {{3, kStart8}, {20, kEnd9}}), 11, 9},
+      {"9-byte start, 8-byte end", layout(50, {{0, kStart9}, {9, {0x90}}, {10, kEnd8}}), 9, 1},
+      {"8-byte end wins over an earlier 9-byte end", layout(80, {{0, kStart8}, {20, kEnd9}, {60, kEnd8}}), 8, 52},
+      {"second pair ignored", layout(80, {{0, kStart8}, {10, kEnd8}, {30, kStart8}, {50, kEnd8}}), 8, 2},
+      {"end before start ignored", layout(80, {{0, kEnd9}, {20, kStart9}, {40, kEnd9}}), 29, 11},
+      {"empty block", layout(30, {{5, kStart8}, {13, kEnd8}}), 13, 0},
+      {"markers at the very end", layout(24, {{0, {0x90}}, {1, kStart8}, {9, {0x01, 0xC1}}, {11, {0x90, 0x90, 0x90, 0x90, 0x90}}, {16, kEnd8}}), 9, 7},
+  };
+  for (const Case& c : cases) {
+    std::optional<Bytes> block = cutBlock(c.file);
+    ASSERT_TRUE(block.has_value()) << c.what;
+    Bytes expected(c.file.begin() + static_cast<std::ptrdiff_t>(c.first),
+                   c.file.begin() + static_cast<std::ptrdiff_t>(c.first + c.length));
+    EXPECT_EQ(*block, expected) << c.what;
+  }
+}
+
+TEST(CutBlock, MissingMarkers) {
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(cutBlock(layout(40, {{0, kEnd8}})).has_value());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "COULD NOT FIND START_MARKER\n");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(cutBlock(layout(40, {{0, kEnd8}, {20, kStart8}})).has_value());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "COULD NOT FIND END_MARKER\n");
+  // A start marker cut short by the end of the file is no marker.
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(cutBlock(Bytes(kStart8.begin(), kStart8.end() - 1)).has_value());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "COULD NOT FIND START_MARKER\n");
+}
+
+// Object files made by the GNU assembler, run through the built binary.
+TEST(MarkerFixtures, AssembledFilesThroughTheProgram) {
+  const std::string dir = tolm_test::FreshDirectory("MarkerFixtures");
+  const std::string start8 = " mov $111, %ebx\n .byte 0x64, 0x67, 0x90\n";
+  const std::string end8 = " mov $222, %ebx\n .byte 0x64, 0x67, 0x90\n";
+  const std::string start9 = " movb $111, %gs:111\n";
+  const std::string end9 = " movb $222, %gs:222\n";
+  const std::string body = " add %eax, %ecx\n imul %rdx, %rbx\n";  // 2 + 4 bytes
+  const std::string notYet6 = "FATAL: found a block of 6 bytes, but this build cannot decode instructions yet\n";
+  struct Case {
+    const char* name;
+    std::string source;
+    bool raw;
+    std::string err;
+  } cases[] = {
+      {"eight", ".text\n push %rbp\n" + start8 + body + end8 + " ret\n", false, notYet6},
+      {"nine", ".text\n push %rbp\n" + start9 + body + end9 + " ret\n", false, notYet6},
+      {"mixed", ".text\n" + start9 + body + end8, false, notYet6},
+      {"nine_then_eight", ".text\n" + start9 + " nop\n" + start8 + body + end8, false, notYet6},
+      {"missing", ".text\n" + body + " ret\n", false, "COULD NOT FIND START_MARKER\n"},
+      {"start_only", ".text\n" + start8 + body + " ret\n", false, "COULD NOT FIND END_MARKER\n"},
+      {"end_before_start", ".text\n" + end8 + body + start9 + body, false, "COULD NOT FIND END_MARKER\n"},
+      {"at_end", ".text\n" + start8 + body + end9, true, notYet6},
+      {"at_end_eight", ".text\n" + start9 + body + end8, true, notYet6},
+      {"empty", ".text\n" + start8 + end8 + " ret\n", false,
+       "FATAL: empty block: the end marker directly follows the start marker\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string file = tolm_test::Assemble(dir, c.name, c.source, c.raw);
+    tolm_test::Outcome o = tolm_test::Run(TOLM_EXE, {file}, dir);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err, c.err);
+    EXPECT_EQ(o.status, 1);
+  }
+  // The raw fixtures really end with the end marker.
+  std::string raw = tolm_test::ReadFile(dir + "/at_end.bin");
+  ASSERT_GE(raw.size(), kEnd9.size());
+  EXPECT_EQ(Bytes(raw.end() - static_cast<std::ptrdiff_t>(kEnd9.size()), raw.end()), kEnd9);
+}
+
+}  // namespace
+}  // namespace tolm

@@ -1,0 +1,163 @@
+// The program's command line, run against the built binary: standard output, standard error
+// (without the date-time prefix) and exit status.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "process.h"
+
+namespace {
+
+using tolm_test::Outcome;
+
+const std::string kExe = TOLM_EXE;
+
+const std::string kListing =
+    "  -arch string\n"
+    "    \tArchitecture, Supported: WRN, LRK, KTE, KTX (default \"KTE\")\n"
+    "  -reduceout\n"
+    "    \tShow TOLM reduced output\n"
+    "  -trace string\n"
+    "    \tOutput TOLM trace to given file\n"
+    "  -trace-cycle-count int\n"
+    "    \tMax cycle to show in TOLM trace (default 150)\n"
+    "  -v\tOutput tolm version and exit\n";
+
+const std::string kParserUsage = "Usage of " + kExe + ":\n" + kListing;
+
+// A file whose block holds one two-byte instruction (add ecx, eax).
+const std::string kBlockSource =
+    ".text\n nop\n mov $111, %ebx\n .byte 0x64, 0x67, 0x90\n add %eax, %ecx\n"
+    " mov $222, %ebx\n .byte 0x64, 0x67, 0x90\n ret\n";
+const std::string kNotYet = "FATAL: found a block of 2 bytes, but this build cannot decode instructions yet\n";
+
+class CommandLine : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = tolm_test::FreshDirectory(testing::UnitTest::GetInstance()->current_test_info()->name());
+    tolm_test::Assemble(dir_, "block", kBlockSource, false);
+  }
+  Outcome run(const std::vector<std::string>& arguments) { return tolm_test::Run(kExe, arguments, dir_); }
+  std::string versionLine() { return run({"-v"}).out; }
+  std::string dir_;
+};
+
+TEST_F(CommandLine, VersionLineForm) {
+  Outcome o = run({"-v"});
+  EXPECT_TRUE(std::regex_match(o.out, std::regex("Tolmaris Version - [0-9.]+ build date: "
+                                                 "[0-9]{4}-[0-9]{2}-[0-9]{2};[0-9]{2}:[0-9]{2}:[0-9]{2}\n")))
+      << o.out;
+  EXPECT_EQ(o.rawErr, "");
+  EXPECT_EQ(o.status, 0);
+}
+
+TEST_F(CommandLine, Table) {
+  const std::string version = versionLine();
+  const std::string usage = version + "Usage: tolm <option(s)> <file> \n" + kListing;
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string out, err;
+    int status;
+  } cases[] = {
+      // Version: nothing else happens, whatever else is on the line.
+      {{"-v"}, version, "", 0},
+      {{"--v"}, version, "", 0},
+      {{"-v=true"}, version, "", 0},
+      {{"-reduceout", "-v", "a", "b"}, version, "", 0},
+      {{"-v", "-trace", "t.txt"}, version, "", 0},
+      // Not exactly one argument.
+      {{}, "", usage, 1},
+      {{"-v=false"}, "", usage, 1},
+      {{"-reduceout"}, "", usage, 1},
+      {{"block.o", "-arch", "KTX"}, "", usage, 1},
+      {{"block.o", "block.o"}, "", usage, 1},
+      // Refused by the option parser.
+      {{"-x"}, "", "flag provided but not defined: -x\n" + kParserUsage, 2},
+      {{"--arch=KTE", "-reduce", "block.o"}, "", "flag provided but not defined: -reduce\n" + kParserUsage, 2},
+      {{"-arch"}, "", "flag needs an argument: -arch\n" + kParserUsage, 2},
+      {{"-trace"}, "", "flag needs an argument: -trace\n" + kParserUsage, 2},
+      {{"-trace-cycle-count"}, "", "flag needs an argument: -trace-cycle-count\n" + kParserUsage, 2},
+      {{"-trace-cycle-count", "ten", "block.o"}, "",
+       "invalid value \"ten\" for flag -trace-cycle-count: parse error\n" + kParserUsage, 2},
+      {{"-trace-cycle-count=1e3", "block.o"}, "",
+       "invalid value \"1e3\" for flag -trace-cycle-count: parse error\n" + kParserUsage, 2},
+      {{"-trace-cycle-count=99999999999999999999", "block.o"}, "",
+       "invalid value \"99999999999999999999\" for flag -trace-cycle-count: value out of range\n" + kParserUsage, 2},
+      {{"-v=2"}, "", "invalid boolean value \"2\" for -v: parse error\n" + kParserUsage, 2},
+      {{"-reduceout=yes", "block.o"}, "", "invalid boolean value \"yes\" for -reduceout: parse error\n" + kParserUsage, 2},
+      {{"---v"}, "", "bad flag syntax: ---v\n" + kParserUsage, 2},
+      {{"-=v"}, "", "bad flag syntax: -=v\n" + kParserUsage, 2},
+      // Help.
+      {{"-h"}, "", kParserUsage, 2},
+      {{"--help", "block.o"}, "", kParserUsage, 2},
+      {{"-v", "-help"}, "", kParserUsage, 2},
+      // Past the argument check: the set-up and the block.
+      {{"-arch", "kte", "block.o"}, "", "FATAL: Arch kte is not supported.\n", 1},
+      {{"-arch=SKL", "block.o"}, "", "FATAL: Arch SKL is not supported.\n", 1},
+      {{"-arch", "default", "block.o"}, "", "Architecture default does not have a database file.\n", 1},
+      {{"-arch", "", "block.o"}, "", "FATAL: Arch  is not supported.\n", 1},
+      {{"missing.o"}, "", "open missing.o: no such file or directory\n", 1},
+      {{"."}, "", "read .: is a directory\n", 1},
+      {{"--", "-v"}, "", "open -v: no such file or directory\n", 1},
+      {{"-"}, "", "open -: no such file or directory\n", 1},
+      {{"block.o"}, "", kNotYet, 1},
+      {{"-arch", "WRN", "-reduceout", "block.o"}, "", kNotYet, 1},
+      {{"-arch=LRK", "-trace-cycle-count", "-5", "block.o"}, "", kNotYet, 1},
+      {{"--arch", "KTX", "block.o"}, "", kNotYet, 1},
+      {{"-trace=", "block.o"}, "", kNotYet, 1},
+      // A trace file that cannot be made is reported and the run goes on.
+      {{"-trace", "no/such/dir/t.txt", "block.o"},
+       "COULD NOT OPEN FILE -  open no/such/dir/t.txt: no such file or directory\n", kNotYet, 1},
+  };
+  for (const Case& c : cases) {
+    Outcome o = run(c.arguments);
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    EXPECT_EQ(o.out, c.out);
+    EXPECT_EQ(o.err, c.err);
+    EXPECT_EQ(o.status, c.status);
+  }
+}
+
+TEST_F(CommandLine, FatalMessagesCarryTheDateTimePrefixButUsageDoesNot) {
+  Outcome fatal = run({"-arch", "kte", "block.o"});
+  EXPECT_TRUE(std::regex_match(fatal.rawErr, std::regex("[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} "
+                                                        "FATAL: Arch kte is not supported.\n")))
+      << fatal.rawErr;
+  Outcome usage = run({});
+  EXPECT_EQ(usage.rawErr, usage.err);
+}
+
+TEST_F(CommandLine, TraceFileIsCreatedBeforeTheArgumentCheck) {
+  tolm_test::WriteFile(dir_ + "/old.txt", "old contents");
+  Outcome o = run({"-trace", "old.txt"});
+  EXPECT_EQ(o.status, 1);
+  EXPECT_TRUE(tolm_test::Exists(dir_ + "/old.txt"));
+  EXPECT_EQ(tolm_test::ReadFile(dir_ + "/old.txt"), "");
+
+  o = run({"-trace", "new.txt", "a", "b"});
+  EXPECT_EQ(o.status, 1);
+  EXPECT_TRUE(tolm_test::Exists(dir_ + "/new.txt"));
+}
+
+TEST_F(CommandLine, NoTraceFileOnVersionOrEmptyName) {
+  run({"-v", "-trace", "t.txt"});
+  EXPECT_FALSE(tolm_test::Exists(dir_ + "/t.txt"));
+  run({"-trace=", "block.o"});
+  EXPECT_FALSE(tolm_test::Exists(dir_ + "/.txt"));
+}
+
+TEST_F(CommandLine, TraceNamingTheInputFileLeavesTheInputAlone) {
+  const std::string before = tolm_test::ReadFile(dir_ + "/block.o");
+  ASSERT_FALSE(before.empty());
+  Outcome o = run({"-trace", "block.o", "block.o"});
+  EXPECT_EQ(o.out, "COULD NOT OPEN FILE -  block.o: is also the input file block.o; not overwriting it\n");
+  EXPECT_EQ(o.err, kNotYet);
+  EXPECT_EQ(tolm_test::ReadFile(dir_ + "/block.o"), before);
+
+  // Another name for the same file is caught too.
+  o = run({"-trace", "./block.o", "block.o"});
+  EXPECT_EQ(o.out, "COULD NOT OPEN FILE -  ./block.o: is also the input file block.o; not overwriting it\n");
+  EXPECT_EQ(tolm_test::ReadFile(dir_ + "/block.o"), before);
+}
+
+}  // namespace

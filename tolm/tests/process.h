@@ -1,0 +1,30 @@
+// Runs the built tolm binary and collects what it prints.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tolm_test {
+
+struct Outcome {
+  std::string out;
+  std::string err;  // with each line's date-time prefix removed
+  std::string rawErr;
+  int status = -1;
+};
+
+// Runs `program` with `arguments` in `directory`, standard input from /dev/null.
+Outcome Run(const std::string& program, const std::vector<std::string>& arguments, const std::string& directory);
+
+// A fresh, empty directory for one test.
+std::string FreshDirectory(const std::string& name);
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& bytes);
+bool Exists(const std::string& path);
+
+// Assembles `source` (GNU as syntax) into `directory`/`name`.o; with `raw` the .text bytes alone
+// go to `directory`/`name`.bin. Answers the path of the file made.
+std::string Assemble(const std::string& directory, const std::string& name, const std::string& source, bool raw);
+
+}  // namespace tolm_test
