@@ -1,0 +1,156 @@
+#include "infra/sched/sched.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "infra/platform/log.h"
+
+namespace tolm::sched {
+
+bool Scheduler::Add(Runner* runner, int64_t cycle) {
+  if (cycle < 0) platform::Fatal("cTime<0, cTime is: " + std::to_string(cycle));
+  if (runner == nullptr || members_.count(runner) != 0) {
+    platform::Fatal("the same run object was schduled more then once, run object: " +
+               (runner ? runner->String() : std::string("<nil>")));
+  }
+  members_.insert(runner);
+  if (inPass_) {
+    // A pass works on the list as it was when the pass began.
+    added_.push_back({runner, cycle});
+    return true;
+  }
+  size_t pos = sortedInsertPosition(runner);
+  entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(pos), Entry{runner, cycle});
+  return true;
+}
+
+size_t Scheduler::sortedInsertPosition(const Runner* runner) const {
+  // First position whose runner comes after the new one; equals stay in registration order.
+  size_t lo = head_, hi = entries_.size();
+  if (lo == hi) return hi;
+  // Appending is the usual case (allocation order), so test the newest entry first.
+  const Entry& last = entries_.back();
+  if (last.runner != nullptr && !last.runner->After(*runner)) return hi;
+  while (lo < hi) {
+    size_t mid = lo + (hi - lo) / 2;
+    const Runner* r = entries_[mid].runner;
+    if (r != nullptr && r->After(*runner)) {
+      hi = mid;
+    } else {
+      lo = mid + 1;
+    }
+  }
+  return lo;
+}
+
+void Scheduler::Remove(Runner* runner) {
+  members_.erase(runner);
+  sliceDelete(runner);
+}
+
+void Scheduler::sliceDelete(Runner* runner) {
+  for (size_t i = head_; i < entries_.size(); ++i) {
+    if (entries_[i].runner != runner) continue;
+    entries_[i].runner = nullptr;
+    if (i == head_) {
+      ++head_;
+    } else {
+      ++holes_;
+    }
+    if (!inPass_) compact();
+    return;
+  }
+  for (size_t i = 0; i < added_.size(); ++i) {
+    if (added_[i].runner == runner) {
+      added_.erase(added_.begin() + static_cast<std::ptrdiff_t>(i));
+      return;
+    }
+  }
+  platform::LogLine("ERROR: scheduler trying to delete runObj that is not in the database");
+}
+
+void Scheduler::compact() {
+  // Skip leading holes; squeeze interior holes only when there are some.
+  while (head_ < entries_.size() && entries_[head_].runner == nullptr) ++head_;
+  if (holes_ != 0) {
+    auto first = entries_.begin() + static_cast<std::ptrdiff_t>(head_);
+    entries_.erase(std::remove_if(first, entries_.end(), [](const Entry& e) { return e.runner == nullptr; }),
+                   entries_.end());
+    holes_ = 0;
+  }
+  if (head_ == entries_.size()) {
+    entries_.clear();
+    head_ = 0;
+  } else if (head_ > 1024 && head_ * 2 > entries_.size()) {
+    entries_.erase(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(head_));
+    head_ = 0;
+  }
+}
+
+int64_t Scheduler::DueCycle(const Runner* runner) const {
+  for (size_t i = head_; i < entries_.size(); ++i) {
+    if (entries_[i].runner == runner) return entries_[i].due;
+  }
+  for (const Entry& e : added_) {
+    if (e.runner == runner) return e.due;
+  }
+  return -1;
+}
+
+bool Scheduler::runMe(size_t index, int64_t cycle) {
+  Runner* runner = entries_[index].runner;
+  int64_t answer = runner->Run(cycle);
+  while (answer == kRunAgainNow) answer = runner->Run(cycle);
+  if (answer < kRemove) platform::Fatal(std::to_string(answer));
+  if (answer == kRemove) {
+    Remove(runner);
+    return false;
+  }
+  if (answer == kRunAfterOthers) return true;
+  // The runner may have been moved by nothing else, so its slot is still `index`.
+  entries_[index].due += answer;
+  return false;
+}
+
+bool Scheduler::Go(int64_t cycle) {
+  if (members_.empty()) return true;
+  bool again = true;
+  while (again) {
+    again = false;
+    inPass_ = true;
+    passEnd_ = entries_.size();
+    for (size_t i = head_; i < passEnd_; ++i) {
+      Entry& e = entries_[i];
+      if (e.runner == nullptr) continue;
+      if (e.due < cycle) {
+        platform::Fatal("Element " + e.runner->String() + " scheduled for cycle " + std::to_string(e.due) +
+                   " which is less than the current cycle " + std::to_string(cycle));
+      }
+      if (e.due == cycle && runMe(i, cycle)) again = true;
+    }
+    inPass_ = false;
+    compact();
+    for (const Entry& e : added_) {
+      size_t pos = sortedInsertPosition(e.runner);
+      entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(pos), e);
+    }
+    added_.clear();
+  }
+  return members_.empty();
+}
+
+std::string Scheduler::String() const {
+  std::ostringstream out;
+  out << "{[";
+  bool first = true;
+  for (size_t i = head_; i < entries_.size(); ++i) {
+    if (entries_[i].runner == nullptr) continue;
+    if (!first) out << ' ';
+    first = false;
+    out << '{' << entries_[i].runner->String() << ' ' << entries_[i].due << '}';
+  }
+  out << "]}";
+  return out.str();
+}
+
+}  // namespace tolm::sched

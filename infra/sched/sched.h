@@ -1,0 +1,63 @@
+// Cycle scheduler: runs every registered Runner due in the current cycle, oldest first.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace tolm::sched {
+
+// Answers of Run: -1 run again now, -2 remove, 0 run again after the others this cycle,
+// n > 0 run again n cycles later.
+constexpr int64_t kRunAgainNow = -1;
+constexpr int64_t kRemove = -2;
+constexpr int64_t kRunAfterOthers = 0;
+
+class Runner {
+ public:
+  virtual ~Runner() = default;
+  // True when this runner must come after `other` in the run order; must be monotonic over the list.
+  virtual bool After(const Runner& other) const = 0;
+  virtual int64_t Run(int64_t cycle) = 0;
+  virtual std::string String() const = 0;
+};
+
+class Scheduler {
+ public:
+  // Registers `runner` as due at `cycle`; fatal for a negative cycle or a runner already registered.
+  bool Add(Runner* runner, int64_t cycle);
+  // Unregisters `runner`; logs an error line when it is not registered.
+  void Remove(Runner* runner);
+  // Runs everything due at `cycle`; true when nothing is registered afterwards.
+  bool Go(int64_t cycle);
+  std::string String() const;
+
+  size_t Size() const { return members_.size(); }
+  bool Contains(const Runner* runner) const { return members_.count(runner) != 0; }
+  // Due cycle of a registered runner, -1 when it is not registered.
+  int64_t DueCycle(const Runner* runner) const;
+
+ private:
+  struct Entry {
+    Runner* runner;  // null once removed during a pass; compacted after the pass
+    int64_t due;
+  };
+  size_t sortedInsertPosition(const Runner* runner) const;
+  void sliceDelete(Runner* runner);
+  // Runs one runner and acts on its answer; true when it asked for another pass in this cycle.
+  bool runMe(size_t index, int64_t cycle);
+  void compact();
+
+  // The run list lives in entries_[head_ ..]; removing the oldest runner only advances head_, so the
+  // common case (runners leave in allocation order) costs no shifting.
+  std::vector<Entry> entries_;
+  size_t head_ = 0;
+  size_t holes_ = 0;
+  bool inPass_ = false;
+  size_t passEnd_ = 0;
+  std::vector<Entry> added_;  // runners registered during a pass; they join the list after it
+  std::unordered_set<const Runner*> members_;
+};
+
+}  // namespace tolm::sched

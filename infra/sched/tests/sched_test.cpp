@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "infra/sched/sched.h"
+
+namespace tolm::sched {
+namespace {
+
+// A runner that answers from a script and writes its name into a shared log on every run.
+class Scripted : public Runner {
+ public:
+  Scripted(std::string name, int64_t order, std::deque<int64_t> answers, std::vector<std::string>* log)
+      : name_(std::move(name)), order_(order), answers_(std::move(answers)), log_(log) {}
+  bool After(const Runner& other) const override {
+    auto* o = dynamic_cast<const Scripted*>(&other);
+    return o != nullptr && order_ > o->order_;
+  }
+  int64_t Run(int64_t) override {
+    log_->push_back(name_);
+    if (answers_.empty()) return kRemove;
+    int64_t a = answers_.front();
+    answers_.pop_front();
+    return a;
+  }
+  std::string String() const override { return name_; }
+
+ private:
+  std::string name_;
+  int64_t order_;
+  std::deque<int64_t> answers_;
+  std::vector<std::string>* log_;
+};
+
+TEST(Scheduler, EmptyGoAnswersDoneWithoutRunning) {
+  Scheduler s;
+  EXPECT_TRUE(s.Go(0));
+  EXPECT_TRUE(s.Go(7));
+}
+
+TEST(Scheduler, RunsInOrderOfAfterWithEqualsInRegistrationOrder) {
+  std::vector<std::string> log;
+  Scripted a("a", 2, {1}, &log), b("b", 1, {1}, &log), c("c", 2, {1}, &log), d("d", 0, {1}, &log);
+  Scheduler s;
+  s.Add(&a, 0);
+  s.Add(&b, 0);
+  s.Add(&c, 0);
+  s.Add(&d, 0);
+  EXPECT_FALSE(s.Go(0));
+  EXPECT_EQ(log, (std::vector<std::string>{"d", "b", "a", "c"}));
+}
+
+TEST(Scheduler, RunnerAddedAtCycleRunsInThatCycle) {
+  std::vector<std::string> log;
+  Scripted a("a", 1, {}, &log);
+  Scheduler s;
+  s.Add(&a, 5);
+  EXPECT_FALSE(s.Go(4) && !log.empty());
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(s.Go(5));
+  EXPECT_EQ(log, (std::vector<std::string>{"a"}));
+}
+
+TEST(Scheduler, RunAgainNowRepeatsBeforeOthersThenReschedules) {
+  std::vector<std::string> log;
+  Scripted a("a", 1, {-1, -1, -1, 1}, &log), b("b", 2, {1}, &log);
+  Scheduler s;
+  s.Add(&a, 3);
+  s.Add(&b, 3);
+  s.Go(3);
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "a", "a", "a", "b"}));
+  EXPECT_EQ(s.DueCycle(&a), 4);
+}
+
+TEST(Scheduler, ZeroAnswerRunsAgainInASecondPassAfterTheOthers) {
+  std::vector<std::string> log;
+  Scripted a("a", 1, {0, 1}, &log), b("b", 2, {1, 1}, &log);
+  Scheduler s;
+  s.Add(&a, 0);
+  s.Add(&b, 0);
+  s.Go(0);
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "a"}));
+  EXPECT_EQ(s.DueCycle(&a), 1);
+  EXPECT_EQ(s.DueCycle(&b), 1);
+}
+
+TEST(Scheduler, RemoveAnswerDropsTheRunnerAndTheLastOneMakesGoDone) {
+  std::vector<std::string> log;
+  Scripted a("a", 1, {-2}, &log), b("b", 2, {2, -2}, &log);
+  Scheduler s;
+  s.Add(&a, 0);
+  s.Add(&b, 0);
+  EXPECT_FALSE(s.Go(0));
+  EXPECT_FALSE(s.Contains(&a));
+  EXPECT_EQ(s.Size(), 1u);
+  EXPECT_FALSE(s.Go(1));
+  EXPECT_TRUE(s.Go(2));
+  EXPECT_EQ(s.Size(), 0u);
+}
+
+TEST(Scheduler, ManyRunnersLeavingOutOfOrderKeepTheRestInOrder) {
+  std::vector<std::string> log;
+  std::deque<Scripted> rs;
+  Scheduler s;
+  for (int i = 0; i < 3000; ++i) {
+    // Odd runners leave at once, even ones a cycle later.
+    rs.emplace_back(std::to_string(i), i, i % 2 ? std::deque<int64_t>{-2} : std::deque<int64_t>{1, -2}, &log);
+    s.Add(&rs.back(), 0);
+  }
+  s.Go(0);
+  log.clear();
+  EXPECT_TRUE(s.Go(1));
+  ASSERT_EQ(log.size(), 1500u);
+  for (size_t k = 0; k < log.size(); ++k) EXPECT_EQ(log[k], std::to_string(2 * k));
+}
+
+TEST(SchedulerDeath, AddAtCycleZeroIsAcceptedAndNegativeIsFatal) {
+  std::vector<std::string> log;
+  Scripted a("a", 1, {}, &log);
+  Scheduler s;
+  EXPECT_TRUE(s.Add(&a, 0));
+  Scripted b("b", 1, {}, &log);
+  EXPECT_EXIT(s.Add(&b, -1), testing::ExitedWithCode(1), "cTime<0, cTime is: -1");
+}
+
+TEST(SchedulerDeath, AddingTheSameRunnerTwiceIsFatal) {
+  std::vector<std::string> log;
+  Scripted a("a", 1, {}, &log);
+  Scheduler s;
+  s.Add(&a, 0);
+  EXPECT_EXIT(s.Add(&a, 3), testing::ExitedWithCode(1),
+              "the same run object was schduled more then once, run object: a");
+}
+
+TEST(SchedulerDeath, InvalidAnswerIsFatalWithTheNumberAlone) {
+  std::vector<std::string> log;
+  Scripted a("a", 1, {-3}, &log);
+  Scheduler s;
+  s.Add(&a, 0);
+  EXPECT_EXIT(s.Go(0), testing::ExitedWithCode(1), "[0-9] -3\n$");
+}
+
+TEST(SchedulerDeath, OverdueRunnerIsFatal) {
+  std::vector<std::string> log;
+  Scripted a("a", 1, {1}, &log);
+  Scheduler s;
+  s.Add(&a, 2);
+  EXPECT_EXIT(s.Go(3), testing::ExitedWithCode(1),
+              "Element a scheduled for cycle 2 which is less than the current cycle 3");
+}
+
+TEST(Scheduler, RemovingAnUnknownRunnerLogsAndGoesOn) {
+  std::vector<std::string> log;
+  Scripted a("a", 1, {}, &log), b("b", 2, {}, &log);
+  Scheduler s;
+  s.Add(&a, 0);
+  testing::internal::CaptureStderr();
+  s.Remove(&b);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("ERROR: scheduler trying to delete runObj that is not in the database"), std::string::npos);
+  EXPECT_TRUE(s.Contains(&a));
+}
+
+}  // namespace
+}  // namespace tolm::sched

@@ -1,0 +1,92 @@
+// One instruction of the analysed block: its decoded facts, its database row, its marks and statistics.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "inst/itypes/irec.h"
+#include "inst/zan/zan.h"
+#include "stats/pt/store.h"
+
+namespace tolm::inst {
+
+constexpr int kMaxPorts = 25;
+
+// Per-form figures of the model that are not in the database row.
+struct FormFigures {
+  int64_t gatherLatency = -5;    // GatherInstLatency
+  int64_t scatterLatency = 0;    // ScatterInstLatency
+  int64_t divBlockedCount = 0;   // DivUnitBlockedCount
+};
+
+// SSE/AVX transition state of the machine, followed in issue order over the whole run.
+class SseAvxState {
+ public:
+  explicit SseAvxState(bool byRegStates = false) : byRegStates_(byRegStates), regStates_(512, 0) {}
+  bool ByRegStates() const { return byRegStates_; }
+  int64_t Global() const { return global_; }
+  void SetGlobal(int64_t s) { global_ = s; }
+  int8_t& Reg(int64_t zanId) { return regStates_[static_cast<size_t>(zanId) & 511u]; }
+
+ private:
+  bool byRegStates_;
+  int64_t global_ = 0;
+  std::vector<int8_t> regStates_;  // absent registers read as state 0, as a fresh entry would
+};
+
+// The instruction embeds its decoded facts and its row, so the model asks `inst.IsGatherIform()` and
+// reads `inst.Lat` directly.
+class Inst : public zan::Zan, public itypes::IRec {
+ public:
+  Inst() = default;
+  Inst(int64_t id, zan::Zan z, itypes::IRec row, FormFigures figures, int64_t numOfPorts);
+
+  int64_t id = 0;
+  bool MicroFusedFlag = false;
+  bool MacroFusedFlag = false;
+  bool EspSyncUopFlag = false;
+  bool SseAvxPenaltyFlag = false;
+  std::array<int64_t, kMaxPorts> PortStats{};
+  int64_t DivUnitStats = 0;
+  std::vector<int64_t> LoadUnitStats;
+  // The uops a conditional branch hands to the instruction it is macro-fused into. The first fusion
+  // empties the branch's own row (the report counts no uops for a fused branch), so they are kept here
+  // for the fusions of later iterations.
+  itypes::UopList FusedBranchUops;
+  bool FusedBranchUopsTaken = false;
+
+  int64_t GetId() const { return id; }
+  int64_t GatherInstLatency() const { return figures_.gatherLatency; }
+  int64_t ScatterInstLatency() const { return figures_.scatterLatency; }
+  int64_t DivUnitBlockedCount() const { return figures_.divBlockedCount; }
+
+  bool IsMoveEliminated() const;
+  bool ShouldDropBlendUop() const;
+  void UpdateSseAvxStatePenalty(SseAvxState& state);
+  // Debug form: "%d: %s, %s, %d, %d, %v, src_regs:%v, dst_regs:%v".
+  std::string String() const;
+
+ private:
+  FormFigures figures_;
+};
+
+// Makes the block's instruction records, numbering them from 0 in creation order and recording each
+// in the trace store.
+class InstBuilder {
+ public:
+  InstBuilder(pt::TraceStore& store, int64_t numOfPorts) : store_(store), numOfPorts_(numOfPorts) {}
+  Inst CreateInst(zan::Zan z, itypes::IRec row, FormFigures figures = {});
+
+ private:
+  pt::TraceStore& store_;
+  int64_t numOfPorts_;
+  int64_t counter_ = 0;
+};
+
+// "%v" text of port lists and register lists.
+std::string FormatUops(const itypes::UopList& uops);
+std::string FormatRegs(const zan::RegList& regs);
+
+}  // namespace tolm::inst

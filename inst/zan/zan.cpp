@@ -1,0 +1,55 @@
+#include "inst/zan/zan.h"
+
+namespace tolm::zan {
+
+namespace {
+bool isStackPointer(const ZanReg& r) { return r.ZanId == kRegSP || r.ZanId == kRegESP || r.ZanId == kRegRSP; }
+}  // namespace
+
+int64_t consolidate(int64_t n) {
+  if (n >= 39 && n <= 41) return 0;                // FLAGS, EFLAGS, RFLAGS
+  if (n >= 42 && n <= 57) return 100 + (n - 42);   // AX .. R15W
+  if (n >= 58 && n <= 73) return 100 + (n - 58);   // EAX .. R15D
+  if (n >= 74 && n <= 89) return 100 + (n - 74);   // RAX .. R15
+  if (n >= 90 && n <= 109) return 100 + (n - 90);  // AL .. R15B, then AH CH DH BH as 116-119
+  if (n >= 114 && n <= 121) return 300 + (n - 114);
+  if (n >= 122 && n <= 129) return 400 + (n - 122);
+  if (n >= 186 && n <= 217) return 200 + (n - 186);
+  if (n >= 218 && n <= 249) return 200 + (n - 218);
+  if (n >= 250 && n <= 281) return 200 + (n - 250);
+  return -1;
+}
+
+int64_t trackedRegClass(int64_t n) {
+  if (n >= 39 && n <= 41) return 6;
+  if (n >= 42 && n <= 109) return 7;
+  if (n >= 114 && n <= 121) return 13;
+  if (n >= 122 && n <= 129) return 14;
+  if (n >= 186 && n <= 217) return 23;
+  if (n >= 218 && n <= 249) return 24;
+  if (n >= 250 && n <= 281) return 25;
+  return 0;
+}
+
+ZanReg MakeReg(int64_t n) { return ZanReg{n, trackedRegClass(n), consolidate(n)}; }
+
+Zan::Zan(ZanFacts facts) : f_(std::move(facts)) {
+  allSrcs_ = f_.srcOps;
+  allSrcs_.insert(allSrcs_.end(), f_.memSrcs.begin(), f_.memSrcs.end());
+  for (const ZanReg& r : allSrcs_) {
+    if (isStackPointer(r)) {
+      hasSPSource_ = true;
+    } else {
+      srcsNoSP_.push_back(r);
+    }
+  }
+  for (const ZanReg& r : f_.dstOps) {
+    if (isStackPointer(r)) {
+      hasSPDest_ = true;
+    } else {
+      dstsNoSP_.push_back(r);
+    }
+  }
+}
+
+}  // namespace tolm::zan

@@ -1,0 +1,220 @@
+#include "model/be/be.h"
+
+#include "infra/platform/log.h"
+
+namespace tolm::be {
+
+using namespace frag;
+
+BackEnd::BackEnd(const arch::ArchKnobs& knobs, const constants::ConfigKnobs& config, tpt::Tracker& tracker,
+                 frag::Frags& frags)
+    : k_(knobs), c_(config), tracker_(tracker), frags_(frags) {}
+
+void BackEnd::InitBE(FragQueue* idq, sched::Scheduler* scheduler, int64_t minLoopCount) {
+  idq_ = idq;
+  scheduler_ = scheduler;
+  minLoopCount_ = minLoopCount;
+  const size_t n = static_cast<size_t>(k_.NumOfPorts > 0 ? k_.NumOfPorts : 0);
+  bindPorts_.assign(n, PortEntry{});
+  dispatchPorts_.assign(n, PortEntry{});
+  resources_.ports = &dispatchPorts_;
+  resources_.divUnit = 0;
+}
+
+int64_t BackEnd::manageCredit(int64_t credit) const {
+  // A deficit is paid back; a surplus is not carried over.
+  return std::min(credit + k_.MachineWidth, k_.MachineWidth);
+}
+
+bool BackEnd::gatherCounting(const Frag& f) const { return k_.GatherFSM && f.I->IsGatherIform(); }
+
+bool BackEnd::isRSFull(const Frag& f) const {
+  if (k_.RsMemEnable && (f.T == TYPE_LOAD || f.T == TYPE_STOREADDRESS)) return rsMemCount_ >= k_.RsMemSize;
+  return rsCount_ >= k_.RsSize;
+}
+
+bool BackEnd::isVecPrfFull(const Frag& f) const { return f.I->IsVecInstr() && vecPrfCount_ >= k_.VecPrfSize; }
+
+bool BackEnd::isLBArrayFull(const Frag& f) const { return f.T == TYPE_LOAD && lbCount_ >= k_.LBArraySize; }
+
+bool BackEnd::canStop(const Frag& f) {
+  // The guards keep the tracker to one question per iteration.
+  return f.loopCount > minLoopCount_ && f.I->GetId() == 0 && f.BeginningOfMessage && tracker_.HasConverged();
+}
+
+void BackEnd::updateAvx512Count(const inst::Inst& in, int64_t n) {
+  // Counted in uops: plus the count at allocation, minus one per dispatched uop, minus the rest when a
+  // zero idiom completes without dispatch; so it returns to where it was once a fragment has left.
+  if (in.GetVecLength() == 512) avx512Count_ += n;
+}
+
+void BackEnd::modifyRs(const inst::Inst& in, FragType t, int64_t n) {
+  if (k_.RsMemEnable && (t == TYPE_LOAD || t == TYPE_STOREADDRESS)) {
+    rsMemCount_ += n;
+    return;
+  }
+  rsCount_ += n;
+  updateAvx512Count(in, n);
+}
+
+void BackEnd::avxPortSuppersion(Frag& f) {
+  const int64_t vl = f.I->GetVecLength();
+  if (vl == 512) f.Uops = frags_.Pool().Intern(removePort(*f.Uops, 1));
+  if ((f.I->ExeStack == 2 || f.I->IsSimdImulClass()) && (vl == 128 || vl == 256)) {
+    f.Uops = frags_.Pool().Intern(removePort(*f.Uops, avx512Count_ > 0 ? 1 : 5));
+  }
+}
+
+void BackEnd::stallEvent(const Frag& f, int64_t cycle, const char* note) {
+  frags_.Store().AddEvent(f.id, cycle, "_", note);
+}
+
+std::pair<bool, bool> BackEnd::RunBE(int64_t cycle, bool converged) {
+  if (converged) return {true, true};
+  allocBudget_ = manageCredit(allocBudget_);
+  while (allocBudget_ > 0) {
+    if (idq_->IsEmpty()) return {true, false};
+    Frag* head = idq_->Top();
+    if (isRSFull(*head)) {
+      stallEvent(*head, cycle, "RsFull");
+      RsStall = true;
+      return {false, false};
+    }
+    if (isVecPrfFull(*head)) {
+      stallEvent(*head, cycle, "VecPRF Full");
+      VecPrfStall = true;
+      return {false, false};
+    }
+    if (isLBArrayFull(*head)) {
+      stallEvent(*head, cycle, "LBArray Full");
+      LBArrayStall = true;
+      return {false, false};
+    }
+    // A variable blend is allocated only as the first fragment of a cycle with the full width.
+    if (head->I->IsVblendvIform() && allocBudget_ % k_.MachineWidth != 0) return {false, false};
+    if (canStop(*head)) return {true, true};
+    idq_->GetNext();
+    if (!head->microFused) allocBudget_ -= head->UopCount();
+    if (head->I->IsMoveEliminated()) head->ZeroUops();
+    prepareAndAlloc(*head, cycle);
+    runObj* r;
+    if (!freeRunners_.empty()) {
+      r = freeRunners_.back();
+      freeRunners_.pop_back();
+      *r = runObj(head, this);
+    } else {
+      r = &runners_.emplace_back(head, this);
+    }
+    scheduler_->Add(r, cycle);
+  }
+  return {false, false};
+}
+
+void BackEnd::prepareAndAlloc(Frag& f, int64_t cycle) {
+  avxPortSuppersion(f);
+  Bind(bindPorts_, f);
+  f.FMALatancyFixup();
+  CreateRegisterDependencies(regs_, f);
+  f.InOrder = ++allocCount_;
+  f.SetState(ALLOC, cycle);
+  const int64_t n = f.UopCount();
+  modifyRs(*f.I, f.T, n);
+  if (f.I->IsVecInstr()) vecPrfCount_ += n;
+  if (f.T == TYPE_LOAD) lbCount_ += gatherCounting(f) ? gatherWeight(f) : n;
+}
+
+bool runObj::After(const sched::Runner& other) const {
+  auto* o = dynamic_cast<const runObj*>(&other);
+  return o != nullptr && f->InOrder > o->f->InOrder;
+}
+
+int64_t runObj::Run(int64_t cycle) {
+  switch (f->state) {
+    case ALLOC: return allocToSready(cycle);
+    case SREADY: return sreadyToDispatch(cycle);
+    case DISPATCHED: return dispatchToWriteback(cycle);
+    case EXECUTED: return writebackToRetire(cycle);
+    case RETIRED: return retireToPostRetire(cycle);
+    case POST_RETIRED: return postRetireToRemove();
+    default: platform::Fatal("Illegal state for frag " + f->String());
+  }
+}
+
+int64_t runObj::allocToSready(int64_t cycle) {
+  if (!f->Ready(cycle)) return 1;
+  f->SetState(f->UopCount() == 0 ? EXECUTED : SREADY, cycle);
+  return sched::kRunAgainNow;
+}
+
+bool runObj::minimalGapToAllocPassed(int64_t cycle) const {
+  const arch::ArchKnobs& k = be_->k_;
+  int64_t gap = f->T == TYPE_LOAD            ? k.MinimalLoadAllocToDispatchTime
+                : f->T == TYPE_STOREADDRESS ? k.MinimalStoreAddressAllocToDispatchTime
+                                            : k.MinimalAllocToDispatchTime;
+  return cycle >= f->SwitchStateTime[ALLOC] + gap;
+}
+
+bool runObj::minimalGapSreadyToDispatch(int64_t cycle) const {
+  return cycle >= f->SwitchStateTime[SREADY] + be_->k_.MinimalSreadyToDispatchTime;
+}
+
+int64_t runObj::sreadyToDispatch(int64_t cycle) {
+  auto [zeroIdiom, executes] = f->I->IsZeroIdiom();
+  if (zeroIdiom && !executes) {
+    be_->modifyRs(*f->I, f->T, -f->UopCount());
+    f->SetState(EXECUTED, cycle);
+    return sched::kRunAgainNow;
+  }
+  if (!minimalGapToAllocPassed(cycle)) return 1;
+  if (!minimalGapSreadyToDispatch(cycle)) return 1;
+  if (!be_->DispatchOneUop(be_->resources_, *f, cycle)) return 1;
+  be_->modifyRs(*f->I, f->T, -1);
+  if (!f->DispatchedAllUops()) return sched::kRunAgainNow;
+  std::string note;
+  if (be_->frags_.Store().Keeps(cycle)) note = "ports: " + formatPorts(*f->BindedTo);
+  f->SetState(DISPATCHED, cycle, std::move(note));
+  return 1;
+}
+
+int64_t runObj::dispatchToWriteback(int64_t cycle) {
+  if (cycle < f->SwitchStateTime[DISPATCHED] + f->ComputeWritebackLatency()) return 1;
+  f->SetState(EXECUTED, cycle);
+  return sched::kRunAgainNow;
+}
+
+int64_t runObj::writebackToRetire(int64_t cycle) {
+  BackEnd& be = *be_;
+  if (cycle != be.retireBudgetCycle_) {
+    be.retireBudgetCycle_ = cycle;
+    be.retireBudget_ = be.manageCredit(be.retireBudget_);
+  }
+  if (f->InOrder != be.retiredCount_ + 1) return 1;
+  if (cycle < f->SwitchStateTime[EXECUTED] + be.k_.MinimalWritebackToRetireTime) return 1;
+  if (be.retireBudget_ <= 0) return 1;
+  const bool gathered = be.gatherCounting(*f);
+  if (gathered) {
+    if (be.retireBudget_ % be.k_.MachineWidth != 0) return 1;
+    be.retireBudget_ -= 1;
+  } else if (!f->microFused) {
+    be.retireBudget_ -= f->UopCount();
+  }
+  ++be.retiredCount_;
+  f->SetState(RETIRED, cycle);
+  if (f->T == TYPE_LOAD) be.lbCount_ -= gathered ? be.gatherWeight(*f) : f->UopCount();
+  if (f->loopCount > be.c_.Warmup) be.tracker_.RegisterTimedEvent(f->loopCount, cycle);
+  return sched::kRunAgainNow;
+}
+
+int64_t runObj::retireToPostRetire(int64_t cycle) {
+  if (cycle < f->SwitchStateTime[RETIRED] + be_->k_.RetirePostRetireDelay) return 1;
+  f->SetState(POST_RETIRED, cycle);
+  return sched::kRunAgainNow;
+}
+
+int64_t runObj::postRetireToRemove() {
+  if (f->I->IsVecInstr()) be_->vecPrfCount_ -= f->UopCount();
+  be_->freeRunners_.push_back(this);
+  return sched::kRemove;
+}
+
+}  // namespace tolm::be

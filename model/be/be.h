@@ -1,0 +1,152 @@
+// Back end: allocation from the IDQ, the fragments' stage machine, ports, divider and register
+// dependencies.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "arch/arch.h"
+#include "constants/constants.h"
+#include "infra/sched/sched.h"
+#include "model/frag/frag.h"
+#include "model/tpt/tpt.h"
+
+namespace tolm::be {
+
+using frag::Frag;
+using frag::UopList;
+
+struct PortEntry {
+  int64_t load = 0;
+  Frag* lastUser = nullptr;
+};
+using Ports = std::vector<PortEntry>;
+
+struct Resources {
+  Ports* ports = nullptr;
+  int64_t divUnit = 0;  // the divider is busy in every cycle below this
+};
+
+// Last writer per dependency id.
+struct Regs {
+  static constexpr int64_t kSize = 500;
+  std::array<Frag*, kSize> last{};
+};
+
+// First candidate with the strictly smallest load; -1 for no candidate.
+int64_t findLeastLoadedPort(const Ports& table, const std::vector<int64_t>& candidates);
+// The uops without `port`; a uop left with no candidate is dropped.
+UopList removePort(const UopList& uops, int64_t port);
+// Bracketed list of bracketed port lists: [[1] [5]].
+std::string formatPorts(const UopList& ports);
+
+class BackEnd;
+
+// Drives one allocated fragment through its states for the scheduler.
+class runObj : public sched::Runner {
+ public:
+  runObj(Frag* f, BackEnd* be) : f(f), be_(be) {}
+  bool After(const sched::Runner& other) const override;
+  int64_t Run(int64_t cycle) override;
+  std::string String() const override { return f->String(); }
+
+  Frag* f;
+
+ private:
+  int64_t allocToSready(int64_t cycle);
+  int64_t sreadyToDispatch(int64_t cycle);
+  bool minimalGapToAllocPassed(int64_t cycle) const;
+  bool minimalGapSreadyToDispatch(int64_t cycle) const;
+  int64_t dispatchToWriteback(int64_t cycle);
+  int64_t writebackToRetire(int64_t cycle);
+  int64_t retireToPostRetire(int64_t cycle);
+  int64_t postRetireToRemove();
+
+  BackEnd* be_;
+};
+
+class BackEnd {
+ public:
+  BackEnd(const arch::ArchKnobs& knobs, const constants::ConfigKnobs& config, tpt::Tracker& tracker,
+          frag::Frags& frags);
+
+  void InitBE(frag::FragQueue* idq, sched::Scheduler* scheduler, int64_t minLoopCount);
+  // One allocation step; answers (done, converged).
+  std::pair<bool, bool> RunBE(int64_t cycle, bool converged);
+  int64_t manageCredit(int64_t credit) const;
+
+  // Ports and divider.
+  void Bind(Ports& table, Frag& f);
+  bool DispatchOneUop(Resources& res, Frag& f, int64_t cycle);
+  bool divUnitOp(int64_t port, const Frag& f) const;
+  void updatePortStats(Frag& f, int64_t port, int64_t weight);
+  void updateDivUnitStats(Frag& f, int64_t cycles);
+  int64_t interstackOverhead(const zan::ZanReg& reg, const Frag& producer, const Frag& consumer) const;
+
+  // Register dependencies.
+  void CreateRegisterDependencies(Regs& regs, Frag& f);
+
+  bool RsStall = false;
+  bool VecPrfStall = false;
+  bool LBArrayStall = false;
+
+  // Occupancy, for tests and diagnostics.
+  int64_t RsCount() const { return rsCount_; }
+  int64_t RsMemCount() const { return rsMemCount_; }
+  int64_t VecPrfCount() const { return vecPrfCount_; }
+  int64_t LbCount() const { return lbCount_; }
+  int64_t Avx512Count() const { return avx512Count_; }
+  int64_t AllocBudget() const { return allocBudget_; }
+  int64_t RetiredCount() const { return retiredCount_; }
+  const Ports& BindPorts() const { return bindPorts_; }
+  const Resources& Res() const { return resources_; }
+
+ private:
+  friend class runObj;
+
+  bool isRSFull(const Frag& f) const;
+  bool isVecPrfFull(const Frag& f) const;
+  bool isLBArrayFull(const Frag& f) const;
+  bool canStop(const Frag& f);
+  void modifyRs(const inst::Inst& in, frag::FragType t, int64_t n);
+  void updateAvx512Count(const inst::Inst& in, int64_t n);
+  void avxPortSuppersion(Frag& f);
+  void prepareAndAlloc(Frag& f, int64_t cycle);
+  // GatherFSM on and the fragment's instruction a gather.
+  bool gatherCounting(const Frag& f) const;
+  int64_t gatherWeight(const Frag& f) const { return f.I->GetVecNumElements() / 2; }
+  void stallEvent(const Frag& f, int64_t cycle, const char* note);
+
+  const arch::ArchKnobs& k_;
+  const constants::ConfigKnobs& c_;
+  tpt::Tracker& tracker_;
+  frag::Frags& frags_;
+  frag::FragQueue* idq_ = nullptr;
+  sched::Scheduler* scheduler_ = nullptr;
+  int64_t minLoopCount_ = 0;
+  Ports bindPorts_;
+  Ports dispatchPorts_;
+  Resources resources_;
+  Regs regs_;
+  int64_t allocBudget_ = 0;
+  int64_t allocCount_ = 0;
+  int64_t rsCount_ = 0;
+  int64_t rsMemCount_ = 0;
+  int64_t vecPrfCount_ = 0;
+  int64_t lbCount_ = 0;
+  int64_t avx512Count_ = 0;
+  int64_t retireBudget_ = 0;
+  int64_t retireBudgetCycle_ = 0;
+  int64_t retiredCount_ = 0;
+
+  // Runners are recycled once the scheduler has dropped them.
+  std::deque<runObj> runners_;
+  std::vector<runObj*> freeRunners_;
+  UopList bound_;  // scratch for binding
+};
+
+}  // namespace tolm::be

@@ -1,0 +1,234 @@
+#include "model/fe/fe.h"
+
+#include "infra/platform/log.h"
+
+namespace tolm::fe {
+
+using frag::Frag;
+
+FrontEnd::FrontEnd(const arch::ArchKnobs& knobs, frag::Frags& frags, inst::SseAvxState& sseAvx)
+    : k_(knobs), frags_(frags), sseAvx_(sseAvx) {
+  loadUop_ = frags_.Pool().Intern({k_.LoadPorts});
+  storeDataUop_ = frags_.Pool().Intern({k_.StoreDataPorts});
+  storeAddressUop_ = frags_.Pool().Intern({k_.StoreAddressPorts});
+  storeComplexAddressUop_ = frags_.Pool().Intern({k_.StoreComplexAddressPorts});
+}
+
+void FrontEnd::InitFE(std::vector<inst::Inst>* insts, frag::FragQueue* idq, int64_t maxLoopCount) {
+  insts_ = insts;
+  idq_ = idq;
+  maxLoopCount_ = maxLoopCount;
+}
+
+int64_t FrontEnd::OverheadTo(int64_t count) const {
+  const int64_t w = k_.MachineWidth;
+  return ((count + (k_.ExtraCycleToMS ? 8 : 4)) / w) * w;
+}
+
+bool FrontEnd::RunFE(int64_t cycle, bool converged) {
+  if (converged) return true;
+  const int64_t n = static_cast<int64_t>(insts_->size());
+  for (;;) {
+    // An instruction is issued whole; one that overdraws the cycle's slots borrows from later cycles.
+    if (feUopCount_ / k_.MachineWidth > cycle) return false;
+    if (loopCount_ >= maxLoopCount_) return true;
+    inst::Inst& in = (*insts_)[static_cast<size_t>(instIndex_)];
+    in.UpdateSseAvxStatePenalty(sseAvx_);
+    const bool gatherOrScatter = in.IsGatherIform() || in.IsScatterIform();
+    if (gatherOrScatter && gatherState_ != 2) {
+      gatherState_ = 2;
+      feUopCount_ = OverheadTo(feUopCount_);
+      return false;
+    }
+    feUopCount_ += fePushToIDQ(in, loopCount_);
+    if (gatherOrScatter && gatherState_ == 2) {
+      if (k_.ApplyGatherOverheadDirectly) feUopCount_ = OverheadTo(feUopCount_);
+      gatherState_ = 1;
+    }
+    ++instIndex_;
+    if (instIndex_ < n && tryToMacroFuse(loopCount_)) {
+      (*insts_)[static_cast<size_t>(instIndex_)].MacroFusedFlag = true;
+      ++instIndex_;
+    }
+    if (instIndex_ >= n) {
+      ++loopCount_;
+      instIndex_ = 0;
+      if (gatherState_ != 0) {
+        gatherState_ = 0;
+        if (!k_.ApplyGatherOverheadDirectly) feUopCount_ = OverheadTo(feUopCount_);
+      }
+    }
+  }
+}
+
+int64_t FrontEnd::fePushToIDQ(inst::Inst& in, int64_t iteration) {
+  Frag* op = createOpFrag(in, iteration);
+  createLdFrags(in, op, iteration);
+  createStFrags(in, op, iteration);
+  (loads_.empty() ? op : loads_.front())->BeginningOfMessage = true;
+  int64_t counted = 0;
+  auto push = [&](Frag* f) {
+    idq_->Push(f);
+    if (!f->microFused) counted += f->UopCount();
+  };
+  for (Frag* f : loads_) push(f);
+  push(op);
+  for (Frag* f : stores_) push(f);
+  return counted;
+}
+
+Frag* FrontEnd::createOpFrag(inst::Inst& in, int64_t iteration) {
+  if (in.ShouldDropBlendUop()) removeBlendUop(in);
+  auto [stackOp, sync] = espTrackingHandler(in);
+  scratch_.clear();
+  if (sync) scratch_.push_back(kSyncUopPorts);
+  if (in.IsGatherIform()) {
+    for (const auto& uop : in.Uops) {
+      if (uop != k_.LoadPorts) scratch_.push_back(uop);
+    }
+  } else if (!stackOp) {
+    // A stack operation's own uops stay out: its memory uops become load and store fragments.
+    for (const auto& uop : in.Uops) {
+      if (uop != k_.LoadPorts && uop != k_.StoreDataPorts && uop != k_.StoreAddressPorts) scratch_.push_back(uop);
+    }
+  }
+  return frags_.CreateFrag(frag::TYPE_OP, &in, iteration, scratch_, in.Lat, scratch_.empty(), false);
+}
+
+void FrontEnd::createLdFrags(inst::Inst& in, Frag* op, int64_t iteration) {
+  loads_.clear();
+  if (!in.IsLoad()) return;
+  const bool fsmGather = k_.GatherFSM && in.IsGatherIform();
+  for (const auto& uop : in.Uops) {
+    if (uop != k_.LoadPorts) continue;
+    int64_t lat = loadLatency(in);
+    if (fsmGather) lat += in.GetVecNumElements() / 2 - 1;
+    Frag* f = frags_.CreateFrag(frag::TYPE_LOAD, &in, iteration, loadUop_, lat, false, false);
+    f->MicroFusedSetter(canMicroFuse(in));
+    if (fsmGather && loads_.empty()) f->MicroFusedSetter(true);
+    op->WaitFor(f, 0);
+    loads_.push_back(f);
+  }
+}
+
+void FrontEnd::createStFrags(inst::Inst& in, Frag* op, int64_t iteration) {
+  stores_.clear();
+  if (!in.IsStore()) return;
+  for (const auto& uop : in.Uops) {
+    if (uop != k_.StoreAddressPorts) continue;
+    Frag* d = frags_.CreateFrag(frag::TYPE_STOREDATA, &in, iteration, storeDataUop_, storeDataLatency(in), false, false);
+    d->WaitFor(op, 0);
+    stores_.push_back(d);
+    Frag* a = frags_.CreateFrag(frag::TYPE_STOREADDRESS, &in, iteration,
+                                in.HasComplexAddress() ? storeComplexAddressUop_ : storeAddressUop_,
+                                storeAddressLatency(in), false, false);
+    a->MicroFusedSetter(canMicroFuse(in));
+    stores_.push_back(a);
+  }
+}
+
+namespace {
+[[noreturn]] void notHandled(int64_t utype) { platform::Fatal("FATAL: " + std::to_string(utype) + "is not handled"); }
+}  // namespace
+
+int64_t FrontEnd::loadLatency(const inst::Inst& in) const {
+  switch (in.Utype) {
+    case 1: return k_.UOP_LOAD_2_LATENCY;
+    case 2: return k_.UOP_LOAD_LATENCY;
+    case 3: return k_.UOP_LOAD128_LATENCY;
+    case 4: return k_.UOP_LOAD256_LATENCY;
+    case 5: return k_.UOP_LOADX87_LATENCY;
+    case 6: return k_.UOP_LOAD512_LATENCY;
+    case 7: return k_.UOP_LOAD_AND_STORE_DATA_LATENCY_FOR_LOAD;
+    default: notHandled(in.Utype);
+  }
+}
+
+int64_t FrontEnd::storeAddressLatency(const inst::Inst& in) const {
+  switch (in.Utype) {
+    case 7: return k_.UOP_LOAD_AND_STORE_ADDR_LATENCY;
+    case 8: return k_.UOP_STORE_ADDR_LATENCY;
+    case 9: return k_.UOP_STORE128_ADDR_LATENCY;
+    case 10: return k_.UOP_STORE256_ADDR_LATENCY;
+    case 11: return k_.UOP_STORE512_ADDR_LATENCY;
+    default: notHandled(in.Utype);
+  }
+}
+
+int64_t FrontEnd::storeDataLatency(const inst::Inst& in) const {
+  switch (in.Utype) {
+    case 7: return k_.UOP_LOAD_AND_STORE_DATA_LATENCY_FOR_STORE;
+    case 8: return k_.UOP_STORE_DATA_LATENCY;
+    case 9: return k_.UOP_STORE128_DATA_LATENCY;
+    case 10: return k_.UOP_STORE256_DATA_LATENCY;
+    case 11: return k_.UOP_STORE512_DATA_LATENCY;
+    default: notHandled(in.Utype);
+  }
+}
+
+bool FrontEnd::canMicroFuse(const inst::Inst& in) const {
+  return (in.IsLoad() && in.IsMicroFusionCandidate() && !in.HasIndexedAddress()) ||
+         (in.IsStore() && !in.HasIndexedAddress());
+}
+
+std::pair<bool, bool> FrontEnd::espTrackingHandler(inst::Inst& in) {
+  bool stackOp = false, sync = false;
+  if (in.IsPushPopCallRet()) {
+    stackOp = true;
+    in.Lat = 0;
+    espOffset_ += in.GetEspOffset();
+    if (espOffset_ >= 244 || espOffset_ <= -244) {
+      espOffset_ = 0;
+      sync = true;
+    }
+  } else if (in.HasSPSource() && espOffset_ != 0) {
+    espOffset_ = 0;
+    sync = true;
+  } else if (in.HasSPDest()) {
+    espOffset_ = 0;
+  }
+  if (sync && !in.EspSyncUopFlag) {
+    in.Lat += 1;
+    in.EspSyncUopFlag = true;
+  }
+  return {stackOp, sync};
+}
+
+void FrontEnd::removeBlendUop(inst::Inst& in) {
+  itypes::UopList kept;
+  for (const auto& uop : in.Uops) {
+    if (uop == kBlendUopPorts) {
+      if (in.Lat > 0) --in.Lat;
+    } else {
+      kept.push_back(uop);
+    }
+  }
+  in.Uops = std::move(kept);
+}
+
+bool FrontEnd::tryToMacroFuse(int64_t iteration) {
+  if (instIndex_ >= static_cast<int64_t>(insts_->size())) return false;
+  inst::Inst& next = (*insts_)[static_cast<size_t>(instIndex_)];
+  Frag* last = idq_->Bottom();
+  inst::Inst& prev = *last->I;
+  if (prev.IsZeroIdiom().first) return false;
+  if (!prev.IsMacroFusionCandidate() || !next.IsConditionalBranch()) return false;
+  // The branch's row is emptied at the first fusion; later iterations take the uops kept then.
+  if (!next.FusedBranchUopsTaken) {
+    next.FusedBranchUops = std::move(next.Uops);
+    next.Uops.clear();
+    next.FusedBranchUopsTaken = true;
+  }
+  const itypes::UopList& taken = next.FusedBranchUops;
+  if (prev.MicroFusedFlag) {
+    frag::UopList joined = last->GetUops();
+    joined.insert(joined.end(), taken.begin(), taken.end());
+    last->SetUops(joined);
+  } else {
+    last->SetUops(taken);
+  }
+  idq_->Push(frags_.CreateFrag(frag::TYPE_OP, &next, iteration, frags_.Pool().Empty(), 0, false, false));
+  return true;
+}
+
+}  // namespace tolm::fe

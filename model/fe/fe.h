@@ -1,0 +1,66 @@
+// Front end: issues the block, iteration after iteration, as fragments into the IDQ.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "arch/arch.h"
+#include "inst/inst.h"
+#include "model/frag/frag.h"
+
+namespace tolm::fe {
+
+// Uops of the stack-pointer sync and the blend uop that some blends drop.
+inline const itypes::PortList kSyncUopPorts = {0, 1, 5, 6};
+inline const itypes::PortList kBlendUopPorts = {0, 1, 5};
+
+class FrontEnd {
+ public:
+  FrontEnd(const arch::ArchKnobs& knobs, frag::Frags& frags, inst::SseAvxState& sseAvx);
+
+  void InitFE(std::vector<inst::Inst>* insts, frag::FragQueue* idq, int64_t maxLoopCount);
+  // Issues for one cycle; true once converged or after `maxLoopCount` iterations.
+  bool RunFE(int64_t cycle, bool converged);
+  int64_t GetFeUopcount() const { return feUopCount_; }
+  int64_t LoopCount() const { return loopCount_; }
+
+  // Microcode-sequencer switch: the issue count rounded to whole cycles after the switch slots.
+  int64_t OverheadTo(int64_t count) const;
+
+ private:
+  int64_t fePushToIDQ(inst::Inst& in, int64_t iteration);
+  frag::Frag* createOpFrag(inst::Inst& in, int64_t iteration);
+  void createLdFrags(inst::Inst& in, frag::Frag* op, int64_t iteration);
+  void createStFrags(inst::Inst& in, frag::Frag* op, int64_t iteration);
+  int64_t loadLatency(const inst::Inst& in) const;
+  int64_t storeAddressLatency(const inst::Inst& in) const;
+  int64_t storeDataLatency(const inst::Inst& in) const;
+  bool canMicroFuse(const inst::Inst& in) const;
+  // (stack operation, needs a sync uop)
+  std::pair<bool, bool> espTrackingHandler(inst::Inst& in);
+  void removeBlendUop(inst::Inst& in);
+  bool tryToMacroFuse(int64_t iteration);
+
+  const arch::ArchKnobs& k_;
+  frag::Frags& frags_;
+  inst::SseAvxState& sseAvx_;
+  std::vector<inst::Inst>* insts_ = nullptr;
+  frag::FragQueue* idq_ = nullptr;
+  int64_t maxLoopCount_ = 0;
+  int64_t feUopCount_ = 0;
+  int64_t loopCount_ = 0;
+  int64_t instIndex_ = 0;
+  int64_t gatherState_ = 0;
+  int64_t espOffset_ = 0;
+
+  const frag::UopList* loadUop_;
+  const frag::UopList* storeDataUop_;
+  const frag::UopList* storeAddressUop_;
+  const frag::UopList* storeComplexAddressUop_;
+  // Fragments of the occurrence being issued; reused so issuing allocates nothing per instruction.
+  std::vector<frag::Frag*> loads_, stores_;
+  frag::UopList scratch_;
+};
+
+}  // namespace tolm::fe

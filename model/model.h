@@ -1,0 +1,35 @@
+// Simulation driver: runs front end, back end and scheduler cycle by cycle until all are done.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "arch/arch.h"
+#include "constants/constants.h"
+#include "inst/inst.h"
+#include "stats/pt/store.h"
+
+namespace tolm::model {
+
+struct RunResult {
+  int64_t loopCount = 0;
+  double blockThroughput = 0;
+  double feThroughput = 0;
+  // The back end's allocation-stall flags, read by the report.
+  bool RsStall = false;
+  bool VecPrfStall = false;
+  bool LBArrayStall = false;
+  int64_t cycles = 0;  // cycles simulated
+};
+
+// Upper bound on the cycles of a run: far above what any block can legitimately take for
+// `maxLoopCount` iterations, so that reaching it means the pipeline stopped making progress.
+int64_t CycleLimit(const std::vector<inst::Inst>& insts, const arch::ArchKnobs& knobs, int64_t maxLoopCount);
+
+// Simulates the block; fatal for an empty block, a machine width below 1, or a run that exceeds
+// the cycle limit (CycleLimit unless `cycleLimit` is 0 or above). The instruction records receive the run's marks and statistics.
+RunResult Run(std::vector<inst::Inst>& insts, int64_t MaxLoopCount, int64_t MinLoopCount,
+              double ConvergenceAccuracy, const arch::ArchKnobs& knobs, const constants::ConfigKnobs& config,
+              pt::TraceStore& store, int64_t cycleLimit = -1);
+
+}  // namespace tolm::model

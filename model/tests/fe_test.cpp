@@ -1,0 +1,349 @@
+// Front end: issue width, microcode switches, stack-pointer sync, fusion and fragment layout.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "model/fe/fe.h"
+#include "model/tests/fixture.h"
+
+namespace tolm::testing_fixture {
+namespace {
+
+using frag::Frag;
+
+struct FrontEndHarness {
+  arch::ArchKnobs k = TestKnobs();
+  pt::TraceStore store;
+  frag::Frags frags{store};
+  frag::FragQueue idq;
+  inst::SseAvxState sse;
+  std::vector<inst::Inst> insts;
+  std::unique_ptr<fe::FrontEnd> fe;
+
+  void init(std::vector<I> specs, int64_t maxLoopCount = 100) {
+    insts = Build(std::move(specs), store);
+    fe = std::make_unique<fe::FrontEnd>(k, frags, sse);
+    fe->InitFE(&insts, &idq, maxLoopCount);
+  }
+  std::vector<Frag*> drain() {
+    std::vector<Frag*> out;
+    while (!idq.IsEmpty()) out.push_back(idq.GetNext());
+    return out;
+  }
+};
+
+I nop(int uops = 1) { return I("nop", 1, itypes::UopList(static_cast<size_t>(uops), {0, 1, 5, 6})); }
+
+TEST(FrontEnd, IssuesFourOneUopInstructionsPerCycle) {
+  FrontEndHarness h;
+  h.init({nop()});
+  EXPECT_FALSE(h.fe->RunFE(0, false));
+  EXPECT_EQ(h.drain().size(), 4u);
+  EXPECT_EQ(h.fe->GetFeUopcount(), 4);
+  EXPECT_FALSE(h.fe->RunFE(1, false));
+  EXPECT_EQ(h.drain().size(), 4u);
+  EXPECT_EQ(h.fe->LoopCount(), 8);
+}
+
+TEST(FrontEnd, AWideInstructionBorrowsSlotsFromLaterCycles) {
+  FrontEndHarness h;
+  h.init({nop(), nop(), nop(), nop(6)});
+  h.fe->RunFE(0, false);
+  EXPECT_EQ(h.fe->GetFeUopcount(), 9);
+  EXPECT_EQ(h.drain().size(), 4u);
+  h.fe->RunFE(1, false);
+  EXPECT_TRUE(h.drain().empty());
+  h.fe->RunFE(2, false);
+  EXPECT_FALSE(h.drain().empty());
+}
+
+TEST(FrontEnd, ConvergedOrNoIterationsAnswersDoneWithoutIssuing) {
+  FrontEndHarness h;
+  h.init({nop()});
+  EXPECT_TRUE(h.fe->RunFE(0, true));
+  EXPECT_TRUE(h.idq.IsEmpty());
+  FrontEndHarness z;
+  z.init({nop()}, 0);
+  EXPECT_TRUE(z.fe->RunFE(0, false));
+  EXPECT_TRUE(z.idq.IsEmpty());
+}
+
+TEST(FrontEnd, StopsAfterMaxLoopCountIterations) {
+  FrontEndHarness h;
+  h.init({nop(), nop()}, 3);
+  bool done = false;
+  for (int c = 0; c < 10 && !done; ++c) done = h.fe->RunFE(c, false);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(h.drain().size(), 6u);
+}
+
+TEST(FrontEnd, MicrocodeSwitchRounding) {
+  struct {
+    int64_t width;
+    bool extra;
+    int64_t in, out;
+  } cases[] = {{4, false, 5, 8}, {4, false, 8, 12}, {4, true, 5, 12}, {4, true, 8, 16}, {4, false, 0, 4}};
+  for (auto c : cases) {
+    FrontEndHarness h;
+    h.k.MachineWidth = c.width;
+    h.k.ExtraCycleToMS = c.extra;
+    h.init({nop()});
+    EXPECT_EQ(h.fe->OverheadTo(c.in), c.out) << c.in << " " << c.extra;
+  }
+}
+
+TEST(FrontEnd, GatherWaitsForTheMicrocodeSwitch) {
+  FrontEndHarness h;
+  I gather("vgatherdps", 20, {{0}, {2, 3}, {2, 3}, {5}}, 4);
+  gather.f.gather = true;
+  gather.f.vecNumElements = 8;
+  h.init({gather});
+  EXPECT_FALSE(h.fe->RunFE(0, false));
+  EXPECT_EQ(h.fe->GetFeUopcount(), 4);
+  EXPECT_TRUE(h.idq.IsEmpty());
+  h.fe->RunFE(1, false);
+  auto frags = h.drain();
+  ASSERT_FALSE(frags.empty());
+  EXPECT_EQ(frags[0]->T, frag::TYPE_LOAD);
+  // The operation keeps the gather's non-load uops.
+  EXPECT_EQ(frags[2]->GetUops(), (frag::UopList{{0}, {5}}));
+}
+
+TEST(FrontEnd, GatherStateMachineLoadsGetElementLatencyAndTheFirstIsMicroFused) {
+  FrontEndHarness h;
+  h.k.GatherFSM = true;
+  I gather("vgatherdps", 20, {{0}, {2, 3}, {2, 3}, {5}}, 4);
+  gather.f.gather = true;
+  gather.f.vecNumElements = 8;
+  gather.f.microFusionCandidate = false;
+  h.init({gather});
+  h.fe->RunFE(0, false);
+  h.fe->RunFE(1, false);
+  auto frags = h.drain();
+  ASSERT_GE(frags.size(), 3u);
+  EXPECT_EQ(frags[0]->Lat, h.k.UOP_LOAD256_LATENCY + 3);
+  EXPECT_TRUE(frags[0]->microFused);
+  EXPECT_FALSE(frags[1]->microFused);
+}
+
+I stackOp(int64_t offset) {
+  I i("push", 1, {{2, 3, 7}, {4}, {0, 1, 5, 6}}, 8);
+  i.f.pushPopCallRet = true;
+  i.f.espOffset = offset;
+  i.src({RBX, RSP}).dst({RSP});
+  return i;
+}
+
+TEST(FrontEnd, StackOperationPastTheSyncDistanceGetsASyncUop) {
+  struct {
+    int64_t offset;
+    bool sync;
+  } cases[] = {{-248, true}, {-240, false}, {244, true}, {243, false}};
+  for (auto c : cases) {
+    FrontEndHarness h;
+    h.init({stackOp(c.offset)}, 1);
+    h.fe->RunFE(0, false);
+    auto frags = h.drain();
+    Frag* op = frags[0];
+    ASSERT_EQ(op->T, frag::TYPE_OP);
+    EXPECT_EQ(op->GetUops().size(), c.sync ? 1u : 0u) << c.offset;
+    EXPECT_EQ(op->Bogus, !c.sync);
+    EXPECT_EQ(h.insts[0].EspSyncUopFlag, c.sync);
+    EXPECT_EQ(h.insts[0].Lat, c.sync ? 1 : 0);
+    if (c.sync) {
+      EXPECT_EQ(op->GetUops()[0], fe::kSyncUopPorts);
+    }
+  }
+}
+
+TEST(FrontEnd, ReadingTheStackPointerAfterAPushNeedsASyncUopOnce) {
+  FrontEndHarness h;
+  I reader("mov rax, [rsp+8]", 3, {{2, 3}}, 2);
+  reader.mem({RSP}).dst({RAX});
+  h.init({stackOp(-8), reader}, 2);
+  h.fe->RunFE(0, false);
+  auto frags = h.drain();
+  // push: op, store data, store address; reader: load, op (with the sync uop)
+  ASSERT_EQ(frags.size(), 10u);
+  EXPECT_EQ(frags[4]->GetUops(), (frag::UopList{fe::kSyncUopPorts}));
+  EXPECT_TRUE(h.insts[1].EspSyncUopFlag);
+  EXPECT_EQ(h.insts[1].Lat, 4);  // raised once, not per iteration
+  EXPECT_EQ(frags[9]->GetUops(), (frag::UopList{fe::kSyncUopPorts}));
+}
+
+TEST(FrontEnd, WritingTheStackPointerResetsTheOffset) {
+  FrontEndHarness h;
+  I writer("mov rsp, rbp", 1, {{0, 1, 5, 6}});
+  writer.src({RBP}).dst({RSP});
+  I reader("mov rax, [rsp+8]", 3, {{2, 3}}, 2);
+  reader.mem({RSP}).dst({RAX});
+  h.init({stackOp(-8), writer, reader}, 1);
+  h.fe->RunFE(0, false);
+  h.fe->RunFE(1, false);
+  EXPECT_FALSE(h.insts[1].EspSyncUopFlag);
+  EXPECT_FALSE(h.insts[2].EspSyncUopFlag);
+}
+
+I cmpRR() {
+  I i("cmp rax, rbx", 1, {{0, 1, 5, 6}});
+  i.src({RAX, RBX});
+  i.f.macroFusionCandidate = true;
+  return i;
+}
+I jne() {
+  I i("jne", 1, {{6}});
+  i.f.conditionalBranch = true;
+  return i;
+}
+
+TEST(FrontEnd, CmpAndJneFuseInEveryIteration) {
+  FrontEndHarness h;
+  h.init({cmpRR(), jne()}, 3);
+  for (int c = 0; c < 3; ++c) h.fe->RunFE(c, false);
+  auto frags = h.drain();
+  ASSERT_EQ(frags.size(), 6u);
+  for (int it = 0; it < 3; ++it) {
+    Frag* cmp = frags[2 * it];
+    Frag* br = frags[2 * it + 1];
+    EXPECT_EQ(cmp->GetUops(), (frag::UopList{{6}})) << "iteration " << it;
+    EXPECT_EQ(br->I, &h.insts[1]);
+    EXPECT_EQ(br->UopCount(), 0);
+    EXPECT_FALSE(br->Bogus);
+    EXPECT_EQ(br->Lat, 0);
+    EXPECT_EQ(br->loopCount, it);
+  }
+  EXPECT_TRUE(h.insts[1].MacroFusedFlag);
+  EXPECT_TRUE(h.insts[1].Uops.empty());
+  // The pair costs only the compare's slots.
+  EXPECT_EQ(h.fe->GetFeUopcount(), 3);
+}
+
+TEST(FrontEnd, MicroFusedCompareKeepsItsUopsAndAddsTheBranch) {
+  FrontEndHarness h;
+  I cmp("cmp rax, [rsi]", 1, {{2, 3}, {0, 1, 5, 6}}, 2);
+  cmp.src({RAX}).mem({RSI});
+  cmp.f.macroFusionCandidate = true;
+  h.init({cmp, jne()}, 2);
+  h.fe->RunFE(0, false);
+  auto frags = h.drain();
+  ASSERT_EQ(frags.size(), 6u);
+  EXPECT_TRUE(frags[0]->microFused);
+  EXPECT_EQ(frags[1]->GetUops(), (frag::UopList{{0, 1, 5, 6}, {6}}));
+  EXPECT_EQ(frags[4]->GetUops(), (frag::UopList{{0, 1, 5, 6}, {6}}));
+}
+
+TEST(FrontEnd, ZeroIdiomDoesNotFuse) {
+  FrontEndHarness h;
+  I x("xor eax, eax", 1, {{0, 1, 5, 6}});
+  x.src({EAX, EAX}).dst({EAX});
+  x.f.macroFusionCandidate = true;
+  x.f.zeroIdiom = true;
+  x.f.zeroIdiomExecutes = false;
+  h.init({x, jne()}, 1);
+  h.fe->RunFE(0, false);
+  auto frags = h.drain();
+  ASSERT_EQ(frags.size(), 2u);
+  EXPECT_EQ(frags[1]->GetUops(), (frag::UopList{{6}}));
+  EXPECT_FALSE(h.insts[1].MacroFusedFlag);
+}
+
+TEST(FrontEnd, LastInstructionNeverFusesWithTheNextIteration) {
+  FrontEndHarness h;
+  h.init({jne(), cmpRR()}, 2);
+  h.fe->RunFE(0, false);
+  EXPECT_EQ(h.drain().size(), 4u);
+  EXPECT_FALSE(h.insts[0].MacroFusedFlag);
+}
+
+TEST(FrontEnd, StoreWithIndexUsesComplexAddressPortsAndIsNotMicroFused) {
+  for (bool indexed : {false, true}) {
+    FrontEndHarness h;
+    I st("mov [rdi+rcx*8], rax", 0, {{2, 3, 7}, {4}}, 8);
+    st.src({RAX}).mem({RDI, RCX});
+    st.f.complexAddress = indexed;
+    st.f.indexedAddress = indexed;
+    h.init({st}, 1);
+    h.fe->RunFE(0, false);
+    auto frags = h.drain();
+    ASSERT_EQ(frags.size(), 3u);
+    EXPECT_EQ(frags[0]->T, frag::TYPE_OP);
+    EXPECT_TRUE(frags[0]->Bogus);
+    EXPECT_EQ(frags[1]->T, frag::TYPE_STOREDATA);
+    EXPECT_EQ(frags[2]->T, frag::TYPE_STOREADDRESS);
+    EXPECT_EQ(frags[2]->GetUops(), (frag::UopList{indexed ? h.k.StoreComplexAddressPorts : h.k.StoreAddressPorts}));
+    EXPECT_EQ(frags[2]->microFused, !indexed);
+    EXPECT_EQ(frags[1]->waitingFor.size(), 1u);
+    EXPECT_EQ(frags[1]->waitingFor[0].f, frags[0]);
+    EXPECT_EQ(frags[2]->waitingFor.size(), 0u);
+  }
+}
+
+TEST(FrontEnd, PopGivesALoadAndABogusOperation) {
+  FrontEndHarness h;
+  I pop("pop rax", 2, {{2, 3}}, 2);
+  pop.src({RSP}).dst({RAX, RSP});
+  pop.f.pushPopCallRet = true;
+  pop.f.espOffset = 8;
+  h.init({pop}, 1);
+  h.fe->RunFE(0, false);
+  auto frags = h.drain();
+  ASSERT_EQ(frags.size(), 2u);
+  EXPECT_EQ(frags[0]->T, frag::TYPE_LOAD);
+  EXPECT_TRUE(frags[1]->Bogus);
+  EXPECT_EQ(frags[1]->Lat, 0);
+}
+
+TEST(FrontEnd, LoadAndStoreInstructionMakesOpFirstButQueuesLoadFirst) {
+  FrontEndHarness h;
+  I rmw("add [rdi], rax", 1, {{2, 3}, {0, 1, 5, 6}, {2, 3, 7}, {4}}, 7);
+  rmw.src({RAX}).mem({RDI});
+  h.init({rmw}, 1);
+  EXPECT_TRUE(h.fe->RunFE(0, false));  // its one iteration is issued
+  auto frags = h.drain();
+  ASSERT_EQ(frags.size(), 4u);
+  EXPECT_EQ(frags[0]->T, frag::TYPE_LOAD);
+  EXPECT_EQ(frags[1]->T, frag::TYPE_OP);
+  EXPECT_EQ(frags[2]->T, frag::TYPE_STOREDATA);
+  EXPECT_EQ(frags[3]->T, frag::TYPE_STOREADDRESS);
+  EXPECT_EQ(frags[1]->id, 1);
+  EXPECT_EQ(frags[0]->id, 2);
+  EXPECT_EQ(frags[2]->id, 3);
+  EXPECT_EQ(frags[3]->id, 4);
+  EXPECT_TRUE(frags[0]->BeginningOfMessage);
+  EXPECT_FALSE(frags[1]->BeginningOfMessage);
+  EXPECT_EQ(frags[0]->Lat, h.k.UOP_LOAD_AND_STORE_DATA_LATENCY_FOR_LOAD);
+  // Load and store address micro-fused: the occurrence costs two slots (op and store data).
+  EXPECT_EQ(h.fe->GetFeUopcount(), 2);
+}
+
+TEST(FrontEnd, BlendUopIsDroppedOnceAndTheRecordKeepsTheChange) {
+  FrontEndHarness h;
+  I blend("vpblendmd zmm, k0, [mem]", 3, {{2, 3}, {0, 1, 5}, {0, 5}}, 6);
+  blend.f.maskK0Operands = 2;
+  blend.f.containMovUop = true;
+  h.init({blend}, 2);
+  h.fe->RunFE(0, false);
+  auto frags = h.drain();
+  EXPECT_EQ(h.insts[0].Uops, (itypes::UopList{{2, 3}, {0, 5}}));
+  EXPECT_EQ(h.insts[0].Lat, 2);
+  EXPECT_EQ(frags[1]->GetUops(), (frag::UopList{{0, 5}}));
+  EXPECT_EQ(frags[1]->Lat, 2);
+  EXPECT_EQ(frags[3]->Lat, 2);
+}
+
+TEST(FrontEnd, SseAvxPenaltyFollowsIssueOrder) {
+  FrontEndHarness h;
+  I avx("vaddps ymm1", 4, {{0, 1}});
+  avx.f.region = 3;
+  avx.dst({ymm(1)});
+  I sse("addps xmm1", 4, {{0, 1}});
+  sse.f.region = 1;
+  sse.dst({xmm(1)});
+  h.init({avx, sse}, 1);
+  h.fe->RunFE(0, false);
+  EXPECT_FALSE(h.insts[0].SseAvxPenaltyFlag);
+  EXPECT_TRUE(h.insts[1].SseAvxPenaltyFlag);
+}
+
+}  // namespace
+}  // namespace tolm::testing_fixture

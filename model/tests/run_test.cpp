@@ -1,0 +1,199 @@
+// Whole-pipeline runs of hand-built blocks whose throughput follows from first principles on the
+// test machine (4 wide; ALUs on ports 0, 1, 5, 6; loads on 2 and 3; store data on 4).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/tests/fixture.h"
+
+namespace tolm::testing_fixture {
+namespace {
+
+// The measured figure spans whole iterations but its ends fall inside them, so it approaches the true
+// value from below by at most one iteration's worth over the measured span.
+void expectThroughput(const model::RunResult& r, double expected) {
+  EXPECT_NEAR(r.blockThroughput, expected, expected * 0.02 + 0.05) << "loop count " << r.loopCount;
+}
+
+TEST(FirstPrinciples, DependencyChainOfNAddsTakesNCyclesPerIteration) {
+  for (int n : {1, 3, 8}) {
+    std::vector<I> block;
+    for (int i = 0; i < n; ++i) block.push_back(Add(RAX, RBX));
+    auto o = Simulate(block);
+    SCOPED_TRACE(n);
+    expectThroughput(o.r, n);
+    // Issue runs ahead of the chain, so the reservation station fills up.
+    EXPECT_TRUE(o.r.RsStall);
+  }
+}
+
+TEST(FirstPrinciples, IndependentAddsShareTheFourAluPorts) {
+  for (int m : {8, 12}) {
+    std::vector<I> block;
+    for (int i = 0; i < m; ++i) block.push_back(Add(gpr64(i), gpr64(i)));
+    auto o = Simulate(block);
+    SCOPED_TRACE(m);
+    expectThroughput(o.r, m / 4.0);
+    // Binding balances the ports exactly.
+    int64_t perPort[8] = {};
+    for (const auto& in : o.insts) {
+      for (int p = 0; p < 8; ++p) perPort[p] += in.PortStats[p];
+    }
+    EXPECT_EQ(perPort[0], perPort[1]);
+    EXPECT_EQ(perPort[0], perPort[5]);
+    EXPECT_EQ(perPort[0], perPort[6]);
+    EXPECT_EQ(perPort[2] + perPort[3] + perPort[4] + perPort[7], 0);
+  }
+}
+
+TEST(FirstPrinciples, IssueWidthBoundsUopsPerCycle) {
+  // Twelve one-uop instructions that may use any of the eight ports: only the width of 4 binds.
+  std::vector<I> block;
+  for (int i = 0; i < 12; ++i) block.push_back(I("nop", 1, {{0, 1, 2, 3, 4, 5, 6, 7}}));
+  auto o = Simulate(block);
+  expectThroughput(o.r, 3);
+  EXPECT_NEAR(o.r.feThroughput, 3, 0.1);
+}
+
+TEST(FirstPrinciples, LoadsAreLimitedByTheTwoLoadPorts) {
+  std::vector<I> block;
+  for (int i = 0; i < 8; ++i) block.push_back(I("mov r, [rsi]", 0, {{2, 3}}, 2).mem({RSI}).dst({gpr64(8 + i % 8)}));
+  auto o = Simulate(block);
+  expectThroughput(o.r, 4);
+  int64_t loads = 0;
+  for (const auto& in : o.insts) loads += in.LoadUnitStats[0] + in.LoadUnitStats[1];
+  EXPECT_GT(loads, 0);
+}
+
+TEST(FirstPrinciples, DividerBoundLoop) {
+  // Two independent divides, each keeping the divider 6 cycles: 12 cycles per iteration, well above
+  // their 4-cycle latency chains.
+  auto div = [](int64_t r) {
+    I i("divsd", 4, {{0}});
+    i.src({r, xmm(8)}).dst({r}).stack(2);
+    i.f.divUnit = true;
+    i.fig.divBlockedCount = 6;
+    return i;
+  };
+  auto o = Simulate({div(xmm(0)), div(xmm(1))});
+  expectThroughput(o.r, 12);
+  EXPECT_GT(o.insts[0].DivUnitStats, 0);
+}
+
+TEST(FirstPrinciples, StoreBoundLoop) {
+  // Four stores: one store-data port, so four cycles per iteration; the address uops are micro-fused.
+  std::vector<I> block;
+  for (int i = 0; i < 4; ++i) block.push_back(I("mov [rdi], r", 0, {{2, 3, 7}, {4}}, 8).src({gpr64(8 + i)}).mem({RDI}));
+  auto o = Simulate(block);
+  expectThroughput(o.r, 4);
+  EXPECT_TRUE(o.insts[0].MicroFusedFlag);
+}
+
+TEST(FirstPrinciples, LatencyOfALoadFeedingAnAddChain) {
+  // mov rax, [rax] is a pointer chase: load latency 5 plus the op's 0 per iteration.
+  auto o = Simulate({I("mov rax, [rax]", 0, {{2, 3}}, 2).mem({RAX}).dst({RAX})});
+  expectThroughput(o.r, 5);
+}
+
+TEST(Driver, RunsExactlyMaxLoopCountIterationsWithoutConvergence) {
+  auto c = TestConfig();
+  c.MaxLoopCount = 37;
+  auto o = Simulate({Add(RAX, RBX)}, TestKnobs(), c);
+  EXPECT_EQ(o.r.loopCount, 36);  // iterations 0 .. 36, the last measured one
+}
+
+TEST(Driver, ConvergenceStopsEarly) {
+  auto c = TestConfig();
+  c.ConvergenceAccuracy = 0.01;
+  c.MaxLoopCount = 10000;
+  auto o = Simulate({Add(RAX, RBX), Add(RAX, RBX)}, TestKnobs(), c);
+  EXPECT_LT(o.r.loopCount, 100);
+  EXPECT_GT(o.r.loopCount, c.MinLoopCount);
+  expectThroughput(o.r, 2);
+}
+
+TEST(Driver, NoMeasuredIterationGivesZeroFigures) {
+  auto c = TestConfig();
+  c.MaxLoopCount = 3;  // iterations 0-2 are all warm-up
+  auto o = Simulate({Add(RAX, RBX)}, TestKnobs(), c);
+  EXPECT_EQ(o.r.loopCount, 0);
+  EXPECT_EQ(o.r.blockThroughput, 0);
+  EXPECT_TRUE(std::isinf(o.r.feThroughput));
+}
+
+TEST(Driver, MaxLoopCountZeroEndsAtOnce) {
+  auto c = TestConfig();
+  c.MaxLoopCount = 0;
+  auto o = Simulate({Add(RAX, RBX)}, TestKnobs(), c);
+  EXPECT_EQ(o.r.cycles, 1);
+  EXPECT_TRUE(std::isnan(o.r.feThroughput));
+}
+
+TEST(Driver, UnsupportedInstructionPassesWithoutUops) {
+  I unsupported("bad", -1, {}, 1);
+  auto o = Simulate({Add(RAX, RBX), unsupported});
+  expectThroughput(o.r, 1);
+  EXPECT_EQ(o.insts[1].Lat, -1);
+}
+
+TEST(Driver, MacroFusedPairKeepsTheBranchUopsInEveryIteration) {
+  // cmp + jne: the branch runs on port 6 only. Were its uops lost after the first fusion, port 6
+  // would see nothing in the measured iterations.
+  I cmp("cmp rax, rbx", 1, {{0, 1, 5, 6}});
+  cmp.src({RAX, RBX});
+  cmp.f.macroFusionCandidate = true;
+  I jne("jne", 1, {{6}});
+  jne.f.conditionalBranch = true;
+  auto o = Simulate({Add(RCX, RCX), cmp, jne});
+  EXPECT_TRUE(o.insts[2].MacroFusedFlag);
+  EXPECT_TRUE(o.insts[2].Uops.empty());  // the report counts no uops for the fused branch
+  const auto c = TestConfig();
+  const int64_t measured = o.r.loopCount - c.Warmup;
+  EXPECT_EQ(o.insts[1].PortStats[6], measured);
+  EXPECT_EQ(o.insts[1].PortStats[0] + o.insts[1].PortStats[1] + o.insts[1].PortStats[5], 0);
+}
+
+TEST(DriverDeath, EmptyBlockIsAClearFatalError) {
+  EXPECT_EXIT(Simulate({}), testing::ExitedWithCode(1), "holds no instruction");
+}
+
+TEST(DriverDeath, MachineWidthBelowOneIsFatal) {
+  auto k = TestKnobs();
+  k.MachineWidth = 0;
+  EXPECT_EXIT(Simulate({Add(RAX, RBX)}, k), testing::ExitedWithCode(1), "MachineWidth must be at least 1");
+}
+
+TEST(DriverDeath, UopWithoutPortIsFatal) {
+  EXPECT_EXIT(Simulate({I("odd", 1, {{}})}), testing::ExitedWithCode(1), "instruction 0 \\(odd\\): a uop lists no port");
+}
+
+TEST(DriverDeath, UopOnAPortOutsideTheModelIsFatal) {
+  EXPECT_EXIT(Simulate({Add(RAX, RBX), I("odd", 1, {{0, 9}})}), testing::ExitedWithCode(1),
+              "instruction 1 \\(odd\\): port 9 is outside the model's 8 ports");
+}
+
+TEST(DriverDeath, RunPastTheCycleLimitIsFatal) {
+  pt::TraceStore store;
+  auto insts = Build({I("slow", 50, {{0}}).src({RAX}).dst({RAX})}, store);
+  auto k = TestKnobs();
+  auto c = TestConfig();
+  EXPECT_EXIT(model::Run(insts, 100, 10, 0, k, c, store, 300), testing::ExitedWithCode(1),
+              "fragments were still in flight after 300 cycles");
+}
+
+TEST(Driver, CycleLimitIsFarAboveRealRuns) {
+  // A long latency chain with a slow divider and loads: the run ends well inside the limit.
+  I slow("slow", 140, {{0}, {2, 3}}, 2);
+  slow.src({RAX}).dst({RAX}).mem({RSI});
+  slow.f.divUnit = true;
+  slow.fig.divBlockedCount = 14;
+  auto c = TestConfig();
+  c.MaxLoopCount = 30;
+  pt::TraceStore store;
+  auto insts = Build({slow, slow}, store);
+  auto r = model::Run(insts, c.MaxLoopCount, c.MinLoopCount, 0, TestKnobs(), c, store);
+  EXPECT_LT(r.cycles * 10, model::CycleLimit(insts, TestKnobs(), c.MaxLoopCount));
+}
+
+}  // namespace
+}  // namespace tolm::testing_fixture
