@@ -1,0 +1,159 @@
+// Length decoder against GNU objdump: every instruction of an assembled file must get the length
+// objdump gives it, in 64-, 32- and 16-bit mode.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ild_test_util.h"
+
+namespace {
+
+using namespace ildtest;
+
+struct Listed {
+  uint32_t offset = 0;
+  std::vector<uint8_t> bytes;
+  std::string text;
+};
+
+std::string Run(const std::string& cmd) {
+  std::string out;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (p == nullptr) return out;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  if (pclose(p) != 0) out.clear();
+  return out;
+}
+
+bool HaveTools() { return !Run("as --version 2>/dev/null").empty() && !Run("objdump --version 2>/dev/null").empty(); }
+
+// Assembles `source` and lists each instruction objdump finds, with its bytes.
+std::vector<Listed> AssembleAndList(const std::string& source, const std::string& as_flags,
+                                    const std::string& objdump_flags, const std::string& tag) {
+  const std::string dir = std::string(TOLM_BINARY_DIR) + "/ild_objdump";
+  std::system(("mkdir -p " + dir).c_str());
+  const std::string obj = dir + "/" + tag + ".o";
+  if (std::system(("as " + as_flags + " -o " + obj + " " + source).c_str()) != 0) return {};
+  const std::string listing = Run("objdump -d --insn-width=15 " + objdump_flags + " " + obj);
+  std::vector<Listed> out;
+  const std::regex line(R"(^\s*([0-9a-f]+):\t((?:[0-9a-f]{2} )+)\s*\t(.*)$)");
+  std::istringstream in(listing);
+  std::string s;
+  while (std::getline(in, s)) {
+    std::smatch m;
+    if (!std::regex_match(s, m, line)) continue;
+    Listed l;
+    l.offset = static_cast<uint32_t>(std::stoul(m[1], nullptr, 16));
+    l.bytes = Hex(m[2]);
+    l.text = m[3];
+    out.push_back(l);
+  }
+  return out;
+}
+
+struct ModeFile {
+  const char* tag;
+  const char* file;
+  uint32_t mode;
+  const char* as_flags;
+  const char* objdump_flags;
+};
+
+class IldVsObjdump : public ::testing::TestWithParam<ModeFile> {
+ protected:
+  std::vector<Listed> Listing() {
+    const ModeFile& mf = GetParam();
+    const std::string source = std::string(TOLM_SOURCE_DIR) + "/decoder/tests/data/" + mf.file;
+    return AssembleAndList(source, mf.as_flags, mf.objdump_flags, mf.tag);
+  }
+};
+
+TEST_P(IldVsObjdump, LengthsAgree) {
+  if (!HaveTools()) GTEST_SKIP() << "GNU as and objdump are needed";
+  const ModeFile& mf = GetParam();
+  const std::vector<Listed> listed = Listing();
+  ASSERT_GT(listed.size(), 20u) << "assembling " << mf.file << " failed";
+
+  // The whole section as one byte stream, so each decode sees what follows its instruction.
+  std::vector<uint8_t> section;
+  for (const Listed& l : listed) {
+    ASSERT_EQ(l.offset, section.size());
+    section.insert(section.end(), l.bytes.begin(), l.bytes.end());
+  }
+  for (const Listed& l : listed) {
+    const size_t left = section.size() - l.offset;
+    const std::vector<uint8_t> window(section.begin() + l.offset,
+                                      section.begin() + l.offset + (left < 15 ? left : 15));
+    const IldResult r = RunIld(window, mf.mode);
+    EXPECT_EQ(r.status, 0u) << l.text << " [" << HexText(l.bytes.data(), l.bytes.size()) << "] error "
+                            << r.error();
+    EXPECT_EQ(r.length(), l.bytes.size())
+        << l.text << " [" << HexText(l.bytes.data(), l.bytes.size()) << "]";
+  }
+}
+
+// Every instruction cut short at every byte runs out of bytes and reads nothing past the cut (the
+// bytes sit against a guard page).
+TEST_P(IldVsObjdump, EveryCutRunsOutOfBytes) {
+  if (!HaveTools()) GTEST_SKIP() << "GNU as and objdump are needed";
+  const std::vector<Listed> listed = Listing();
+  ASSERT_GT(listed.size(), 20u);
+  for (const Listed& l : listed) {
+    for (size_t cut = 0; cut < l.bytes.size(); ++cut) {
+      const IldResult r = RunIld(l.bytes, GetParam().mode, 0, false, static_cast<int>(cut));
+      EXPECT_EQ(r.status, 1u) << l.text << " cut at " << cut;
+      EXPECT_EQ(r.error(), static_cast<uint32_t>(ZAN_ERROR_BUFFER_TOO_SHORT)) << l.text << " cut at " << cut;
+      EXPECT_LE(r.length(), cut) << l.text << " cut at " << cut;
+    }
+  }
+}
+
+// Segment prefixes that change nothing pad each instruction: to exactly 15 bytes it still decodes,
+// one byte more is too long, whatever number of bytes follows.
+TEST_P(IldVsObjdump, FifteenByteLimit) {
+  if (!HaveTools()) GTEST_SKIP() << "GNU as and objdump are needed";
+  const uint32_t mode = GetParam().mode;
+  // 64-bit mode ignores CS/DS/ES/SS overrides; elsewhere a DS override on top of the
+  // instruction's own segment prefix changes nothing either but the segment.
+  const uint8_t pad = mode == kMode64 ? 0x26 : 0x3E;
+  for (const Listed& l : Listing()) {
+    if (l.bytes.size() > 14) continue;
+    std::vector<uint8_t> fits(15 - l.bytes.size(), pad);
+    fits.insert(fits.end(), l.bytes.begin(), l.bytes.end());
+    IldResult r = RunIld(fits, mode);
+    EXPECT_EQ(r.status, 0u) << l.text;
+    EXPECT_EQ(r.length(), 15u) << l.text;
+
+    std::vector<uint8_t> too_long(16 - l.bytes.size(), pad);
+    too_long.insert(too_long.end(), l.bytes.begin(), l.bytes.end());
+    too_long.insert(too_long.end(), {0x90, 0x90, 0x90, 0x90});
+    for (int available : {15, 16, 20}) {
+      r = RunIld(too_long, mode, 0, false, available);
+      EXPECT_EQ(r.status, 1u) << l.text << " with " << available << " bytes";
+      EXPECT_EQ(r.error(), static_cast<uint32_t>(ZAN_ERROR_INSTR_TOO_LONG)) << l.text;
+    }
+    // The same bytes, one short of the limit: the buffer, not the limit, ran out.
+    r = RunIld(too_long, mode, 0, false, 14);
+    EXPECT_EQ(r.error(), static_cast<uint32_t>(ZAN_ERROR_BUFFER_TOO_SHORT)) << l.text;
+  }
+}
+
+const ModeFile kFiles[] = {
+    // intel64: near branches ignore 66 in 64-bit mode, as the decoder does.
+    {"mode64", "ild_64.s", kMode64, "--64", "-M intel64"},
+    {"mode32", "ild_32.s", kMode32, "--32", ""},
+    {"mode16", "ild_16.s", kMode16, "--32", "-m i8086"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, IldVsObjdump, ::testing::ValuesIn(kFiles),
+                         [](const ::testing::TestParamInfo<ModeFile>& info) { return std::string(info.param.tag); });
+
+}  // namespace
