@@ -1,0 +1,56 @@
+// libFuzzer target over the decode entry and the length-only entry: no input may crash, hang, read
+// outside the bytes it was given, or report an impossible length.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "zan/zan.h"
+
+namespace {
+
+// Input layout: byte 0 picks the machine mode (low two bits: 64-bit, 32-bit, 16-bit, real mode),
+// byte 1 the chip; the rest is the code.
+constexpr uint32_t kMachineModes[4] = {1, 2, 3, 6};
+constexpr uint32_t kStackWidths[4] = {8, 4, 2, 2};
+
+void Check(bool ok) {
+  if (!ok) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  zan_tables_init();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 2) return 0;
+  const uint32_t m = data[0] & 3;
+  const uint32_t chip = data[1] % (ZAN_CHIP_LAST + 2);  // one chip past the last named one too
+  const uint8_t* code = data + 2;
+  const size_t length = size - 2;
+
+  zan_decoded_inst_s d;
+  zan_decoded_inst_zero(&d);
+  zan_decoded_inst_set_mode(&d, kMachineModes[m], kStackWidths[m]);
+  zan_decoded_inst_set_input_chip(&d, static_cast<zan_chip_enum_t>(chip));
+  const zan_error_enum_t e = zan_decode_with_offset(&d, code, 0, length);
+  const uint32_t max = zan_storage_get_max_bytes(&d._operands);
+  Check(max == (length < 15 ? length : 15));
+  Check(d._decoded_length <= max);
+  if (e == ZAN_ERROR_NONE) Check(d._decoded_length >= 1);
+  if (e == ZAN_ERROR_INSTR_TOO_LONG) Check(max == 15);
+  if (e == ZAN_ERROR_BUFFER_TOO_SHORT && zan_storage_get_out_of_bytes(&d._operands)) Check(max < 15);
+
+  zan_decoded_inst_s l;
+  zan_decoded_inst_zero(&l);
+  zan_decoded_inst_set_mode(&l, kMachineModes[m], kStackWidths[m]);
+  zan_decoded_inst_set_input_chip(&l, static_cast<zan_chip_enum_t>(chip));
+  const uint32_t status = zan_ild_length_only(&l, code, static_cast<uint32_t>(length < 64 ? length : 64));
+  Check(status <= 3);
+  Check(l._decoded_length <= zan_storage_get_max_bytes(&l._operands));
+  // The full decode runs the same length decoder first.
+  Check(l._decoded_length == d._decoded_length || e != ZAN_ERROR_NONE);
+  return 0;
+}
