@@ -1,0 +1,250 @@
+"""Instruction templates: the template, operand-template, operand-index, attribute, flag-record and
+iform-row tables, and the two capture chains of every template.
+
+Source rows: templates_*.txt (one row per template), attributes.tsv, flags.tsv, xtypes.tsv,
+width_xtypes.tsv, iform_info.tsv, mnemonic_pairs.tsv. The generator checks the chain rules every
+template must satisfy, and the stated global counts once every template exists.
+"""
+import collections
+import glob
+import os
+import re
+
+N_TEMPLATES = 6474          # rows of zan_template_table, row 0 the invalid template
+N_CHAIN_SLOTS = 6476        # chain tables have two slots beyond the last template
+N_IFORMS = 6050
+
+ACTIONS = {"rw": "RW", "r": "R", "w": "W", "rcw": "RCW", "cw": "CW", "crw": "CRW", "cr": "CR"}
+VIS = {"EXPL": "EXPLICIT", "IMPL": "IMPLICIT", "SUPP": "SUPPRESSED"}
+
+# Segment step the operand chain adds right after a fixed base register (by base row and base
+# nonterminal); a template that needs another one writes its own +SEG step.
+AUTO_SEGMENT = {("BASE0", "ARDI"): "FINAL_ESEG", ("BASE0", "ARSI"): "FINAL_DSEG",
+                ("BASE0", "SRSP"): "FINAL_SSEG0", ("BASE0", "ARBP"): "FINAL_SSEG0",
+                ("BASE1", "ARDI"): "FINAL_ESEG1", ("BASE1", "ARSI"): "FINAL_DSEG1",
+                ("BASE1", "SRSP"): "FINAL_SSEG1"}
+
+IMM_NTS = {"UIMM8", "SIMM8", "SE_IMM8", "UIMM16", "UIMM32", "UIMMV", "SIMMZ", "UIMM8_1", "ONE",
+           "BRDISP8", "BRDISP32", "BRDISPZ"}
+VSIB_NTS = {"VMODRM_XMM", "VMODRM_YMM", "UISA_VMODRM_XMM", "UISA_VMODRM_YMM", "UISA_VMODRM_ZMM"}
+MOFFS_FORMS = {"MOV_AL_MEMb", "MOV_OrAX_MEMv", "MOV_MEMb_AL", "MOV_MEMv_OrAX"}
+
+
+def rows(path):
+    with open(path) as f:
+        for n, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if line.strip() and not line.startswith("#"):
+                yield n, line
+
+
+class Operand:
+    def __init__(self, name, kind, value, action, width, vis, xtype, cvt):
+        self.name, self.kind, self.value = name, kind, value
+        self.action, self.width, self.vis, self.xtype, self.cvt = action, width, vis, xtype, cvt
+
+    def key(self):
+        return (self.name, self.kind, self.value, self.action, self.width, self.vis, self.xtype, self.cvt)
+
+
+class ChainOnly:
+    """A step of the operand chain that no operand row keeps (+FIELD=VALUE in the template row)."""
+
+    def __init__(self, field, kind, value):
+        self.field, self.kind, self.value = field, kind, value
+
+
+class Template:
+    pass
+
+
+def parse_value(text):
+    if text.endswith("()4"):
+        return "NT_LOOKUP_FN4", text[:-3]
+    if text.endswith("()"):
+        return "NT_LOOKUP_FN", text[:-2]
+    if re.fullmatch(r"\d+", text):
+        return "IMM_CONST", int(text)
+    return "REG", text
+
+
+def parse_operand(ctx, where, tok, xtypes, width_xtypes):
+    if tok.startswith("+"):
+        field, value = tok[1:].split("=", 1)
+        kind, v = parse_value(value)
+        return ChainOnly(field.lower(), kind, v)
+    name, rest = tok.split("=", 1)
+    # the value may itself hold ':' only in no case; split the attributes off
+    parts = rest.split(":")
+    value, attrs = parts[0], parts[1:]
+    ctx.check(len(attrs) >= 2, f"{where}: operand {tok} needs VALUE:ACTION:WIDTH")
+    kind, v = parse_value(value)
+    action = ACTIONS.get(attrs[0].lower())
+    ctx.check(action is not None, f"{where}: operand {tok}: unknown action {attrs[0]}")
+    width = attrs[1].upper()
+    vis, xtype, cvt = "EXPLICIT", None, 0
+    for a in attrs[2:]:
+        if a in VIS:
+            vis = VIS[a]
+        elif a.startswith("x="):
+            xtype = a[2:]
+        elif a.startswith("cvt="):
+            cvt = int(a[4:])
+        else:
+            ctx.check(False, f"{where}: operand {tok}: unknown attribute {a}")
+    if xtype is None:
+        ctx.check(width in width_xtypes, f"{where}: width {width} has no default element type")
+        xtype = width_xtypes[width]
+    ctx.check(xtype in xtypes, f"{where}: unknown element type {xtype}")
+    return Operand(name, kind, v, action, width, vis, xtype, cvt)
+
+
+def load_templates(ctx, attrs, flags, xtypes, width_xtypes):
+    templates = {}
+    for path in sorted(glob.glob(ctx.data("templates_*.txt"))):
+        fname = os.path.basename(path)
+        for n, line in rows(path):
+            where = f"{fname}:{n}"
+            cols = line.split("\t")
+            ctx.check(len(cols) == 8, f"{where}: expected 8 tab-separated columns, got {len(cols)}")
+            idx, iform, cpl, exc, flag, attr, pattern, ops = cols
+            t = Template()
+            t.where = where
+            t.index = int(idx)
+            ctx.check(0 < t.index < N_TEMPLATES, f"{where}: template index {idx} out of range")
+            ctx.check(t.index not in templates, f"{where}: template {idx} defined twice")
+            t.iform = iform
+            t.cpl = int(cpl)
+            ctx.check(t.cpl in (0, 3), f"{where}: privilege level must be 0 or 3")
+            t.exc = int(exc)
+            t.flag_kind = None
+            t.flag_name = None
+            if flag != "-":
+                if flag.startswith("complex:"):
+                    t.flag_kind = "complex"
+                    t.flag_name = flag[8:]
+                else:
+                    t.flag_kind = "simple"
+                    t.flag_name = flag
+                for nm in t.flag_name.split("/"):
+                    ctx.check(nm in flags, f"{where}: unknown flag record {nm}")
+            t.attrs = [] if attr == "-" else attr.split(",")
+            for a in t.attrs:
+                ctx.check(a in attrs, f"{where}: unknown attribute {a}")
+            t.pattern = [] if pattern == "-" else pattern.split()
+            t.tokens = [parse_operand(ctx, where, tok, xtypes, width_xtypes) for tok in ops.split()] if ops != "-" else []
+            t.operands = [o for o in t.tokens if isinstance(o, Operand)]
+            templates[t.index] = t
+    return templates
+
+
+def operand_chain(ctx, t):
+    """The operand chain's steps: one per operand row in order, plus the steps no row keeps."""
+    steps = []
+    toks = t.tokens
+    explicit_segs = {tok.field for tok in toks if isinstance(tok, ChainOnly) and tok.field in ("seg0", "seg1")}
+    for i, tok in enumerate(toks):
+        if isinstance(tok, ChainOnly):
+            steps.append((tok.field, tok.kind, tok.value))
+            continue
+        steps.append((tok.name.lower(), tok.kind, tok.value))
+        if tok.name in ("BASE0", "BASE1"):
+            seg = "seg0" if tok.name == "BASE0" else "seg1"
+            if seg in explicit_segs:
+                continue
+            auto = AUTO_SEGMENT.get((tok.name, tok.value))
+            ctx.check(auto is not None, f"{t.where}: no default segment for {tok.name} from {tok.value}")
+            steps.append((seg, "NT_LOOKUP_FN", auto))
+    return tuple(steps)
+
+
+def check_rules(ctx, t):
+    """Chain rules every template satisfies, checked on each template as it stands."""
+    where = f"{t.where} ({t.iform})"
+    pat = t.pattern
+    explicit_mem = any(o.name in ("MEM0", "AGEN") and o.vis == "EXPLICIT" for o in t.operands)
+    if t.iform in MOFFS_FORMS:
+        ctx.check(pat[:2] == ["MEMDISPV", "OVERRIDE_SEG0"] and "MODRM" not in pat,
+                  f"{where}: a moffs form takes MEMDISPV OVERRIDE_SEG0 instead of MODRM")
+    elif any(p in VSIB_NTS for p in pat):
+        ctx.check("MODRM" not in pat, f"{where}: a vector-index form takes no MODRM")
+    else:
+        ctx.check(("MODRM" in pat) == explicit_mem,
+                  f"{where}: MODRM must be in the pattern chain exactly when there is an explicit memory operand")
+    ctx.check(len(pat) <= 4, f"{where}: pattern chains have at most 4 steps")
+    for i, p in enumerate(pat):
+        if p.startswith("ESIZE_"):
+            ctx.check(i + 1 < len(pat) and pat[i + 1].startswith("NELEM_"), f"{where}: {p} must be followed by NELEM_")
+        if p.startswith("NELEM_"):
+            ctx.check(i > 0 and pat[i - 1].startswith("ESIZE_"), f"{where}: {p} must follow an ESIZE_ step")
+    # immediates and branch displacements follow the widths of IMM0, IMM1, RELBR and PTR
+    want = []
+    for o in t.operands:
+        if o.name == "IMM0":
+            want.append({"B": {"UIMM8", "SIMM8", "ONE", "SE_IMM8"}, "W": {"UIMM16"}, "D": {"UIMM32"},
+                         "Z": {"SIMMZ"}, "V": {"UIMMV"}}.get(o.width, set()))
+        elif o.name == "IMM1":
+            want.append({"UIMM8_1"})
+        elif o.name == "RELBR":
+            want.append({"B": {"BRDISP8"}, "D": {"BRDISP32"}, "Z": {"BRDISPZ"}}.get(o.width, set()))
+        elif o.name == "PTR":
+            want.append({"BRDISPZ"})
+    got = [p for p in pat if p in IMM_NTS]
+    ctx.check(_imm_match(got, want),
+              f"{where}: immediate steps {got} do not follow the immediate operands")
+    ctx.check(("ONE" in pat) == ("IMPLICIT_ONE" in t.attrs), f"{where}: IMPLICIT_ONE goes with the ONE step")
+    ctx.check(("LOCKABLE" in t.attrs) == ("_LOCK_" in t.iform or t.iform.startswith("XCHG_MEM")),
+              f"{where}: LOCKABLE is set exactly on the LOCK forms and the XCHG memory forms")
+    ctx.check(t.exc < 50, f"{where}: exception class above 49")
+    ctx.check(len(t.operands) <= 11, f"{where}: more than 11 operands")
+
+
+def _imm_match(got, want):
+    """Each immediate step matches a distinct immediate operand."""
+    if len(got) != len(want):
+        return False
+    used = [False] * len(want)
+    for g in got:
+        for i, w in enumerate(want):
+            if not used[i] and g in w:
+                used[i] = True
+                break
+        else:
+            return False
+    return True
+
+
+def numbering(ctx, name):
+    enums = ctx.shared.get("enums")
+    ctx.check(enums is not None and name in enums, f"the enumeration {name} is not loaded")
+    return {n: i for i, n in enumerate(enums[name])}
+
+
+def run(ctx):
+    attrs = {}
+    for _, line in rows(ctx.data("attributes.tsv")):
+        num, name, _ = line.split("\t")
+        attrs[name] = int(num)
+    flags = {}
+    for n, line in rows(ctx.data("flags.tsv")):
+        num, name, write, actions = line.split("\t")
+        flags[name] = (int(num), write, actions.split())
+    xtypes = {}
+    xtype_rows = []
+    for _, line in rows(ctx.data("xtypes.tsv")):
+        row, name, et, bits = line.split("\t")
+        xtypes[name] = int(row)
+        xtype_rows.append((int(et), int(bits)))
+    ctx.check(len(xtype_rows) == 21, "21 element-type rows")
+    width_xtypes = dict(line.split("\t") for _, line in rows(ctx.data("width_xtypes.tsv")))
+
+    templates = load_templates(ctx, attrs, flags, xtypes, width_xtypes)
+    ctx.shared["templates"] = templates
+    for t in templates.values():
+        check_rules(ctx, t)
+        t.ochain = operand_chain(ctx, t)
+    complete = len(templates) == N_TEMPLATES - 1
+    ctx.shared["templates_complete"] = complete
+
+    from steps import _template_tables
+    _template_tables.emit(ctx, templates, attrs, flags, xtype_rows, xtypes, complete)

@@ -1,0 +1,133 @@
+"""Template finders: from the decision rows of each (encoding space, map) to generated finder
+functions, their finder arrays and zan_finder_arrays, with every count the arrays' design states."""
+import collections
+import os
+
+from steps import _finders as F
+
+HEADER_INCLUDES = ['#include <cstdint>', '', '#include "zan/template_lookup.h"',
+                   '#include "zan_key_builders.h"', '']
+
+
+def load_arrays(ctx):
+    """finder_arrays.tsv: one row per finder array with what its design states about it."""
+    rows = []
+    with open(ctx.data("finder_arrays.tsv")) as f:
+        for line in f:
+            if not line.strip() or line.startswith("#"):
+                continue
+            c = line.rstrip("\n").split("\t")
+            rows.append(dict(space=int(c[0]), map=int(c[1]), file=c[2], finders=int(c[3]),
+                             direct=int(c[4]), hashed=int(c[5]), twolevel=int(c[6]),
+                             nulls=None if c[7] == "-" else [int(x, 16) for x in c[7].split(",")],
+                             builders=dict((kv.split(":")[0], int(kv.split(":")[1]))
+                                           for kv in c[8].split(",")) if c[8] != "-" else {}))
+    return rows
+
+
+def check_array(ctx, arr, finders):
+    where = arr["file"]
+    ctx.check(len(finders) == arr["finders"], f"{where}: {len(finders)} finders, stated {arr['finders']}")
+    if arr["nulls"] is not None:
+        nulls = sorted(set(range(256)) - set(finders))
+        ctx.check(nulls == sorted(arr["nulls"]), f"{where}: null slots {[f'{x:02X}' for x in nulls]}")
+    kinds = collections.Counter(f.layout.kind for f in finders.values())
+    for k in ("direct", "hashed", "twolevel"):
+        ctx.check(kinds[k] == arr[k], f"{where}: {kinds[k]} {k} finders, stated {arr[k]}")
+    used = collections.Counter(f.builder.short_name for f in finders.values())
+    for b, n in arr["builders"].items():
+        ctx.check(used[b] == n, f"{where}: {used[b]} finders call zan_key_{b}, stated {n}")
+
+
+def emit_direct(name, builder, lay, static=""):
+    n = lay.hi - lay.lo + 1
+    vals = ", ".join(str(v) for v in lay.table)
+    out = [f"{static}uint32_t {name}(const zan_decoded_inst_s* d) {{",
+           f"  static constexpr uint32_t table[{n}] = {{{vals}}};"]
+    if lay.lo:
+        out.append(f"  const uint64_t i = {builder.name}(d) - {lay.lo}ull;")
+    else:
+        out.append(f"  const uint64_t i = {builder.name}(d);")
+    out.append(f"  return i <= {n - 1}ull ? table[i] : 0;")
+    out.append("}")
+    return out
+
+
+def emit_hashed(name, builder, lay, static=""):
+    rows = ", ".join(f"{{{k}, {t}}}" for k, t in lay.rows)
+    return [f"{static}uint32_t {name}(const zan_decoded_inst_s* d) {{",
+            f"  static constexpr zan_key_row rows[{len(lay.rows)}] = {{{rows}}};",
+            f"  const uint64_t key = {builder.name}(d);",
+            f"  const zan_key_row& r = rows[{lay.form.cxx('key')}];",
+            "  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;",
+            "}"]
+
+
+def emit_finder(f):
+    lay = f.layout
+    if lay.kind == "direct":
+        return emit_direct(f.name, f.builder, lay)
+    if lay.kind == "hashed":
+        return emit_hashed(f.name, f.builder, lay)
+    out = []
+    for b in sorted(lay.buckets):
+        sub = lay.buckets[b]
+        emit = emit_direct if sub.kind == "direct" else emit_hashed
+        out += emit(f"{f.name}_b{b}", f.builder, sub, "static ")
+    entries = []
+    for b in range(lay.m):
+        sub = lay.buckets.get(b)
+        entries.append(f"  {{{sub.first}ull, {f.name}_b{b}}}," if sub else "  {0, zan_empty_finder},")
+    out.append(f"static const zan_bucket_entry {f.name}_buckets[{lay.m}] = {{")
+    out += entries
+    out.append("};")
+    out += [f"uint32_t {f.name}(const zan_decoded_inst_s* d) {{",
+            f"  const uint64_t h = ({f.builder.name}(d) * 0x9E3779B9ull) & 0xFFFFFFFFull;",
+            f"  return {f.name}_buckets[(h * {lay.m}ull) >> 32].finder(d);",
+            "}"]
+    return out
+
+
+def run(ctx):
+    builders = ctx.shared["key_builders"]
+    templates = ctx.shared.get("templates", {})
+    arrays = []
+    decls = []
+    for arr in load_arrays(ctx):
+        path = ctx.data(arr["file"])
+        if not os.path.exists(path):
+            continue            # a map whose decision rows are not written yet has no array
+        finders = F.parse(ctx, path, arr["space"], arr["map"], builders)
+        for f in finders.values():
+            F.expand(ctx, f)
+            for r in f.rules:
+                t = templates.get(r.index)
+                ctx.check(t is not None, f"{r.where}: template {r.index} ({r.iform}) is not defined")
+                ctx.check(t.iform == r.iform, f"{r.where}: template {r.index} is {t.iform}, not {r.iform}")
+            f.layout = F.plan(ctx, f)
+        check_array(ctx, arr, finders)
+        sname, mname = F.SPACE_NAMES[arr["space"]], F.MAP_NAMES[arr["map"]]
+        array_name = f"zan_{sname}_{mname}_finders"
+        body = ["// Template finders of one map; each builds its one pattern key and answers with a",
+                "// template index, 0 when the key is not stored.", ""] + HEADER_INCLUDES
+        for op in sorted(finders):
+            body += emit_finder(finders[op])
+            body.append("")
+            decls.append(f"uint32_t {finders[op].name}(const zan_decoded_inst_s* d);")
+        slots = [f"  {finders[op].name}," if op in finders else "  nullptr," for op in range(256)]
+        body += [f"const zan_finder_fn {array_name}[256] = {{"] + slots + ["};", ""]
+        ctx.write(f"zan_finders_{sname}_{mname}.cpp", "\n".join(body))
+        arrays.append((arr["space"], arr["map"], array_name))
+        decls.append(f"extern const zan_finder_fn {array_name}[256];")
+        ctx.shared.setdefault("finders", {})[(arr["space"], arr["map"])] = finders
+
+    hdr = ["#pragma once", "// Every generated template finder and finder array.", ""] + HEADER_INCLUDES[:4] + decls
+    ctx.write("zan_finders.h", "\n".join(hdr) + "\n")
+    out = ["// Finder arrays by encoding space and map; a null entry means the map has no instructions",
+           "// in that space.", "", '#include "zan_finders.h"', "",
+           "const zan_finder_fn* const zan_finder_arrays[4][11] = {"]
+    have = {(s, m): n for s, m, n in arrays}
+    for s in range(4):
+        out.append("  {" + ", ".join(have.get((s, m), "nullptr") for m in range(11)) + "},")
+    out += ["};", ""]
+    ctx.write("zan_finder_arrays.cpp", "\n".join(out))
