@@ -1,0 +1,236 @@
+"""C++ tables of the templates step: templates, operand templates, index list, attribute sets, flag
+records, capture chains and iform rows."""
+import collections
+
+N_TEMPLATES = 6474
+N_CHAIN_SLOTS = 6476
+N_IFORMS = 6050
+
+FLAG_BITS = {"cf": [0], "pf": [2], "af": [4], "zf": [6], "sf": [7], "tf": [8], "if": [9], "df": [10],
+             "of": [11], "iopl": [12, 13], "nt": [14], "rf": [16], "vm": [17], "ac": [18], "vif": [19],
+             "vip": [20], "id": [21], "fc0": [28], "fc1": [29], "fc2": [30], "fc3": [31]}
+
+
+def nt_fn(name):
+    return "zan_nt_" + name.lower()
+
+
+class Numbers:
+    """Name -> number lookups over the enumerations earlier steps loaded."""
+
+    def __init__(self, ctx):
+        enums = ctx.shared["enums"]
+        self.ctx = ctx
+        self.maps = {k: {n: i for i, n in enumerate(v)} for k, v in enums.items() if isinstance(v, list)}
+        fields = ctx.shared["operand_fields"]
+        self.maps["operand"] = {r["row_name"]: int(r["row"]) for r in fields}
+        self.fields = {r["field"].lstrip("_") for r in fields}
+        self.iform_class = dict(ctx.shared["iform"])
+
+    def get(self, kind, name, where):
+        n = self.maps[kind].get(name)
+        self.ctx.check(n is not None, f"{where}: {name} is not a {kind} name")
+        return n
+
+
+def flag_tables(ctx, flags, num, templates):
+    """Simple records by their numbers, the pairs they own, and one complex record per template that
+    chooses by shift count."""
+    n_simple = max(n for n, _, _ in flags.values()) + 1
+    by_num = {n: (name, write, acts) for name, (n, write, acts) in flags.items()}
+    pairs = []
+    records = []
+    for r in range(n_simple):
+        if r not in by_num:
+            records.append((0, 0, 0, 0, 0, 0, len(pairs)))
+            continue
+        name, write, acts = by_num[r]
+        first = len(pairs)
+        read = written = undef = 0
+        for a in acts:
+            flag, action = a.rsplit("-", 1)
+            ctx.check(flag in FLAG_BITS, f"flags.tsv {name}: unknown flag {flag}")
+            bits = sum(1 << b for b in FLAG_BITS[flag])
+            if action == "tst":
+                read |= bits
+            else:
+                written |= bits
+            if action == "u":
+                undef |= bits
+            pairs.append((num.get("flag", flag, f"flags.tsv {name}"), num.get("flag_action", action, f"flags.tsv {name}")))
+        records.append((len(acts), 1 if write == "may" else 0, 1 if write == "must" else 0, read, written, undef, first))
+    complex_ = [(0, 0, 0, 0, 0, 0)]
+    for t in sorted(templates.values(), key=lambda t: t.index):
+        if t.flag_kind == "complex":
+            one, many = t.flag_name.split("/")
+            t.flag_index = len(complex_)
+            complex_.append((2, 0, flags[one][0], flags[many][0], 0, 0))
+        elif t.flag_kind == "simple":
+            t.flag_index = flags[t.flag_name][0]
+        else:
+            t.flag_index = 0
+    return records, pairs, complex_
+
+
+def emit(ctx, templates, attrs, flags, xtype_rows, xtypes, complete):
+    num = Numbers(ctx)
+    order = [templates[i] for i in sorted(templates)]
+
+    # operand templates, shared; row 0 is the invalid operand
+    op_rows = [None]
+    op_index = {}
+    index_list = []
+    runs = {(): 0}
+    for t in order:
+        ids = []
+        for o in t.operands:
+            k = o.key()
+            if k not in op_index:
+                op_index[k] = len(op_rows)
+                op_rows.append(o)
+            ids.append(op_index[k])
+        ids = tuple(ids)
+        if ids not in runs:
+            runs[ids] = len(index_list)
+            index_list.extend(ids)
+        t.operand_base = runs[ids]
+
+    # attribute sets; row 0 the empty set
+    sets = [()]
+    set_index = {(): 0}
+    for t in order:
+        s = tuple(sorted(attrs[a] for a in t.attrs))
+        if s not in set_index:
+            set_index[s] = len(sets)
+            sets.append(s)
+        t.attr_row = set_index[s]
+
+    records, pairs, complex_ = flag_tables(ctx, flags, num, templates)
+
+    # capture chains, one function per distinct step list
+    pat_fns, op_fns = {}, {}
+    for t in order:
+        t.pat_fn = pat_fns.setdefault(tuple(t.pattern), len(pat_fns))
+        t.op_fn = op_fns.setdefault(t.ochain, len(op_fns))
+
+    if complete:
+        check_complete(ctx, templates, op_rows, index_list, sets, records, pairs, complex_, pat_fns, op_fns)
+
+    out = ["// Instruction templates, operand templates, the operand index list, attribute sets,",
+           "// element types and flag records.", "",
+           '#include "zan/templates.h"', "",
+           f"const zan_inst_s zan_template_table[{N_TEMPLATES}] = {{"]
+    for i in range(N_TEMPLATES):
+        t = templates.get(i)
+        if t is None:
+            out.append("  {0, 3, 0, 0, 0, 0, 0, 0},")
+            continue
+        iform = num.get("iform", t.iform, t.where)
+        out.append(f"  {{{len(t.operands)}, {t.cpl}, {1 if t.flag_kind == 'complex' else 0}, {t.exc}, "
+                   f"{t.flag_index}, {iform}, {t.operand_base}, {t.attr_row}}},  // {i} {t.iform}")
+    out += ["};", "", f"const zan_operand_s zan_operand_table[{len(op_rows)}] = {{", "  {0, 0, 0, 0, 0, 0, 0, 0, 0},"]
+    for o in op_rows[1:]:
+        w = f"operand {o.name}"
+        if o.kind in ("NT_LOOKUP_FN", "NT_LOOKUP_FN4"):
+            u = num.get("nonterminal", o.value, w)
+        elif o.kind == "REG":
+            u = num.get("reg", o.value, w)
+        else:
+            u = o.value
+        out.append(f"  {{{num.get('operand', o.name, w)}, {num.get('operand_visibility', o.vis, w)}, "
+                   f"{num.get('operand_action', o.action, w)}, {num.get('operand_width', o.width, w)}, "
+                   f"{num.get('operand_type', o.kind, w)}, {xtypes[o.xtype]}, {o.cvt}, "
+                   f"{1 if o.kind.startswith('NT_') else 0}, {u}u}},  // {o.name} {o.value}")
+    out += ["};", "", f"const uint16_t zan_operand_index_list[{max(1, len(index_list))}] = {{"]
+    out += ["  " + ", ".join(str(x) for x in index_list[i:i + 16]) + "," for i in range(0, len(index_list), 16)] or ["  0,"]
+    out += ["};", "", f"const uint64_t zan_attribute_table[{len(sets)}][2] = {{"]
+    for s in sets:
+        lo = sum(1 << a for a in s if a < 64)
+        hi = sum(1 << (a - 64) for a in s if a >= 64)
+        out.append(f"  {{0x{lo:x}ull, 0x{hi:x}ull}},")
+    out += ["};", "", f"const unsigned zan_attribute_table_rows = {len(sets)};", "",
+            "const zan_xtype_row zan_xtype_info[21] = {"]
+    out += [f"  {{{et}, {bits}}}," for et, bits in xtype_rows]
+    out += ["};", "", f"const zan_flag_action_pair zan_flag_action_table[{max(1, len(pairs))}] = {{"]
+    out += [f"  {{{f}, {a}}}," for f, a in pairs]
+    out += ["};", "", f"const zan_inst_flags zan_inst_flags_table[{len(records)}] = {{"]
+    out += [f"  {{{c}, {m}, {mu}, {{0x{r:x}u}}, {{0x{w:x}u}}, {{0x{u:x}u}}, {f}}}," for c, m, mu, r, w, u, f in records]
+    out += ["};", "", f"const unsigned zan_inst_flags_table_rows = {len(records)};", "",
+            f"const zan_complex_flags zan_complex_flags_table[{len(complex_)}] = {{"]
+    out += ["  {" + ", ".join(str(x) for x in c) + "}," for c in complex_]
+    out += ["};", "", f"const unsigned zan_complex_flags_table_rows = {len(complex_)};", ""]
+    ctx.write("zan_template_tables.cpp", "\n".join(out))
+
+    emit_chains(ctx, num, templates, pat_fns, op_fns)
+    ctx.shared["template_numbers"] = num
+
+
+def emit_chains(ctx, num, templates, pat_fns, op_fns):
+    used = set()
+    out = ["// Capture chains: one function per distinct step list; a chain stops at the first step",
+           "// that leaves `error` set and returns it.", "",
+           '#include "zan/templates.h"', '#include "zan_nonterminals.h"', "",
+           "namespace {", "",
+           "// Slots no template uses; never called by a decode, which ends before the chains when the",
+           "// template is the invalid one.",
+           "uint32_t zan_chain_unused(zan_decoded_inst_s*) { return ZAN_ERROR_GENERAL_ERROR; }", ""]
+    for steps, n in sorted(pat_fns.items(), key=lambda kv: kv[1]):
+        out.append(f"uint32_t zan_pattern_chain_{n}(zan_decoded_inst_s* d) {{  // {' '.join(steps) or 'empty'}")
+        if steps:
+            out.append("  zan_operand_storage_s* o = &d->_operands;")
+        for s in steps:
+            used.add(s)
+            out.append(f"  {nt_fn(s)}(d);")
+            out.append("  if (const uint32_t e = zan_storage_get_error(o)) return e;")
+        if not steps:
+            out.append("  (void)d;")
+        out += ["  return 0;", "}", ""]
+    for steps, n in sorted(op_fns.items(), key=lambda kv: kv[1]):
+        out.append(f"uint32_t zan_operand_chain_{n}(zan_decoded_inst_s* d) {{")
+        if steps:
+            out.append("  zan_operand_storage_s* o = &d->_operands;")
+        else:
+            out.append("  (void)d;")
+        for field, kind, value in steps:
+            ctx.check(field in num.fields, f"operand chain stores into unknown field {field}")
+            if kind.startswith("NT_"):
+                used.add(value)
+                out.append(f"  {nt_fn(value)}(d);")
+                out.append(f"  zan_storage_set_{field}(o, zan_storage_get_outreg(o));")
+                out.append("  if (const uint32_t e = zan_storage_get_error(o)) return e;")
+            elif kind == "REG":
+                out.append(f"  zan_storage_set_{field}(o, {num.get('reg', value, 'operand chain')});  // {value}")
+            else:
+                out.append(f"  zan_storage_set_{field}(o, {value});")
+        out += ["  return 0;", "}", ""]
+    out += ["}  // namespace", ""]
+    for table, fns, attr in (("zan_pattern_chains", pat_fns, "pat_fn"), ("zan_operand_chains", op_fns, "op_fn")):
+        kind = table[4:-7]
+        out.append(f"const zan_chain_fn {table}[{N_CHAIN_SLOTS}] = {{")
+        for i in range(N_CHAIN_SLOTS):
+            t = templates.get(i)
+            out.append(f"  zan_{kind}_chain_{getattr(t, attr)}," if t else "  zan_chain_unused,")
+        out += ["};", ""]
+    ctx.write("zan_chains.cpp", "\n".join(out))
+    hdr = ["#pragma once", "// The nonterminal functions the capture chains call.", "",
+           '#include "zan/record.h"', ""]
+    hdr += [f"void {nt_fn(n)}(zan_decoded_inst_s* d);" for n in sorted(used)]
+    ctx.write("zan_nonterminals.h", "\n".join(hdr) + "\n")
+    ctx.shared["chain_nonterminals"] = used
+
+
+def check_complete(ctx, templates, op_rows, index_list, sets, records, pairs, complex_, pat_fns, op_fns):
+    """The global counts, meaningful once every template exists."""
+    ctx.check(len(op_rows) == 1335, f"{len(op_rows)} operand templates, expected 1335")
+    ctx.check(len(index_list) == 7796, f"{len(index_list)} operand index entries, expected 7796")
+    ctx.check(len(sets) == 179, f"{len(sets)} attribute sets, expected 179")
+    ctx.check(len(records) == 95, f"{len(records)} simple flag records, expected 95")
+    ctx.check(len(complex_) == 37, f"{len(complex_)} complex flag records, expected 37")
+    ctx.check(len(pairs) == 450, f"{len(pairs)} flag-action pairs in use, expected 450")
+    ctx.check(len(pat_fns) == 136, f"{len(pat_fns)} pattern chain functions, expected 136")
+    ctx.check(len(op_fns) == 628, f"{len(op_fns)} operand chain functions, expected 628")
+    counts = collections.Counter(len(t.operands) for t in templates.values())
+    want = {0: 31, 1: 63, 2: 1402, 3: 2578, 4: 2046, 5: 305, 6: 24, 7: 20, 10: 2, 11: 2}
+    ctx.check(dict(counts) == want, f"operand counts {dict(counts)}")
+    ctx.check(sum(1 for t in templates.values() if t.cpl == 0) == 63, "63 templates need ring 0")
+    ctx.check(sum(1 for t in templates.values() if "MODRM" in t.pattern) == 2946, "2946 templates call MODRM")
