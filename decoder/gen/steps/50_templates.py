@@ -248,3 +248,4 @@ def run(ctx):
 
     from steps import _template_tables
     _template_tables.emit(ctx, templates, attrs, flags, xtype_rows, xtypes, complete)
+    _template_tables.emit_iforms(ctx, rows)

@@ -13,11 +13,11 @@ def reader(inp):
     if s.startswith("eq0:"):
         return f"(zan_storage_get_{s[4:]}(o) == 0 ? 1u : 0u)"
     if s == "osz_nonterm":
-        return "zan_osz_nonterm_lookup(zan_storage_get_osz(o), zan_storage_get_rexw(o), zan_storage_get_mode(o))"
+        return "zan_key_input_eosz(o)"
     if s == "df64":
-        return "zan_df64_lookup(zan_storage_get_osz(o), zan_storage_get_rexw(o), zan_storage_get_mode(o))"
+        return "zan_key_input_eosz_df64(o)"
     if s == "asz_nonterm":
-        return "zan_asz_nonterm_lookup(zan_storage_get_asz(o), zan_storage_get_mode(o))"
+        return "zan_key_input_easz(o)"
     raise ValueError(s)
 
 
@@ -34,7 +34,7 @@ def run(ctx):
            "#include <cstdint>",
            "",
            '#include "zan/record.h"',
-           '#include "zan/zan_eff_sizes.h"',
+           '#include "zan/key_inputs.h"',
            ""]
     for short in sorted(builders):
         b = builders[short]

@@ -5,7 +5,7 @@ import os
 
 from steps import _finders as F
 
-HEADER_INCLUDES = ['#include <cstdint>', '', '#include "zan/template_lookup.h"',
+HEADER_INCLUDES = ['#include <cstdint>', '', '#include "zan/template_lookup.h"', '#include "zan_finders.h"',
                    '#include "zan_key_builders.h"', '']
 
 
@@ -48,7 +48,7 @@ def emit_direct(name, builder, lay, static=""):
         out.append(f"  const uint64_t i = {builder.name}(d) - {lay.lo}ull;")
     else:
         out.append(f"  const uint64_t i = {builder.name}(d);")
-    out.append(f"  return i <= {n - 1}ull ? table[i] : 0;")
+    out.append(f"  return i <= {n - 1}ull ? table[i] : 0;" if n > 1 else "  return i == 0 ? table[0] : 0;")
     out.append("}")
     return out
 
@@ -82,8 +82,7 @@ def emit_finder(f):
     out += entries
     out.append("};")
     out += [f"uint32_t {f.name}(const zan_decoded_inst_s* d) {{",
-            f"  const uint64_t h = ({f.builder.name}(d) * 0x9E3779B9ull) & 0xFFFFFFFFull;",
-            f"  return {f.name}_buckets[(h * {lay.m}ull) >> 32].finder(d);",
+            f"  return {f.name}_buckets[zan_bucket_of({f.builder.name}(d), {lay.m})].finder(d);",
             "}"]
     return out
 
@@ -121,7 +120,8 @@ def run(ctx):
         decls.append(f"extern const zan_finder_fn {array_name}[256];")
         ctx.shared.setdefault("finders", {})[(arr["space"], arr["map"])] = finders
 
-    hdr = ["#pragma once", "// Every generated template finder and finder array.", ""] + HEADER_INCLUDES[:4] + decls
+    hdr = ["#pragma once", "// Every generated template finder and finder array.", "",
+           "#include <cstdint>", "", '#include "zan/template_lookup.h"', ""] + decls
     ctx.write("zan_finders.h", "\n".join(hdr) + "\n")
     out = ["// Finder arrays by encoding space and map; a null entry means the map has no instructions",
            "// in that space.", "", '#include "zan_finders.h"', "",

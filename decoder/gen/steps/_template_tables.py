@@ -1,6 +1,8 @@
 """C++ tables of the templates step: templates, operand templates, index list, attribute sets, flag
 records, capture chains and iform rows."""
 import collections
+import os
+import re
 
 N_TEMPLATES = 6474
 N_CHAIN_SLOTS = 6476
@@ -169,7 +171,7 @@ def emit_chains(ctx, num, templates, pat_fns, op_fns):
     used = set()
     out = ["// Capture chains: one function per distinct step list; a chain stops at the first step",
            "// that leaves `error` set and returns it.", "",
-           '#include "zan/templates.h"', '#include "zan_nonterminals.h"', "",
+           '#include "zan/templates.h"', '#include "nonterminals.h"', "",
            "namespace {", "",
            "// Slots no template uses; never called by a decode, which ends before the chains when the",
            "// template is the invalid one.",
@@ -212,10 +214,11 @@ def emit_chains(ctx, num, templates, pat_fns, op_fns):
             out.append(f"  zan_{kind}_chain_{getattr(t, attr)}," if t else "  zan_chain_unused,")
         out += ["};", ""]
     ctx.write("zan_chains.cpp", "\n".join(out))
-    hdr = ["#pragma once", "// The nonterminal functions the capture chains call.", "",
-           '#include "zan/record.h"', ""]
-    hdr += [f"void {nt_fn(n)}(zan_decoded_inst_s* d);" for n in sorted(used)]
-    ctx.write("zan_nonterminals.h", "\n".join(hdr) + "\n")
+    # Every nonterminal a chain calls must be one the engine implements.
+    with open(os.path.join(ctx.data_dir, "..", "..", "src", "nonterminals.h")) as f:
+        declared = set(re.findall(r"void (zan_nt_\w+)\(", f.read()))
+    for n in sorted(used):
+        ctx.check(nt_fn(n) in declared, f"the chains call {n}, which decoder/src/nonterminals.h does not declare")
     ctx.shared["chain_nonterminals"] = used
 
 
@@ -234,3 +237,49 @@ def check_complete(ctx, templates, op_rows, index_list, sets, records, pairs, co
     ctx.check(dict(counts) == want, f"operand counts {dict(counts)}")
     ctx.check(sum(1 for t in templates.values() if t.cpl == 0) == 63, "63 templates need ring 0")
     ctx.check(sum(1 for t in templates.values() if "MODRM" in t.pattern) == 2946, "2946 templates call MODRM")
+
+
+def emit_iforms(ctx, rows_of):
+    """Iform rows (class, category, extension, isa-set, mnemonic pair), the per-iclass form ranges and
+    the mnemonic pairs."""
+    forms = ctx.shared["iform"]                  # (name, iclass) by iform number, INVALID .. LAST
+    iclasses = ctx.shared["iclass"]
+    iclass_num = ctx.shared["iclass_number"]
+    info = {}
+    for n, line in rows_of(ctx.data("iform_info.tsv")):
+        name, cat, ext, isa = line.split("\t")
+        ctx.check(name in iclass_num or name in ctx.shared["iform_number"], f"iform_info.tsv:{n}: unknown {name}")
+        info[name] = (int(cat), int(ext), int(isa))
+    pairs = []
+    pair_of = {}
+    for n, line in rows_of(ctx.data("mnemonic_pairs.tsv")):
+        pos, first, att, classes = line.split("\t")
+        ctx.check(int(pos) == 2 * len(pairs), f"mnemonic_pairs.tsv:{n}: pair positions go in steps of 2")
+        pairs.append((first.replace("_", " "), att.replace("_", " ")))
+        for c in ([] if classes == "-" else classes.split(",")):
+            ctx.check(c in iclass_num, f"mnemonic_pairs.tsv:{n}: unknown iclass {c}")
+            pair_of[c] = int(pos)
+    ctx.check(len(pairs) == 54, f"{len(pairs)} mnemonic pairs, expected 54")
+    ctx.check(len(forms) == N_IFORMS + 1, f"{len(forms)} iform rows with LAST, expected {N_IFORMS + 1}")
+    out = ["// Iform rows, the iform range of every iclass, and the mnemonic pairs.", "",
+           '#include "zan/templates.h"', "", f"const zan_iform_row zan_iform_rows[{N_IFORMS}] = {{",
+           "  {0, 0, 0, 0, 0},"]
+    first = {}
+    count = collections.Counter()
+    for i in range(1, N_IFORMS):
+        name, iclass = forms[i]
+        cat, ext, isa = info.get(name) or info.get(iclass) or (0, 0, 0)
+        c = iclass_num[iclass]
+        first.setdefault(c, i)
+        count[c] += 1
+        out.append(f"  {{{c}, {cat}, {ext}, {isa}, {pair_of.get(iclass, 0)}}},  // {name}")
+    out += ["};", "", f"const uint32_t zan_iclass_iform_count[{len(iclasses)}] = {{"]
+    out += ["  " + ", ".join(str(count[c]) for c in range(i, min(i + 16, len(iclasses)))) + ","
+            for i in range(0, len(iclasses), 16)]
+    out += ["};", "", f"const uint32_t zan_iclass_first_iform[{len(iclasses)}] = {{"]
+    out += ["  " + ", ".join(str(first.get(c, 0)) for c in range(i, min(i + 16, len(iclasses)))) + ","
+            for i in range(0, len(iclasses), 16)]
+    out += ["};", "", f"const char* const zan_mnemonic_pairs[{2 * len(pairs)}] = {{"]
+    out += [f'  "{a}", "{b}",' for a, b in pairs]
+    out += ["};", ""]
+    ctx.write("zan_iform_rows.cpp", "\n".join(out))

@@ -23,6 +23,13 @@ struct zan_bucket_entry {
 // [vexvalid][map]: 256 finder slots by nominal opcode, or null when the map has no array there.
 extern const zan_finder_fn* const zan_finder_arrays[4][11];
 
+// Bucket of a key in a two-level table of m buckets: the low 32 bits of key x 0x9E3779B9, scaled
+// to m by a 64-bit product and a shift.
+inline uint32_t zan_bucket_of(uint64_t key, uint32_t m) {
+  const uint64_t h = (key * 0x9E3779B9ull) & 0xFFFFFFFFull;
+  return static_cast<uint32_t>((h * m) >> 32);
+}
+
 // The finder of every empty bucket of a two-level table.
 uint32_t zan_empty_finder(const zan_decoded_inst_s* d);
 

@@ -66,6 +66,15 @@ struct zan_complex_flags {
   uint16_t without_rep;
 };
 
+// Per instruction form: class, category, extension, isa-set and mnemonic-pair position (0 = none).
+struct zan_iform_row {
+  uint16_t iclass;
+  uint8_t category;
+  uint8_t extension;
+  uint8_t isa_set;
+  uint16_t mnemonic_pair;
+};
+
 // A capture chain: returns 0 or the error number that stopped it.
 typedef uint32_t (*zan_chain_fn)(zan_decoded_inst_s*);
 
@@ -81,6 +90,26 @@ extern const unsigned zan_inst_flags_table_rows;
 extern const zan_complex_flags zan_complex_flags_table[];
 extern const unsigned zan_complex_flags_table_rows;
 extern const zan_chain_fn zan_pattern_chains[6476];
+extern const zan_iform_row zan_iform_rows[6050];
+extern const uint32_t zan_iclass_iform_count[1527];
+extern const uint32_t zan_iclass_first_iform[1527];
+extern const char* const zan_mnemonic_pairs[108];
+
+// Iform queries; an iform above 6049 has no row.
+const zan_iform_row* zan_iform_info_lookup(uint32_t iform);
+uint32_t zan_iform_to_iclass(uint32_t iform);
+uint32_t zan_iform_to_category(uint32_t iform);
+uint32_t zan_iform_to_extension(uint32_t iform);
+uint32_t zan_iform_isa_set(uint32_t iform);
+// column 0 destination-first, 1 AT&T
+const char* zan_iform_mnemonic(uint32_t iform, uint32_t column);
+const char* zan_iform_dest_first_mnemonic(uint32_t iform);
+const char* zan_iform_att_mnemonic(uint32_t iform);
+uint32_t zan_iclass_iform_count_of(uint32_t iclass);
+uint32_t zan_iclass_first_iform_of(uint32_t iclass);
+uint32_t zan_inst_iclass(const zan_inst_s* t);
+uint32_t zan_inst_category(const zan_inst_s* t);
+uint32_t zan_inst_isa_set(const zan_inst_s* t);
 extern const zan_chain_fn zan_operand_chains[6476];
 
 // Template queries.

@@ -1,0 +1,93 @@
+// Queries over the template, operand-template, attribute and iform tables, and the dispatch of the
+// two capture chains.
+#include "zan/templates.h"
+
+#include "zan/enums.h"
+
+namespace {
+
+// Operand actions by value: INVALID RW R W RCW CW CRW CR.
+constexpr uint8_t kRead[9] = {0, 1, 1, 0, 1, 0, 1, 1, 0};
+constexpr uint8_t kReadOnly[9] = {0, 0, 1, 0, 0, 0, 0, 1, 0};
+constexpr uint8_t kWritten[9] = {0, 1, 0, 1, 1, 1, 1, 0, 0};
+constexpr uint8_t kWrittenOnly[9] = {0, 0, 0, 1, 0, 1, 0, 0, 0};
+constexpr uint8_t kReadWritten[9] = {0, 1, 0, 0, 1, 0, 1, 0, 0};
+constexpr uint8_t kCondRead[9] = {0, 0, 0, 0, 0, 0, 1, 1, 0};
+constexpr uint8_t kCondWrite[9] = {0, 0, 0, 0, 1, 1, 0, 0, 0};
+
+uint32_t action_in(const uint8_t (&set)[9], const zan_operand_s* o) { return o->_rw < 9 ? set[o->_rw] : 0; }
+
+uint32_t template_index(const zan_decoded_inst_s* d) {
+  return static_cast<uint32_t>(d->_inst - zan_template_table);
+}
+
+}  // namespace
+
+const zan_iform_row* zan_iform_info_lookup(uint32_t iform) { return iform < 6050 ? &zan_iform_rows[iform] : nullptr; }
+uint32_t zan_iform_to_iclass(uint32_t iform) { return iform < 6050 ? zan_iform_rows[iform].iclass : 0; }
+uint32_t zan_iform_to_category(uint32_t iform) { return iform < 6050 ? zan_iform_rows[iform].category : 0; }
+uint32_t zan_iform_to_extension(uint32_t iform) { return iform < 6050 ? zan_iform_rows[iform].extension : 0; }
+uint32_t zan_iform_isa_set(uint32_t iform) { return iform < 6050 ? zan_iform_rows[iform].isa_set : 0; }
+
+const char* zan_iform_mnemonic(uint32_t iform, uint32_t column) {
+  const zan_iform_row* row = zan_iform_info_lookup(iform);
+  if (row == nullptr) return "unknown";
+  if (row->mnemonic_pair != 0 && column < 2) {
+    const char* text = zan_mnemonic_pairs[row->mnemonic_pair + column];
+    if (text != nullptr) return text;
+  }
+  return zan_iclass_enum_t2str(row->iclass);
+}
+
+const char* zan_iform_dest_first_mnemonic(uint32_t iform) { return zan_iform_mnemonic(iform, 0); }
+const char* zan_iform_att_mnemonic(uint32_t iform) { return zan_iform_mnemonic(iform, 1); }
+uint32_t zan_iclass_iform_count_of(uint32_t iclass) { return iclass < 1527 ? zan_iclass_iform_count[iclass] : 0; }
+uint32_t zan_iclass_first_iform_of(uint32_t iclass) { return iclass < 1527 ? zan_iclass_first_iform[iclass] : 0; }
+
+const zan_inst_s* zan_inst_table_base() { return zan_template_table; }
+uint32_t zan_inst_noperands(const zan_inst_s* t) { return t->_noperands; }
+uint32_t zan_inst_iform_enum(const zan_inst_s* t) { return t->_iform_enum; }
+uint32_t zan_inst_iclass(const zan_inst_s* t) { return zan_iform_to_iclass(t->_iform_enum); }
+uint32_t zan_inst_category(const zan_inst_s* t) { return zan_iform_to_category(t->_iform_enum); }
+uint32_t zan_inst_isa_set(const zan_inst_s* t) { return zan_iform_isa_set(t->_iform_enum); }
+
+const zan_operand_s* zan_inst_operand(const zan_inst_s* t, uint32_t i) {
+  return &zan_operand_table[zan_operand_index_list[t->_operand_base + i]];
+}
+
+uint32_t zan_inst_has_attribute(const zan_inst_s* t, uint32_t attribute) {
+  if (attribute > 127) return 0;
+  const uint64_t word = zan_attribute_table[t->_attributes][attribute >> 6];
+  return static_cast<uint32_t>((word >> (attribute & 63)) & 1);
+}
+
+void zan_inst_get_attributes(const zan_inst_s* t, uint64_t out[2]) {
+  out[0] = zan_attribute_table[t->_attributes][0];
+  out[1] = zan_attribute_table[t->_attributes][1];
+}
+
+uint32_t zan_attribute_count() { return 86; }
+uint32_t zan_attribute_at(uint32_t i) { return i < 86 ? i + 1 : 0; }
+
+uint32_t zan_operand_name(const zan_operand_s* o) { return o->_name; }
+uint32_t zan_operand_visibility(const zan_operand_s* o) { return o->_operand_visibility; }
+uint32_t zan_operand_rw(const zan_operand_s* o) { return o->_rw; }
+uint32_t zan_operand_width(const zan_operand_s* o) { return o->_oc2; }
+uint32_t zan_operand_type(const zan_operand_s* o) { return o->_type; }
+uint32_t zan_operand_xtype(const zan_operand_s* o) { return o->_xtype; }
+uint32_t zan_operand_is_register_like(const zan_operand_s* o) {
+  return o->_nt != 0 || o->_type == ZAN_OPERAND_TYPE_REG ? 1 : 0;
+}
+uint32_t zan_operand_reg(const zan_operand_s* o) { return o->_type == ZAN_OPERAND_TYPE_REG ? o->_u : 0; }
+uint32_t zan_operand_imm(const zan_operand_s* o) { return o->_type == ZAN_OPERAND_TYPE_IMM_CONST ? o->_u : 0; }
+uint32_t zan_operand_nonterminal(const zan_operand_s* o) { return o->_u; }
+uint32_t zan_operand_read(const zan_operand_s* o) { return action_in(kRead, o); }
+uint32_t zan_operand_read_only(const zan_operand_s* o) { return action_in(kReadOnly, o); }
+uint32_t zan_operand_written(const zan_operand_s* o) { return action_in(kWritten, o); }
+uint32_t zan_operand_written_only(const zan_operand_s* o) { return action_in(kWrittenOnly, o); }
+uint32_t zan_operand_read_and_written(const zan_operand_s* o) { return action_in(kReadWritten, o); }
+uint32_t zan_operand_conditional_read(const zan_operand_s* o) { return action_in(kCondRead, o); }
+uint32_t zan_operand_conditional_write(const zan_operand_s* o) { return action_in(kCondWrite, o); }
+
+uint32_t zan_run_pattern_chain(zan_decoded_inst_s* d) { return zan_pattern_chains[template_index(d)](d); }
+uint32_t zan_run_operand_chain(zan_decoded_inst_s* d) { return zan_operand_chains[template_index(d)](d); }
