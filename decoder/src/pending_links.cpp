@@ -4,10 +4,6 @@
 // definition arrives (the link reports the duplicate).
 #include "engine_links.h"
 
-void zan_find_inst(zan_decoded_inst_s*) {}
-uint32_t zan_inst_iform_enum(const zan_inst_s*) { return 0; }
-uint32_t zan_run_pattern_chain(zan_decoded_inst_s*) { return 0; }
-uint32_t zan_run_operand_chain(zan_decoded_inst_s*) { return 0; }
 uint32_t zan_decoded_inst_get_attribute(const zan_decoded_inst_s*, uint32_t) { return 0; }
 uint32_t zan_decoded_inst_get_extension(const zan_decoded_inst_s*) { return 0; }
 uint32_t zan_decoded_inst_isa_set_number(const zan_decoded_inst_s*) { return 0; }
