@@ -5,6 +5,7 @@
 #include "zan/tables_init.h"
 
 #include "table_fills.h"
+#include "zan/ild.h"
 #include "zan_table_values.h"
 
 static_assert(zan_decorator_row_count == zan_decorator_count);
@@ -38,6 +39,7 @@ void zan_decoder_tables_init() {
     zan_fill_operand_width_table();
     zan_fill_register_tables();
     zan_fill_size_words();
+    zan_ild_tables_hook();
     zan_fill_chip_features();
     fill_decorator_table();
 }
@@ -59,4 +61,5 @@ void zan_tables_init() {
     zan_tables_step_once();
     zan_decoder_tables_init();
     zan_encoder_tables_init();
+    zan_ild_startup();
 }
