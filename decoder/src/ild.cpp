@@ -62,4 +62,6 @@ uint32_t zan_ild_cvt_mode(uint32_t machine_mode) {
 
 void zan_ild_tables_hook() {}
 
-void zan_ild_startup() {}
+void zan_ild_init_tables() {}
+
+void zan_ild_startup() { zan_ild_init_tables(); }

@@ -279,6 +279,20 @@ TEST(IldValues, DisplacementSignExtendsImmediateZeroExtends) {
   EXPECT_EQ(zan_storage_get_uimm0(r.ops()), 0xF122334455667788ull);
 }
 
+// Exactly the eleven legacy prefixes, and 40-4F in 64-bit mode only, are taken as prefixes.
+TEST(IldPrefixes, PrefixByteSet) {
+  const std::vector<uint8_t> legacy = {0xF0, 0x66, 0x67, 0xF2, 0xF3, 0x2E, 0x3E, 0x26, 0x36, 0x64, 0x65};
+  for (uint32_t mode : {kMode16, kMode32, kMode64}) {
+    for (uint32_t b = 0; b < 256; ++b) {
+      bool prefix = false;
+      for (uint8_t l : legacy) prefix = prefix || l == b;
+      if (mode == kMode64 && (b & 0xF0) == 0x40) prefix = true;
+      const IldResult r = RunIld({static_cast<uint8_t>(b), 0x90}, mode);
+      EXPECT_EQ(zan_storage_get_nprefixes(r.ops()), prefix ? 1u : 0u) << "byte " << b << " mode " << mode;
+    }
+  }
+}
+
 TEST(IldModes, CvtMode) {
   EXPECT_EQ(zan_ild_cvt_mode(1), 2u);
   EXPECT_EQ(zan_ild_cvt_mode(2), 1u);

@@ -22,19 +22,6 @@ struct Listed {
   std::string text;
 };
 
-std::string Run(const std::string& cmd) {
-  std::string out;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (p == nullptr) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  if (pclose(p) != 0) out.clear();
-  return out;
-}
-
-bool HaveTools() { return !Run("as --version 2>/dev/null").empty() && !Run("objdump --version 2>/dev/null").empty(); }
-
 // Assembles `source` and lists each instruction objdump finds, with its bytes.
 std::vector<Listed> AssembleAndList(const std::string& source, const std::string& as_flags,
                                     const std::string& objdump_flags, const std::string& tag) {
@@ -42,7 +29,7 @@ std::vector<Listed> AssembleAndList(const std::string& source, const std::string
   std::system(("mkdir -p " + dir).c_str());
   const std::string obj = dir + "/" + tag + ".o";
   if (std::system(("as " + as_flags + " -o " + obj + " " + source).c_str()) != 0) return {};
-  const std::string listing = Run("objdump -d --insn-width=15 " + objdump_flags + " " + obj);
+  const std::string listing = RunCommand("objdump -d --insn-width=15 " + objdump_flags + " " + obj);
   std::vector<Listed> out;
   const std::regex line(R"(^\s*([0-9a-f]+):\t((?:[0-9a-f]{2} )+)\s*\t(.*)$)");
   std::istringstream in(listing);
@@ -77,7 +64,7 @@ class IldVsObjdump : public ::testing::TestWithParam<ModeFile> {
 };
 
 TEST_P(IldVsObjdump, LengthsAgree) {
-  if (!HaveTools()) GTEST_SKIP() << "GNU as and objdump are needed";
+  if (!HaveGnuTools()) GTEST_SKIP() << "GNU as and objdump are needed";
   const ModeFile& mf = GetParam();
   const std::vector<Listed> listed = Listing();
   ASSERT_GT(listed.size(), 20u) << "assembling " << mf.file << " failed";
@@ -103,7 +90,7 @@ TEST_P(IldVsObjdump, LengthsAgree) {
 // Every instruction cut short at every byte runs out of bytes and reads nothing past the cut (the
 // bytes sit against a guard page).
 TEST_P(IldVsObjdump, EveryCutRunsOutOfBytes) {
-  if (!HaveTools()) GTEST_SKIP() << "GNU as and objdump are needed";
+  if (!HaveGnuTools()) GTEST_SKIP() << "GNU as and objdump are needed";
   const std::vector<Listed> listed = Listing();
   ASSERT_GT(listed.size(), 20u);
   for (const Listed& l : listed) {
@@ -119,7 +106,7 @@ TEST_P(IldVsObjdump, EveryCutRunsOutOfBytes) {
 // Segment prefixes that change nothing pad each instruction: to exactly 15 bytes it still decodes,
 // one byte more is too long, whatever number of bytes follows.
 TEST_P(IldVsObjdump, FifteenByteLimit) {
-  if (!HaveTools()) GTEST_SKIP() << "GNU as and objdump are needed";
+  if (!HaveGnuTools()) GTEST_SKIP() << "GNU as and objdump are needed";
   const uint32_t mode = GetParam().mode;
   // 64-bit mode ignores CS/DS/ES/SS overrides; elsewhere a DS override on top of the
   // instruction's own segment prefix changes nothing either but the segment.

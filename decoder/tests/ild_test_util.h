@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for the length-decoder and decode-entry tests.
 #include <sys/mman.h>
+#include <cstdio>
 #include <unistd.h>
 
 #include <cstdint>
@@ -102,6 +103,22 @@ inline std::string HexText(const uint8_t* p, size_t n) {
     s += digits[p[i] & 15];
   }
   return s;
+}
+
+// Standard output of a shell command; empty when it fails.
+inline std::string RunCommand(const std::string& cmd) {
+  std::string out;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (p == nullptr) return out;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  if (pclose(p) != 0) out.clear();
+  return out;
+}
+
+inline bool HaveGnuTools() {
+  return !RunCommand("as --version 2>/dev/null").empty() && !RunCommand("objdump --version 2>/dev/null").empty();
 }
 
 // One expected operand-storage field value, read through its accessor.

@@ -26,7 +26,9 @@ void zan_ild_out_of_bytes(zan_decoded_inst_s* d);
 // Marks the map as undefined (map 12, BAD_MAP).
 void zan_ild_set_bad_map(zan_decoded_inst_s* d);
 
-// Start-up of the length decoder. Its tables are constant data, so both only exist for the
-// start-up sequence and change nothing.
+// Start-up of the length decoder. Its tables (prefix set, address forms, displacement and SIB
+// tables, width and size tables) are constant data, ready before any start-up, so these only keep
+// their places in the start-up sequence and change nothing.
 void zan_ild_startup();
+void zan_ild_init_tables();
 void zan_ild_tables_hook();
