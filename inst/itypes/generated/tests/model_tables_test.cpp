@@ -1,0 +1,125 @@
+// The compiled databases: model lookup, the reference rows, and the invariants every row keeps.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "inst/itypes/generated/model_tables.h"
+
+namespace db = tolm::itypes::db;
+using Uops = std::vector<std::vector<int64_t>>;
+
+namespace {
+
+struct Expected {
+  const char* model;
+  int64_t iform;
+  int64_t lat, exeStack, utype;
+  Uops uops;
+};
+
+const Uops kAluUop = {{0, 1, 5, 6}};
+
+}  // namespace
+
+TEST(ModelTables, FindsExactlyTheFourModelCodes) {
+  for (const char* m : {"LRK", "WRN", "KTE", "KTX"}) {
+    const db::RawTable* t = db::FindTable(m);
+    ASSERT_NE(t, nullptr) << m;
+    EXPECT_EQ(std::string(t->model), m);
+  }
+  for (const char* m : {"", "lrk", "LRK ", "default", "KTXX", "SKL"}) EXPECT_EQ(db::FindTable(m), nullptr) << m;
+}
+
+TEST(ModelTables, ReferenceRowsComeOutAsStated) {
+  const std::vector<Expected> rows = {
+      {"LRK", 39, 1, 0, 0, kAluUop},
+      {"KTX", 39, 1, 0, 0, kAluUop},
+      {"WRN", 43, 1, 0, 2, {{2, 3}, {0, 1, 5, 6}}},
+      {"KTE", 47, 1, 0, 7, {{2, 3}, {0, 1, 5, 6}, {2, 3, 7}, {4}}},
+      {"KTX", 840, 0, 0, 8, {{2, 3, 7}, {4}}},
+      {"LRK", 235, 2, 0, 8, {{2, 3, 7}, {4}, {0, 1, 5, 6}, {0, 6}}},
+      {"LRK", 54, 3, 2, 0, {{1}}},
+      {"WRN", 54, 3, 2, 0, {{1}}},
+      {"KTE", 54, 4, 2, 0, {{0, 1}}},
+      {"KTX", 54, 4, 2, 0, {{0, 1, 5}}},
+      {"LRK", 4944, 10, 3, 0, {{0}, {0}}},
+      {"KTE", 4944, 8, 3, 0, {{0, 1, 5}, {0, 1, 5}}},
+      {"WRN", 406, 0, 2, 0, {{0}}},
+      {"KTX", 406, 14, 2, 0, {{0}}},
+      {"LRK", 1955, -1, 0, 1, {}},
+      {"KTE", 1955, -1, 0, 1, {}},
+      {"KTX", 1955, 4, 2, 0, {{0, 1, 5}}},
+      {"KTE", 3144, 0, 3, 1, {{0}, {2, 3}, {2, 3}, {5}, {0, 1, 5}}},
+      {"KTX", 3144, 0, 3, 1, {{0}, {2, 3}, {2, 3}, {5}, {0, 1, 5}}},
+      {"WRN", 5982, 4, 0, 0, {{0, 1, 5}, {0, 1, 5, 6}, {0, 1, 5, 6}, {0, 1, 5, 6}}},
+  };
+  for (const Expected& e : rows) {
+    const db::RawTable& t = *db::FindTable(e.model);
+    const db::RawRow& r = db::RowOf(t, e.iform);
+    SCOPED_TRACE(std::string(e.model) + " iform " + std::to_string(e.iform));
+    EXPECT_EQ(r.lat, e.lat);
+    EXPECT_EQ(r.exeStack, e.exeStack);
+    EXPECT_EQ(r.utype, e.utype);
+    EXPECT_EQ(db::UopsOf(t, r), e.uops);
+  }
+}
+
+TEST(ModelTables, GathersKeepTheirStatedUopCounts) {
+  // The older models' gather rows keep the measured uop list; only its length is fixed.
+  EXPECT_EQ(db::UopsOf(*db::FindTable("LRK"), db::RowOf(*db::FindTable("LRK"), 3144)).size(), 14u);
+  EXPECT_EQ(db::UopsOf(*db::FindTable("WRN"), db::RowOf(*db::FindTable("WRN"), 3144)).size(), 34u);
+  const db::RawRow& lrk = db::RowOf(*db::FindTable("LRK"), 3144);
+  EXPECT_EQ(lrk.lat, 0);
+  EXPECT_EQ(lrk.exeStack, 5);
+  EXPECT_EQ(lrk.utype, 1);
+}
+
+TEST(ModelTables, RowZeroAndOutOfRangeNumbersAreTheUnsupportedRow) {
+  for (const char* m : {"LRK", "WRN", "KTE", "KTX"}) {
+    const db::RawTable& t = *db::FindTable(m);
+    for (int64_t iform : {int64_t{0}, int64_t{-1}, int64_t{6050}, int64_t{1} << 40}) {
+      const db::RawRow& r = db::RowOf(t, iform);
+      EXPECT_EQ(&r, &t.rows[0]) << m << " " << iform;
+    }
+    EXPECT_EQ(t.rows[0].lat, -1);
+    EXPECT_EQ(t.rows[0].exeStack, 0);
+    EXPECT_EQ(t.rows[0].utype, 1);
+    EXPECT_TRUE(db::UopsOf(t, t.rows[0]).empty());
+  }
+}
+
+TEST(ModelTables, EveryRowIsWellFormed) {
+  // Port lists the models have; a row naming any other would bind uops to ports no model runs.
+  const std::vector<std::vector<int64_t>> known = {{0}, {1}, {4}, {5}, {6}, {0, 1}, {0, 5}, {0, 6}, {1, 5},
+                                                  {2, 3}, {0, 1, 5}, {2, 3, 7}, {0, 1, 5, 6}};
+  for (const char* m : {"LRK", "WRN", "KTE", "KTX"}) {
+    const db::RawTable& t = *db::FindTable(m);
+    for (int i = 0; i < db::kRowCount; ++i) {
+      const db::RawRow& r = t.rows[i];
+      SCOPED_TRACE(std::string(m) + " row " + std::to_string(i));
+      ASSERT_GE(r.lat, -1);
+      ASSERT_TRUE(r.exeStack >= 0 && r.exeStack <= 5);
+      ASSERT_TRUE(r.utype >= 0 && r.utype <= 11);
+      ASSERT_LE(r.firstUop + r.uopCount, t.uopPortCount);
+      ASSERT_LE(r.uopCount, 100);
+      if (r.lat == -1) {
+        ASSERT_EQ(r.uopCount, 0);
+      }
+      // 512-bit memory kinds exist on the model with 512-bit registers only.
+      if (std::string(m) != "KTX") {
+        ASSERT_TRUE(r.utype != 6 && r.utype != 11);
+      }
+      for (const auto& uop : db::UopsOf(t, r)) {
+        ASSERT_NE(std::find(known.begin(), known.end(), uop), known.end());
+      }
+    }
+  }
+}
+
+TEST(ModelTables, UopsOfStaysInsideThePool) {
+  const db::RawTable& t = *db::FindTable("LRK");
+  const db::RawRow past{1, 0, 0, static_cast<uint16_t>(t.uopPortCount), 1};
+  EXPECT_TRUE(db::UopsOf(t, past).empty());
+}

@@ -1,0 +1,1 @@
+"""Builds the per-model instruction databases from published per-instruction measurements."""

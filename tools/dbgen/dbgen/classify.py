@@ -1,0 +1,246 @@
+"""Memory-access kind (Utype), execution domain (ExeStack) and latency of a database row, as
+functions of what the decoder says about the form.
+
+The inputs are the decoded facts (iform and iclass names, the operand kinds the iform name
+spells, whether the memory operand is read and/or written, the memory operand's width) plus
+the model code where the models differ. Facts the decoder cannot give yet (memory actions,
+memory width) may be filled from the measurement's uops; see facts_for().
+"""
+import re
+from dataclasses import dataclass, field
+
+from . import uops as uopmod
+
+MODELS = ("LRK", "WRN", "KTE", "KTX")
+# Models whose vector units run the floating-point logic and blend operations in the integer
+# domain.
+INT_DOMAIN_FP_LOGIC = ("KTE", "KTX")
+
+# Utype values.
+NO_MEMORY, OTHER_LOAD, GPR_LOAD, LOAD128, LOAD256, X87_LOAD, LOAD512 = 0, 1, 2, 3, 4, 5, 6
+LOAD_STORE, STORE, STORE128, STORE256, STORE512 = 7, 8, 9, 10, 11
+# ExeStack values.
+GENERAL, GPR_TO_VECTOR, VECTOR_FP, VECTOR_INT, VECTOR_TO_GPR, SHUFFLE = 0, 1, 2, 3, 4, 5
+
+# Loads whose latency the generic load knobs do not describe: state restores, port input, gathers.
+_OTHER_LOAD_CLASSES = {
+    "FLDENV", "FRSTOR", "FXRSTOR", "FXRSTOR64", "XRSTOR", "XRSTOR64", "XRSTORS", "XRSTORS64",
+    "LDMXCSR", "VLDMXCSR", "IN", "INSB", "INSW", "INSD", "REP_INSB", "REP_INSW", "REP_INSD",
+}
+
+
+@dataclass
+class Facts:
+    iform: str
+    iclass: str
+    operands: list = field(default_factory=list)  # operand tokens of the iform name
+    mem_read: bool = False
+    mem_write: bool = False
+    mem_bits: int = 0        # width of the memory operand, 0 when unknown or none
+    vector_bits: int = 0     # widest vector register of the form (or its _VLnnn), 0 for none
+
+
+def operand_tokens(iform, iclass):
+    """"ADD_MEMv_GPRv" with iclass ADD -> ["MEMv", "GPRv"]."""
+    if iform == iclass or not iform.startswith(iclass + "_"):
+        return [] if iform == iclass else iform.split("_")[1:]
+    return iform[len(iclass) + 1:].split("_")
+
+
+_VL = re.compile(r"^VL(128|256|512)$")
+
+
+def _reg_bits(tok):
+    for prefix, bits in (("XMM", 128), ("YMM", 256), ("ZMM", 512)):
+        if tok.startswith(prefix):
+            return bits
+    m = _VL.match(tok)
+    return int(m.group(1)) if m else 0
+
+
+def vector_bits(tokens):
+    return max([_reg_bits(t) for t in tokens] + [0])
+
+
+def is_mem(tok):
+    return tok.startswith("MEM")
+
+
+def has_mem(tokens):
+    return any(is_mem(t) for t in tokens)
+
+
+def is_gpr(tok):
+    return tok.startswith("GPR") or tok in ("AL", "AX", "EAX", "RAX", "OrAX", "CL", "DX")
+
+
+def is_vector(tok):
+    return tok.startswith(("XMM", "YMM", "ZMM", "MMX"))
+
+
+def is_mask(tok):
+    return tok.startswith("MASK")
+
+
+def is_gather(iclass):
+    return "GATHER" in iclass
+
+
+def is_scatter(iclass):
+    return "SCATTER" in iclass
+
+
+def is_x87(facts):
+    return facts.iclass.startswith("F") and (
+        any(t.startswith(("ST", "X87", "MEMm", "MEMmem")) for t in facts.operands) or not facts.operands)
+
+
+_MEM_WIDTH = {"MEMb": 8, "MEMw": 16, "MEMd": 32, "MEMq": 64, "MEMdq": 128, "MEMqq": 256,
+              "MEMps": 128, "MEMpd": 128, "MEMss": 32, "MEMsd": 64}
+
+
+def mem_width_from_name(facts):
+    """The memory operand's width as the iform name spells it; EVEX element-typed operands
+    (MEMf32, MEMu64, ...) take the form's vector length."""
+    for t in facts.operands:
+        if not is_mem(t):
+            continue
+        if t in _MEM_WIDTH:
+            return _MEM_WIDTH[t]
+        if re.match(r"^MEM[fiu](8|16|32|64)$", t) and facts.iform.endswith(("_AVX512", "_AVX512ER", "_AVX512CD", "_AVX512PF")):
+            return facts.vector_bits
+    return 0
+
+
+def utype(facts, model, supported=True):
+    """The memory-access kind 0-11."""
+    if not supported:
+        return OTHER_LOAD
+    if facts.iclass in _OTHER_LOAD_CLASSES or is_gather(facts.iclass):
+        return OTHER_LOAD
+    r, w = facts.mem_read, facts.mem_write
+    if r and w:
+        return LOAD_STORE
+    if w:
+        bits = facts.mem_bits
+        if bits == 512 and model == "KTX":
+            return STORE512
+        if bits == 256:
+            return STORE256
+        # 128-bit and narrower stores share the store knobs.
+        return STORE
+    if r:
+        if is_x87(facts):
+            return X87_LOAD
+        vb = facts.vector_bits
+        if vb == 512 and model == "KTX":
+            return LOAD512
+        if vb == 256:
+            return LOAD256
+        if vb == 128 or any(t.startswith("MMX") for t in facts.operands):
+            return LOAD128
+        return GPR_LOAD
+    return NO_MEMORY
+
+
+_GPR_TO_VECTOR_CLASSES = {"MOVD", "MOVQ", "VMOVD", "VMOVQ"}
+_MASK_FROM_GPR_CLASSES = {"KMOVB", "KMOVW", "KMOVD", "KMOVQ"}
+_FLAG_RESULT = re.compile(r"^V?(U?COMIS[SD]|PTEST|TESTP[SD]|P?CMP[EI]STR[IM]|KORTEST[BWDQ]|KTEST[BWDQ])$")
+_EXTRACT_TO_GPR = re.compile(r"^V?(PEXTR[BWDQ]|EXTRACTPS|PMOVMSKB|MOVMSKP[SD])$")
+_SHUFFLE = re.compile(
+    r"SHUF|PERM|UNPCK|ALIGN|P[SL][LR]DQ$|INSERT|EXTRACT|BROADCAST|PACK|MOVHLPS|MOVLHPS|MOVDDUP|"
+    r"MOVS[HL]DUP|EXPAND|COMPRESS|^V?PMOV[SZ]X|^VPMOV[A-Z]*[BWDQ][BWDQ]$|^V?PINSR")
+_FP_LOGIC_OR_BLEND = re.compile(r"^V?(ANDN?P[SD]|ORP[SD]|XORP[SD]|BLENDV?P[SD]|BLENDMP[SD])$")
+_FP_CLASS = re.compile(r"(P[SDH]|S[SDH])$|CVT|^V?F(N?M(ADD|SUB)|MADDSUB|MSUBADD)|^V?RCP|^V?RSQRT|"
+                       r"^V?ROUND|^V?DP|^V?H(ADD|SUB)|^V?ADDSUB|^VGETEXP|^VGETMANT|^VRNDSCALE|^VREDUCE|"
+                       r"^VRANGE|^VFIXUPIMM|^VSCALEF|^VFPCLASS")
+_FP_TOKEN = re.compile(r"(ps|pd|ss|sd|f16|f32|f64|bf16)$")
+
+
+def exe_stack(facts, model, supported=True):
+    """The execution domain 0-5."""
+    if not supported:
+        return GENERAL
+    ops = facts.operands
+    vec = [t for t in ops if is_vector(t)]
+    masks = [t for t in ops if is_mask(t)]
+    if not vec and not masks:
+        return GENERAL
+    regs = [t for t in ops if not is_mem(t) and not t.startswith("IMM")]
+    dest = ops[0] if ops else ""
+    cls = facts.iclass
+    # A general-purpose register moved into a vector, MMX or (on the model with mask registers)
+    # mask register.
+    if cls in _GPR_TO_VECTOR_CLASSES and is_vector(dest) and any(is_gpr(t) for t in regs[1:]):
+        return GPR_TO_VECTOR
+    if model == "KTX" and cls in _MASK_FROM_GPR_CLASSES and is_mask(dest) and any(is_gpr(t) for t in regs[1:]):
+        return GPR_TO_VECTOR
+    # Results that leave the vector unit: into a general-purpose register or the flags.
+    if _FLAG_RESULT.match(cls) or _EXTRACT_TO_GPR.match(cls) or (is_gpr(dest) and vec):
+        return VECTOR_TO_GPR
+    if is_gather(cls):
+        # Gathers issue through the shuffle unit on the older models, the integer unit on the newer.
+        return VECTOR_INT if model in INT_DOMAIN_FP_LOGIC else SHUFFLE
+    if _SHUFFLE.search(cls):
+        return SHUFFLE
+    if model in INT_DOMAIN_FP_LOGIC and _FP_LOGIC_OR_BLEND.match(cls):
+        return VECTOR_INT
+    if cls.startswith(("P", "VP")) and not _FP_TOKEN.search(ops[0] if ops else ""):
+        return VECTOR_INT
+    if _FP_CLASS.search(cls) or any(_FP_TOKEN.search(t) for t in vec):
+        return VECTOR_FP
+    return VECTOR_INT
+
+
+def latency(form, twin, facts, supported=True):
+    """The row's latency: the measured figure of the register form (its highest), since the
+    simulator adds the load latency itself; 0 for pure stores and for gathers and scatters, whose
+    latency comes from their own tables; the fused uop count where nothing was measured."""
+    if not supported:
+        return -1
+    if is_gather(facts.iclass) or is_scatter(facts.iclass):
+        return 0
+    if facts.mem_write and not facts.mem_read:
+        return 0
+    src = twin if (twin is not None and facts.mem_read and twin.latency is not None) else form
+    if src.latency is None:
+        return form.uops[0]
+    if src is form and facts.mem_read:
+        # No register twin: the lowest figure is the one that does not run through the load.
+        return int(round(form.latency.lowest()))
+    return int(round(src.latency.highest()))
+
+
+def facts_for(iform, iclass, form=None, decoded=None):
+    """Facts of a decoded form. `decoded` carries what the decoder reported (vector bits, memory
+    operand count); memory actions come from the measured uops of `form` until the decoder
+    reports operand actions: a load uop means the memory operand is read, a store-data or
+    store-address uop that it is written."""
+    ops = operand_tokens(iform, iclass)
+    f = Facts(iform=iform, iclass=iclass, operands=ops)
+    f.vector_bits = vector_bits(ops)
+    if decoded and decoded.get("vector_bits"):
+        f.vector_bits = max(f.vector_bits, decoded["vector_bits"])
+    if form is not None:
+        u = order_form_uops(form)
+        f.mem_read = uopmod.has_load(u)
+        f.mem_write = uopmod.has_store(u)
+    if has_mem(ops) and not (f.mem_read or f.mem_write):
+        # A memory operand without load or store uops (prefetches, fences on memory): a read.
+        f.mem_read = True
+    f.mem_bits = mem_width_from_name(f)
+    return f
+
+
+def order_form_uops(form):
+    fused, unfused = form.uops
+    u = uopmod.order_uops(form.ports, fused)
+    # Issue slots the ports do not show (fused count above the port count) still cost a uop.
+    if len(u) < fused:
+        pad = [uopmod.ANY_ALU] * (fused - len(u))
+        loads = [x for x in u if x == uopmod.LOAD]
+        rest = [x for x in u if x != uopmod.LOAD]
+        ops = [x for x in rest if x not in (uopmod.STORE_ADDRESS, uopmod.STORE_DATA)]
+        stores = [x for x in rest if x in (uopmod.STORE_ADDRESS, uopmod.STORE_DATA)]
+        u = loads + ops + pad + stores
+    return u[:uopmod.MAX_UOPS]

@@ -1,0 +1,71 @@
+"""The hand-kept rows: the database rows whose figures are fixed from outside the measurements.
+The generator applies them after the measured rows and checks them against the classifier."""
+from dataclasses import dataclass
+
+from . import uops as uopmod
+
+MODELS = ("LRK", "WRN", "KTE", "KTX")
+
+
+class OverrideError(ValueError):
+    pass
+
+
+@dataclass
+class Override:
+    model: str          # one model code, or "*" for all four
+    iform: str
+    lat: int
+    exe_stack: int
+    utype: int
+    uops: list          # port tuples; None when only the count is fixed
+    uop_count: int      # the fixed count when uops is None
+    source: str         # the measured row that stands for the iform ("-" for none)
+
+    def models(self):
+        return MODELS if self.model == "*" else (self.model,)
+
+
+def parse_overrides(text, path="overrides.tsv"):
+    out = []
+    for n, line in enumerate(text.splitlines(), 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        cols = line.split("\t")
+        if len(cols) != 7:
+            raise OverrideError(f"{path}:{n}: expected 7 tab-separated columns, got {len(cols)}")
+        model, iform, lat, exe, ut, uops_text, source = cols
+        if model != "*" and model not in MODELS:
+            raise OverrideError(f"{path}:{n}: unknown model {model!r}")
+        try:
+            lat, exe, ut = int(lat), int(exe), int(ut)
+        except ValueError:
+            raise OverrideError(f"{path}:{n}: Lat, ExeStack and Utype must be integers") from None
+        if not (0 <= exe <= 5 and 0 <= ut <= 11 and lat >= -1):
+            raise OverrideError(f"{path}:{n}: figure out of range")
+        uop_list, count = None, 0
+        if uops_text.endswith(" uops"):
+            count = int(uops_text.split()[0])
+            if source == "-":
+                raise OverrideError(f"{path}:{n}: a uop count needs a measured source row")
+        else:
+            try:
+                uop_list = uopmod.parse_uops_text(uops_text)
+            except (uopmod.UopError, ValueError) as e:
+                raise OverrideError(f"{path}:{n}: {e}") from None
+            count = len(uop_list)
+        if lat == -1 and count:
+            raise OverrideError(f"{path}:{n}: an unsupported row has no uops")
+        out.append(Override(model, iform, lat, exe, ut, uop_list, count, source))
+    seen = set()
+    for o in out:
+        for m in o.models():
+            if (m, o.iform) in seen:
+                raise OverrideError(f"{path}: {o.iform} is given twice for {m}")
+            seen.add((m, o.iform))
+    return out
+
+
+def load_overrides(path):
+    with open(path, encoding="utf-8") as f:
+        return parse_overrides(f.read(), path)

@@ -1,0 +1,71 @@
+"""Choosing the measured row that stands for an iform, and a memory form's register twin.
+
+Several measured rows can decode to one iform (operand sizes of a GPRv form, masked and
+unmasked EVEX forms, broadcast and full-width memory, embedded rounding). The row kept is the
+plainest: unmasked over masked, full-width memory over broadcast, no embedded rounding or
+suppressed exceptions, 64-bit operands first; then a row whose ports were measured, then the
+first in file order.
+"""
+import re
+
+_GPR_RANK = {"R64": 0, "M64": 0, "R32": 1, "M32": 1, "R16": 2, "M16": 2, "R8": 3, "R8l": 3, "R8h": 3, "M8": 3}
+
+
+def is_masked(form):
+    # "{k0}" is no mask; the measured rows use k1-k7.
+    return re.search(r"\{k[1-7]\}", form.asm) is not None
+
+
+def is_broadcast(form):
+    return any("_1to" in k for k in form.kinds) or "{1to" in form.asm
+
+
+def has_rounding(form):
+    parts = form.mnemonic.split("_")[1:]
+    return "ER" in parts or "SAE" in parts or "sae}" in form.asm
+
+
+def gpr_rank(form):
+    """0 when the form's first sized general-purpose operand is 64-bit; higher for narrower."""
+    for k in form.kinds:
+        if k in _GPR_RANK:
+            return _GPR_RANK[k]
+    return 0
+
+
+def rank(form):
+    return (is_masked(form), is_broadcast(form), has_rounding(form), gpr_rank(form),
+            not form.ports, form.index)
+
+
+def representative(forms):
+    """The form that stands for its iform; forms must not be empty."""
+    return min(forms, key=rank)
+
+
+_TWIN_KINDS = {"M8": ["R8l", "R8"], "M16": ["R16"], "M32": ["R32", "XMM"], "M64": ["R64", "XMM", "MM"],
+               "M128": ["XMM"], "M256": ["YMM"], "M512": ["ZMM"]}
+
+
+def twin_candidates(form):
+    """Names of the register forms of a memory form, most likely first."""
+    out = []
+    for i, k in enumerate(form.kinds):
+        if k in _TWIN_KINDS:
+            subs = _TWIN_KINDS[k]
+        elif re.match(r"^M\d+_1to\d+$", k):
+            subs = [v for v in form.kinds if v in ("XMM", "YMM", "ZMM")][:1]
+        else:
+            continue
+        for s in subs:
+            kinds = list(form.kinds)
+            kinds[i] = s
+            out.append(f"{form.mnemonic} ({', '.join(kinds)})")
+    return out
+
+
+def register_twin(form, by_name):
+    for name in twin_candidates(form):
+        if name in by_name:
+            return by_name[name]
+    return None

@@ -1,0 +1,155 @@
+"""Building one model's table: measured rows grouped by decoded iform, one representative each,
+figures by the classifier, then the hand-kept rows on top."""
+from collections import Counter, defaultdict
+from dataclasses import dataclass
+
+from . import classify, select
+from .iforms import ROW_COUNT
+
+
+class TableError(ValueError):
+    pass
+
+
+@dataclass(frozen=True)
+class Row:
+    lat: int
+    exe_stack: int
+    utype: int
+    uops: tuple  # tuple of port tuples
+
+    def supported(self):
+        return self.lat != -1
+
+
+UNSUPPORTED = Row(-1, 0, 1, ())
+
+
+@dataclass
+class Decoded:
+    """What the decode step said about one row's machine code."""
+    ok: bool
+    iform: int = 0
+    iform_name: str = ""
+    length: int = 0
+    vector_bits: int = 0
+    mem_operands: int = 0
+    masking: int = 0
+    error: str = ""
+
+    @staticmethod
+    def parse(text):
+        """"OK <n> <name> <len> <vl> <memops> <masking>", "ERR <name>", "BADHEX" or "-"."""
+        parts = text.split()
+        if not parts or parts[0] == "-":
+            return Decoded(False, error="NOT_DECODED")
+        if parts[0] == "OK" and len(parts) == 7:
+            return Decoded(True, int(parts[1]), parts[2], int(parts[3]), int(parts[4]), int(parts[5]),
+                           int(parts[6]))
+        if parts[0] == "ERR" and len(parts) == 2:
+            return Decoded(False, error=parts[1])
+        if parts == ["BADHEX"]:
+            return Decoded(False, error="BADHEX")
+        raise TableError(f"bad decode result {text!r}")
+
+    def text(self):
+        if self.ok:
+            return (f"OK {self.iform} {self.iform_name} {self.length} {self.vector_bits} "
+                    f"{self.mem_operands} {self.masking}")
+        if self.error == "NOT_DECODED":
+            return "-"
+        if self.error == "BADHEX":
+            return "BADHEX"
+        return f"ERR {self.error}"
+
+
+@dataclass
+class Built:
+    rows: list
+    sources: dict            # iform number -> measured row name that gave it
+    problems: list           # override checks that failed
+    stats: dict
+
+
+def build_table(model, forms, decodes, iform_names, iclass_of, overrides):
+    if len(forms) != len(decodes):
+        raise TableError("one decode result per measured row is needed")
+    by_name = {f.name: f for f in forms}
+    number_of = {n: i for i, n in enumerate(iform_names)}
+    groups = defaultdict(list)
+    for f, d in zip(forms, decodes):
+        if d.ok:
+            if not 0 < d.iform < ROW_COUNT or iform_names[d.iform] != d.iform_name:
+                raise TableError(f"{f.name}: decoder reported iform {d.iform} {d.iform_name}, "
+                                 "which is not the numbering in the decoder's name table")
+            groups[d.iform].append((f, d))
+    rows = [UNSUPPORTED] * ROW_COUNT
+    sources = {}
+    for number, members in groups.items():
+        rep = select.representative([f for f, _ in members])
+        dec = next(d for f, d in members if f is rep)
+        name = iform_names[number]
+        facts = classify.facts_for(name, iclass_of.get(name, name), rep, {"vector_bits": dec.vector_bits})
+        twin = select.register_twin(rep, by_name)
+        rows[number] = Row(classify.latency(rep, twin, facts), classify.exe_stack(facts, model),
+                           classify.utype(facts, model), tuple(classify.order_form_uops(rep)))
+        sources[number] = rep.name
+    problems = apply_overrides(model, rows, sources, overrides, by_name, number_of, iclass_of)
+    stats = _stats(forms, decodes, rows, groups)
+    return Built(rows, sources, problems, stats)
+
+
+def apply_overrides(model, rows, sources, overrides, by_name, number_of, iclass_of):
+    problems = []
+    for o in overrides:
+        if model not in o.models():
+            continue
+        if o.iform not in number_of:
+            problems.append(f"{model} {o.iform}: no such iform in the decoder")
+            continue
+        number = number_of[o.iform]
+        src = None
+        if o.source != "-":
+            src = by_name.get(o.source)
+            if src is None:
+                problems.append(f"{model} {o.iform}: source row {o.source!r} is not measured for {model}")
+                continue
+        if o.lat != -1:
+            # The hand-kept figures must agree with the rules the generated rows follow.
+            facts = classify.facts_for(o.iform, iclass_of.get(o.iform, o.iform), src)
+            got_u = classify.utype(facts, model)
+            got_e = classify.exe_stack(facts, model)
+            if got_u != o.utype:
+                problems.append(f"{model} {o.iform}: rules give Utype {got_u}, the row says {o.utype}")
+            if got_e != o.exe_stack:
+                problems.append(f"{model} {o.iform}: rules give ExeStack {got_e}, the row says {o.exe_stack}")
+        uops = o.uops
+        if uops is None:
+            uops = classify.order_form_uops(src)
+            if len(uops) != o.uop_count:
+                problems.append(f"{model} {o.iform}: measured row {o.source!r} gives {len(uops)} uops, "
+                                f"the row says {o.uop_count}")
+        rows[number] = Row(o.lat, o.exe_stack, o.utype, tuple(tuple(u) for u in uops))
+        sources[number] = "hand-kept"
+    if rows[0] != UNSUPPORTED:
+        problems.append(f"{model}: row 0 must be the unsupported row")
+    return problems
+
+
+def _stats(forms, decodes, rows, groups):
+    asm = Counter(f.asm_status or "unchecked" for f in forms)
+    errors = Counter(d.error for d in decodes if not d.ok)
+    undecoded_by_family = Counter(f.family for f, d in zip(forms, decodes) if not d.ok)
+    utypes = Counter(r.utype for r in rows)
+    domains = Counter(r.exe_stack for r in rows)
+    return {
+        "measured": len(forms),
+        "assembled": dict(sorted(asm.items())),
+        "decoded": sum(1 for d in decodes if d.ok),
+        "decode_errors": dict(errors.most_common()),
+        "undecoded_by_family": dict(undecoded_by_family.most_common()),
+        "iforms_measured": len(groups),
+        "supported": sum(1 for r in rows if r.supported()),
+        "utypes": dict(sorted(utypes.items())),
+        "domains": dict(sorted(domains.items())),
+    }

@@ -1,0 +1,150 @@
+import unittest
+
+from dbgen import classify
+from dbgen.classify import Facts, facts_for, operand_tokens
+from tests.helpers import forms_from_csv
+
+
+def facts(iform, iclass, read=False, write=False, mem_bits=None):
+    f = Facts(iform=iform, iclass=iclass, operands=operand_tokens(iform, iclass), mem_read=read, mem_write=write)
+    f.vector_bits = classify.vector_bits(f.operands)
+    f.mem_bits = classify.mem_width_from_name(f) if mem_bits is None else mem_bits
+    return f
+
+
+class MemoryKind(unittest.TestCase):
+    def test_reference_kinds(self):
+        cases = [
+            # iform, iclass, read, write, model, kind
+            ("ADD_GPRv_GPRv_01", "ADD", False, False, "LRK", 0),
+            ("FLDENV_MEMmfpxenv", "FLDENV", True, False, "LRK", 1),
+            ("FXRSTOR_MEMmfpxenv", "FXRSTOR", True, False, "WRN", 1),
+            ("IN_AL_IMMb", "IN", False, False, "KTE", 1),
+            ("ADD_GPRv_MEMv", "ADD", True, False, "LRK", 2),
+            ("ADDPS_XMMps_MEMps", "ADDPS", True, False, "LRK", 3),
+            ("VADDPS_YMMqq_YMMqq_MEMqq", "VADDPS", True, False, "KTX", 4),
+            ("FADD_ST0_MEMm64real", "FADD", True, False, "LRK", 5),
+            ("VADDPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512", "VADDPS", True, False, "KTX", 6),
+            ("ADD_MEMv_GPRv", "ADD", True, True, "LRK", 7),
+            ("MOV_MEMv_GPRv", "MOV", False, True, "LRK", 8),
+            ("CALL_NEAR_RELBRd", "CALL_NEAR", False, True, "KTX", 8),
+            ("MOVAPS_MEMps_XMMps", "MOVAPS", False, True, "KTX", 8),       # 128-bit stores use kind 8
+            ("VMOVAPS_MEMqq_YMMqq", "VMOVAPS", False, True, "LRK", 10),
+            ("VEXTRACTF128_MEMdq_YMMqq_IMMb", "VEXTRACTF128", False, True, "LRK", 8),
+            ("VMOVAPS_MEMf32_MASKmskw_ZMMf32_AVX512", "VMOVAPS", False, True, "KTX", 11),
+            ("VGATHERDPS_YMMf32_MEMqq_YMMi32_VL256", "VGATHERDPS", True, False, "LRK", 1),
+        ]
+        for iform, iclass, r, w, model, want in cases:
+            with self.subTest(iform=iform, model=model):
+                self.assertEqual(classify.utype(facts(iform, iclass, r, w), model), want)
+
+    def test_unsupported_rows_are_other_loads(self):
+        self.assertEqual(classify.utype(facts("ADD_MEMv_GPRv", "ADD", True, True), "LRK", supported=False), 1)
+
+    def test_512_bit_kinds_only_on_the_model_that_has_them(self):
+        load = facts("VADDPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512", "VADDPS", True, False)
+        store = facts("VMOVAPS_MEMf32_MASKmskw_ZMMf32_AVX512", "VMOVAPS", False, True)
+        for model in ("LRK", "WRN", "KTE"):
+            self.assertNotIn(classify.utype(load, model), (6, 11))
+            self.assertNotIn(classify.utype(store, model), (6, 11))
+
+
+class Domain(unittest.TestCase):
+    def test_reference_domains(self):
+        cases = [
+            ("ADD_GPRv_GPRv_01", "ADD", "LRK", 0),
+            ("FADD_ST0_MEMm64real", "FADD", "LRK", 0),
+            ("VZEROUPPER", "VZEROUPPER", "KTX", 0),
+            ("MOVD_XMMdq_GPR32", "MOVD", "LRK", 1),
+            ("MOVQ_MMXq_GPR64", "MOVQ", "WRN", 1),
+            ("VMOVQ_XMMdq_GPR64q", "VMOVQ", "KTE", 1),
+            ("KMOVW_MASKmskw_GPR32u32_AVX512", "KMOVW", "KTX", 1),
+            ("ADDPS_XMMps_XMMps", "ADDPS", "LRK", 2),
+            ("DIVPD_XMMpd_XMMpd", "DIVPD", "KTX", 2),
+            ("VFMADD132PS_YMMqq_YMMqq_YMMqq", "VFMADD132PS", "WRN", 2),
+            ("CVTSI2SD_XMMsd_GPR32d", "CVTSI2SD", "LRK", 2),
+            ("PADDD_XMMdq_XMMdq", "PADDD", "LRK", 3),
+            ("VPADDD_YMMqq_YMMqq_YMMqq", "VPADDD", "KTE", 3),
+            ("VPMULLD_YMMqq_YMMqq_YMMqq", "VPMULLD", "LRK", 3),
+            ("ANDPS_XMMps_XMMps", "ANDPS", "LRK", 2),
+            ("ANDPS_XMMps_XMMps", "ANDPS", "KTE", 3),
+            ("VBLENDVPS_YMMqq_YMMqq_YMMqq_YMMqq", "VBLENDVPS", "WRN", 2),
+            ("VBLENDVPS_YMMqq_YMMqq_YMMqq_YMMqq", "VBLENDVPS", "KTX", 3),
+            ("COMISD_XMMsd_XMMsd", "COMISD", "LRK", 4),
+            ("CVTSD2SI_GPR32d_XMMsd", "CVTSD2SI", "LRK", 4),
+            ("MOVMSKPS_GPR32_XMMps", "MOVMSKPS", "LRK", 4),
+            ("PEXTRD_GPR32d_XMMdq_IMMb", "PEXTRD", "LRK", 4),
+            ("PCMPISTRI_XMMdq_XMMdq_IMMb", "PCMPISTRI", "LRK", 4),
+            ("PSHUFB_XMMdq_XMMdq", "PSHUFB", "LRK", 5),
+            ("VPERMD_YMMqq_YMMqq_YMMqq", "VPERMD", "LRK", 5),
+            ("VGATHERDPS_YMMf32_MEMqq_YMMi32_VL256", "VGATHERDPS", "LRK", 5),
+            ("VGATHERDPS_YMMf32_MEMqq_YMMi32_VL256", "VGATHERDPS", "KTE", 3),
+        ]
+        for iform, iclass, model, want in cases:
+            with self.subTest(iform=iform, model=model):
+                self.assertEqual(classify.exe_stack(facts(iform, iclass), model), want)
+
+    def test_unsupported_rows_are_general(self):
+        self.assertEqual(classify.exe_stack(facts("ADDPS_XMMps_XMMps", "ADDPS"), "LRK", supported=False), 0)
+
+
+class LatencyRule(unittest.TestCase):
+    def setUp(self):
+        rows = forms_from_csv([
+            '"ADD (R64, R64)","BASE","1","0.25 / 0.25","1 / 1","1*p0156"',
+            '"ADD (R64, M64)","BASE","[1;6]","0.50 / 0.50","1 / 2","1*p0156+1*p23"',
+            '"MOV (M64, R64)","BASE","[≤4;≤9]","1.00 / 1.00","1 / 2","1*p237+1*p4"',
+            '"VZEROUPPER","AVX","","1.00","4 / 0",""',
+            '"VGATHERDPS (YMM, VSIB_YMM, YMM)","AVX2GATHER","[≤0;21]","4.00 / 6.00","14 / 13",'
+            '"1*p015+8*p23+1*p4+3*p5"',
+            '"AESIMC (XMM, M128)","AES","[≤19;≤20]","2.00 / 2.00","3 / 3","1*p23+2*p5"',
+            '"DIVPD (XMM, XMM)","SSE2","[≤10.0;≤14]","1.00 / 8.02","1 / 1","1*p0"',
+        ])
+        self.f = {f.name: f for f in rows}
+
+    def lat(self, name, iform, iclass, twin=None):
+        form = self.f[name]
+        return classify.latency(form, self.f.get(twin), facts_for(iform, iclass, form))
+
+    def test_rules(self):
+        # register form: the highest figure
+        self.assertEqual(self.lat("DIVPD (XMM, XMM)", "DIVPD_XMMpd_XMMpd", "DIVPD"), 14)
+        # memory form: its register twin's figure, not the one through the load
+        self.assertEqual(self.lat("ADD (R64, M64)", "ADD_GPRv_MEMv", "ADD", twin="ADD (R64, R64)"), 1)
+        # memory form without a measured twin: the lowest figure
+        self.assertEqual(self.lat("AESIMC (XMM, M128)", "AESIMC_XMMdq_MEMdq", "AESIMC"), 19)
+        # pure store
+        self.assertEqual(self.lat("MOV (M64, R64)", "MOV_MEMv_GPRv", "MOV"), 0)
+        # gathers take their latency from the gather table
+        self.assertEqual(self.lat("VGATHERDPS (YMM, VSIB_YMM, YMM)", "VGATHERDPS_YMMf32_MEMqq_YMMi32_VL256",
+                                  "VGATHERDPS"), 0)
+        # nothing measured: one cycle per issued uop
+        self.assertEqual(self.lat("VZEROUPPER", "VZEROUPPER", "VZEROUPPER"), 4)
+        self.assertEqual(classify.latency(self.f["ADD (R64, R64)"], None,
+                                          facts_for("ADD_GPRv_GPRv_01", "ADD"), supported=False), -1)
+
+
+class FactsFromMeasurement(unittest.TestCase):
+    def test_memory_actions_follow_the_uops(self):
+        rows = forms_from_csv([
+            '"ADD (M64, R64)","BASE","[1;≤10]","1.00 / 1.00","2 / 4","1*p0156+1*p23+1*p237+1*p4"',
+            '"MOV (M64, R64)","BASE","[≤4;≤9]","1.00 / 1.00","1 / 2","1*p237+1*p4"',
+            '"PREFETCHW (M512)","3DNOW_PREFETCH","","0.25","1 / 0",""',
+        ])
+        rmw = facts_for("ADD_MEMv_GPRv", "ADD", rows[0])
+        self.assertEqual((rmw.mem_read, rmw.mem_write), (True, True))
+        st = facts_for("MOV_MEMv_GPRv", "MOV", rows[1])
+        self.assertEqual((st.mem_read, st.mem_write), (False, True))
+        # A memory operand with neither load nor store uops counts as read.
+        pf = facts_for("PREFETCHW_0F0Dr1", "PREFETCHW", rows[2])
+        self.assertEqual((pf.mem_read, pf.mem_write), (False, False))
+        pf = facts_for("PREFETCHW_MEMmprefetch", "PREFETCHW", rows[2])
+        self.assertEqual((pf.mem_read, pf.mem_write), (True, False))
+
+    def test_fused_uops_beyond_the_ports_are_padded_before_the_stores(self):
+        row = forms_from_csv(['"X (M64)","BASE","1","1.00","4 / 3","1*p23+1*p237+1*p4"'])[0]
+        self.assertEqual(classify.order_form_uops(row), [(2, 3), (0, 1, 5, 6), (2, 3, 7), (4,)])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,99 @@
+import unittest
+
+from dbgen import select
+from tests.helpers import forms_from_csv
+
+# Rows of one EVEX iform family, as in the KTX file, with their assembly lines.
+ROWS = [
+    ('"VADDPS (ZMM, K, ZMM, ZMM)","AVX512EVEX","[4;5]","0.50 / 0.50","1 / 1","1*p05"',
+     "vaddps zmm1{k7}, zmm2, zmm3"),
+    ('"VADDPS_ER (ZMM, ZMM, ZMM)","AVX512EVEX","4","0.50 / 0.50","1 / 1","1*p05"',
+     "vaddps zmm1, zmm2, zmm3, {rn-sae}"),
+    ('"VADDPS_Z (ZMM, K, ZMM, ZMM)","AVX512EVEX","4","0.50 / 0.50","1 / 1","1*p05"',
+     "vaddps zmm1{k7}{z}, zmm2, zmm3"),
+    ('"VADDPS (ZMM, ZMM, ZMM)","AVX512EVEX","4","0.50 / 0.50","1 / 1","1*p05"',
+     "vaddps zmm1, zmm2, zmm3"),
+    ('"VADDPS (ZMM, ZMM, M32_1to16)","AVX512EVEX","[4;≤12]","0.50 / 0.55","1 / 2","1*p05+1*p23"',
+     "vaddps zmm1, zmm2, dword ptr [rsi+0x40]{1to16}"),
+    ('"VADDPS (ZMM, ZMM, M512)","AVX512EVEX","[4;≤13]","0.50 / 0.55","1 / 2","1*p05+1*p23"',
+     "vaddps zmm1, zmm2, zmmword ptr [rsi+0x40]"),
+    ('"VADDPS (ZMM, K, ZMM, M512)","AVX512EVEX","[4;≤12]","0.50 / 0.55","1 / 2","1*p05+1*p23"',
+     "vaddps zmm1{k7}, zmm2, zmmword ptr [rsi+0x40]"),
+    ('"ADD (R16, R16)","BASE","1","0.25 / 0.25","1 / 1","1*p0156"', "add cx, dx"),
+    ('"ADD (R8l, R8l)","BASE","1","0.25 / 0.25","1 / 1","1*p0156"', "add cl, dl"),
+    ('"ADD (R32, R32)","BASE","1","0.25 / 0.25","1 / 1","1*p0156"', "add ecx, edx"),
+    ('"ADD (R64, R64)","BASE","1","0.25 / 0.25","1 / 1","1*p0156"', "add rcx, rdx"),
+    ('"ADD (R64, M64)","BASE","[1;6]","0.50 / 0.50","1 / 2","1*p0156+1*p23"', "add rcx, qword ptr [rsi+0x40]"),
+    ('"NOP (R64)","BASE","","0.25","1 / 0",""', "nop rcx"),
+    ('"NOP_1 (R64)","BASE","","0.25","1 / 0","1*p0156"', "nop rcx"),
+    ('"NOP (R32)","BASE","","0.25","1 / 0","1*p0156"', "nop ecx"),
+]
+
+
+def fixture():
+    forms = forms_from_csv([r for r, _ in ROWS])
+    for f, (_, asm) in zip(forms, ROWS):
+        f.asm = asm
+    return {f.name: f for f in forms}
+
+
+class Representative(unittest.TestCase):
+    def setUp(self):
+        self.f = fixture()
+
+    def pick(self, *names):
+        return select.representative([self.f[n] for n in names]).name
+
+    def test_preferences(self):
+        cases = [
+            # unmasked over masked, whatever the file order
+            (("VADDPS (ZMM, K, ZMM, ZMM)", "VADDPS (ZMM, ZMM, ZMM)"), "VADDPS (ZMM, ZMM, ZMM)"),
+            (("VADDPS_Z (ZMM, K, ZMM, ZMM)", "VADDPS (ZMM, K, ZMM, ZMM)", "VADDPS (ZMM, ZMM, ZMM)"),
+             "VADDPS (ZMM, ZMM, ZMM)"),
+            # no embedded rounding
+            (("VADDPS_ER (ZMM, ZMM, ZMM)", "VADDPS (ZMM, ZMM, ZMM)"), "VADDPS (ZMM, ZMM, ZMM)"),
+            # full-width memory over broadcast
+            (("VADDPS (ZMM, ZMM, M32_1to16)", "VADDPS (ZMM, ZMM, M512)"), "VADDPS (ZMM, ZMM, M512)"),
+            # masking is weighed before broadcast
+            (("VADDPS (ZMM, K, ZMM, M512)", "VADDPS (ZMM, ZMM, M32_1to16)"), "VADDPS (ZMM, ZMM, M32_1to16)"),
+            # 64-bit operands first, then 32, 16, 8
+            (("ADD (R16, R16)", "ADD (R8l, R8l)", "ADD (R32, R32)", "ADD (R64, R64)"), "ADD (R64, R64)"),
+            (("ADD (R16, R16)", "ADD (R8l, R8l)", "ADD (R32, R32)"), "ADD (R32, R32)"),
+            # measured ports over none
+            (("NOP (R64)", "NOP_1 (R64)"), "NOP_1 (R64)"),
+            # but operand size is weighed first
+            (("NOP (R64)", "NOP (R32)"), "NOP (R64)"),
+            # otherwise the first in file order
+            (("VADDPS_Z (ZMM, K, ZMM, ZMM)", "VADDPS (ZMM, K, ZMM, ZMM)"), "VADDPS (ZMM, K, ZMM, ZMM)"),
+            # masking is weighed before rounding
+            (("VADDPS_ER (ZMM, ZMM, ZMM)", "VADDPS (ZMM, K, ZMM, ZMM)"), "VADDPS_ER (ZMM, ZMM, ZMM)"),
+        ]
+        for names, want in cases:
+            with self.subTest(names=names):
+                self.assertEqual(self.pick(*names), want)
+                self.assertEqual(self.pick(*reversed(names)), want)
+
+    def test_feature_tests(self):
+        f = self.f
+        self.assertTrue(select.is_masked(f["VADDPS_Z (ZMM, K, ZMM, ZMM)"]))
+        self.assertFalse(select.is_masked(f["VADDPS (ZMM, ZMM, ZMM)"]))
+        self.assertTrue(select.is_broadcast(f["VADDPS (ZMM, ZMM, M32_1to16)"]))
+        self.assertTrue(select.has_rounding(f["VADDPS_ER (ZMM, ZMM, ZMM)"]))
+        self.assertFalse(select.has_rounding(f["VADDPS (ZMM, ZMM, ZMM)"]))
+
+
+class RegisterTwin(unittest.TestCase):
+    def test_twins(self):
+        f = fixture()
+        self.assertEqual(select.register_twin(f["ADD (R64, M64)"], f).name, "ADD (R64, R64)")
+        self.assertEqual(select.register_twin(f["VADDPS (ZMM, ZMM, M512)"], f).name, "VADDPS (ZMM, ZMM, ZMM)")
+        self.assertEqual(select.register_twin(f["VADDPS (ZMM, ZMM, M32_1to16)"], f).name, "VADDPS (ZMM, ZMM, ZMM)")
+        self.assertIsNone(select.register_twin(f["ADD (R64, R64)"], f))
+
+    def test_candidates_keep_suffix_and_other_operands(self):
+        f = forms_from_csv(['"ADDSS (XMM, M32)","SSE","[4;≤11]","0.50 / 0.50","1 / 2","1*p01+1*p23"'])[0]
+        self.assertEqual(select.twin_candidates(f), ["ADDSS (XMM, R32)", "ADDSS (XMM, XMM)"])
+
+
+if __name__ == "__main__":
+    unittest.main()

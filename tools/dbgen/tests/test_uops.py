@@ -1,0 +1,48 @@
+import unittest
+
+from dbgen.measurements import parse_ports
+from dbgen.uops import UopError, format_uops, order_uops, parse_uops_text
+
+
+class UopOrder(unittest.TestCase):
+    def test_read_modify_write_gives_the_reference_row(self):
+        # ADD_MEMv_GPRv: load, operation, store address, store data.
+        got = order_uops(parse_ports("1*p0156+1*p23+1*p237+1*p4"))
+        self.assertEqual(format_uops(got), "{2,3} {0,1,5,6} {2,3,7} {4}")
+
+    def test_orders(self):
+        cases = [
+            ("1*p0156+1*p23", "{2,3} {0,1,5,6}"),                      # load-op
+            ("1*p237+1*p4", "{2,3,7} {4}"),                             # store
+            ("1*p4+1*p237", "{2,3,7} {4}"),                             # store written data first
+            ("2*p0", "{0} {0}"),
+            ("1*p015+8*p23+1*p4+3*p5",
+             "{2,3} {2,3} {2,3} {2,3} {2,3} {2,3} {2,3} {2,3} {0,1,5} {5} {5} {5} {4}"),
+            ("1*p06+1*p237+1*p4", "{0,6} {2,3,7} {4}"),
+            ("1*p5+1*p01+1*p23", "{2,3} {5} {0,1}"),                    # operations keep measured order
+        ]
+        for ports, want in cases:
+            with self.subTest(ports=ports):
+                self.assertEqual(format_uops(order_uops(parse_ports(ports))), want)
+
+    def test_no_ports_but_issued_uops_run_on_any_alu(self):
+        self.assertEqual(format_uops(order_uops([], fused=2)), "{0,1,5,6} {0,1,5,6}")
+        self.assertEqual(order_uops([], fused=0), [])
+
+    def test_unknown_port_list_is_refused(self):
+        for ports in ["1*p7", "1*p016", "1*p25"]:
+            with self.subTest(ports=ports), self.assertRaises(UopError):
+                order_uops(parse_ports(ports))
+
+    def test_capped_at_a_hundred(self):
+        self.assertEqual(len(order_uops(parse_ports("150*p0156"))), 100)
+
+    def test_text_round_trip(self):
+        for text in ["none", "{2,3} {0,1,5,6} {2,3,7} {4}", "{0}"]:
+            self.assertEqual(format_uops(parse_uops_text(text)), text)
+        with self.assertRaises(UopError):
+            parse_uops_text("{0} 1")
+
+
+if __name__ == "__main__":
+    unittest.main()
