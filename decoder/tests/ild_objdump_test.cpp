@@ -27,9 +27,11 @@ std::vector<Listed> AssembleAndList(const std::string& source, const std::string
                                     const std::string& objdump_flags, const std::string& tag) {
   const std::string dir = std::string(TOLM_BINARY_DIR) + "/ild_objdump";
   std::system(("mkdir -p " + dir).c_str());
-  const std::string obj = dir + "/" + tag + ".o";
+  // CTest runs the tests of one file side by side; each process assembles its own object.
+  const std::string obj = dir + "/" + tag + "." + std::to_string(getpid()) + ".o";
   if (std::system(("as " + as_flags + " -o " + obj + " " + source).c_str()) != 0) return {};
   const std::string listing = RunCommand("objdump -d --insn-width=15 " + objdump_flags + " " + obj);
+  std::remove(obj.c_str());
   std::vector<Listed> out;
   const std::regex line(R"(^\s*([0-9a-f]+):\t((?:[0-9a-f]{2} )+)\s*\t(.*)$)");
   std::istringstream in(listing);

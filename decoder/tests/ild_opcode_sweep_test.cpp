@@ -85,7 +85,8 @@ TEST_P(OpcodeSweep, LengthsAgreeWithObjdump) {
 
   const std::string dir = std::string(TOLM_BINARY_DIR) + "/ild_opcode_sweep";
   std::system(("mkdir -p " + dir).c_str());
-  const std::string src = dir + "/" + sw.tag + ".s", obj = dir + "/" + sw.tag + ".o";
+  const std::string stem = dir + "/" + sw.tag + "." + std::to_string(getpid());
+  const std::string src = stem + ".s", obj = stem + ".o";
   {
     std::ofstream out(src);
     out << (sw.mode == kMode16 ? "\t.code16\n" : "");
@@ -97,6 +98,8 @@ TEST_P(OpcodeSweep, LengthsAgreeWithObjdump) {
   }
   ASSERT_EQ(std::system(("as " + std::string(sw.as_flags) + " -o " + obj + " " + src).c_str()), 0);
   const std::string listing = RunCommand("objdump -d --insn-width=15 " + std::string(sw.objdump_flags) + " " + obj);
+  std::remove(src.c_str());
+  std::remove(obj.c_str());
   ASSERT_FALSE(listing.empty());
 
   // First instruction of each section: its length and text.
