@@ -60,9 +60,16 @@ Bytes readWholeFile(const std::string& fileName) {
   std::FILE* file = std::fopen(fileName.c_str(), "rb");
   if (file == nullptr) platform::Fatal(systemReason("open", fileName, errno));
   struct stat info {};
-  if (fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode)) {
-    std::fclose(file);
-    platform::Fatal(systemReason("read", fileName, EISDIR));
+  if (fstat(fileno(file), &info) == 0) {
+    if (S_ISDIR(info.st_mode)) {
+      std::fclose(file);
+      platform::Fatal(systemReason("read", fileName, EISDIR));
+    }
+    // A character device such as /dev/zero may never end; reading it whole would not either.
+    if (S_ISCHR(info.st_mode)) {
+      std::fclose(file);
+      platform::Fatal("read " + fileName + ": is a character device, not a file");
+    }
   }
   Bytes bytes;
   uint8_t chunk[1 << 16];
