@@ -1,10 +1,14 @@
 // Decodes one instruction per input line (machine code in hex) in 64-bit mode and prints what
 // the database builder needs to know of it, one output line per input line, in input order:
 //   OK <tab> iform number <tab> iform name <tab> length <tab> vector bits <tab> memory operands <tab> masking
+//      <tab> memory action <tab> memory bits
 //   ERR <tab> error name        (the decoder refused the bytes, or they hold more than one instruction)
 //   BADHEX                      (the line is not an even number of hex digits, 1 to 15 bytes)
 // Reads the file named by the only argument, or standard input. Exit status 0 when every line
-// was read, 2 on a usage or file error.
+// was read, 2 on a usage or file error. The memory action is what the template says the
+// instruction does with its memory operands ("r", "w", "rw" or "-" for none, conditional reads
+// and writes counted); memory bits is the width of the first memory operand at the decoded
+// operand size (0 for none).
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -12,11 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "zan/templates.h"
 #include "zan/zan.h"
-
-// The template query the decode entry already uses; declared here until the public headers
-// carry it.
-uint32_t zan_inst_iform_enum(const zan_inst_s* t);
 
 namespace {
 
@@ -64,9 +65,22 @@ void decodeLine(const std::string& line, std::ostream& out) {
     return;
   }
   const uint32_t iform = zan_inst_iform_enum(d._inst);
+  bool read = false;
+  bool written = false;
+  uint32_t memBits = 0;
+  const uint32_t eosz = zan_storage_get_eosz(&d._operands);
+  for (uint32_t i = 0; i < zan_inst_noperands(d._inst); ++i) {
+    const zan_operand_s* o = zan_inst_operand(d._inst, i);
+    const uint32_t name = zan_operand_name(o);
+    if (name != ZAN_OPERAND_MEM0 && name != ZAN_OPERAND_MEM1) continue;
+    read = read || zan_operand_read(o) || zan_operand_conditional_read(o);
+    written = written || zan_operand_written(o) || zan_operand_conditional_write(o);
+    if (memBits == 0) memBits = zan_operand_width_code_bits(zan_operand_width(o), eosz);
+  }
+  const char* action = read && written ? "rw" : read ? "r" : written ? "w" : "-";
   out << "OK\t" << iform << "\t" << zan_iform_enum_t2str(iform) << "\t" << static_cast<unsigned>(d._decoded_length)
       << "\t" << zan_decoded_inst_vector_length_bits(&d) << "\t" << zan_decoded_inst_number_of_memory_operands(&d)
-      << "\t" << zan_decoded_inst_masking(&d) << "\n";
+      << "\t" << zan_decoded_inst_masking(&d) << "\t" << action << "\t" << memBits << "\n";
 }
 
 }  // namespace

@@ -212,15 +212,19 @@ def latency(form, twin, facts, supported=True):
 
 
 def facts_for(iform, iclass, form=None, decoded=None):
-    """Facts of a decoded form. `decoded` carries what the decoder reported (vector bits, memory
-    operand count); memory actions come from the measured uops of `form` until the decoder
-    reports operand actions: a load uop means the memory operand is read, a store-data or
-    store-address uop that it is written."""
+    """Facts of a decoded form. `decoded` (a tables.Decoded) carries what the decoder reported:
+    vector length, what the instruction does with its memory operands and their width. Without
+    it (a form not decoded yet) the memory actions come from the measured uops of `form`: a load
+    uop means the memory operand is read, a store-data or store-address uop that it is written."""
     ops = operand_tokens(iform, iclass)
     f = Facts(iform=iform, iclass=iclass, operands=ops)
     f.vector_bits = vector_bits(ops)
-    if decoded and decoded.get("vector_bits"):
-        f.vector_bits = max(f.vector_bits, decoded["vector_bits"])
+    if decoded is not None:
+        f.vector_bits = max(f.vector_bits, decoded.vector_bits)
+        f.mem_read = "r" in decoded.mem_action
+        f.mem_write = "w" in decoded.mem_action
+        f.mem_bits = decoded.mem_bits
+        return f
     if form is not None:
         u = order_form_uops(form)
         f.mem_read = uopmod.has_load(u)

@@ -3,12 +3,14 @@
 Several measured rows can decode to one iform (operand sizes of a GPRv form, masked and
 unmasked EVEX forms, broadcast and full-width memory, embedded rounding). The row kept is the
 plainest: unmasked over masked, full-width memory over broadcast, no embedded rounding or
-suppressed exceptions, 64-bit operands first; then a row whose ports were measured, then the
-first in file order.
+suppressed exceptions, 64-bit operands first (high-byte registers last); then a row whose
+ports were measured, a general immediate over a literal 0, then the first in file order.
 """
 import re
 
-_GPR_RANK = {"R64": 0, "M64": 0, "R32": 1, "M32": 1, "R16": 2, "M16": 2, "R8": 3, "R8l": 3, "R8h": 3, "M8": 3}
+# High-byte registers come last: they cost merge uops the plain forms do not.
+_GPR_RANK = {"R64": 0, "M64": 0, "R32": 1, "M32": 1, "R16": 2, "M16": 2, "R8": 3, "R8l": 3, "M8": 3, "R8h": 4,
+             "RAX": 0, "EAX": 1, "AX": 2, "AL": 3}
 
 
 def is_masked(form):
@@ -34,8 +36,10 @@ def gpr_rank(form):
 
 
 def rank(form):
+    # A literal 0 operand is a measurement with a zero immediate or count, which some forms
+    # treat specially; a general immediate is the plainer case.
     return (is_masked(form), is_broadcast(form), has_rounding(form), gpr_rank(form),
-            not form.ports, form.index)
+            not form.ports, "0" in form.kinds, form.index)
 
 
 def representative(forms):
@@ -43,7 +47,7 @@ def representative(forms):
     return min(forms, key=rank)
 
 
-_TWIN_KINDS = {"M8": ["R8l", "R8"], "M16": ["R16"], "M32": ["R32", "XMM"], "M64": ["R64", "XMM", "MM"],
+_TWIN_KINDS = {"M8": ["R8l", "R8", "R8h"], "M16": ["R16"], "M32": ["R32", "XMM"], "M64": ["R64", "XMM", "MM"],
                "M128": ["XMM"], "M256": ["YMM"], "M512": ["ZMM"]}
 
 

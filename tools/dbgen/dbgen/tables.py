@@ -35,17 +35,22 @@ class Decoded:
     vector_bits: int = 0
     mem_operands: int = 0
     masking: int = 0
+    mem_action: str = "-"    # "r", "w", "rw" or "-"
+    mem_bits: int = 0
     error: str = ""
 
     @staticmethod
     def parse(text):
-        """"OK <n> <name> <len> <vl> <memops> <masking>", "ERR <name>", "BADHEX" or "-"."""
+        """"OK <n> <name> <len> <vl> <memops> <masking> <action> <bits>", "ERR <name>", "BADHEX" or "-"."""
         parts = text.split()
         if not parts or parts[0] == "-":
             return Decoded(False, error="NOT_DECODED")
-        if parts[0] == "OK" and len(parts) == 7:
-            return Decoded(True, int(parts[1]), parts[2], int(parts[3]), int(parts[4]), int(parts[5]),
-                           int(parts[6]))
+        if parts[0] == "OK" and len(parts) == 9 and parts[7] in ("r", "w", "rw", "-"):
+            try:
+                return Decoded(True, int(parts[1]), parts[2], int(parts[3]), int(parts[4]), int(parts[5]),
+                               int(parts[6]), parts[7], int(parts[8]))
+            except ValueError:
+                pass
         if parts[0] == "ERR" and len(parts) == 2:
             return Decoded(False, error=parts[1])
         if parts == ["BADHEX"]:
@@ -55,7 +60,7 @@ class Decoded:
     def text(self):
         if self.ok:
             return (f"OK {self.iform} {self.iform_name} {self.length} {self.vector_bits} "
-                    f"{self.mem_operands} {self.masking}")
+                    f"{self.mem_operands} {self.masking} {self.mem_action} {self.mem_bits}")
         if self.error == "NOT_DECODED":
             return "-"
         if self.error == "BADHEX":
@@ -89,17 +94,18 @@ def build_table(model, forms, decodes, iform_names, iclass_of, overrides):
         rep = select.representative([f for f, _ in members])
         dec = next(d for f, d in members if f is rep)
         name = iform_names[number]
-        facts = classify.facts_for(name, iclass_of.get(name, name), rep, {"vector_bits": dec.vector_bits})
+        facts = classify.facts_for(name, iclass_of.get(name, name), rep, dec)
         twin = select.register_twin(rep, by_name)
         rows[number] = Row(classify.latency(rep, twin, facts), classify.exe_stack(facts, model),
                            classify.utype(facts, model), tuple(classify.order_form_uops(rep)))
         sources[number] = rep.name
-    problems = apply_overrides(model, rows, sources, overrides, by_name, number_of, iclass_of)
+    decoded_of = {f.name: d for f, d in zip(forms, decodes) if d.ok}
+    problems = apply_overrides(model, rows, sources, overrides, by_name, number_of, iclass_of, decoded_of)
     stats = _stats(forms, decodes, rows, groups)
     return Built(rows, sources, problems, stats)
 
 
-def apply_overrides(model, rows, sources, overrides, by_name, number_of, iclass_of):
+def apply_overrides(model, rows, sources, overrides, by_name, number_of, iclass_of, decoded_of=None):
     problems = []
     for o in overrides:
         if model not in o.models():
@@ -116,7 +122,11 @@ def apply_overrides(model, rows, sources, overrides, by_name, number_of, iclass_
                 continue
         if o.lat != -1:
             # The hand-kept figures must agree with the rules the generated rows follow.
-            facts = classify.facts_for(o.iform, iclass_of.get(o.iform, o.iform), src)
+            dec = (decoded_of or {}).get(o.source)
+            if dec is not None and dec.iform_name != o.iform:
+                problems.append(f"{model} {o.iform}: source row {o.source!r} decodes to {dec.iform_name}")
+                dec = None
+            facts = classify.facts_for(o.iform, iclass_of.get(o.iform, o.iform), src, dec)
             got_u = classify.utype(facts, model)
             got_e = classify.exe_stack(facts, model)
             if got_u != o.utype:

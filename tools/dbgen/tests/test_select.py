@@ -27,6 +27,13 @@ ROWS = [
     ('"NOP (R64)","BASE","","0.25","1 / 0",""', "nop rcx"),
     ('"NOP_1 (R64)","BASE","","0.25","1 / 0","1*p0156"', "nop rcx"),
     ('"NOP (R32)","BASE","","0.25","1 / 0","1*p0156"', "nop ecx"),
+    ('"IN (AX, DX)","BASE","60","35.0","18 / 18","1*p0"', "in ax, dx"),
+    ('"IN (EAX, DX)","BASE","60","35.0","18 / 18","1*p0"', "in eax, dx"),
+    ('"AND (R8h, I8)","BASE","1","0.25 / 0.28","1 / 1","1*p0156"', "and ch, 0x1"),
+    ('"AND (R8l, 0)","BASE","1","0.25 / 0.28","1 / 1","1*p0156"', "and cl, 0"),
+    ('"AND (R8l, I8)","BASE","1","0.25 / 0.28","1 / 1","1*p0156"', "and cl, 0x1"),
+    ('"AND (M8, I8)","BASE","[≤5;≤11]","1.00 / 1.00","2 / 4","1*p0156+1*p23+1*p237+1*p4"',
+     "and byte ptr [rsi+0x40], 0x1"),
 ]
 
 
@@ -59,6 +66,12 @@ class Representative(unittest.TestCase):
             # 64-bit operands first, then 32, 16, 8
             (("ADD (R16, R16)", "ADD (R8l, R8l)", "ADD (R32, R32)", "ADD (R64, R64)"), "ADD (R64, R64)"),
             (("ADD (R16, R16)", "ADD (R8l, R8l)", "ADD (R32, R32)"), "ADD (R32, R32)"),
+            # fixed registers by their size too
+            (("IN (AX, DX)", "IN (EAX, DX)"), "IN (EAX, DX)"),
+            # high-byte registers last
+            (("AND (R8h, I8)", "AND (R8l, 0)"), "AND (R8l, 0)"),
+            # a general immediate over a literal 0
+            (("AND (R8l, 0)", "AND (R8l, I8)"), "AND (R8l, I8)"),
             # measured ports over none
             (("NOP (R64)", "NOP_1 (R64)"), "NOP_1 (R64)"),
             # but operand size is weighed first
@@ -89,6 +102,9 @@ class RegisterTwin(unittest.TestCase):
         self.assertEqual(select.register_twin(f["VADDPS (ZMM, ZMM, M512)"], f).name, "VADDPS (ZMM, ZMM, ZMM)")
         self.assertEqual(select.register_twin(f["VADDPS (ZMM, ZMM, M32_1to16)"], f).name, "VADDPS (ZMM, ZMM, ZMM)")
         self.assertIsNone(select.register_twin(f["ADD (R64, R64)"], f))
+        self.assertEqual(select.register_twin(f["AND (M8, I8)"], f).name, "AND (R8l, I8)")
+        del f["AND (R8l, I8)"]
+        self.assertEqual(select.register_twin(f["AND (M8, I8)"], f).name, "AND (R8h, I8)")
 
     def test_candidates_keep_suffix_and_other_operands(self):
         f = forms_from_csv(['"ADDSS (XMM, M32)","SSE","[4;≤11]","0.50 / 0.50","1 / 2","1*p01+1*p23"'])[0]

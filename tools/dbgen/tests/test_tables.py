@@ -13,17 +13,19 @@ NUM = {n: i for i, n in enumerate(NAMES)}
 HAND = overrides.load_overrides(os.path.join(HERE, "..", "overrides.tsv"))
 
 
-def ok(name):
-    return Decoded(True, NUM[name], name, 3, 0, 1 if "MEM" in name else 0, 0)
+def ok(name, action="-", bits=0):
+    return Decoded(True, NUM[name], name, 3, 0, 1 if "MEM" in name else 0, 0, action, bits)
 
 
 class DecodeResults(unittest.TestCase):
     def test_round_trip(self):
-        for text in ["OK 47 ADD_MEMv_GPRv 3 0 1 0", "ERR GENERAL_ERROR", "BADHEX", "-"]:
+        for text in ["OK 47 ADD_MEMv_GPRv 3 0 1 0 rw 64", "OK 39 ADD_GPRv_GPRv_01 3 0 0 0 - 0",
+                     "ERR GENERAL_ERROR", "BADHEX", "-"]:
             self.assertEqual(Decoded.parse(text).text(), text)
 
     def test_malformed(self):
-        for text in ["OK 47", "ERR", "ERR A B", "WHAT"]:
+        for text in ["OK 47", "OK 47 ADD_MEMv_GPRv 3 0 1 0", "OK 47 ADD_MEMv_GPRv 3 0 1 0 x 64",
+                     "OK 47 ADD_MEMv_GPRv 3 0 1 0 r sixty", "ERR", "ERR A B", "WHAT"]:
             with self.subTest(text=text), self.assertRaises(tables.TableError):
                 Decoded.parse(text)
 
@@ -39,8 +41,9 @@ class Building(unittest.TestCase):
             '"SUB (R64, R64)","BASE","1","0.25 / 0.25","1 / 1","1*p0156"',
             '"PADDD (XMM, M128)","SSE2","[1;≤7]","0.50 / 0.50","1 / 2","1*p15+1*p23"',
         ])
-        self.decodes = [ok("ADD_GPRv_MEMv"), ok("ADD_GPRv_MEMv"), ok("ADD_GPRv_GPRv_01"), ok("ADD_MEMv_GPRv"),
-                        ok("SUB_GPRv_MEMv"), Decoded(False, error="GENERAL_ERROR"), ok("PADDD_XMMdq_MEMdq")]
+        self.decodes = [ok("ADD_GPRv_MEMv", "r", 16), ok("ADD_GPRv_MEMv", "r", 64), ok("ADD_GPRv_GPRv_01"),
+                        ok("ADD_MEMv_GPRv", "rw", 64), ok("SUB_GPRv_MEMv", "r", 64),
+                        Decoded(False, error="GENERAL_ERROR"), ok("PADDD_XMMdq_MEMdq", "r", 128)]
 
     def test_measured_rows_get_rule_figures(self):
         built = build_table("LRK", self.forms, self.decodes, NAMES, ICLASS, [])
@@ -64,6 +67,20 @@ class Building(unittest.TestCase):
         self.assertEqual(built.rows[NUM["ADD_GPRv_MEMv"]], Row(1, 0, 2, ((2, 3), (0, 1, 5))))
         self.assertEqual(built.sources[NUM["ADD_GPRv_MEMv"]], "hand-kept")
 
+    def test_the_decoders_memory_action_decides_the_kind(self):
+        # The measured uops of a string store show a load; the decoder's operand says write only.
+        forms = forms_from_csv(['"STOSQ","BASE","","1.00","3 / 3","1*p0156+1*p23+1*p4"'])
+        built = build_table("LRK", forms, [ok("STOSQ", "w", 64)], NAMES, ICLASS, [])
+        self.assertEqual(built.rows[NUM["STOSQ"]].utype, 8)
+        self.assertEqual(built.rows[NUM["STOSQ"]].lat, 0)
+
+    def test_source_row_that_decodes_elsewhere_is_reported(self):
+        forms = forms_from_csv(['"ADD (M64, R64)","BASE","[1;≤10]","1.00 / 1.00","2 / 4","1*p0156+1*p23+1*p237+1*p4"'])
+        hand = parse_overrides("*\tADD_MEMv_GPRv\t1\t0\t7\t{2,3} {0,1,5,6} {2,3,7} {4}\tADD (M64, R64)\n")
+        built = build_table("LRK", forms, [ok("ADD_GPRv_MEMv", "r", 64)], NAMES, ICLASS, hand)
+        self.assertEqual(len(built.problems), 1)
+        self.assertIn("decodes to ADD_GPRv_MEMv", built.problems[0])
+
     def test_kept_rows_pass_their_checks_against_every_model_file(self):
         for model in overrides.MODELS:
             forms = measurements.read_csv(os.path.join(HERE, "..", "data", "measurements", model + ".csv"))
@@ -78,7 +95,7 @@ class Building(unittest.TestCase):
 
     def test_decoder_numbering_is_enforced(self):
         bad = list(self.decodes)
-        bad[0] = Decoded(True, 48, "ADD_GPRv_MEMv", 3, 0, 1, 0)
+        bad[0] = Decoded(True, 48, "ADD_GPRv_MEMv", 3, 0, 1, 0, "r", 64)
         with self.assertRaises(tables.TableError):
             build_table("LRK", self.forms, bad, NAMES, ICLASS, [])
 
