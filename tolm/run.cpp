@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "infra/platform/flags.h"
@@ -20,10 +22,16 @@ RunState runState;
 
 namespace {
 
+// Two names of one existing file, or two spellings of one path that does not exist yet.
 bool sameFile(const std::string& a, const std::string& b) {
   struct stat first {}, second {};
-  if (stat(a.c_str(), &first) != 0 || stat(b.c_str(), &second) != 0) return false;
-  return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+  if (stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0) {
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+  }
+  std::error_code errorA, errorB;
+  std::filesystem::path pathA = std::filesystem::weakly_canonical(std::filesystem::absolute(a, errorA), errorA);
+  std::filesystem::path pathB = std::filesystem::weakly_canonical(std::filesystem::absolute(b, errorB), errorB);
+  return !errorA && !errorB && pathA == pathB;
 }
 
 // Creating the trace file empties it, so a trace file that is one of the input arguments is refused

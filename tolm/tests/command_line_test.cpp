@@ -155,6 +155,12 @@ TEST_F(CommandLine, TraceNamingTheInputFileLeavesTheInputAlone) {
   EXPECT_EQ(o.err, kNotYet);
   EXPECT_EQ(tolm_test::ReadFile(dir_ + "/block.o"), before);
 
+  // An input that does not exist yet is not made by the trace either.
+  o = run({"-trace", "later.o", "./later.o"});
+  EXPECT_EQ(o.out, "COULD NOT OPEN FILE -  later.o: is also the input file ./later.o; not overwriting it\n");
+  EXPECT_EQ(o.err, "open ./later.o: no such file or directory\n");
+  EXPECT_FALSE(tolm_test::Exists(dir_ + "/later.o"));
+
   // Another name for the same file is caught too.
   o = run({"-trace", "./block.o", "block.o"});
   EXPECT_EQ(o.out, "COULD NOT OPEN FILE -  ./block.o: is also the input file block.o; not overwriting it\n");
