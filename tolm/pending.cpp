@@ -1,13 +1,12 @@
 #include "tolm/pending.h"
 
 #include "infra/platform/log.h"
+#include "inst/itypes/generated/model_tables.h"
 
 namespace tolm {
 
 void initDB(const std::string& modelName) {
-  for (const char* known : {"LRK", "WRN", "KTE", "KTX"}) {
-    if (modelName == known) return;
-  }
+  if (itypes::db::FindTable(modelName) != nullptr) return;
   platform::Fatal("Architecture " + modelName + " does not have a database file.");
 }
 
