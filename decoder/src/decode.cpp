@@ -4,10 +4,11 @@
 
 #include <cstdint>
 
-#include "engine_links.h"
 #include "zan/chip_features.h"
 #include "zan/eff_sizes.h"
 #include "zan/ild.h"
+#include "zan/template_lookup.h"
+#include "zan/templates.h"
 #include "zan_enums.h"
 #include "zan_operand_storage.h"
 
@@ -25,6 +26,12 @@ constexpr uint32_t kExtensionAvx2Gather = 5;
 constexpr uint32_t kIsaSetTzcnt = 42;
 constexpr uint32_t kIsaSetLzcnt = 66;
 constexpr uint32_t kIsaSetPause = 69;
+
+// The template-level questions the final checks and the chip test ask of the found template.
+uint32_t has_attribute(const zan_decoded_inst_s* d, uint32_t attribute) {
+  return zan_inst_has_attribute(d->_inst, attribute);
+}
+uint32_t iform_of(const zan_decoded_inst_s* d) { return zan_inst_iform_enum(d->_inst); }
 
 zan_error_enum_t error_of(const zan_decoded_inst_s* d) {
   return static_cast<zan_error_enum_t>(zan_storage_get_error(&d->_operands));
@@ -60,21 +67,21 @@ void zan_apply_chip_settings(zan_decoded_inst_s* d, uint32_t chip, const zan_chi
 
 void zan_post_decode_checks(zan_decoded_inst_s* d) {
   zan_operand_storage_s* s = &d->_operands;
-  if (zan_storage_get_lock(s) && !zan_decoded_inst_get_attribute(d, kAttrLockable)) {
+  if (zan_storage_get_lock(s) && !has_attribute(d, kAttrLockable)) {
     zan_storage_set_error(s, ZAN_ERROR_BAD_LOCK_PREFIX);
     return;
   }
-  if (zan_decoded_inst_get_attribute(d, kAttrGather)) {
+  if (has_attribute(d, kAttrGather)) {
     const uint32_t index = zan_storage_get_index(s);
     const uint32_t reg0 = zan_storage_get_reg0(s);
     const uint32_t reg1 = zan_storage_get_reg1(s);
-    if (zan_decoded_inst_get_extension(d) == kExtensionAvx2Gather) {
+    if (zan_iform_to_extension(iform_of(d)) == kExtensionAvx2Gather) {
       if (index == reg0 || index == reg1 || reg0 == reg1) zan_storage_set_error(s, ZAN_ERROR_GATHER_REGS);
-    } else if (zan_decoded_inst_get_attribute(d, kAttrMasked) && index == reg0) {
+    } else if (has_attribute(d, kAttrMasked) && index == reg0) {
       zan_storage_set_error(s, ZAN_ERROR_GATHER_REGS);
     }
   }
-  if (zan_decoded_inst_get_attribute(d, kAttrNoRipRelative) && zan_storage_get_rm(s) == 5 &&
+  if (has_attribute(d, kAttrNoRipRelative) && zan_storage_get_rm(s) == 5 &&
       zan_storage_get_mod(s) == 0 && zan_storage_get_mode(s) == 2) {
     zan_storage_set_error(s, ZAN_ERROR_GENERAL_ERROR);
   }
@@ -105,8 +112,8 @@ zan_error_enum_t zan_decode_for_chip(zan_decoded_inst_s* d, const uint8_t* bytes
   zan_post_decode_checks(d);
   if (error_of(d) != ZAN_ERROR_NONE) return error_of(d);
 
-  if (chip != ZAN_CHIP_INVALID && !zan_decoded_inst_allowed_on_chip(d, chip)) return ZAN_ERROR_INVALID_FOR_CHIP;
-  if (features != nullptr && !zan_isa_mask_test(features, zan_decoded_inst_isa_set_number(d))) {
+  if (chip != ZAN_CHIP_INVALID && !zan_isa_set_valid_for_chip(zan_iform_isa_set(iform_of(d)), chip)) return ZAN_ERROR_INVALID_FOR_CHIP;
+  if (features != nullptr && !zan_isa_mask_test(features, zan_iform_isa_set(iform_of(d)))) {
     return ZAN_ERROR_INVALID_FOR_CHIP;
   }
   return ZAN_ERROR_NONE;

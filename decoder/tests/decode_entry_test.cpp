@@ -8,6 +8,7 @@
 #include "zan/decode.h"
 #include "zan/eff_sizes.h"
 #include "zan/tables_init.h"
+#include "zan/templates.h"
 
 namespace {
 
@@ -98,6 +99,7 @@ TEST_F(DecodeEntry, NoTemplateIsReturnedNotStored) {
   EXPECT_EQ(zan_storage_get_error(&d._operands), static_cast<uint32_t>(ZAN_ERROR_NONE));
   EXPECT_EQ(d._decoded_length, 9u);
   EXPECT_EQ(zan_storage_get_iclass(&d._operands), 0u);
+  EXPECT_EQ(d._inst, zan_inst_table_base());
   EXPECT_EQ(zan_storage_get_eosz(&d._operands), 2u);
   EXPECT_EQ(zan_storage_get_easz(&d._operands), 3u);
 }
@@ -117,6 +119,67 @@ TEST_F(DecodeEntry, OffsetDecodesFromThereAndStaysInside) {
   GuardedBytes cut(Hex("CC CC CC 48 8B 05 11 22 33"));
   d = PreparedRecord(kMode64);
   EXPECT_EQ(zan_decode_with_offset(&d, cut.data(), 3, 6), ZAN_ERROR_BUFFER_TOO_SHORT);
+}
+
+// ---- outcomes after the template is found ----
+
+struct OutcomeCase {
+  const char* bytes;
+  uint32_t mode;
+  uint32_t chip;
+  zan_error_enum_t want;
+  uint32_t stored;  // what `error` holds afterwards
+};
+
+TEST_F(DecodeEntry, FinalChecksAndChipTest) {
+  const OutcomeCase cases[] = {
+      {"F0 01 00", kMode64, ZAN_CHIP_INVALID, ZAN_ERROR_NONE, ZAN_ERROR_NONE},             // lock add [rax]
+      {"F0 8B 00", kMode64, ZAN_CHIP_INVALID, ZAN_ERROR_BAD_LOCK_PREFIX, ZAN_ERROR_BAD_LOCK_PREFIX},
+      {"F0 01 C0", kMode64, ZAN_CHIP_INVALID, ZAN_ERROR_BAD_LOCK_PREFIX, ZAN_ERROR_BAD_LOCK_PREFIX},
+      {"C8 10 00 01", kMode32, ZAN_CHIP_INVALID, ZAN_ERROR_NONE, ZAN_ERROR_NONE},  // enter
+      {"48 8B 05 11 22 33 44", kMode64, ZAN_CHIP_INVALID, ZAN_ERROR_NONE, ZAN_ERROR_NONE},
+  };
+  for (const OutcomeCase& c : cases) {
+    zan_decoded_inst_s d = PreparedRecord(c.mode, c.chip);
+    const std::vector<uint8_t> bytes = Hex(c.bytes);
+    EXPECT_EQ(DecodeGuarded(&d, bytes, bytes.size()), c.want) << c.bytes << " chip " << c.chip;
+    EXPECT_EQ(zan_storage_get_error(&d._operands), c.stored) << c.bytes << " chip " << c.chip;
+    EXPECT_EQ(d._decoded_length, bytes.size()) << c.bytes;
+  }
+}
+
+// The chip test comes last and is only returned: the same bytes decode with chip 0, and with a
+// chip exactly when the chip has the form's isa-set.
+TEST_F(DecodeEntry, ChipTestFollowsTheFormsIsaSet) {
+  const std::vector<uint8_t> bytes = Hex("C8 10 00 01");
+  zan_decoded_inst_s d = PreparedRecord(kMode32);
+  ASSERT_EQ(DecodeGuarded(&d, bytes, 4), ZAN_ERROR_NONE);
+  const uint32_t isa_set = zan_iform_isa_set(zan_inst_iform_enum(d._inst));
+  for (uint32_t chip : {ZAN_CHIP_ROOK, ZAN_CHIP_OSPREY, ZAN_CHIP_KITE, ZAN_CHIP_AMD, ZAN_CHIP_ALL}) {
+    d = PreparedRecord(kMode32, chip);
+    const zan_error_enum_t want =
+        zan_isa_set_valid_for_chip(isa_set, chip) ? ZAN_ERROR_NONE : ZAN_ERROR_INVALID_FOR_CHIP;
+    EXPECT_EQ(DecodeGuarded(&d, bytes, 4), want) << "chip " << chip;
+    EXPECT_EQ(zan_storage_get_error(&d._operands), static_cast<uint32_t>(ZAN_ERROR_NONE));
+  }
+}
+
+// A feature set replaces the chip table in the final test.
+TEST_F(DecodeEntry, FeatureSetDecidesTheChipTest) {
+  const std::vector<uint8_t> bytes = Hex("C8 10 00 01");
+  GuardedBytes buf(bytes);
+  zan_decoded_inst_s d = PreparedRecord(kMode32);
+  ASSERT_EQ(zan_decode_for_chip(&d, buf.data(), 4, nullptr), ZAN_ERROR_NONE);
+  const uint32_t isa_set = zan_iform_isa_set(zan_inst_iform_enum(d._inst));
+
+  zan_chip_features set{};
+  zan_set_chip_feature(&set, isa_set, 1);
+  d = PreparedRecord(kMode32);
+  EXPECT_EQ(zan_decode_for_chip(&d, buf.data(), 4, &set), ZAN_ERROR_NONE);
+  zan_set_chip_feature(&set, isa_set, 0);
+  d = PreparedRecord(kMode32);
+  EXPECT_EQ(zan_decode_for_chip(&d, buf.data(), 4, &set), ZAN_ERROR_INVALID_FOR_CHIP);
+  EXPECT_EQ(zan_storage_get_error(&d._operands), static_cast<uint32_t>(ZAN_ERROR_NONE));
 }
 
 // ---- chip switches ----
