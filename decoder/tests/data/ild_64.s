@@ -299,6 +299,27 @@
 	vrndscalesd $1,%xmm2,%xmm1,%xmm0
 	vpshldd $3,%zmm2,%zmm1,%zmm0
 	vp4dpwssd (%rax),%zmm4,%zmm0
+# newer maps and groups: EVEX maps 5 and 6, AMX, system instructions
+	vaddph %zmm2,%zmm1,%zmm0
+	vfmadd132ph 0x40(%rax),%zmm1,%zmm0
+	vcvtsh2ss %xmm1,%xmm2,%xmm0
+	ldtilecfg (%rax)
+	tdpbssd %tmm2,%tmm1,%tmm0
+	tileloadd (%rax,%rbx,1),%tmm1
+	vcvtne2ps2bf16 %zmm2,%zmm1,%zmm0
+	vgf2p8affineqb $1,%zmm2,%zmm1,%zmm0
+	vaesenc %zmm2,%zmm1,%zmm0
+	vpclmulqdq $1,%ymm2,%ymm1,%ymm0
+	umonitor %rax
+	tpause %eax
+	serialize
+	uiret
+	senduipi %rax
+	encls
+	vmxon (%rax)
+	clac
+	incsspq %rax
+	wrssq %rax,(%rbx)
 # XOP
 	vpcmov %xmm3,%xmm2,%xmm1,%xmm0
 	vpcmov (%rax),%ymm2,%ymm1,%ymm0
