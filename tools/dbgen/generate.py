@@ -31,8 +31,21 @@ DATA = os.path.join(HERE, "data")
 FORMS_DIR = os.path.join(DATA, "forms")
 OUT_DIR = os.path.join(ROOT, "inst", "itypes", "generated")
 REPORT = os.path.join(HERE, "coverage.md")
-# Supported-row counts of the reference tables, for the coverage report.
+# Counts of the reference tables, for the coverage report: supported rows, rows per
+# memory-access kind 0-11 (kind 9 unused) and per execution domain 0-5.
 TARGET_SUPPORTED = {"LRK": 2690, "WRN": 2680, "KTE": 2694, "KTX": 5194}
+TARGET_KINDS = {
+    "LRK": [1610, 3106, 360, 407, 221, 38, 0, 179, 116, 0, 13, 0],
+    "WRN": [1608, 3116, 350, 407, 221, 38, 0, 180, 117, 0, 13, 0],
+    "KTE": [1637, 3079, 351, 409, 223, 38, 0, 180, 120, 0, 13, 0],
+    "KTX": [2930, 558, 382, 782, 548, 38, 340, 180, 219, 0, 51, 22],
+}
+TARGET_DOMAINS = {
+    "LRK": [4287, 6, 512, 637, 107, 501],
+    "WRN": [4287, 6, 510, 637, 107, 503],
+    "KTE": [4236, 6, 500, 800, 103, 405],
+    "KTX": [1921, 16, 1146, 1565, 160, 1242],
+}
 
 FORMS_HEADER = (
     "# Measured rows of {model} with their checked machine code and what the decoder made of it.\n"
@@ -119,6 +132,15 @@ def render_report(results):
     line("supported rows", lambda b: b.stats["supported"])
     line("reference supported rows", lambda b: "")
     out[-1] = "| reference supported rows | " + " | ".join(str(TARGET_SUPPORTED[m]) for m in MODELS) + " |\n"
+    out.append("\nRows per memory-access kind and per execution domain, this table (reference):\n\n")
+    out.append("| | " + " | ".join(f"`{m}`" for m in MODELS) + " |\n")
+    out.append("|---|" + "---|" * len(MODELS) + "\n")
+    for k in range(12):
+        out.append(f"| kind {k} | " + " | ".join(
+            f"{results[m].stats['utypes'].get(k, 0)} ({TARGET_KINDS[m][k]})" for m in MODELS) + " |\n")
+    for e in range(6):
+        out.append(f"| domain {e} | " + " | ".join(
+            f"{results[m].stats['domains'].get(e, 0)} ({TARGET_DOMAINS[m][e]})" for m in MODELS) + " |\n")
     out.append("\n## Rows not decoded, by extension\n\n")
     for m in MODELS:
         fam = results[m].stats["undecoded_by_family"]
