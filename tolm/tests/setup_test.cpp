@@ -85,15 +85,15 @@ TEST(Setup, RealDocumentEveryModel) {
   struct Case {
     const char* model;
     int64_t rsSize;
-    bool gatherFsm, perRegisterState;
-  } cases[] = {{"WRN", 60, false, false}, {"LRK", 64, true, false}, {"KTE", 97, true, true}, {"KTX", 97, true, true}};
+    bool perRegisterState;
+  } cases[] = {{"WRN", 60, false}, {"LRK", 64, false}, {"KTE", 97, true}, {"KTX", 97, true}};
   for (const Case& c : cases) {
     setupFromDocument(plain, c.model);
     const arch::ArchKnobs& k = arch::archKnobs;
     EXPECT_EQ(k.ZanArch, c.model);
     EXPECT_EQ(arch::ModelName, c.model);
     EXPECT_EQ(k.RsSize, c.rsSize) << c.model;
-    EXPECT_EQ(k.GatherFSM, c.gatherFsm) << c.model;
+    EXPECT_FALSE(k.GatherFSM) << c.model;
     EXPECT_EQ(k.AvxSsePenaltyByRegStates, c.perRegisterState) << c.model;
     EXPECT_EQ(k.MachineWidth, 4);
     EXPECT_EQ(k.NumOfPorts, 8);
