@@ -1,7 +1,10 @@
 // The decoded-instruction query interface.
 #include "zan/queries.h"
 
+#include "zan/chip_features.h"
 #include "zan/operand_values.h"
+#include "zan/tables.h"
+#include "zan/templates.h"
 
 namespace {
 
@@ -156,4 +159,278 @@ uint32_t zan_decoded_inst_zeroing(const zan_decoded_inst_s* p) {
 uint32_t zan_decoded_inst_flags_shift_count(const zan_decoded_inst_s* p) {
   const uint64_t mask = zan_operand_values_effective_operand_width(p) == 64 ? 0x3F : 0x1F;
   return static_cast<uint32_t>(zan_storage_get_uimm0(ops(p)) & mask);
+}
+
+// ---- Queries that read the template found by the decode.
+
+namespace {
+
+// Attribute numbers of a template's attribute set that these queries test.
+constexpr uint32_t kAttrEmbeddedBroadcast = 2;
+constexpr uint32_t kAttrByteOp = ZAN_ATTRIBUTE_BYTEOP;  // 3
+constexpr uint32_t kAttrHleAcquire = 40;
+constexpr uint32_t kAttrHleRelease = 41;
+constexpr uint32_t kAttrLockable = ZAN_ATTRIBUTE_LOCKABLE;  // 47
+constexpr uint32_t kAttrMaskAsControl = 48;
+constexpr uint32_t kAttrMaskOp = 49;
+constexpr uint32_t kAttrMaskVariableMemop = 50;
+constexpr uint32_t kAttrBndPrefix = 54;
+constexpr uint32_t kCategoryBroadcast = ZAN_CATEGORY_BROADCAST;  // 16
+
+uint32_t has_attr(const zan_decoded_inst_s* p, uint32_t attribute) {
+  return p->_inst != nullptr ? zan_inst_has_attribute(p->_inst, attribute) : 0;
+}
+
+uint32_t noperands(const zan_decoded_inst_s* p) { return p->_inst != nullptr ? zan_inst_noperands(p->_inst) : 0; }
+
+// Template operand i, or null when there is no template or no such operand.
+const zan_operand_s* template_operand(const zan_decoded_inst_s* p, uint32_t i) {
+  return i < noperands(p) ? zan_inst_operand(p->_inst, i) : nullptr;
+}
+
+uint32_t iform(const zan_decoded_inst_s* p) { return p->_inst != nullptr ? zan_inst_iform_enum(p->_inst) : 0; }
+
+uint32_t memop_row(uint32_t memop) {
+  if (memop == 0) return ZAN_OPERAND_MEM0;
+  if (memop == 1) return ZAN_OPERAND_MEM1;
+  return ZAN_OPERAND_INVALID;
+}
+
+// Whether some template operand of memory operand i has an action in the set.
+uint32_t mem_action(const zan_decoded_inst_s* p, uint32_t memop, uint32_t (*in_set)(uint32_t)) {
+  const uint32_t row = memop_row(memop);
+  if (row == ZAN_OPERAND_INVALID) return 0;
+  for (uint32_t i = 0; i < noperands(p); ++i)
+    if (zan_operand_name(template_operand(p, i)) == row && in_set(zan_decoded_inst_operand_action(p, i))) return 1;
+  return 0;
+}
+
+// The template operand that describes memory operand i: its MEM0/MEM1 operand, or for operand 0
+// of an address computation (LEA) its AGEN operand.
+const zan_operand_s* memory_template_operand(const zan_decoded_inst_s* p, uint32_t memop) {
+  const uint32_t row = memop_row(memop);
+  if (row == ZAN_OPERAND_INVALID) return nullptr;
+  for (uint32_t i = 0; i < noperands(p); ++i)
+    if (zan_operand_name(template_operand(p, i)) == row) return template_operand(p, i);
+  if (memop == 0) {
+    for (uint32_t i = 0; i < noperands(p); ++i)
+      if (zan_operand_name(template_operand(p, i)) == ZAN_OPERAND_AGEN) return template_operand(p, i);
+  }
+  return nullptr;
+}
+
+const zan_xtype_row* xtype_row(const zan_operand_s* o) {
+  return zan_operand_xtype(o) <= 20 ? &zan_xtype_info[zan_operand_xtype(o)] : nullptr;
+}
+
+}  // namespace
+
+zan_iform_enum_t zan_decoded_inst_get_iform_enum(const zan_decoded_inst_s* p) {
+  return static_cast<zan_iform_enum_t>(iform(p));
+}
+zan_iclass_enum_t zan_decoded_inst_get_iclass(const zan_decoded_inst_s* p) {
+  return static_cast<zan_iclass_enum_t>(zan_iform_to_iclass(iform(p)));
+}
+zan_category_enum_t zan_decoded_inst_get_category(const zan_decoded_inst_s* p) {
+  return static_cast<zan_category_enum_t>(zan_iform_to_category(iform(p)));
+}
+zan_extension_enum_t zan_decoded_inst_get_extension(const zan_decoded_inst_s* p) {
+  return static_cast<zan_extension_enum_t>(zan_iform_to_extension(iform(p)));
+}
+uint32_t zan_decoded_inst_isa_set_number(const zan_decoded_inst_s* p) { return zan_iform_isa_set(iform(p)); }
+uint32_t zan_decoded_inst_get_attribute(const zan_decoded_inst_s* p, uint32_t attribute) { return has_attr(p, attribute); }
+
+void zan_decoded_inst_get_attributes(const zan_decoded_inst_s* p, uint64_t out[2]) {
+  if (p->_inst == nullptr) {
+    out[0] = out[1] = 0;
+    return;
+  }
+  zan_inst_get_attributes(p->_inst, out);
+}
+
+uint32_t zan_decoded_inst_has_attribute_63(const zan_decoded_inst_s* p) { return has_attr(p, 63); }
+
+uint32_t zan_decoded_inst_allowed_on_chip(const zan_decoded_inst_s* p, uint32_t chip) {
+  return zan_isa_set_valid_for_chip(zan_decoded_inst_isa_set_number(p), chip);
+}
+
+uint32_t zan_decoded_inst_has_xrelease(const zan_decoded_inst_s* p) {
+  return yes(has_attr(p, kAttrHleRelease) && zan_storage_get_rep(ops(p)) == 3 &&
+             (has_attr(p, kAttrLockable) || zan_decoded_inst_get_iclass(p) == ZAN_ICLASS_MOV));
+}
+
+uint32_t zan_decoded_inst_has_xacquire(const zan_decoded_inst_s* p) {
+  return yes(has_attr(p, kAttrHleAcquire) && zan_storage_get_rep(ops(p)) == 2 && has_attr(p, kAttrLockable));
+}
+
+uint32_t zan_decoded_inst_has_bnd_prefix(const zan_decoded_inst_s* p) {
+  return yes(has_attr(p, kAttrBndPrefix) && zan_storage_get_rep(ops(p)) == 2);
+}
+
+uint32_t zan_decoded_inst_mem_read(const zan_decoded_inst_s* p, uint32_t memop) {
+  return mem_action(p, memop, zan_action_is_read);
+}
+uint32_t zan_decoded_inst_mem_written(const zan_decoded_inst_s* p, uint32_t memop) {
+  return mem_action(p, memop, zan_action_is_written);
+}
+uint32_t zan_decoded_inst_mem_written_only(const zan_decoded_inst_s* p, uint32_t memop) {
+  return mem_action(p, memop, zan_action_is_written_only);
+}
+
+uint32_t zan_decoded_inst_conditionally_writes(const zan_decoded_inst_s* p) {
+  for (uint32_t i = 0; i < noperands(p); ++i)
+    if (zan_action_is_conditional_write(zan_decoded_inst_operand_action(p, i))) return 1;
+  return 0;
+}
+
+uint32_t zan_decoded_inst_memop_operand_index(const zan_decoded_inst_s* p, uint32_t memop) {
+  const uint32_t row = memop_row(memop);
+  if (row == ZAN_OPERAND_INVALID) return 0;
+  for (uint32_t i = 0; i < noperands(p); ++i)
+    if (zan_operand_name(template_operand(p, i)) == row) return i;
+  return 0;
+}
+
+uint32_t zan_decoded_inst_memop_address_width(const zan_decoded_inst_s* p, uint32_t memop) {
+  const zan_operand_s* o = memory_template_operand(p, memop);
+  const uint32_t code = o != nullptr ? zan_operand_width(o) : 0;
+  const bool stack = code == ZAN_OPERAND_WIDTH_SSZ ||
+                     (code >= ZAN_OPERAND_WIDTH_SPW8 && code <= ZAN_OPERAND_WIDTH_SPW2);
+  return stack ? zan_operand_values_stack_address_width(p) : zan_operand_values_effective_address_width(p);
+}
+
+uint32_t zan_decoded_inst_mem_operand_bytes(const zan_decoded_inst_s* p, uint32_t memop) {
+  if (memop >= zan_decoded_inst_number_of_memory_operands(p)) return 0;
+  const zan_operand_s* o = memory_template_operand(p, memop);
+  const uint32_t bits = o != nullptr ? zan_decoded_inst_template_operand_bits(p, o) : 0;
+  if (bits != 0) return bits / 8;
+  return zan_storage_get_nelem(ops(p)) * zan_storage_get_element_size(ops(p)) / 8;
+}
+
+uint32_t zan_decoded_inst_get_operand_width(const zan_decoded_inst_s* p) {
+  return has_attr(p, kAttrByteOp) ? 8 : zan_operand_values_effective_operand_width(p);
+}
+
+uint32_t zan_decoded_inst_template_operand_bits(const zan_decoded_inst_s* p, const zan_operand_s* o) {
+  const uint32_t code = zan_operand_width(o);
+  if (code == ZAN_OPERAND_WIDTH_SSZ) return zan_operand_values_stack_address_width(p);
+  if (code == ZAN_OPERAND_WIDTH_ASZ) return zan_operand_values_effective_address_width(p);
+  return zan_operand_width_code_bits(code, zan_storage_get_eosz(ops(p)));
+}
+
+uint32_t zan_decoded_inst_register_operand_bits(const zan_decoded_inst_s* p, uint32_t i) {
+  const zan_operand_s* o = template_operand(p, i);
+  if (o == nullptr) return 0;
+  if (zan_operand_width(o) != 0) return zan_decoded_inst_template_operand_bits(p, o);
+  const uint32_t reg = zan_decoded_inst_get_reg(p, zan_operand_name(o));
+  return zan_decoded_inst_machine_mode_bits(p) == 64 ? zan_reg_width_in_bits_64(reg) : zan_reg_width_in_bits(reg);
+}
+
+uint32_t zan_decoded_inst_operand_bits(const zan_decoded_inst_s* p, uint32_t i) {
+  const zan_operand_s* o = template_operand(p, i);
+  if (o == nullptr) return 0;
+  if (zan_operand_is_register_like(o)) return zan_decoded_inst_register_operand_bits(p, i);
+  if (zan_operand_name(o) == ZAN_OPERAND_AGEN) return zan_operand_values_effective_address_width(p);
+  const uint32_t bits = zan_decoded_inst_template_operand_bits(p, o);
+  return bits != 0 ? bits : zan_storage_get_nelem(ops(p)) * zan_storage_get_element_size(ops(p));
+}
+
+uint32_t zan_decoded_inst_operand_bytes(const zan_decoded_inst_s* p, uint32_t i) {
+  return zan_decoded_inst_operand_bits(p, i) / 8;
+}
+
+uint32_t zan_decoded_inst_operand_elements(const zan_decoded_inst_s* p, uint32_t i) {
+  const zan_operand_s* o = template_operand(p, i);
+  if (o == nullptr || zan_operand_width(o) >= ZAN_OPERAND_WIDTH_LAST) return 0;
+  const zan_xtype_row* row = xtype_row(o);
+  if (row == nullptr) return 0;
+  if (row->bits != 0) return zan_decoded_inst_operand_bits(p, i) / row->bits;
+  return row->element_type == ZAN_OPERAND_ELEMENT_TYPE_VARIABLE ? zan_storage_get_nelem(ops(p)) : 1;
+}
+
+uint32_t zan_decoded_inst_operand_element_bits(const zan_decoded_inst_s* p, uint32_t i) {
+  const zan_operand_s* o = template_operand(p, i);
+  if (o == nullptr) return 0;
+  const zan_xtype_row* row = xtype_row(o);
+  if (row == nullptr) return 0;
+  if (row->bits != 0) return row->bits;
+  switch (row->element_type) {
+    case ZAN_OPERAND_ELEMENT_TYPE_STRUCT:
+    case ZAN_OPERAND_ELEMENT_TYPE_INT:
+    case ZAN_OPERAND_ELEMENT_TYPE_UINT: return zan_decoded_inst_operand_bits(p, i);
+    case ZAN_OPERAND_ELEMENT_TYPE_VARIABLE: return zan_storage_get_element_size(ops(p));
+    default: return zan_operand_is_register_like(o) ? zan_decoded_inst_register_operand_bits(p, i) : 0;
+  }
+}
+
+zan_operand_element_type_enum_t zan_decoded_inst_operand_element_type(const zan_decoded_inst_s* p, uint32_t i) {
+  const zan_operand_s* o = template_operand(p, i);
+  if (o == nullptr || zan_operand_width(o) >= ZAN_OPERAND_WIDTH_LAST) return ZAN_OPERAND_ELEMENT_TYPE_INVALID;
+  const zan_xtype_row* row = xtype_row(o);
+  if (row == nullptr) return ZAN_OPERAND_ELEMENT_TYPE_INVALID;
+  if (row->element_type == ZAN_OPERAND_ELEMENT_TYPE_INVALID) return ZAN_OPERAND_ELEMENT_TYPE_INT;
+  if (row->element_type == ZAN_OPERAND_ELEMENT_TYPE_VARIABLE)
+    return static_cast<zan_operand_element_type_enum_t>(zan_storage_get_type(ops(p)));
+  return static_cast<zan_operand_element_type_enum_t>(row->element_type);
+}
+
+uint32_t zan_decoded_inst_uses_write_mask(const zan_decoded_inst_s* p) {
+  if (has_attr(p, kAttrMaskAsControl)) return 1;
+  if (!has_attr(p, kAttrMaskOp) || has_attr(p, kAttrMaskVariableMemop)) return 0;
+  const zan_operand_s* o = template_operand(p, 1);
+  if (o == nullptr) return 0;
+  const uint32_t name = zan_operand_name(o);
+  if (name != ZAN_OPERAND_REG0 && name != ZAN_OPERAND_REG1) return 0;
+  const uint32_t reg = zan_decoded_inst_get_reg(p, name);
+  return yes(zan_reg_class(reg) == ZAN_REG_CLASS_MASK && reg != ZAN_REG_K0);
+}
+
+zan_operand_action_enum_t zan_decoded_inst_operand_action(const zan_decoded_inst_s* p, uint32_t i) {
+  const zan_operand_s* o = template_operand(p, i);
+  if (o == nullptr) return ZAN_OPERAND_ACTION_INVALID;
+  const uint32_t action = zan_operand_rw(o);
+  if (i == 0 && zan_decoded_inst_merging(p)) {
+    if (action == ZAN_OPERAND_ACTION_RW) return ZAN_OPERAND_ACTION_RCW;
+    if (action == ZAN_OPERAND_ACTION_W)
+      return zan_operand_name(o) == ZAN_OPERAND_MEM0 ? ZAN_OPERAND_ACTION_CW : ZAN_OPERAND_ACTION_RCW;
+  }
+  return static_cast<zan_operand_action_enum_t>(action);
+}
+
+uint32_t zan_decoded_inst_uses_embedded_broadcast(const zan_decoded_inst_s* p) {
+  return yes(has_attr(p, kAttrEmbeddedBroadcast) && zan_storage_get_bcast(ops(p)) != 0);
+}
+
+uint32_t zan_decoded_inst_is_broadcast_instruction(const zan_decoded_inst_s* p) {
+  return yes(zan_decoded_inst_get_category(p) == kCategoryBroadcast);
+}
+
+uint32_t zan_decoded_inst_is_broadcast(const zan_decoded_inst_s* p) {
+  return yes(zan_decoded_inst_uses_embedded_broadcast(p) || zan_decoded_inst_is_broadcast_instruction(p));
+}
+
+const zan_inst_flags* zan_decoded_inst_flags_record(const zan_decoded_inst_s* p) {
+  if (p->_inst == nullptr) return nullptr;
+  const uint32_t k = p->_inst->_flag_info_index;
+  if (k == 0) return nullptr;
+  uint32_t chosen = k;
+  if (p->_inst->_flag_complex != 0) {
+    if (k >= zan_complex_flags_table_rows) return nullptr;
+    const zan_complex_flags& cx = zan_complex_flags_table[k];
+    if (cx.selector & 1) {
+      chosen = zan_decoded_inst_has_string_rep(p) ? cx.with_rep : cx.without_rep;
+    } else if (cx.selector & 2) {
+      const uint32_t count = zan_decoded_inst_flags_shift_count(p);
+      chosen = count == 0 ? cx.count0 : count == 1 ? cx.count1 : cx.count_large;
+    } else {
+      return nullptr;
+    }
+  }
+  if (chosen == 0 || chosen >= zan_inst_flags_table_rows) return nullptr;
+  return &zan_inst_flags_table[chosen];
+}
+
+uint32_t zan_decoded_inst_has_flags(const zan_decoded_inst_s* p) {
+  const zan_inst_flags* f = zan_decoded_inst_flags_record(p);
+  return yes(f != nullptr && f->action_count != 0);
 }

@@ -21,12 +21,15 @@ uint32_t zan_operand_values_is_real_mode(const zan_decoded_inst_s* p);
 uint32_t zan_operand_values_stack_address_width(const zan_decoded_inst_s* p);      // 16, 32, 64 or 0
 uint32_t zan_operand_values_effective_address_width(const zan_decoded_inst_s* p);  // 16, 32, 64 or 0
 uint32_t zan_operand_values_effective_operand_width(const zan_decoded_inst_s* p);  // 8, 16, 32, 64 or 0
+uint32_t zan_decoded_inst_has_string_rep(const zan_decoded_inst_s* p);  // string op with F2/F3
 uint32_t zan_operand_values_has_rep(const zan_decoded_inst_s* p);    // F3
 uint32_t zan_operand_values_has_repne(const zan_decoded_inst_s* p);  // F2
 void zan_operand_values_clear_rep(zan_decoded_inst_s* p);
 uint32_t zan_operand_values_has_segment_prefix(const zan_decoded_inst_s* p);
 zan_reg_enum_t zan_operand_values_segment_prefix(const zan_decoded_inst_s* p);
 uint32_t zan_operand_values_has_lock(const zan_decoded_inst_s* p);
+uint32_t zan_operand_values_lockable(const zan_decoded_inst_s* p);
+uint32_t zan_operand_values_is_atomic(const zan_decoded_inst_s* p);
 uint32_t zan_operand_values_default_segment_used(const zan_decoded_inst_s* p, uint32_t memop);
 uint32_t zan_operand_values_has_asz(const zan_decoded_inst_s* p);
 uint32_t zan_operand_values_has_osz(const zan_decoded_inst_s* p);

@@ -8,7 +8,10 @@
 #include "zan/enums.h"
 #include "zan/record.h"
 
-// Identity and modes.
+struct zan_operand_s;
+struct zan_inst_flags;
+
+// Identity and modes. A record without a template (_inst null) answers 0 to every template query.
 const zan_inst_s* zan_decoded_inst_inst(const zan_decoded_inst_s* p);
 const zan_operand_storage_s* zan_decoded_inst_operands(const zan_decoded_inst_s* p);
 zan_operand_storage_s* zan_decoded_inst_operands(zan_decoded_inst_s* p);
@@ -16,6 +19,19 @@ uint32_t zan_decoded_inst_machine_mode_bits(const zan_decoded_inst_s* p);  // 64
 uint32_t zan_decoded_inst_get_stack_address_mode_bits(const zan_decoded_inst_s* p);
 uint32_t zan_decoded_inst_get_nprefixes(const zan_decoded_inst_s* p);
 uint32_t zan_decoded_inst_get_modrm(const zan_decoded_inst_s* p);  // the ModRM byte
+zan_iform_enum_t zan_decoded_inst_get_iform_enum(const zan_decoded_inst_s* p);
+zan_iclass_enum_t zan_decoded_inst_get_iclass(const zan_decoded_inst_s* p);
+zan_category_enum_t zan_decoded_inst_get_category(const zan_decoded_inst_s* p);
+zan_extension_enum_t zan_decoded_inst_get_extension(const zan_decoded_inst_s* p);
+uint32_t zan_decoded_inst_isa_set_number(const zan_decoded_inst_s* p);
+uint32_t zan_decoded_inst_get_attribute(const zan_decoded_inst_s* p, uint32_t attribute);
+// Copies the template's 128-bit attribute set: bits 0-63 to out[0], 64-127 to out[1].
+void zan_decoded_inst_get_attributes(const zan_decoded_inst_s* p, uint64_t out[2]);
+uint32_t zan_decoded_inst_has_attribute_63(const zan_decoded_inst_s* p);
+uint32_t zan_decoded_inst_allowed_on_chip(const zan_decoded_inst_s* p, uint32_t chip);
+uint32_t zan_decoded_inst_has_xrelease(const zan_decoded_inst_s* p);
+uint32_t zan_decoded_inst_has_xacquire(const zan_decoded_inst_s* p);
+uint32_t zan_decoded_inst_has_bnd_prefix(const zan_decoded_inst_s* p);
 
 // Registers and memory operands.
 // The register of operand row BASE0, BASE1, INDEX, REG0-REG8, SEG0 or SEG1; 0 for any other row.
@@ -27,6 +43,15 @@ zan_reg_enum_t zan_decoded_inst_get_index_reg(const zan_decoded_inst_s* p, uint3
 uint32_t zan_decoded_inst_get_scale(const zan_decoded_inst_s* p, uint32_t memop);
 void zan_decoded_inst_set_scale(zan_decoded_inst_s* p, uint32_t scale);
 uint32_t zan_decoded_inst_number_of_memory_operands(const zan_decoded_inst_s* p);  // mem0 + mem1 + agen
+// Whether some template operand of memory operand i (MEM0 for 0, MEM1 for 1) is read / written.
+uint32_t zan_decoded_inst_mem_read(const zan_decoded_inst_s* p, uint32_t memop);
+uint32_t zan_decoded_inst_mem_written(const zan_decoded_inst_s* p, uint32_t memop);
+uint32_t zan_decoded_inst_mem_written_only(const zan_decoded_inst_s* p, uint32_t memop);
+uint32_t zan_decoded_inst_conditionally_writes(const zan_decoded_inst_s* p);
+// Position of the first template operand of memory operand i; 0 when there is none.
+uint32_t zan_decoded_inst_memop_operand_index(const zan_decoded_inst_s* p, uint32_t memop);
+uint32_t zan_decoded_inst_memop_address_width(const zan_decoded_inst_s* p, uint32_t memop);
+uint32_t zan_decoded_inst_mem_operand_bytes(const zan_decoded_inst_s* p, uint32_t memop);
 
 // Displacements and immediates.
 int64_t zan_decoded_inst_get_branch_disp(const zan_decoded_inst_s* p);
@@ -49,11 +74,32 @@ void zan_decoded_inst_set_branch_disp_bits(zan_decoded_inst_s* p, int32_t value,
 void zan_decoded_inst_set_simm_bits(zan_decoded_inst_s* p, int32_t value, uint32_t bits);
 void zan_decoded_inst_set_uimm_bits(zan_decoded_inst_s* p, uint64_t value, uint32_t bits);
 
+// Operand widths and elements; i is a template operand index.
+uint32_t zan_decoded_inst_get_operand_width(const zan_decoded_inst_s* p);  // 8 for byte operations
+uint32_t zan_decoded_inst_template_operand_bits(const zan_decoded_inst_s* p, const zan_operand_s* o);
+uint32_t zan_decoded_inst_register_operand_bits(const zan_decoded_inst_s* p, uint32_t i);
+uint32_t zan_decoded_inst_operand_bits(const zan_decoded_inst_s* p, uint32_t i);
+uint32_t zan_decoded_inst_operand_bytes(const zan_decoded_inst_s* p, uint32_t i);
+uint32_t zan_decoded_inst_operand_elements(const zan_decoded_inst_s* p, uint32_t i);
+uint32_t zan_decoded_inst_operand_element_bits(const zan_decoded_inst_s* p, uint32_t i);
+zan_operand_element_type_enum_t zan_decoded_inst_operand_element_type(const zan_decoded_inst_s* p, uint32_t i);
+
 // Vector length and masking.
 uint32_t zan_decoded_inst_vector_length_bits(const zan_decoded_inst_s* p);  // 0 for legacy encodings
 uint32_t zan_decoded_inst_masking(const zan_decoded_inst_s* p);
 uint32_t zan_decoded_inst_merging(const zan_decoded_inst_s* p);
 uint32_t zan_decoded_inst_zeroing(const zan_decoded_inst_s* p);
+uint32_t zan_decoded_inst_uses_write_mask(const zan_decoded_inst_s* p);
+// The action of template operand i; a merge-masked destination (operand 0) is only conditionally
+// written: RW becomes RCW, W becomes CW for memory and RCW for a register.
+zan_operand_action_enum_t zan_decoded_inst_operand_action(const zan_decoded_inst_s* p, uint32_t i);
+uint32_t zan_decoded_inst_uses_embedded_broadcast(const zan_decoded_inst_s* p);
+uint32_t zan_decoded_inst_is_broadcast_instruction(const zan_decoded_inst_s* p);
+uint32_t zan_decoded_inst_is_broadcast(const zan_decoded_inst_s* p);
+
+// The processor-flag record that applies, or null; complex records choose by repeat prefix or count.
+const zan_inst_flags* zan_decoded_inst_flags_record(const zan_decoded_inst_s* p);
+uint32_t zan_decoded_inst_has_flags(const zan_decoded_inst_s* p);
 
 // The count of a shift by immediate, as the processor masks it (6 bits at 64-bit operand size).
 uint32_t zan_decoded_inst_flags_shift_count(const zan_decoded_inst_s* p);
