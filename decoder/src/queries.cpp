@@ -231,12 +231,8 @@ zan_iform_enum_t zan_decoded_inst_get_iform_enum(const zan_decoded_inst_s* p) {
 zan_iclass_enum_t zan_decoded_inst_get_iclass(const zan_decoded_inst_s* p) {
   return static_cast<zan_iclass_enum_t>(zan_iform_to_iclass(iform(p)));
 }
-zan_category_enum_t zan_decoded_inst_get_category(const zan_decoded_inst_s* p) {
-  return static_cast<zan_category_enum_t>(zan_iform_to_category(iform(p)));
-}
-zan_extension_enum_t zan_decoded_inst_get_extension(const zan_decoded_inst_s* p) {
-  return static_cast<zan_extension_enum_t>(zan_iform_to_extension(iform(p)));
-}
+uint32_t zan_decoded_inst_get_category(const zan_decoded_inst_s* p) { return zan_iform_to_category(iform(p)); }
+uint32_t zan_decoded_inst_get_extension(const zan_decoded_inst_s* p) { return zan_iform_to_extension(iform(p)); }
 uint32_t zan_decoded_inst_isa_set_number(const zan_decoded_inst_s* p) { return zan_iform_isa_set(iform(p)); }
 uint32_t zan_decoded_inst_get_attribute(const zan_decoded_inst_s* p, uint32_t attribute) { return has_attr(p, attribute); }
 

@@ -21,8 +21,8 @@ uint32_t zan_decoded_inst_get_nprefixes(const zan_decoded_inst_s* p);
 uint32_t zan_decoded_inst_get_modrm(const zan_decoded_inst_s* p);  // the ModRM byte
 zan_iform_enum_t zan_decoded_inst_get_iform_enum(const zan_decoded_inst_s* p);
 zan_iclass_enum_t zan_decoded_inst_get_iclass(const zan_decoded_inst_s* p);
-zan_category_enum_t zan_decoded_inst_get_category(const zan_decoded_inst_s* p);
-zan_extension_enum_t zan_decoded_inst_get_extension(const zan_decoded_inst_s* p);
+uint32_t zan_decoded_inst_get_category(const zan_decoded_inst_s* p);   // zan_category_enum_t
+uint32_t zan_decoded_inst_get_extension(const zan_decoded_inst_s* p);  // zan_extension_enum_t
 uint32_t zan_decoded_inst_isa_set_number(const zan_decoded_inst_s* p);
 uint32_t zan_decoded_inst_get_attribute(const zan_decoded_inst_s* p, uint32_t attribute);
 // Copies the template's 128-bit attribute set: bits 0-63 to out[0], 64-127 to out[1].
