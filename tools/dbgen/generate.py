@@ -6,7 +6,8 @@
         the project's decoder, stores both in tools/dbgen/data/forms/<MODEL>.tsv, and writes
         the tables and the coverage report
     python3 tools/dbgen/generate.py
-        writes the tables (inst/itypes/generated/db_<MODEL>.cpp) and tools/dbgen/coverage.md
+        writes the tables (inst/itypes/generated/db_<MODEL>.cpp, and db_figures.cpp from
+        data/form_figures.tsv) and tools/dbgen/coverage.md
         from the stored forms files, without running the assembler or the decoder
     python3 tools/dbgen/generate.py --check
         fails (exit 1) when the committed tables or report differ from what the stored forms
@@ -23,7 +24,7 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from dbgen import assemble, emit, iforms, measurements, overrides, tables  # noqa: E402
+from dbgen import assemble, emit, figures, iforms, measurements, overrides, tables  # noqa: E402
 
 MODELS = ("LRK", "WRN", "KTE", "KTX")
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -164,6 +165,9 @@ def build_all():
         problems += built.problems
         files[os.path.join(OUT_DIR, f"db_{m}.cpp")] = emit.emit_model(m, built.rows)
     files[REPORT] = render_report(results)
+    with open(os.path.join(DATA, "form_figures.tsv"), encoding="utf-8") as f:
+        figs = figures.parse_figures(f.read(), {n: i for i, n in enumerate(names)})
+    files[os.path.join(OUT_DIR, "db_figures.cpp")] = figures.emit_figures(figs)
     return files, problems
 
 
@@ -182,7 +186,7 @@ def main(argv=None):
             for m in MODELS:
                 refresh(m, args.decoder)
         files, problems = build_all()
-    except (measurements.MeasurementError, overrides.OverrideError, tables.TableError,
+    except (measurements.MeasurementError, overrides.OverrideError, tables.TableError, figures.FigureError,
             assemble.AssemblerError, OSError) as e:
         print(f"generate.py: {e}", file=sys.stderr)
         return 2

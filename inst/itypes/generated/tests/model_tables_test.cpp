@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,4 +123,62 @@ TEST(ModelTables, UopsOfStaysInsideThePool) {
   const db::RawTable& t = *db::FindTable("LRK");
   const db::RawRow past{1, 0, 0, static_cast<uint16_t>(t.uopPortCount), 1};
   EXPECT_TRUE(db::UopsOf(t, past).empty());
+}
+
+TEST(ModelTables, RecordOfCopiesTheRow) {
+  const tolm::itypes::IRec rec = db::RecordOf(*db::FindTable("KTE"), 47);
+  EXPECT_EQ(rec.Lat, 1);
+  EXPECT_EQ(rec.ExeStack, 0);
+  EXPECT_EQ(rec.Utype, 7);
+  EXPECT_EQ(rec.Uops, (Uops{{2, 3}, {0, 1, 5, 6}, {2, 3, 7}, {4}}));
+  EXPECT_TRUE(rec.IsLoad());
+  EXPECT_TRUE(rec.IsStore());
+  const tolm::itypes::IRec none = db::RecordOf(*db::FindTable("LRK"), 1955);
+  EXPECT_EQ(none.Lat, -1);
+  EXPECT_TRUE(none.Uops.empty());
+}
+
+namespace {
+
+struct FigureCase {
+  db::FormFigure kind;
+  int64_t iform;
+  const char* model;
+  std::optional<int64_t> want;
+};
+
+}  // namespace
+
+TEST(FormFigures, ListedUnlistedAndMissingValues) {
+  using K = db::FormFigure;
+  const std::vector<FigureCase> cases = {
+      // gathers: the model selects the value; WRN lists -5, which never exceeds a row's latency
+      {K::GatherLatency, 3144, "LRK", 19},
+      {K::GatherLatency, 3144, "WRN", -5},
+      {K::GatherLatency, 3142, "LRK", 16},
+      {K::GatherLatency, 3145, "KTE", -5},
+      {K::GatherLatency, 3145, "KTX", 23},
+      {K::GatherLatency, 47, "LRK", -5},     // not listed
+      {K::GatherLatency, 47, "SKL", -5},     // not listed: any model name
+      {K::GatherLatency, 3144, "SKL", std::nullopt},
+      // scatters: only KTX has values
+      {K::ScatterLatency, 5082, "KTX", 7},
+      {K::ScatterLatency, 5797, "KTX", 17},
+      {K::ScatterLatency, 5797, "LRK", std::nullopt},
+      {K::ScatterLatency, 3144, "LRK", 0},
+      // divider
+      {K::DivBlockedCount, 406, "LRK", 4},
+      {K::DivBlockedCount, 406, "WRN", 14},
+      {K::DivBlockedCount, 1837, "KTE", 6},
+      {K::DivBlockedCount, 2455, "KTX", 8},
+      {K::DivBlockedCount, 2455, "KTE", std::nullopt},
+      {K::DivBlockedCount, 5867, "KTX", 6},
+      {K::DivBlockedCount, 2449, "WRN", 0},  // EVEX 128-bit divide: not listed
+      {K::DivBlockedCount, -1, "LRK", 0},
+      {K::DivBlockedCount, 70000, "LRK", 0},
+  };
+  for (const FigureCase& c : cases) {
+    SCOPED_TRACE(std::string(c.model) + " iform " + std::to_string(c.iform));
+    EXPECT_EQ(db::FigureOf(c.kind, c.iform, c.model), c.want);
+  }
 }
