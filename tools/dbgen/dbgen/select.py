@@ -28,11 +28,11 @@ def has_rounding(form):
 
 
 def gpr_rank(form):
-    """0 when the form's first sized general-purpose operand is 64-bit; higher for narrower."""
-    for k in form.kinds:
-        if k in _GPR_RANK:
-            return _GPR_RANK[k]
-    return 0
+    """(rank of the first sized general-purpose operand, worst rank of all of them): 0 for
+    64-bit, higher for narrower; a high-byte register anywhere ranks the form after one
+    without."""
+    ranks = [_GPR_RANK[k] for k in form.kinds if k in _GPR_RANK]
+    return (ranks[0], max(ranks)) if ranks else (0, 0)
 
 
 def rank(form):

@@ -32,6 +32,10 @@ ROWS = [
     ('"AND (R8h, I8)","BASE","1","0.25 / 0.28","1 / 1","1*p0156"', "and ch, 0x1"),
     ('"AND (R8l, 0)","BASE","1","0.25 / 0.28","1 / 1","1*p0156"', "and cl, 0"),
     ('"AND (R8l, I8)","BASE","1","0.25 / 0.28","1 / 1","1*p0156"', "and cl, 0x1"),
+    ('"ADC_LOCK (M8, R8h)","BASE","[≤5;≤11]","1.00 / 1.00","2 / 4","1*p0156+1*p23+1*p237+1*p4"',
+     "lock adc byte ptr [rsi+0x40], ch"),
+    ('"ADC_LOCK (M8, R8l)","BASE","[≤5;≤11]","1.00 / 1.00","2 / 4","1*p0156+1*p23+1*p237+1*p4"',
+     "lock adc byte ptr [rsi+0x40], dl"),
     ('"AND (M8, I8)","BASE","[≤5;≤11]","1.00 / 1.00","2 / 4","1*p0156+1*p23+1*p237+1*p4"',
      "and byte ptr [rsi+0x40], 0x1"),
 ]
@@ -70,6 +74,7 @@ class Representative(unittest.TestCase):
             (("IN (AX, DX)", "IN (EAX, DX)"), "IN (EAX, DX)"),
             # high-byte registers last
             (("AND (R8h, I8)", "AND (R8l, 0)"), "AND (R8l, 0)"),
+            (("ADC_LOCK (M8, R8h)", "ADC_LOCK (M8, R8l)"), "ADC_LOCK (M8, R8l)"),
             # a general immediate over a literal 0
             (("AND (R8l, 0)", "AND (R8l, I8)"), "AND (R8l, I8)"),
             # measured ports over none
