@@ -176,7 +176,7 @@ def exe_stack(facts, model, supported=True):
     if model == "KTX" and cls in _MASK_FROM_GPR_CLASSES and is_mask(dest) and any(is_gpr(t) for t in regs[1:]):
         return GPR_TO_VECTOR
     # Results that leave the vector unit: into a general-purpose register or the flags.
-    if _FLAG_RESULT.match(cls) or _EXTRACT_TO_GPR.match(cls) or (is_gpr(dest) and vec):
+    if _FLAG_RESULT.match(cls) or _EXTRACT_TO_GPR.match(cls) or (is_gpr(dest) and (vec or masks)):
         return VECTOR_TO_GPR
     if is_gather(cls):
         # Gathers issue through the shuffle unit on the older models, the integer unit on the newer.

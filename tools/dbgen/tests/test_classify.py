@@ -75,6 +75,9 @@ class Domain(unittest.TestCase):
             ("MOVMSKPS_GPR32_XMMps", "MOVMSKPS", "LRK", 4),
             ("PEXTRD_GPR32d_XMMdq_IMMb", "PEXTRD", "LRK", 4),
             ("PCMPISTRI_XMMdq_XMMdq_IMMb", "PCMPISTRI", "LRK", 4),
+            ("KMOVW_GPR32u32_MASKmskw_AVX512", "KMOVW", "KTX", 4),
+            ("KORTESTW_MASKmskw_MASKmskw_AVX512", "KORTESTW", "KTX", 4),
+            ("KANDW_MASKmskw_MASKmskw_MASKmskw_AVX512", "KANDW", "KTX", 3),
             ("PSHUFB_XMMdq_XMMdq", "PSHUFB", "LRK", 5),
             ("VPERMD_YMMqq_YMMqq_YMMqq", "VPERMD", "LRK", 5),
             ("VGATHERDPS_YMMf32_MEMqq_YMMi32_VL256", "VGATHERDPS", "LRK", 5),
@@ -144,6 +147,22 @@ class FactsFromMeasurement(unittest.TestCase):
     def test_fused_uops_beyond_the_ports_are_padded_before_the_stores(self):
         row = forms_from_csv(['"X (M64)","BASE","1","1.00","4 / 3","1*p23+1*p237+1*p4"'])[0]
         self.assertEqual(classify.order_form_uops(row), [(2, 3), (0, 1, 5, 6), (2, 3, 7), (4,)])
+
+
+class EveryIform(unittest.TestCase):
+    def test_rules_answer_for_every_form_of_the_decoder(self):
+        from dbgen import iforms
+        names = iforms.load_iforms()
+        iclass_of = iforms.load_iclass_of()
+        for model in classify.MODELS:
+            for name in names[1:]:
+                f = facts_for(name, iclass_of[name])
+                u = classify.utype(f, model)
+                e = classify.exe_stack(f, model)
+                self.assertIn(u, range(12), name)
+                self.assertIn(e, range(6), name)
+                if model != "KTX":
+                    self.assertNotIn(u, (6, 11), name)
 
 
 if __name__ == "__main__":
