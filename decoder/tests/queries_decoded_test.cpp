@@ -157,6 +157,28 @@ TEST_F(DecodedQueries, StringRepLockAndAtomic) {
   EXPECT_EQ(zan_operand_values_is_atomic(&r), 0u);
 }
 
+TEST_F(DecodedQueries, PrefixWordsOfLockAndBranchForms) {
+  const struct {
+    std::initializer_list<uint8_t> bytes;
+    uint32_t xrelease, xacquire, bnd;
+  } cases[] = {
+      {{0xF3, 0x89, 0x08}, 1, 0, 0},        // F3 mov [rax], ecx: release without a lock
+      {{0xF2, 0x89, 0x08}, 0, 0, 0},        // F2 mov: no acquire form
+      {{0xF2, 0xF0, 0x01, 0x08}, 0, 1, 0},  // F2 lock add
+      {{0xF3, 0xF0, 0x01, 0x08}, 1, 0, 0},  // F3 lock add
+      {{0xF0, 0x01, 0x08}, 0, 0, 0},
+      {{0xF2, 0xC3}, 0, 0, 1},  // bnd ret
+      {{0xF3, 0xC3}, 0, 0, 0},
+      {{0xC3}, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    decode(c.bytes);
+    EXPECT_EQ(zan_decoded_inst_has_xrelease(&r), c.xrelease) << iform_name();
+    EXPECT_EQ(zan_decoded_inst_has_xacquire(&r), c.xacquire) << iform_name();
+    EXPECT_EQ(zan_decoded_inst_has_bnd_prefix(&r), c.bnd) << iform_name();
+  }
+}
+
 TEST_F(DecodedQueries, XchgNop) {
   decode({0x87, 0xC0}, 2);  // xchg eax, eax in 32-bit decoding
   EXPECT_EQ(zan_operand_values_is_nop(&r), 1u);
@@ -217,6 +239,13 @@ TEST_F(DecodedQueries, ElementsOfScalarOperands) {
   EXPECT_EQ(zan_decoded_inst_operand_elements(&r, 0), 1u);
   EXPECT_EQ(zan_decoded_inst_operand_element_bits(&r, 0), 32u);
   EXPECT_EQ(zan_decoded_inst_operand_elements(&r, 5), 0u);
+  EXPECT_EQ(zan_decoded_inst_operand_element_type(&r, 0), ZAN_OPERAND_ELEMENT_TYPE_INT);
+
+  decode({0xD9, 0xC1});  // fld st(1): one 80-bit extended-precision element
+  EXPECT_EQ(zan_decoded_inst_operand_bits(&r, 0), 80u);
+  EXPECT_EQ(zan_decoded_inst_operand_elements(&r, 0), 1u);
+  EXPECT_EQ(zan_decoded_inst_operand_element_bits(&r, 0), 80u);
+  EXPECT_EQ(zan_decoded_inst_operand_element_type(&r, 0), ZAN_OPERAND_ELEMENT_TYPE_LONGDOUBLE);
 }
 
 }  // namespace
