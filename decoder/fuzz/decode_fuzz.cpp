@@ -8,8 +8,9 @@
 
 namespace {
 
-// Input layout: byte 0 picks the machine mode (low two bits: 64-bit, 32-bit, 16-bit, real mode),
-// byte 1 the chip; the rest is the code.
+// Input layout: byte 0 picks the machine mode (low two bits: 64-bit, 32-bit, 16-bit, real mode;
+// with bit 7 set, bits 2-6 overwrite the mode field with a value the mode setter never stores, as a
+// record filled by hand could), byte 1 the chip; the rest is the code.
 constexpr uint32_t kMachineModes[4] = {1, 2, 3, 6};
 constexpr uint32_t kStackWidths[4] = {8, 4, 2, 2};
 
@@ -35,11 +36,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zan_decoded_inst_zero(&d);
   zan_decoded_inst_set_mode(&d, kMachineModes[m], kStackWidths[m]);
   zan_decoded_inst_set_input_chip(&d, static_cast<zan_chip_enum_t>(chip));
+  const bool odd_mode = (data[0] & 0x80) != 0;
+  if (odd_mode) zan_storage_set_mode(&d._operands, (data[0] >> 2) & 0x1F);
   const zan_error_enum_t e = zan_decode_with_offset(&d, code, 0, length);
   const uint32_t max = zan_storage_get_max_bytes(&d._operands);
   Check(max == (length < 15 ? length : 15));
   Check(d._decoded_length <= max);
-  if (e == ZAN_ERROR_NONE) Check(d._decoded_length >= 1);
+  if (e == ZAN_ERROR_NONE) Check(d._decoded_length >= 1 && zan_storage_get_mode(&d._operands) <= 2);
   if (e == ZAN_ERROR_INSTR_TOO_LONG) Check(max == 15);
   if (e == ZAN_ERROR_BUFFER_TOO_SHORT && zan_storage_get_out_of_bytes(&d._operands)) Check(max < 15);
 
@@ -47,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zan_decoded_inst_zero(&l);
   zan_decoded_inst_set_mode(&l, kMachineModes[m], kStackWidths[m]);
   zan_decoded_inst_set_input_chip(&l, static_cast<zan_chip_enum_t>(chip));
+  if (odd_mode) zan_storage_set_mode(&l._operands, (data[0] >> 2) & 0x1F);
   const uint32_t status = zan_ild_length_only(&l, code, static_cast<uint32_t>(length < 64 ? length : 64));
   Check(status <= 3);
   Check(l._decoded_length <= zan_storage_get_max_bytes(&l._operands));
