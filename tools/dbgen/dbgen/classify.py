@@ -194,17 +194,18 @@ def exe_stack(facts, model, supported=True):
 
 def latency(form, twin, facts, supported=True):
     """The row's latency: the measured figure of the register form (its highest), since the
-    simulator adds the load latency itself; 0 for pure stores and for gathers and scatters, whose
-    latency comes from their own tables; the fused uop count where nothing was measured."""
+    simulator adds the load latency itself; 0 for gathers and scatters, whose latency comes from
+    their own tables; the fused uop count where nothing was measured (CALL: 2); 0 for other
+    stores, whose data latency the store knobs give."""
     if not supported:
         return -1
     if is_gather(facts.iclass) or is_scatter(facts.iclass):
         return 0
+    if form.latency is None:
+        return form.uops[0]
     if facts.mem_write and not facts.mem_read:
         return 0
     src = twin if (twin is not None and facts.mem_read and twin.latency is not None) else form
-    if src.latency is None:
-        return form.uops[0]
     if src is form and facts.mem_read:
         # No register twin: the lowest figure is the one that does not run through the load.
         return int(round(form.latency.lowest()))

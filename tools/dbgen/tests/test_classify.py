@@ -102,6 +102,7 @@ class LatencyRule(unittest.TestCase):
             '"1*p015+8*p23+1*p4+3*p5"',
             '"AESIMC (XMM, M128)","AES","[≤19;≤20]","2.00 / 2.00","3 / 3","1*p23+2*p5"',
             '"DIVPD (XMM, XMM)","SSE2","[≤10.0;≤14]","1.00 / 8.02","1 / 1","1*p0"',
+            '"CALL_NEAR (Rel32)","BASE","","1.00 / 1.00","2 / 3","1*p06+1*p237+1*p4"',
         ])
         self.f = {f.name: f for f in rows}
 
@@ -123,6 +124,8 @@ class LatencyRule(unittest.TestCase):
                                   "VGATHERDPS"), 0)
         # nothing measured: one cycle per issued uop
         self.assertEqual(self.lat("VZEROUPPER", "VZEROUPPER", "VZEROUPPER"), 4)
+        # ... stores too: the reference CALL row has latency 2
+        self.assertEqual(self.lat("CALL_NEAR (Rel32)", "CALL_NEAR_RELBRd", "CALL_NEAR"), 2)
         self.assertEqual(classify.latency(self.f["ADD (R64, R64)"], None,
                                           facts_for("ADD_GPRv_GPRv_01", "ADD"), supported=False), -1)
 

@@ -72,7 +72,7 @@ class Building(unittest.TestCase):
         forms = forms_from_csv(['"STOSQ","BASE","","1.00","3 / 3","1*p0156+1*p23+1*p4"'])
         built = build_table("LRK", forms, [ok("STOSQ", "w", 64)], NAMES, ICLASS, [])
         self.assertEqual(built.rows[NUM["STOSQ"]].utype, 8)
-        self.assertEqual(built.rows[NUM["STOSQ"]].lat, 0)
+        self.assertEqual(built.rows[NUM["STOSQ"]].lat, 3)  # no latency measured: its uop count
 
     def test_source_row_that_decodes_elsewhere_is_reported(self):
         forms = forms_from_csv(['"ADD (M64, R64)","BASE","[1;≤10]","1.00 / 1.00","2 / 4","1*p0156+1*p23+1*p237+1*p4"'])
