@@ -1,5 +1,4 @@
 """Small fixtures: measured rows copied from the model files, in the files' own format."""
-import io
 import os
 import sys
 import tempfile
