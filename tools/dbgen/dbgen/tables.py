@@ -100,8 +100,13 @@ def build_table(model, forms, decodes, iform_names, iclass_of, overrides):
                            classify.utype(facts, model), tuple(classify.order_form_uops(rep)))
         sources[number] = rep.name
     decoded_of = {f.name: d for f, d in zip(forms, decodes) if d.ok}
+    measured = list(rows)
     problems = apply_overrides(model, rows, sources, overrides, by_name, number_of, iclass_of, decoded_of)
     stats = _stats(forms, decodes, rows, groups)
+    # Where a hand-kept row replaced a measured one and differs from it: what calibration of the
+    # rules would have to explain.
+    stats["kept_over_measured"] = [(n, measured[n], rows[n]) for n in range(len(rows))
+                                   if measured[n].supported() and measured[n] != rows[n]]
     return Built(rows, sources, problems, stats)
 
 
