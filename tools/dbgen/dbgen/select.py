@@ -68,8 +68,24 @@ def twin_candidates(form):
     return out
 
 
+_OPCODE_VARIANT = re.compile(r"^([A-Z0-9_]+?)_([0-9A-F]{2})$")
+
+
 def register_twin(form, by_name):
+    """The measured register form of a memory form, or None. A register form measured only in
+    its opcode variants ("ADD_01 (R64, R64)", "ADD_03 (R64, R64)") counts too; the first in file
+    order is taken."""
     for name in twin_candidates(form):
         if name in by_name:
             return by_name[name]
+    variants = {}
+    for f in by_name.values():
+        m = _OPCODE_VARIANT.match(f.mnemonic)
+        if m and m.group(1) == form.mnemonic:
+            key = f"{form.mnemonic} ({', '.join(f.kinds)})"
+            if key not in variants or f.index < variants[key].index:
+                variants[key] = f
+    for name in twin_candidates(form):
+        if name in variants:
+            return variants[name]
     return None

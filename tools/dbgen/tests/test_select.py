@@ -111,6 +111,18 @@ class RegisterTwin(unittest.TestCase):
         del f["AND (R8l, I8)"]
         self.assertEqual(select.register_twin(f["AND (M8, I8)"], f).name, "AND (R8h, I8)")
 
+    def test_opcode_variants_stand_in_for_the_plain_register_form(self):
+        rows = forms_from_csv([
+            '"SUB_2B (R64, R64)","BASE","2","0.25 / 0.25","1 / 1","1*p0156"',
+            '"SUB_29 (R64, R64)","BASE","1","0.25 / 0.25","1 / 1","1*p0156"',
+            '"SUB (R64, M64)","BASE","[1;6]","0.50 / 0.50","1 / 2","1*p0156+1*p23"',
+            '"SUB_LOCK (M64, R64)","BASE","[1;6]","0.50 / 0.50","1 / 2","1*p0156+1*p23"',
+        ])
+        f = {r.name: r for r in rows}
+        self.assertEqual(select.register_twin(f["SUB (R64, M64)"], f).name, "SUB_2B (R64, R64)")
+        # a variant suffix that is not an opcode byte does not make a twin
+        self.assertIsNone(select.register_twin(f["SUB_LOCK (M64, R64)"], f))
+
     def test_candidates_keep_suffix_and_other_operands(self):
         f = forms_from_csv(['"ADDSS (XMM, M32)","SSE","[4;≤11]","0.50 / 0.50","1 / 2","1*p01+1*p23"'])[0]
         self.assertEqual(select.twin_candidates(f), ["ADDSS (XMM, R32)", "ADDSS (XMM, XMM)"])
