@@ -5,10 +5,10 @@
 
 const zan_iform_row zan_iform_rows[6050] = {
   {0, 0, 0, 0, 0},
-  {1, 0, 0, 0, 0},  // AAA
-  {2, 0, 0, 0, 0},  // AAD_IMMb
-  {3, 0, 0, 0, 0},  // AAM_IMMb
-  {4, 0, 0, 0, 0},  // AAS
+  {1, 0, 0, 62, 0},  // AAA
+  {2, 0, 0, 62, 0},  // AAD_IMMb
+  {3, 0, 0, 62, 0},  // AAM_IMMb
+  {4, 0, 0, 62, 0},  // AAS
   {5, 11, 9, 62, 0},  // ADC_AL_IMMb
   {5, 11, 9, 62, 0},  // ADC_GPR8_GPR8_10
   {5, 11, 9, 62, 0},  // ADC_GPR8_GPR8_12
@@ -125,8 +125,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {29, 39, 9, 62, 56},  // AND_LOCK_MEMv_GPRv
   {29, 39, 9, 62, 56},  // AND_LOCK_MEMv_IMMb
   {29, 39, 9, 62, 56},  // AND_LOCK_MEMv_IMMz
-  {30, 0, 0, 0, 0},  // ARPL_GPR16_GPR16
-  {30, 0, 0, 0, 0},  // ARPL_MEMw_GPR16
+  {30, 0, 0, 57, 0},  // ARPL_GPR16_GPR16
+  {30, 0, 0, 57, 0},  // ARPL_MEMw_GPR16
   {31, 0, 0, 0, 0},  // BEXTR_VGPR32d_MEMd_VGPR32d
   {31, 0, 0, 0, 0},  // BEXTR_VGPR32d_VGPR32d_VGPR32d
   {31, 0, 0, 0, 0},  // BEXTR_VGPR64q_MEMq_VGPR64q
@@ -202,8 +202,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {52, 0, 0, 0, 0},  // BNDMOV_MEMq_BND
   {53, 0, 0, 0, 0},  // BNDSTX_MEMbnd32_BND
   {53, 0, 0, 0, 0},  // BNDSTX_MEMbnd64_BND
-  {54, 0, 0, 0, 0},  // BOUND_GPRv_MEMa16
-  {54, 0, 0, 0, 0},  // BOUND_GPRv_MEMa32
+  {54, 0, 0, 56, 0},  // BOUND_GPRv_MEMa16
+  {54, 0, 0, 56, 0},  // BOUND_GPRv_MEMa32
   {55, 0, 0, 0, 0},  // BSF_GPRv_GPRv
   {55, 0, 0, 0, 0},  // BSF_GPRv_MEMv
   {56, 0, 0, 0, 0},  // BSR_GPRv_GPRv
@@ -235,27 +235,27 @@ const zan_iform_row zan_iform_rows[6050] = {
   {65, 0, 0, 0, 0},  // BZHI_VGPR32d_VGPR32d_VGPR32d
   {65, 0, 0, 0, 0},  // BZHI_VGPR64q_MEMq_VGPR64q
   {65, 0, 0, 0, 0},  // BZHI_VGPR64q_VGPR64q_VGPR64q
-  {66, 0, 0, 0, 90},  // CALL_FAR_MEMp2
-  {66, 0, 0, 0, 90},  // CALL_FAR_PTRp_IMMw
-  {67, 0, 0, 0, 48},  // CALL_NEAR_GPRv
-  {67, 0, 0, 0, 48},  // CALL_NEAR_MEMv
-  {67, 0, 0, 0, 48},  // CALL_NEAR_RELBRd
-  {67, 0, 0, 0, 48},  // CALL_NEAR_RELBRz
-  {68, 0, 0, 0, 0},  // CBW
-  {69, 0, 0, 0, 0},  // CDQ
-  {70, 0, 0, 0, 0},  // CDQE
+  {66, 0, 0, 62, 90},  // CALL_FAR_MEMp2
+  {66, 0, 0, 62, 90},  // CALL_FAR_PTRp_IMMw
+  {67, 0, 0, 62, 48},  // CALL_NEAR_GPRv
+  {67, 0, 0, 62, 48},  // CALL_NEAR_MEMv
+  {67, 0, 0, 62, 48},  // CALL_NEAR_RELBRd
+  {67, 0, 0, 62, 48},  // CALL_NEAR_RELBRz
+  {68, 0, 0, 62, 0},  // CBW
+  {69, 0, 0, 59, 0},  // CDQ
+  {70, 0, 0, 65, 0},  // CDQE
   {71, 0, 0, 0, 0},  // CLAC
-  {72, 0, 0, 0, 0},  // CLC
-  {73, 0, 0, 0, 0},  // CLD
+  {72, 0, 0, 62, 0},  // CLC
+  {73, 0, 0, 62, 0},  // CLD
   {74, 0, 0, 0, 0},  // CLFLUSH_MEMmprefetch
   {75, 0, 0, 0, 0},  // CLFLUSHOPT_MEMmprefetch
   {76, 0, 0, 0, 0},  // CLGI
-  {77, 0, 0, 0, 0},  // CLI
+  {77, 0, 0, 62, 0},  // CLI
   {78, 0, 0, 0, 0},  // CLRSSBSY_MEMu64
   {79, 0, 0, 0, 0},  // CLTS
   {80, 0, 0, 0, 0},  // CLWB_MEMmprefetch
   {81, 0, 0, 0, 0},  // CLZERO_OrAX
-  {82, 0, 0, 0, 0},  // CMC
+  {82, 0, 0, 62, 0},  // CMC
   {83, 0, 0, 0, 0},  // CMOVB_GPRv_GPRv
   {83, 0, 0, 0, 0},  // CMOVB_GPRv_MEMv
   {84, 0, 0, 0, 0},  // CMOVBE_GPRv_GPRv
@@ -311,10 +311,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {101, 0, 0, 0, 0},  // CMPPS_XMMps_MEMps_IMMb
   {101, 0, 0, 0, 0},  // CMPPS_XMMps_XMMps_IMMb
   {102, 67, 9, 62, 0},  // CMPSB
-  {103, 67, 9, 62, 0},  // CMPSD
+  {103, 67, 9, 59, 0},  // CMPSD
   {104, 0, 0, 0, 14},  // CMPSD_XMM_XMMsd_MEMsd_IMMb
   {104, 0, 0, 0, 14},  // CMPSD_XMM_XMMsd_XMMsd_IMMb
-  {105, 67, 9, 62, 0},  // CMPSQ
+  {105, 67, 9, 65, 0},  // CMPSQ
   {106, 0, 0, 0, 0},  // CMPSS_XMMss_MEMss_IMMb
   {106, 0, 0, 0, 0},  // CMPSS_XMMss_XMMss_IMMb
   {107, 67, 9, 62, 0},  // CMPSW
@@ -333,7 +333,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {115, 0, 0, 0, 0},  // COMISS_XMMss_MEMss
   {115, 0, 0, 0, 0},  // COMISS_XMMss_XMMss
   {116, 0, 0, 0, 0},  // CPUID
-  {117, 0, 0, 0, 0},  // CQO
+  {117, 0, 0, 65, 0},  // CQO
   {118, 0, 0, 0, 0},  // CRC32_GPRyy_GPR8b
   {118, 0, 0, 0, 0},  // CRC32_GPRyy_GPRv
   {118, 0, 0, 0, 0},  // CRC32_GPRyy_MEMb
@@ -394,10 +394,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {140, 0, 0, 0, 0},  // CVTTSS2SI_GPR32d_XMMss
   {140, 0, 0, 0, 0},  // CVTTSS2SI_GPR64q_MEMss
   {140, 0, 0, 0, 0},  // CVTTSS2SI_GPR64q_XMMss
-  {141, 0, 0, 0, 0},  // CWD
-  {142, 0, 0, 0, 0},  // CWDE
-  {143, 0, 0, 0, 0},  // DAA
-  {144, 0, 0, 0, 0},  // DAS
+  {141, 0, 0, 62, 0},  // CWD
+  {142, 0, 0, 59, 0},  // CWDE
+  {143, 0, 0, 62, 0},  // DAA
+  {144, 0, 0, 62, 0},  // DAS
   {145, 11, 9, 62, 0},  // DEC_GPR8
   {145, 11, 9, 62, 0},  // DEC_GPRv_48
   {145, 11, 9, 62, 0},  // DEC_GPRv_FFr1
@@ -426,171 +426,171 @@ const zan_iform_row zan_iform_rows[6050] = {
   {156, 0, 0, 0, 0},  // ENCLU
   {157, 0, 0, 0, 0},  // ENDBR32
   {158, 0, 0, 0, 0},  // ENDBR64
-  {159, 0, 0, 0, 0},  // ENTER_IMMw_IMMb
+  {159, 0, 0, 56, 0},  // ENTER_IMMw_IMMb
   {160, 0, 0, 0, 0},  // EXTRACTPS_GPR32d_XMMdq_IMMb
   {160, 0, 0, 0, 0},  // EXTRACTPS_MEMd_XMMps_IMMb
   {161, 0, 0, 0, 0},  // EXTRQ_XMMq_IMMb_IMMb
   {161, 0, 0, 0, 0},  // EXTRQ_XMMq_XMMdq
-  {162, 0, 0, 0, 0},  // F2XM1
-  {163, 0, 0, 0, 0},  // FABS
-  {164, 0, 0, 0, 0},  // FADD_ST0_MEMm64real
-  {164, 0, 0, 0, 0},  // FADD_ST0_MEMmem32real
-  {164, 0, 0, 0, 0},  // FADD_ST0_X87
-  {164, 0, 0, 0, 0},  // FADD_X87_ST0
-  {165, 0, 0, 0, 0},  // FADDP_X87_ST0
-  {166, 0, 0, 0, 0},  // FBLD_ST0_MEMmem80dec
-  {167, 0, 0, 0, 0},  // FBSTP_MEMmem80dec_ST0
-  {168, 0, 0, 0, 0},  // FCHS
-  {169, 0, 0, 0, 0},  // FCMOVB_ST0_X87
-  {170, 0, 0, 0, 0},  // FCMOVBE_ST0_X87
-  {171, 0, 0, 0, 0},  // FCMOVE_ST0_X87
-  {172, 0, 0, 0, 0},  // FCMOVNB_ST0_X87
-  {173, 0, 0, 0, 0},  // FCMOVNBE_ST0_X87
-  {174, 0, 0, 0, 0},  // FCMOVNE_ST0_X87
-  {175, 0, 0, 0, 0},  // FCMOVNU_ST0_X87
-  {176, 0, 0, 0, 0},  // FCMOVU_ST0_X87
-  {177, 0, 0, 0, 0},  // FCOM_ST0_MEMm64real
-  {177, 0, 0, 0, 0},  // FCOM_ST0_MEMmem32real
-  {177, 0, 0, 0, 0},  // FCOM_ST0_X87
-  {177, 0, 0, 0, 0},  // FCOM_ST0_X87_DCD0
-  {178, 0, 0, 0, 0},  // FCOMI_ST0_X87
-  {179, 0, 0, 0, 0},  // FCOMIP_ST0_X87
-  {180, 0, 0, 0, 0},  // FCOMP_ST0_MEMm64real
-  {180, 0, 0, 0, 0},  // FCOMP_ST0_MEMmem32real
-  {180, 0, 0, 0, 0},  // FCOMP_ST0_X87
-  {180, 0, 0, 0, 0},  // FCOMP_ST0_X87_DCD1
-  {180, 0, 0, 0, 0},  // FCOMP_ST0_X87_DED0
-  {181, 0, 0, 0, 0},  // FCOMPP
-  {182, 0, 0, 0, 0},  // FCOS
-  {183, 0, 0, 0, 0},  // FDECSTP
-  {184, 0, 0, 0, 0},  // FDISI8087_NOP
-  {185, 0, 0, 0, 0},  // FDIV_ST0_MEMm64real
-  {185, 0, 0, 0, 0},  // FDIV_ST0_MEMmem32real
-  {185, 0, 0, 0, 0},  // FDIV_ST0_X87
-  {185, 0, 0, 0, 0},  // FDIV_X87_ST0
-  {186, 0, 0, 0, 0},  // FDIVP_X87_ST0
-  {187, 0, 0, 0, 0},  // FDIVR_ST0_MEMm64real
-  {187, 0, 0, 0, 0},  // FDIVR_ST0_MEMmem32real
-  {187, 0, 0, 0, 0},  // FDIVR_ST0_X87
-  {187, 0, 0, 0, 0},  // FDIVR_X87_ST0
-  {188, 0, 0, 0, 0},  // FDIVRP_X87_ST0
+  {162, 0, 0, 103, 0},  // F2XM1
+  {163, 0, 0, 103, 0},  // FABS
+  {164, 0, 0, 103, 0},  // FADD_ST0_MEMm64real
+  {164, 0, 0, 103, 0},  // FADD_ST0_MEMmem32real
+  {164, 0, 0, 103, 0},  // FADD_ST0_X87
+  {164, 0, 0, 103, 0},  // FADD_X87_ST0
+  {165, 0, 0, 103, 0},  // FADDP_X87_ST0
+  {166, 0, 0, 103, 0},  // FBLD_ST0_MEMmem80dec
+  {167, 0, 0, 103, 0},  // FBSTP_MEMmem80dec_ST0
+  {168, 0, 0, 103, 0},  // FCHS
+  {169, 0, 0, 103, 0},  // FCMOVB_ST0_X87
+  {170, 0, 0, 103, 0},  // FCMOVBE_ST0_X87
+  {171, 0, 0, 103, 0},  // FCMOVE_ST0_X87
+  {172, 0, 0, 103, 0},  // FCMOVNB_ST0_X87
+  {173, 0, 0, 103, 0},  // FCMOVNBE_ST0_X87
+  {174, 0, 0, 103, 0},  // FCMOVNE_ST0_X87
+  {175, 0, 0, 103, 0},  // FCMOVNU_ST0_X87
+  {176, 0, 0, 103, 0},  // FCMOVU_ST0_X87
+  {177, 0, 0, 103, 0},  // FCOM_ST0_MEMm64real
+  {177, 0, 0, 103, 0},  // FCOM_ST0_MEMmem32real
+  {177, 0, 0, 103, 0},  // FCOM_ST0_X87
+  {177, 0, 0, 103, 0},  // FCOM_ST0_X87_DCD0
+  {178, 0, 0, 103, 0},  // FCOMI_ST0_X87
+  {179, 0, 0, 103, 0},  // FCOMIP_ST0_X87
+  {180, 0, 0, 103, 0},  // FCOMP_ST0_MEMm64real
+  {180, 0, 0, 103, 0},  // FCOMP_ST0_MEMmem32real
+  {180, 0, 0, 103, 0},  // FCOMP_ST0_X87
+  {180, 0, 0, 103, 0},  // FCOMP_ST0_X87_DCD1
+  {180, 0, 0, 103, 0},  // FCOMP_ST0_X87_DED0
+  {181, 0, 0, 103, 0},  // FCOMPP
+  {182, 0, 0, 103, 0},  // FCOS
+  {183, 0, 0, 103, 0},  // FDECSTP
+  {184, 0, 0, 103, 0},  // FDISI8087_NOP
+  {185, 0, 0, 103, 0},  // FDIV_ST0_MEMm64real
+  {185, 0, 0, 103, 0},  // FDIV_ST0_MEMmem32real
+  {185, 0, 0, 103, 0},  // FDIV_ST0_X87
+  {185, 0, 0, 103, 0},  // FDIV_X87_ST0
+  {186, 0, 0, 103, 0},  // FDIVP_X87_ST0
+  {187, 0, 0, 103, 0},  // FDIVR_ST0_MEMm64real
+  {187, 0, 0, 103, 0},  // FDIVR_ST0_MEMmem32real
+  {187, 0, 0, 103, 0},  // FDIVR_ST0_X87
+  {187, 0, 0, 103, 0},  // FDIVR_X87_ST0
+  {188, 0, 0, 103, 0},  // FDIVRP_X87_ST0
   {189, 0, 0, 0, 0},  // FEMMS
-  {190, 0, 0, 0, 0},  // FENI8087_NOP
-  {191, 0, 0, 0, 0},  // FFREE_X87
-  {192, 0, 0, 0, 0},  // FFREEP_X87
-  {193, 0, 0, 0, 0},  // FIADD_ST0_MEMmem16int
-  {193, 0, 0, 0, 0},  // FIADD_ST0_MEMmem32int
-  {194, 0, 0, 0, 0},  // FICOM_ST0_MEMmem16int
-  {194, 0, 0, 0, 0},  // FICOM_ST0_MEMmem32int
-  {195, 0, 0, 0, 0},  // FICOMP_ST0_MEMmem16int
-  {195, 0, 0, 0, 0},  // FICOMP_ST0_MEMmem32int
-  {196, 0, 0, 0, 0},  // FIDIV_ST0_MEMmem16int
-  {196, 0, 0, 0, 0},  // FIDIV_ST0_MEMmem32int
-  {197, 0, 0, 0, 0},  // FIDIVR_ST0_MEMmem16int
-  {197, 0, 0, 0, 0},  // FIDIVR_ST0_MEMmem32int
-  {198, 0, 0, 0, 0},  // FILD_ST0_MEMm64int
-  {198, 0, 0, 0, 0},  // FILD_ST0_MEMmem16int
-  {198, 0, 0, 0, 0},  // FILD_ST0_MEMmem32int
-  {199, 0, 0, 0, 0},  // FIMUL_ST0_MEMmem16int
-  {199, 0, 0, 0, 0},  // FIMUL_ST0_MEMmem32int
-  {200, 0, 0, 0, 0},  // FINCSTP
-  {201, 0, 0, 0, 0},  // FIST_MEMmem16int_ST0
-  {201, 0, 0, 0, 0},  // FIST_MEMmem32int_ST0
-  {202, 0, 0, 0, 0},  // FISTP_MEMm64int_ST0
-  {202, 0, 0, 0, 0},  // FISTP_MEMmem16int_ST0
-  {202, 0, 0, 0, 0},  // FISTP_MEMmem32int_ST0
-  {203, 0, 0, 0, 0},  // FISTTP_MEMm64int_ST0
-  {203, 0, 0, 0, 0},  // FISTTP_MEMmem16int_ST0
-  {203, 0, 0, 0, 0},  // FISTTP_MEMmem32int_ST0
-  {204, 0, 0, 0, 0},  // FISUB_ST0_MEMmem16int
-  {204, 0, 0, 0, 0},  // FISUB_ST0_MEMmem32int
-  {205, 0, 0, 0, 0},  // FISUBR_ST0_MEMmem16int
-  {205, 0, 0, 0, 0},  // FISUBR_ST0_MEMmem32int
-  {206, 0, 0, 0, 0},  // FLD_ST0_MEMm64real
-  {206, 0, 0, 0, 0},  // FLD_ST0_MEMmem32real
-  {206, 0, 0, 0, 0},  // FLD_ST0_MEMmem80real
-  {206, 0, 0, 0, 0},  // FLD_ST0_X87
-  {207, 0, 0, 0, 0},  // FLD1
-  {208, 0, 0, 0, 0},  // FLDCW_MEMmem16
-  {209, 0, 0, 0, 0},  // FLDENV_MEMmem14
-  {209, 0, 0, 0, 0},  // FLDENV_MEMmem28
-  {210, 0, 0, 0, 0},  // FLDL2E
-  {211, 0, 0, 0, 0},  // FLDL2T
-  {212, 0, 0, 0, 0},  // FLDLG2
-  {213, 0, 0, 0, 0},  // FLDLN2
-  {214, 0, 0, 0, 0},  // FLDPI
-  {215, 0, 0, 0, 0},  // FLDZ
-  {216, 0, 0, 0, 0},  // FMUL_ST0_MEMm64real
-  {216, 0, 0, 0, 0},  // FMUL_ST0_MEMmem32real
-  {216, 0, 0, 0, 0},  // FMUL_ST0_X87
-  {216, 0, 0, 0, 0},  // FMUL_X87_ST0
-  {217, 0, 0, 0, 0},  // FMULP_X87_ST0
-  {218, 0, 0, 0, 0},  // FNCLEX
-  {219, 0, 0, 0, 0},  // FNINIT
-  {220, 0, 0, 0, 0},  // FNOP
-  {221, 0, 0, 0, 0},  // FNSAVE_MEMmem108
-  {221, 0, 0, 0, 0},  // FNSAVE_MEMmem94
-  {222, 0, 0, 0, 0},  // FNSTCW_MEMmem16
-  {223, 0, 0, 0, 0},  // FNSTENV_MEMmem14
-  {223, 0, 0, 0, 0},  // FNSTENV_MEMmem28
-  {224, 0, 0, 0, 0},  // FNSTSW_AX
-  {224, 0, 0, 0, 0},  // FNSTSW_MEMmem16
-  {225, 0, 0, 0, 0},  // FPATAN
-  {226, 0, 0, 0, 0},  // FPREM
-  {227, 0, 0, 0, 0},  // FPREM1
-  {228, 0, 0, 0, 0},  // FPTAN
-  {229, 0, 0, 0, 0},  // FRNDINT
-  {230, 0, 0, 0, 0},  // FRSTOR_MEMmem108
-  {230, 0, 0, 0, 0},  // FRSTOR_MEMmem94
-  {231, 0, 0, 0, 0},  // FSCALE
-  {232, 0, 0, 0, 0},  // FSETPM287_NOP
-  {233, 0, 0, 0, 0},  // FSIN
-  {234, 0, 0, 0, 0},  // FSINCOS
-  {235, 0, 0, 0, 0},  // FSQRT
-  {236, 0, 0, 0, 0},  // FST_MEMm64real_ST0
-  {236, 0, 0, 0, 0},  // FST_MEMmem32real_ST0
-  {236, 0, 0, 0, 0},  // FST_X87_ST0
-  {237, 0, 0, 0, 0},  // FSTP_MEMm64real_ST0
-  {237, 0, 0, 0, 0},  // FSTP_MEMmem32real_ST0
-  {237, 0, 0, 0, 0},  // FSTP_MEMmem80real_ST0
-  {237, 0, 0, 0, 0},  // FSTP_X87_ST0
-  {237, 0, 0, 0, 0},  // FSTP_X87_ST0_DFD0
-  {237, 0, 0, 0, 0},  // FSTP_X87_ST0_DFD1
-  {238, 0, 0, 0, 0},  // FSTPNCE_X87_ST0
-  {239, 0, 0, 0, 0},  // FSUB_ST0_MEMm64real
-  {239, 0, 0, 0, 0},  // FSUB_ST0_MEMmem32real
-  {239, 0, 0, 0, 0},  // FSUB_ST0_X87
-  {239, 0, 0, 0, 0},  // FSUB_X87_ST0
-  {240, 0, 0, 0, 0},  // FSUBP_X87_ST0
-  {241, 0, 0, 0, 0},  // FSUBR_ST0_MEMm64real
-  {241, 0, 0, 0, 0},  // FSUBR_ST0_MEMmem32real
-  {241, 0, 0, 0, 0},  // FSUBR_ST0_X87
-  {241, 0, 0, 0, 0},  // FSUBR_X87_ST0
-  {242, 0, 0, 0, 0},  // FSUBRP_X87_ST0
-  {243, 0, 0, 0, 0},  // FTST
-  {244, 0, 0, 0, 0},  // FUCOM_ST0_X87
-  {245, 0, 0, 0, 0},  // FUCOMI_ST0_X87
-  {246, 0, 0, 0, 0},  // FUCOMIP_ST0_X87
-  {247, 0, 0, 0, 0},  // FUCOMP_ST0_X87
-  {248, 0, 0, 0, 0},  // FUCOMPP
-  {249, 0, 0, 0, 0},  // FWAIT
-  {250, 0, 0, 0, 0},  // FXAM
-  {251, 0, 0, 0, 0},  // FXCH_ST0_X87
-  {251, 0, 0, 0, 0},  // FXCH_ST0_X87_DDC1
-  {251, 0, 0, 0, 0},  // FXCH_ST0_X87_DFC1
+  {190, 0, 0, 103, 0},  // FENI8087_NOP
+  {191, 0, 0, 103, 0},  // FFREE_X87
+  {192, 0, 0, 103, 0},  // FFREEP_X87
+  {193, 0, 0, 103, 0},  // FIADD_ST0_MEMmem16int
+  {193, 0, 0, 103, 0},  // FIADD_ST0_MEMmem32int
+  {194, 0, 0, 103, 0},  // FICOM_ST0_MEMmem16int
+  {194, 0, 0, 103, 0},  // FICOM_ST0_MEMmem32int
+  {195, 0, 0, 103, 0},  // FICOMP_ST0_MEMmem16int
+  {195, 0, 0, 103, 0},  // FICOMP_ST0_MEMmem32int
+  {196, 0, 0, 103, 0},  // FIDIV_ST0_MEMmem16int
+  {196, 0, 0, 103, 0},  // FIDIV_ST0_MEMmem32int
+  {197, 0, 0, 103, 0},  // FIDIVR_ST0_MEMmem16int
+  {197, 0, 0, 103, 0},  // FIDIVR_ST0_MEMmem32int
+  {198, 0, 0, 103, 0},  // FILD_ST0_MEMm64int
+  {198, 0, 0, 103, 0},  // FILD_ST0_MEMmem16int
+  {198, 0, 0, 103, 0},  // FILD_ST0_MEMmem32int
+  {199, 0, 0, 103, 0},  // FIMUL_ST0_MEMmem16int
+  {199, 0, 0, 103, 0},  // FIMUL_ST0_MEMmem32int
+  {200, 0, 0, 103, 0},  // FINCSTP
+  {201, 0, 0, 103, 0},  // FIST_MEMmem16int_ST0
+  {201, 0, 0, 103, 0},  // FIST_MEMmem32int_ST0
+  {202, 0, 0, 103, 0},  // FISTP_MEMm64int_ST0
+  {202, 0, 0, 103, 0},  // FISTP_MEMmem16int_ST0
+  {202, 0, 0, 103, 0},  // FISTP_MEMmem32int_ST0
+  {203, 0, 0, 103, 0},  // FISTTP_MEMm64int_ST0
+  {203, 0, 0, 103, 0},  // FISTTP_MEMmem16int_ST0
+  {203, 0, 0, 103, 0},  // FISTTP_MEMmem32int_ST0
+  {204, 0, 0, 103, 0},  // FISUB_ST0_MEMmem16int
+  {204, 0, 0, 103, 0},  // FISUB_ST0_MEMmem32int
+  {205, 0, 0, 103, 0},  // FISUBR_ST0_MEMmem16int
+  {205, 0, 0, 103, 0},  // FISUBR_ST0_MEMmem32int
+  {206, 0, 0, 103, 0},  // FLD_ST0_MEMm64real
+  {206, 0, 0, 103, 0},  // FLD_ST0_MEMmem32real
+  {206, 0, 0, 103, 0},  // FLD_ST0_MEMmem80real
+  {206, 0, 0, 103, 0},  // FLD_ST0_X87
+  {207, 0, 0, 103, 0},  // FLD1
+  {208, 0, 0, 103, 0},  // FLDCW_MEMmem16
+  {209, 0, 0, 103, 0},  // FLDENV_MEMmem14
+  {209, 0, 0, 103, 0},  // FLDENV_MEMmem28
+  {210, 0, 0, 103, 0},  // FLDL2E
+  {211, 0, 0, 103, 0},  // FLDL2T
+  {212, 0, 0, 103, 0},  // FLDLG2
+  {213, 0, 0, 103, 0},  // FLDLN2
+  {214, 0, 0, 103, 0},  // FLDPI
+  {215, 0, 0, 103, 0},  // FLDZ
+  {216, 0, 0, 103, 0},  // FMUL_ST0_MEMm64real
+  {216, 0, 0, 103, 0},  // FMUL_ST0_MEMmem32real
+  {216, 0, 0, 103, 0},  // FMUL_ST0_X87
+  {216, 0, 0, 103, 0},  // FMUL_X87_ST0
+  {217, 0, 0, 103, 0},  // FMULP_X87_ST0
+  {218, 0, 0, 103, 0},  // FNCLEX
+  {219, 0, 0, 103, 0},  // FNINIT
+  {220, 0, 0, 103, 0},  // FNOP
+  {221, 0, 0, 103, 0},  // FNSAVE_MEMmem108
+  {221, 0, 0, 103, 0},  // FNSAVE_MEMmem94
+  {222, 0, 0, 103, 0},  // FNSTCW_MEMmem16
+  {223, 0, 0, 103, 0},  // FNSTENV_MEMmem14
+  {223, 0, 0, 103, 0},  // FNSTENV_MEMmem28
+  {224, 0, 0, 103, 0},  // FNSTSW_AX
+  {224, 0, 0, 103, 0},  // FNSTSW_MEMmem16
+  {225, 0, 0, 103, 0},  // FPATAN
+  {226, 0, 0, 103, 0},  // FPREM
+  {227, 0, 0, 103, 0},  // FPREM1
+  {228, 0, 0, 103, 0},  // FPTAN
+  {229, 0, 0, 103, 0},  // FRNDINT
+  {230, 0, 0, 103, 0},  // FRSTOR_MEMmem108
+  {230, 0, 0, 103, 0},  // FRSTOR_MEMmem94
+  {231, 0, 0, 103, 0},  // FSCALE
+  {232, 0, 0, 103, 0},  // FSETPM287_NOP
+  {233, 0, 0, 103, 0},  // FSIN
+  {234, 0, 0, 103, 0},  // FSINCOS
+  {235, 0, 0, 103, 0},  // FSQRT
+  {236, 0, 0, 103, 0},  // FST_MEMm64real_ST0
+  {236, 0, 0, 103, 0},  // FST_MEMmem32real_ST0
+  {236, 0, 0, 103, 0},  // FST_X87_ST0
+  {237, 0, 0, 103, 0},  // FSTP_MEMm64real_ST0
+  {237, 0, 0, 103, 0},  // FSTP_MEMmem32real_ST0
+  {237, 0, 0, 103, 0},  // FSTP_MEMmem80real_ST0
+  {237, 0, 0, 103, 0},  // FSTP_X87_ST0
+  {237, 0, 0, 103, 0},  // FSTP_X87_ST0_DFD0
+  {237, 0, 0, 103, 0},  // FSTP_X87_ST0_DFD1
+  {238, 0, 0, 103, 0},  // FSTPNCE_X87_ST0
+  {239, 0, 0, 103, 0},  // FSUB_ST0_MEMm64real
+  {239, 0, 0, 103, 0},  // FSUB_ST0_MEMmem32real
+  {239, 0, 0, 103, 0},  // FSUB_ST0_X87
+  {239, 0, 0, 103, 0},  // FSUB_X87_ST0
+  {240, 0, 0, 103, 0},  // FSUBP_X87_ST0
+  {241, 0, 0, 103, 0},  // FSUBR_ST0_MEMm64real
+  {241, 0, 0, 103, 0},  // FSUBR_ST0_MEMmem32real
+  {241, 0, 0, 103, 0},  // FSUBR_ST0_X87
+  {241, 0, 0, 103, 0},  // FSUBR_X87_ST0
+  {242, 0, 0, 103, 0},  // FSUBRP_X87_ST0
+  {243, 0, 0, 103, 0},  // FTST
+  {244, 0, 0, 103, 0},  // FUCOM_ST0_X87
+  {245, 0, 0, 103, 0},  // FUCOMI_ST0_X87
+  {246, 0, 0, 103, 0},  // FUCOMIP_ST0_X87
+  {247, 0, 0, 103, 0},  // FUCOMP_ST0_X87
+  {248, 0, 0, 103, 0},  // FUCOMPP
+  {249, 0, 0, 103, 0},  // FWAIT
+  {250, 0, 0, 103, 0},  // FXAM
+  {251, 0, 0, 103, 0},  // FXCH_ST0_X87
+  {251, 0, 0, 103, 0},  // FXCH_ST0_X87_DDC1
+  {251, 0, 0, 103, 0},  // FXCH_ST0_X87_DFC1
   {252, 0, 0, 0, 0},  // FXRSTOR_MEMmfpxenv
   {253, 0, 0, 0, 0},  // FXRSTOR64_MEMmfpxenv
   {254, 0, 0, 0, 0},  // FXSAVE_MEMmfpxenv
   {255, 0, 0, 0, 0},  // FXSAVE64_MEMmfpxenv
-  {256, 0, 0, 0, 0},  // FXTRACT
-  {257, 0, 0, 0, 0},  // FYL2X
-  {258, 0, 0, 0, 0},  // FYL2XP1
+  {256, 0, 0, 103, 0},  // FXTRACT
+  {257, 0, 0, 103, 0},  // FYL2X
+  {258, 0, 0, 103, 0},  // FYL2XP1
   {259, 0, 0, 0, 0},  // GETSEC
   {260, 0, 0, 0, 0},  // HADDPD_XMMpd_MEMpd
   {260, 0, 0, 0, 0},  // HADDPD_XMMpd_XMMpd
   {261, 0, 0, 0, 0},  // HADDPS_XMMps_MEMps
   {261, 0, 0, 0, 0},  // HADDPS_XMMps_XMMps
-  {262, 0, 0, 0, 0},  // HLT
+  {262, 0, 0, 62, 0},  // HLT
   {263, 0, 0, 0, 0},  // HSUBPD_XMMpd_MEMpd
   {263, 0, 0, 0, 0},  // HSUBPD_XMMpd_XMMpd
   {264, 0, 0, 0, 0},  // HSUBPS_XMMps_MEMps
@@ -602,17 +602,17 @@ const zan_iform_row zan_iform_rows[6050] = {
   {266, 11, 9, 62, 0},  // IMUL_GPR8
   {266, 11, 9, 62, 0},  // IMUL_GPRv
   {266, 11, 9, 62, 0},  // IMUL_GPRv_GPRv
-  {266, 11, 9, 62, 0},  // IMUL_GPRv_GPRv_IMMb
-  {266, 11, 9, 62, 0},  // IMUL_GPRv_GPRv_IMMz
+  {266, 11, 9, 56, 0},  // IMUL_GPRv_GPRv_IMMb
+  {266, 11, 9, 56, 0},  // IMUL_GPRv_GPRv_IMMz
   {266, 11, 9, 62, 0},  // IMUL_GPRv_MEMv
-  {266, 11, 9, 62, 0},  // IMUL_GPRv_MEMv_IMMb
-  {266, 11, 9, 62, 0},  // IMUL_GPRv_MEMv_IMMz
+  {266, 11, 9, 56, 0},  // IMUL_GPRv_MEMv_IMMb
+  {266, 11, 9, 56, 0},  // IMUL_GPRv_MEMv_IMMz
   {266, 11, 9, 62, 0},  // IMUL_MEMb
   {266, 11, 9, 62, 0},  // IMUL_MEMv
-  {267, 0, 0, 0, 0},  // IN_AL_DX
-  {267, 0, 0, 0, 0},  // IN_AL_IMMb
-  {267, 0, 0, 0, 0},  // IN_OeAX_DX
-  {267, 0, 0, 0, 0},  // IN_OeAX_IMMb
+  {267, 0, 0, 62, 0},  // IN_AL_DX
+  {267, 0, 0, 62, 0},  // IN_AL_IMMb
+  {267, 0, 0, 62, 0},  // IN_OeAX_DX
+  {267, 0, 0, 62, 0},  // IN_OeAX_IMMb
   {268, 11, 9, 62, 0},  // INC_GPR8
   {268, 11, 9, 62, 0},  // INC_GPRv_40
   {268, 11, 9, 62, 0},  // INC_GPRv_FFr0
@@ -622,17 +622,17 @@ const zan_iform_row zan_iform_rows[6050] = {
   {270, 0, 0, 0, 0},  // INCSSPQ_GPR64u8
   {271, 11, 9, 62, 94},  // INC_LOCK_MEMb
   {271, 11, 9, 62, 94},  // INC_LOCK_MEMv
-  {272, 67, 9, 62, 0},  // INSB
-  {273, 67, 9, 62, 0},  // INSD
+  {272, 67, 9, 56, 0},  // INSB
+  {273, 67, 9, 59, 0},  // INSD
   {274, 0, 0, 0, 0},  // INSERTPS_XMMps_MEMd_IMMb
   {274, 0, 0, 0, 0},  // INSERTPS_XMMps_XMMps_IMMb
   {275, 0, 0, 0, 0},  // INSERTQ_XMMq_XMMdq
   {275, 0, 0, 0, 0},  // INSERTQ_XMMq_XMMq_IMMb_IMMb
-  {276, 67, 9, 62, 88},  // INSW
-  {277, 0, 0, 0, 0},  // INT_IMMb
-  {278, 0, 0, 0, 0},  // INT1
-  {279, 0, 0, 0, 0},  // INT3
-  {280, 0, 0, 0, 0},  // INTO
+  {276, 67, 9, 56, 88},  // INSW
+  {277, 0, 0, 62, 0},  // INT_IMMb
+  {278, 0, 0, 59, 0},  // INT1
+  {279, 0, 0, 62, 0},  // INT3
+  {280, 0, 0, 62, 0},  // INTO
   {281, 0, 0, 0, 0},  // INVD
   {282, 0, 0, 0, 0},  // INVEPT_GPR32_MEMdq
   {282, 0, 0, 0, 0},  // INVEPT_GPR64_MEMdq
@@ -642,9 +642,9 @@ const zan_iform_row zan_iform_rows[6050] = {
   {285, 0, 0, 0, 0},  // INVPCID_GPR64_MEMdq
   {286, 0, 0, 0, 0},  // INVVPID_GPR32_MEMdq
   {286, 0, 0, 0, 0},  // INVVPID_GPR64_MEMdq
-  {287, 0, 0, 0, 0},  // IRET
-  {288, 0, 0, 0, 0},  // IRETD
-  {289, 0, 0, 0, 0},  // IRETQ
+  {287, 0, 0, 62, 0},  // IRET
+  {288, 0, 0, 59, 0},  // IRETD
+  {289, 0, 0, 65, 0},  // IRETQ
   {290, 24, 9, 62, 0},  // JB_RELBRb
   {290, 24, 9, 62, 0},  // JB_RELBRd
   {290, 24, 9, 62, 0},  // JB_RELBRz
@@ -652,20 +652,20 @@ const zan_iform_row zan_iform_rows[6050] = {
   {291, 24, 9, 62, 0},  // JBE_RELBRd
   {291, 24, 9, 62, 0},  // JBE_RELBRz
   {292, 24, 9, 62, 0},  // JCXZ_RELBRb
-  {293, 24, 9, 62, 0},  // JECXZ_RELBRb
+  {293, 24, 9, 59, 0},  // JECXZ_RELBRb
   {294, 24, 9, 62, 0},  // JL_RELBRb
   {294, 24, 9, 62, 0},  // JL_RELBRd
   {294, 24, 9, 62, 0},  // JL_RELBRz
   {295, 24, 9, 62, 0},  // JLE_RELBRb
   {295, 24, 9, 62, 0},  // JLE_RELBRd
   {295, 24, 9, 62, 0},  // JLE_RELBRz
-  {296, 0, 0, 0, 0},  // JMP_GPRv
-  {296, 0, 0, 0, 0},  // JMP_MEMv
-  {296, 0, 0, 0, 0},  // JMP_RELBRb
-  {296, 0, 0, 0, 0},  // JMP_RELBRd
-  {296, 0, 0, 0, 0},  // JMP_RELBRz
-  {297, 0, 0, 0, 104},  // JMP_FAR_MEMp2
-  {297, 0, 0, 0, 104},  // JMP_FAR_PTRp_IMMw
+  {296, 0, 0, 62, 0},  // JMP_GPRv
+  {296, 0, 0, 62, 0},  // JMP_MEMv
+  {296, 0, 0, 62, 0},  // JMP_RELBRb
+  {296, 0, 0, 62, 0},  // JMP_RELBRd
+  {296, 0, 0, 62, 0},  // JMP_RELBRz
+  {297, 0, 0, 62, 104},  // JMP_FAR_MEMp2
+  {297, 0, 0, 62, 104},  // JMP_FAR_PTRp_IMMw
   {298, 24, 9, 62, 0},  // JNB_RELBRb
   {298, 24, 9, 62, 0},  // JNB_RELBRd
   {298, 24, 9, 62, 0},  // JNB_RELBRz
@@ -696,7 +696,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {307, 24, 9, 62, 0},  // JP_RELBRb
   {307, 24, 9, 62, 0},  // JP_RELBRd
   {307, 24, 9, 62, 0},  // JP_RELBRz
-  {308, 24, 9, 62, 0},  // JRCXZ_RELBRb
+  {308, 24, 9, 65, 0},  // JRCXZ_RELBRb
   {309, 24, 9, 62, 0},  // JS_RELBRb
   {309, 24, 9, 62, 0},  // JS_RELBRd
   {309, 24, 9, 62, 0},  // JS_RELBRz
@@ -770,15 +770,15 @@ const zan_iform_row zan_iform_rows[6050] = {
   {359, 0, 0, 0, 0},  // KXORD_MASKmskw_MASKmskw_MASKmskw_AVX512
   {360, 0, 0, 0, 0},  // KXORQ_MASKmskw_MASKmskw_MASKmskw_AVX512
   {361, 0, 0, 0, 0},  // KXORW_MASKmskw_MASKmskw_MASKmskw_AVX512
-  {362, 0, 0, 0, 0},  // LAHF
+  {362, 0, 0, 64, 0},  // LAHF
   {363, 0, 0, 0, 0},  // LAR_GPRv_GPRv
   {363, 0, 0, 0, 0},  // LAR_GPRv_MEMw
   {364, 0, 0, 0, 0},  // LDDQU_XMMpd_MEMdq
   {365, 0, 0, 0, 0},  // LDMXCSR_MEMd
-  {366, 0, 0, 0, 0},  // LDS_GPRz_MEMp
-  {367, 0, 0, 0, 0},  // LEA_GPRv_AGEN
-  {368, 0, 0, 0, 0},  // LEAVE
-  {369, 0, 0, 0, 0},  // LES_GPRz_MEMp
+  {366, 0, 0, 62, 0},  // LDS_GPRz_MEMp
+  {367, 0, 0, 62, 0},  // LEA_GPRv_AGEN
+  {368, 0, 0, 56, 0},  // LEAVE
+  {369, 0, 0, 62, 0},  // LES_GPRz_MEMp
   {370, 0, 0, 0, 0},  // LFENCE
   {371, 0, 0, 0, 0},  // LFS_GPRv_MEMp2
   {372, 0, 0, 0, 0},  // LGDT_MEMs
@@ -792,8 +792,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {377, 0, 0, 0, 0},  // LMSW_GPR16
   {377, 0, 0, 0, 0},  // LMSW_MEMw
   {378, 67, 9, 62, 0},  // LODSB
-  {379, 67, 9, 62, 0},  // LODSD
-  {380, 67, 9, 62, 0},  // LODSQ
+  {379, 67, 9, 59, 0},  // LODSD
+  {380, 67, 9, 65, 0},  // LODSQ
   {381, 67, 9, 62, 0},  // LODSW
   {382, 24, 9, 62, 0},  // LOOP_RELBRb
   {383, 24, 9, 62, 0},  // LOOPE_RELBRb
@@ -919,7 +919,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {428, 0, 0, 0, 0},  // MOVQ_XMMdq_XMMq_0FD6
   {429, 0, 0, 0, 0},  // MOVQ2DQ_XMMdq_MMXq
   {430, 67, 9, 62, 0},  // MOVSB
-  {431, 67, 9, 62, 0},  // MOVSD
+  {431, 67, 9, 59, 0},  // MOVSD
   {432, 0, 0, 0, 2},  // MOVSD_XMM_MEMsd_XMMsd
   {432, 0, 0, 0, 2},  // MOVSD_XMM_XMMdq_MEMsd
   {432, 0, 0, 0, 2},  // MOVSD_XMM_XMMsd_XMMsd_0F10
@@ -928,7 +928,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {433, 0, 0, 0, 0},  // MOVSHDUP_XMMps_XMMps
   {434, 0, 0, 0, 0},  // MOVSLDUP_XMMps_MEMps
   {434, 0, 0, 0, 0},  // MOVSLDUP_XMMps_XMMps
-  {435, 67, 9, 62, 0},  // MOVSQ
+  {435, 67, 9, 65, 0},  // MOVSQ
   {436, 0, 0, 0, 0},  // MOVSS_MEMss_XMMss
   {436, 0, 0, 0, 0},  // MOVSS_XMMdq_MEMss
   {436, 0, 0, 0, 0},  // MOVSS_XMMss_XMMss_0F10
@@ -938,8 +938,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {438, 0, 0, 0, 0},  // MOVSX_GPRv_GPR8
   {438, 0, 0, 0, 0},  // MOVSX_GPRv_MEMb
   {438, 0, 0, 0, 0},  // MOVSX_GPRv_MEMw
-  {439, 0, 0, 0, 0},  // MOVSXD_GPRv_GPR32
-  {439, 0, 0, 0, 0},  // MOVSXD_GPRv_MEMd
+  {439, 0, 0, 65, 0},  // MOVSXD_GPRv_GPR32
+  {439, 0, 0, 65, 0},  // MOVSXD_GPRv_MEMd
   {440, 0, 0, 0, 0},  // MOVUPD_MEMpd_XMMpd
   {440, 0, 0, 0, 0},  // MOVUPD_XMMpd_MEMpd
   {440, 0, 0, 0, 0},  // MOVUPD_XMMpd_XMMpd_0F10
@@ -985,34 +985,34 @@ const zan_iform_row zan_iform_rows[6050] = {
   {453, 11, 9, 62, 0},  // NEG_MEMv
   {454, 11, 9, 62, 74},  // NEG_LOCK_MEMb
   {454, 11, 9, 62, 74},  // NEG_LOCK_MEMv
-  {455, 0, 0, 0, 0},  // NOP_90
-  {455, 0, 0, 0, 0},  // NOP_GPRv_0F18r0
-  {455, 0, 0, 0, 0},  // NOP_GPRv_0F18r1
-  {455, 0, 0, 0, 0},  // NOP_GPRv_0F18r2
-  {455, 0, 0, 0, 0},  // NOP_GPRv_0F18r3
-  {455, 0, 0, 0, 0},  // NOP_GPRv_0F18r4
-  {455, 0, 0, 0, 0},  // NOP_GPRv_0F18r5
-  {455, 0, 0, 0, 0},  // NOP_GPRv_0F18r6
-  {455, 0, 0, 0, 0},  // NOP_GPRv_0F18r7
-  {455, 0, 0, 0, 0},  // NOP_GPRv_GPRv_0F0D
-  {455, 0, 0, 0, 0},  // NOP_GPRv_GPRv_0F19
-  {455, 0, 0, 0, 0},  // NOP_GPRv_GPRv_0F1A
-  {455, 0, 0, 0, 0},  // NOP_GPRv_GPRv_0F1B
-  {455, 0, 0, 0, 0},  // NOP_GPRv_GPRv_0F1C
-  {455, 0, 0, 0, 0},  // NOP_GPRv_GPRv_0F1D
-  {455, 0, 0, 0, 0},  // NOP_GPRv_GPRv_0F1E
-  {455, 0, 0, 0, 0},  // NOP_GPRv_GPRv_0F1F
-  {455, 0, 0, 0, 0},  // NOP_GPRv_MEM_0F1B
-  {455, 0, 0, 0, 0},  // NOP_GPRv_MEMv_0F1A
-  {455, 0, 0, 0, 0},  // NOP_MEMv_0F18r4
-  {455, 0, 0, 0, 0},  // NOP_MEMv_0F18r5
-  {455, 0, 0, 0, 0},  // NOP_MEMv_0F18r6
-  {455, 0, 0, 0, 0},  // NOP_MEMv_0F18r7
-  {455, 0, 0, 0, 0},  // NOP_MEMv_GPRv_0F19
-  {455, 0, 0, 0, 0},  // NOP_MEMv_GPRv_0F1C
-  {455, 0, 0, 0, 0},  // NOP_MEMv_GPRv_0F1D
-  {455, 0, 0, 0, 0},  // NOP_MEMv_GPRv_0F1E
-  {455, 0, 0, 0, 0},  // NOP_MEMv_GPRv_0F1F
+  {455, 0, 0, 62, 0},  // NOP_90
+  {455, 0, 0, 62, 0},  // NOP_GPRv_0F18r0
+  {455, 0, 0, 62, 0},  // NOP_GPRv_0F18r1
+  {455, 0, 0, 62, 0},  // NOP_GPRv_0F18r2
+  {455, 0, 0, 62, 0},  // NOP_GPRv_0F18r3
+  {455, 0, 0, 62, 0},  // NOP_GPRv_0F18r4
+  {455, 0, 0, 62, 0},  // NOP_GPRv_0F18r5
+  {455, 0, 0, 62, 0},  // NOP_GPRv_0F18r6
+  {455, 0, 0, 62, 0},  // NOP_GPRv_0F18r7
+  {455, 0, 0, 62, 0},  // NOP_GPRv_GPRv_0F0D
+  {455, 0, 0, 62, 0},  // NOP_GPRv_GPRv_0F19
+  {455, 0, 0, 62, 0},  // NOP_GPRv_GPRv_0F1A
+  {455, 0, 0, 62, 0},  // NOP_GPRv_GPRv_0F1B
+  {455, 0, 0, 62, 0},  // NOP_GPRv_GPRv_0F1C
+  {455, 0, 0, 62, 0},  // NOP_GPRv_GPRv_0F1D
+  {455, 0, 0, 62, 0},  // NOP_GPRv_GPRv_0F1E
+  {455, 0, 0, 62, 0},  // NOP_GPRv_GPRv_0F1F
+  {455, 0, 0, 62, 0},  // NOP_GPRv_MEM_0F1B
+  {455, 0, 0, 62, 0},  // NOP_GPRv_MEMv_0F1A
+  {455, 0, 0, 62, 0},  // NOP_MEMv_0F18r4
+  {455, 0, 0, 62, 0},  // NOP_MEMv_0F18r5
+  {455, 0, 0, 62, 0},  // NOP_MEMv_0F18r6
+  {455, 0, 0, 62, 0},  // NOP_MEMv_0F18r7
+  {455, 0, 0, 62, 0},  // NOP_MEMv_GPRv_0F19
+  {455, 0, 0, 62, 0},  // NOP_MEMv_GPRv_0F1C
+  {455, 0, 0, 62, 0},  // NOP_MEMv_GPRv_0F1D
+  {455, 0, 0, 62, 0},  // NOP_MEMv_GPRv_0F1E
+  {455, 0, 0, 62, 0},  // NOP_MEMv_GPRv_0F1F
   {464, 39, 9, 62, 0},  // NOT_GPR8
   {464, 39, 9, 62, 0},  // NOT_GPRv
   {464, 39, 9, 62, 0},  // NOT_MEMb
@@ -1047,13 +1047,13 @@ const zan_iform_row zan_iform_rows[6050] = {
   {469, 39, 9, 62, 40},  // OR_LOCK_MEMv_GPRv
   {469, 39, 9, 62, 40},  // OR_LOCK_MEMv_IMMb
   {469, 39, 9, 62, 40},  // OR_LOCK_MEMv_IMMz
-  {470, 0, 0, 0, 0},  // OUT_DX_AL
-  {470, 0, 0, 0, 0},  // OUT_DX_OeAX
-  {470, 0, 0, 0, 0},  // OUT_IMMb_AL
-  {470, 0, 0, 0, 0},  // OUT_IMMb_OeAX
-  {471, 67, 9, 62, 0},  // OUTSB
-  {472, 67, 9, 62, 0},  // OUTSD
-  {473, 67, 9, 62, 0},  // OUTSW
+  {470, 0, 0, 62, 0},  // OUT_DX_AL
+  {470, 0, 0, 62, 0},  // OUT_DX_OeAX
+  {470, 0, 0, 62, 0},  // OUT_IMMb_AL
+  {470, 0, 0, 62, 0},  // OUT_IMMb_OeAX
+  {471, 67, 9, 56, 0},  // OUTSB
+  {472, 67, 9, 59, 0},  // OUTSD
+  {473, 67, 9, 56, 0},  // OUTSW
   {474, 0, 0, 0, 0},  // PABSB_MMXq_MEMq
   {474, 0, 0, 0, 0},  // PABSB_MMXq_MMXq
   {474, 0, 0, 0, 0},  // PABSB_XMMdq_MEMdq
@@ -1365,21 +1365,21 @@ const zan_iform_row zan_iform_rows[6050] = {
   {584, 0, 0, 0, 0},  // PMULUDQ_MMXq_MMXq
   {584, 0, 0, 0, 0},  // PMULUDQ_XMMdq_MEMdq
   {584, 0, 0, 0, 0},  // PMULUDQ_XMMdq_XMMdq
-  {585, 0, 0, 0, 0},  // POP_DS
-  {585, 0, 0, 0, 0},  // POP_ES
-  {585, 0, 0, 0, 0},  // POP_FS
-  {585, 0, 0, 0, 0},  // POP_GPRv_51
-  {585, 0, 0, 0, 0},  // POP_GPRv_8F
-  {585, 0, 0, 0, 0},  // POP_GS
-  {585, 0, 0, 0, 0},  // POP_MEMv
-  {585, 0, 0, 0, 0},  // POP_SS
-  {586, 0, 0, 0, 0},  // POPA
-  {587, 0, 0, 0, 0},  // POPAD
+  {585, 0, 0, 62, 0},  // POP_DS
+  {585, 0, 0, 62, 0},  // POP_ES
+  {585, 0, 0, 62, 0},  // POP_FS
+  {585, 0, 0, 62, 0},  // POP_GPRv_51
+  {585, 0, 0, 62, 0},  // POP_GPRv_8F
+  {585, 0, 0, 62, 0},  // POP_GS
+  {585, 0, 0, 62, 0},  // POP_MEMv
+  {585, 0, 0, 62, 0},  // POP_SS
+  {586, 0, 0, 56, 0},  // POPA
+  {587, 0, 0, 59, 0},  // POPAD
   {588, 0, 0, 0, 0},  // POPCNT_GPRv_GPRv
   {588, 0, 0, 0, 0},  // POPCNT_GPRv_MEMv
-  {589, 0, 0, 0, 0},  // POPF
-  {590, 0, 0, 0, 0},  // POPFD
-  {591, 0, 0, 0, 0},  // POPFQ
+  {589, 0, 0, 62, 0},  // POPF
+  {590, 0, 0, 59, 0},  // POPFD
+  {591, 0, 0, 65, 0},  // POPFQ
   {592, 0, 0, 0, 0},  // POR_MMXq_MEMq
   {592, 0, 0, 0, 0},  // POR_MMXq_MMXq
   {592, 0, 0, 0, 0},  // POR_XMMdq_MEMdq
@@ -1540,54 +1540,54 @@ const zan_iform_row zan_iform_rows[6050] = {
   {638, 0, 0, 0, 0},  // PUNPCKLWD_MMXq_MMXd
   {638, 0, 0, 0, 0},  // PUNPCKLWD_XMMdq_MEMdq
   {638, 0, 0, 0, 0},  // PUNPCKLWD_XMMdq_XMMq
-  {639, 0, 0, 0, 0},  // PUSH_CS
-  {639, 0, 0, 0, 0},  // PUSH_DS
-  {639, 0, 0, 0, 0},  // PUSH_ES
-  {639, 0, 0, 0, 0},  // PUSH_FS
-  {639, 0, 0, 0, 0},  // PUSH_GPRv_50
-  {639, 0, 0, 0, 0},  // PUSH_GPRv_FFr6
-  {639, 0, 0, 0, 0},  // PUSH_GS
-  {639, 0, 0, 0, 0},  // PUSH_IMMb
-  {639, 0, 0, 0, 0},  // PUSH_IMMz
-  {639, 0, 0, 0, 0},  // PUSH_MEMv
-  {639, 0, 0, 0, 0},  // PUSH_SS
-  {640, 0, 0, 0, 0},  // PUSHA
-  {641, 0, 0, 0, 0},  // PUSHAD
-  {642, 0, 0, 0, 0},  // PUSHF
-  {643, 0, 0, 0, 0},  // PUSHFD
-  {644, 0, 0, 0, 0},  // PUSHFQ
+  {639, 0, 0, 62, 0},  // PUSH_CS
+  {639, 0, 0, 62, 0},  // PUSH_DS
+  {639, 0, 0, 62, 0},  // PUSH_ES
+  {639, 0, 0, 62, 0},  // PUSH_FS
+  {639, 0, 0, 62, 0},  // PUSH_GPRv_50
+  {639, 0, 0, 62, 0},  // PUSH_GPRv_FFr6
+  {639, 0, 0, 62, 0},  // PUSH_GS
+  {639, 0, 0, 56, 0},  // PUSH_IMMb
+  {639, 0, 0, 56, 0},  // PUSH_IMMz
+  {639, 0, 0, 62, 0},  // PUSH_MEMv
+  {639, 0, 0, 62, 0},  // PUSH_SS
+  {640, 0, 0, 56, 0},  // PUSHA
+  {641, 0, 0, 59, 0},  // PUSHAD
+  {642, 0, 0, 62, 0},  // PUSHF
+  {643, 0, 0, 59, 0},  // PUSHFD
+  {644, 0, 0, 65, 0},  // PUSHFQ
   {645, 0, 0, 0, 0},  // PXOR_MMXq_MEMq
   {645, 0, 0, 0, 0},  // PXOR_MMXq_MMXq
   {645, 0, 0, 0, 0},  // PXOR_XMMdq_MEMdq
   {645, 0, 0, 0, 0},  // PXOR_XMMdq_XMMdq
-  {646, 0, 0, 0, 0},  // RCL_GPR8_CL
-  {646, 0, 0, 0, 0},  // RCL_GPR8_IMMb
-  {646, 0, 0, 0, 0},  // RCL_GPR8_ONE
-  {646, 0, 0, 0, 0},  // RCL_GPRv_CL
-  {646, 0, 0, 0, 0},  // RCL_GPRv_IMMb
-  {646, 0, 0, 0, 0},  // RCL_GPRv_ONE
-  {646, 0, 0, 0, 0},  // RCL_MEMb_CL
-  {646, 0, 0, 0, 0},  // RCL_MEMb_IMMb
-  {646, 0, 0, 0, 0},  // RCL_MEMb_ONE
-  {646, 0, 0, 0, 0},  // RCL_MEMv_CL
-  {646, 0, 0, 0, 0},  // RCL_MEMv_IMMb
-  {646, 0, 0, 0, 0},  // RCL_MEMv_ONE
+  {646, 0, 0, 62, 0},  // RCL_GPR8_CL
+  {646, 0, 0, 56, 0},  // RCL_GPR8_IMMb
+  {646, 0, 0, 62, 0},  // RCL_GPR8_ONE
+  {646, 0, 0, 62, 0},  // RCL_GPRv_CL
+  {646, 0, 0, 56, 0},  // RCL_GPRv_IMMb
+  {646, 0, 0, 62, 0},  // RCL_GPRv_ONE
+  {646, 0, 0, 62, 0},  // RCL_MEMb_CL
+  {646, 0, 0, 56, 0},  // RCL_MEMb_IMMb
+  {646, 0, 0, 62, 0},  // RCL_MEMb_ONE
+  {646, 0, 0, 62, 0},  // RCL_MEMv_CL
+  {646, 0, 0, 56, 0},  // RCL_MEMv_IMMb
+  {646, 0, 0, 62, 0},  // RCL_MEMv_ONE
   {647, 0, 0, 0, 0},  // RCPPS_XMMps_MEMps
   {647, 0, 0, 0, 0},  // RCPPS_XMMps_XMMps
   {648, 0, 0, 0, 0},  // RCPSS_XMMss_MEMss
   {648, 0, 0, 0, 0},  // RCPSS_XMMss_XMMss
-  {649, 0, 0, 0, 0},  // RCR_GPR8_CL
-  {649, 0, 0, 0, 0},  // RCR_GPR8_IMMb
-  {649, 0, 0, 0, 0},  // RCR_GPR8_ONE
-  {649, 0, 0, 0, 0},  // RCR_GPRv_CL
-  {649, 0, 0, 0, 0},  // RCR_GPRv_IMMb
-  {649, 0, 0, 0, 0},  // RCR_GPRv_ONE
-  {649, 0, 0, 0, 0},  // RCR_MEMb_CL
-  {649, 0, 0, 0, 0},  // RCR_MEMb_IMMb
-  {649, 0, 0, 0, 0},  // RCR_MEMb_ONE
-  {649, 0, 0, 0, 0},  // RCR_MEMv_CL
-  {649, 0, 0, 0, 0},  // RCR_MEMv_IMMb
-  {649, 0, 0, 0, 0},  // RCR_MEMv_ONE
+  {649, 0, 0, 62, 0},  // RCR_GPR8_CL
+  {649, 0, 0, 56, 0},  // RCR_GPR8_IMMb
+  {649, 0, 0, 62, 0},  // RCR_GPR8_ONE
+  {649, 0, 0, 62, 0},  // RCR_GPRv_CL
+  {649, 0, 0, 56, 0},  // RCR_GPRv_IMMb
+  {649, 0, 0, 62, 0},  // RCR_GPRv_ONE
+  {649, 0, 0, 62, 0},  // RCR_MEMb_CL
+  {649, 0, 0, 56, 0},  // RCR_MEMb_IMMb
+  {649, 0, 0, 62, 0},  // RCR_MEMb_ONE
+  {649, 0, 0, 62, 0},  // RCR_MEMv_CL
+  {649, 0, 0, 56, 0},  // RCR_MEMv_IMMb
+  {649, 0, 0, 62, 0},  // RCR_MEMv_ONE
   {650, 0, 0, 0, 0},  // RDFSBASE_GPRy
   {651, 0, 0, 0, 0},  // RDGSBASE_GPRy
   {652, 0, 0, 0, 0},  // RDMSR
@@ -1600,67 +1600,67 @@ const zan_iform_row zan_iform_rows[6050] = {
   {659, 0, 0, 0, 0},  // RDTSC
   {660, 0, 0, 0, 0},  // RDTSCP
   {661, 67, 9, 62, 34},  // REPE_CMPSB
-  {662, 67, 9, 62, 14},  // REPE_CMPSD
-  {663, 67, 9, 62, 38},  // REPE_CMPSQ
+  {662, 67, 9, 59, 14},  // REPE_CMPSD
+  {663, 67, 9, 65, 38},  // REPE_CMPSQ
   {664, 67, 9, 62, 72},  // REPE_CMPSW
   {665, 67, 9, 62, 54},  // REPE_SCASB
-  {666, 67, 9, 62, 28},  // REPE_SCASD
-  {667, 67, 9, 62, 30},  // REPE_SCASQ
+  {666, 67, 9, 59, 28},  // REPE_SCASD
+  {667, 67, 9, 65, 30},  // REPE_SCASQ
   {668, 67, 9, 62, 24},  // REPE_SCASW
   {669, 67, 9, 62, 34},  // REPNE_CMPSB
-  {670, 67, 9, 62, 14},  // REPNE_CMPSD
-  {671, 67, 9, 62, 38},  // REPNE_CMPSQ
+  {670, 67, 9, 59, 14},  // REPNE_CMPSD
+  {671, 67, 9, 65, 38},  // REPNE_CMPSQ
   {672, 67, 9, 62, 72},  // REPNE_CMPSW
   {673, 67, 9, 62, 54},  // REPNE_SCASB
-  {674, 67, 9, 62, 28},  // REPNE_SCASD
-  {675, 67, 9, 62, 30},  // REPNE_SCASQ
+  {674, 67, 9, 59, 28},  // REPNE_SCASD
+  {675, 67, 9, 65, 30},  // REPNE_SCASQ
   {676, 67, 9, 62, 24},  // REPNE_SCASW
-  {677, 67, 9, 62, 20},  // REP_INSB
-  {678, 67, 9, 62, 100},  // REP_INSD
-  {679, 67, 9, 62, 88},  // REP_INSW
+  {677, 67, 9, 56, 20},  // REP_INSB
+  {678, 67, 9, 59, 100},  // REP_INSD
+  {679, 67, 9, 56, 88},  // REP_INSW
   {680, 67, 9, 62, 32},  // REP_LODSB
-  {681, 67, 9, 62, 18},  // REP_LODSD
-  {682, 67, 9, 62, 96},  // REP_LODSQ
+  {681, 67, 9, 59, 18},  // REP_LODSD
+  {682, 67, 9, 65, 96},  // REP_LODSQ
   {683, 67, 9, 62, 84},  // REP_LODSW
   {684, 67, 9, 62, 106},  // REP_MOVSB
-  {685, 67, 9, 62, 2},  // REP_MOVSD
-  {686, 67, 9, 62, 66},  // REP_MOVSQ
+  {685, 67, 9, 59, 2},  // REP_MOVSD
+  {686, 67, 9, 65, 66},  // REP_MOVSQ
   {687, 67, 9, 62, 70},  // REP_MOVSW
-  {688, 67, 9, 62, 6},  // REP_OUTSB
-  {689, 67, 9, 62, 26},  // REP_OUTSD
-  {690, 67, 9, 62, 62},  // REP_OUTSW
+  {688, 67, 9, 56, 6},  // REP_OUTSB
+  {689, 67, 9, 59, 26},  // REP_OUTSD
+  {690, 67, 9, 56, 62},  // REP_OUTSW
   {691, 67, 9, 62, 42},  // REP_STOSB
-  {692, 67, 9, 62, 4},  // REP_STOSD
-  {693, 67, 9, 62, 58},  // REP_STOSQ
+  {692, 67, 9, 59, 4},  // REP_STOSD
+  {693, 67, 9, 65, 58},  // REP_STOSQ
   {694, 67, 9, 62, 16},  // REP_STOSW
-  {695, 0, 0, 0, 52},  // RET_FAR
-  {695, 0, 0, 0, 52},  // RET_FAR_IMMw
-  {696, 0, 0, 0, 78},  // RET_NEAR
-  {696, 0, 0, 0, 78},  // RET_NEAR_IMMw
-  {697, 0, 0, 0, 0},  // ROL_GPR8_CL
-  {697, 0, 0, 0, 0},  // ROL_GPR8_IMMb
-  {697, 0, 0, 0, 0},  // ROL_GPR8_ONE
-  {697, 0, 0, 0, 0},  // ROL_GPRv_CL
-  {697, 0, 0, 0, 0},  // ROL_GPRv_IMMb
-  {697, 0, 0, 0, 0},  // ROL_GPRv_ONE
-  {697, 0, 0, 0, 0},  // ROL_MEMb_CL
-  {697, 0, 0, 0, 0},  // ROL_MEMb_IMMb
-  {697, 0, 0, 0, 0},  // ROL_MEMb_ONE
-  {697, 0, 0, 0, 0},  // ROL_MEMv_CL
-  {697, 0, 0, 0, 0},  // ROL_MEMv_IMMb
-  {697, 0, 0, 0, 0},  // ROL_MEMv_ONE
-  {698, 0, 0, 0, 0},  // ROR_GPR8_CL
-  {698, 0, 0, 0, 0},  // ROR_GPR8_IMMb
-  {698, 0, 0, 0, 0},  // ROR_GPR8_ONE
-  {698, 0, 0, 0, 0},  // ROR_GPRv_CL
-  {698, 0, 0, 0, 0},  // ROR_GPRv_IMMb
-  {698, 0, 0, 0, 0},  // ROR_GPRv_ONE
-  {698, 0, 0, 0, 0},  // ROR_MEMb_CL
-  {698, 0, 0, 0, 0},  // ROR_MEMb_IMMb
-  {698, 0, 0, 0, 0},  // ROR_MEMb_ONE
-  {698, 0, 0, 0, 0},  // ROR_MEMv_CL
-  {698, 0, 0, 0, 0},  // ROR_MEMv_IMMb
-  {698, 0, 0, 0, 0},  // ROR_MEMv_ONE
+  {695, 0, 0, 62, 52},  // RET_FAR
+  {695, 0, 0, 62, 52},  // RET_FAR_IMMw
+  {696, 0, 0, 62, 78},  // RET_NEAR
+  {696, 0, 0, 62, 78},  // RET_NEAR_IMMw
+  {697, 0, 0, 62, 0},  // ROL_GPR8_CL
+  {697, 0, 0, 56, 0},  // ROL_GPR8_IMMb
+  {697, 0, 0, 62, 0},  // ROL_GPR8_ONE
+  {697, 0, 0, 62, 0},  // ROL_GPRv_CL
+  {697, 0, 0, 56, 0},  // ROL_GPRv_IMMb
+  {697, 0, 0, 62, 0},  // ROL_GPRv_ONE
+  {697, 0, 0, 62, 0},  // ROL_MEMb_CL
+  {697, 0, 0, 56, 0},  // ROL_MEMb_IMMb
+  {697, 0, 0, 62, 0},  // ROL_MEMb_ONE
+  {697, 0, 0, 62, 0},  // ROL_MEMv_CL
+  {697, 0, 0, 56, 0},  // ROL_MEMv_IMMb
+  {697, 0, 0, 62, 0},  // ROL_MEMv_ONE
+  {698, 0, 0, 62, 0},  // ROR_GPR8_CL
+  {698, 0, 0, 56, 0},  // ROR_GPR8_IMMb
+  {698, 0, 0, 62, 0},  // ROR_GPR8_ONE
+  {698, 0, 0, 62, 0},  // ROR_GPRv_CL
+  {698, 0, 0, 56, 0},  // ROR_GPRv_IMMb
+  {698, 0, 0, 62, 0},  // ROR_GPRv_ONE
+  {698, 0, 0, 62, 0},  // ROR_MEMb_CL
+  {698, 0, 0, 56, 0},  // ROR_MEMb_IMMb
+  {698, 0, 0, 62, 0},  // ROR_MEMb_ONE
+  {698, 0, 0, 62, 0},  // ROR_MEMv_CL
+  {698, 0, 0, 56, 0},  // ROR_MEMv_IMMb
+  {698, 0, 0, 62, 0},  // ROR_MEMv_ONE
   {699, 0, 0, 0, 0},  // RORX_VGPR32d_MEMd_IMMb
   {699, 0, 0, 0, 0},  // RORX_VGPR32d_VGPR32d_IMMb
   {699, 0, 0, 0, 0},  // RORX_VGPR64q_MEMq_IMMb
@@ -1679,20 +1679,20 @@ const zan_iform_row zan_iform_rows[6050] = {
   {706, 0, 0, 0, 0},  // RSQRTSS_XMMss_MEMss
   {706, 0, 0, 0, 0},  // RSQRTSS_XMMss_XMMss
   {707, 0, 0, 0, 0},  // RSTORSSP_MEMu64
-  {708, 0, 0, 0, 0},  // SAHF
-  {709, 0, 0, 0, 0},  // SALC
-  {710, 0, 0, 0, 0},  // SAR_GPR8_CL
-  {710, 0, 0, 0, 0},  // SAR_GPR8_IMMb
-  {710, 0, 0, 0, 0},  // SAR_GPR8_ONE
-  {710, 0, 0, 0, 0},  // SAR_GPRv_CL
-  {710, 0, 0, 0, 0},  // SAR_GPRv_IMMb
-  {710, 0, 0, 0, 0},  // SAR_GPRv_ONE
-  {710, 0, 0, 0, 0},  // SAR_MEMb_CL
-  {710, 0, 0, 0, 0},  // SAR_MEMb_IMMb
-  {710, 0, 0, 0, 0},  // SAR_MEMb_ONE
-  {710, 0, 0, 0, 0},  // SAR_MEMv_CL
-  {710, 0, 0, 0, 0},  // SAR_MEMv_IMMb
-  {710, 0, 0, 0, 0},  // SAR_MEMv_ONE
+  {708, 0, 0, 64, 0},  // SAHF
+  {709, 0, 0, 62, 0},  // SALC
+  {710, 0, 0, 62, 0},  // SAR_GPR8_CL
+  {710, 0, 0, 56, 0},  // SAR_GPR8_IMMb
+  {710, 0, 0, 62, 0},  // SAR_GPR8_ONE
+  {710, 0, 0, 62, 0},  // SAR_GPRv_CL
+  {710, 0, 0, 56, 0},  // SAR_GPRv_IMMb
+  {710, 0, 0, 62, 0},  // SAR_GPRv_ONE
+  {710, 0, 0, 62, 0},  // SAR_MEMb_CL
+  {710, 0, 0, 56, 0},  // SAR_MEMb_IMMb
+  {710, 0, 0, 62, 0},  // SAR_MEMb_ONE
+  {710, 0, 0, 62, 0},  // SAR_MEMv_CL
+  {710, 0, 0, 56, 0},  // SAR_MEMv_IMMb
+  {710, 0, 0, 62, 0},  // SAR_MEMv_ONE
   {711, 0, 0, 0, 0},  // SARX_VGPR32d_MEMd_VGPR32d
   {711, 0, 0, 0, 0},  // SARX_VGPR32d_VGPR32d_VGPR32d
   {711, 0, 0, 0, 0},  // SARX_VGPR64q_MEMq_VGPR64q
@@ -1723,8 +1723,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {714, 11, 9, 62, 50},  // SBB_LOCK_MEMv_IMMb
   {714, 11, 9, 62, 50},  // SBB_LOCK_MEMv_IMMz
   {715, 67, 9, 62, 0},  // SCASB
-  {716, 67, 9, 62, 0},  // SCASD
-  {717, 67, 9, 62, 0},  // SCASQ
+  {716, 67, 9, 59, 0},  // SCASD
+  {717, 67, 9, 65, 0},  // SCASQ
   {718, 67, 9, 62, 0},  // SCASW
   {719, 0, 0, 0, 0},  // SETB_GPR8
   {719, 0, 0, 0, 0},  // SETB_MEMb
@@ -1776,30 +1776,30 @@ const zan_iform_row zan_iform_rows[6050] = {
   {743, 0, 0, 0, 0},  // SHA256MSG2_XMMi32_XMMi32_SHA
   {744, 0, 0, 0, 0},  // SHA256RNDS2_XMMi32_MEMi32_SHA
   {744, 0, 0, 0, 0},  // SHA256RNDS2_XMMi32_XMMi32_SHA
-  {745, 0, 0, 0, 0},  // SHL_GPR8_CL_D2r4
-  {745, 0, 0, 0, 0},  // SHL_GPR8_CL_D2r6
-  {745, 0, 0, 0, 0},  // SHL_GPR8_IMMb_C0r4
-  {745, 0, 0, 0, 0},  // SHL_GPR8_IMMb_C0r6
-  {745, 0, 0, 0, 0},  // SHL_GPR8_ONE_D0r4
-  {745, 0, 0, 0, 0},  // SHL_GPR8_ONE_D0r6
-  {745, 0, 0, 0, 0},  // SHL_GPRv_CL_D3r4
-  {745, 0, 0, 0, 0},  // SHL_GPRv_CL_D3r6
-  {745, 0, 0, 0, 0},  // SHL_GPRv_IMMb_C1r4
-  {745, 0, 0, 0, 0},  // SHL_GPRv_IMMb_C1r6
-  {745, 0, 0, 0, 0},  // SHL_GPRv_ONE_D1r4
-  {745, 0, 0, 0, 0},  // SHL_GPRv_ONE_D1r6
-  {745, 0, 0, 0, 0},  // SHL_MEMb_CL_D2r4
-  {745, 0, 0, 0, 0},  // SHL_MEMb_CL_D2r6
-  {745, 0, 0, 0, 0},  // SHL_MEMb_IMMb_C0r4
-  {745, 0, 0, 0, 0},  // SHL_MEMb_IMMb_C0r6
-  {745, 0, 0, 0, 0},  // SHL_MEMb_ONE_D0r4
-  {745, 0, 0, 0, 0},  // SHL_MEMb_ONE_D0r6
-  {745, 0, 0, 0, 0},  // SHL_MEMv_CL_D3r4
-  {745, 0, 0, 0, 0},  // SHL_MEMv_CL_D3r6
-  {745, 0, 0, 0, 0},  // SHL_MEMv_IMMb_C1r4
-  {745, 0, 0, 0, 0},  // SHL_MEMv_IMMb_C1r6
-  {745, 0, 0, 0, 0},  // SHL_MEMv_ONE_D1r4
-  {745, 0, 0, 0, 0},  // SHL_MEMv_ONE_D1r6
+  {745, 0, 0, 62, 0},  // SHL_GPR8_CL_D2r4
+  {745, 0, 0, 62, 0},  // SHL_GPR8_CL_D2r6
+  {745, 0, 0, 56, 0},  // SHL_GPR8_IMMb_C0r4
+  {745, 0, 0, 56, 0},  // SHL_GPR8_IMMb_C0r6
+  {745, 0, 0, 62, 0},  // SHL_GPR8_ONE_D0r4
+  {745, 0, 0, 62, 0},  // SHL_GPR8_ONE_D0r6
+  {745, 0, 0, 62, 0},  // SHL_GPRv_CL_D3r4
+  {745, 0, 0, 62, 0},  // SHL_GPRv_CL_D3r6
+  {745, 0, 0, 56, 0},  // SHL_GPRv_IMMb_C1r4
+  {745, 0, 0, 56, 0},  // SHL_GPRv_IMMb_C1r6
+  {745, 0, 0, 62, 0},  // SHL_GPRv_ONE_D1r4
+  {745, 0, 0, 62, 0},  // SHL_GPRv_ONE_D1r6
+  {745, 0, 0, 62, 0},  // SHL_MEMb_CL_D2r4
+  {745, 0, 0, 62, 0},  // SHL_MEMb_CL_D2r6
+  {745, 0, 0, 56, 0},  // SHL_MEMb_IMMb_C0r4
+  {745, 0, 0, 56, 0},  // SHL_MEMb_IMMb_C0r6
+  {745, 0, 0, 62, 0},  // SHL_MEMb_ONE_D0r4
+  {745, 0, 0, 62, 0},  // SHL_MEMb_ONE_D0r6
+  {745, 0, 0, 62, 0},  // SHL_MEMv_CL_D3r4
+  {745, 0, 0, 62, 0},  // SHL_MEMv_CL_D3r6
+  {745, 0, 0, 56, 0},  // SHL_MEMv_IMMb_C1r4
+  {745, 0, 0, 56, 0},  // SHL_MEMv_IMMb_C1r6
+  {745, 0, 0, 62, 0},  // SHL_MEMv_ONE_D1r4
+  {745, 0, 0, 62, 0},  // SHL_MEMv_ONE_D1r6
   {746, 0, 0, 0, 0},  // SHLD_GPRv_GPRv_CL
   {746, 0, 0, 0, 0},  // SHLD_GPRv_GPRv_IMMb
   {746, 0, 0, 0, 0},  // SHLD_MEMv_GPRv_CL
@@ -1808,18 +1808,18 @@ const zan_iform_row zan_iform_rows[6050] = {
   {747, 0, 0, 0, 0},  // SHLX_VGPR32d_VGPR32d_VGPR32d
   {747, 0, 0, 0, 0},  // SHLX_VGPR64q_MEMq_VGPR64q
   {747, 0, 0, 0, 0},  // SHLX_VGPR64q_VGPR64q_VGPR64q
-  {748, 0, 0, 0, 0},  // SHR_GPR8_CL
-  {748, 0, 0, 0, 0},  // SHR_GPR8_IMMb
-  {748, 0, 0, 0, 0},  // SHR_GPR8_ONE
-  {748, 0, 0, 0, 0},  // SHR_GPRv_CL
-  {748, 0, 0, 0, 0},  // SHR_GPRv_IMMb
-  {748, 0, 0, 0, 0},  // SHR_GPRv_ONE
-  {748, 0, 0, 0, 0},  // SHR_MEMb_CL
-  {748, 0, 0, 0, 0},  // SHR_MEMb_IMMb
-  {748, 0, 0, 0, 0},  // SHR_MEMb_ONE
-  {748, 0, 0, 0, 0},  // SHR_MEMv_CL
-  {748, 0, 0, 0, 0},  // SHR_MEMv_IMMb
-  {748, 0, 0, 0, 0},  // SHR_MEMv_ONE
+  {748, 0, 0, 62, 0},  // SHR_GPR8_CL
+  {748, 0, 0, 56, 0},  // SHR_GPR8_IMMb
+  {748, 0, 0, 62, 0},  // SHR_GPR8_ONE
+  {748, 0, 0, 62, 0},  // SHR_GPRv_CL
+  {748, 0, 0, 56, 0},  // SHR_GPRv_IMMb
+  {748, 0, 0, 62, 0},  // SHR_GPRv_ONE
+  {748, 0, 0, 62, 0},  // SHR_MEMb_CL
+  {748, 0, 0, 56, 0},  // SHR_MEMb_IMMb
+  {748, 0, 0, 62, 0},  // SHR_MEMb_ONE
+  {748, 0, 0, 62, 0},  // SHR_MEMv_CL
+  {748, 0, 0, 56, 0},  // SHR_MEMv_IMMb
+  {748, 0, 0, 62, 0},  // SHR_MEMv_ONE
   {749, 0, 0, 0, 0},  // SHRD_GPRv_GPRv_CL
   {749, 0, 0, 0, 0},  // SHRD_GPRv_GPRv_IMMb
   {749, 0, 0, 0, 0},  // SHRD_MEMv_GPRv_CL
@@ -1849,14 +1849,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {761, 0, 0, 0, 0},  // SQRTSS_XMMss_MEMss
   {761, 0, 0, 0, 0},  // SQRTSS_XMMss_XMMss
   {762, 0, 0, 0, 0},  // STAC
-  {763, 0, 0, 0, 0},  // STC
-  {764, 0, 0, 0, 0},  // STD
+  {763, 0, 0, 62, 0},  // STC
+  {764, 0, 0, 62, 0},  // STD
   {765, 0, 0, 0, 0},  // STGI
-  {766, 0, 0, 0, 0},  // STI
+  {766, 0, 0, 62, 0},  // STI
   {767, 0, 0, 0, 0},  // STMXCSR_MEMd
   {768, 67, 9, 62, 0},  // STOSB
-  {769, 67, 9, 62, 0},  // STOSD
-  {770, 67, 9, 62, 0},  // STOSQ
+  {769, 67, 9, 59, 0},  // STOSD
+  {770, 67, 9, 65, 0},  // STOSQ
   {771, 67, 9, 62, 0},  // STOSW
   {772, 0, 0, 0, 0},  // STR_GPRv
   {772, 0, 0, 0, 0},  // STR_MEMw
@@ -6011,7 +6011,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1504, 27, 9, 62, 0},  // XCHG_MEMv_GPRv
   {1505, 0, 0, 0, 0},  // XEND
   {1506, 0, 0, 0, 0},  // XGETBV
-  {1507, 0, 0, 0, 0},  // XLAT
+  {1507, 0, 0, 62, 0},  // XLAT
   {1508, 39, 9, 62, 0},  // XOR_AL_IMMb
   {1508, 39, 9, 62, 0},  // XOR_GPR8_GPR8_30
   {1508, 39, 9, 62, 0},  // XOR_GPR8_GPR8_32

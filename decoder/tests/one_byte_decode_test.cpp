@@ -1,0 +1,209 @@
+// One-byte-map instructions assembled by GNU as decode end to end: length decoder, template lookup
+// and both capture chains give the expected iform, registers and memory fields.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ild_test_util.h"
+#include "zan/decode.h"
+#include "zan/enums.h"
+#include "zan/tables_init.h"
+#include "zan/templates.h"
+
+namespace {
+
+struct Expect {
+  const char* asm_text;
+  const char* iform;
+  // Expected fields as "name=value" pairs; register values by name (rax, st(3)), numbers in decimal.
+  const char* fields;
+};
+
+struct ModeCases {
+  const char* tag;
+  uint32_t mode;
+  const char* as_directive;
+  const char* objdump_flags;
+  std::vector<Expect> cases;
+};
+
+std::string RunCommand(const std::string& cmd) {
+  std::string out;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (p == nullptr) return out;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  if (pclose(p) != 0) out.clear();
+  return out;
+}
+
+// Bytes of each instruction of the assembled cases, in order.
+std::vector<std::vector<uint8_t>> Assemble(const ModeCases& mc) {
+  const std::string dir = std::string(TOLM_BINARY_DIR) + "/one_byte_decode";
+  std::system(("mkdir -p " + dir).c_str());
+  const std::string src = dir + "/" + mc.tag + ".s";
+  const std::string obj = dir + "/" + mc.tag + ".o";
+  {
+    std::ofstream f(src);
+    f << mc.as_directive << "\n.intel_syntax noprefix\nstart:\n";
+    for (const Expect& e : mc.cases) f << "  " << e.asm_text << "\n";
+    f << "target:\n  nop\n";
+  }
+  if (std::system(("as -o " + obj + " " + src).c_str()) != 0) return {};
+  const std::string listing = RunCommand(std::string("objdump -d --insn-width=15 ") + mc.objdump_flags + " " + obj);
+  std::vector<std::vector<uint8_t>> out;
+  const std::regex line(R"(^\s*[0-9a-f]+:\t((?:[0-9a-f]{2} )+)\s*\t.*$)");
+  std::istringstream in(listing);
+  std::string s;
+  while (std::getline(in, s)) {
+    std::smatch m;
+    if (std::regex_match(s, m, line)) out.push_back(ildtest::Hex(m[1]));
+  }
+  return out;
+}
+
+uint32_t FieldValue(const zan_decoded_inst_s& d, const std::string& name) {
+  const zan_operand_storage_s* o = &d._operands;
+  if (name == "reg0") return zan_storage_get_reg0(o);
+  if (name == "reg1") return zan_storage_get_reg1(o);
+  if (name == "reg2") return zan_storage_get_reg2(o);
+  if (name == "base0") return zan_storage_get_base0(o);
+  if (name == "base1") return zan_storage_get_base1(o);
+  if (name == "index") return zan_storage_get_index(o);
+  if (name == "scale") return zan_storage_get_scale(o);
+  if (name == "seg0") return zan_storage_get_seg0(o);
+  if (name == "seg1") return zan_storage_get_seg1(o);
+  if (name == "disp_width") return zan_storage_get_disp_width(o);
+  if (name == "imm_width") return zan_storage_get_imm_width(o);
+  if (name == "brdisp_width") return zan_storage_get_brdisp_width(o);
+  if (name == "mem0") return zan_storage_get_mem0(o);
+  if (name == "agen") return zan_storage_get_agen(o);
+  if (name == "eosz") return zan_storage_get_eosz(o);
+  return 0xFFFFFFFFu;
+}
+
+uint32_t ExpectedValue(const std::string& v) {
+  if (!v.empty() && v[0] >= '0' && v[0] <= '9') return static_cast<uint32_t>(std::stoul(v));
+  if (v == "none") return 0;
+  std::string upper;
+  for (char c : v) upper += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+  const uint32_t r = zan_reg_enum_t_from_str(upper.rfind("ST(", 0) == 0 ? v.c_str() : upper.c_str());
+  return r == 0 ? 0xFFFFFFFEu : r;
+}
+
+class OneByteDecode : public ::testing::TestWithParam<ModeCases> {
+ protected:
+  static void SetUpTestSuite() { zan_tables_init(); }
+};
+
+TEST_P(OneByteDecode, GivesIformAndOperands) {
+  if (RunCommand("as --version 2>/dev/null").empty() || RunCommand("objdump --version 2>/dev/null").empty()) {
+    GTEST_SKIP() << "GNU as and objdump are needed";
+  }
+  const ModeCases& mc = GetParam();
+  const std::vector<std::vector<uint8_t>> insns = Assemble(mc);
+  ASSERT_EQ(insns.size(), mc.cases.size() + 1) << "assembling the " << mc.tag << " cases failed";
+  for (size_t i = 0; i < mc.cases.size(); ++i) {
+    const Expect& e = mc.cases[i];
+    zan_decoded_inst_s d = ildtest::PreparedRecord(mc.mode);
+    const zan_error_enum_t err = zan_decode_bytes(&d, insns[i].data(), insns[i].size());
+    ASSERT_EQ(err, ZAN_ERROR_NONE) << e.asm_text;
+    EXPECT_EQ(d._decoded_length, insns[i].size()) << e.asm_text;
+    EXPECT_STREQ(zan_iform_enum_t2str(zan_inst_iform_enum(d._inst)), e.iform) << e.asm_text;
+    // the chips the analyzer decodes for have every form here
+    for (zan_chip_enum_t chip : {ZAN_CHIP_WREN, ZAN_CHIP_KITE}) {
+      zan_decoded_inst_s c = ildtest::PreparedRecord(mc.mode, chip);
+      EXPECT_EQ(zan_decode_bytes(&c, insns[i].data(), insns[i].size()), ZAN_ERROR_NONE)
+          << e.asm_text << " for chip " << zan_chip_enum_t2str(chip);
+    }
+    std::istringstream fields(e.fields);
+    std::string pair;
+    while (fields >> pair) {
+      const size_t eq = pair.find('=');
+      const std::string name = pair.substr(0, eq);
+      EXPECT_EQ(FieldValue(d, name), ExpectedValue(pair.substr(eq + 1))) << e.asm_text << ": " << name;
+    }
+  }
+}
+
+void PrintTo(const ModeCases& mc, std::ostream* os) { *os << mc.tag; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, OneByteDecode,
+    ::testing::Values(
+        ModeCases{"mode64", ildtest::kMode64, ".code64", "",
+                  {
+                      {"add eax, ecx", "ADD_GPRv_GPRv_01", "reg0=eax reg1=ecx reg2=rflags"},
+                      {"add rax, [rbx+rcx*4+0x10]", "ADD_GPRv_MEMv",
+                       "reg0=rax base0=rbx index=rcx scale=4 disp_width=8 mem0=1 seg0=none"},
+                      {"lock add dword ptr [rax], 1", "ADD_LOCK_MEMv_IMMb", "base0=rax imm_width=8"},
+                      {"add byte ptr fs:[r13], 0x7f", "ADD_MEMb_IMMb_80r0", "base0=r13 seg0=fs disp_width=8 imm_width=8"},
+                      {"mov rax, qword ptr [rip+0x100]", "MOV_GPRv_MEMv", "reg0=rax base0=rip disp_width=32"},
+                      {"movabs al, byte ptr [0x1122334455667788]", "MOV_AL_MEMb", "reg0=al disp_width=64 mem0=1"},
+                      {"lea rdx, [rsp+8]", "LEA_GPRv_AGEN", "reg0=rdx base0=rsp seg0=none agen=1 mem0=0"},
+                      {"push rbx", "PUSH_GPRv_50", "reg0=rbx reg1=stackpush base0=rsp"},
+                      {"push r12", "PUSH_GPRv_50", "reg0=r12"},
+                      {"pop rbp", "POP_GPRv_51", "reg0=rbp"},
+                      {"push word ptr [rax]", "PUSH_MEMv", "base0=rax base1=rsp eosz=1"},
+                      {"call target", "CALL_NEAR_RELBRd", "brdisp_width=32 reg1=rip"},
+                      {"ret", "RET_NEAR", "reg1=rip"},
+                      {"jne start", "JNZ_RELBRb", "brdisp_width=8"},
+                      {"jmp qword ptr [rax]", "JMP_MEMv", "base0=rax reg0=rip"},
+                      {"call rax", "CALL_NEAR_GPRv", "reg0=rax"},
+                      {"test ecx, edx", "TEST_GPRv_GPRv", "reg0=ecx reg1=edx"},
+                      {"test byte ptr [rdi], 0x80", "TEST_MEMb_IMMb_F6r0", "base0=rdi imm_width=8"},
+                      {"mov r8b, 5", "MOV_GPR8_IMMb_D0", "reg0=r8b imm_width=8"},
+                      {"mov ah, al", "MOV_GPR8_GPR8_88", "reg0=ah reg1=al"},
+                      {"movabs rax, 0x1122334455667788", "MOV_GPRv_IMMv", "reg0=rax imm_width=64"},
+                      {"shl rax, 1", "SHL_GPRv_ONE_D1r4", "reg0=rax"},
+                      {"sar ecx, 3", "SAR_GPRv_IMMb", "reg0=ecx imm_width=8"},
+                      {"xchg ecx, eax", "XCHG_GPRv_OrAX", "reg0=ecx reg1=eax"},
+                      {"nop", "NOP_90", ""},
+                      {"pause", "PAUSE", ""},
+                      {"rep movsb", "REP_MOVSB", "base0=rdi base1=rsi reg0=rcx seg0=none seg1=none"},
+                      {"xlatb", "XLAT", "base0=rbx index=al reg0=al scale=1"},
+                      {"imul eax, ecx, 100", "IMUL_GPRv_GPRv_IMMb", "reg0=eax reg1=ecx imm_width=8"},
+                      {"fadd st(0), st(3)", "FADD_ST0_X87", "reg0=st(0) reg1=st(3)"},
+                      {"fld qword ptr [rax]", "FLD_ST0_MEMm64real", "reg0=st(0) base0=rax"},
+                      {"cdqe", "CDQE", "reg0=rax reg1=eax"},
+                      {"cqo", "CQO", "reg0=rdx reg1=rax"},
+                      {"leave", "LEAVE", "reg0=rsp reg1=rbp base0=rbp"},
+                      {"enter 8, 0", "ENTER_IMMw_IMMb", "imm_width=16 reg1=rbp"},
+                      {"movsxd rax, ecx", "MOVSXD_GPRv_GPR32", "reg0=rax reg1=ecx"},
+                      {"mov ecx, dword ptr [r12+r12*2]", "MOV_GPRv_MEMv", "base0=r12 index=r12 scale=2"},
+                      {"inc dword ptr [rbp-4]", "INC_MEMv", "base0=rbp disp_width=8"},
+                      {"neg r9", "NEG_GPRv", "reg0=r9"},
+                      {"div rcx", "DIV_GPRv", "reg0=rcx reg1=rax reg2=rdx"},
+                  }},
+        ModeCases{"mode32", ildtest::kMode32, ".code32", "-M i386",
+                  {
+                      {"mov eax, [esp]", "MOV_GPRv_MEMv", "reg0=eax base0=esp seg0=ss index=none scale=1"},
+                      {"mov eax, [ebp+8]", "MOV_GPRv_MEMv", "base0=ebp seg0=ss disp_width=8"},
+                      {"mov eax, es:[ebx]", "MOV_GPRv_MEMv", "base0=ebx seg0=es"},
+                      {"push ds", "PUSH_DS", "reg0=ds base0=esp seg0=ss"},
+                      {"pushad", "PUSHAD", "reg1=eax"},
+                      {"inc eax", "INC_GPRv_40", "reg0=eax"},
+                      {"les eax, [ebx]", "LES_GPRz_MEMp", "reg0=eax base0=ebx"},
+                      {"add ax, 0x1234", "ADD_OrAX_IMMz", "reg0=ax imm_width=16"},
+                      {"jecxz start", "JECXZ_RELBRb", "reg0=ecx"},
+                      {"rep stosd", "REP_STOSD", "base0=edi seg0=es reg0=eax reg1=ecx"},
+                      {"call target", "CALL_NEAR_RELBRz", "brdisp_width=32 base0=esp"},
+                  }},
+        ModeCases{"mode16", ildtest::kMode16, ".code16", "-M i8086",
+                  {
+                      {"mov ax, [bp+si]", "MOV_GPRv_MEMv", "reg0=ax base0=bp index=si seg0=ss"},
+                      {"mov ax, [0x1234]", "MOV_OrAX_MEMv", "disp_width=16"},
+                      {"mov bx, [0x1234]", "MOV_GPRv_MEMv", "reg0=bx disp_width=16 base0=none seg0=ds"},
+                      {"add ax, 0x1234", "ADD_OrAX_IMMz", "reg0=ax imm_width=16"},
+                      {"push es", "PUSH_ES", "base0=sp"},
+                      {"lodsb", "LODSB", "base0=si seg0=ds reg0=al"},
+                  }}));
+
+}  // namespace
