@@ -2,7 +2,6 @@
 // two capture chains.
 #include "zan/templates.h"
 
-#include "zan/chip_features.h"
 #include "zan/enums.h"
 
 namespace {
@@ -92,23 +91,6 @@ uint32_t zan_operand_conditional_write(const zan_operand_s* o) { return action_i
 
 uint32_t zan_run_pattern_chain(zan_decoded_inst_s* d) { return zan_pattern_chains[template_index(d)](d); }
 uint32_t zan_run_operand_chain(zan_decoded_inst_s* d) { return zan_operand_chains[template_index(d)](d); }
-
-// Template facts of a decoded record; a record without a template answers 0.
-uint32_t zan_decoded_inst_get_attribute(const zan_decoded_inst_s* d, uint32_t attribute) {
-  return d->_inst == nullptr ? 0 : zan_inst_has_attribute(d->_inst, attribute);
-}
-
-uint32_t zan_decoded_inst_get_extension(const zan_decoded_inst_s* d) {
-  return d->_inst == nullptr ? 0 : zan_iform_to_extension(d->_inst->_iform_enum);
-}
-
-uint32_t zan_decoded_inst_isa_set_number(const zan_decoded_inst_s* d) {
-  return d->_inst == nullptr ? 0 : zan_iform_isa_set(d->_inst->_iform_enum);
-}
-
-uint32_t zan_decoded_inst_allowed_on_chip(const zan_decoded_inst_s* d, uint32_t chip) {
-  return zan_isa_set_valid_for_chip(zan_decoded_inst_isa_set_number(d), chip);
-}
 
 // The chain tables need no start-up fill; the table initialisation calls this first all the same.
 void zan_tables_init_hook() {}

@@ -141,12 +141,6 @@ uint32_t zan_operand_read_and_written(const zan_operand_s* o);
 uint32_t zan_operand_conditional_read(const zan_operand_s* o);
 uint32_t zan_operand_conditional_write(const zan_operand_s* o);
 
-// Template facts of a decoded record (0 without a template).
-uint32_t zan_decoded_inst_get_attribute(const zan_decoded_inst_s* d, uint32_t attribute);
-uint32_t zan_decoded_inst_get_extension(const zan_decoded_inst_s* d);
-uint32_t zan_decoded_inst_isa_set_number(const zan_decoded_inst_s* d);
-uint32_t zan_decoded_inst_allowed_on_chip(const zan_decoded_inst_s* d, uint32_t chip);
-
 // Called first by the table initialisation; the chain tables are constant, so it does nothing.
 void zan_tables_init_hook();
 
