@@ -1,0 +1,107 @@
+#include "stats/pt/pt.h"
+
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include "infra/platform/format.h"
+
+namespace tolm::pt {
+
+namespace {
+
+char stateLetter(const char* event) {
+  static const std::unordered_map<std::string, char> stateLetters = {
+      {"PREALLOC", ' '}, {"ALLOC", 'A'},    {"SREADY", 's'},       {"DISPATCHED", 'd'},
+      {"EXECUTED", 'w'}, {"RETIRED", 'R'}, {"POST_RETIRED", 'p'},
+  };
+  auto it = stateLetters.find(event);
+  return it != stateLetters.end() ? it->second : event[0];
+}
+
+}  // namespace
+
+bool TraceWriter::SetMaxCycleCount(int64_t n) {
+  windowEnd_ = n > 0 ? n : kDefaultWindowEnd;
+  if (windowEnd_ > kMaxWindowEnd) {
+    windowEnd_ = kMaxWindowEnd;
+    return false;
+  }
+  return true;
+}
+
+std::string createEmptyLine(int64_t width) {
+  std::string row(static_cast<size_t>(width > 0 ? width : 0), ' ');
+  for (size_t i = 10; i < row.size(); i += 10) row[i] = '|';
+  return row;
+}
+
+void beautify(std::string& row) {
+  char fill = 0;
+  for (char& cell : row) {
+    switch (cell) {
+      case 'A': case 'R': case 's': case 'w': fill = '-'; break;
+      case 'd': fill = 'e'; break;
+      case 'p': fill = 0; break;
+      case ' ': case '|':
+        if (fill != 0) cell = fill;
+        break;
+      default: break;
+    }
+  }
+}
+
+std::string TraceWriter::Text(const TraceStore& store, int64_t loopCount, double blockThroughput) const {
+  const int64_t width = windowEnd_ - windowStart_;
+  std::unordered_map<int64_t, std::string> rows;
+  std::vector<int64_t> fragOrder;
+  for (const eventData& e : store.Events()) {
+    if (e.Cycle < windowStart_) continue;
+    if (e.Cycle >= windowEnd_) break;
+    auto [it, isNew] = rows.try_emplace(e.FragId);
+    if (isNew) {
+      fragOrder.push_back(e.FragId);
+      it->second = createEmptyLine(width);
+    }
+    // An event without a name leaves its cell as it was.
+    if (e.Event == nullptr || e.Event[0] == '\0') continue;
+    it->second[static_cast<size_t>(e.Cycle - windowStart_)] = stateLetter(e.Event);
+  }
+
+  std::string ruler;
+  for (int64_t i = 0; i < width / 10; ++i) ruler += "0123456789";
+  std::string text = platform::Format("it|in|Dissasembly                                       :%s\n", ruler.c_str());
+
+  static const fragData unknown{};
+  bool first = true;
+  int64_t lastInst = 0;
+  for (int64_t id : fragOrder) {
+    const fragData* frag = store.Frag(id);
+    if (frag == nullptr) frag = &unknown;
+    if (first || frag->InstId != lastInst) {
+      const instData* inst = store.Inst(frag->InstId);
+      text += platform::Format("%s%2ld|%2ld|%-50s:%s\n", "", static_cast<long>(frag->Iteration),
+                               static_cast<long>(frag->InstId), inst ? inst->Op.c_str() : "",
+                               createEmptyLine(width).c_str());
+    }
+    first = false;
+    lastInst = frag->InstId;
+    if (frag->Bogus) continue;
+    std::string& row = rows[id];
+    beautify(row);
+    std::string label = platform::Format("    %s (%ld uops)", frag->T, static_cast<long>(frag->UopCount));
+    text += platform::Format("%s%2ld|%2ld|%-50s:%s%s\n", "", static_cast<long>(frag->Iteration),
+                             static_cast<long>(frag->InstId), label.c_str(), row.c_str(), "");
+  }
+  text += platform::Format("Loop Count:%ld\n", static_cast<long>(loopCount));
+  text += platform::Format("Block throughput: %f\n", blockThroughput);
+  return text;
+}
+
+void TraceWriter::Show(const TraceStore& store, int64_t loopCount, double blockThroughput) const {
+  if (out_ == nullptr) return;
+  std::string text = Text(store, loopCount, blockThroughput);
+  std::fwrite(text.data(), 1, text.size(), out_);
+}
+
+}  // namespace tolm::pt
