@@ -196,6 +196,21 @@ def check_rules(ctx, t):
     ctx.check(("LOCKABLE" in t.attrs) == ("_LOCK_" in t.iform or t.iform.startswith("XCHG_MEM")),
               f"{where}: LOCKABLE is set exactly on the LOCK forms and the XCHG memory forms")
     ctx.check(t.exc < 50, f"{where}: exception class above 49")
+    # rule 5: an element-count step goes with its attribute (4-28 name the NELEM_ steps in order),
+    # and the broadcast-aware counts with BROADCAST_ENABLED
+    nelem = [p for p in pat if p.startswith("NELEM_")]
+    nelem_attrs = [a for a in t.attrs if a.startswith("DISP8_")]
+    ctx.check(len(nelem) <= 1 and [n[6:] for n in nelem] == [a[6:] for a in nelem_attrs],
+              f"{where}: element-count step {nelem} and attributes {nelem_attrs} disagree")
+    ctx.check(("BROADCAST_ENABLED" in t.attrs) == any(n in ("NELEM_FULL", "NELEM_HALF") for n in nelem),
+              f"{where}: BROADCAST_ENABLED goes exactly with NELEM_FULL and NELEM_HALF")
+    # SE_IMM8 stands exactly for a register carried in the immediate
+    has_se = any(o.kind.startswith("NT_") and o.value in ("XMM_SE", "YMM_SE") for o in t.operands)
+    ctx.check(("SE_IMM8" in pat) == has_se, f"{where}: SE_IMM8 goes exactly with an XMM_SE or YMM_SE operand")
+    for o in t.operands:
+        ctx.check(o.name not in ("SEG0", "SEG1", "INDEX", "SCALE", "BCAST"),
+                  f"{where}: {o.name} is never an operand row; write it as a +{o.name} chain step")
+        ctx.check(o.kind in ("NT_LOOKUP_FN", "NT_LOOKUP_FN4", "REG", "IMM_CONST"), f"{where}: operand kind {o.kind}")
     ctx.check(len(t.operands) <= 11, f"{where}: more than 11 operands")
 
 
@@ -240,12 +255,56 @@ def run(ctx):
 
     templates = load_templates(ctx, attrs, flags, xtypes, width_xtypes)
     ctx.shared["templates"] = templates
+    per_iform = collections.Counter(t.iform for t in templates.values())
     for t in templates.values():
         check_rules(ctx, t)
         t.ochain = operand_chain(ctx, t)
+        ctx.check(per_iform[t.iform] <= 19, f"{t.where}: more than 19 templates of {t.iform}")
     complete = len(templates) == N_TEMPLATES - 1
     ctx.shared["templates_complete"] = complete
 
     from steps import _template_tables
     _template_tables.emit(ctx, templates, attrs, flags, xtype_rows, xtypes, complete)
     _template_tables.emit_iforms(ctx, rows)
+    check_facts(ctx, templates, attrs)
+
+
+def chain_text(steps):
+    parts = []
+    for field, kind, value in steps:
+        parts.append(f"{field} from {value}" if kind.startswith("NT_") else f"{field} = {value}")
+    return "; ".join(parts)
+
+
+def check_facts(ctx, templates, attrs):
+    """Stated facts about single templates hold for every template written so far."""
+    numbers = {name: num for name, num in attrs.items()}
+    for n, line in rows(ctx.data("template_facts.tsv")):
+        idx, iform, kind, value = line.split("\t")
+        t = templates.get(int(idx))
+        if t is None:
+            continue
+        where = f"template_facts.tsv:{n}: template {idx}"
+        ctx.check(t.iform == iform, f"{where} is {t.iform}, not {iform}")
+        if kind == "pattern":
+            got = " ".join(t.pattern) or "-"
+        elif kind == "operands":
+            got = chain_text(t.ochain)
+        elif kind == "noperands":
+            got = str(len(t.operands))
+        elif kind == "flags":
+            got = str(t.flag_index) if t.flag_kind == "simple" else "-"
+        elif kind == "complex":
+            got = str(t.flag_index) if t.flag_kind == "complex" else "-"
+        elif kind == "attrs":
+            got = " ".join(str(x) for x in sorted(numbers[a] for a in t.attrs))
+        elif kind == "exceptions":
+            got = str(t.exc)
+        elif kind == "same_operand_chain":
+            other = templates.get(int(value))
+            if other is None:
+                continue
+            got, value = chain_text(t.ochain), chain_text(other.ochain)
+        else:
+            ctx.check(False, f"template_facts.tsv:{n}: unknown kind {kind}")
+        ctx.check(got == value, f"{where} ({iform}): {kind} is '{got}', stated '{value}'")

@@ -39,6 +39,30 @@ def check_array(ctx, arr, finders):
         ctx.check(used[b] == n, f"{where}: {used[b]} finders call zan_key_{b}, stated {n}")
 
 
+def check_callers(ctx, builders, arrays):
+    """Callers of each key builder per encoding space (bucket finders one by one), once every finder
+    array of that space exists."""
+    names = {0: "legacy", 1: "VEX", 2: "EVEX", 3: "XOP"}
+    built = ctx.shared.get("finders", {})
+    for space in range(4):
+        if not all((a["space"], a["map"]) in built for a in arrays if a["space"] == space):
+            continue
+        got = collections.Counter()
+        for (s, _), finders in built.items():
+            if s != space:
+                continue
+            for f in finders.values():
+                n = 1 + (len(f.layout.buckets) if f.layout.kind == "twolevel" else 0)
+                got[f.builder.short_name] += n
+        for short, b in builders.items():
+            stated = 0
+            for part in b.callers.split(","):
+                word, num = part.strip().rsplit(" ", 1)
+                if word == names[space]:
+                    stated = int(num)
+            ctx.check(got[short] == stated, f"zan_key_{short}: {got[short]} {names[space]} callers, stated {stated}")
+
+
 def emit_direct(name, builder, lay, static=""):
     n = lay.hi - lay.lo + 1
     vals = ", ".join(str(v) for v in lay.table)
@@ -54,9 +78,14 @@ def emit_direct(name, builder, lay, static=""):
 
 
 def emit_hashed(name, builder, lay, static=""):
-    rows = ", ".join(f"{{{k}, {t}}}" for k, t in lay.rows)
-    return [f"{static}uint32_t {name}(const zan_decoded_inst_s* d) {{",
-            f"  static constexpr zan_key_row rows[{len(lay.rows)}] = {{{rows}}};",
+    cells = [f"{{{k}, {t}}}" for k, t in lay.rows]
+    if len(cells) <= 8:
+        table = [f"  static constexpr zan_key_row rows[{len(cells)}] = {{{', '.join(cells)}}};"]
+    else:
+        table = [f"  static constexpr zan_key_row rows[{len(cells)}] = {{"]
+        table += ["      " + ", ".join(cells[i:i + 8]) + "," for i in range(0, len(cells), 8)]
+        table.append("  };")
+    return [f"{static}uint32_t {name}(const zan_decoded_inst_s* d) {{"] + table + [
             f"  const uint64_t key = {builder.name}(d);",
             f"  const zan_key_row& r = rows[{lay.form.cxx('key')}];",
             "  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;",
@@ -73,7 +102,7 @@ def emit_finder(f):
     for b in sorted(lay.buckets):
         sub = lay.buckets[b]
         emit = emit_direct if sub.kind == "direct" else emit_hashed
-        out += emit(f"{f.name}_b{b}", f.builder, sub, "static ")
+        out += emit(f"{f.name}_b{b}", f.builder, sub, "static ") + [""]
     entries = []
     for b in range(lay.m):
         sub = lay.buckets.get(b)
@@ -119,6 +148,8 @@ def run(ctx):
         arrays.append((arr["space"], arr["map"], array_name))
         decls.append(f"extern const zan_finder_fn {array_name}[256];")
         ctx.shared.setdefault("finders", {})[(arr["space"], arr["map"])] = finders
+
+    check_callers(ctx, builders, load_arrays(ctx))
 
     hdr = ["#pragma once", "// Every generated template finder and finder array.", "",
            "#include <cstdint>", "", '#include "zan/template_lookup.h"', ""] + decls

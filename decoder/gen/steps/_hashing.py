@@ -119,4 +119,10 @@ def search(keys):
         f = Form("mult", rows)
         if f.places(keys):
             return f
+        # keys that share a bucket of a two-level table also share the high bits of their
+        # multiplicative hash, so a modular form is tried at each size as well
+        for c in range(1, 17):
+            f = Form("mod", c, rows)
+            if f.places(keys):
+                return f
     raise ValueError(f"no row function places keys {sorted(keys)[:8]}...")
