@@ -2,6 +2,7 @@
 #include "zan/tables.h"
 
 #include "table_fills.h"
+#include "zan/templates.h"
 #include "zan_table_values.h"
 
 static_assert(zan_reg_row_count == zan_reg_count);
@@ -70,4 +71,10 @@ std::uint32_t zan_operand_width_code_bits(std::uint32_t width, std::uint32_t eos
     if (width >= zan_operand_width_count || eosz > 3)
         return 0;
     return zan_operand_width_table[width][eosz];
+}
+
+std::uint32_t zan_operand_width_bits(const zan_operand_s* operand, std::uint32_t eosz) {
+    if (operand == nullptr)
+        return 0;
+    return zan_operand_width_code_bits(zan_operand_width(operand), eosz);
 }

@@ -26,6 +26,8 @@ void fill_decorator_table() {
 }
 }  // namespace
 
+void zan_tables_init_hook() {}
+
 void zan_tables_step_once() {
     if (step_once_pending)
         step_once_pending = 0;
@@ -58,6 +60,7 @@ void zan_tables_init() {
     if (!tables_init_pending)
         return;
     tables_init_pending = 0;
+    zan_tables_init_hook();
     zan_tables_step_once();
     zan_decoder_tables_init();
     zan_encoder_tables_init();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "zan/templates.h"
 #include "zan/zan.h"
 
 namespace {
@@ -161,6 +162,18 @@ TEST_F(TablesTest, OperandWidthsByEffectiveOperandSize) {
             EXPECT_EQ(zan_operand_width_table[c.code][eosz], c.bits[eosz]) << "eosz " << eosz;
         }
     }
+}
+
+TEST_F(TablesTest, OperandTemplateWidthFollowsItsWidthCode) {
+    struct Case { zan_operand_width_enum code; std::uint32_t eosz, bits; };
+    const Case cases[] = {{ZAN_OPERAND_WIDTH_Z, 3, 32}, {ZAN_OPERAND_WIDTH_Z, 1, 16}, {ZAN_OPERAND_WIDTH_SPW8, 3, 0},
+                          {ZAN_OPERAND_WIDTH_SPW8, 2, 256}, {ZAN_OPERAND_WIDTH_V, 3, 64}, {ZAN_OPERAND_WIDTH_B, 0, 8}};
+    for (const Case& c : cases) {
+        zan_operand_s operand{};
+        operand._oc2 = static_cast<std::uint8_t>(c.code);
+        EXPECT_EQ(zan_operand_width_bits(&operand, c.eosz), c.bits) << "code " << c.code << " eosz " << c.eosz;
+    }
+    EXPECT_EQ(zan_operand_width_bits(nullptr, 2), 0u);
 }
 
 TEST_F(TablesTest, OperandWidthOutsideTheTableIsZero) {

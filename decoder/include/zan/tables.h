@@ -29,6 +29,10 @@ zan_reg_enum_t zan_reg_widest_enclosing32(std::uint32_t reg);
 std::uint32_t zan_reg_width_in_bits(std::uint32_t reg);
 std::uint32_t zan_reg_width_in_bits_64(std::uint32_t reg);
 
-// Width in bits of an operand of width code `width` at effective operand size `eosz`;
-// 0 for a code or size outside the table.
+struct zan_operand_s;
+
+// Width in bits of an operand template at effective operand size `eosz` (0 = 8-bit, 1 = 16,
+// 2 = 32, 3 = 64), by the template's width code; 0 for a null template.
+std::uint32_t zan_operand_width_bits(const zan_operand_s* operand, std::uint32_t eosz);
+// The same by width code; 0 for a code or size outside the table.
 std::uint32_t zan_operand_width_code_bits(std::uint32_t width, std::uint32_t eosz);
