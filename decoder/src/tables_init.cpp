@@ -6,6 +6,7 @@
 
 #include "table_fills.h"
 #include "zan/ild.h"
+#include "zan/templates.h"
 #include "zan_table_values.h"
 
 static_assert(zan_decorator_row_count == zan_decorator_count);
@@ -25,8 +26,6 @@ void fill_decorator_table() {
     }
 }
 }  // namespace
-
-void zan_tables_init_hook() {}
 
 void zan_tables_step_once() {
     if (step_once_pending)

@@ -11,9 +11,6 @@ void zan_decoder_tables_init();
 void zan_encoder_tables_init();
 // A guarded step that only clears its own once-flag.
 void zan_tables_step_once();
-// The capture chains' start-up step, run first by zan_tables_init(); the chains are constant,
-// so it has nothing to do.
-void zan_tables_init_hook();
 
 // A decorator list: the operand-storage field whose value picks the text printed after an
 // operand, and the texts by that value. A value not below `limit` prints "BADCVT".
