@@ -141,6 +141,30 @@ uint32_t zan_operand_read_and_written(const zan_operand_s* o);
 uint32_t zan_operand_conditional_read(const zan_operand_s* o);
 uint32_t zan_operand_conditional_write(const zan_operand_s* o);
 
+// Flag sets, flag-action pairs and simple flag records; the text operations take and return the
+// room left in the caller's buffer.
+uint32_t zan_flag_set_value(const zan_flag_bits* set);
+uint32_t zan_flag_set_subset(const zan_flag_bits* a, const zan_flag_bits* b);
+int32_t zan_flag_set_write(const zan_flag_bits* set, char* buf, int32_t room);
+uint32_t zan_flag_action_action(const zan_flag_action_pair* p);
+uint32_t zan_flag_action_is_invalid(uint32_t action);
+uint32_t zan_flag_action_reads_flag(const zan_flag_action_pair* p);
+uint32_t zan_flag_action_writes_flag(const zan_flag_action_pair* p);
+int32_t zan_flag_action_write(const zan_flag_action_pair* p, char* buf, int32_t room);
+uint32_t zan_inst_flags_action_count(const zan_inst_flags* r);
+const zan_flag_action_pair* zan_inst_flags_action(const zan_inst_flags* r, uint32_t i);
+uint32_t zan_inst_flags_may_write(const zan_inst_flags* r);
+uint32_t zan_inst_flags_must_write(const zan_inst_flags* r);
+const zan_flag_bits* zan_inst_flags_read_set(const zan_inst_flags* r);
+const zan_flag_bits* zan_inst_flags_written_set(const zan_inst_flags* r);
+const zan_flag_bits* zan_inst_flags_undefined_set(const zan_inst_flags* r);
+uint32_t zan_inst_flags_reads_flags(const zan_inst_flags* r);
+uint32_t zan_inst_flags_writes_flags(const zan_inst_flags* r);
+int32_t zan_inst_flags_print(const zan_inst_flags* r, char* buf, int32_t room);
+
+// One line naming an operand template's row, action, width, visibility, type and value.
+int32_t zan_operand_template_print(const zan_operand_s* o, char* buf, int32_t room);
+
 // Called first by the table initialisation; the chain tables are constant, so it does nothing.
 void zan_tables_init_hook();
 
