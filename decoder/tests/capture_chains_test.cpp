@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "zan/enums.h"
+#include "zan/eff_sizes.h"
 #include "zan/record.h"
 #include "zan/template_lookup.h"
 #include "zan/templates.h"
@@ -29,11 +30,8 @@ Decoded run(uint32_t mode, std::initializer_list<std::pair<Set, uint32_t>> field
   zan_storage_set_mode(o, mode);
   zan_storage_set_smode(o, mode);
   for (const auto& f : fields) f.first(o, f.second);
-  static const uint32_t osz_nonterm[12] = {1, 2, 2, 1, 2, 3, 2, 1, 1, 2, 1, 3};
-  static const uint32_t asz_nonterm[6] = {1, 2, 3, 2, 1, 2};
   zan_storage_set_srm(o, zan_storage_get_nominal_opcode(o) & 7);
-  zan_storage_set_eosz(o, osz_nonterm[zan_storage_get_osz(o) * 6 + zan_storage_get_rexw(o) * 3 + mode]);
-  zan_storage_set_easz(o, asz_nonterm[zan_storage_get_asz(o) * 3 + mode]);
+  zan_compute_effective_sizes(&r.d);
   zan_find_inst(&r.d);
   r.error = ZAN_ERROR_GENERAL_ERROR;
   if (zan_inst_iform_enum(r.d._inst) == 0) return r;

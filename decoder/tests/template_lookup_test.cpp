@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "zan/eff_sizes.h"
 #include "zan/record.h"
 #include "zan/template_lookup.h"
 #include "zan/templates.h"
@@ -47,11 +48,7 @@ zan_decoded_inst_s record(const Fields& f) {
   zan_storage_set_rep(o, f.rep);
   zan_storage_set_modep5(o, f.modep5);
   zan_storage_set_p4(o, f.p4);
-  // effective sizes as the effective-size step computes them
-  static const uint32_t osz_nonterm[12] = {1, 2, 2, 1, 2, 3, 2, 1, 1, 2, 1, 3};
-  static const uint32_t asz_nonterm[6] = {1, 2, 3, 2, 1, 2};
-  zan_storage_set_eosz(o, osz_nonterm[f.osz * 6 + f.rexw * 3 + f.mode]);
-  zan_storage_set_easz(o, asz_nonterm[f.asz * 3 + f.mode]);
+  zan_compute_effective_sizes(&d);
   return d;
 }
 
