@@ -9,6 +9,7 @@
 #include "zan/record.h"
 #include "zan/template_lookup.h"
 #include "zan/templates.h"
+#include "zan_finder_cases.h"
 #include "zan_key_builders.h"
 
 namespace {
@@ -279,6 +280,43 @@ TEST(FindInst, StoresTheTemplateAndItsIclass) {
 TEST(EmptyFinder, AnswersNoTemplate) {
   zan_decoded_inst_s d = record(F(0x01, 3));
   EXPECT_EQ(zan_empty_finder(&d), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Every stored key the generator placed, reached through a record as the length decoder leaves it:
+// the generated row functions and key builders must find exactly the template the key was stored with.
+TEST(GeneratedFinders, EveryStoredKeyFindsItsTemplate) {
+  ASSERT_GT(sizeof zan_finder_cases / sizeof zan_finder_cases[0], 2000u);
+  for (const zan_finder_case& c : zan_finder_cases) {
+    zan_decoded_inst_s d;
+    std::memset(&d, 0, sizeof d);
+    zan_operand_storage_s* o = &d._operands;
+    zan_storage_set_mode(o, c.mode);
+    zan_storage_set_mod(o, c.mod);
+    zan_storage_set_reg(o, c.reg);
+    zan_storage_set_rm(o, c.rm);
+    zan_storage_set_srm(o, c.srm);
+    zan_storage_set_lock(o, c.lock);
+    zan_storage_set_rep(o, c.rep);
+    zan_storage_set_rexb(o, c.rexb);
+    zan_storage_set_rexw(o, c.rexw);
+    zan_storage_set_osz(o, c.osz);
+    zan_storage_set_asz(o, c.asz);
+    zan_storage_set_p4(o, c.p4);
+    zan_storage_set_modep5(o, c.modep5);
+    zan_storage_set_vexvalid(o, c.vexvalid);
+    zan_storage_set_map(o, c.map);
+    zan_storage_set_nominal_opcode(o, c.opcode);
+    ASSERT_EQ(zan_find_template_index(&d), c.template_index)
+        << "map " << int(c.map) << " opcode " << std::hex << int(c.opcode) << std::dec << " mode " << int(c.mode)
+        << " mod " << int(c.mod) << " reg " << int(c.reg) << " rm " << int(c.rm) << " rep " << int(c.rep);
+    // the same fields in another encoding space match nothing
+    zan_storage_set_vexvalid(o, c.vexvalid + 1);
+    EXPECT_EQ(zan_find_template_index(&d), 0u);
+  }
 }
 
 }  // namespace

@@ -150,6 +150,7 @@ def run(ctx):
         ctx.shared.setdefault("finders", {})[(arr["space"], arr["map"])] = finders
 
     check_callers(ctx, builders, load_arrays(ctx))
+    emit_cases(ctx)
 
     hdr = ["#pragma once", "// Every generated template finder and finder array.", "",
            "#include <cstdint>", "", '#include "zan/template_lookup.h"', ""] + decls
@@ -162,3 +163,72 @@ def run(ctx):
         out.append("  {" + ", ".join(have.get((s, m), "nullptr") for m in range(11)) + "},")
     out += ["};", ""]
     ctx.write("zan_finder_arrays.cpp", "\n".join(out))
+
+
+# Every stored key of every finder as a record the length decoder could leave: the test of the
+# lookup sets these fields and expects the key's template. Keys whose size inputs no prefix
+# combination of their mode produces are left out.
+CASE_FIELDS = ["mode", "mod", "reg", "rm", "srm", "lock", "rep", "rexb", "rexw", "osz", "asz", "p4",
+               "modep5", "vexvalid", "map", "opcode", "template"]
+OSZ = [1, 2, 2, 1, 2, 3, 2, 1, 1, 2, 1, 3]
+DF64 = [1, 2, 3, 1, 2, 3, 2, 1, 1, 2, 1, 3]
+ASZ = [1, 2, 3, 2, 1, 2]
+
+
+def unpack(builder, key):
+    vals = {}
+    for inp, pos in builder.layout():
+        vals[inp.name] = (key >> pos) & ((1 << inp.width) - 1)
+    return vals
+
+
+def record_fields(f, key):
+    v = unpack(f.builder, key)
+    plain = {"mode", "reg", "rm", "srm", "lock", "rep", "rexb", "rexw", "osz", "p4", "modep5", "vexvalid", "mod"}
+    if any(n not in plain | {"mod3", "eosz", "eosz_df64", "easz", "_map"} for n in v):
+        return None
+    mode = v.get("mode", 2)
+    rec = dict(mode=mode, mod=0, reg=v.get("reg", 0), rm=v.get("rm", 0), srm=v.get("srm", f.opcode & 7),
+               lock=v.get("lock", 0), rep=v.get("rep", 0), rexb=v.get("rexb", 0), rexw=v.get("rexw", 0),
+               osz=v.get("osz", 0), asz=0, p4=v.get("p4", 0), modep5=v.get("modep5", 0),
+               vexvalid=f.space, map=f.map, opcode=f.opcode, template=f.keys[key])
+    if "mod" in v:
+        rec["mod"] = v["mod"]
+    if "mod3" in v:
+        rec["mod"] = 3 if v["mod3"] else 0
+    if mode > 2:
+        return None
+    for name, table in (("eosz", OSZ), ("eosz_df64", DF64)):
+        if name in v:
+            fits = [(o, w) for o in (0, 1) for w in (0, 1)
+                    if table[o * 6 + w * 3 + mode] == v[name]
+                    and ("osz" not in v or o == v["osz"]) and ("rexw" not in v or w == v["rexw"])
+                    and (w == 0 or mode == 2)]
+            if not fits:
+                return None
+            rec["osz"], rec["rexw"] = fits[0]
+    if "easz" in v:
+        fits = [a for a in (0, 1) if ASZ[a * 3 + mode] == v["easz"]]
+        if not fits:
+            return None
+        rec["asz"] = fits[0]
+    if rec["rexw"] and mode != 2:
+        return None
+    return rec
+
+
+def emit_cases(ctx):
+    rows = []
+    for (space, map_), finders in sorted(ctx.shared.get("finders", {}).items()):
+        for op in sorted(finders):
+            f = finders[op]
+            for key in sorted(f.keys):
+                rec = record_fields(f, key)
+                if rec is not None:
+                    rows.append("  {" + ", ".join(str(rec[c]) for c in CASE_FIELDS) + "},")
+    out = ["#pragma once", "// Every producible stored key of the generated finders, as record fields and the template",
+           "// the key gives; read by the lookup tests.", "#include <cstdint>", "",
+           "struct zan_finder_case {", "  uint8_t " + ", ".join(CASE_FIELDS[:-1]) + ";",
+           "  uint32_t template_index;", "};", "",
+           f"inline constexpr zan_finder_case zan_finder_cases[{len(rows)}] = {{"] + rows + ["};", ""]
+    ctx.write("zan_finder_cases.h", "\n".join(out))
