@@ -6,3 +6,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh"
 cd "${BUILD_DIR:-$root/build}"
 ctest --output-on-failure -j "$(nproc)"
+# The decoder's fuzzer, briefly, in its own clang build.
+"$root/scripts/fuzz-smoke.sh"
