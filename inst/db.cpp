@@ -1,0 +1,70 @@
+#include "inst/db.h"
+
+#include "infra/platform/log.h"
+#include "inst/itypes/generated/model_tables.h"
+#include "inst/zan/bridge.h"
+
+namespace tolm::inst {
+
+namespace {
+
+struct Selected {
+  std::string model;
+  const itypes::db::RawTable* table = nullptr;
+};
+Selected selected;
+
+int64_t figure(itypes::db::FormFigure kind, int64_t iform, std::string_view model) {
+  std::optional<int64_t> value = itypes::db::FigureOf(kind, iform, model);
+  if (!value) platform::Fatal("Arch: " + std::string(model) + " is not supported");
+  return *value;
+}
+
+}  // namespace
+
+void InitDB(const std::string& modelName) {
+  const itypes::db::RawTable* table = itypes::db::FindTable(modelName);
+  if (table == nullptr) platform::Fatal("Architecture " + modelName + " does not have a database file.");
+  selected = {modelName, table};
+}
+
+const std::string& DBModel() { return selected.model; }
+
+itypes::IRec DBRow(int64_t iform) {
+  if (selected.table == nullptr) platform::Fatal("FATAL: no instruction database selected");
+  return itypes::db::RecordOf(*selected.table, iform);
+}
+
+int64_t GatherInstLatency(int64_t iform, std::string_view model) {
+  return figure(itypes::db::FormFigure::GatherLatency, iform, model);
+}
+
+int64_t ScatterInstLatency(int64_t iform, std::string_view model) {
+  return figure(itypes::db::FormFigure::ScatterLatency, iform, model);
+}
+
+int64_t DivUnitBlockedCount(int64_t iform, std::string_view model) {
+  return figure(itypes::db::FormFigure::DivBlockedCount, iform, model);
+}
+
+FormFigures FiguresOf(const zan::Zan& z) {
+  FormFigures f;
+  if (z.IsGatherIform()) f.gatherLatency = GatherInstLatency(z.Enu(), selected.model);
+  if (z.IsScatterIform()) f.scatterLatency = ScatterInstLatency(z.Enu(), selected.model);
+  if (z.IsDivUnitIform()) f.divBlockedCount = DivUnitBlockedCount(z.Enu(), selected.model);
+  return f;
+}
+
+std::vector<Inst> Diss(std::span<const uint8_t> block, std::string_view zanArch, InstBuilder& builder) {
+  std::vector<zan::Zan> decoded = zan::Diss(block, zanArch);
+  std::vector<Inst> insts;
+  insts.reserve(decoded.size());
+  for (zan::Zan& z : decoded) {
+    itypes::IRec row = DBRow(z.Enu());
+    FormFigures figures = FiguresOf(z);
+    insts.push_back(builder.CreateInst(std::move(z), std::move(row), figures));
+  }
+  return insts;
+}
+
+}  // namespace tolm::inst

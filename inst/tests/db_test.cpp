@@ -1,0 +1,129 @@
+// Database selection, the per-form figures with their refusals, and instruction records made from a
+// decoded block.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "inst/db.h"
+#include "inst/zan/bridge.h"
+#include "stats/pt/store.h"
+#include "zan/zan.h"
+
+namespace tolm::inst {
+namespace {
+
+int64_t iformNamed(const char* name) {
+  const uint32_t n = zan_iform_enum_t_from_str(name);
+  EXPECT_NE(n, 0u) << name;
+  return n;
+}
+
+TEST(InitDB, SelectsTheNamedModelsTable) {
+  for (const char* model : {"LRK", "WRN", "KTE", "KTX"}) {
+    InitDB(model);
+    EXPECT_EQ(DBModel(), model);
+  }
+  // ADDPS_XMMps_XMMps differs between the models.
+  InitDB("WRN");
+  EXPECT_EQ(DBRow(54).Uops, (itypes::UopList{{1}}));
+  InitDB("KTX");
+  EXPECT_EQ(DBRow(54).Uops, (itypes::UopList{{0, 1, 5}}));
+  // Numbers outside the table answer the unsupported row 0.
+  EXPECT_EQ(DBRow(0).Lat, -1);
+  EXPECT_EQ(DBRow(6050).Lat, -1);
+  EXPECT_EQ(DBRow(-1).Lat, -1);
+}
+
+TEST(InitDBDeathTest, UnknownModels) {
+  for (const char* model : {"default", "SKL", "kte", ""}) {
+    EXPECT_EXIT(InitDB(model), testing::ExitedWithCode(1),
+                "Architecture " + std::string(model) + " does not have a database file\\.\n");
+  }
+}
+
+TEST(FormFigures, GatherScatterAndDividerByModel) {
+  struct Case {
+    const char* iform;
+    const char* model;
+    int64_t gather, scatter, div;
+  } cases[] = {
+      {"VGATHERDPS_XMMf32_MEMdq_XMMi32_VL128", "LRK", 16, 0, 0},
+      {"VGATHERDPS_XMMf32_MEMdq_XMMi32_VL128", "WRN", -5, 0, 0},
+      {"VGATHERDPS_ZMMf32_MASKmskw_MEMf32_AVX512_VL512", "KTE", -5, 0, 0},
+      {"VGATHERDPS_ZMMf32_MASKmskw_MEMf32_AVX512_VL512", "KTX", 23, 0, 0},
+      {"VPSCATTERDD_MEMu32_MASKmskw_ZMMu32_AVX512_VL512", "KTX", -5, 17, 0},
+      {"DIVPD_XMMpd_XMMpd", "WRN", -5, 0, 14},
+      {"SQRTPD_XMMpd_XMMpd", "LRK", -5, 0, 13},
+      {"VDIVPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512", "KTX", -5, 0, 8},
+      {"ADD_GPRv_GPRv_01", "KTE", -5, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.iform) + " " + c.model);
+    const int64_t iform = iformNamed(c.iform);
+    EXPECT_EQ(GatherInstLatency(iform, c.model), c.gather);
+    EXPECT_EQ(ScatterInstLatency(iform, c.model), c.scatter);
+    EXPECT_EQ(DivUnitBlockedCount(iform, c.model), c.div);
+  }
+}
+
+TEST(FormFiguresDeathTest, ModelsWithoutAFigure) {
+  const int64_t scatter = iformNamed("VPSCATTERDD_MEMu32_MASKmskw_ZMMu32_AVX512_VL512");
+  const int64_t zmmDiv = iformNamed("VDIVPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512");
+  const int64_t gather = iformNamed("VGATHERDPS_XMMf32_MEMdq_XMMi32_VL128");
+  EXPECT_EXIT(ScatterInstLatency(scatter, "KTE"), testing::ExitedWithCode(1), "Arch: KTE is not supported\n");
+  EXPECT_EXIT(DivUnitBlockedCount(zmmDiv, "LRK"), testing::ExitedWithCode(1), "Arch: LRK is not supported\n");
+  EXPECT_EXIT(GatherInstLatency(gather, "SKL"), testing::ExitedWithCode(1), "Arch: SKL is not supported\n");
+}
+
+// A gather's latency is the larger of its row's and its gather figure.
+TEST(CreateInst, GatherLatencyFromTheFigures) {
+  pt::TraceStore store;
+  InstBuilder builder(store, 8);
+  zan::ZanFacts f;
+  f.iform = iformNamed("VGATHERDPS_XMMf32_MEMdq_XMMi32_VL128");
+  f.gather = true;
+  f.text = "gather";
+  const zan::Zan z(f);
+
+  InitDB("LRK");
+  Inst lrk = builder.CreateInst(z, DBRow(z.Enu()), FiguresOf(z));
+  EXPECT_EQ(lrk.Lat, 16);  // the row has -1 (unsupported) and no uops
+  EXPECT_TRUE(lrk.Uops.empty());
+
+  InitDB("WRN");
+  const itypes::IRec row = DBRow(z.Enu());
+  Inst wrn = builder.CreateInst(z, row, FiguresOf(z));
+  EXPECT_EQ(wrn.Lat, row.Lat);  // -5 never exceeds the row
+  EXPECT_EQ(wrn.id, 1);
+}
+
+TEST(Diss, RecordsInBlockOrderWithTheirRows) {
+  InitDB("KTE");
+  pt::TraceStore store;
+  InstBuilder builder(store, 8);
+  // add rax, rbx; add [rbx], eax; mov [rbx], eax; add rax, rbx
+  const std::vector<uint8_t> block = {0x48, 0x01, 0xd8, 0x01, 0x03, 0x89, 0x03, 0x48, 0x01, 0xd8};
+  std::vector<Inst> insts = Diss(block, "KTE", builder);
+  ASSERT_EQ(insts.size(), 4u);
+  for (size_t i = 0; i < insts.size(); ++i) EXPECT_EQ(insts[i].id, static_cast<int64_t>(i));
+  EXPECT_EQ(insts[0].Enu(), 39);
+  EXPECT_EQ(insts[0].Uops, (itypes::UopList{{0, 1, 5, 6}}));
+  EXPECT_EQ(insts[1].Utype, 7);  // load and store of the same operand
+  EXPECT_EQ(insts[2].Utype, 8);
+  EXPECT_EQ(insts[2].Uops, (itypes::UopList{{2, 3, 7}, {4}}));
+  EXPECT_EQ(insts[3].Enu(), insts[0].Enu());
+  ASSERT_NE(store.Inst(3), nullptr);
+  EXPECT_EQ(store.Inst(3)->Op, insts[3].zan::Zan::String());
+}
+
+TEST(DissDeathTest, DecodeErrorEndsTheRun) {
+  InitDB("KTE");
+  pt::TraceStore store;
+  InstBuilder builder(store, 8);
+  const std::vector<uint8_t> cut = {0x48, 0x01, 0xd8, 0x48, 0x01};
+  EXPECT_EXIT(Diss(cut, "KTE", builder), testing::ExitedWithCode(1), "ILLEGAL INSTRUCTION - 1\n");
+}
+
+}  // namespace
+}  // namespace tolm::inst
