@@ -10,9 +10,10 @@
 
 #include "infra/platform/flags.h"
 #include "infra/platform/log.h"
+#include "inst/zan/bridge.h"
+#include "tolm/analyse.h"
 #include "tolm/block.h"
 #include "tolm/options.h"
-#include "tolm/pending.h"
 #include "tolm/setup.h"
 #include "tolm/version.h"
 
@@ -63,8 +64,9 @@ void closeTrace() {
 }  // namespace
 
 int Run(int argc, char** argv) {
-  // Start-up: the decoder's constant tables and the bridge's machine mode are fixed here once the
-  // decoder bridge exists; the trace store starts empty.
+  // Start-up: the decoder's constant tables are filled and the bridge's machine mode fixed before
+  // anything can decode.
+  zan::StartUp();
 
   platform::FlagSet flags(argc > 0 ? argv[0] : "tolm");
   Options options = DefineOptions(flags);
@@ -86,6 +88,7 @@ int Run(int argc, char** argv) {
   }
 
   runState.modelName = *options.arch;
+  runState.reduceOut = *options.reduceout;
   setup(runState.modelName);
 
   runState.inputFile = flags.Args()[0];

@@ -11,6 +11,7 @@ struct RunState {
   std::string modelName;    // the arch option as written
   std::string inputFile;    // the one positional argument
   std::string programPath;  // filled by the set-up
+  bool reduceOut = false;   // the reduceout switch
   std::FILE* traceFile = nullptr;
   int64_t traceWindow = 150;
 };

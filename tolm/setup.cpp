@@ -10,7 +10,7 @@
 #include "infra/platform/cipher.h"
 #include "infra/platform/comments.h"
 #include "infra/platform/log.h"
-#include "tolm/pending.h"
+#include "inst/db.h"
 #include "tolm/run.h"
 
 namespace tolm {
@@ -57,7 +57,7 @@ void setupFromDocument(std::string_view plainDocument, const std::string& modelN
   arch::archKnobs.initValues();
   aux::Check(arch::archKnobs.checkValues());
   aux::Check(constants::CheckValues());
-  initDB(modelName);
+  inst::InitDB(modelName);
 }
 
 }  // namespace tolm

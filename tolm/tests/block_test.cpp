@@ -73,6 +73,20 @@ TEST(CutBlock, MissingMarkers) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "COULD NOT FIND START_MARKER\n");
 }
 
+// The number of instruction rows in a report: the lines after the rule under the column heads, up
+// to the uop total.
+int instructionRows(const std::string& report) {
+  const size_t heads = report.find("|  Uops    |");
+  if (heads == std::string::npos) return -1;
+  size_t at = report.find('\n', report.find('\n', heads) + 1) + 1;  // past the rule
+  int rows = 0;
+  while (at < report.size() && report.compare(at, 5, "Total") != 0) {
+    ++rows;
+    at = report.find('\n', at) + 1;
+  }
+  return rows;
+}
+
 // Object files made by the GNU assembler, run through the built binary.
 TEST(MarkerFixtures, AssembledFilesThroughTheProgram) {
   const std::string dir = tolm_test::FreshDirectory("MarkerFixtures");
@@ -80,23 +94,23 @@ TEST(MarkerFixtures, AssembledFilesThroughTheProgram) {
   const std::string end8 = " mov $222, %ebx\n .byte 0x64, 0x67, 0x90\n";
   const std::string start9 = " movb $111, %gs:111\n";
   const std::string end9 = " movb $222, %gs:222\n";
-  const std::string body = " add %eax, %ecx\n imul %rdx, %rbx\n";  // 2 + 4 bytes
-  const std::string notYet6 = "FATAL: found a block of 6 bytes, but this build cannot decode instructions yet\n";
+  const std::string body = " add %eax, %ecx\n imul $3, %rdx, %rbx\n";  // 2 + 4 bytes
+  const std::string report = "";  // the block is analysed: a report of its two instructions
   struct Case {
     const char* name;
     std::string source;
     bool raw;
     std::string err;
   } cases[] = {
-      {"eight", ".text\n push %rbp\n" + start8 + body + end8 + " ret\n", false, notYet6},
-      {"nine", ".text\n push %rbp\n" + start9 + body + end9 + " ret\n", false, notYet6},
-      {"mixed", ".text\n" + start9 + body + end8, false, notYet6},
-      {"nine_then_eight", ".text\n" + start9 + " nop\n" + start8 + body + end8, false, notYet6},
+      {"eight", ".text\n push %rbp\n" + start8 + body + end8 + " ret\n", false, report},
+      {"nine", ".text\n push %rbp\n" + start9 + body + end9 + " ret\n", false, report},
+      {"mixed", ".text\n" + start9 + body + end8, false, report},
+      {"nine_then_eight", ".text\n" + start9 + " nop\n" + start8 + body + end8, false, report},
       {"missing", ".text\n" + body + " ret\n", false, "COULD NOT FIND START_MARKER\n"},
       {"start_only", ".text\n" + start8 + body + " ret\n", false, "COULD NOT FIND END_MARKER\n"},
       {"end_before_start", ".text\n" + end8 + body + start9 + body, false, "COULD NOT FIND END_MARKER\n"},
-      {"at_end", ".text\n" + start8 + body + end9, true, notYet6},
-      {"at_end_eight", ".text\n" + start9 + body + end8, true, notYet6},
+      {"at_end", ".text\n" + start8 + body + end9, true, report},
+      {"at_end_eight", ".text\n" + start9 + body + end8, true, report},
       {"empty", ".text\n" + start8 + end8 + " ret\n", false,
        "FATAL: empty block: the end marker directly follows the start marker\n"},
   };
@@ -104,9 +118,16 @@ TEST(MarkerFixtures, AssembledFilesThroughTheProgram) {
     SCOPED_TRACE(c.name);
     std::string file = tolm_test::Assemble(dir, c.name, c.source, c.raw);
     tolm_test::Outcome o = tolm_test::Run(TOLM_EXE, {file}, dir);
-    EXPECT_EQ(o.out, "");
     EXPECT_EQ(o.err, c.err);
-    EXPECT_EQ(o.status, 1);
+    if (c.err.empty()) {
+      // Exactly the two instructions of the body were found between the markers.
+      EXPECT_NE(o.out.find("Total Num Of Uops: 2\n"), std::string::npos) << o.out;
+      EXPECT_EQ(instructionRows(o.out), 2);
+      EXPECT_EQ(o.status, 0);
+    } else {
+      EXPECT_EQ(o.out, "");
+      EXPECT_EQ(o.status, 1);
+    }
   }
   // The raw fixtures really end with the end marker.
   std::string raw = tolm_test::ReadFile(dir + "/at_end.bin");

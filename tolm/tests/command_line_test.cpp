@@ -29,7 +29,29 @@ const std::string kParserUsage = "Usage of " + kExe + ":\n" + kListing;
 const std::string kBlockSource =
     ".text\n nop\n mov $111, %ebx\n .byte 0x64, 0x67, 0x90\n add %eax, %ecx\n"
     " mov $222, %ebx\n .byte 0x64, 0x67, 0x90\n ret\n";
-const std::string kNotYet = "FATAL: found a block of 2 bytes, but this build cannot decode instructions yet\n";
+
+// The head of the full report of block.o on a model; the reduced report starts at its blank line.
+std::string reportHead(const std::string& model) {
+  return "Analyzed File -  block.o\nBinary Format - 64Bit\nArchitecture  -  " + model +
+         "\nAnalysis Type - Throughput\n\nThroughput Analysis Report\n";
+}
+const std::string kReducedHead = "\nThroughput Analysis Report\n";
+const std::string kOneUop = "Total Num Of Uops: 1\n";
+
+// Whether `out` is `before` followed by a report of the one-instruction block: the full report names
+// the model, the reduced one starts with its blank line.
+::testing::AssertionResult isReport(const std::string& out, const std::string& before, const std::string& model,
+                                    bool reduced) {
+  if (out.compare(0, before.size(), before) != 0) return ::testing::AssertionFailure() << "no " << before;
+  const std::string report = out.substr(before.size());
+  if (reduced) {
+    if (report.rfind(kReducedHead, 0) != 0) return ::testing::AssertionFailure() << "not reduced: " << report;
+  } else if (report.rfind("Tolmaris Version -  ", 0) != 0 || report.find(reportHead(model)) == std::string::npos) {
+    return ::testing::AssertionFailure() << "not a full " << model << " report: " << report;
+  }
+  if (report.find(kOneUop) == std::string::npos) return ::testing::AssertionFailure() << report;
+  return ::testing::AssertionSuccess();
+}
 
 class CommandLine : public testing::Test {
  protected:
@@ -101,14 +123,6 @@ TEST_F(CommandLine, Table) {
       {{"/dev/zero"}, "", "read /dev/zero: is a character device, not a file\n", 1},
       {{"--", "-v"}, "", "open -v: no such file or directory\n", 1},
       {{"-"}, "", "open -: no such file or directory\n", 1},
-      {{"block.o"}, "", kNotYet, 1},
-      {{"-arch", "WRN", "-reduceout", "block.o"}, "", kNotYet, 1},
-      {{"-arch=LRK", "-trace-cycle-count", "-5", "block.o"}, "", kNotYet, 1},
-      {{"--arch", "KTX", "block.o"}, "", kNotYet, 1},
-      {{"-trace=", "block.o"}, "", kNotYet, 1},
-      // A trace file that cannot be made is reported and the run goes on.
-      {{"-trace", "no/such/dir/t.txt", "block.o"},
-       "COULD NOT OPEN FILE -  open no/such/dir/t.txt: no such file or directory\n", kNotYet, 1},
   };
   for (const Case& c : cases) {
     Outcome o = run(c.arguments);
@@ -117,6 +131,48 @@ TEST_F(CommandLine, Table) {
     EXPECT_EQ(o.err, c.err);
     EXPECT_EQ(o.status, c.status);
   }
+}
+
+// Command lines that reach the report: what stands before it on standard output, the model and
+// the form it shows.
+TEST_F(CommandLine, RunsThatReport) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string before;
+    std::string model;
+    bool reduced;
+  } cases[] = {
+      {{"block.o"}, "", "KTE", false},
+      {{"-arch", "WRN", "-reduceout", "block.o"}, "", "WRN", true},
+      {{"-arch=LRK", "-trace-cycle-count", "-5", "block.o"}, "", "LRK", false},
+      {{"--arch", "KTX", "block.o"}, "", "KTX", false},
+      {{"-trace=", "block.o"}, "", "KTE", false},
+      // A trace file that cannot be made is reported and the run goes on.
+      {{"-trace", "no/such/dir/t.txt", "block.o"},
+       "COULD NOT OPEN FILE -  open no/such/dir/t.txt: no such file or directory\n", "KTE", false},
+  };
+  for (const Case& c : cases) {
+    Outcome o = run(c.arguments);
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    EXPECT_TRUE(isReport(o.out, c.before, c.model, c.reduced));
+    EXPECT_EQ(o.rawErr, "");
+    EXPECT_EQ(o.status, 0);
+  }
+}
+
+TEST_F(CommandLine, TraceWindowAboveTheLargestIsCutWithANote) {
+  Outcome o = run({"-trace", "t.txt", "-trace-cycle-count", "20000", "block.o"});
+  const std::string note =
+      "NOTE: trace-cycle-count 20000 is above the largest trace window; the trace shows cycles 0 to 9999\n";
+  EXPECT_TRUE(isReport(o.out, note, "KTE", false));
+  EXPECT_EQ(o.status, 0);
+  // The header row has one cell per cycle of the window.
+  const std::string trace = tolm_test::ReadFile(dir_ + "/t.txt");
+  const std::string header = trace.substr(0, trace.find('\n'));
+  EXPECT_EQ(header.size() - header.find(':') - 1, 10000u);
+
+  o = run({"-trace", "t.txt", "-trace-cycle-count", "10000", "block.o"});
+  EXPECT_TRUE(isReport(o.out, "", "KTE", false));
 }
 
 TEST_F(CommandLine, FatalMessagesCarryTheDateTimePrefixButUsageDoesNot) {
@@ -151,8 +207,10 @@ TEST_F(CommandLine, TraceNamingTheInputFileLeavesTheInputAlone) {
   const std::string before = tolm_test::ReadFile(dir_ + "/block.o");
   ASSERT_FALSE(before.empty());
   Outcome o = run({"-trace", "block.o", "block.o"});
-  EXPECT_EQ(o.out, "COULD NOT OPEN FILE -  block.o: is also the input file block.o; not overwriting it\n");
-  EXPECT_EQ(o.err, kNotYet);
+  EXPECT_TRUE(
+      isReport(o.out, "COULD NOT OPEN FILE -  block.o: is also the input file block.o; not overwriting it\n", "KTE",
+               false));
+  EXPECT_EQ(o.status, 0);
   EXPECT_EQ(tolm_test::ReadFile(dir_ + "/block.o"), before);
 
   // An input that does not exist yet is not made by the trace either.
@@ -163,7 +221,9 @@ TEST_F(CommandLine, TraceNamingTheInputFileLeavesTheInputAlone) {
 
   // Another name for the same file is caught too.
   o = run({"-trace", "./block.o", "block.o"});
-  EXPECT_EQ(o.out, "COULD NOT OPEN FILE -  ./block.o: is also the input file block.o; not overwriting it\n");
+  EXPECT_TRUE(
+      isReport(o.out, "COULD NOT OPEN FILE -  ./block.o: is also the input file block.o; not overwriting it\n",
+               "KTE", false));
   EXPECT_EQ(tolm_test::ReadFile(dir_ + "/block.o"), before);
 }
 

@@ -2,6 +2,7 @@
 // whole blocks with its errors.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <sstream>
 #include <string>
@@ -77,7 +78,7 @@ struct Case {
 
 const Case kCases[] = {
     {"add rax, rbx", {0x48, 0x01, 0xd8},
-     "iform=ADD_GPRv_GPRv_01 src=[100,103] dst=[100] mem=[] zero=0,1 esp=0 region=0 macro=1 micro=1 cond=0 "
+     "iform=ADD_GPRv_GPRv_01 src=[100,103] dst=[100] mem=[] zero=0,0 esp=0 region=0 macro=1 micro=1 cond=0 "
      "mov=0 elim=0 complex=0 indexed=0 vl=0 ext=9"},
     {"xor eax, eax", {0x31, 0xc0}, "src=[100,100] dst=[100] zero=1,0 macro=1"},
     {"xor eax, ebx", {0x31, 0xd8}, "src=[100,103] dst=[100] zero=0,0"},
@@ -89,17 +90,18 @@ const Case kCases[] = {
     {"push rbx", {0x53},
      "iform=PUSH_GPRv_50 src=[103,104] dst=[104] spsrc=1 spdst=1 fsrc=[103] fdst=[] esp=-8 ppcr=1 micro=1"},
     {"push ax", {0x66, 0x50}, "esp=-2 ppcr=1"},
-    {"push qword ptr [rax]", {0xff, 0x30}, "iform=PUSH_MEMv esp=-8 mem=[100]"},
+    // The pushed operand and the stack slot are two memory operands.
+    {"push qword ptr [rax]", {0xff, 0x30}, "iform=PUSH_MEMv esp=-8 mem=[100,104] complex=1 indexed=0"},
     {"push 5", {0x6a, 0x05}, "iform=PUSH_IMMb esp=-8"},
     {"pop rax", {0x58}, "src=[104] dst=[100,104] esp=8 fsrc=[] fdst=[100]"},
     {"pop ax", {0x66, 0x58}, "esp=2"},
-    {"pop qword ptr [rbx]", {0x8f, 0x03}, "iform=POP_MEMv esp=8 mem=[103]"},
+    {"pop qword ptr [rbx]", {0x8f, 0x03}, "iform=POP_MEMv esp=8 mem=[103,104]"},
     {"ret", {0xc3}, "iform=RET_NEAR esp=8 ppcr=1"},
     {"ret 16", {0xc2, 0x10, 0x00}, "iform=RET_NEAR_IMMw esp=24"},
     // The released byte count is unsigned: 0x8000 moves the stack pointer up, not down.
     {"ret 0x8000", {0xc2, 0x00, 0x80}, "esp=32776"},
     {"ret 0xffff", {0xc2, 0xff, 0xff}, "esp=65543"},
-    {"call .+5", {0xe8, 0x00, 0x00, 0x00, 0x00}, "iform=CALL_NEAR_RELBRz esp=-8 ppcr=1 spsrc=1 spdst=1"},
+    {"call .+5", {0xe8, 0x00, 0x00, 0x00, 0x00}, "iform=CALL_NEAR_RELBRd esp=-8 ppcr=1 spsrc=1 spdst=1"},
     {"pushfq", {0x9c}, "esp=0 ppcr=1"},
     {"leave", {0xc9}, "esp=0 ppcr=0"},
     {"lea rax, [rbx+rcx*4]", {0x48, 0x8d, 0x04, 0x8b},
@@ -204,22 +206,19 @@ TEST(DependencyIds, DecoderClassesMatchTheTrackedClasses) {
       EXPECT_EQ(r.ZanClass, trackedRegClass(reg));
     }
   }
-  struct Named {
-    const char* name;
+  const struct {
+    zan_reg_enum_t reg;
     int64_t id;
-  } named[] = {{"rflags", 0},   {"eflags", 0},  {"flags", 0},   {"rax", 100},  {"eax", 100}, {"ax", 100},
-               {"al", 100},     {"r15b", 115},  {"r15w", 115},  {"spl", 104},  {"ah", 116},  {"bh", 119},
-               {"k0", 300},     {"k7", 307},    {"mmx0", 400},  {"mmx7", 407}, {"xmm0", 200}, {"ymm31", 231},
-               {"zmm31", 231},  {"rip", -1},    {"cs", -1},     {"st0", -1},   {"cr0", -1},  {"invalid", -1}};
-  for (const Named& n : named) {
-    std::string upper = n.name;
-    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    SCOPED_TRACE(upper);
-    const zan_reg_enum_t reg = zan_reg_enum_t_from_str(upper.c_str());
-    if (upper != "INVALID") {
-      ASSERT_NE(reg, 0u);
-    }
-    EXPECT_EQ(consolidate(reg), n.id);
+  } named[] = {{ZAN_REG_RFLAGS, 0}, {ZAN_REG_EFLAGS, 0}, {ZAN_REG_FLAGS, 0}, {ZAN_REG_RAX, 100},
+               {ZAN_REG_EAX, 100},  {ZAN_REG_AX, 100},   {ZAN_REG_AL, 100},   {ZAN_REG_R15B, 115},
+               {ZAN_REG_R15W, 115}, {ZAN_REG_SPL, 104},  {ZAN_REG_AH, 116},   {ZAN_REG_BH, 119},
+               {ZAN_REG_K0, 300},   {ZAN_REG_K7, 307},   {ZAN_REG_MMX0, 400}, {ZAN_REG_MMX7, 407},
+               {ZAN_REG_XMM0, 200}, {ZAN_REG_YMM31, 231}, {ZAN_REG_ZMM31, 231}, {ZAN_REG_RIP, -1},
+               {ZAN_REG_CS, -1},    {ZAN_REG_ST0, -1},   {ZAN_REG_CR0, -1},   {ZAN_REG_INVALID, -1}};
+  for (const auto& n : named) {
+    SCOPED_TRACE(zan_reg_enum_name(n.reg));
+    EXPECT_EQ(consolidate(n.reg), n.id);
+    EXPECT_EQ(RegOf(n.reg).Id, n.id);
   }
 }
 
