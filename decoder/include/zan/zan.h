@@ -5,6 +5,7 @@
 #include "zan/decode.h"
 #include "zan/eff_sizes.h"
 #include "zan/enums.h"
+#include "zan/format.h"
 #include "zan/ild.h"
 #include "zan/operand_values.h"
 #include "zan/queries.h"
