@@ -562,6 +562,112 @@ TEST(FormatOperands, FieldsWithoutAFormOfTheirOwnPrintByType) {
   EXPECT_EQ(att(plain), "xlatb  ");
 }
 
+// Decorators print straight after their operand, from the storage field of their row.
+TEST(FormatDecorators, TextByFieldValueAndOutOfRange) {
+  struct decorator_case {
+    uint8_t cvt;
+    void (*set)(zan_operand_storage_s*, uint32_t);
+    uint32_t value;
+    const char* text;
+  };
+  const decorator_case cases[] = {
+      {0, zan_storage_set_zeroing, 1, ""},
+      {1, zan_storage_set_zeroing, 0, ""},
+      {1, zan_storage_set_zeroing, 1, "{z}"},
+      {2, zan_storage_set_sae, 1, "{sae}"},
+      {3, zan_storage_set_bcast, 1, "{1to16}"},
+      {3, zan_storage_set_bcast, 10, "{1to4}"},
+      {3, zan_storage_set_bcast, 19, "{1to64}"},
+      {3, zan_storage_set_bcast, 27, "{1to4}"},
+      {3, zan_storage_set_bcast, 28, "BADCVT"},
+      {4, zan_storage_set_roundc, 1, "{rne-sae}"},
+      {4, zan_storage_set_roundc, 2, "{rd-sae}"},
+      {4, zan_storage_set_roundc, 3, "{ru-sae}"},
+      {4, zan_storage_set_roundc, 4, "{rz-sae}"},
+      {4, zan_storage_set_roundc, 5, "BADCVT"},
+      {5, zan_storage_set_roundc, 1, ""},
+  };
+  for (const decorator_case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.cvt) + " " + std::to_string(c.value));
+    const record r("ADD_GPRv_GPRv_01", field(c.set, c.value));
+    ASSERT_TRUE(r.found());
+    char buf[40] = "zmm1";
+    zan_print_info pi;
+    zan_init_print_info(&pi);
+    pi.p = &r.d;
+    pi.buf = buf;
+    pi.blen = sizeof buf - 4;
+    zan_operand_s o{};
+    o._name = ZAN_OPERAND_REG0;
+    o._cvt_idx = c.cvt;
+    zan_print_decorators(&pi, &o);
+    EXPECT_EQ(std::string(buf), std::string("zmm1") + c.text);
+  }
+}
+
+TEST(FormatDecorators, MaskOperandIsTheWriteMaskNonterminalInRegisterZeroOrOne) {
+  auto operand = [](uint32_t name, uint8_t nt, uint32_t u) {
+    zan_operand_s o{};
+    o._name = static_cast<uint8_t>(name);
+    o._nt = nt;
+    o._u = u;
+    return o;
+  };
+  const zan_operand_s yes0 = operand(ZAN_OPERAND_REG0, 1, ZAN_NONTERMINAL_MASK1);
+  const zan_operand_s yes1 = operand(ZAN_OPERAND_REG1, 1, ZAN_NONTERMINAL_MASK1);
+  const zan_operand_s reg2 = operand(ZAN_OPERAND_REG2, 1, ZAN_NONTERMINAL_MASK1);
+  const zan_operand_s fixed = operand(ZAN_OPERAND_REG1, 0, ZAN_NONTERMINAL_MASK1);
+  const zan_operand_s other = operand(ZAN_OPERAND_REG1, 1, ZAN_NONTERMINAL_MASK1 + 1);
+  EXPECT_EQ(zan_operand_is_mask(&yes0), 1u);
+  EXPECT_EQ(zan_operand_is_mask(&yes1), 1u);
+  EXPECT_EQ(zan_operand_is_mask(&reg2), 0u);
+  EXPECT_EQ(zan_operand_is_mask(&fixed), 0u);
+  EXPECT_EQ(zan_operand_is_mask(&other), 0u);
+}
+
+fill_fn evex_regs(uint32_t mask, uint32_t zeroing) {
+  return [=](zan_operand_storage_s* s) {
+    zan_storage_set_reg0(s, ZAN_REG_ZMM1);
+    zan_storage_set_reg1(s, mask);
+    zan_storage_set_reg2(s, ZAN_REG_ZMM2);
+    zan_storage_set_reg3(s, ZAN_REG_ZMM3);
+    zan_storage_set_zeroing(s, zeroing);
+    zan_storage_set_vexvalid(s, 2);
+    zan_storage_set_vl(s, 2);
+  };
+}
+
+// Needs the EVEX templates; skipped while the template table does not hold them.
+TEST(FormatDecorators, WriteMaskInBracesAfterTheDestination) {
+  const char* iform = "VPADDD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512";
+  if (template_of(iform) == nullptr) GTEST_SKIP() << "no EVEX templates yet";
+  const record masked(iform, evex_regs(ZAN_REG_K1, 1), 2, 6);
+  EXPECT_EQ(intel(masked), "vpaddd zmm1{k1}{z}, zmm2, zmm3");
+  EXPECT_EQ(att(masked), "vpaddd %zmm3, %zmm2, %zmm1{%k1}{z}");
+  const record merging(iform, evex_regs(ZAN_REG_K1, 0), 2, 6);
+  EXPECT_EQ(intel(merging), "vpaddd zmm1{k1}, zmm2, zmm3");
+  const record unmasked(iform, evex_regs(ZAN_REG_K0, 0), 2, 6);
+  EXPECT_EQ(intel(unmasked), "vpaddd zmm1, zmm2, zmm3");
+  EXPECT_EQ(att(unmasked), "vpaddd %zmm3, %zmm2, %zmm1");
+  zan_format_options plain = zan_default_format_options;
+  plain.write_mask_curly_k0 = 0;
+  EXPECT_EQ(format(masked.d, ZAN_SYNTAX_DEST_FIRST, &plain), "vpaddd zmm1, k1{z}, zmm2, zmm3");
+  EXPECT_EQ(format(masked.d, ZAN_SYNTAX_ATT, &plain), "vpaddd %zmm3, %zmm2, %k1{z}, %zmm1");
+  EXPECT_EQ(format(unmasked.d, ZAN_SYNTAX_DEST_FIRST, &plain), "vpaddd zmm1, k0, zmm2, zmm3");
+}
+
+// Needs the bound-register templates; skipped while the template table does not hold them.
+TEST(FormatOperands, PointerIndexRegisterPrintsAsAnOperandOfItsOwn) {
+  const char* iform = "BNDLDX_BND_MEMbnd64";
+  if (template_of(iform) == nullptr) GTEST_SKIP() << "no bound-register templates yet";
+  const record r(iform, both(regs(ZAN_REG_BND0), mem0(ZAN_REG_RAX, ZAN_REG_RCX, 1, 0, 0)), 3, 4);
+  const std::string text = intel(r);
+  EXPECT_EQ(text.substr(0, 13), "bndldx bnd0, ") << text;
+  EXPECT_EQ(text.substr(text.size() - 14), "ptr [rax], rcx") << text;
+  const std::string at = att(r);
+  EXPECT_NE(at.find("%rcx, (%rax), %bnd0"), std::string::npos) << at;
+}
+
 TEST(FormatDumps, OwnSyntaxKeepsTheIclassInFrontOfTheValuesLine) {
   const record r("ADD_GPRv_GPRv_01", regs(ZAN_REG_RAX, ZAN_REG_RBX));
   ASSERT_TRUE(r.found());
