@@ -65,16 +65,27 @@ void zan_print_prefixes(zan_print_info* pi) {
   pi->emitted = 0;
 }
 
+namespace {
+
+// One flag action as "flag-action" (of-mod, zf-tst), or the flag alone when it has no action.
+int32_t flag_action_text(const zan_flag_action_pair& pair, char* buf, int32_t room) {
+  room = zan_text_copy(buf, zan_flag_enum2str(pair.flag), room);
+  if (pair.action == ZAN_FLAG_ACTION_INVALID) return room;
+  room = zan_text_append(buf, "-", room);
+  return zan_text_append(buf, zan_flag_action_enum2str(pair.action), room);
+}
+
+}  // namespace
+
 int32_t zan_flags_xml(const zan_decoded_inst_s* p, char* buf, int32_t room) {
   if (!zan_decoded_inst_has_flags(p)) return room;
   const zan_inst_flags* flags = zan_decoded_inst_flags_record(p);
   room = zan_text_append(buf, "<FLAGS>", room);
-  const uint32_t n = zan_inst_flags_action_count(flags);
-  for (uint32_t i = 0; i < n; ++i) {
+  for (uint32_t i = 0; i < flags->action_count; ++i) {
     if (i != 0) room = zan_text_append(buf, " ", room);
     char action[200];
     action[0] = '\0';
-    zan_flag_action_write(zan_inst_flags_action(flags, i), action, sizeof action);
+    flag_action_text(zan_flag_action_table[flags->first_action + i], action, sizeof action);
     room = zan_text_append(buf, action, room);
   }
   return zan_text_append(buf, "</FLAGS>", room);

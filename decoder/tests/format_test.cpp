@@ -697,11 +697,20 @@ TEST(FormatDumps, SummaryListsOperandTemplatesThenTheText) {
   const record add("ADD_GPRv_GPRv_01", regs(ZAN_REG_RAX, ZAN_REG_RBX));
   ASSERT_TRUE(add.found());
   zan_decoded_inst_write_summary(&add.d, buf, sizeof buf);
-  const std::string text = buf;
-  char line[200];
-  zan_operand_template_print(zan_inst_operand(add.d._inst, 1), line, sizeof line);
-  EXPECT_NE(text.find(std::string("\n1\t\t") + line + "\n"), std::string::npos) << text;
+  std::string text = buf;
+  EXPECT_NE(text.find("\n0\t\tREG0/RW/V/EXPLICIT/NT_LOOKUP_FN/GPRV_B\n"
+                      "1\t\tREG1/R/V/EXPLICIT/NT_LOOKUP_FN/GPRV_R\n"
+                      "2\t\tREG2/W/Y/SUPPRESSED/NT_LOOKUP_FN/RFLAGS\nYDIS: add rax, rbx"),
+            std::string::npos)
+      << text;
   EXPECT_EQ(text.substr(text.size() - std::strlen("\nYDIS: add rax, rbx")), "\nYDIS: add rax, rbx");
+
+  const record lea("LEA_GPRv_AGEN", both(regs(ZAN_REG_RAX), field(zan_storage_set_base0, ZAN_REG_RBX)));
+  ASSERT_TRUE(lea.found());
+  zan_decoded_inst_write_summary(&lea.d, buf, sizeof buf);
+  text = buf;
+  EXPECT_NE(text.find("\n1\t\tAGEN/R/PSEUDO/EXPLICIT/IMM_CONST/1\nYDIS: lea rax, ptr [rbx]"), std::string::npos)
+      << text;
 
   record undecoded("NOP_90");
   undecoded.d._inst = nullptr;
