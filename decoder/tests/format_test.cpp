@@ -733,3 +733,57 @@ TEST(FormatDumps, SummaryNeverRunsPastItsRoom) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every template, with operand storage as a decode could leave it (each field any value of its
+// width), prints in every syntax into small and large buffers without writing past them.
+TEST(FormatBuffer, EveryTemplateWithAnyFieldValuesStaysInsideItsBuffer) {
+  zan_tables_init();
+  uint64_t state = 0x9e3779b97f4a7c15ull;
+  auto next = [&state]() {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  const int32_t sizes[] = {16, 17, 23, 40, 96, 500};
+  for (uint32_t index = 1; index < 6474; ++index) {
+    const zan_inst_s* t = &zan_template_table[index];
+    if (t->_iform_enum == 0) continue;
+    zan_decoded_inst_s d;
+    zan_decoded_inst_zero(&d);
+    for (uint32_t row = 1; row < ZAN_OPERAND_LAST; ++row) {
+      const uint32_t bits = zan_operand_field_bits(row);
+      const uint64_t value = next();
+      zan_operand_set_generic(&d, row, static_cast<uint32_t>(bits >= 32 ? value : value & ((1ull << bits) - 1)));
+    }
+    zan_storage_set_disp(&d._operands, next());
+    zan_storage_set_uimm0(&d._operands, next());
+    d._inst = t;
+    d._decoded_length = static_cast<uint8_t>(1 + next() % 15);
+    for (zan_syntax_enum_t syntax : {ZAN_SYNTAX_DUMP, ZAN_SYNTAX_ATT, ZAN_SYNTAX_DEST_FIRST}) {
+      for (int32_t size : sizes) {
+        char buf[600];
+        std::memset(buf, '#', sizeof buf);
+        zan_print_info pi;
+        zan_init_print_info(&pi);
+        pi.p = &d;
+        pi.buf = buf;
+        pi.blen = size;
+        pi.syntax = syntax;
+        ASSERT_EQ(zan_format_generic(&pi), 1) << "template " << index;
+        ASSERT_LT(strnlen(buf, size), static_cast<size_t>(size)) << "template " << index << " size " << size;
+        for (size_t i = size; i < sizeof buf; ++i)
+          ASSERT_EQ(buf[i], '#') << "template " << index << " syntax " << syntax << " size " << size;
+      }
+    }
+    char summary[300];
+    std::memset(summary, '#', sizeof summary);
+    zan_decoded_inst_write_summary(&d, summary, 200);
+    ASSERT_LT(strnlen(summary, 200), 200u);
+    for (size_t i = 200; i < sizeof summary; ++i) ASSERT_EQ(summary[i], '#') << "summary of template " << index;
+  }
+}
+
+}  // namespace
