@@ -37,11 +37,11 @@ void zan_print_prefix_word(zan_print_info* pi, const char* word) {
 
 void zan_print_prefixes(zan_print_info* pi) {
   const zan_decoded_inst_s* p = pi->p;
-  if (zan_decoded_inst_has_bnd_prefix(p)) zan_print_prefix_word(pi, "bnd");
-  if (zan_decoded_inst_has_xacquire(p)) zan_print_prefix_word(pi, "xacquire");
-  if (zan_decoded_inst_has_xrelease(p)) zan_print_prefix_word(pi, "xrelease");
+  if (zan_fmt_has_bnd_prefix(p)) zan_print_prefix_word(pi, "bnd");
+  if (zan_fmt_has_xacquire(p)) zan_print_prefix_word(pi, "xacquire");
+  if (zan_fmt_has_xrelease(p)) zan_print_prefix_word(pi, "xrelease");
   if (zan_operand_values_has_lock(p)) zan_print_prefix_word(pi, "lock");
-  if (zan_decoded_inst_has_string_rep(p)) {
+  if (zan_fmt_has_string_rep(p)) {
     if (zan_operand_values_has_rep(p)) zan_print_prefix_word(pi, "rep");
     else if (zan_operand_values_has_repne(p)) zan_print_prefix_word(pi, "repne");
   } else if (zan_operand_values_hint_not_taken(p)) {
@@ -78,8 +78,8 @@ int32_t flag_action_text(const zan_flag_action_pair& pair, char* buf, int32_t ro
 }  // namespace
 
 int32_t zan_flags_xml(const zan_decoded_inst_s* p, char* buf, int32_t room) {
-  if (!zan_decoded_inst_has_flags(p)) return room;
-  const zan_inst_flags* flags = zan_decoded_inst_flags_record(p);
+  const zan_inst_flags* flags = zan_fmt_flags_record(p);
+  if (flags == nullptr || flags->action_count == 0) return room;
   room = zan_text_append(buf, "<FLAGS>", room);
   for (uint32_t i = 0; i < flags->action_count; ++i) {
     if (i != 0) room = zan_text_append(buf, " ", room);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "zan/templates.h"
 #include "zan/zan.h"
 
 namespace {
