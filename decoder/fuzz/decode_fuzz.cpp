@@ -1,8 +1,10 @@
-// libFuzzer target over the decode entry and the length-only entry: no input may crash, hang, read
-// outside the bytes it was given, or report an impossible length.
+// libFuzzer target over the decode entry, the length-only entry and the formatter: no input may
+// crash, hang, read outside the bytes it was given, report an impossible length, or print past the
+// text buffer in any syntax.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "zan/zan.h"
 
@@ -56,5 +58,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(l._decoded_length <= zan_storage_get_max_bytes(&l._operands));
   // The full decode runs the same length decoder first.
   Check(l._decoded_length == d._decoded_length || e != ZAN_ERROR_NONE);
+
+  // Whatever the decode left, every syntax prints inside its buffer, small or large, terminated;
+  // only a record without a template is refused.
+  {
+    const int32_t printed = d._inst != nullptr ? 1 : 0;
+    const zan_syntax_enum_t syntaxes[] = {ZAN_SYNTAX_DEST_FIRST, ZAN_SYNTAX_ATT, ZAN_SYNTAX_DUMP};
+    const int32_t rooms[] = {16, 21, 40, 500};
+    for (zan_syntax_enum_t syntax : syntaxes) {
+      for (int32_t room : rooms) {
+        char text[520];
+        std::memset(text, '#', sizeof text);
+        zan_print_info pi;
+        zan_init_print_info(&pi);
+        pi.p = &d;
+        pi.buf = text;
+        pi.blen = room;
+        pi.syntax = syntax;
+        Check(zan_format_generic(&pi) == printed);
+        if (printed) Check(strnlen(text, room) < static_cast<size_t>(room));
+        for (size_t i = room; i < sizeof text; ++i) Check(text[i] == '#');
+      }
+    }
+    char summary[600];
+    std::memset(summary, '#', sizeof summary);
+    zan_decoded_inst_write_summary(&d, summary, 300);
+    Check(strnlen(summary, 300) < 300);
+    for (size_t i = 300; i < sizeof summary; ++i) Check(summary[i] == '#');
+  }
   return 0;
 }
