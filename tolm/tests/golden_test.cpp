@@ -1,0 +1,129 @@
+// Reports of small assembled loops on a fixed test configuration, compared with golden files.
+//
+// Each golden file is the report of one loop, with `{i}` standing for the text of the loop's
+// instruction i (the report prints it at the end of the instruction's row), so the files hold the
+// figures and the layout while the instruction texts come from the decoder. Set TOLM_GOLDEN_WRITE=1
+// to rewrite the files from the current output after a deliberate change, and review the diff.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "process.h"
+#include "stats/classic/classic.h"
+#include "stats/pt/store.h"
+#include "tolm/analyse.h"
+#include "tolm/setup.h"
+
+namespace tolm {
+namespace {
+
+const std::string kData = std::string(TOLM_SOURCE_DIR) + "/tolm/tests/data/";
+
+struct Loop {
+  const char* name;   // golden file data/golden/<name>.txt
+  const char* model;
+  bool reduced;
+  const char* body;   // GNU as, Intel syntax; label .Ll is the loop's first instruction
+};
+
+// The figures each golden file asserts, and why they are right on this machine (4 wide, ALUs on
+// ports 0 1 5 6, loads on 2 3, load-to-use 5 cycles, 2000 iterations):
+const Loop kLoops[] = {
+    // Four adds in one dependency chain: 4 cycles per iteration, one uop each.
+    {"add_chain", "KTE", false, "add rax, rbx\nadd rax, rbx\nadd rax, rbx\nadd rax, rbx"},
+    // Eight independent adds: the four ALU ports and the 4-wide issue give 2 cycles.
+    {"independent_adds", "KTE", true,
+     "add rax, 1\nadd rbx, 1\nadd rcx, 1\nadd rdx, 1\nadd rsi, 1\nadd rdi, 1\nadd r8, 1\nadd r9, 1"},
+    // The bundled sample: a load micro-fused into its add (^), dec macro-fused with jnz (F): the
+    // three one-cycle chains allow 1 cycle per iteration.
+    {"sum", "KTE", false, "add rax, [rdi]\nadd rdi, 8\ndec rcx\njnz .Ll"},
+    // lea (1 cycle) then imul (3 cycles) on one register: 4 cycles.
+    {"lea_imul_chain", "WRN", true, "lea rax, [rax+rbx*2]\nimul rax, rax, 3"},
+    // A pointer chase: each load waits for the one before, 5 cycles.
+    {"pointer_chase", "LRK", true, "mov rax, [rax]"},
+    // cmp fuses with jnz; the add chain gives 1 cycle.
+    {"cmp_jnz", "KTE", true, "add rax, 1\ncmp rax, rbx\njnz .Ll"},
+    // Stores: one store-address and one store-data uop each, the pointer chain 1 cycle.
+    {"store_loop", "KTX", true, "mov [rdi], rax\nadd rdi, 8\nsub rcx, 1\njnz .Ll"},
+    // A zero idiom needs no port and breaks the chain: 2 uops, 0.5 cycles on 4-wide issue.
+    {"zero_idiom", "KTE", true, "xor eax, eax\nadd rax, rbx"},
+    // Push and pop: the stack engine tracks rsp, the store and the load go to their ports.
+    {"push_pop", "KTE", true, "push rax\npop rbx"},
+    // An unsupported instruction is marked X, counts no uops and brings its note.
+    {"unsupported", "KTE", false, "f2xm1\nadd rax, rbx"},
+    // A 64-bit divide, chained through rdx:rax: the row's 89-cycle latency per iteration. The report
+    // shows 88.96 because the tracker divides the cycles between the first and the last measured
+    // retirement (one interval fewer than iterations) by the measured iterations.
+    {"div", "KTE", true, "div rbx"},
+};
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The report with the text at the end of instruction row i replaced by "{i}".
+std::string withPlaceholders(const std::string& report, const std::vector<std::string>& texts) {
+  const size_t heads = report.find("|  Uops    |");
+  if (heads == std::string::npos) return report;
+  size_t at = report.find('\n', report.find('\n', heads) + 1) + 1;  // the first row, past the rule
+  std::string out = report.substr(0, at);
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const size_t end = report.find('\n', at);
+    std::string row = report.substr(at, end - at);
+    if (row.size() >= texts[i].size() && row.compare(row.size() - texts[i].size(), std::string::npos, texts[i]) == 0) {
+      row = row.substr(0, row.size() - texts[i].size()) + "{" + std::to_string(i) + "}";
+    }
+    out += row + "\n";
+    at = end + 1;
+  }
+  return out + report.substr(at);
+}
+
+class GoldenReports : public testing::Test {
+ protected:
+  void SetUp() override { dir_ = tolm_test::FreshDirectory("GoldenReports"); }
+
+  // The report of the loop and the instruction texts it was made with.
+  std::string report(const Loop& loop, std::vector<std::string>& texts) {
+    setupFromDocument(readFile(kData + "golden_config.jsonc"), loop.model);
+    const std::string bin =
+        tolm_test::Assemble(dir_, loop.name, std::string(".intel_syntax noprefix\n.text\n.Ll:\n") + loop.body + "\n", true);
+    const std::string bytes = readFile(bin);
+    pt::TraceStore store;
+    Analysis a = Analyse(Bytes(bytes.begin(), bytes.end()), store);
+    classic::ReportInputs in = ReportInputsOf(a.result);
+    in.fileName = std::string(loop.name) + ".o";
+    in.modelName = loop.model;
+    in.versionText = "0.0.0 build date: 2000-01-01;00:00:00";
+    in.reduced = loop.reduced;
+    texts.clear();
+    for (const inst::Inst& i : a.insts) texts.push_back(i.zan::Zan::String());
+    return classic::ReportText(in, a.insts);
+  }
+
+  std::string dir_;
+};
+
+TEST_F(GoldenReports, SmallLoops) {
+  const bool write = std::getenv("TOLM_GOLDEN_WRITE") != nullptr;
+  for (const Loop& loop : kLoops) {
+    SCOPED_TRACE(loop.name);
+    std::vector<std::string> texts;
+    const std::string actual = report(loop, texts);
+    const std::string path = kData + "golden/" + loop.name + ".txt";
+    if (write) {
+      std::ofstream(path, std::ios::binary) << withPlaceholders(actual, texts);
+      continue;
+    }
+    const std::string expected = readFile(path);
+    ASSERT_FALSE(expected.empty()) << path;
+    EXPECT_EQ(withPlaceholders(actual, texts), expected);
+  }
+}
+
+}  // namespace
+}  // namespace tolm
