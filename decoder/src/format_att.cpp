@@ -27,7 +27,7 @@ void print_mem0_or_agen(zan_print_info* pi, const zan_operand_s* o) {
   const uint64_t disp = static_cast<uint64_t>(zan_operand_values_mem_disp_value(p));
   const uint32_t disp_bits = zan_operand_values_mem_disp_bits(p);
   const bool has_disp = zan_operand_values_has_mem_disp(p) && disp_bits != 0;
-  const bool pointer_index = zan_fmt_attribute(p, ZAN_ATTRIBUTE_INDEX_REG_IS_POINTER) != 0;
+  const bool pointer_index = zan_decoded_inst_get_attribute(p, ZAN_ATTRIBUTE_INDEX_REG_IS_POINTER) != 0;
 
   if (o->_name != ZAN_OPERAND_AGEN && seg != 0 && !zan_operand_values_default_segment_used(p, 0)) {
     print_segment_override(pi, seg);
@@ -101,7 +101,7 @@ void print_operand(zan_print_info* pi, const zan_operand_s* o) {
 
 const char* zan_att_size_suffix(const zan_decoded_inst_s* p) {
   if (zan_decoded_inst_number_of_memory_operands(p) == 0) return "";
-  const uint32_t bytes = zan_fmt_mem_operand_bytes(p, 0);
+  const uint32_t bytes = zan_decoded_inst_mem_operand_bytes(p, 0);
   const char* suffix = bytes < zan_size_word_slots ? zan_att_size_suffixes[bytes] : nullptr;
   return suffix != nullptr ? suffix : "";
 }
@@ -117,7 +117,7 @@ int32_t zan_format_att(zan_print_info* pi) {
   zan_print_info_append(pi, zan_att_size_suffix(p));
   zan_print_info_append(pi, " ");
 
-  if (zan_fmt_attribute(p, ZAN_ATTRIBUTE_INDEX_REG_IS_POINTER)) {
+  if (zan_decoded_inst_get_attribute(p, ZAN_ATTRIBUTE_INDEX_REG_IS_POINTER)) {
     for (uint32_t k = n; k-- > 0;) {
       if (zan_inst_operand(t, k)->_name != ZAN_OPERAND_MEM0) continue;
       append_percent_name(pi, zan_fmt_field(p, ZAN_OPERAND_INDEX));

@@ -37,11 +37,11 @@ void zan_print_prefix_word(zan_print_info* pi, const char* word) {
 
 void zan_print_prefixes(zan_print_info* pi) {
   const zan_decoded_inst_s* p = pi->p;
-  if (zan_fmt_has_bnd_prefix(p)) zan_print_prefix_word(pi, "bnd");
-  if (zan_fmt_has_xacquire(p)) zan_print_prefix_word(pi, "xacquire");
-  if (zan_fmt_has_xrelease(p)) zan_print_prefix_word(pi, "xrelease");
+  if (zan_decoded_inst_has_bnd_prefix(p)) zan_print_prefix_word(pi, "bnd");
+  if (zan_decoded_inst_has_xacquire(p)) zan_print_prefix_word(pi, "xacquire");
+  if (zan_decoded_inst_has_xrelease(p)) zan_print_prefix_word(pi, "xrelease");
   if (zan_operand_values_has_lock(p)) zan_print_prefix_word(pi, "lock");
-  if (zan_fmt_has_string_rep(p)) {
+  if (zan_decoded_inst_has_string_rep(p)) {
     if (zan_operand_values_has_rep(p)) zan_print_prefix_word(pi, "rep");
     else if (zan_operand_values_has_repne(p)) zan_print_prefix_word(pi, "repne");
   } else if (zan_operand_values_hint_not_taken(p)) {
@@ -65,27 +65,15 @@ void zan_print_prefixes(zan_print_info* pi) {
   pi->emitted = 0;
 }
 
-namespace {
-
-// One flag action as "flag-action" (of-mod, zf-tst), or the flag alone when it has no action.
-int32_t flag_action_text(const zan_flag_action_pair& pair, char* buf, int32_t room) {
-  room = zan_text_copy(buf, zan_flag_enum2str(pair.flag), room);
-  if (pair.action == ZAN_FLAG_ACTION_INVALID) return room;
-  room = zan_text_append(buf, "-", room);
-  return zan_text_append(buf, zan_flag_action_enum2str(pair.action), room);
-}
-
-}  // namespace
-
 int32_t zan_flags_xml(const zan_decoded_inst_s* p, char* buf, int32_t room) {
-  const zan_inst_flags* flags = zan_fmt_flags_record(p);
-  if (flags == nullptr || flags->action_count == 0) return room;
+  if (!zan_decoded_inst_has_flags(p)) return room;
+  const zan_inst_flags* flags = zan_decoded_inst_flags_record(p);
   room = zan_text_append(buf, "<FLAGS>", room);
-  for (uint32_t i = 0; i < flags->action_count; ++i) {
+  for (uint32_t i = 0; i < zan_inst_flags_action_count(flags); ++i) {
     if (i != 0) room = zan_text_append(buf, " ", room);
     char action[200];
     action[0] = '\0';
-    flag_action_text(zan_flag_action_table[flags->first_action + i], action, sizeof action);
+    zan_flag_action_write(zan_inst_flags_action(flags, i), action, sizeof action);
     room = zan_text_append(buf, action, room);
   }
   return zan_text_append(buf, "</FLAGS>", room);

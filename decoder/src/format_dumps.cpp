@@ -9,33 +9,6 @@ namespace {
 // so they are handed the end of the text already written, never the buffer's start.
 char* text_end(char* buf) { return buf + zan_string_length(buf); }
 
-// The operand template as one line: name, action, width code, visibility and type joined by "/",
-// then "/" and its register, its constant (hex) or its nonterminal. Every piece, the constant
-// included, is bounded by the room actually left.
-int32_t operand_template_line(const zan_operand_s* o, char* buf, int32_t room) {
-  room = zan_text_copy(buf, zan_operand_enum_t2str(o->_name), room);
-  room = zan_text_append(buf, "/", room);
-  room = zan_text_append(buf, zan_operand_action_enum_t2str(o->_rw), room);
-  room = zan_text_append(buf, "/", room);
-  room = zan_text_append(buf, zan_operand_width_enum2str(o->_oc2), room);
-  room = zan_text_append(buf, "/", room);
-  room = zan_text_append(buf, zan_operand_visibility_enum2str(o->_operand_visibility), room);
-  room = zan_text_append(buf, "/", room);
-  room = zan_text_append(buf, zan_operand_type_enum2str(o->_type), room);
-  switch (o->_type) {
-    case ZAN_OPERAND_TYPE_REG:
-      room = zan_text_append(buf, "/", room);
-      return zan_text_append(buf, zan_reg_enum_name(o->_u), room);
-    case ZAN_OPERAND_TYPE_IMM_CONST:
-      room = zan_text_append(buf, "/", room);
-      return zan_print_hex_lower(text_end(buf), o->_u, 64, 0, room);
-    default:
-      if (!o->_nt) return room;
-      room = zan_text_append(buf, "/", room);
-      return zan_text_append(buf, zan_nonterminal_enum2str(o->_u), room);
-  }
-}
-
 const char* iclass_name(const zan_decoded_inst_s* p) {
   return zan_iclass_enum_t2str(zan_iform_to_iclass(zan_inst_iform_enum(p->_inst)));
 }
@@ -63,7 +36,7 @@ int32_t zan_decoded_inst_write_summary(const zan_decoded_inst_s* p, char* buf, i
   for (uint32_t i = 0; i < zan_inst_noperands(t); ++i) {
     room = zan_print_decimal(text_end(buf), i, room);
     room = zan_text_append(buf, "\t\t", room);
-    room = operand_template_line(zan_inst_operand(t, i), text_end(buf), room);
+    room = zan_operand_template_print(zan_inst_operand(t, i), text_end(buf), room);
     room = zan_text_append(buf, "\n", room);
   }
   char text[200];

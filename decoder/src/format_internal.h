@@ -53,14 +53,3 @@ uint64_t zan_fmt_ptr_value(const zan_decoded_inst_s* p);
 // lower-cases an iclass name, the destination-first text does not.
 void zan_fmt_operand_by_ctype(zan_print_info* pi, uint32_t name, bool lower_iclass);
 
-// Template questions of the printers.
-uint32_t zan_fmt_attribute(const zan_decoded_inst_s* p, uint32_t attribute);
-uint32_t zan_fmt_has_string_rep(const zan_decoded_inst_s* p);  // string operation with F2 or F3
-uint32_t zan_fmt_has_bnd_prefix(const zan_decoded_inst_s* p);
-uint32_t zan_fmt_has_xacquire(const zan_decoded_inst_s* p);
-uint32_t zan_fmt_has_xrelease(const zan_decoded_inst_s* p);
-uint32_t zan_fmt_operation_width(const zan_decoded_inst_s* p);  // 8 for byte operations
-uint32_t zan_fmt_operand_bits(const zan_decoded_inst_s* p, uint32_t i);
-uint32_t zan_fmt_operand_element_bits(const zan_decoded_inst_s* p, uint32_t i);
-uint32_t zan_fmt_mem_operand_bytes(const zan_decoded_inst_s* p, uint32_t i);
-const zan_inst_flags* zan_fmt_flags_record(const zan_decoded_inst_s* p);  // null when none applies

@@ -33,7 +33,7 @@ void print_mem0_or_agen(zan_print_info* pi, const zan_operand_s* o) {
   const uint32_t seg = zan_fmt_field(p, ZAN_OPERAND_SEG0);
   const uint64_t disp = static_cast<uint64_t>(zan_operand_values_mem_disp_value(p));
   const uint32_t disp_bits = zan_operand_values_mem_disp_bits(p);
-  const uint32_t bytes = zan_fmt_operand_bits(p, pi->operand_indx) / 8;
+  const uint32_t bytes = zan_decoded_inst_operand_bits(p, pi->operand_indx) / 8;
 
   if (xml) {
     if (agen) zan_print_info_append(pi, "<AGEN>");
@@ -52,7 +52,7 @@ void print_mem0_or_agen(zan_print_info* pi, const zan_operand_s* o) {
     term = true;
   }
   if (index != 0) {
-    if (zan_fmt_attribute(p, ZAN_ATTRIBUTE_INDEX_REG_IS_POINTER)) {
+    if (zan_decoded_inst_get_attribute(p, ZAN_ATTRIBUTE_INDEX_REG_IS_POINTER)) {
       pi->extra_index_operand = static_cast<zan_reg_enum_t>(index);
     } else {
       if (term) zan_print_info_append(pi, "+");
@@ -85,7 +85,7 @@ void print_mem0_or_agen(zan_print_info* pi, const zan_operand_s* o) {
 
 void print_mem1(zan_print_info* pi) {
   const zan_decoded_inst_s* p = pi->p;
-  const uint32_t bytes = zan_fmt_operand_bits(p, pi->operand_indx) / 8;
+  const uint32_t bytes = zan_decoded_inst_operand_bits(p, pi->operand_indx) / 8;
   const uint32_t seg = zan_fmt_field(p, ZAN_OPERAND_SEG1);
   const uint32_t base = zan_fmt_field(p, ZAN_OPERAND_BASE1);
   if (pi->format_options.xml_a) zan_print_info_open_tag_with_bits(pi, "MEM", bytes * 8);
@@ -131,10 +131,10 @@ void zan_fmt_imm0_value(const zan_print_info* pi, uint64_t* value, uint32_t* bit
   const zan_decoded_inst_s* p = pi->p;
   if (zan_fmt_field(p, ZAN_OPERAND_IMM0SIGNED) && !pi->format_options.no_sign_extend_signed_immediates) {
     // Sign-extended immediates are at most 32 bits wide; they print at the operation's width.
-    *bits = zan_fmt_operation_width(p);
+    *bits = zan_decoded_inst_get_operand_width(p);
     *value = static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(zan_operand_values_get_signed_imm(p))));
   } else {
-    *bits = zan_fmt_operand_element_bits(p, pi->operand_indx);
+    *bits = zan_decoded_inst_operand_element_bits(p, pi->operand_indx);
     *value = zan_operand_values_get_uimm0(p);
   }
   // An operand without an element width would print every immediate as 0x0; the stored value,
