@@ -7,15 +7,9 @@
 #include "infra/debuglog/debuglog.h"
 #include "infra/platform/log.h"
 #include "inst/zan/class_lists.h"
-#include "zan/zan.h"
-#include "zan/templates.h"
-
-#if __has_include("zan/format.h")
 #include "zan/format.h"
-#define TOLM_HAVE_FORMATTER 1
-#else
-#define TOLM_HAVE_FORMATTER 0
-#endif
+#include "zan/templates.h"
+#include "zan/zan.h"
 
 namespace tolm::zan {
 
@@ -198,7 +192,6 @@ std::string IformEnum2Str(int64_t iform) {
 }
 
 std::string Text(const zan_decoded_inst_s& d) {
-#if TOLM_HAVE_FORMATTER
   char buffer[500];
   buffer[0] = '\0';
   zan_print_info info;
@@ -209,10 +202,6 @@ std::string Text(const zan_decoded_inst_s& d) {
   zan_format_generic(&info);
   buffer[sizeof buffer - 1] = '\0';
   return buffer;
-#else
-  // A decoder built without its formatter: the iform name stands for the instruction.
-  return zan_iform_enum_t2str(zan_decoded_inst_get_iform_enum(&d));
-#endif
 }
 
 ZanFacts FromDecoded(const zan_decoded_inst_s& d) {

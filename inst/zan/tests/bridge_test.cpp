@@ -190,8 +190,12 @@ TEST(BridgeFacts, IformNameAndText) {
   DissOutcome d = TryDiss(Bytes{0x48, 0x01, 0xd8}, ZAN_CHIP_KITE);
   ASSERT_EQ(d.insts.size(), 1u);
   EXPECT_EQ(d.insts[0].IformEnum2Str(), "ZAN_IFORM_ADD_GPRv_GPRv_01");
-  EXPECT_FALSE(d.insts[0].String().empty());
-  EXPECT_LT(d.insts[0].String().size(), 500u);
+  // The destination-first text, as the formatter writes it.
+  EXPECT_EQ(d.insts[0].String(), "add rax, rbx");
+  d = TryDiss(Bytes{0x48, 0x03, 0x07, 0x75, 0xfe}, ZAN_CHIP_KITE);  // add rax, [rdi]; jnz .
+  ASSERT_EQ(d.insts.size(), 2u);
+  EXPECT_EQ(d.insts[0].String(), "add rax, qword ptr [rdi]");
+  EXPECT_EQ(d.insts[1].String().substr(0, 4), "jnz ");
 }
 
 // The register numbers the dependency ids are folded from, as the decoder's tables have them: every
