@@ -113,6 +113,13 @@ TEST(MarkerFixtures, AssembledFilesThroughTheProgram) {
       {"at_end_eight", ".text\n" + start9 + body + end8, true, report},
       {"empty", ".text\n" + start8 + end8 + " ret\n", false,
        "FATAL: empty block: the end marker directly follows the start marker\n"},
+      // The decoder is never handed the bytes after the block: an instruction cut off by the end
+      // marker is an error even though the marker's bytes would complete it.
+      {"cut_off", ".text\n" + start8 + " add %eax, %ecx\n .byte 0x48, 0x81\n" + end8 + " ret\n", false,
+       "ILLEGAL INSTRUCTION - 1\n"},
+      {"too_long", ".text\n" + start8 + " .fill 15, 1, 0x66\n nop\n" + end8, false, "ILLEGAL INSTRUCTION - 17\n"},
+      {"prefixes_at_the_end", ".text\n" + start8 + " nop\n .fill 14, 1, 0x66\n" + end8, false,
+       "ILLEGAL INSTRUCTION - 1\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

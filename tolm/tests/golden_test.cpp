@@ -52,6 +52,9 @@ const Loop kLoops[] = {
     {"zero_idiom", "KTE", true, "xor eax, eax\nadd rax, rbx"},
     // Push and pop: the stack engine tracks rsp, the store and the load go to their ports.
     {"push_pop", "KTE", true, "push rax\npop rbx"},
+    // An explicit read of rsp after a push: the stack engine issues a sync uop first (#). One store
+    // per cycle bounds the loop at 1 cycle.
+    {"stack_sync", "KTE", true, "push rax\nmov rbx, [rsp]\npop rax"},
     // An unsupported instruction is marked X, counts no uops and brings its note.
     {"unsupported", "KTE", false, "f2xm1\nadd rax, rbx"},
     // A 64-bit divide, chained through rdx:rax: the row's 89-cycle latency per iteration. The report
