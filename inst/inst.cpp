@@ -84,8 +84,13 @@ std::string FormatRegs(const zan::RegList& regs) {
   std::string out = "[";
   for (size_t i = 0; i < regs.size(); ++i) {
     if (i) out += ' ';
-    out += "{" + std::to_string(regs[i].ZanId) + " " + std::to_string(regs[i].ZanClass) + " " +
-           std::to_string(regs[i].Id) + "}";
+    out += '{';
+    out += std::to_string(regs[i].ZanId);
+    out += ' ';
+    out += std::to_string(regs[i].ZanClass);
+    out += ' ';
+    out += std::to_string(regs[i].Id);
+    out += '}';
   }
   return out + "]";
 }

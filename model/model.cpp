@@ -91,6 +91,7 @@ RunResult Run(std::vector<inst::Inst>& insts, int64_t MaxLoopCount, int64_t MinL
   r.VecPrfStall = backEnd.VecPrfStall;
   r.LBArrayStall = backEnd.LBArrayStall;
   r.cycles = cycle;
+  r.fragments = frags.Count();
   return r;
 }
 

@@ -19,7 +19,8 @@ struct RunResult {
   bool RsStall = false;
   bool VecPrfStall = false;
   bool LBArrayStall = false;
-  int64_t cycles = 0;  // cycles simulated
+  int64_t cycles = 0;     // cycles simulated
+  int64_t fragments = 0;  // fragments made by the front end
 };
 
 // Upper bound on the cycles of a run: far above what any block can legitimately take for

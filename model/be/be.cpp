@@ -59,9 +59,9 @@ void BackEnd::modifyRs(const inst::Inst& in, FragType t, int64_t n) {
 
 void BackEnd::avxPortSuppersion(Frag& f) {
   const int64_t vl = f.I->GetVecLength();
-  if (vl == 512) f.Uops = frags_.Pool().Intern(removePort(*f.Uops, 1));
+  if (vl == 512) f.Uops = frags_.Pool().WithoutPort(f.Uops, 1);
   if ((f.I->ExeStack == 2 || f.I->IsSimdImulClass()) && (vl == 128 || vl == 256)) {
-    f.Uops = frags_.Pool().Intern(removePort(*f.Uops, avx512Count_ > 0 ? 1 : 5));
+    f.Uops = frags_.Pool().WithoutPort(f.Uops, avx512Count_ > 0 ? 1 : 5);
   }
 }
 

@@ -34,7 +34,9 @@ std::string formatPorts(const UopList& ports) { return inst::FormatUops(ports); 
 
 void BackEnd::Bind(Ports& table, Frag& f) {
   const int64_t weight = gatherCounting(f) && f.T == TYPE_LOAD ? gatherWeight(f) : 1;
-  bound_.clear();
+  // The scratch lists keep their storage from fragment to fragment.
+  bound_.resize(f.Uops->size());
+  size_t u = 0;
   for (const auto& uop : *f.Uops) {
     // The database and the knobs are outside the simulator's control: a uop that could never be
     // dispatched is refused here rather than read past the port table.
@@ -51,7 +53,8 @@ void BackEnd::Bind(Ports& table, Frag& f) {
     }
     const int64_t port = findLeastLoadedPort(table, uop);
     table[static_cast<size_t>(port)].load += weight;
-    bound_.push_back({port});
+    bound_[u].assign(1, port);
+    ++u;
   }
   f.BindedTo = frags_.Pool().Intern(bound_);
 }

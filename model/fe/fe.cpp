@@ -16,6 +16,7 @@ FrontEnd::FrontEnd(const arch::ArchKnobs& knobs, frag::Frags& frags, inst::SseAv
 
 void FrontEnd::InitFE(std::vector<inst::Inst>* insts, frag::FragQueue* idq, int64_t maxLoopCount) {
   insts_ = insts;
+  opCache_.assign(insts->size(), OpUops{});
   idq_ = idq;
   maxLoopCount_ = maxLoopCount;
 }
@@ -80,19 +81,24 @@ int64_t FrontEnd::fePushToIDQ(inst::Inst& in, int64_t iteration) {
 Frag* FrontEnd::createOpFrag(inst::Inst& in, int64_t iteration) {
   if (in.ShouldDropBlendUop()) removeBlendUop(in);
   auto [stackOp, sync] = espTrackingHandler(in);
-  scratch_.clear();
-  if (sync) scratch_.push_back(kSyncUopPorts);
-  if (in.IsGatherIform()) {
-    for (const auto& uop : in.Uops) {
-      if (uop != k_.LoadPorts) scratch_.push_back(uop);
+  OpUops& cached = cacheOf(in);
+  const frag::UopList*& uops = sync ? cached.withSync : cached.plain;
+  if (uops == nullptr) {
+    scratch_.clear();
+    if (sync) scratch_.push_back(kSyncUopPorts);
+    if (in.IsGatherIform()) {
+      for (const auto& uop : in.Uops) {
+        if (uop != k_.LoadPorts) scratch_.push_back(uop);
+      }
+    } else if (!stackOp) {
+      // A stack operation's own uops stay out: its memory uops become load and store fragments.
+      for (const auto& uop : in.Uops) {
+        if (uop != k_.LoadPorts && uop != k_.StoreDataPorts && uop != k_.StoreAddressPorts) scratch_.push_back(uop);
+      }
     }
-  } else if (!stackOp) {
-    // A stack operation's own uops stay out: its memory uops become load and store fragments.
-    for (const auto& uop : in.Uops) {
-      if (uop != k_.LoadPorts && uop != k_.StoreDataPorts && uop != k_.StoreAddressPorts) scratch_.push_back(uop);
-    }
+    uops = frags_.Pool().Intern(scratch_);
   }
-  return frags_.CreateFrag(frag::TYPE_OP, &in, iteration, scratch_, in.Lat, scratch_.empty(), false);
+  return frags_.CreateFrag(frag::TYPE_OP, &in, iteration, uops, in.Lat, uops->empty(), false);
 }
 
 void FrontEnd::createLdFrags(inst::Inst& in, Frag* op, int64_t iteration) {
@@ -204,6 +210,7 @@ void FrontEnd::removeBlendUop(inst::Inst& in) {
     }
   }
   in.Uops = std::move(kept);
+  cacheOf(in) = OpUops{};
 }
 
 bool FrontEnd::tryToMacroFuse(int64_t iteration) {
@@ -218,14 +225,20 @@ bool FrontEnd::tryToMacroFuse(int64_t iteration) {
     next.FusedBranchUops = std::move(next.Uops);
     next.Uops.clear();
     next.FusedBranchUopsTaken = true;
+    cacheOf(next) = OpUops{};
   }
-  const itypes::UopList& taken = next.FusedBranchUops;
+  const frag::UopList*& taken = cacheOf(next).fusedBranch;
+  if (taken == nullptr) taken = frags_.Pool().Intern(next.FusedBranchUops);
   if (prev.MicroFusedFlag) {
-    frag::UopList joined = last->GetUops();
-    joined.insert(joined.end(), taken.begin(), taken.end());
-    last->SetUops(joined);
+    const frag::UopList*& joined = joined_[{last->Uops, taken}];
+    if (joined == nullptr) {
+      frag::UopList both = last->GetUops();
+      both.insert(both.end(), taken->begin(), taken->end());
+      joined = frags_.Pool().Intern(both);
+    }
+    last->Uops = joined;
   } else {
-    last->SetUops(taken);
+    last->Uops = taken;
   }
   idq_->Push(frags_.CreateFrag(frag::TYPE_OP, &next, iteration, frags_.Pool().Empty(), 0, false, false));
   return true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -61,6 +62,23 @@ class FrontEnd {
   // Fragments of the occurrence being issued; reused so issuing allocates nothing per instruction.
   std::vector<frag::Frag*> loads_, stores_;
   frag::UopList scratch_;
+  // Per instruction position, the operation fragment's uop list with and without a sync uop. It
+  // depends only on the instruction's row, which only this front end changes (blend drop, fusion),
+  // and those changes clear the entry.
+  struct OpUops {
+    const frag::UopList* plain = nullptr;
+    const frag::UopList* withSync = nullptr;
+    const frag::UopList* fusedBranch = nullptr;
+  };
+  std::vector<OpUops> opCache_;
+  struct PairHash {
+    size_t operator()(const std::pair<const frag::UopList*, const frag::UopList*>& k) const {
+      return std::hash<const void*>()(k.first) * 31 + std::hash<const void*>()(k.second);
+    }
+  };
+  // A micro-fused instruction's own uops joined with the branch uops fused into it.
+  std::unordered_map<std::pair<const frag::UopList*, const frag::UopList*>, const frag::UopList*, PairHash> joined_;
+  OpUops& cacheOf(const inst::Inst& in) { return opCache_[static_cast<size_t>(&in - insts_->data())]; }
 };
 
 }  // namespace tolm::fe

@@ -23,6 +23,31 @@ size_t UopPool::Hash::operator()(const UopList& u) const {
 
 const UopList* UopPool::Intern(const UopList& uops) { return &*lists_.insert(uops).first; }
 
+const UopList* UopPool::WithoutPort(const UopList* uops, int64_t port) {
+  auto key = std::make_pair(uops, port);
+  auto it = without_.find(key);
+  if (it != without_.end()) return it->second;
+  UopList out;
+  for (const auto& uop : *uops) {
+    itypes::PortList kept;
+    for (int64_t p : uop) {
+      if (p != port) kept.push_back(p);
+    }
+    if (!kept.empty()) out.push_back(std::move(kept));
+  }
+  const UopList* interned = Intern(out);
+  without_.emplace(key, interned);
+  return interned;
+}
+
+Frag* Frags::allocate() {
+  if (used_ == kChunk) {
+    chunks_.push_back(std::make_unique<Frag[]>(kChunk));
+    used_ = 0;
+  }
+  return &chunks_.back()[used_++];
+}
+
 Frag* Frags::CreateFrag(FragType t, inst::Inst* in, int64_t iteration, const UopList& uops, int64_t lat, bool bogus,
                         bool beginning) {
   return CreateFrag(t, in, iteration, pool_.Intern(uops), lat, bogus, beginning);
@@ -30,7 +55,7 @@ Frag* Frags::CreateFrag(FragType t, inst::Inst* in, int64_t iteration, const Uop
 
 Frag* Frags::CreateFrag(FragType t, inst::Inst* in, int64_t iteration, const UopList* interned, int64_t lat,
                         bool bogus, bool beginning) {
-  Frag& f = frags_.emplace_back();
+  Frag& f = *allocate();
   f.id = ++counter_;
   f.T = t;
   f.I = in;

@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <memory>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "inst/inst.h"
@@ -26,14 +29,25 @@ using itypes::UopList;
 // iteration, so each fragment holds a pointer to one shared copy instead of its own nested vectors.
 class UopPool {
  public:
+  UopPool() : empty_(Intern({})) {}
   const UopList* Intern(const UopList& uops);
-  const UopList* Empty() { return Intern({}); }
+  const UopList* Empty() const { return empty_; }
+  // The interned list without `port`; uops left with no candidate are dropped. Remembered per
+  // (list, port), since the same lists lose the same ports iteration after iteration.
+  const UopList* WithoutPort(const UopList* uops, int64_t port);
 
  private:
   struct Hash {
     size_t operator()(const UopList& u) const;
   };
+  struct PairHash {
+    size_t operator()(const std::pair<const UopList*, int64_t>& k) const {
+      return std::hash<const void*>()(k.first) * 31 + static_cast<size_t>(k.second);
+    }
+  };
   std::unordered_set<UopList, Hash> lists_;
+  std::unordered_map<std::pair<const UopList*, int64_t>, const UopList*, PairHash> without_;
+  const UopList* empty_;
 };
 
 struct Frag;
@@ -126,9 +140,14 @@ class Frags {
   int64_t Count() const { return counter_; }
 
  private:
+  Frag* allocate();
+
   pt::TraceStore& store_;
   UopPool pool_;
-  std::deque<Frag> frags_;  // stable addresses, allocated in chunks
+  // Fragments live in fixed-size chunks: stable addresses, one allocation per few thousand.
+  static constexpr size_t kChunk = 4096;
+  std::vector<std::unique_ptr<Frag[]>> chunks_;
+  size_t used_ = kChunk;
   int64_t counter_ = 0;
 };
 
