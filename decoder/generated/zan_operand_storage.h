@@ -174,7 +174,7 @@ struct zan_operand_storage_s {
   uint8_t imm0signed;  // IMM0SIGNED 33, 1 bit: the first immediate is signed
   uint8_t imm1;  // IMM1 34, 1 bit: the instruction has a second immediate
   uint8_t lock;  // LOCK 40, 1 bit: LOCK prefix (F0) seen
-  uint8_t lzcnt;  // LZCNT 41, 1 bit: chip switch: 1 when no chip is set or the chip has isa-set 66 (`LZCNT`, Part 3.105), or, when the caller passes a feature set, when that set has it; pattern-key input
+  uint8_t lzcnt;  // LZCNT 41, 1 bit: chip switch: 1 when no chip is set or the chip has isa-set 66 (`LZCNT`), or, when the caller passes a feature set, when that set has it; pattern-key input
   uint8_t mem0;  // MEM0 45, 1 bit: memory operand 0 present
   uint8_t mem1;  // MEM1 46, 1 bit: memory operand 1 present
   uint8_t modep5;  // MODEP5 50, 1 bit: chip switch: 1 for chips 13, 14, 16 and 17; pattern-key input

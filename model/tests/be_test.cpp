@@ -29,8 +29,8 @@ struct BackEndHarness {
     be = std::make_unique<be::BackEnd>(k, c, tracker, frags);
     be->InitBE(&idq, &s, c.MinLoopCount);
   }
-  inst::Inst* inst(I spec) {
-    insts.emplace_back(static_cast<int64_t>(insts.size()), zan::Zan(spec.f), spec.row, spec.fig, k.NumOfPorts);
+  inst::Inst* inst(I desc) {
+    insts.emplace_back(static_cast<int64_t>(insts.size()), zan::Zan(desc.f), desc.row, desc.fig, k.NumOfPorts);
     return &insts.back();
   }
   Frag* push(inst::Inst* in, frag::FragType t, const UopList& uops, int64_t lat, int64_t iteration = 0) {

@@ -139,8 +139,8 @@ def plan(ctx, finder):
         # A finder whose keys form one run is a direct index; a hashed one never is.
         ctx.check(not run or lo != 0 or finder.space != 0 or finder.map != 0,
                   f"{finder.where}: {finder.name} keys form a run from 0 and must be a direct index")
-        spec = kind[7:]
-        form = search(list(keys)) if spec == "auto" else Form.parse(spec)
+        rowfn = kind[7:]
+        form = search(list(keys)) if rowfn == "auto" else Form.parse(rowfn)
         ctx.check(form.places(list(keys)), f"{finder.where}: row function {form} of {finder.name} "
                   f"does not give every stored key a row of its own")
         rows = [(0, 0)] * form.rows
