@@ -16,7 +16,14 @@ uint32_t zan_pattern_chain_0(zan_decoded_inst_s* d) {  // empty
   return 0;
 }
 
-uint32_t zan_pattern_chain_1(zan_decoded_inst_s* d) {  // MODRM SIMM8
+uint32_t zan_pattern_chain_1(zan_decoded_inst_s* d) {  // MODRM
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_2(zan_decoded_inst_s* d) {  // MODRM SIMM8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -25,14 +32,14 @@ uint32_t zan_pattern_chain_1(zan_decoded_inst_s* d) {  // MODRM SIMM8
   return 0;
 }
 
-uint32_t zan_pattern_chain_2(zan_decoded_inst_s* d) {  // SIMM8
+uint32_t zan_pattern_chain_3(zan_decoded_inst_s* d) {  // SIMM8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_simm8(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_3(zan_decoded_inst_s* d) {  // MODRM SIMMZ
+uint32_t zan_pattern_chain_4(zan_decoded_inst_s* d) {  // MODRM SIMMZ
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -41,16 +48,9 @@ uint32_t zan_pattern_chain_3(zan_decoded_inst_s* d) {  // MODRM SIMMZ
   return 0;
 }
 
-uint32_t zan_pattern_chain_4(zan_decoded_inst_s* d) {  // SIMMZ
+uint32_t zan_pattern_chain_5(zan_decoded_inst_s* d) {  // SIMMZ
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_simmz(d);
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_pattern_chain_5(zan_decoded_inst_s* d) {  // MODRM
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
@@ -75,14 +75,34 @@ uint32_t zan_pattern_chain_7(zan_decoded_inst_s* d) {  // BRANCH_HINT BRDISP8
   return 0;
 }
 
-uint32_t zan_pattern_chain_8(zan_decoded_inst_s* d) {  // OVERRIDE_SEG0
+uint32_t zan_pattern_chain_8(zan_decoded_inst_s* d) {  // BRANCH_HINT BRDISPZ
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_branch_hint(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_brdispz(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_9(zan_decoded_inst_s* d) {  // FORCE64 BRANCH_HINT BRDISP32
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_force64(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_branch_hint(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_brdisp32(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_10(zan_decoded_inst_s* d) {  // OVERRIDE_SEG0
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_override_seg0(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_9(zan_decoded_inst_s* d) {  // DF64 MODRM
+uint32_t zan_pattern_chain_11(zan_decoded_inst_s* d) {  // DF64 MODRM
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_df64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -91,35 +111,35 @@ uint32_t zan_pattern_chain_9(zan_decoded_inst_s* d) {  // DF64 MODRM
   return 0;
 }
 
-uint32_t zan_pattern_chain_10(zan_decoded_inst_s* d) {  // DF64
+uint32_t zan_pattern_chain_12(zan_decoded_inst_s* d) {  // DF64
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_df64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_11(zan_decoded_inst_s* d) {  // OVERRIDE_SEG1
+uint32_t zan_pattern_chain_13(zan_decoded_inst_s* d) {  // OVERRIDE_SEG1
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_override_seg1(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_12(zan_decoded_inst_s* d) {  // BRDISP8
+uint32_t zan_pattern_chain_14(zan_decoded_inst_s* d) {  // BRDISP8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_brdisp8(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_13(zan_decoded_inst_s* d) {  // BRDISPZ
+uint32_t zan_pattern_chain_15(zan_decoded_inst_s* d) {  // BRDISPZ
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_brdispz(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_14(zan_decoded_inst_s* d) {  // MODRM UIMM8
+uint32_t zan_pattern_chain_16(zan_decoded_inst_s* d) {  // MODRM UIMM8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -128,14 +148,14 @@ uint32_t zan_pattern_chain_14(zan_decoded_inst_s* d) {  // MODRM UIMM8
   return 0;
 }
 
-uint32_t zan_pattern_chain_15(zan_decoded_inst_s* d) {  // UIMM8
+uint32_t zan_pattern_chain_17(zan_decoded_inst_s* d) {  // UIMM8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_uimm8(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_16(zan_decoded_inst_s* d) {  // MODRM ONE
+uint32_t zan_pattern_chain_18(zan_decoded_inst_s* d) {  // MODRM ONE
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -144,14 +164,14 @@ uint32_t zan_pattern_chain_16(zan_decoded_inst_s* d) {  // MODRM ONE
   return 0;
 }
 
-uint32_t zan_pattern_chain_17(zan_decoded_inst_s* d) {  // ONE
+uint32_t zan_pattern_chain_19(zan_decoded_inst_s* d) {  // ONE
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_one(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_18(zan_decoded_inst_s* d) {  // DF64 BRDISP8 IMMUNE66_LOOP64
+uint32_t zan_pattern_chain_20(zan_decoded_inst_s* d) {  // DF64 BRDISP8 IMMUNE66_LOOP64
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_df64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -162,7 +182,7 @@ uint32_t zan_pattern_chain_18(zan_decoded_inst_s* d) {  // DF64 BRDISP8 IMMUNE66
   return 0;
 }
 
-uint32_t zan_pattern_chain_19(zan_decoded_inst_s* d) {  // BRDISP32 DF64 FORCE64
+uint32_t zan_pattern_chain_21(zan_decoded_inst_s* d) {  // BRDISP32 DF64 FORCE64
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_brdisp32(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -173,7 +193,7 @@ uint32_t zan_pattern_chain_19(zan_decoded_inst_s* d) {  // BRDISP32 DF64 FORCE64
   return 0;
 }
 
-uint32_t zan_pattern_chain_20(zan_decoded_inst_s* d) {  // DF64 IMMUNE66_LOOP64 MODRM
+uint32_t zan_pattern_chain_22(zan_decoded_inst_s* d) {  // DF64 IMMUNE66_LOOP64 MODRM
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_df64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -184,7 +204,7 @@ uint32_t zan_pattern_chain_20(zan_decoded_inst_s* d) {  // DF64 IMMUNE66_LOOP64 
   return 0;
 }
 
-uint32_t zan_pattern_chain_21(zan_decoded_inst_s* d) {  // DF64 IMMUNE66_LOOP64
+uint32_t zan_pattern_chain_23(zan_decoded_inst_s* d) {  // DF64 IMMUNE66_LOOP64
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_df64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -193,14 +213,14 @@ uint32_t zan_pattern_chain_21(zan_decoded_inst_s* d) {  // DF64 IMMUNE66_LOOP64
   return 0;
 }
 
-uint32_t zan_pattern_chain_22(zan_decoded_inst_s* d) {  // UIMM16
+uint32_t zan_pattern_chain_24(zan_decoded_inst_s* d) {  // UIMM16
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_uimm16(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_23(zan_decoded_inst_s* d) {  // DF64 UIMM16 UIMM8_1
+uint32_t zan_pattern_chain_25(zan_decoded_inst_s* d) {  // DF64 UIMM16 UIMM8_1
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_df64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -211,7 +231,7 @@ uint32_t zan_pattern_chain_23(zan_decoded_inst_s* d) {  // DF64 UIMM16 UIMM8_1
   return 0;
 }
 
-uint32_t zan_pattern_chain_24(zan_decoded_inst_s* d) {  // UIMM8 IMMUNE_REXW
+uint32_t zan_pattern_chain_26(zan_decoded_inst_s* d) {  // UIMM8 IMMUNE_REXW
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_uimm8(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -220,14 +240,14 @@ uint32_t zan_pattern_chain_24(zan_decoded_inst_s* d) {  // UIMM8 IMMUNE_REXW
   return 0;
 }
 
-uint32_t zan_pattern_chain_25(zan_decoded_inst_s* d) {  // IMMUNE_REXW
+uint32_t zan_pattern_chain_27(zan_decoded_inst_s* d) {  // IMMUNE_REXW
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_immune_rexw(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_26(zan_decoded_inst_s* d) {  // DF64 UIMM16 IMMUNE66_LOOP64
+uint32_t zan_pattern_chain_28(zan_decoded_inst_s* d) {  // DF64 UIMM16 IMMUNE66_LOOP64
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_df64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -238,7 +258,7 @@ uint32_t zan_pattern_chain_26(zan_decoded_inst_s* d) {  // DF64 UIMM16 IMMUNE66_
   return 0;
 }
 
-uint32_t zan_pattern_chain_27(zan_decoded_inst_s* d) {  // BRDISP8 FORCE64
+uint32_t zan_pattern_chain_29(zan_decoded_inst_s* d) {  // BRDISP8 FORCE64
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_brdisp8(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -247,7 +267,7 @@ uint32_t zan_pattern_chain_27(zan_decoded_inst_s* d) {  // BRDISP8 FORCE64
   return 0;
 }
 
-uint32_t zan_pattern_chain_28(zan_decoded_inst_s* d) {  // BRDISPZ UIMM16
+uint32_t zan_pattern_chain_30(zan_decoded_inst_s* d) {  // BRDISPZ UIMM16
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_brdispz(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -256,7 +276,7 @@ uint32_t zan_pattern_chain_28(zan_decoded_inst_s* d) {  // BRDISPZ UIMM16
   return 0;
 }
 
-uint32_t zan_pattern_chain_29(zan_decoded_inst_s* d) {  // DF64 SIMMZ
+uint32_t zan_pattern_chain_31(zan_decoded_inst_s* d) {  // DF64 SIMMZ
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_df64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -265,7 +285,7 @@ uint32_t zan_pattern_chain_29(zan_decoded_inst_s* d) {  // DF64 SIMMZ
   return 0;
 }
 
-uint32_t zan_pattern_chain_30(zan_decoded_inst_s* d) {  // DF64 SIMM8
+uint32_t zan_pattern_chain_32(zan_decoded_inst_s* d) {  // DF64 SIMM8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_df64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -274,7 +294,7 @@ uint32_t zan_pattern_chain_30(zan_decoded_inst_s* d) {  // DF64 SIMM8
   return 0;
 }
 
-uint32_t zan_pattern_chain_31(zan_decoded_inst_s* d) {  // FORCE64 BRDISP32
+uint32_t zan_pattern_chain_33(zan_decoded_inst_s* d) {  // FORCE64 BRDISP32
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_force64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -283,7 +303,7 @@ uint32_t zan_pattern_chain_31(zan_decoded_inst_s* d) {  // FORCE64 BRDISP32
   return 0;
 }
 
-uint32_t zan_pattern_chain_32(zan_decoded_inst_s* d) {  // DF64 BRDISP8
+uint32_t zan_pattern_chain_34(zan_decoded_inst_s* d) {  // DF64 BRDISP8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_df64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -292,7 +312,7 @@ uint32_t zan_pattern_chain_32(zan_decoded_inst_s* d) {  // DF64 BRDISP8
   return 0;
 }
 
-uint32_t zan_pattern_chain_33(zan_decoded_inst_s* d) {  // MODRM REMOVE_SEGMENT
+uint32_t zan_pattern_chain_35(zan_decoded_inst_s* d) {  // MODRM REMOVE_SEGMENT
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -301,7 +321,7 @@ uint32_t zan_pattern_chain_33(zan_decoded_inst_s* d) {  // MODRM REMOVE_SEGMENT
   return 0;
 }
 
-uint32_t zan_pattern_chain_34(zan_decoded_inst_s* d) {  // MEMDISPV OVERRIDE_SEG0
+uint32_t zan_pattern_chain_36(zan_decoded_inst_s* d) {  // MEMDISPV OVERRIDE_SEG0
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_memdispv(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -310,7 +330,7 @@ uint32_t zan_pattern_chain_34(zan_decoded_inst_s* d) {  // MEMDISPV OVERRIDE_SEG
   return 0;
 }
 
-uint32_t zan_pattern_chain_35(zan_decoded_inst_s* d) {  // UIMMV
+uint32_t zan_pattern_chain_37(zan_decoded_inst_s* d) {  // UIMMV
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_uimmv(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -332,6 +352,32 @@ uint32_t zan_operand_chain_0(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_1(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gprv_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_rflags(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_2(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gprv_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gprv_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_3(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
   zan_storage_set_base0(o, zan_storage_get_outreg(o));
@@ -349,7 +395,7 @@ uint32_t zan_operand_chain_1(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_2(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_4(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_imm0(o, 1);
@@ -359,7 +405,7 @@ uint32_t zan_operand_chain_2(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_3(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_5(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -371,7 +417,7 @@ uint32_t zan_operand_chain_3(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_4(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_6(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -383,36 +429,10 @@ uint32_t zan_operand_chain_4(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_5(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_gpr8_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_rflags(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_6(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr8_b(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr8_r(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_rflags(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
 uint32_t zan_operand_chain_7(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
-  zan_nt_gprv_r(d);
+  zan_nt_gpr8_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_rflags(d);
@@ -423,6 +443,32 @@ uint32_t zan_operand_chain_7(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_8(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr8_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr8_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_9(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_gprv_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_10(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -435,7 +481,7 @@ uint32_t zan_operand_chain_8(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_9(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_11(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -449,35 +495,9 @@ uint32_t zan_operand_chain_9(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_10(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr8_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_rflags(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_11(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gprv_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gprv_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_rflags(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
 uint32_t zan_operand_chain_12(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gprv_r(d);
+  zan_nt_gpr8_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
@@ -887,6 +907,17 @@ uint32_t zan_operand_chain_44(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_45(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr8_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_46(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 133);  // STACKPUSH
   zan_storage_set_reg1(o, 58);  // EAX
   zan_storage_set_reg2(o, 59);  // ECX
@@ -906,13 +937,13 @@ uint32_t zan_operand_chain_45(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_46(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_47(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 145);  // X87STATUS
   return 0;
 }
 
-uint32_t zan_operand_chain_47(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_48(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_mem0(o, 1);
@@ -928,7 +959,7 @@ uint32_t zan_operand_chain_47(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_48(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_49(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -937,7 +968,7 @@ uint32_t zan_operand_chain_48(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_49(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_50(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -948,7 +979,7 @@ uint32_t zan_operand_chain_49(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_50(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_51(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -964,7 +995,7 @@ uint32_t zan_operand_chain_50(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_51(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_52(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_nt_rip(d);
@@ -974,7 +1005,7 @@ uint32_t zan_operand_chain_51(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_52(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_53(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_mem0(o, 1);
@@ -983,7 +1014,7 @@ uint32_t zan_operand_chain_52(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_53(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_54(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_arsi(d);
@@ -1008,7 +1039,7 @@ uint32_t zan_operand_chain_53(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_54(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_55(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gpr8_r(d);
@@ -1017,7 +1048,7 @@ uint32_t zan_operand_chain_54(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_55(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_56(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1028,7 +1059,7 @@ uint32_t zan_operand_chain_55(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_56(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_57(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gprv_r(d);
@@ -1037,7 +1068,7 @@ uint32_t zan_operand_chain_56(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_57(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_58(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1048,7 +1079,7 @@ uint32_t zan_operand_chain_57(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_58(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_59(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1059,7 +1090,7 @@ uint32_t zan_operand_chain_58(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_59(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_60(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1078,7 +1109,7 @@ uint32_t zan_operand_chain_59(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_60(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_61(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_nt_x87(d);
@@ -1092,7 +1123,7 @@ uint32_t zan_operand_chain_60(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_61(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_62(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_nt_rip(d);
@@ -1109,7 +1140,7 @@ uint32_t zan_operand_chain_61(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_62(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_63(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 177);  // st(0)
@@ -1117,7 +1148,7 @@ uint32_t zan_operand_chain_62(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_63(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_64(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_reg1(o, 178);  // st(1)
@@ -1125,7 +1156,7 @@ uint32_t zan_operand_chain_63(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_64(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_65(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_mem0(o, 1);
@@ -1144,7 +1175,7 @@ uint32_t zan_operand_chain_64(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_65(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_66(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1163,7 +1194,7 @@ uint32_t zan_operand_chain_65(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_66(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_67(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_mem0(o, 1);
@@ -1182,7 +1213,29 @@ uint32_t zan_operand_chain_66(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_67(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_68(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gprv_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr8_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_69(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gprv_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr16_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_70(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_mem0(o, 1);
@@ -1198,7 +1251,7 @@ uint32_t zan_operand_chain_67(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_68(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_71(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 106);  // AH
   zan_nt_rflags(d);
@@ -1207,7 +1260,7 @@ uint32_t zan_operand_chain_68(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_69(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_72(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_mem0(o, 1);
@@ -1226,7 +1279,7 @@ uint32_t zan_operand_chain_69(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_70(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_73(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 91);  // CL
@@ -1236,7 +1289,7 @@ uint32_t zan_operand_chain_70(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_71(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_74(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1248,7 +1301,7 @@ uint32_t zan_operand_chain_71(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_72(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_75(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1260,7 +1313,7 @@ uint32_t zan_operand_chain_72(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_73(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_76(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_mem0(o, 1);
@@ -1279,7 +1332,7 @@ uint32_t zan_operand_chain_73(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_74(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_77(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_mem0(o, 1);
@@ -1298,7 +1351,7 @@ uint32_t zan_operand_chain_74(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_75(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_78(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprz_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1308,7 +1361,7 @@ uint32_t zan_operand_chain_75(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_76(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_79(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1330,7 +1383,7 @@ uint32_t zan_operand_chain_76(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_77(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_80(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1346,7 +1399,7 @@ uint32_t zan_operand_chain_77(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_78(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_81(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 44);  // DX
   zan_storage_set_mem0(o, 1);
@@ -1362,14 +1415,14 @@ uint32_t zan_operand_chain_78(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_79(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_82(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 58);  // EAX
   return 0;
 }
 
-uint32_t zan_operand_chain_80(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_83(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 42);  // AX
@@ -1379,7 +1432,7 @@ uint32_t zan_operand_chain_80(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_81(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_84(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1391,7 +1444,7 @@ uint32_t zan_operand_chain_81(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_82(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_85(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_orax(d);
@@ -1406,7 +1459,7 @@ uint32_t zan_operand_chain_82(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_83(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_86(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1423,7 +1476,7 @@ uint32_t zan_operand_chain_83(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_84(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_87(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1442,7 +1495,7 @@ uint32_t zan_operand_chain_84(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_85(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_88(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1458,7 +1511,7 @@ uint32_t zan_operand_chain_85(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_86(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_89(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_nt_arcx(d);
@@ -1473,7 +1526,7 @@ uint32_t zan_operand_chain_86(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_87(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_90(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_mem0(o, 1);
@@ -1489,20 +1542,20 @@ uint32_t zan_operand_chain_87(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_88(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_91(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   return 0;
 }
 
-uint32_t zan_operand_chain_89(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_92(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_reg1(o, 42);  // AX
   return 0;
 }
 
-uint32_t zan_operand_chain_90(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_93(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_reg1(o, 178);  // st(1)
@@ -1511,7 +1564,7 @@ uint32_t zan_operand_chain_90(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_91(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_94(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_mem0(o, 1);
@@ -1527,7 +1580,7 @@ uint32_t zan_operand_chain_91(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_92(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_95(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_storage_set_reg0(o, 133);  // STACKPUSH
@@ -1544,7 +1597,7 @@ uint32_t zan_operand_chain_92(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_93(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_96(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 133);  // STACKPUSH
@@ -1561,7 +1614,7 @@ uint32_t zan_operand_chain_93(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_94(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_97(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1580,7 +1633,7 @@ uint32_t zan_operand_chain_94(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_95(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_98(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_nt_rip(d);
@@ -1597,7 +1650,7 @@ uint32_t zan_operand_chain_95(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_96(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_99(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_nt_rflags(d);
@@ -1606,7 +1659,7 @@ uint32_t zan_operand_chain_96(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_97(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_100(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_x87(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1617,7 +1670,7 @@ uint32_t zan_operand_chain_97(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_98(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_101(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 134);  // STACKPOP
@@ -1634,7 +1687,7 @@ uint32_t zan_operand_chain_98(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_99(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_102(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_nt_rip(d);
@@ -1650,7 +1703,7 @@ uint32_t zan_operand_chain_99(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_100(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_103(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_imm1(o, 1);
@@ -1668,7 +1721,7 @@ uint32_t zan_operand_chain_100(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_101(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_104(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 90);  // AL
@@ -1679,7 +1732,7 @@ uint32_t zan_operand_chain_101(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_102(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_105(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_mem0(o, 1);
@@ -1698,14 +1751,14 @@ uint32_t zan_operand_chain_102(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_103(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_106(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 76);  // RDX
   zan_storage_set_reg1(o, 74);  // RAX
   return 0;
 }
 
-uint32_t zan_operand_chain_104(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_107(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_nt_x87(d);
@@ -1716,7 +1769,7 @@ uint32_t zan_operand_chain_104(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_105(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_108(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1735,7 +1788,7 @@ uint32_t zan_operand_chain_105(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_106(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_109(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 90);  // AL
@@ -1746,7 +1799,7 @@ uint32_t zan_operand_chain_106(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_107(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_110(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1759,7 +1812,7 @@ uint32_t zan_operand_chain_107(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_108(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_111(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1772,7 +1825,7 @@ uint32_t zan_operand_chain_108(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_109(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_112(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1787,91 +1840,80 @@ uint32_t zan_operand_chain_109(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_110(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_reg0(o, 90);  // AL
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_111(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_oeax(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_112(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_reg0(o, 90);  // AL
-  zan_storage_set_reg1(o, 44);  // DX
-  return 0;
-}
-
 uint32_t zan_operand_chain_113(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_oeax(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_reg1(o, 44);  // DX
+  zan_storage_set_reg0(o, 90);  // AL
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_114(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_oeax(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_115(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_reg0(o, 90);  // AL
+  zan_storage_set_reg1(o, 44);  // DX
+  return 0;
+}
+
+uint32_t zan_operand_chain_116(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_oeax(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_reg1(o, 44);  // DX
+  return 0;
+}
+
+uint32_t zan_operand_chain_117(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 144);  // X87CONTROL
   return 0;
 }
 
-uint32_t zan_operand_chain_115(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr8_b(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_rflags(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_116(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_118(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_rflags(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_117(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_reg0(o, 44);  // DX
-  zan_storage_set_reg1(o, 42);  // AX
-  return 0;
-}
-
-uint32_t zan_operand_chain_118(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr8_b(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_119(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_reg0(o, 44);  // DX
+  zan_storage_set_reg1(o, 42);  // AX
+  return 0;
+}
+
+uint32_t zan_operand_chain_120(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr8_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_121(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_operand_chain_120(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_122(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 177);  // st(0)
@@ -1880,7 +1922,7 @@ uint32_t zan_operand_chain_120(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_121(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_123(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_mem0(o, 1);
@@ -1896,7 +1938,7 @@ uint32_t zan_operand_chain_121(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_122(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_124(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1912,7 +1954,7 @@ uint32_t zan_operand_chain_122(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_123(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_125(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1923,7 +1965,7 @@ uint32_t zan_operand_chain_123(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_124(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_126(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_x87(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1933,14 +1975,14 @@ uint32_t zan_operand_chain_124(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_125(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_127(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_reg1(o, 90);  // AL
   return 0;
 }
 
-uint32_t zan_operand_chain_126(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_128(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 133);  // STACKPUSH
   zan_storage_set_mem0(o, 1);
@@ -1954,7 +1996,7 @@ uint32_t zan_operand_chain_126(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_127(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_129(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_mem0(o, 1);
@@ -1973,7 +2015,7 @@ uint32_t zan_operand_chain_127(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_128(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_130(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_orsp(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1992,21 +2034,21 @@ uint32_t zan_operand_chain_128(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_129(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_131(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 145);  // X87STATUS
   return 0;
 }
 
-uint32_t zan_operand_chain_130(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_132(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_reg1(o, 145);  // X87STATUS
   return 0;
 }
 
-uint32_t zan_operand_chain_131(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_133(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_storage_set_reg0(o, 75);  // RCX
@@ -2016,7 +2058,7 @@ uint32_t zan_operand_chain_131(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_132(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_134(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_mem0(o, 1);
@@ -2032,7 +2074,7 @@ uint32_t zan_operand_chain_132(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_133(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_135(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_nt_arcx(d);
@@ -2044,7 +2086,7 @@ uint32_t zan_operand_chain_133(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_134(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_136(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_reg1(o, 106);  // AH
@@ -2054,7 +2096,7 @@ uint32_t zan_operand_chain_134(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_135(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_137(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 144);  // X87CONTROL
   zan_storage_set_reg1(o, 145);  // X87STATUS
@@ -2062,7 +2104,7 @@ uint32_t zan_operand_chain_135(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_136(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_138(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_storage_set_mem0(o, 1);
@@ -2076,7 +2118,7 @@ uint32_t zan_operand_chain_136(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_137(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_139(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gpr16_r(d);
@@ -2088,7 +2130,7 @@ uint32_t zan_operand_chain_137(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_138(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_140(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr16_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2102,7 +2144,7 @@ uint32_t zan_operand_chain_138(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_139(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_141(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_storage_set_mem0(o, 1);
@@ -2116,7 +2158,7 @@ uint32_t zan_operand_chain_139(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_140(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_142(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_storage_set_mem0(o, 1);
@@ -2130,7 +2172,7 @@ uint32_t zan_operand_chain_140(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_141(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_143(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprz_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2140,7 +2182,7 @@ uint32_t zan_operand_chain_141(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_142(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_144(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_ptr(o, 1);
   zan_storage_set_imm0(o, 1);
@@ -2158,7 +2200,7 @@ uint32_t zan_operand_chain_142(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_143(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_145(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_mem0(o, 1);
@@ -2174,7 +2216,7 @@ uint32_t zan_operand_chain_143(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_144(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_146(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_nt_rip(d);
@@ -2186,7 +2228,7 @@ uint32_t zan_operand_chain_144(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_145(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_147(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 133);  // STACKPUSH
@@ -2200,7 +2242,7 @@ uint32_t zan_operand_chain_145(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_146(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_148(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2216,7 +2258,7 @@ uint32_t zan_operand_chain_146(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_147(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_149(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 157);  // ES
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -2230,7 +2272,7 @@ uint32_t zan_operand_chain_147(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_148(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_150(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 155);  // CS
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -2244,7 +2286,7 @@ uint32_t zan_operand_chain_148(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_149(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_151(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 158);  // SS
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -2258,7 +2300,7 @@ uint32_t zan_operand_chain_149(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_150(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_152(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 156);  // DS
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -2272,7 +2314,7 @@ uint32_t zan_operand_chain_150(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_151(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_153(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2288,7 +2330,7 @@ uint32_t zan_operand_chain_151(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_152(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_154(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 133);  // STACKPUSH
@@ -2302,7 +2344,7 @@ uint32_t zan_operand_chain_152(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_153(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_155(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_arbx(d);
@@ -2317,7 +2359,7 @@ uint32_t zan_operand_chain_153(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_154(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_156(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_rip(d);
@@ -2326,7 +2368,7 @@ uint32_t zan_operand_chain_154(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_155(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_157(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2337,7 +2379,7 @@ uint32_t zan_operand_chain_155(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_156(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_158(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_nt_rip(d);
@@ -2346,7 +2388,7 @@ uint32_t zan_operand_chain_156(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_157(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_159(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_storage_set_reg0(o, 59);  // ECX
@@ -2356,7 +2398,7 @@ uint32_t zan_operand_chain_157(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_158(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_160(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_mem0(o, 1);
@@ -2372,7 +2414,7 @@ uint32_t zan_operand_chain_158(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_159(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_161(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -2388,14 +2430,14 @@ uint32_t zan_operand_chain_159(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_160(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_162(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 90);  // AL
   return 0;
 }
 
-uint32_t zan_operand_chain_161(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_163(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_nt_oeax(d);
@@ -2404,14 +2446,14 @@ uint32_t zan_operand_chain_161(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_162(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_164(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 44);  // DX
   zan_storage_set_reg1(o, 90);  // AL
   return 0;
 }
 
-uint32_t zan_operand_chain_163(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_165(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 44);  // DX
   zan_nt_oeax(d);
@@ -2420,7 +2462,7 @@ uint32_t zan_operand_chain_163(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_164(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_166(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2429,7 +2471,7 @@ uint32_t zan_operand_chain_164(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_165(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_167(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 133);  // STACKPUSH
   zan_storage_set_reg1(o, 42);  // AX
@@ -2450,7 +2492,7 @@ uint32_t zan_operand_chain_165(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_166(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_168(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_mem0(o, 1);
@@ -2469,14 +2511,14 @@ uint32_t zan_operand_chain_166(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_167(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_169(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_reg1(o, 58);  // EAX
   return 0;
 }
 
-uint32_t zan_operand_chain_168(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_170(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_nt_rip(d);
@@ -2493,7 +2535,7 @@ uint32_t zan_operand_chain_168(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_169(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_171(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_ptr(o, 1);
   zan_storage_set_imm0(o, 1);
@@ -2503,7 +2545,7 @@ uint32_t zan_operand_chain_169(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_170(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_172(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2512,14 +2554,14 @@ uint32_t zan_operand_chain_170(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_171(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_173(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_imm0(o, 1);
   return 0;
 }
 
-uint32_t zan_operand_chain_172(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_174(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2528,7 +2570,7 @@ uint32_t zan_operand_chain_172(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_173(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_175(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2537,7 +2579,7 @@ uint32_t zan_operand_chain_173(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_174(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_176(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2548,7 +2590,7 @@ uint32_t zan_operand_chain_174(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_175(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_177(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2559,7 +2601,7 @@ uint32_t zan_operand_chain_175(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_176(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_178(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_seg(d);
@@ -2568,7 +2610,7 @@ uint32_t zan_operand_chain_176(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_177(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_179(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2579,7 +2621,7 @@ uint32_t zan_operand_chain_177(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_178(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_180(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_seg_mov(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2588,7 +2630,7 @@ uint32_t zan_operand_chain_178(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_179(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_181(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_seg_mov(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2599,32 +2641,10 @@ uint32_t zan_operand_chain_179(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_180(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_reg0(o, 90);  // AL
-  zan_storage_set_mem0(o, 1);
-  zan_nt_final_dseg(d);
-  zan_storage_set_seg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_181(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_orax(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_final_dseg(d);
-  zan_storage_set_seg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
 uint32_t zan_operand_chain_182(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 90);  // AL
+  zan_storage_set_mem0(o, 1);
   zan_nt_final_dseg(d);
   zan_storage_set_seg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -2633,6 +2653,28 @@ uint32_t zan_operand_chain_182(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_183(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
+  zan_nt_orax(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_final_dseg(d);
+  zan_storage_set_seg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_184(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_reg0(o, 90);  // AL
+  zan_nt_final_dseg(d);
+  zan_storage_set_seg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_185(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_orax(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2643,7 +2685,7 @@ uint32_t zan_operand_chain_183(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_184(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_186(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2652,7 +2694,7 @@ uint32_t zan_operand_chain_184(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_185(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_187(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2676,14 +2718,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -2692,23 +2732,25 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
   zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
   zan_pattern_chain_1,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_pattern_chain_2,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
-  zan_pattern_chain_5,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_3,
   zan_pattern_chain_5,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -2723,95 +2765,25 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_pattern_chain_6,
   zan_pattern_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
   zan_pattern_chain_8,
-  zan_pattern_chain_8,
-  zan_chain_unused,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_9,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_pattern_chain_10,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_10,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_11,
-  zan_pattern_chain_11,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_10,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
   zan_pattern_chain_6,
   zan_pattern_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_8,
-  zan_pattern_chain_10,
+  zan_pattern_chain_9,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -2821,659 +2793,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
+  zan_pattern_chain_11,
   zan_pattern_chain_12,
   zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_4,
-  zan_pattern_chain_1,
-  zan_pattern_chain_2,
-  zan_pattern_chain_1,
-  zan_pattern_chain_2,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_13,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_8,
-  zan_chain_unused,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_8,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_8,
-  zan_pattern_chain_8,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_8,
-  zan_pattern_chain_8,
-  zan_pattern_chain_8,
-  zan_pattern_chain_8,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_14,
-  zan_pattern_chain_15,
-  zan_pattern_chain_14,
-  zan_pattern_chain_15,
-  zan_pattern_chain_14,
-  zan_pattern_chain_15,
-  zan_pattern_chain_14,
-  zan_pattern_chain_15,
-  zan_pattern_chain_16,
-  zan_pattern_chain_17,
-  zan_pattern_chain_16,
-  zan_pattern_chain_17,
-  zan_pattern_chain_16,
-  zan_pattern_chain_17,
-  zan_pattern_chain_16,
-  zan_pattern_chain_17,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_8,
-  zan_pattern_chain_8,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_4,
-  zan_pattern_chain_1,
-  zan_pattern_chain_2,
-  zan_pattern_chain_1,
-  zan_pattern_chain_2,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_8,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_11,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_4,
-  zan_pattern_chain_1,
-  zan_pattern_chain_2,
-  zan_pattern_chain_1,
-  zan_pattern_chain_2,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_8,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_14,
-  zan_pattern_chain_15,
-  zan_pattern_chain_14,
-  zan_pattern_chain_15,
-  zan_pattern_chain_16,
-  zan_pattern_chain_17,
-  zan_pattern_chain_16,
-  zan_pattern_chain_17,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_3,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_pattern_chain_8,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_11,
-  zan_pattern_chain_15,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_8,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_18,
-  zan_pattern_chain_18,
-  zan_pattern_chain_18,
-  zan_pattern_chain_18,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_8,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_3,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_11,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
+  zan_pattern_chain_12,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -3481,151 +2806,419 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_13,
+  zan_pattern_chain_13,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_12,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_10,
+  zan_pattern_chain_12,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_14,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_3,
+  zan_pattern_chain_5,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_15,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_10,
+  zan_chain_unused,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_10,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_10,
+  zan_pattern_chain_10,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_10,
+  zan_pattern_chain_10,
+  zan_pattern_chain_10,
+  zan_pattern_chain_10,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_16,
+  zan_pattern_chain_17,
+  zan_pattern_chain_16,
+  zan_pattern_chain_17,
+  zan_pattern_chain_16,
+  zan_pattern_chain_17,
+  zan_pattern_chain_16,
+  zan_pattern_chain_17,
+  zan_pattern_chain_18,
   zan_pattern_chain_19,
-  zan_pattern_chain_20,
-  zan_pattern_chain_21,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_18,
+  zan_pattern_chain_19,
+  zan_pattern_chain_18,
+  zan_pattern_chain_19,
+  zan_pattern_chain_18,
+  zan_pattern_chain_19,
   zan_pattern_chain_1,
-  zan_pattern_chain_3,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_22,
   zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_23,
-  zan_pattern_chain_15,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
   zan_pattern_chain_1,
-  zan_pattern_chain_3,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_chain_unused,
@@ -3636,76 +3229,43 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_3,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
+  zan_chain_unused,
+  zan_pattern_chain_10,
+  zan_pattern_chain_10,
   zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
   zan_pattern_chain_3,
   zan_pattern_chain_4,
-  zan_pattern_chain_1,
+  zan_pattern_chain_5,
   zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_8,
-  zan_pattern_chain_8,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_14,
-  zan_pattern_chain_15,
-  zan_pattern_chain_14,
-  zan_pattern_chain_15,
-  zan_pattern_chain_16,
-  zan_pattern_chain_17,
-  zan_pattern_chain_16,
-  zan_pattern_chain_17,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_24,
-  zan_pattern_chain_24,
-  zan_pattern_chain_25,
-  zan_pattern_chain_25,
-  zan_chain_unused,
-  zan_pattern_chain_1,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
   zan_pattern_chain_3,
   zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_11,
-  zan_pattern_chain_11,
   zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_3,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_10,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -3713,358 +3273,466 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_13,
   zan_chain_unused,
   zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_5,
   zan_pattern_chain_0,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_4,
   zan_pattern_chain_5,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_3,
+  zan_pattern_chain_5,
+  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_6,
   zan_pattern_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_10,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_1,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_4,
-  zan_pattern_chain_1,
-  zan_pattern_chain_2,
-  zan_pattern_chain_1,
-  zan_pattern_chain_2,
-  zan_pattern_chain_5,
   zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_pattern_chain_15,
-  zan_pattern_chain_14,
-  zan_pattern_chain_15,
-  zan_pattern_chain_14,
-  zan_pattern_chain_15,
+  zan_chain_unused,
   zan_pattern_chain_16,
   zan_pattern_chain_17,
   zan_pattern_chain_16,
   zan_pattern_chain_17,
-  zan_pattern_chain_5,
+  zan_pattern_chain_18,
+  zan_pattern_chain_19,
+  zan_pattern_chain_18,
+  zan_pattern_chain_19,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_10,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_17,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_10,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_20,
+  zan_pattern_chain_20,
+  zan_pattern_chain_20,
+  zan_pattern_chain_20,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_10,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
   zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_22,
+  zan_pattern_chain_23,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_24,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_25,
+  zan_pattern_chain_17,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
-  zan_pattern_chain_4,
   zan_pattern_chain_1,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_pattern_chain_10,
+  zan_pattern_chain_10,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_16,
+  zan_pattern_chain_17,
+  zan_pattern_chain_16,
+  zan_pattern_chain_17,
+  zan_pattern_chain_18,
+  zan_pattern_chain_19,
+  zan_pattern_chain_18,
+  zan_pattern_chain_19,
   zan_pattern_chain_1,
-  zan_pattern_chain_2,
-  zan_pattern_chain_5,
   zan_pattern_chain_0,
-  zan_pattern_chain_5,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_pattern_chain_11,
-  zan_pattern_chain_11,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_pattern_chain_8,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_8,
-  zan_pattern_chain_11,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_26,
-  zan_pattern_chain_21,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_8,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_8,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_14,
-  zan_pattern_chain_15,
-  zan_pattern_chain_14,
-  zan_pattern_chain_15,
-  zan_pattern_chain_16,
-  zan_pattern_chain_17,
-  zan_pattern_chain_16,
-  zan_pattern_chain_17,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_10,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_8,
-  zan_pattern_chain_8,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_10,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_26,
   zan_pattern_chain_27,
-  zan_pattern_chain_5,
+  zan_pattern_chain_27,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -4077,94 +3745,170 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_8,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
+  zan_pattern_chain_13,
+  zan_pattern_chain_13,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_18,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_9,
+  zan_pattern_chain_8,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
   zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
   zan_pattern_chain_1,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_3,
+  zan_pattern_chain_5,
+  zan_pattern_chain_17,
+  zan_pattern_chain_16,
+  zan_pattern_chain_17,
+  zan_pattern_chain_16,
+  zan_pattern_chain_17,
+  zan_pattern_chain_18,
+  zan_pattern_chain_19,
+  zan_pattern_chain_18,
+  zan_pattern_chain_19,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_pattern_chain_2,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_2,
+  zan_pattern_chain_3,
   zan_pattern_chain_4,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
   zan_pattern_chain_5,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_3,
   zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_13,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_pattern_chain_10,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_5,
+  zan_chain_unused,
   zan_pattern_chain_0,
   zan_pattern_chain_10,
-  zan_chain_unused,
-  zan_pattern_chain_8,
-  zan_pattern_chain_8,
-  zan_pattern_chain_10,
+  zan_pattern_chain_13,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -4174,43 +3918,265 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_5,
   zan_pattern_chain_28,
+  zan_pattern_chain_23,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_10,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_10,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_16,
+  zan_pattern_chain_17,
+  zan_pattern_chain_16,
+  zan_pattern_chain_17,
+  zan_pattern_chain_18,
+  zan_pattern_chain_19,
+  zan_pattern_chain_18,
+  zan_pattern_chain_19,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_12,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_10,
+  zan_pattern_chain_10,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_12,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_29,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_10,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_20,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_3,
   zan_pattern_chain_5,
   zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_8,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -4221,282 +4187,165 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_9,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_12,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_12,
+  zan_chain_unused,
   zan_pattern_chain_10,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
   zan_pattern_chain_10,
-  zan_pattern_chain_29,
+  zan_pattern_chain_12,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
   zan_pattern_chain_30,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_chain_unused,
   zan_pattern_chain_0,
-  zan_pattern_chain_5,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_5,
   zan_pattern_chain_0,
-  zan_pattern_chain_8,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_20,
-  zan_pattern_chain_21,
-  zan_pattern_chain_13,
+  zan_chain_unused,
+  zan_pattern_chain_10,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_17,
+  zan_pattern_chain_11,
+  zan_pattern_chain_12,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_12,
   zan_pattern_chain_31,
   zan_pattern_chain_32,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_14,
-  zan_pattern_chain_14,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_10,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_22,
+  zan_pattern_chain_23,
   zan_pattern_chain_15,
-  zan_pattern_chain_15,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_4,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_15,
-  zan_pattern_chain_4,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_12,
-  zan_pattern_chain_27,
-  zan_pattern_chain_8,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_pattern_chain_24,
-  zan_pattern_chain_24,
-  zan_pattern_chain_25,
-  zan_pattern_chain_25,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_18,
-  zan_pattern_chain_18,
-  zan_pattern_chain_18,
-  zan_pattern_chain_18,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_33,
+  zan_pattern_chain_34,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_14,
-  zan_pattern_chain_15,
-  zan_pattern_chain_15,
-  zan_pattern_chain_14,
+  zan_pattern_chain_16,
   zan_pattern_chain_16,
   zan_pattern_chain_17,
-  zan_pattern_chain_16,
   zan_pattern_chain_17,
+  zan_pattern_chain_4,
+  zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_pattern_chain_0,
   zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_8,
-  zan_pattern_chain_8,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_14,
-  zan_pattern_chain_15,
-  zan_pattern_chain_14,
-  zan_pattern_chain_15,
-  zan_pattern_chain_16,
-  zan_pattern_chain_17,
-  zan_pattern_chain_16,
-  zan_pattern_chain_17,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_pattern_chain_3,
+  zan_pattern_chain_0,
+  zan_pattern_chain_17,
+  zan_pattern_chain_5,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_14,
+  zan_pattern_chain_29,
+  zan_pattern_chain_10,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_6,
   zan_pattern_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_8,
-  zan_pattern_chain_0,
+  zan_pattern_chain_9,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -4506,76 +4355,54 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
+  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_1,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_4,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_pattern_chain_2,
-  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_26,
+  zan_pattern_chain_26,
+  zan_pattern_chain_27,
+  zan_pattern_chain_27,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_8,
-  zan_pattern_chain_8,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_5,
-  zan_pattern_chain_28,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_11,
-  zan_pattern_chain_11,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_chain_unused,
@@ -4594,32 +4421,247 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_14,
-  zan_pattern_chain_4,
-  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
+  zan_chain_unused,
   zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_34,
-  zan_pattern_chain_34,
-  zan_pattern_chain_34,
-  zan_pattern_chain_34,
-  zan_pattern_chain_15,
+  zan_pattern_chain_20,
+  zan_pattern_chain_20,
+  zan_pattern_chain_20,
+  zan_pattern_chain_20,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_pattern_chain_35,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_16,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_16,
+  zan_pattern_chain_18,
+  zan_pattern_chain_19,
+  zan_pattern_chain_18,
+  zan_pattern_chain_19,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_10,
+  zan_pattern_chain_10,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_16,
+  zan_pattern_chain_17,
+  zan_pattern_chain_16,
+  zan_pattern_chain_17,
+  zan_pattern_chain_18,
+  zan_pattern_chain_19,
+  zan_pattern_chain_18,
+  zan_pattern_chain_19,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_10,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_3,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_10,
+  zan_pattern_chain_10,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_30,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_13,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_17,
+  zan_pattern_chain_16,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_36,
+  zan_pattern_chain_36,
+  zan_pattern_chain_36,
+  zan_pattern_chain_36,
+  zan_pattern_chain_17,
+  zan_pattern_chain_37,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9155,30 +9197,28 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_3,
+  zan_operand_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_1,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_4,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
   zan_operand_chain_2,
   zan_operand_chain_4,
   zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
   zan_operand_chain_6,
   zan_operand_chain_7,
   zan_operand_chain_8,
@@ -9186,6 +9226,8 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_10,
   zan_operand_chain_11,
   zan_operand_chain_12,
+  zan_operand_chain_2,
+  zan_operand_chain_1,
   zan_operand_chain_13,
   zan_operand_chain_14,
   zan_chain_unused,
@@ -9202,8 +9244,8 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_operand_chain_16,
   zan_operand_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
   zan_operand_chain_17,
   zan_operand_chain_18,
   zan_operand_chain_18,
@@ -9214,8 +9256,8 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_operand_chain_16,
   zan_operand_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
   zan_operand_chain_20,
   zan_chain_unused,
   zan_chain_unused,
@@ -9266,8 +9308,8 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_33,
   zan_operand_chain_16,
   zan_operand_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9310,11 +9352,11 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_36,
   zan_operand_chain_44,
   zan_operand_chain_44,
+  zan_operand_chain_30,
+  zan_operand_chain_45,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9330,44 +9372,44 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_46,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_30,
   zan_operand_chain_45,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_4,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
   zan_operand_chain_4,
   zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
   zan_operand_chain_6,
   zan_operand_chain_7,
   zan_operand_chain_8,
-  zan_operand_chain_10,
   zan_operand_chain_9,
+  zan_operand_chain_10,
   zan_operand_chain_12,
   zan_operand_chain_11,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
   zan_operand_chain_13,
   zan_operand_chain_14,
   zan_chain_unused,
-  zan_operand_chain_46,
   zan_operand_chain_47,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_48,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_49,
+  zan_operand_chain_50,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9389,19 +9431,21 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_50,
   zan_operand_chain_51,
+  zan_operand_chain_52,
   zan_operand_chain_15,
   zan_chain_unused,
-  zan_operand_chain_52,
-  zan_operand_chain_52,
-  zan_operand_chain_52,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_53,
+  zan_operand_chain_53,
   zan_operand_chain_53,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_54,
+  zan_chain_unused,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
   zan_operand_chain_16,
   zan_operand_chain_16,
   zan_chain_unused,
@@ -9410,16 +9454,14 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_16,
   zan_operand_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_38,
@@ -9441,24 +9483,24 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_22,
   zan_operand_chain_16,
   zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_54,
-  zan_operand_chain_54,
+  zan_operand_chain_55,
   zan_operand_chain_55,
   zan_operand_chain_56,
-  zan_operand_chain_56,
+  zan_operand_chain_57,
   zan_operand_chain_57,
   zan_operand_chain_58,
-  zan_operand_chain_58,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_59,
   zan_operand_chain_59,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_60,
+  zan_operand_chain_60,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9470,7 +9512,29 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_33,
-  zan_operand_chain_60,
+  zan_operand_chain_61,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_62,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_40,
+  zan_operand_chain_40,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_63,
+  zan_operand_chain_63,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9481,116 +9545,94 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_64,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_65,
+  zan_operand_chain_65,
+  zan_operand_chain_66,
+  zan_operand_chain_66,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_15,
+  zan_operand_chain_30,
+  zan_operand_chain_45,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_67,
+  zan_operand_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_19,
+  zan_operand_chain_19,
+  zan_operand_chain_19,
+  zan_operand_chain_19,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_49,
+  zan_operand_chain_68,
+  zan_operand_chain_49,
+  zan_operand_chain_69,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_70,
   zan_chain_unused,
   zan_operand_chain_61,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_40,
-  zan_operand_chain_40,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_62,
-  zan_operand_chain_62,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_63,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_64,
-  zan_operand_chain_64,
-  zan_operand_chain_65,
-  zan_operand_chain_65,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_15,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_66,
-  zan_operand_chain_15,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_19,
-  zan_operand_chain_19,
-  zan_operand_chain_19,
-  zan_operand_chain_19,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_67,
-  zan_chain_unused,
-  zan_operand_chain_60,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_68,
+  zan_operand_chain_71,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_32,
   zan_operand_chain_16,
   zan_operand_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_22,
@@ -9602,7 +9644,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_69,
+  zan_operand_chain_72,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9610,8 +9652,8 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_operand_chain_16,
   zan_operand_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
   zan_operand_chain_40,
   zan_operand_chain_40,
   zan_operand_chain_41,
@@ -9620,37 +9662,37 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
   zan_operand_chain_4,
-  zan_operand_chain_2,
+  zan_operand_chain_5,
   zan_operand_chain_4,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
+  zan_operand_chain_5,
   zan_operand_chain_4,
-  zan_operand_chain_2,
+  zan_operand_chain_6,
   zan_operand_chain_4,
-  zan_operand_chain_70,
-  zan_operand_chain_71,
-  zan_operand_chain_70,
-  zan_operand_chain_71,
-  zan_operand_chain_70,
-  zan_operand_chain_72,
-  zan_operand_chain_70,
-  zan_operand_chain_72,
-  zan_operand_chain_0,
-  zan_operand_chain_66,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_6,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
   zan_operand_chain_73,
+  zan_operand_chain_74,
+  zan_operand_chain_73,
+  zan_operand_chain_74,
+  zan_operand_chain_73,
+  zan_operand_chain_75,
+  zan_operand_chain_73,
+  zan_operand_chain_75,
+  zan_operand_chain_0,
+  zan_operand_chain_67,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_76,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9667,8 +9709,8 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_74,
-  zan_operand_chain_74,
+  zan_operand_chain_77,
+  zan_operand_chain_77,
   zan_operand_chain_33,
   zan_chain_unused,
   zan_chain_unused,
@@ -9676,15 +9718,13 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_4,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
   zan_operand_chain_4,
   zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
   zan_operand_chain_6,
   zan_operand_chain_7,
   zan_operand_chain_8,
@@ -9692,95 +9732,18 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_10,
   zan_operand_chain_11,
   zan_operand_chain_12,
+  zan_operand_chain_2,
+  zan_operand_chain_1,
   zan_operand_chain_13,
   zan_operand_chain_14,
   zan_operand_chain_40,
   zan_operand_chain_41,
   zan_operand_chain_40,
   zan_operand_chain_42,
-  zan_operand_chain_53,
+  zan_operand_chain_54,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_75,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_76,
-  zan_chain_unused,
-  zan_operand_chain_77,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_4,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_14,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_53,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_4,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_4,
-  zan_operand_chain_70,
-  zan_operand_chain_71,
-  zan_operand_chain_70,
-  zan_operand_chain_72,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_17,
-  zan_operand_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_2,
-  zan_operand_chain_2,
-  zan_operand_chain_2,
-  zan_operand_chain_2,
-  zan_operand_chain_5,
-  zan_operand_chain_7,
   zan_operand_chain_78,
   zan_chain_unused,
   zan_chain_unused,
@@ -9789,75 +9752,133 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_36,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_76,
   zan_operand_chain_79,
   zan_chain_unused,
-  zan_operand_chain_36,
-  zan_operand_chain_53,
   zan_operand_chain_80,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_2,
+  zan_operand_chain_1,
+  zan_operand_chain_13,
+  zan_operand_chain_14,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_54,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_30,
+  zan_operand_chain_45,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_73,
+  zan_operand_chain_74,
+  zan_operand_chain_73,
+  zan_operand_chain_75,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_17,
+  zan_operand_chain_17,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_7,
+  zan_operand_chain_9,
   zan_operand_chain_81,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_36,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_79,
   zan_operand_chain_82,
+  zan_chain_unused,
+  zan_operand_chain_36,
+  zan_operand_chain_54,
   zan_operand_chain_83,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_77,
-  zan_operand_chain_77,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_84,
-  zan_operand_chain_84,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_85,
   zan_operand_chain_86,
-  zan_operand_chain_86,
-  zan_operand_chain_86,
-  zan_operand_chain_86,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_30,
+  zan_operand_chain_45,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_80,
+  zan_operand_chain_80,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_87,
   zan_operand_chain_87,
   zan_chain_unused,
   zan_chain_unused,
@@ -9870,57 +9891,78 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_2,
-  zan_operand_chain_2,
-  zan_operand_chain_2,
-  zan_operand_chain_2,
-  zan_operand_chain_5,
-  zan_operand_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_88,
-  zan_operand_chain_88,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_89,
-  zan_chain_unused,
-  zan_operand_chain_63,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_40,
-  zan_operand_chain_40,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_89,
+  zan_operand_chain_89,
+  zan_operand_chain_89,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_90,
   zan_chain_unused,
+  zan_operand_chain_30,
+  zan_operand_chain_45,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_7,
+  zan_operand_chain_9,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_91,
   zan_operand_chain_91,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_62,
-  zan_operand_chain_62,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_92,
+  zan_chain_unused,
+  zan_operand_chain_64,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_40,
+  zan_operand_chain_40,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_93,
+  zan_chain_unused,
+  zan_operand_chain_94,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_63,
+  zan_operand_chain_63,
   zan_operand_chain_42,
   zan_chain_unused,
   zan_chain_unused,
@@ -9941,35 +9983,35 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_63,
+  zan_operand_chain_64,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_76,
+  zan_operand_chain_79,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_46,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_47,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_92,
-  zan_operand_chain_92,
-  zan_operand_chain_93,
-  zan_operand_chain_94,
   zan_chain_unused,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_95,
   zan_operand_chain_95,
+  zan_operand_chain_96,
+  zan_operand_chain_97,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_98,
+  zan_operand_chain_49,
+  zan_operand_chain_68,
+  zan_operand_chain_49,
+  zan_operand_chain_69,
   zan_operand_chain_21,
   zan_chain_unused,
   zan_chain_unused,
@@ -9986,93 +10028,80 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_96,
-  zan_operand_chain_97,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_1,
   zan_operand_chain_2,
-  zan_operand_chain_2,
-  zan_operand_chain_2,
-  zan_operand_chain_2,
-  zan_operand_chain_5,
-  zan_operand_chain_7,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_48,
-  zan_operand_chain_48,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_98,
   zan_operand_chain_99,
-  zan_operand_chain_80,
-  zan_operand_chain_81,
-  zan_operand_chain_82,
-  zan_operand_chain_83,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_100,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_7,
+  zan_operand_chain_9,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_49,
+  zan_operand_chain_49,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_101,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_102,
+  zan_operand_chain_83,
+  zan_operand_chain_84,
+  zan_operand_chain_85,
+  zan_operand_chain_86,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10082,30 +10111,9 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_103,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_52,
   zan_operand_chain_104,
-  zan_operand_chain_52,
-  zan_operand_chain_52,
-  zan_operand_chain_2,
-  zan_operand_chain_2,
-  zan_operand_chain_2,
-  zan_operand_chain_2,
-  zan_operand_chain_5,
-  zan_operand_chain_7,
   zan_chain_unused,
-  zan_operand_chain_105,
+  zan_chain_unused,
   zan_operand_chain_105,
   zan_chain_unused,
   zan_chain_unused,
@@ -10115,122 +10123,94 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_2,
-  zan_operand_chain_2,
-  zan_operand_chain_2,
-  zan_operand_chain_2,
-  zan_operand_chain_5,
-  zan_operand_chain_7,
   zan_operand_chain_106,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_53,
   zan_operand_chain_107,
-  zan_operand_chain_82,
-  zan_operand_chain_83,
-  zan_operand_chain_108,
-  zan_operand_chain_109,
-  zan_operand_chain_108,
-  zan_operand_chain_109,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_19,
-  zan_operand_chain_19,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
+  zan_operand_chain_53,
+  zan_operand_chain_53,
   zan_operand_chain_4,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
   zan_operand_chain_4,
-  zan_operand_chain_70,
-  zan_operand_chain_71,
-  zan_operand_chain_70,
-  zan_operand_chain_72,
-  zan_operand_chain_40,
-  zan_operand_chain_40,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_7,
+  zan_operand_chain_9,
+  zan_chain_unused,
+  zan_operand_chain_108,
+  zan_operand_chain_108,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_7,
+  zan_operand_chain_9,
+  zan_operand_chain_109,
   zan_operand_chain_110,
+  zan_operand_chain_85,
+  zan_operand_chain_86,
   zan_operand_chain_111,
   zan_operand_chain_112,
-  zan_operand_chain_113,
+  zan_operand_chain_111,
+  zan_operand_chain_112,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_19,
+  zan_operand_chain_19,
   zan_chain_unused,
-  zan_operand_chain_2,
-  zan_operand_chain_2,
-  zan_operand_chain_2,
-  zan_operand_chain_2,
+  zan_chain_unused,
+  zan_operand_chain_4,
   zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_73,
+  zan_operand_chain_74,
+  zan_operand_chain_73,
+  zan_operand_chain_75,
+  zan_operand_chain_40,
+  zan_operand_chain_40,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_113,
+  zan_operand_chain_114,
+  zan_operand_chain_115,
+  zan_operand_chain_116,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
   zan_operand_chain_7,
+  zan_operand_chain_9,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_15,
-  zan_operand_chain_114,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_29,
-  zan_operand_chain_29,
-  zan_operand_chain_46,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_68,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_30,
-  zan_operand_chain_115,
-  zan_operand_chain_30,
-  zan_operand_chain_116,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_operand_chain_40,
-  zan_operand_chain_40,
   zan_operand_chain_117,
   zan_chain_unused,
   zan_chain_unused,
@@ -10244,14 +10224,58 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_29,
+  zan_operand_chain_29,
+  zan_operand_chain_47,
+  zan_operand_chain_30,
+  zan_operand_chain_45,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_88,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_71,
+  zan_operand_chain_30,
+  zan_operand_chain_45,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_30,
+  zan_operand_chain_45,
+  zan_operand_chain_30,
   zan_operand_chain_118,
-  zan_operand_chain_88,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_0,
+  zan_operand_chain_40,
+  zan_operand_chain_40,
   zan_operand_chain_119,
+  zan_operand_chain_30,
+  zan_operand_chain_45,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10262,6 +10286,24 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_91,
+  zan_operand_chain_120,
+  zan_operand_chain_91,
+  zan_operand_chain_121,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_30,
+  zan_operand_chain_45,
   zan_operand_chain_40,
   zan_operand_chain_41,
   zan_operand_chain_40,
@@ -10269,98 +10311,236 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_120,
-  zan_operand_chain_120,
-  zan_operand_chain_120,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_4,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_10,
-  zan_operand_chain_9,
-  zan_operand_chain_12,
-  zan_operand_chain_11,
-  zan_operand_chain_13,
-  zan_operand_chain_14,
-  zan_operand_chain_101,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_4,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_4,
-  zan_operand_chain_70,
-  zan_operand_chain_71,
-  zan_operand_chain_70,
-  zan_operand_chain_72,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_4,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_14,
-  zan_operand_chain_29,
-  zan_operand_chain_29,
-  zan_operand_chain_40,
-  zan_operand_chain_40,
-  zan_operand_chain_121,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_122,
-  zan_operand_chain_53,
-  zan_operand_chain_76,
-  zan_operand_chain_30,
-  zan_operand_chain_115,
-  zan_operand_chain_30,
-  zan_operand_chain_116,
+  zan_operand_chain_122,
+  zan_operand_chain_122,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_11,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_13,
+  zan_operand_chain_14,
+  zan_operand_chain_104,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_73,
+  zan_operand_chain_74,
+  zan_operand_chain_73,
+  zan_operand_chain_75,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_2,
+  zan_operand_chain_1,
+  zan_operand_chain_13,
+  zan_operand_chain_14,
+  zan_operand_chain_29,
+  zan_operand_chain_29,
+  zan_operand_chain_40,
+  zan_operand_chain_40,
   zan_operand_chain_123,
-  zan_operand_chain_30,
-  zan_operand_chain_30,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_124,
+  zan_operand_chain_54,
+  zan_operand_chain_79,
+  zan_operand_chain_30,
+  zan_operand_chain_45,
+  zan_operand_chain_30,
+  zan_operand_chain_118,
+  zan_operand_chain_125,
+  zan_operand_chain_30,
+  zan_operand_chain_30,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_98,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_126,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_101,
+  zan_operand_chain_102,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_54,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_76,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_33,
+  zan_operand_chain_54,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_21,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_73,
+  zan_operand_chain_74,
+  zan_operand_chain_73,
+  zan_operand_chain_75,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_127,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_35,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_47,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_30,
+  zan_operand_chain_45,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_36,
+  zan_operand_chain_22,
+  zan_operand_chain_128,
+  zan_operand_chain_30,
+  zan_operand_chain_45,
+  zan_operand_chain_129,
+  zan_operand_chain_129,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_30,
+  zan_operand_chain_45,
+  zan_operand_chain_30,
+  zan_operand_chain_118,
+  zan_operand_chain_125,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_99,
   zan_chain_unused,
   zan_chain_unused,
@@ -10374,151 +10554,13 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_53,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_73,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_33,
-  zan_operand_chain_53,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_21,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_4,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_4,
-  zan_operand_chain_70,
-  zan_operand_chain_71,
-  zan_operand_chain_70,
-  zan_operand_chain_72,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_125,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_35,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_46,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_36,
-  zan_operand_chain_22,
-  zan_operand_chain_126,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_127,
-  zan_operand_chain_127,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_99,
+  zan_operand_chain_130,
   zan_operand_chain_16,
   zan_operand_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_30,
-  zan_operand_chain_115,
-  zan_operand_chain_30,
-  zan_operand_chain_116,
-  zan_operand_chain_123,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_96,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_96,
-  zan_operand_chain_128,
   zan_operand_chain_16,
   zan_operand_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_77,
+  zan_operand_chain_80,
   zan_operand_chain_33,
   zan_chain_unused,
   zan_chain_unused,
@@ -10530,8 +10572,8 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_35,
-  zan_operand_chain_129,
-  zan_operand_chain_130,
+  zan_operand_chain_131,
+  zan_operand_chain_132,
   zan_operand_chain_0,
   zan_chain_unused,
   zan_chain_unused,
@@ -10542,8 +10584,8 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_41,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_131,
-  zan_operand_chain_120,
+  zan_operand_chain_133,
+  zan_operand_chain_122,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10561,7 +10603,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_132,
+  zan_operand_chain_134,
   zan_operand_chain_40,
   zan_operand_chain_40,
   zan_operand_chain_33,
@@ -10569,38 +10611,38 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_133,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_4,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
+  zan_operand_chain_135,
   zan_operand_chain_4,
   zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
   zan_operand_chain_6,
   zan_operand_chain_7,
   zan_operand_chain_8,
-  zan_operand_chain_10,
   zan_operand_chain_9,
+  zan_operand_chain_10,
   zan_operand_chain_12,
   zan_operand_chain_11,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
   zan_operand_chain_13,
   zan_operand_chain_14,
-  zan_operand_chain_134,
+  zan_operand_chain_136,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
   zan_operand_chain_36,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_33,
-  zan_operand_chain_135,
+  zan_operand_chain_137,
   zan_operand_chain_44,
   zan_operand_chain_44,
   zan_chain_unused,
@@ -10608,23 +10650,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_0,
-  zan_operand_chain_106,
-  zan_operand_chain_107,
-  zan_operand_chain_82,
-  zan_operand_chain_83,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_15,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_109,
+  zan_operand_chain_110,
+  zan_operand_chain_85,
+  zan_operand_chain_86,
+  zan_operand_chain_30,
+  zan_operand_chain_45,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10632,46 +10663,57 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_136,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_137,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_15,
+  zan_chain_unused,
+  zan_operand_chain_30,
+  zan_operand_chain_45,
   zan_operand_chain_138,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
   zan_operand_chain_139,
-  zan_chain_unused,
-  zan_operand_chain_78,
-  zan_operand_chain_78,
   zan_operand_chain_140,
-  zan_operand_chain_33,
   zan_operand_chain_141,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_93,
+  zan_operand_chain_81,
+  zan_operand_chain_81,
   zan_operand_chain_142,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_33,
   zan_operand_chain_143,
-  zan_operand_chain_114,
-  zan_operand_chain_65,
-  zan_operand_chain_65,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_78,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_96,
+  zan_operand_chain_144,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_145,
+  zan_operand_chain_117,
+  zan_operand_chain_66,
+  zan_operand_chain_66,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_81,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10700,8 +10742,6 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_144,
-  zan_operand_chain_145,
   zan_operand_chain_146,
   zan_operand_chain_147,
   zan_operand_chain_148,
@@ -10709,7 +10749,9 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_150,
   zan_operand_chain_151,
   zan_operand_chain_152,
-  zan_operand_chain_152,
+  zan_operand_chain_153,
+  zan_operand_chain_154,
+  zan_operand_chain_154,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10719,30 +10761,30 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_41,
   zan_operand_chain_40,
   zan_operand_chain_42,
-  zan_operand_chain_153,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_154,
   zan_operand_chain_155,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_156,
-  zan_operand_chain_156,
-  zan_operand_chain_156,
+  zan_operand_chain_157,
+  zan_operand_chain_158,
+  zan_operand_chain_158,
+  zan_operand_chain_158,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_2,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_2,
   zan_operand_chain_4,
   zan_operand_chain_4,
   zan_operand_chain_5,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
   zan_operand_chain_6,
   zan_operand_chain_7,
   zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
   zan_operand_chain_13,
   zan_operand_chain_14,
   zan_chain_unused,
@@ -10753,15 +10795,15 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_120,
-  zan_operand_chain_120,
-  zan_operand_chain_120,
+  zan_operand_chain_122,
+  zan_operand_chain_122,
+  zan_operand_chain_122,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_157,
-  zan_operand_chain_157,
-  zan_operand_chain_158,
+  zan_operand_chain_159,
+  zan_operand_chain_159,
+  zan_operand_chain_160,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10773,6 +10815,8 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_42,
   zan_operand_chain_16,
   zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10789,153 +10833,151 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_159,
-  zan_operand_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_operand_chain_44,
-  zan_operand_chain_44,
-  zan_operand_chain_160,
   zan_operand_chain_161,
+  zan_operand_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_0,
+  zan_operand_chain_44,
+  zan_operand_chain_44,
   zan_operand_chain_162,
   zan_operand_chain_163,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_52,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_36,
-  zan_operand_chain_36,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_30,
-  zan_operand_chain_30,
-  zan_operand_chain_69,
-  zan_chain_unused,
-  zan_operand_chain_134,
-  zan_operand_chain_86,
-  zan_operand_chain_86,
-  zan_operand_chain_86,
-  zan_operand_chain_86,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_164,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_4,
-  zan_operand_chain_2,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_4,
-  zan_operand_chain_70,
-  zan_operand_chain_71,
-  zan_operand_chain_70,
-  zan_operand_chain_72,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_165,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_53,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_57,
+  zan_operand_chain_58,
+  zan_operand_chain_36,
+  zan_operand_chain_36,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_30,
+  zan_operand_chain_30,
+  zan_operand_chain_72,
+  zan_chain_unused,
+  zan_operand_chain_136,
+  zan_operand_chain_89,
+  zan_operand_chain_89,
+  zan_operand_chain_89,
+  zan_operand_chain_89,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_166,
-  zan_operand_chain_166,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_73,
+  zan_operand_chain_74,
+  zan_operand_chain_73,
+  zan_operand_chain_75,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_30,
+  zan_operand_chain_45,
+  zan_chain_unused,
+  zan_operand_chain_167,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_168,
+  zan_operand_chain_168,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10943,31 +10985,31 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_22,
   zan_operand_chain_21,
   zan_operand_chain_33,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
   zan_operand_chain_4,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_4,
-  zan_operand_chain_70,
-  zan_operand_chain_71,
-  zan_operand_chain_70,
-  zan_operand_chain_72,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_102,
-  zan_operand_chain_2,
-  zan_operand_chain_2,
-  zan_operand_chain_2,
-  zan_operand_chain_2,
   zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_73,
+  zan_operand_chain_74,
+  zan_operand_chain_73,
+  zan_operand_chain_75,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_105,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
   zan_operand_chain_7,
+  zan_operand_chain_9,
   zan_operand_chain_16,
   zan_operand_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10992,50 +11034,50 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_65,
-  zan_operand_chain_65,
-  zan_operand_chain_65,
-  zan_operand_chain_65,
+  zan_operand_chain_66,
+  zan_operand_chain_66,
+  zan_operand_chain_66,
+  zan_operand_chain_66,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_4,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
   zan_operand_chain_4,
   zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
   zan_operand_chain_6,
   zan_operand_chain_7,
   zan_operand_chain_8,
-  zan_operand_chain_10,
   zan_operand_chain_9,
+  zan_operand_chain_10,
   zan_operand_chain_12,
   zan_operand_chain_11,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
   zan_operand_chain_13,
   zan_operand_chain_14,
+  zan_operand_chain_30,
+  zan_operand_chain_45,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_167,
-  zan_operand_chain_168,
+  zan_operand_chain_169,
+  zan_operand_chain_170,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_18,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_38,
-  zan_operand_chain_53,
+  zan_operand_chain_54,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_154,
-  zan_operand_chain_169,
-  zan_operand_chain_120,
-  zan_operand_chain_120,
-  zan_operand_chain_120,
+  zan_operand_chain_156,
+  zan_operand_chain_171,
+  zan_operand_chain_122,
+  zan_operand_chain_122,
+  zan_operand_chain_122,
   zan_operand_chain_21,
   zan_operand_chain_21,
   zan_operand_chain_21,
@@ -11056,7 +11098,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_41,
   zan_operand_chain_40,
   zan_operand_chain_42,
-  zan_operand_chain_90,
+  zan_operand_chain_93,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -11075,21 +11117,19 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_operand_chain_16,
   zan_operand_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_170,
-  zan_operand_chain_171,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
   zan_operand_chain_172,
-  zan_operand_chain_171,
-  zan_operand_chain_55,
-  zan_operand_chain_54,
-  zan_operand_chain_56,
-  zan_operand_chain_57,
   zan_operand_chain_173,
   zan_operand_chain_174,
-  zan_operand_chain_48,
+  zan_operand_chain_173,
+  zan_operand_chain_56,
+  zan_operand_chain_55,
+  zan_operand_chain_57,
+  zan_operand_chain_58,
   zan_operand_chain_175,
   zan_operand_chain_176,
+  zan_operand_chain_49,
   zan_operand_chain_177,
   zan_operand_chain_178,
   zan_operand_chain_179,
@@ -11099,6 +11139,8 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_183,
   zan_operand_chain_184,
   zan_operand_chain_185,
+  zan_operand_chain_186,
+  zan_operand_chain_187,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,

@@ -256,38 +256,38 @@ const zan_iform_row zan_iform_rows[6050] = {
   {80, 0, 0, 0, 0},  // CLWB_MEMmprefetch
   {81, 0, 0, 0, 0},  // CLZERO_OrAX
   {82, 0, 0, 62, 0},  // CMC
-  {83, 0, 0, 0, 0},  // CMOVB_GPRv_GPRv
-  {83, 0, 0, 0, 0},  // CMOVB_GPRv_MEMv
-  {84, 0, 0, 0, 0},  // CMOVBE_GPRv_GPRv
-  {84, 0, 0, 0, 0},  // CMOVBE_GPRv_MEMv
-  {85, 0, 0, 0, 0},  // CMOVL_GPRv_GPRv
-  {85, 0, 0, 0, 0},  // CMOVL_GPRv_MEMv
-  {86, 0, 0, 0, 0},  // CMOVLE_GPRv_GPRv
-  {86, 0, 0, 0, 0},  // CMOVLE_GPRv_MEMv
-  {87, 0, 0, 0, 0},  // CMOVNB_GPRv_GPRv
-  {87, 0, 0, 0, 0},  // CMOVNB_GPRv_MEMv
-  {88, 0, 0, 0, 0},  // CMOVNBE_GPRv_GPRv
-  {88, 0, 0, 0, 0},  // CMOVNBE_GPRv_MEMv
-  {89, 0, 0, 0, 0},  // CMOVNL_GPRv_GPRv
-  {89, 0, 0, 0, 0},  // CMOVNL_GPRv_MEMv
-  {90, 0, 0, 0, 0},  // CMOVNLE_GPRv_GPRv
-  {90, 0, 0, 0, 0},  // CMOVNLE_GPRv_MEMv
-  {91, 0, 0, 0, 0},  // CMOVNO_GPRv_GPRv
-  {91, 0, 0, 0, 0},  // CMOVNO_GPRv_MEMv
-  {92, 0, 0, 0, 0},  // CMOVNP_GPRv_GPRv
-  {92, 0, 0, 0, 0},  // CMOVNP_GPRv_MEMv
-  {93, 0, 0, 0, 0},  // CMOVNS_GPRv_GPRv
-  {93, 0, 0, 0, 0},  // CMOVNS_GPRv_MEMv
-  {94, 0, 0, 0, 0},  // CMOVNZ_GPRv_GPRv
-  {94, 0, 0, 0, 0},  // CMOVNZ_GPRv_MEMv
-  {95, 0, 0, 0, 0},  // CMOVO_GPRv_GPRv
-  {95, 0, 0, 0, 0},  // CMOVO_GPRv_MEMv
-  {96, 0, 0, 0, 0},  // CMOVP_GPRv_GPRv
-  {96, 0, 0, 0, 0},  // CMOVP_GPRv_MEMv
-  {97, 0, 0, 0, 0},  // CMOVS_GPRv_GPRv
-  {97, 0, 0, 0, 0},  // CMOVS_GPRv_MEMv
-  {98, 0, 0, 0, 0},  // CMOVZ_GPRv_GPRv
-  {98, 0, 0, 0, 0},  // CMOVZ_GPRv_MEMv
+  {83, 0, 0, 75, 0},  // CMOVB_GPRv_GPRv
+  {83, 0, 0, 75, 0},  // CMOVB_GPRv_MEMv
+  {84, 0, 0, 75, 0},  // CMOVBE_GPRv_GPRv
+  {84, 0, 0, 75, 0},  // CMOVBE_GPRv_MEMv
+  {85, 0, 0, 75, 0},  // CMOVL_GPRv_GPRv
+  {85, 0, 0, 75, 0},  // CMOVL_GPRv_MEMv
+  {86, 0, 0, 75, 0},  // CMOVLE_GPRv_GPRv
+  {86, 0, 0, 75, 0},  // CMOVLE_GPRv_MEMv
+  {87, 0, 0, 75, 0},  // CMOVNB_GPRv_GPRv
+  {87, 0, 0, 75, 0},  // CMOVNB_GPRv_MEMv
+  {88, 0, 0, 75, 0},  // CMOVNBE_GPRv_GPRv
+  {88, 0, 0, 75, 0},  // CMOVNBE_GPRv_MEMv
+  {89, 0, 0, 75, 0},  // CMOVNL_GPRv_GPRv
+  {89, 0, 0, 75, 0},  // CMOVNL_GPRv_MEMv
+  {90, 0, 0, 75, 0},  // CMOVNLE_GPRv_GPRv
+  {90, 0, 0, 75, 0},  // CMOVNLE_GPRv_MEMv
+  {91, 0, 0, 75, 0},  // CMOVNO_GPRv_GPRv
+  {91, 0, 0, 75, 0},  // CMOVNO_GPRv_MEMv
+  {92, 0, 0, 75, 0},  // CMOVNP_GPRv_GPRv
+  {92, 0, 0, 75, 0},  // CMOVNP_GPRv_MEMv
+  {93, 0, 0, 75, 0},  // CMOVNS_GPRv_GPRv
+  {93, 0, 0, 75, 0},  // CMOVNS_GPRv_MEMv
+  {94, 0, 0, 75, 0},  // CMOVNZ_GPRv_GPRv
+  {94, 0, 0, 75, 0},  // CMOVNZ_GPRv_MEMv
+  {95, 0, 0, 75, 0},  // CMOVO_GPRv_GPRv
+  {95, 0, 0, 75, 0},  // CMOVO_GPRv_MEMv
+  {96, 0, 0, 75, 0},  // CMOVP_GPRv_GPRv
+  {96, 0, 0, 75, 0},  // CMOVP_GPRv_MEMv
+  {97, 0, 0, 75, 0},  // CMOVS_GPRv_GPRv
+  {97, 0, 0, 75, 0},  // CMOVS_GPRv_MEMv
+  {98, 0, 0, 75, 0},  // CMOVZ_GPRv_GPRv
+  {98, 0, 0, 75, 0},  // CMOVZ_GPRv_MEMv
   {99, 11, 9, 62, 0},  // CMP_AL_IMMb
   {99, 11, 9, 62, 0},  // CMP_GPR8_GPR8_38
   {99, 11, 9, 62, 0},  // CMP_GPR8_GPR8_3A
@@ -601,10 +601,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {265, 11, 9, 62, 0},  // IDIV_MEMv
   {266, 11, 9, 62, 0},  // IMUL_GPR8
   {266, 11, 9, 62, 0},  // IMUL_GPRv
-  {266, 11, 9, 62, 0},  // IMUL_GPRv_GPRv
+  {266, 11, 9, 59, 0},  // IMUL_GPRv_GPRv
   {266, 11, 9, 56, 0},  // IMUL_GPRv_GPRv_IMMb
   {266, 11, 9, 56, 0},  // IMUL_GPRv_GPRv_IMMz
-  {266, 11, 9, 62, 0},  // IMUL_GPRv_MEMv
+  {266, 11, 9, 59, 0},  // IMUL_GPRv_MEMv
   {266, 11, 9, 56, 0},  // IMUL_GPRv_MEMv_IMMb
   {266, 11, 9, 56, 0},  // IMUL_GPRv_MEMv_IMMz
   {266, 11, 9, 62, 0},  // IMUL_MEMb
@@ -646,19 +646,19 @@ const zan_iform_row zan_iform_rows[6050] = {
   {288, 0, 0, 59, 0},  // IRETD
   {289, 0, 0, 65, 0},  // IRETQ
   {290, 24, 9, 62, 0},  // JB_RELBRb
-  {290, 24, 9, 62, 0},  // JB_RELBRd
-  {290, 24, 9, 62, 0},  // JB_RELBRz
+  {290, 24, 9, 59, 0},  // JB_RELBRd
+  {290, 24, 9, 59, 0},  // JB_RELBRz
   {291, 24, 9, 62, 0},  // JBE_RELBRb
-  {291, 24, 9, 62, 0},  // JBE_RELBRd
-  {291, 24, 9, 62, 0},  // JBE_RELBRz
+  {291, 24, 9, 59, 0},  // JBE_RELBRd
+  {291, 24, 9, 59, 0},  // JBE_RELBRz
   {292, 24, 9, 62, 0},  // JCXZ_RELBRb
   {293, 24, 9, 59, 0},  // JECXZ_RELBRb
   {294, 24, 9, 62, 0},  // JL_RELBRb
-  {294, 24, 9, 62, 0},  // JL_RELBRd
-  {294, 24, 9, 62, 0},  // JL_RELBRz
+  {294, 24, 9, 59, 0},  // JL_RELBRd
+  {294, 24, 9, 59, 0},  // JL_RELBRz
   {295, 24, 9, 62, 0},  // JLE_RELBRb
-  {295, 24, 9, 62, 0},  // JLE_RELBRd
-  {295, 24, 9, 62, 0},  // JLE_RELBRz
+  {295, 24, 9, 59, 0},  // JLE_RELBRd
+  {295, 24, 9, 59, 0},  // JLE_RELBRz
   {296, 0, 0, 62, 0},  // JMP_GPRv
   {296, 0, 0, 62, 0},  // JMP_MEMv
   {296, 0, 0, 62, 0},  // JMP_RELBRb
@@ -667,42 +667,42 @@ const zan_iform_row zan_iform_rows[6050] = {
   {297, 0, 0, 62, 104},  // JMP_FAR_MEMp2
   {297, 0, 0, 62, 104},  // JMP_FAR_PTRp_IMMw
   {298, 24, 9, 62, 0},  // JNB_RELBRb
-  {298, 24, 9, 62, 0},  // JNB_RELBRd
-  {298, 24, 9, 62, 0},  // JNB_RELBRz
+  {298, 24, 9, 59, 0},  // JNB_RELBRd
+  {298, 24, 9, 59, 0},  // JNB_RELBRz
   {299, 24, 9, 62, 0},  // JNBE_RELBRb
-  {299, 24, 9, 62, 0},  // JNBE_RELBRd
-  {299, 24, 9, 62, 0},  // JNBE_RELBRz
+  {299, 24, 9, 59, 0},  // JNBE_RELBRd
+  {299, 24, 9, 59, 0},  // JNBE_RELBRz
   {300, 24, 9, 62, 0},  // JNL_RELBRb
-  {300, 24, 9, 62, 0},  // JNL_RELBRd
-  {300, 24, 9, 62, 0},  // JNL_RELBRz
+  {300, 24, 9, 59, 0},  // JNL_RELBRd
+  {300, 24, 9, 59, 0},  // JNL_RELBRz
   {301, 24, 9, 62, 0},  // JNLE_RELBRb
-  {301, 24, 9, 62, 0},  // JNLE_RELBRd
-  {301, 24, 9, 62, 0},  // JNLE_RELBRz
+  {301, 24, 9, 59, 0},  // JNLE_RELBRd
+  {301, 24, 9, 59, 0},  // JNLE_RELBRz
   {302, 24, 9, 62, 0},  // JNO_RELBRb
-  {302, 24, 9, 62, 0},  // JNO_RELBRd
-  {302, 24, 9, 62, 0},  // JNO_RELBRz
+  {302, 24, 9, 59, 0},  // JNO_RELBRd
+  {302, 24, 9, 59, 0},  // JNO_RELBRz
   {303, 24, 9, 62, 0},  // JNP_RELBRb
-  {303, 24, 9, 62, 0},  // JNP_RELBRd
-  {303, 24, 9, 62, 0},  // JNP_RELBRz
+  {303, 24, 9, 59, 0},  // JNP_RELBRd
+  {303, 24, 9, 59, 0},  // JNP_RELBRz
   {304, 24, 9, 62, 0},  // JNS_RELBRb
-  {304, 24, 9, 62, 0},  // JNS_RELBRd
-  {304, 24, 9, 62, 0},  // JNS_RELBRz
+  {304, 24, 9, 59, 0},  // JNS_RELBRd
+  {304, 24, 9, 59, 0},  // JNS_RELBRz
   {305, 24, 9, 62, 0},  // JNZ_RELBRb
-  {305, 24, 9, 62, 0},  // JNZ_RELBRd
-  {305, 24, 9, 62, 0},  // JNZ_RELBRz
+  {305, 24, 9, 59, 0},  // JNZ_RELBRd
+  {305, 24, 9, 59, 0},  // JNZ_RELBRz
   {306, 24, 9, 62, 0},  // JO_RELBRb
-  {306, 24, 9, 62, 0},  // JO_RELBRd
-  {306, 24, 9, 62, 0},  // JO_RELBRz
+  {306, 24, 9, 59, 0},  // JO_RELBRd
+  {306, 24, 9, 59, 0},  // JO_RELBRz
   {307, 24, 9, 62, 0},  // JP_RELBRb
-  {307, 24, 9, 62, 0},  // JP_RELBRd
-  {307, 24, 9, 62, 0},  // JP_RELBRz
+  {307, 24, 9, 59, 0},  // JP_RELBRd
+  {307, 24, 9, 59, 0},  // JP_RELBRz
   {308, 24, 9, 65, 0},  // JRCXZ_RELBRb
   {309, 24, 9, 62, 0},  // JS_RELBRb
-  {309, 24, 9, 62, 0},  // JS_RELBRd
-  {309, 24, 9, 62, 0},  // JS_RELBRz
+  {309, 24, 9, 59, 0},  // JS_RELBRd
+  {309, 24, 9, 59, 0},  // JS_RELBRz
   {310, 24, 9, 62, 0},  // JZ_RELBRb
-  {310, 24, 9, 62, 0},  // JZ_RELBRd
-  {310, 24, 9, 62, 0},  // JZ_RELBRz
+  {310, 24, 9, 59, 0},  // JZ_RELBRd
+  {310, 24, 9, 59, 0},  // JZ_RELBRz
   {311, 0, 0, 0, 0},  // KADDB_MASKmskw_MASKmskw_MASKmskw_AVX512
   {312, 0, 0, 0, 0},  // KADDD_MASKmskw_MASKmskw_MASKmskw_AVX512
   {313, 0, 0, 0, 0},  // KADDQ_MASKmskw_MASKmskw_MASKmskw_AVX512
@@ -934,10 +934,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {436, 0, 0, 0, 0},  // MOVSS_XMMss_XMMss_0F10
   {436, 0, 0, 0, 0},  // MOVSS_XMMss_XMMss_0F11
   {437, 67, 9, 62, 0},  // MOVSW
-  {438, 0, 0, 0, 0},  // MOVSX_GPRv_GPR16
-  {438, 0, 0, 0, 0},  // MOVSX_GPRv_GPR8
-  {438, 0, 0, 0, 0},  // MOVSX_GPRv_MEMb
-  {438, 0, 0, 0, 0},  // MOVSX_GPRv_MEMw
+  {438, 27, 9, 59, 0},  // MOVSX_GPRv_GPR16
+  {438, 27, 9, 59, 0},  // MOVSX_GPRv_GPR8
+  {438, 27, 9, 59, 0},  // MOVSX_GPRv_MEMb
+  {438, 27, 9, 59, 0},  // MOVSX_GPRv_MEMw
   {439, 0, 0, 65, 0},  // MOVSXD_GPRv_GPR32
   {439, 0, 0, 65, 0},  // MOVSXD_GPRv_MEMd
   {440, 0, 0, 0, 0},  // MOVUPD_MEMpd_XMMpd
@@ -948,10 +948,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {441, 0, 0, 0, 0},  // MOVUPS_XMMps_MEMps
   {441, 0, 0, 0, 0},  // MOVUPS_XMMps_XMMps_0F10
   {441, 0, 0, 0, 0},  // MOVUPS_XMMps_XMMps_0F11
-  {442, 0, 0, 0, 0},  // MOVZX_GPRv_GPR16
-  {442, 0, 0, 0, 0},  // MOVZX_GPRv_GPR8
-  {442, 0, 0, 0, 0},  // MOVZX_GPRv_MEMb
-  {442, 0, 0, 0, 0},  // MOVZX_GPRv_MEMw
+  {442, 27, 9, 59, 0},  // MOVZX_GPRv_GPR16
+  {442, 27, 9, 59, 0},  // MOVZX_GPRv_GPR8
+  {442, 27, 9, 59, 0},  // MOVZX_GPRv_MEMb
+  {442, 27, 9, 59, 0},  // MOVZX_GPRv_MEMw
   {443, 0, 0, 0, 68},  // MOV_CR_CR_GPR32
   {443, 0, 0, 0, 68},  // MOV_CR_CR_GPR64
   {443, 0, 0, 0, 68},  // MOV_CR_GPR32_CR
@@ -1001,7 +1001,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {455, 0, 0, 62, 0},  // NOP_GPRv_GPRv_0F1C
   {455, 0, 0, 62, 0},  // NOP_GPRv_GPRv_0F1D
   {455, 0, 0, 62, 0},  // NOP_GPRv_GPRv_0F1E
-  {455, 0, 0, 62, 0},  // NOP_GPRv_GPRv_0F1F
+  {455, 0, 0, 51, 0},  // NOP_GPRv_GPRv_0F1F
   {455, 0, 0, 62, 0},  // NOP_GPRv_MEM_0F1B
   {455, 0, 0, 62, 0},  // NOP_GPRv_MEMv_0F1A
   {455, 0, 0, 62, 0},  // NOP_MEMv_0F18r4
@@ -1012,7 +1012,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {455, 0, 0, 62, 0},  // NOP_MEMv_GPRv_0F1C
   {455, 0, 0, 62, 0},  // NOP_MEMv_GPRv_0F1D
   {455, 0, 0, 62, 0},  // NOP_MEMv_GPRv_0F1E
-  {455, 0, 0, 62, 0},  // NOP_MEMv_GPRv_0F1F
+  {455, 0, 0, 51, 0},  // NOP_MEMv_GPRv_0F1F
   {464, 39, 9, 62, 0},  // NOT_GPR8
   {464, 39, 9, 62, 0},  // NOT_GPRv
   {464, 39, 9, 62, 0},  // NOT_MEMb
@@ -1726,39 +1726,39 @@ const zan_iform_row zan_iform_rows[6050] = {
   {716, 67, 9, 59, 0},  // SCASD
   {717, 67, 9, 65, 0},  // SCASQ
   {718, 67, 9, 62, 0},  // SCASW
-  {719, 0, 0, 0, 0},  // SETB_GPR8
-  {719, 0, 0, 0, 0},  // SETB_MEMb
-  {720, 0, 0, 0, 0},  // SETBE_GPR8
-  {720, 0, 0, 0, 0},  // SETBE_MEMb
-  {721, 0, 0, 0, 0},  // SETL_GPR8
-  {721, 0, 0, 0, 0},  // SETL_MEMb
-  {722, 0, 0, 0, 0},  // SETLE_GPR8
-  {722, 0, 0, 0, 0},  // SETLE_MEMb
-  {723, 0, 0, 0, 0},  // SETNB_GPR8
-  {723, 0, 0, 0, 0},  // SETNB_MEMb
-  {724, 0, 0, 0, 0},  // SETNBE_GPR8
-  {724, 0, 0, 0, 0},  // SETNBE_MEMb
-  {725, 0, 0, 0, 0},  // SETNL_GPR8
-  {725, 0, 0, 0, 0},  // SETNL_MEMb
-  {726, 0, 0, 0, 0},  // SETNLE_GPR8
-  {726, 0, 0, 0, 0},  // SETNLE_MEMb
-  {727, 0, 0, 0, 0},  // SETNO_GPR8
-  {727, 0, 0, 0, 0},  // SETNO_MEMb
-  {728, 0, 0, 0, 0},  // SETNP_GPR8
-  {728, 0, 0, 0, 0},  // SETNP_MEMb
-  {729, 0, 0, 0, 0},  // SETNS_GPR8
-  {729, 0, 0, 0, 0},  // SETNS_MEMb
-  {730, 0, 0, 0, 0},  // SETNZ_GPR8
-  {730, 0, 0, 0, 0},  // SETNZ_MEMb
-  {731, 0, 0, 0, 0},  // SETO_GPR8
-  {731, 0, 0, 0, 0},  // SETO_MEMb
-  {732, 0, 0, 0, 0},  // SETP_GPR8
-  {732, 0, 0, 0, 0},  // SETP_MEMb
-  {733, 0, 0, 0, 0},  // SETS_GPR8
-  {733, 0, 0, 0, 0},  // SETS_MEMb
+  {719, 0, 0, 59, 0},  // SETB_GPR8
+  {719, 0, 0, 59, 0},  // SETB_MEMb
+  {720, 0, 0, 59, 0},  // SETBE_GPR8
+  {720, 0, 0, 59, 0},  // SETBE_MEMb
+  {721, 0, 0, 59, 0},  // SETL_GPR8
+  {721, 0, 0, 59, 0},  // SETL_MEMb
+  {722, 0, 0, 59, 0},  // SETLE_GPR8
+  {722, 0, 0, 59, 0},  // SETLE_MEMb
+  {723, 0, 0, 59, 0},  // SETNB_GPR8
+  {723, 0, 0, 59, 0},  // SETNB_MEMb
+  {724, 0, 0, 59, 0},  // SETNBE_GPR8
+  {724, 0, 0, 59, 0},  // SETNBE_MEMb
+  {725, 0, 0, 59, 0},  // SETNL_GPR8
+  {725, 0, 0, 59, 0},  // SETNL_MEMb
+  {726, 0, 0, 59, 0},  // SETNLE_GPR8
+  {726, 0, 0, 59, 0},  // SETNLE_MEMb
+  {727, 0, 0, 59, 0},  // SETNO_GPR8
+  {727, 0, 0, 59, 0},  // SETNO_MEMb
+  {728, 0, 0, 59, 0},  // SETNP_GPR8
+  {728, 0, 0, 59, 0},  // SETNP_MEMb
+  {729, 0, 0, 59, 0},  // SETNS_GPR8
+  {729, 0, 0, 59, 0},  // SETNS_MEMb
+  {730, 0, 0, 59, 0},  // SETNZ_GPR8
+  {730, 0, 0, 59, 0},  // SETNZ_MEMb
+  {731, 0, 0, 59, 0},  // SETO_GPR8
+  {731, 0, 0, 59, 0},  // SETO_MEMb
+  {732, 0, 0, 59, 0},  // SETP_GPR8
+  {732, 0, 0, 59, 0},  // SETP_MEMb
+  {733, 0, 0, 59, 0},  // SETS_GPR8
+  {733, 0, 0, 59, 0},  // SETS_MEMb
   {734, 0, 0, 0, 0},  // SETSSBSY
-  {735, 0, 0, 0, 0},  // SETZ_GPR8
-  {735, 0, 0, 0, 0},  // SETZ_MEMb
+  {735, 0, 0, 59, 0},  // SETZ_GPR8
+  {735, 0, 0, 59, 0},  // SETZ_MEMb
   {736, 0, 0, 0, 0},  // SFENCE
   {737, 0, 0, 0, 0},  // SGDT_MEMs
   {737, 0, 0, 0, 0},  // SGDT_MEMs64

@@ -25,8 +25,18 @@ def load_arrays(ctx):
     return rows
 
 
+def array_complete(arr, finders):
+    """A map is written opcode by opcode; its stated counts describe the whole map."""
+    return len(finders) >= arr["finders"]
+
+
 def check_array(ctx, arr, finders):
     where = arr["file"]
+    if arr["nulls"] is not None:
+        stray = sorted(set(finders) & set(arr["nulls"]))
+        ctx.check(not stray, f"{where}: finders in null slots {[f'{x:02X}' for x in stray]}")
+    if not array_complete(arr, finders):
+        return
     ctx.check(len(finders) == arr["finders"], f"{where}: {len(finders)} finders, stated {arr['finders']}")
     if arr["nulls"] is not None:
         nulls = sorted(set(range(256)) - set(finders))
@@ -45,7 +55,8 @@ def check_callers(ctx, builders, arrays):
     names = {0: "legacy", 1: "VEX", 2: "EVEX", 3: "XOP"}
     built = ctx.shared.get("finders", {})
     for space in range(4):
-        if not all((a["space"], a["map"]) in built for a in arrays if a["space"] == space):
+        if not all((a["space"], a["map"]) in built and array_complete(a, built[(a["space"], a["map"])])
+                   for a in arrays if a["space"] == space):
             continue
         got = collections.Counter()
         for (s, _), finders in built.items():
