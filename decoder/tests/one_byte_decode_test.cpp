@@ -1,5 +1,5 @@
-// One-byte-map instructions assembled by GNU as decode end to end: length decoder, template lookup
-// and both capture chains give the expected iform, registers and memory fields.
+// One-byte-map and 0F-map instructions assembled by GNU as decode end to end: length decoder, template
+// lookup and both capture chains give the expected iform, registers and memory fields.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -204,6 +204,54 @@ INSTANTIATE_TEST_SUITE_P(
                       {"add ax, 0x1234", "ADD_OrAX_IMMz", "reg0=ax imm_width=16"},
                       {"push es", "PUSH_ES", "base0=sp"},
                       {"lodsb", "LODSB", "base0=si seg0=ds reg0=al"},
+                  }}));
+
+// The 0F general-purpose forms compiled loops use. Jumps to an undefined symbol keep their
+// rel16/rel32 encoding (the assembler cannot relax them to rel8).
+INSTANTIATE_TEST_SUITE_P(
+    Map0F, OneByteDecode,
+    ::testing::Values(
+        ModeCases{"map0f_mode64", ildtest::kMode64, ".code64", "",
+                  {
+                      {"jne elsewhere", "JNZ_RELBRd", "brdisp_width=32 reg0=rip reg1=rflags"},
+                      {"jle elsewhere", "JLE_RELBRd", "brdisp_width=32 reg0=rip"},
+                      {"jo elsewhere", "JO_RELBRd", "brdisp_width=32"},
+                      {"jae elsewhere", "JNB_RELBRd", "brdisp_width=32"},
+                      {"cmovne eax, ecx", "CMOVNZ_GPRv_GPRv", "reg0=eax reg1=ecx reg2=rflags"},
+                      {"cmovl rax, qword ptr [rbx+8]", "CMOVL_GPRv_MEMv", "reg0=rax base0=rbx disp_width=8 mem0=1 reg1=rflags"},
+                      {"cmovbe r8w, r9w", "CMOVBE_GPRv_GPRv", "reg0=r8w reg1=r9w eosz=1"},
+                      {"cmovg r15, r14", "CMOVNLE_GPRv_GPRv", "reg0=r15 reg1=r14 eosz=3"},
+                      {"sete al", "SETZ_GPR8", "reg0=al reg1=rflags"},
+                      {"setg byte ptr [rdi]", "SETNLE_MEMb", "base0=rdi mem0=1 reg0=rflags"},
+                      {"setb sil", "SETB_GPR8", "reg0=sil"},
+                      {"seto ah", "SETO_GPR8", "reg0=ah"},
+                      {"movzx eax, byte ptr [rsi]", "MOVZX_GPRv_MEMb", "reg0=eax base0=rsi mem0=1"},
+                      {"movzx ecx, r9b", "MOVZX_GPRv_GPR8", "reg0=ecx reg1=r9b"},
+                      {"movzx edx, bh", "MOVZX_GPRv_GPR8", "reg0=edx reg1=bh"},
+                      {"movzx rax, word ptr [rdx+rcx*2]", "MOVZX_GPRv_MEMw", "reg0=rax base0=rdx index=rcx scale=2"},
+                      {"movzx eax, dx", "MOVZX_GPRv_GPR16", "reg0=eax reg1=dx"},
+                      {"movsx rax, byte ptr [rdi]", "MOVSX_GPRv_MEMb", "reg0=rax base0=rdi"},
+                      {"movsx edx, ax", "MOVSX_GPRv_GPR16", "reg0=edx reg1=ax"},
+                      {"movsx ecx, sil", "MOVSX_GPRv_GPR8", "reg0=ecx reg1=sil"},
+                      {"movsx r8, word ptr [rip+0x40]", "MOVSX_GPRv_MEMw", "reg0=r8 base0=rip disp_width=32"},
+                      {"imul eax, ecx", "IMUL_GPRv_GPRv", "reg0=eax reg1=ecx reg2=rflags"},
+                      {"imul r10, qword ptr [rsp+16]", "IMUL_GPRv_MEMv", "reg0=r10 base0=rsp disp_width=8 reg1=rflags"},
+                      {"nop eax", "NOP_GPRv_GPRv_0F1F", "reg0=eax reg1=eax"},
+                      {"nop dword ptr [rax+rax*1+1]", "NOP_MEMv_GPRv_0F1F", "base0=rax index=rax disp_width=8 reg0=eax"},
+                      {"nop word ptr cs:[rax+rax*1+0]", "NOP_MEMv_GPRv_0F1F", "base0=rax eosz=1 reg0=ax"},
+                  }},
+        ModeCases{"map0f_mode32", ildtest::kMode32, ".code32", "-M i386",
+                  {
+                      {"jz elsewhere", "JZ_RELBRz", "brdisp_width=32 reg0=eip"},
+                      {"cmovs eax, [ebp+8]", "CMOVS_GPRv_MEMv", "reg0=eax base0=ebp seg0=ss"},
+                      {"setne cl", "SETNZ_GPR8", "reg0=cl"},
+                      {"movsx eax, byte ptr [esp]", "MOVSX_GPRv_MEMb", "reg0=eax base0=esp seg0=ss"},
+                  }},
+        ModeCases{"map0f_mode16", ildtest::kMode16, ".code16", "-M i8086",
+                  {
+                      {"jz elsewhere", "JZ_RELBRz", "brdisp_width=16 reg0=ip"},
+                      {"movzx ax, byte ptr [bx]", "MOVZX_GPRv_MEMb", "reg0=ax base0=bx"},
+                      {"imul ax, [bp+di]", "IMUL_GPRv_MEMv", "reg0=ax base0=bp index=di seg0=ss"},
                   }}));
 
 }  // namespace
