@@ -302,10 +302,28 @@ uint32_t zan_find_legacy_0f_op9f(const zan_decoded_inst_s* d) {
   return i <= 1ull ? table[i] : 0;
 }
 
+uint32_t zan_find_legacy_0f_opa3(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[2] = {1272, 1273};
+  const uint64_t i = zan_key_mod3_vexvalid(d);
+  return i <= 1ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opab(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1795, 173, 1796, 1796};
+  const uint64_t i = zan_key_lock_mod3_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
 uint32_t zan_find_legacy_0f_opaf(const zan_decoded_inst_s* d) {
   static constexpr uint32_t table[2] = {986, 987};
   const uint64_t i = zan_key_mod3_vexvalid(d);
   return i <= 1ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opb3(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {397, 1299, 398, 398};
+  const uint64_t i = zan_key_lock_mod3_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
 }
 
 uint32_t zan_find_legacy_0f_opb6(const zan_decoded_inst_s* d) {
@@ -318,6 +336,38 @@ uint32_t zan_find_legacy_0f_opb7(const zan_decoded_inst_s* d) {
   static constexpr uint32_t table[2] = {825, 826};
   const uint64_t i = zan_key_mod3_vexvalid(d);
   return i <= 1ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opba(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[16] = {1270, 1270, 1271, 1271, 1793, 172, 1794, 1794, 395, 1298, 396, 396, 451, 1882, 452, 452};
+  const uint64_t i = zan_key_lock_mod3_reg_vexvalid(d) - 16ull;
+  return i <= 15ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opbb(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {453, 1883, 454, 454};
+  const uint64_t i = zan_key_lock_mod3_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opbc(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {0, 1553}, {4, 1553}, {6, 1555}, {8, 1553}, {12, 1553}, {14, 312}, {1, 1554}, {5, 1554},
+      {7, 1556}, {9, 1554}, {13, 1554}, {15, 313},
+  };
+  const uint64_t key = zan_key_mod3_rep_tzcnt_vexvalid(d);
+  const zan_key_row& r = rows[(((18ull * key) % 47ull) % 12ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_opbd(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {0, 1516}, {10, 1517}, {12, 1518}, {1, 1516}, {11, 1517}, {13, 1289}, {2, 1517}, {8, 1516},
+      {14, 1519}, {3, 1517}, {9, 1516}, {15, 1290},
+  };
+  const uint64_t key = zan_key_lzcnt_mod3_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 17ull) % 12ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 uint32_t zan_find_legacy_0f_opbe(const zan_decoded_inst_s* d) {
@@ -496,6 +546,7 @@ const zan_finder_fn zan_legacy_0f_finders[256] = {
   nullptr,
   nullptr,
   nullptr,
+  zan_find_legacy_0f_opa3,
   nullptr,
   nullptr,
   nullptr,
@@ -503,8 +554,7 @@ const zan_finder_fn zan_legacy_0f_finders[256] = {
   nullptr,
   nullptr,
   nullptr,
-  nullptr,
-  nullptr,
+  zan_find_legacy_0f_opab,
   nullptr,
   nullptr,
   nullptr,
@@ -512,17 +562,17 @@ const zan_finder_fn zan_legacy_0f_finders[256] = {
   nullptr,
   nullptr,
   nullptr,
-  nullptr,
+  zan_find_legacy_0f_opb3,
   nullptr,
   nullptr,
   zan_find_legacy_0f_opb6,
   zan_find_legacy_0f_opb7,
   nullptr,
   nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_legacy_0f_opba,
+  zan_find_legacy_0f_opbb,
+  zan_find_legacy_0f_opbc,
+  zan_find_legacy_0f_opbd,
   zan_find_legacy_0f_opbe,
   zan_find_legacy_0f_opbf,
   nullptr,

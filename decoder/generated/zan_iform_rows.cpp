@@ -204,33 +204,33 @@ const zan_iform_row zan_iform_rows[6050] = {
   {53, 0, 0, 0, 0},  // BNDSTX_MEMbnd64_BND
   {54, 0, 0, 56, 0},  // BOUND_GPRv_MEMa16
   {54, 0, 0, 56, 0},  // BOUND_GPRv_MEMa32
-  {55, 0, 0, 0, 0},  // BSF_GPRv_GPRv
-  {55, 0, 0, 0, 0},  // BSF_GPRv_MEMv
-  {56, 0, 0, 0, 0},  // BSR_GPRv_GPRv
-  {56, 0, 0, 0, 0},  // BSR_GPRv_MEMv
+  {55, 0, 0, 59, 0},  // BSF_GPRv_GPRv
+  {55, 0, 0, 59, 0},  // BSF_GPRv_MEMv
+  {56, 0, 0, 59, 0},  // BSR_GPRv_GPRv
+  {56, 0, 0, 59, 0},  // BSR_GPRv_MEMv
   {57, 0, 0, 0, 0},  // BSWAP_GPRv
-  {58, 0, 0, 0, 0},  // BT_GPRv_GPRv
-  {58, 0, 0, 0, 0},  // BT_GPRv_IMMb
-  {58, 0, 0, 0, 0},  // BT_MEMv_GPRv
-  {58, 0, 0, 0, 0},  // BT_MEMv_IMMb
-  {59, 0, 0, 0, 0},  // BTC_GPRv_GPRv
-  {59, 0, 0, 0, 0},  // BTC_GPRv_IMMb
-  {59, 0, 0, 0, 0},  // BTC_MEMv_GPRv
-  {59, 0, 0, 0, 0},  // BTC_MEMv_IMMb
-  {60, 0, 0, 0, 102},  // BTC_LOCK_MEMv_GPRv
-  {60, 0, 0, 0, 102},  // BTC_LOCK_MEMv_IMMb
-  {61, 0, 0, 0, 0},  // BTR_GPRv_GPRv
-  {61, 0, 0, 0, 0},  // BTR_GPRv_IMMb
-  {61, 0, 0, 0, 0},  // BTR_MEMv_GPRv
-  {61, 0, 0, 0, 0},  // BTR_MEMv_IMMb
-  {62, 0, 0, 0, 80},  // BTR_LOCK_MEMv_GPRv
-  {62, 0, 0, 0, 80},  // BTR_LOCK_MEMv_IMMb
-  {63, 0, 0, 0, 0},  // BTS_GPRv_GPRv
-  {63, 0, 0, 0, 0},  // BTS_GPRv_IMMb
-  {63, 0, 0, 0, 0},  // BTS_MEMv_GPRv
-  {63, 0, 0, 0, 0},  // BTS_MEMv_IMMb
-  {64, 0, 0, 0, 10},  // BTS_LOCK_MEMv_GPRv
-  {64, 0, 0, 0, 10},  // BTS_LOCK_MEMv_IMMb
+  {58, 0, 0, 59, 0},  // BT_GPRv_GPRv
+  {58, 0, 0, 59, 0},  // BT_GPRv_IMMb
+  {58, 0, 0, 59, 0},  // BT_MEMv_GPRv
+  {58, 0, 0, 59, 0},  // BT_MEMv_IMMb
+  {59, 0, 0, 59, 0},  // BTC_GPRv_GPRv
+  {59, 0, 0, 59, 0},  // BTC_GPRv_IMMb
+  {59, 0, 0, 59, 0},  // BTC_MEMv_GPRv
+  {59, 0, 0, 59, 0},  // BTC_MEMv_IMMb
+  {60, 0, 0, 59, 102},  // BTC_LOCK_MEMv_GPRv
+  {60, 0, 0, 59, 102},  // BTC_LOCK_MEMv_IMMb
+  {61, 0, 0, 59, 0},  // BTR_GPRv_GPRv
+  {61, 0, 0, 59, 0},  // BTR_GPRv_IMMb
+  {61, 0, 0, 59, 0},  // BTR_MEMv_GPRv
+  {61, 0, 0, 59, 0},  // BTR_MEMv_IMMb
+  {62, 0, 0, 59, 80},  // BTR_LOCK_MEMv_GPRv
+  {62, 0, 0, 59, 80},  // BTR_LOCK_MEMv_IMMb
+  {63, 0, 0, 59, 0},  // BTS_GPRv_GPRv
+  {63, 0, 0, 59, 0},  // BTS_GPRv_IMMb
+  {63, 0, 0, 59, 0},  // BTS_MEMv_GPRv
+  {63, 0, 0, 59, 0},  // BTS_MEMv_IMMb
+  {64, 0, 0, 59, 10},  // BTS_LOCK_MEMv_GPRv
+  {64, 0, 0, 59, 10},  // BTS_LOCK_MEMv_IMMb
   {65, 0, 0, 0, 0},  // BZHI_VGPR32d_MEMd_VGPR32d
   {65, 0, 0, 0, 0},  // BZHI_VGPR32d_VGPR32d_VGPR32d
   {65, 0, 0, 0, 0},  // BZHI_VGPR64q_MEMq_VGPR64q
@@ -807,8 +807,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {388, 0, 0, 0, 0},  // LWPINS_VGPRyy_MEMd_IMMd
   {389, 0, 0, 0, 0},  // LWPVAL_VGPRyy_GPRvd_IMMd
   {389, 0, 0, 0, 0},  // LWPVAL_VGPRyy_MEMd_IMMd
-  {390, 0, 0, 0, 0},  // LZCNT_GPRv_GPRv
-  {390, 0, 0, 0, 0},  // LZCNT_GPRv_MEMv
+  {390, 0, 0, 66, 0},  // LZCNT_GPRv_GPRv
+  {390, 0, 0, 66, 0},  // LZCNT_GPRv_MEMv
   {391, 0, 0, 0, 0},  // MASKMOVDQU_XMMdq_XMMdq
   {392, 0, 0, 0, 0},  // MASKMOVQ_MMXq_MMXq
   {393, 0, 0, 0, 0},  // MAXPD_XMMpd_MEMpd
@@ -1917,8 +1917,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {787, 39, 9, 62, 0},  // TEST_MEMv_IMMz_F7r0
   {787, 39, 9, 62, 0},  // TEST_MEMv_IMMz_F7r1
   {787, 39, 9, 62, 0},  // TEST_OrAX_IMMz
-  {788, 0, 0, 0, 0},  // TZCNT_GPRv_GPRv
-  {788, 0, 0, 0, 0},  // TZCNT_GPRv_MEMv
+  {788, 0, 0, 42, 0},  // TZCNT_GPRv_GPRv
+  {788, 0, 0, 42, 0},  // TZCNT_GPRv_MEMv
   {789, 0, 0, 0, 0},  // TZMSK_VGPR32d_GPR32d
   {789, 0, 0, 0, 0},  // TZMSK_VGPR32d_MEMd
   {789, 0, 0, 0, 0},  // TZMSK_VGPRyy_GPRvy

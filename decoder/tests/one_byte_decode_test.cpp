@@ -239,6 +239,18 @@ INSTANTIATE_TEST_SUITE_P(
                       {"nop eax", "NOP_GPRv_GPRv_0F1F", "reg0=eax reg1=eax"},
                       {"nop dword ptr [rax+rax*1+1]", "NOP_MEMv_GPRv_0F1F", "base0=rax index=rax disp_width=8 reg0=eax"},
                       {"nop word ptr cs:[rax+rax*1+0]", "NOP_MEMv_GPRv_0F1F", "base0=rax eosz=1 reg0=ax"},
+                      {"bt eax, ecx", "BT_GPRv_GPRv", "reg0=eax reg1=ecx reg2=rflags"},
+                      {"bt qword ptr [rdi], rsi", "BT_MEMv_GPRv", "base0=rdi reg0=rsi"},
+                      {"bts dword ptr [rdi+4], 5", "BTS_MEMv_IMMb", "base0=rdi disp_width=8 imm_width=8"},
+                      {"lock btr qword ptr [rax], rcx", "BTR_LOCK_MEMv_GPRv", "base0=rax reg0=rcx"},
+                      {"lock btc word ptr [rax], 3", "BTC_LOCK_MEMv_IMMb", "base0=rax eosz=1 imm_width=8"},
+                      {"btc r8, 63", "BTC_GPRv_IMMb", "reg0=r8 imm_width=8"},
+                      {"bt ecx, 7", "BT_GPRv_IMMb", "reg0=ecx imm_width=8"},
+                      {"btr eax, edx", "BTR_GPRv_GPRv", "reg0=eax reg1=edx"},
+                      {"bsf eax, ecx", "BSF_GPRv_GPRv", "reg0=eax reg1=ecx reg2=rflags"},
+                      {"bsr rax, qword ptr [rdi]", "BSR_GPRv_MEMv", "reg0=rax base0=rdi"},
+                      {"tzcnt eax, ecx", "TZCNT_GPRv_GPRv", "reg0=eax reg1=ecx"},
+                      {"lzcnt r9, qword ptr [rsi+8]", "LZCNT_GPRv_MEMv", "reg0=r9 base0=rsi disp_width=8"},
                   }},
         ModeCases{"map0f_mode32", ildtest::kMode32, ".code32", "-M i386",
                   {
@@ -253,5 +265,33 @@ INSTANTIATE_TEST_SUITE_P(
                       {"movzx ax, byte ptr [bx]", "MOVZX_GPRv_MEMb", "reg0=ax base0=bx"},
                       {"imul ax, [bp+di]", "IMUL_GPRv_MEMv", "reg0=ax base0=bp index=di seg0=ss"},
                   }}));
+
+// F3 0F BC and F3 0F BD are TZCNT and LZCNT only on chips that have them; elsewhere the F3 prefix
+// is ignored and the bytes are BSF and BSR. An F2 prefix never selects the counting forms.
+TEST(Map0FBitScan, RepPrefixFormFollowsTheChip) {
+  zan_tables_init();
+  struct Case {
+    std::vector<uint8_t> bytes;
+    zan_chip_enum_t chip;
+    const char* iform;
+  };
+  const std::vector<Case> cases = {
+      {{0xf3, 0x0f, 0xbc, 0xc1}, ZAN_CHIP_INVALID, "TZCNT_GPRv_GPRv"},
+      {{0xf3, 0x0f, 0xbc, 0xc1}, ZAN_CHIP_KITE, "TZCNT_GPRv_GPRv"},
+      {{0xf3, 0x0f, 0xbc, 0xc1}, ZAN_CHIP_GANNET, "BSF_GPRv_GPRv"},
+      {{0xf3, 0x0f, 0xbc, 0x07}, ZAN_CHIP_GANNET, "BSF_GPRv_MEMv"},
+      {{0xf2, 0x0f, 0xbc, 0xc1}, ZAN_CHIP_KITE, "BSF_GPRv_GPRv"},
+      {{0xf3, 0x0f, 0xbd, 0xc1}, ZAN_CHIP_INVALID, "LZCNT_GPRv_GPRv"},
+      {{0xf3, 0x0f, 0xbd, 0xc1}, ZAN_CHIP_GANNET, "BSR_GPRv_GPRv"},
+      {{0xf3, 0x0f, 0xbd, 0x07}, ZAN_CHIP_GANNET, "BSR_GPRv_MEMv"},
+      {{0xf2, 0x0f, 0xbd, 0xc1}, ZAN_CHIP_KITE, "BSR_GPRv_GPRv"},
+  };
+  for (const Case& c : cases) {
+    zan_decoded_inst_s d = ildtest::PreparedRecord(ildtest::kMode64, c.chip);
+    ASSERT_EQ(zan_decode_bytes(&d, c.bytes.data(), c.bytes.size()), ZAN_ERROR_NONE) << c.iform;
+    EXPECT_STREQ(zan_iform_enum_t2str(zan_inst_iform_enum(d._inst)), c.iform)
+        << "chip " << zan_chip_enum_t2str(c.chip);
+  }
+}
 
 }  // namespace
