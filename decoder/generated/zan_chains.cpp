@@ -590,6 +590,14 @@ uint32_t zan_operand_chain_19(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_20(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gprv_sb(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_21(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_storage_set_reg1(o, 42);  // AX
   zan_storage_set_reg2(o, 43);  // CX
@@ -608,7 +616,7 @@ uint32_t zan_operand_chain_20(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_21(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_22(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_x87(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -619,7 +627,7 @@ uint32_t zan_operand_chain_21(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_22(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_23(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_rflags(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -627,7 +635,7 @@ uint32_t zan_operand_chain_22(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_23(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_24(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 134);  // STACKPOP
@@ -641,7 +649,7 @@ uint32_t zan_operand_chain_23(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_24(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_25(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -657,7 +665,7 @@ uint32_t zan_operand_chain_24(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_25(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_26(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 157);  // ES
   zan_storage_set_reg1(o, 134);  // STACKPOP
@@ -671,7 +679,7 @@ uint32_t zan_operand_chain_25(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_26(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_27(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 158);  // SS
   zan_storage_set_reg1(o, 134);  // STACKPOP
@@ -685,7 +693,7 @@ uint32_t zan_operand_chain_26(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_27(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_28(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 156);  // DS
   zan_storage_set_reg1(o, 134);  // STACKPOP
@@ -699,7 +707,7 @@ uint32_t zan_operand_chain_27(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_28(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_29(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -715,7 +723,35 @@ uint32_t zan_operand_chain_28(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_29(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_30(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_reg0(o, 159);  // FS
+  zan_storage_set_reg1(o, 134);  // STACKPOP
+  zan_storage_set_mem0(o, 1);
+  zan_nt_srsp(d);
+  zan_storage_set_base0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_final_sseg0(d);
+  zan_storage_set_seg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_31(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_reg0(o, 160);  // GS
+  zan_storage_set_reg1(o, 134);  // STACKPOP
+  zan_storage_set_mem0(o, 1);
+  zan_nt_srsp(d);
+  zan_storage_set_base0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_final_sseg0(d);
+  zan_storage_set_seg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_32(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -740,7 +776,7 @@ uint32_t zan_operand_chain_29(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_30(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_33(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_rflags(d);
@@ -749,7 +785,7 @@ uint32_t zan_operand_chain_30(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_31(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_34(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 133);  // STACKPUSH
   zan_storage_set_mem0(o, 1);
@@ -763,7 +799,7 @@ uint32_t zan_operand_chain_31(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_32(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_35(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_rip(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -774,21 +810,21 @@ uint32_t zan_operand_chain_32(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_33(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_36(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_reg1(o, 145);  // X87STATUS
   return 0;
 }
 
-uint32_t zan_operand_chain_34(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_37(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 60);  // EDX
   zan_storage_set_reg1(o, 58);  // EAX
   return 0;
 }
 
-uint32_t zan_operand_chain_35(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_38(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_reg1(o, 178);  // st(1)
@@ -797,12 +833,12 @@ uint32_t zan_operand_chain_35(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_36(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_39(zan_decoded_inst_s* d) {
   (void)d;
   return 0;
 }
 
-uint32_t zan_operand_chain_37(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_40(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_storage_set_reg1(o, 58);  // EAX
@@ -822,7 +858,7 @@ uint32_t zan_operand_chain_37(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_38(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_41(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_arsi(d);
@@ -844,7 +880,7 @@ uint32_t zan_operand_chain_38(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_39(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_42(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 133);  // STACKPUSH
   zan_storage_set_mem0(o, 1);
@@ -858,7 +894,7 @@ uint32_t zan_operand_chain_39(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_40(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_43(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_mem0(o, 1);
@@ -866,7 +902,7 @@ uint32_t zan_operand_chain_40(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_41(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_44(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_nt_x87(d);
@@ -876,7 +912,7 @@ uint32_t zan_operand_chain_41(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_42(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_45(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_x87(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -886,7 +922,7 @@ uint32_t zan_operand_chain_42(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_43(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_46(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_storage_set_reg0(o, 43);  // CX
@@ -896,7 +932,7 @@ uint32_t zan_operand_chain_43(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_44(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_47(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 144);  // X87CONTROL
@@ -905,7 +941,7 @@ uint32_t zan_operand_chain_44(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_45(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_48(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -916,7 +952,7 @@ uint32_t zan_operand_chain_45(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_46(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_49(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 133);  // STACKPUSH
   zan_storage_set_reg1(o, 58);  // EAX
@@ -937,13 +973,13 @@ uint32_t zan_operand_chain_46(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_47(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_50(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 145);  // X87STATUS
   return 0;
 }
 
-uint32_t zan_operand_chain_48(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_51(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_mem0(o, 1);
@@ -959,7 +995,7 @@ uint32_t zan_operand_chain_48(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_49(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_52(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -968,7 +1004,7 @@ uint32_t zan_operand_chain_49(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_50(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_53(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -979,7 +1015,7 @@ uint32_t zan_operand_chain_50(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_51(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_54(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -995,7 +1031,7 @@ uint32_t zan_operand_chain_51(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_52(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_55(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_nt_rip(d);
@@ -1005,7 +1041,7 @@ uint32_t zan_operand_chain_52(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_53(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_56(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_mem0(o, 1);
@@ -1014,7 +1050,7 @@ uint32_t zan_operand_chain_53(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_54(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_57(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_arsi(d);
@@ -1039,7 +1075,25 @@ uint32_t zan_operand_chain_54(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_55(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_58(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_gpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_59(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_gpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_60(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gpr8_r(d);
@@ -1048,7 +1102,7 @@ uint32_t zan_operand_chain_55(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_56(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_61(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1059,7 +1113,7 @@ uint32_t zan_operand_chain_56(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_57(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_62(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gprv_r(d);
@@ -1068,7 +1122,7 @@ uint32_t zan_operand_chain_57(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_58(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_63(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1079,7 +1133,7 @@ uint32_t zan_operand_chain_58(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_59(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_64(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1090,7 +1144,7 @@ uint32_t zan_operand_chain_59(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_60(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_65(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1109,7 +1163,7 @@ uint32_t zan_operand_chain_60(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_61(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_66(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_nt_x87(d);
@@ -1123,7 +1177,7 @@ uint32_t zan_operand_chain_61(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_62(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_67(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_nt_rip(d);
@@ -1140,7 +1194,7 @@ uint32_t zan_operand_chain_62(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_63(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_68(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 177);  // st(0)
@@ -1148,7 +1202,7 @@ uint32_t zan_operand_chain_63(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_64(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_69(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_reg1(o, 178);  // st(1)
@@ -1156,7 +1210,7 @@ uint32_t zan_operand_chain_64(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_65(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_70(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_mem0(o, 1);
@@ -1175,7 +1229,7 @@ uint32_t zan_operand_chain_65(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_66(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_71(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1194,7 +1248,7 @@ uint32_t zan_operand_chain_66(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_67(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_72(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_mem0(o, 1);
@@ -1213,7 +1267,7 @@ uint32_t zan_operand_chain_67(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_68(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_73(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1224,7 +1278,7 @@ uint32_t zan_operand_chain_68(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_69(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_74(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1235,7 +1289,7 @@ uint32_t zan_operand_chain_69(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_70(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_75(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_mem0(o, 1);
@@ -1251,7 +1305,7 @@ uint32_t zan_operand_chain_70(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_71(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_76(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 106);  // AH
   zan_nt_rflags(d);
@@ -1260,7 +1314,7 @@ uint32_t zan_operand_chain_71(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_72(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_77(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_mem0(o, 1);
@@ -1279,7 +1333,7 @@ uint32_t zan_operand_chain_72(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_73(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_78(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 91);  // CL
@@ -1289,7 +1343,7 @@ uint32_t zan_operand_chain_73(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_74(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_79(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1301,7 +1355,7 @@ uint32_t zan_operand_chain_74(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_75(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_80(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1313,7 +1367,7 @@ uint32_t zan_operand_chain_75(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_76(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_81(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_mem0(o, 1);
@@ -1332,7 +1386,7 @@ uint32_t zan_operand_chain_76(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_77(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_82(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_mem0(o, 1);
@@ -1351,7 +1405,7 @@ uint32_t zan_operand_chain_77(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_78(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_83(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprz_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1361,7 +1415,7 @@ uint32_t zan_operand_chain_78(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_79(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_84(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1383,7 +1437,7 @@ uint32_t zan_operand_chain_79(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_80(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_85(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1399,7 +1453,7 @@ uint32_t zan_operand_chain_80(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_81(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_86(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 44);  // DX
   zan_storage_set_mem0(o, 1);
@@ -1415,14 +1469,14 @@ uint32_t zan_operand_chain_81(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_82(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_87(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 58);  // EAX
   return 0;
 }
 
-uint32_t zan_operand_chain_83(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_88(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 42);  // AX
@@ -1432,7 +1486,7 @@ uint32_t zan_operand_chain_83(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_84(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_89(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1444,7 +1498,7 @@ uint32_t zan_operand_chain_84(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_85(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_90(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_orax(d);
@@ -1459,7 +1513,7 @@ uint32_t zan_operand_chain_85(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_86(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_91(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1476,7 +1530,63 @@ uint32_t zan_operand_chain_86(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_87(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_92(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_gprv_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  zan_nt_rflags(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_93(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gprv_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gprv_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_94(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_gprv_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_reg1(o, 91);  // CL
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_95(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gprv_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gprv_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_reg2(o, 91);  // CL
+  zan_nt_rflags(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_96(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1495,7 +1605,7 @@ uint32_t zan_operand_chain_87(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_88(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_97(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1511,7 +1621,7 @@ uint32_t zan_operand_chain_88(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_89(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_98(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_nt_arcx(d);
@@ -1526,7 +1636,7 @@ uint32_t zan_operand_chain_89(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_90(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_99(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_mem0(o, 1);
@@ -1542,20 +1652,20 @@ uint32_t zan_operand_chain_90(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_91(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_100(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   return 0;
 }
 
-uint32_t zan_operand_chain_92(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_101(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_reg1(o, 42);  // AX
   return 0;
 }
 
-uint32_t zan_operand_chain_93(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_102(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_reg1(o, 178);  // st(1)
@@ -1564,7 +1674,7 @@ uint32_t zan_operand_chain_93(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_94(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_103(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_mem0(o, 1);
@@ -1580,7 +1690,7 @@ uint32_t zan_operand_chain_94(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_95(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_104(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_storage_set_reg0(o, 133);  // STACKPUSH
@@ -1597,7 +1707,7 @@ uint32_t zan_operand_chain_95(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_96(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_105(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 133);  // STACKPUSH
@@ -1614,7 +1724,7 @@ uint32_t zan_operand_chain_96(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_97(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_106(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1633,7 +1743,7 @@ uint32_t zan_operand_chain_97(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_98(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_107(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_nt_rip(d);
@@ -1650,7 +1760,17 @@ uint32_t zan_operand_chain_98(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_99(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_108(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gprv_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_reg1(o, 159);  // FS
+  return 0;
+}
+
+uint32_t zan_operand_chain_109(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_nt_rflags(d);
@@ -1659,7 +1779,7 @@ uint32_t zan_operand_chain_99(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_100(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_110(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_x87(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1670,7 +1790,7 @@ uint32_t zan_operand_chain_100(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_101(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_111(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 134);  // STACKPOP
@@ -1687,7 +1807,7 @@ uint32_t zan_operand_chain_101(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_102(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_112(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_nt_rip(d);
@@ -1703,7 +1823,17 @@ uint32_t zan_operand_chain_102(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_103(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_113(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gprv_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_reg1(o, 160);  // GS
+  return 0;
+}
+
+uint32_t zan_operand_chain_114(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_imm1(o, 1);
@@ -1721,7 +1851,7 @@ uint32_t zan_operand_chain_103(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_104(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_115(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 90);  // AL
@@ -1732,7 +1862,7 @@ uint32_t zan_operand_chain_104(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_105(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_116(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_mem0(o, 1);
@@ -1751,14 +1881,74 @@ uint32_t zan_operand_chain_105(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_106(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_117(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 76);  // RDX
   zan_storage_set_reg1(o, 74);  // RAX
   return 0;
 }
 
-uint32_t zan_operand_chain_107(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_118(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_gpr8_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_reg1(o, 90);  // AL
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_119(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr8_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr8_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_reg2(o, 90);  // AL
+  zan_nt_rflags(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_120(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_gprv_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_orax(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_121(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gprv_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gprv_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_orax(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_122(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_nt_x87(d);
@@ -1769,7 +1959,7 @@ uint32_t zan_operand_chain_107(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_108(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_123(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1788,7 +1978,7 @@ uint32_t zan_operand_chain_108(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_109(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_124(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 90);  // AL
@@ -1799,7 +1989,7 @@ uint32_t zan_operand_chain_109(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_110(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_125(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1812,7 +2002,7 @@ uint32_t zan_operand_chain_110(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_111(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_126(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1825,7 +2015,7 @@ uint32_t zan_operand_chain_111(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_112(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_127(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1840,14 +2030,14 @@ uint32_t zan_operand_chain_112(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_113(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_128(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_imm0(o, 1);
   return 0;
 }
 
-uint32_t zan_operand_chain_114(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_129(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_oeax(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1856,14 +2046,14 @@ uint32_t zan_operand_chain_114(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_115(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_130(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_reg1(o, 44);  // DX
   return 0;
 }
 
-uint32_t zan_operand_chain_116(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_131(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_oeax(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1872,14 +2062,14 @@ uint32_t zan_operand_chain_116(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_117(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_132(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 144);  // X87CONTROL
   return 0;
 }
 
-uint32_t zan_operand_chain_118(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_133(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1890,14 +2080,24 @@ uint32_t zan_operand_chain_118(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_119(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_134(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 44);  // DX
   zan_storage_set_reg1(o, 42);  // AX
   return 0;
 }
 
-uint32_t zan_operand_chain_120(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_135(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gprv_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_reg1(o, 158);  // SS
+  return 0;
+}
+
+uint32_t zan_operand_chain_136(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1905,7 +2105,7 @@ uint32_t zan_operand_chain_120(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_121(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_137(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1913,7 +2113,7 @@ uint32_t zan_operand_chain_121(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_122(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_138(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 177);  // st(0)
@@ -1922,7 +2122,7 @@ uint32_t zan_operand_chain_122(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_123(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_139(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_mem0(o, 1);
@@ -1938,7 +2138,7 @@ uint32_t zan_operand_chain_123(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_124(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_140(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1954,7 +2154,7 @@ uint32_t zan_operand_chain_124(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_125(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_141(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1965,7 +2165,7 @@ uint32_t zan_operand_chain_125(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_126(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_142(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_x87(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1975,14 +2175,14 @@ uint32_t zan_operand_chain_126(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_127(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_143(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_reg1(o, 90);  // AL
   return 0;
 }
 
-uint32_t zan_operand_chain_128(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_144(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 133);  // STACKPUSH
   zan_storage_set_mem0(o, 1);
@@ -1996,7 +2196,7 @@ uint32_t zan_operand_chain_128(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_129(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_145(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_mem0(o, 1);
@@ -2015,7 +2215,7 @@ uint32_t zan_operand_chain_129(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_130(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_146(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_orsp(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2034,21 +2234,21 @@ uint32_t zan_operand_chain_130(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_131(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_147(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 145);  // X87STATUS
   return 0;
 }
 
-uint32_t zan_operand_chain_132(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_148(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_reg1(o, 145);  // X87STATUS
   return 0;
 }
 
-uint32_t zan_operand_chain_133(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_149(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_storage_set_reg0(o, 75);  // RCX
@@ -2058,7 +2258,7 @@ uint32_t zan_operand_chain_133(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_134(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_150(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_mem0(o, 1);
@@ -2074,7 +2274,7 @@ uint32_t zan_operand_chain_134(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_135(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_151(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_nt_arcx(d);
@@ -2086,7 +2286,7 @@ uint32_t zan_operand_chain_135(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_136(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_152(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_reg1(o, 106);  // AH
@@ -2096,7 +2296,7 @@ uint32_t zan_operand_chain_136(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_137(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_153(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 144);  // X87CONTROL
   zan_storage_set_reg1(o, 145);  // X87STATUS
@@ -2104,7 +2304,7 @@ uint32_t zan_operand_chain_137(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_138(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_154(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_storage_set_mem0(o, 1);
@@ -2118,7 +2318,7 @@ uint32_t zan_operand_chain_138(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_139(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_155(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gpr16_r(d);
@@ -2130,7 +2330,7 @@ uint32_t zan_operand_chain_139(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_140(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_156(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr16_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2144,7 +2344,7 @@ uint32_t zan_operand_chain_140(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_141(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_157(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_storage_set_mem0(o, 1);
@@ -2158,7 +2358,7 @@ uint32_t zan_operand_chain_141(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_142(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_158(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_storage_set_mem0(o, 1);
@@ -2172,7 +2372,7 @@ uint32_t zan_operand_chain_142(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_143(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_159(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprz_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2182,7 +2382,7 @@ uint32_t zan_operand_chain_143(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_144(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_160(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_ptr(o, 1);
   zan_storage_set_imm0(o, 1);
@@ -2200,7 +2400,7 @@ uint32_t zan_operand_chain_144(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_145(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_161(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_mem0(o, 1);
@@ -2216,7 +2416,7 @@ uint32_t zan_operand_chain_145(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_146(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_162(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_nt_rip(d);
@@ -2228,7 +2428,7 @@ uint32_t zan_operand_chain_146(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_147(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_163(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 133);  // STACKPUSH
@@ -2242,7 +2442,7 @@ uint32_t zan_operand_chain_147(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_148(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_164(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2258,7 +2458,7 @@ uint32_t zan_operand_chain_148(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_149(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_165(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 157);  // ES
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -2272,7 +2472,7 @@ uint32_t zan_operand_chain_149(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_150(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_166(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 155);  // CS
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -2286,7 +2486,7 @@ uint32_t zan_operand_chain_150(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_151(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_167(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 158);  // SS
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -2300,7 +2500,7 @@ uint32_t zan_operand_chain_151(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_152(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_168(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 156);  // DS
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -2314,7 +2514,7 @@ uint32_t zan_operand_chain_152(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_153(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_169(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2330,7 +2530,7 @@ uint32_t zan_operand_chain_153(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_154(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_170(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 133);  // STACKPUSH
@@ -2344,7 +2544,35 @@ uint32_t zan_operand_chain_154(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_155(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_171(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_reg0(o, 159);  // FS
+  zan_storage_set_reg1(o, 133);  // STACKPUSH
+  zan_storage_set_mem0(o, 1);
+  zan_nt_srsp(d);
+  zan_storage_set_base0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_final_sseg0(d);
+  zan_storage_set_seg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_172(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_reg0(o, 160);  // GS
+  zan_storage_set_reg1(o, 133);  // STACKPUSH
+  zan_storage_set_mem0(o, 1);
+  zan_nt_srsp(d);
+  zan_storage_set_base0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_final_sseg0(d);
+  zan_storage_set_seg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_173(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_arbx(d);
@@ -2359,7 +2587,7 @@ uint32_t zan_operand_chain_155(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_156(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_174(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_rip(d);
@@ -2368,7 +2596,7 @@ uint32_t zan_operand_chain_156(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_157(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_175(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2379,7 +2607,7 @@ uint32_t zan_operand_chain_157(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_158(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_176(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_nt_rip(d);
@@ -2388,7 +2616,7 @@ uint32_t zan_operand_chain_158(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_159(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_177(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_storage_set_reg0(o, 59);  // ECX
@@ -2398,7 +2626,7 @@ uint32_t zan_operand_chain_159(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_160(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_178(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_mem0(o, 1);
@@ -2414,7 +2642,7 @@ uint32_t zan_operand_chain_160(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_161(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_179(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -2430,14 +2658,14 @@ uint32_t zan_operand_chain_161(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_162(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_180(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 90);  // AL
   return 0;
 }
 
-uint32_t zan_operand_chain_163(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_181(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_nt_oeax(d);
@@ -2446,14 +2674,14 @@ uint32_t zan_operand_chain_163(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_164(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_182(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 44);  // DX
   zan_storage_set_reg1(o, 90);  // AL
   return 0;
 }
 
-uint32_t zan_operand_chain_165(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_183(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 44);  // DX
   zan_nt_oeax(d);
@@ -2462,7 +2690,7 @@ uint32_t zan_operand_chain_165(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_166(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_184(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2471,7 +2699,7 @@ uint32_t zan_operand_chain_166(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_167(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_185(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 133);  // STACKPUSH
   zan_storage_set_reg1(o, 42);  // AX
@@ -2492,7 +2720,7 @@ uint32_t zan_operand_chain_167(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_168(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_186(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_mem0(o, 1);
@@ -2511,14 +2739,14 @@ uint32_t zan_operand_chain_168(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_169(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_187(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_reg1(o, 58);  // EAX
   return 0;
 }
 
-uint32_t zan_operand_chain_170(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_188(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_nt_rip(d);
@@ -2535,7 +2763,7 @@ uint32_t zan_operand_chain_170(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_171(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_189(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_ptr(o, 1);
   zan_storage_set_imm0(o, 1);
@@ -2545,7 +2773,16 @@ uint32_t zan_operand_chain_171(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_172(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_190(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_reg0(o, 58);  // EAX
+  zan_storage_set_reg1(o, 61);  // EBX
+  zan_storage_set_reg2(o, 59);  // ECX
+  zan_storage_set_reg3(o, 60);  // EDX
+  return 0;
+}
+
+uint32_t zan_operand_chain_191(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2554,14 +2791,14 @@ uint32_t zan_operand_chain_172(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_173(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_192(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_imm0(o, 1);
   return 0;
 }
 
-uint32_t zan_operand_chain_174(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_193(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2570,7 +2807,7 @@ uint32_t zan_operand_chain_174(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_175(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_194(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2579,7 +2816,7 @@ uint32_t zan_operand_chain_175(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_176(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_195(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2590,7 +2827,7 @@ uint32_t zan_operand_chain_176(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_177(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_196(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2601,7 +2838,7 @@ uint32_t zan_operand_chain_177(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_178(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_197(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_seg(d);
@@ -2610,7 +2847,7 @@ uint32_t zan_operand_chain_178(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_179(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_198(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2621,7 +2858,7 @@ uint32_t zan_operand_chain_179(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_180(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_199(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_seg_mov(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2630,7 +2867,7 @@ uint32_t zan_operand_chain_180(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_181(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_200(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_seg_mov(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2641,7 +2878,7 @@ uint32_t zan_operand_chain_181(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_182(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_201(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_mem0(o, 1);
@@ -2651,7 +2888,7 @@ uint32_t zan_operand_chain_182(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_183(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_202(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_orax(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2663,7 +2900,7 @@ uint32_t zan_operand_chain_183(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_184(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_203(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 90);  // AL
@@ -2673,7 +2910,7 @@ uint32_t zan_operand_chain_184(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_185(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_204(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_orax(d);
@@ -2685,7 +2922,7 @@ uint32_t zan_operand_chain_185(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_186(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_205(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2694,7 +2931,7 @@ uint32_t zan_operand_chain_186(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_187(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_206(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2774,7 +3011,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_1,
   zan_pattern_chain_10,
   zan_pattern_chain_10,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_6,
   zan_pattern_chain_7,
   zan_pattern_chain_8,
@@ -2799,8 +3036,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_12,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_12,
+  zan_pattern_chain_12,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -2977,8 +3214,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_pattern_chain_6,
   zan_pattern_chain_7,
   zan_pattern_chain_8,
@@ -3016,8 +3253,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
@@ -3035,7 +3272,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_1,
@@ -3369,10 +3606,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -3534,11 +3771,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -3617,7 +3854,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -3653,10 +3890,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
@@ -3801,7 +4038,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -3921,8 +4158,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_pattern_chain_28,
   zan_pattern_chain_23,
   zan_chain_unused,
@@ -4048,10 +4285,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_7,
   zan_pattern_chain_8,
   zan_pattern_chain_9,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -4063,8 +4300,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -4273,8 +4510,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_12,
   zan_pattern_chain_31,
   zan_pattern_chain_32,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_12,
+  zan_pattern_chain_12,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_0,
@@ -4606,7 +4843,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_13,
   zan_pattern_chain_13,
   zan_chain_unused,
@@ -9253,48 +9490,968 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_17,
   zan_operand_chain_19,
   zan_operand_chain_19,
-  zan_chain_unused,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
   zan_operand_chain_20,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
   zan_operand_chain_21,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_22,
   zan_chain_unused,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_23,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_24,
   zan_operand_chain_25,
   zan_operand_chain_26,
   zan_operand_chain_27,
   zan_operand_chain_28,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_29,
   zan_operand_chain_29,
   zan_operand_chain_30,
-  zan_operand_chain_30,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_31,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_32,
+  zan_operand_chain_32,
+  zan_operand_chain_33,
+  zan_operand_chain_33,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_34,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_35,
+  zan_operand_chain_36,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_37,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_38,
+  zan_operand_chain_39,
+  zan_operand_chain_40,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_41,
+  zan_operand_chain_42,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_43,
+  zan_operand_chain_44,
+  zan_operand_chain_43,
+  zan_operand_chain_45,
+  zan_operand_chain_46,
+  zan_operand_chain_39,
+  zan_operand_chain_47,
+  zan_operand_chain_47,
+  zan_operand_chain_33,
+  zan_operand_chain_48,
+  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_4,
+  zan_operand_chain_9,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_22,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_49,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_33,
+  zan_operand_chain_48,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_11,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_13,
+  zan_operand_chain_14,
+  zan_chain_unused,
+  zan_operand_chain_50,
+  zan_operand_chain_51,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_52,
+  zan_operand_chain_53,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_23,
+  zan_operand_chain_47,
+  zan_operand_chain_47,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_43,
+  zan_operand_chain_43,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_54,
+  zan_operand_chain_55,
+  zan_operand_chain_15,
+  zan_chain_unused,
+  zan_operand_chain_56,
+  zan_operand_chain_56,
+  zan_operand_chain_56,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_57,
+  zan_chain_unused,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_58,
+  zan_operand_chain_59,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_41,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_23,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_60,
+  zan_operand_chain_60,
+  zan_operand_chain_61,
+  zan_operand_chain_62,
+  zan_operand_chain_62,
+  zan_operand_chain_63,
+  zan_operand_chain_64,
+  zan_operand_chain_64,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_65,
+  zan_operand_chain_65,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_36,
+  zan_operand_chain_66,
+  zan_chain_unused,
+  zan_operand_chain_23,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_67,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_43,
+  zan_operand_chain_43,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_68,
+  zan_operand_chain_68,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_69,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_70,
+  zan_operand_chain_70,
+  zan_operand_chain_71,
+  zan_operand_chain_71,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_15,
+  zan_operand_chain_33,
+  zan_operand_chain_48,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_72,
+  zan_operand_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_19,
+  zan_operand_chain_19,
+  zan_operand_chain_19,
+  zan_operand_chain_19,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_52,
+  zan_operand_chain_73,
+  zan_operand_chain_52,
+  zan_operand_chain_74,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_75,
+  zan_chain_unused,
+  zan_operand_chain_66,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_76,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_35,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_23,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_77,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_43,
+  zan_operand_chain_43,
+  zan_operand_chain_44,
+  zan_operand_chain_44,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_78,
+  zan_operand_chain_79,
+  zan_operand_chain_78,
+  zan_operand_chain_79,
+  zan_operand_chain_78,
+  zan_operand_chain_80,
+  zan_operand_chain_78,
+  zan_operand_chain_80,
+  zan_operand_chain_0,
+  zan_operand_chain_72,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_81,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_44,
+  zan_operand_chain_44,
+  zan_operand_chain_44,
+  zan_operand_chain_22,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_82,
+  zan_operand_chain_82,
+  zan_operand_chain_36,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_2,
+  zan_operand_chain_1,
+  zan_operand_chain_13,
+  zan_operand_chain_14,
+  zan_operand_chain_43,
+  zan_operand_chain_44,
+  zan_operand_chain_43,
+  zan_operand_chain_45,
+  zan_operand_chain_57,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_83,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_84,
+  zan_chain_unused,
+  zan_operand_chain_85,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_2,
+  zan_operand_chain_1,
+  zan_operand_chain_13,
+  zan_operand_chain_14,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_57,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_33,
+  zan_operand_chain_48,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_78,
+  zan_operand_chain_79,
+  zan_operand_chain_78,
+  zan_operand_chain_80,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_17,
+  zan_operand_chain_17,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_7,
+  zan_operand_chain_9,
+  zan_operand_chain_86,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_39,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_84,
+  zan_operand_chain_87,
+  zan_chain_unused,
+  zan_operand_chain_39,
+  zan_operand_chain_57,
+  zan_operand_chain_88,
+  zan_operand_chain_89,
+  zan_operand_chain_90,
+  zan_operand_chain_91,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_92,
+  zan_operand_chain_93,
+  zan_operand_chain_94,
+  zan_operand_chain_95,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_33,
+  zan_operand_chain_48,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_85,
+  zan_operand_chain_85,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_96,
+  zan_operand_chain_96,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_97,
+  zan_operand_chain_98,
+  zan_operand_chain_98,
+  zan_operand_chain_98,
+  zan_operand_chain_98,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_99,
+  zan_chain_unused,
+  zan_operand_chain_33,
+  zan_operand_chain_48,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_7,
+  zan_operand_chain_9,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_100,
+  zan_operand_chain_100,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_101,
+  zan_chain_unused,
+  zan_operand_chain_69,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_43,
+  zan_operand_chain_43,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_102,
+  zan_chain_unused,
+  zan_operand_chain_103,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_68,
+  zan_operand_chain_68,
+  zan_operand_chain_45,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_69,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_84,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_50,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_104,
+  zan_operand_chain_104,
+  zan_operand_chain_105,
+  zan_operand_chain_106,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_107,
+  zan_operand_chain_52,
+  zan_operand_chain_73,
+  zan_operand_chain_52,
+  zan_operand_chain_74,
+  zan_operand_chain_22,
+  zan_operand_chain_92,
+  zan_operand_chain_93,
+  zan_operand_chain_94,
+  zan_operand_chain_95,
+  zan_operand_chain_108,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_109,
+  zan_operand_chain_110,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_7,
+  zan_operand_chain_9,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_52,
+  zan_operand_chain_52,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_111,
+  zan_operand_chain_112,
+  zan_operand_chain_88,
+  zan_operand_chain_89,
+  zan_operand_chain_90,
+  zan_operand_chain_91,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_113,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_114,
+  zan_operand_chain_115,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_116,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_117,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_118,
+  zan_operand_chain_119,
+  zan_operand_chain_120,
+  zan_operand_chain_121,
+  zan_operand_chain_56,
+  zan_operand_chain_122,
+  zan_operand_chain_56,
+  zan_operand_chain_56,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_7,
+  zan_operand_chain_9,
+  zan_chain_unused,
+  zan_operand_chain_123,
+  zan_operand_chain_123,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_7,
+  zan_operand_chain_9,
+  zan_operand_chain_124,
+  zan_operand_chain_125,
+  zan_operand_chain_90,
+  zan_operand_chain_91,
+  zan_operand_chain_126,
+  zan_operand_chain_127,
+  zan_operand_chain_126,
+  zan_operand_chain_127,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_19,
+  zan_operand_chain_19,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_78,
+  zan_operand_chain_79,
+  zan_operand_chain_78,
+  zan_operand_chain_80,
+  zan_operand_chain_43,
+  zan_operand_chain_43,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_128,
+  zan_operand_chain_129,
+  zan_operand_chain_130,
+  zan_operand_chain_131,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_7,
+  zan_operand_chain_9,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_15,
+  zan_operand_chain_132,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9305,27 +10462,664 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_32,
+  zan_operand_chain_32,
+  zan_operand_chain_50,
   zan_operand_chain_33,
+  zan_operand_chain_48,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_76,
+  zan_operand_chain_33,
+  zan_operand_chain_48,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_33,
+  zan_operand_chain_48,
+  zan_operand_chain_33,
+  zan_operand_chain_133,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_16,
   zan_operand_chain_16,
   zan_operand_chain_16,
   zan_operand_chain_16,
+  zan_operand_chain_0,
+  zan_operand_chain_43,
+  zan_operand_chain_43,
+  zan_operand_chain_134,
+  zan_operand_chain_33,
+  zan_operand_chain_48,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_34,
+  zan_chain_unused,
+  zan_operand_chain_135,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_35,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_100,
+  zan_operand_chain_136,
+  zan_operand_chain_100,
+  zan_operand_chain_137,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_33,
+  zan_operand_chain_48,
+  zan_operand_chain_43,
+  zan_operand_chain_44,
+  zan_operand_chain_43,
+  zan_operand_chain_45,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_138,
+  zan_operand_chain_138,
+  zan_operand_chain_138,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_11,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_13,
+  zan_operand_chain_14,
+  zan_operand_chain_115,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_78,
+  zan_operand_chain_79,
+  zan_operand_chain_78,
+  zan_operand_chain_80,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_2,
+  zan_operand_chain_1,
+  zan_operand_chain_13,
+  zan_operand_chain_14,
+  zan_operand_chain_32,
+  zan_operand_chain_32,
+  zan_operand_chain_43,
+  zan_operand_chain_43,
+  zan_operand_chain_139,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_140,
+  zan_operand_chain_57,
+  zan_operand_chain_84,
+  zan_operand_chain_33,
+  zan_operand_chain_48,
+  zan_operand_chain_33,
+  zan_operand_chain_133,
+  zan_operand_chain_141,
+  zan_operand_chain_33,
+  zan_operand_chain_33,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_142,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_7,
+  zan_operand_chain_9,
+  zan_operand_chain_111,
+  zan_operand_chain_112,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_57,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_81,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_36,
-  zan_operand_chain_37,
+  zan_operand_chain_57,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_22,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_78,
+  zan_operand_chain_79,
+  zan_operand_chain_78,
+  zan_operand_chain_80,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_143,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_38,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_50,
+  zan_operand_chain_4,
+  zan_operand_chain_9,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_33,
+  zan_operand_chain_48,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_39,
+  zan_operand_chain_23,
+  zan_operand_chain_144,
+  zan_operand_chain_33,
+  zan_operand_chain_48,
+  zan_operand_chain_145,
+  zan_operand_chain_145,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_7,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_33,
+  zan_operand_chain_48,
+  zan_operand_chain_33,
+  zan_operand_chain_133,
+  zan_operand_chain_141,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_109,
+  zan_operand_chain_118,
+  zan_operand_chain_120,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_109,
+  zan_operand_chain_146,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_85,
+  zan_operand_chain_36,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_38,
+  zan_operand_chain_147,
+  zan_operand_chain_148,
+  zan_operand_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_44,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_149,
+  zan_operand_chain_138,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_150,
+  zan_operand_chain_43,
+  zan_operand_chain_43,
+  zan_operand_chain_36,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_151,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_11,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_13,
+  zan_operand_chain_14,
+  zan_operand_chain_152,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_39,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_36,
+  zan_operand_chain_153,
+  zan_operand_chain_47,
+  zan_operand_chain_47,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_0,
+  zan_operand_chain_124,
+  zan_operand_chain_125,
+  zan_operand_chain_90,
+  zan_operand_chain_91,
+  zan_operand_chain_33,
+  zan_operand_chain_48,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_15,
+  zan_chain_unused,
+  zan_operand_chain_33,
+  zan_operand_chain_48,
+  zan_operand_chain_154,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_155,
+  zan_operand_chain_156,
+  zan_operand_chain_157,
+  zan_chain_unused,
+  zan_operand_chain_86,
+  zan_operand_chain_86,
+  zan_operand_chain_158,
+  zan_operand_chain_36,
+  zan_operand_chain_159,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_105,
+  zan_operand_chain_160,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_chain_unused,
+  zan_operand_chain_161,
+  zan_operand_chain_132,
+  zan_operand_chain_71,
+  zan_operand_chain_71,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_86,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_162,
+  zan_operand_chain_163,
+  zan_operand_chain_164,
+  zan_operand_chain_165,
+  zan_operand_chain_166,
+  zan_operand_chain_167,
+  zan_operand_chain_168,
+  zan_operand_chain_169,
+  zan_operand_chain_170,
+  zan_operand_chain_170,
+  zan_operand_chain_171,
+  zan_operand_chain_172,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_22,
+  zan_operand_chain_43,
+  zan_operand_chain_44,
+  zan_operand_chain_43,
+  zan_operand_chain_45,
+  zan_operand_chain_173,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_174,
+  zan_operand_chain_175,
+  zan_operand_chain_176,
+  zan_operand_chain_176,
+  zan_operand_chain_176,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_13,
+  zan_operand_chain_14,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_138,
+  zan_operand_chain_138,
+  zan_operand_chain_138,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_chain_unused,
+  zan_operand_chain_177,
+  zan_operand_chain_177,
+  zan_operand_chain_178,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_43,
+  zan_operand_chain_44,
+  zan_operand_chain_43,
+  zan_operand_chain_45,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_179,
+  zan_operand_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_0,
+  zan_operand_chain_47,
+  zan_operand_chain_47,
+  zan_operand_chain_180,
+  zan_operand_chain_181,
+  zan_operand_chain_182,
+  zan_operand_chain_183,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_56,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_62,
+  zan_operand_chain_63,
+  zan_operand_chain_39,
   zan_operand_chain_39,
   zan_chain_unused,
   zan_chain_unused,
@@ -9339,29 +11133,128 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_40,
-  zan_operand_chain_41,
-  zan_operand_chain_40,
-  zan_operand_chain_42,
-  zan_operand_chain_43,
-  zan_operand_chain_36,
-  zan_operand_chain_44,
-  zan_operand_chain_44,
-  zan_operand_chain_30,
-  zan_operand_chain_45,
   zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_33,
+  zan_operand_chain_33,
+  zan_operand_chain_77,
+  zan_chain_unused,
+  zan_operand_chain_152,
+  zan_operand_chain_98,
+  zan_operand_chain_98,
+  zan_operand_chain_98,
+  zan_operand_chain_98,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_184,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_78,
+  zan_operand_chain_79,
+  zan_operand_chain_78,
+  zan_operand_chain_80,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_33,
+  zan_operand_chain_48,
+  zan_chain_unused,
+  zan_operand_chain_185,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_186,
+  zan_operand_chain_186,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
   zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_23,
+  zan_operand_chain_22,
+  zan_operand_chain_36,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_78,
+  zan_operand_chain_79,
+  zan_operand_chain_78,
+  zan_operand_chain_80,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_21,
+  zan_operand_chain_116,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_7,
+  zan_operand_chain_9,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_41,
+  zan_operand_chain_35,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9370,15 +11263,20 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_46,
-  zan_chain_unused,
+  zan_operand_chain_23,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_30,
-  zan_operand_chain_45,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_71,
+  zan_operand_chain_71,
+  zan_operand_chain_71,
+  zan_operand_chain_71,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_4,
   zan_operand_chain_5,
   zan_operand_chain_4,
@@ -9397,1750 +11295,89 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_2,
   zan_operand_chain_13,
   zan_operand_chain_14,
-  zan_chain_unused,
-  zan_operand_chain_47,
+  zan_operand_chain_33,
   zan_operand_chain_48,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_49,
-  zan_operand_chain_50,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_22,
-  zan_operand_chain_44,
-  zan_operand_chain_44,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_40,
-  zan_operand_chain_40,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_51,
-  zan_operand_chain_52,
-  zan_operand_chain_15,
-  zan_chain_unused,
-  zan_operand_chain_53,
-  zan_operand_chain_53,
-  zan_operand_chain_53,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_54,
-  zan_chain_unused,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_38,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_22,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_55,
-  zan_operand_chain_55,
-  zan_operand_chain_56,
-  zan_operand_chain_57,
-  zan_operand_chain_57,
-  zan_operand_chain_58,
-  zan_operand_chain_59,
-  zan_operand_chain_59,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_60,
-  zan_operand_chain_60,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_33,
-  zan_operand_chain_61,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_62,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_40,
-  zan_operand_chain_40,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_63,
-  zan_operand_chain_63,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_64,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_65,
-  zan_operand_chain_65,
-  zan_operand_chain_66,
-  zan_operand_chain_66,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_15,
-  zan_operand_chain_30,
-  zan_operand_chain_45,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_67,
-  zan_operand_chain_15,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_19,
-  zan_operand_chain_19,
-  zan_operand_chain_19,
-  zan_operand_chain_19,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_49,
-  zan_operand_chain_68,
-  zan_operand_chain_49,
-  zan_operand_chain_69,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_70,
-  zan_chain_unused,
-  zan_operand_chain_61,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_71,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_32,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_22,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_72,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_40,
-  zan_operand_chain_40,
-  zan_operand_chain_41,
-  zan_operand_chain_41,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_73,
-  zan_operand_chain_74,
-  zan_operand_chain_73,
-  zan_operand_chain_74,
-  zan_operand_chain_73,
-  zan_operand_chain_75,
-  zan_operand_chain_73,
-  zan_operand_chain_75,
-  zan_operand_chain_0,
-  zan_operand_chain_67,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_76,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_41,
-  zan_operand_chain_41,
-  zan_operand_chain_41,
-  zan_operand_chain_21,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_77,
-  zan_operand_chain_77,
-  zan_operand_chain_33,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_12,
-  zan_operand_chain_2,
-  zan_operand_chain_1,
-  zan_operand_chain_13,
-  zan_operand_chain_14,
-  zan_operand_chain_40,
-  zan_operand_chain_41,
-  zan_operand_chain_40,
-  zan_operand_chain_42,
-  zan_operand_chain_54,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_78,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_79,
-  zan_chain_unused,
-  zan_operand_chain_80,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_12,
-  zan_operand_chain_2,
-  zan_operand_chain_1,
-  zan_operand_chain_13,
-  zan_operand_chain_14,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_54,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_30,
-  zan_operand_chain_45,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_73,
-  zan_operand_chain_74,
-  zan_operand_chain_73,
-  zan_operand_chain_75,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_17,
-  zan_operand_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_7,
-  zan_operand_chain_9,
-  zan_operand_chain_81,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_36,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_79,
-  zan_operand_chain_82,
-  zan_chain_unused,
-  zan_operand_chain_36,
-  zan_operand_chain_54,
-  zan_operand_chain_83,
-  zan_operand_chain_84,
-  zan_operand_chain_85,
-  zan_operand_chain_86,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_30,
-  zan_operand_chain_45,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_80,
-  zan_operand_chain_80,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_87,
-  zan_operand_chain_87,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_88,
-  zan_operand_chain_89,
-  zan_operand_chain_89,
-  zan_operand_chain_89,
-  zan_operand_chain_89,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_90,
-  zan_chain_unused,
-  zan_operand_chain_30,
-  zan_operand_chain_45,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_7,
-  zan_operand_chain_9,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_91,
-  zan_operand_chain_91,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_92,
-  zan_chain_unused,
-  zan_operand_chain_64,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_40,
-  zan_operand_chain_40,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_93,
-  zan_chain_unused,
-  zan_operand_chain_94,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_63,
-  zan_operand_chain_63,
-  zan_operand_chain_42,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_64,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_79,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_47,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_95,
-  zan_operand_chain_95,
-  zan_operand_chain_96,
-  zan_operand_chain_97,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_98,
-  zan_operand_chain_49,
-  zan_operand_chain_68,
-  zan_operand_chain_49,
-  zan_operand_chain_69,
-  zan_operand_chain_21,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_99,
-  zan_operand_chain_100,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_7,
-  zan_operand_chain_9,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_49,
-  zan_operand_chain_49,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_101,
-  zan_operand_chain_102,
-  zan_operand_chain_83,
-  zan_operand_chain_84,
-  zan_operand_chain_85,
-  zan_operand_chain_86,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_103,
-  zan_operand_chain_104,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_105,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_106,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_53,
-  zan_operand_chain_107,
-  zan_operand_chain_53,
-  zan_operand_chain_53,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_7,
-  zan_operand_chain_9,
-  zan_chain_unused,
-  zan_operand_chain_108,
-  zan_operand_chain_108,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_7,
-  zan_operand_chain_9,
-  zan_operand_chain_109,
-  zan_operand_chain_110,
-  zan_operand_chain_85,
-  zan_operand_chain_86,
-  zan_operand_chain_111,
-  zan_operand_chain_112,
-  zan_operand_chain_111,
-  zan_operand_chain_112,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_19,
-  zan_operand_chain_19,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_73,
-  zan_operand_chain_74,
-  zan_operand_chain_73,
-  zan_operand_chain_75,
-  zan_operand_chain_40,
-  zan_operand_chain_40,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_113,
-  zan_operand_chain_114,
-  zan_operand_chain_115,
-  zan_operand_chain_116,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_7,
-  zan_operand_chain_9,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_15,
-  zan_operand_chain_117,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_29,
-  zan_operand_chain_29,
-  zan_operand_chain_47,
-  zan_operand_chain_30,
-  zan_operand_chain_45,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_71,
-  zan_operand_chain_30,
-  zan_operand_chain_45,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_30,
-  zan_operand_chain_45,
-  zan_operand_chain_30,
-  zan_operand_chain_118,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_0,
-  zan_operand_chain_40,
-  zan_operand_chain_40,
-  zan_operand_chain_119,
-  zan_operand_chain_30,
-  zan_operand_chain_45,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_91,
-  zan_operand_chain_120,
-  zan_operand_chain_91,
-  zan_operand_chain_121,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_30,
-  zan_operand_chain_45,
-  zan_operand_chain_40,
-  zan_operand_chain_41,
-  zan_operand_chain_40,
-  zan_operand_chain_42,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_122,
-  zan_operand_chain_122,
-  zan_operand_chain_122,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_11,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_13,
-  zan_operand_chain_14,
-  zan_operand_chain_104,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_73,
-  zan_operand_chain_74,
-  zan_operand_chain_73,
-  zan_operand_chain_75,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_12,
-  zan_operand_chain_2,
-  zan_operand_chain_1,
-  zan_operand_chain_13,
-  zan_operand_chain_14,
-  zan_operand_chain_29,
-  zan_operand_chain_29,
-  zan_operand_chain_40,
-  zan_operand_chain_40,
-  zan_operand_chain_123,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_124,
-  zan_operand_chain_54,
-  zan_operand_chain_79,
-  zan_operand_chain_30,
-  zan_operand_chain_45,
-  zan_operand_chain_30,
-  zan_operand_chain_118,
-  zan_operand_chain_125,
-  zan_operand_chain_30,
-  zan_operand_chain_30,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_126,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_101,
-  zan_operand_chain_102,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_54,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_76,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_33,
-  zan_operand_chain_54,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_21,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_73,
-  zan_operand_chain_74,
-  zan_operand_chain_73,
-  zan_operand_chain_75,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_127,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_35,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_47,
-  zan_operand_chain_4,
-  zan_operand_chain_9,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_30,
-  zan_operand_chain_45,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_36,
-  zan_operand_chain_22,
-  zan_operand_chain_128,
-  zan_operand_chain_30,
-  zan_operand_chain_45,
-  zan_operand_chain_129,
-  zan_operand_chain_129,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_30,
-  zan_operand_chain_45,
-  zan_operand_chain_30,
-  zan_operand_chain_118,
-  zan_operand_chain_125,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_99,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_99,
-  zan_operand_chain_130,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_80,
-  zan_operand_chain_33,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_15,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_35,
-  zan_operand_chain_131,
-  zan_operand_chain_132,
-  zan_operand_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_41,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_133,
-  zan_operand_chain_122,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_134,
-  zan_operand_chain_40,
-  zan_operand_chain_40,
-  zan_operand_chain_33,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_135,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_11,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_13,
-  zan_operand_chain_14,
-  zan_operand_chain_136,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_36,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_33,
-  zan_operand_chain_137,
-  zan_operand_chain_44,
-  zan_operand_chain_44,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_operand_chain_109,
-  zan_operand_chain_110,
-  zan_operand_chain_85,
-  zan_operand_chain_86,
-  zan_operand_chain_30,
-  zan_operand_chain_45,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_15,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_15,
-  zan_chain_unused,
-  zan_operand_chain_30,
-  zan_operand_chain_45,
-  zan_operand_chain_138,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_139,
-  zan_operand_chain_140,
-  zan_operand_chain_141,
-  zan_chain_unused,
-  zan_operand_chain_81,
-  zan_operand_chain_81,
-  zan_operand_chain_142,
-  zan_operand_chain_33,
-  zan_operand_chain_143,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_96,
-  zan_operand_chain_144,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_chain_unused,
-  zan_operand_chain_145,
-  zan_operand_chain_117,
-  zan_operand_chain_66,
-  zan_operand_chain_66,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_81,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_15,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_146,
-  zan_operand_chain_147,
-  zan_operand_chain_148,
-  zan_operand_chain_149,
-  zan_operand_chain_150,
-  zan_operand_chain_151,
-  zan_operand_chain_152,
-  zan_operand_chain_153,
-  zan_operand_chain_154,
-  zan_operand_chain_154,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_21,
-  zan_operand_chain_40,
-  zan_operand_chain_41,
-  zan_operand_chain_40,
-  zan_operand_chain_42,
-  zan_operand_chain_155,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_156,
-  zan_operand_chain_157,
-  zan_operand_chain_158,
-  zan_operand_chain_158,
-  zan_operand_chain_158,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_operand_chain_13,
-  zan_operand_chain_14,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_122,
-  zan_operand_chain_122,
-  zan_operand_chain_122,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_chain_unused,
-  zan_operand_chain_159,
-  zan_operand_chain_159,
-  zan_operand_chain_160,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_40,
-  zan_operand_chain_41,
-  zan_operand_chain_40,
-  zan_operand_chain_42,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_161,
-  zan_operand_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_operand_chain_44,
-  zan_operand_chain_44,
-  zan_operand_chain_162,
-  zan_operand_chain_163,
-  zan_operand_chain_164,
-  zan_operand_chain_165,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_53,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_57,
-  zan_operand_chain_58,
-  zan_operand_chain_36,
-  zan_operand_chain_36,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_30,
-  zan_operand_chain_30,
-  zan_operand_chain_72,
-  zan_chain_unused,
-  zan_operand_chain_136,
-  zan_operand_chain_89,
-  zan_operand_chain_89,
-  zan_operand_chain_89,
-  zan_operand_chain_89,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_166,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_73,
-  zan_operand_chain_74,
-  zan_operand_chain_73,
-  zan_operand_chain_75,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_30,
-  zan_operand_chain_45,
-  zan_chain_unused,
-  zan_operand_chain_167,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_168,
-  zan_operand_chain_168,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_operand_chain_22,
-  zan_operand_chain_21,
-  zan_operand_chain_33,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_73,
-  zan_operand_chain_74,
-  zan_operand_chain_73,
-  zan_operand_chain_75,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_105,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_7,
-  zan_operand_chain_9,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_38,
-  zan_operand_chain_32,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_22,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_66,
-  zan_operand_chain_66,
-  zan_operand_chain_66,
-  zan_operand_chain_66,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_11,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_13,
-  zan_operand_chain_14,
-  zan_operand_chain_30,
-  zan_operand_chain_45,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_169,
-  zan_operand_chain_170,
+  zan_operand_chain_187,
+  zan_operand_chain_188,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_18,
   zan_operand_chain_4,
   zan_operand_chain_9,
-  zan_operand_chain_38,
-  zan_operand_chain_54,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_156,
-  zan_operand_chain_171,
-  zan_operand_chain_122,
-  zan_operand_chain_122,
-  zan_operand_chain_122,
-  zan_operand_chain_21,
-  zan_operand_chain_21,
-  zan_operand_chain_21,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_29,
-  zan_operand_chain_29,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_40,
   zan_operand_chain_41,
-  zan_operand_chain_40,
-  zan_operand_chain_42,
-  zan_operand_chain_93,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_172,
-  zan_operand_chain_173,
-  zan_operand_chain_174,
-  zan_operand_chain_173,
-  zan_operand_chain_56,
-  zan_operand_chain_55,
   zan_operand_chain_57,
-  zan_operand_chain_58,
-  zan_operand_chain_175,
-  zan_operand_chain_176,
-  zan_operand_chain_49,
-  zan_operand_chain_177,
-  zan_operand_chain_178,
-  zan_operand_chain_179,
-  zan_operand_chain_180,
-  zan_operand_chain_181,
-  zan_operand_chain_182,
-  zan_operand_chain_183,
-  zan_operand_chain_184,
-  zan_operand_chain_185,
-  zan_operand_chain_186,
-  zan_operand_chain_187,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_174,
+  zan_operand_chain_189,
+  zan_operand_chain_138,
+  zan_operand_chain_138,
+  zan_operand_chain_138,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_190,
+  zan_operand_chain_32,
+  zan_operand_chain_32,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_43,
+  zan_operand_chain_44,
+  zan_operand_chain_43,
+  zan_operand_chain_45,
+  zan_operand_chain_102,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_191,
+  zan_operand_chain_192,
+  zan_operand_chain_193,
+  zan_operand_chain_192,
+  zan_operand_chain_61,
+  zan_operand_chain_60,
+  zan_operand_chain_62,
+  zan_operand_chain_63,
+  zan_operand_chain_194,
+  zan_operand_chain_195,
+  zan_operand_chain_52,
+  zan_operand_chain_196,
+  zan_operand_chain_197,
+  zan_operand_chain_198,
+  zan_operand_chain_199,
+  zan_operand_chain_200,
+  zan_operand_chain_201,
+  zan_operand_chain_202,
+  zan_operand_chain_203,
+  zan_operand_chain_204,
+  zan_operand_chain_205,
+  zan_operand_chain_206,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,

@@ -302,10 +302,58 @@ uint32_t zan_find_legacy_0f_op9f(const zan_decoded_inst_s* d) {
   return i <= 1ull ? table[i] : 0;
 }
 
+uint32_t zan_find_legacy_0f_opa0(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1567};
+  const uint64_t i = zan_key_vexvalid(d);
+  return i == 0 ? table[0] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opa1(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {93};
+  const uint64_t i = zan_key_vexvalid(d);
+  return i == 0 ? table[0] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opa2(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1900};
+  const uint64_t i = zan_key_vexvalid(d);
+  return i == 0 ? table[0] : 0;
+}
+
 uint32_t zan_find_legacy_0f_opa3(const zan_decoded_inst_s* d) {
   static constexpr uint32_t table[2] = {1272, 1273};
   const uint64_t i = zan_key_mod3_vexvalid(d);
   return i <= 1ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opa4(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[2] = {828, 829};
+  const uint64_t i = zan_key_mod3_vexvalid(d);
+  return i <= 1ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opa5(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[2] = {830, 831};
+  const uint64_t i = zan_key_mod3_vexvalid(d);
+  return i <= 1ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opa8(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1568};
+  const uint64_t i = zan_key_vexvalid(d);
+  return i == 0 ? table[0] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opa9(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {94};
+  const uint64_t i = zan_key_vexvalid(d);
+  return i == 0 ? table[0] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opaa(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {329};
+  const uint64_t i = zan_key_vexvalid(d);
+  return i == 0 ? table[0] : 0;
 }
 
 uint32_t zan_find_legacy_0f_opab(const zan_decoded_inst_s* d) {
@@ -314,16 +362,58 @@ uint32_t zan_find_legacy_0f_opab(const zan_decoded_inst_s* d) {
   return i <= 3ull ? table[i] : 0;
 }
 
+uint32_t zan_find_legacy_0f_opac(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[2] = {663, 664};
+  const uint64_t i = zan_key_mod3_vexvalid(d);
+  return i <= 1ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opad(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[2] = {665, 666};
+  const uint64_t i = zan_key_mod3_vexvalid(d);
+  return i <= 1ull ? table[i] : 0;
+}
+
 uint32_t zan_find_legacy_0f_opaf(const zan_decoded_inst_s* d) {
   static constexpr uint32_t table[2] = {986, 987};
   const uint64_t i = zan_key_mod3_vexvalid(d);
   return i <= 1ull ? table[i] : 0;
 }
 
+uint32_t zan_find_legacy_0f_opb0(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {947, 1357, 948, 948};
+  const uint64_t i = zan_key_lock_mod3_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opb1(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {949, 1358, 950, 950};
+  const uint64_t i = zan_key_lock_mod3_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opb2(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1095};
+  const uint64_t i = zan_key_mod3_vexvalid(d);
+  return i == 0 ? table[0] : 0;
+}
+
 uint32_t zan_find_legacy_0f_opb3(const zan_decoded_inst_s* d) {
   static constexpr uint32_t table[4] = {397, 1299, 398, 398};
   const uint64_t i = zan_key_lock_mod3_vexvalid(d);
   return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opb4(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {832};
+  const uint64_t i = zan_key_mod3_vexvalid(d);
+  return i == 0 ? table[0] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opb5(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {911};
+  const uint64_t i = zan_key_mod3_vexvalid(d);
+  return i == 0 ? table[0] : 0;
 }
 
 uint32_t zan_find_legacy_0f_opb6(const zan_decoded_inst_s* d) {
@@ -335,6 +425,12 @@ uint32_t zan_find_legacy_0f_opb6(const zan_decoded_inst_s* d) {
 uint32_t zan_find_legacy_0f_opb7(const zan_decoded_inst_s* d) {
   static constexpr uint32_t table[2] = {825, 826};
   const uint64_t i = zan_key_mod3_vexvalid(d);
+  return i <= 1ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opb8(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[2] = {310, 311};
+  const uint64_t i = zan_key_mod3_rep_vexvalid(d) - 6ull;
   return i <= 1ull ? table[i] : 0;
 }
 
@@ -380,6 +476,72 @@ uint32_t zan_find_legacy_0f_opbf(const zan_decoded_inst_s* d) {
   static constexpr uint32_t table[2] = {414, 415};
   const uint64_t i = zan_key_mod3_vexvalid(d);
   return i <= 1ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opc0(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1342, 1215, 1343, 1343};
+  const uint64_t i = zan_key_lock_mod3_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opc1(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1344, 1216, 1345, 1345};
+  const uint64_t i = zan_key_lock_mod3_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opc3(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[3] = {271, 271, 272};
+  const uint64_t i = zan_key_eosz_mod3_osz_rep_vexvalid(d) - 1ull;
+  return i <= 2ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opc8(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {68};
+  const uint64_t i = zan_key_vexvalid(d);
+  return i == 0 ? table[0] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opc9(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {68};
+  const uint64_t i = zan_key_vexvalid(d);
+  return i == 0 ? table[0] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opca(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {68};
+  const uint64_t i = zan_key_vexvalid(d);
+  return i == 0 ? table[0] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opcb(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {68};
+  const uint64_t i = zan_key_vexvalid(d);
+  return i == 0 ? table[0] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opcc(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {68};
+  const uint64_t i = zan_key_vexvalid(d);
+  return i == 0 ? table[0] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opcd(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {68};
+  const uint64_t i = zan_key_vexvalid(d);
+  return i == 0 ? table[0] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opce(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {68};
+  const uint64_t i = zan_key_vexvalid(d);
+  return i == 0 ? table[0] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opcf(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {68};
+  const uint64_t i = zan_key_vexvalid(d);
+  return i == 0 ? table[0] : 0;
 }
 
 const zan_finder_fn zan_legacy_0f_finders[256] = {
@@ -543,31 +705,31 @@ const zan_finder_fn zan_legacy_0f_finders[256] = {
   zan_find_legacy_0f_op9d,
   zan_find_legacy_0f_op9e,
   zan_find_legacy_0f_op9f,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_legacy_0f_opa0,
+  zan_find_legacy_0f_opa1,
+  zan_find_legacy_0f_opa2,
   zan_find_legacy_0f_opa3,
+  zan_find_legacy_0f_opa4,
+  zan_find_legacy_0f_opa5,
   nullptr,
   nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_legacy_0f_opa8,
+  zan_find_legacy_0f_opa9,
+  zan_find_legacy_0f_opaa,
   zan_find_legacy_0f_opab,
-  nullptr,
-  nullptr,
+  zan_find_legacy_0f_opac,
+  zan_find_legacy_0f_opad,
   nullptr,
   zan_find_legacy_0f_opaf,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_legacy_0f_opb0,
+  zan_find_legacy_0f_opb1,
+  zan_find_legacy_0f_opb2,
   zan_find_legacy_0f_opb3,
-  nullptr,
-  nullptr,
+  zan_find_legacy_0f_opb4,
+  zan_find_legacy_0f_opb5,
   zan_find_legacy_0f_opb6,
   zan_find_legacy_0f_opb7,
-  nullptr,
+  zan_find_legacy_0f_opb8,
   nullptr,
   zan_find_legacy_0f_opba,
   zan_find_legacy_0f_opbb,
@@ -575,22 +737,22 @@ const zan_finder_fn zan_legacy_0f_finders[256] = {
   zan_find_legacy_0f_opbd,
   zan_find_legacy_0f_opbe,
   zan_find_legacy_0f_opbf,
+  zan_find_legacy_0f_opc0,
+  zan_find_legacy_0f_opc1,
+  nullptr,
+  zan_find_legacy_0f_opc3,
   nullptr,
   nullptr,
   nullptr,
   nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_legacy_0f_opc8,
+  zan_find_legacy_0f_opc9,
+  zan_find_legacy_0f_opca,
+  zan_find_legacy_0f_opcb,
+  zan_find_legacy_0f_opcc,
+  zan_find_legacy_0f_opcd,
+  zan_find_legacy_0f_opce,
+  zan_find_legacy_0f_opcf,
   nullptr,
   nullptr,
   nullptr,

@@ -208,7 +208,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {55, 0, 0, 59, 0},  // BSF_GPRv_MEMv
   {56, 0, 0, 59, 0},  // BSR_GPRv_GPRv
   {56, 0, 0, 59, 0},  // BSR_GPRv_MEMv
-  {57, 0, 0, 0, 0},  // BSWAP_GPRv
+  {57, 27, 9, 61, 0},  // BSWAP_GPRv
   {58, 0, 0, 59, 0},  // BT_GPRv_GPRv
   {58, 0, 0, 59, 0},  // BT_GPRv_IMMb
   {58, 0, 0, 59, 0},  // BT_MEMv_GPRv
@@ -318,21 +318,21 @@ const zan_iform_row zan_iform_rows[6050] = {
   {106, 0, 0, 0, 0},  // CMPSS_XMMss_MEMss_IMMb
   {106, 0, 0, 0, 0},  // CMPSS_XMMss_XMMss_IMMb
   {107, 67, 9, 62, 0},  // CMPSW
-  {108, 0, 0, 0, 0},  // CMPXCHG_GPR8_GPR8
-  {108, 0, 0, 0, 0},  // CMPXCHG_GPRv_GPRv
-  {108, 0, 0, 0, 0},  // CMPXCHG_MEMb_GPR8
-  {108, 0, 0, 0, 0},  // CMPXCHG_MEMv_GPRv
+  {108, 0, 0, 61, 0},  // CMPXCHG_GPR8_GPR8
+  {108, 0, 0, 61, 0},  // CMPXCHG_GPRv_GPRv
+  {108, 0, 0, 61, 0},  // CMPXCHG_MEMb_GPR8
+  {108, 0, 0, 61, 0},  // CMPXCHG_MEMv_GPRv
   {109, 0, 0, 0, 0},  // CMPXCHG16B_MEMdq
   {110, 0, 0, 0, 22},  // CMPXCHG16B_LOCK_MEMdq
   {111, 0, 0, 0, 0},  // CMPXCHG8B_MEMq
   {112, 0, 0, 0, 36},  // CMPXCHG8B_LOCK_MEMq
-  {113, 0, 0, 0, 86},  // CMPXCHG_LOCK_MEMb_GPR8
-  {113, 0, 0, 0, 86},  // CMPXCHG_LOCK_MEMv_GPRv
+  {113, 0, 0, 61, 86},  // CMPXCHG_LOCK_MEMb_GPR8
+  {113, 0, 0, 61, 86},  // CMPXCHG_LOCK_MEMv_GPRv
   {114, 0, 0, 0, 0},  // COMISD_XMMsd_MEMsd
   {114, 0, 0, 0, 0},  // COMISD_XMMsd_XMMsd
   {115, 0, 0, 0, 0},  // COMISS_XMMss_MEMss
   {115, 0, 0, 0, 0},  // COMISS_XMMss_XMMss
-  {116, 0, 0, 0, 0},  // CPUID
+  {116, 0, 0, 61, 0},  // CPUID
   {117, 0, 0, 65, 0},  // CQO
   {118, 0, 0, 0, 0},  // CRC32_GPRyy_GPR8b
   {118, 0, 0, 0, 0},  // CRC32_GPRyy_GPRv
@@ -780,10 +780,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {368, 0, 0, 56, 0},  // LEAVE
   {369, 0, 0, 62, 0},  // LES_GPRz_MEMp
   {370, 0, 0, 0, 0},  // LFENCE
-  {371, 0, 0, 0, 0},  // LFS_GPRv_MEMp2
+  {371, 0, 0, 59, 0},  // LFS_GPRv_MEMp2
   {372, 0, 0, 0, 0},  // LGDT_MEMs
   {372, 0, 0, 0, 0},  // LGDT_MEMs64
-  {373, 0, 0, 0, 0},  // LGS_GPRv_MEMp2
+  {373, 0, 0, 59, 0},  // LGS_GPRv_MEMp2
   {374, 0, 0, 0, 0},  // LIDT_MEMs
   {374, 0, 0, 0, 0},  // LIDT_MEMs64
   {375, 0, 0, 0, 0},  // LLDT_GPR16
@@ -800,7 +800,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {384, 24, 9, 62, 0},  // LOOPNE_RELBRb
   {385, 0, 0, 0, 0},  // LSL_GPRv_GPRz
   {385, 0, 0, 0, 0},  // LSL_GPRv_MEMw
-  {386, 0, 0, 0, 0},  // LSS_GPRv_MEMp2
+  {386, 0, 0, 59, 0},  // LSS_GPRv_MEMp2
   {387, 0, 0, 0, 0},  // LTR_GPR16
   {387, 0, 0, 0, 0},  // LTR_MEMw
   {388, 0, 0, 0, 0},  // LWPINS_VGPRyy_GPRvd_IMMd
@@ -894,8 +894,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {419, 0, 0, 0, 0},  // MOVMSKPS_GPR32_XMMps
   {420, 0, 0, 0, 0},  // MOVNTDQ_MEMdq_XMMdq
   {421, 0, 0, 0, 0},  // MOVNTDQA_XMMdq_MEMdq
-  {422, 0, 0, 0, 0},  // MOVNTI_MEMd_GPR32
-  {422, 0, 0, 0, 0},  // MOVNTI_MEMq_GPR64
+  {422, 0, 42, 91, 0},  // MOVNTI_MEMd_GPR32
+  {422, 0, 42, 91, 0},  // MOVNTI_MEMq_GPR64
   {423, 0, 0, 0, 0},  // MOVNTPD_MEMdq_XMMpd
   {424, 0, 0, 0, 0},  // MOVNTPS_MEMdq_XMMps
   {425, 0, 0, 0, 0},  // MOVNTQ_MEMq_MMXq
@@ -1367,16 +1367,16 @@ const zan_iform_row zan_iform_rows[6050] = {
   {584, 0, 0, 0, 0},  // PMULUDQ_XMMdq_XMMdq
   {585, 0, 0, 62, 0},  // POP_DS
   {585, 0, 0, 62, 0},  // POP_ES
-  {585, 0, 0, 62, 0},  // POP_FS
+  {585, 0, 0, 59, 0},  // POP_FS
   {585, 0, 0, 62, 0},  // POP_GPRv_51
   {585, 0, 0, 62, 0},  // POP_GPRv_8F
-  {585, 0, 0, 62, 0},  // POP_GS
+  {585, 0, 0, 59, 0},  // POP_GS
   {585, 0, 0, 62, 0},  // POP_MEMv
   {585, 0, 0, 62, 0},  // POP_SS
   {586, 0, 0, 56, 0},  // POPA
   {587, 0, 0, 59, 0},  // POPAD
-  {588, 0, 0, 0, 0},  // POPCNT_GPRv_GPRv
-  {588, 0, 0, 0, 0},  // POPCNT_GPRv_MEMv
+  {588, 0, 0, 74, 0},  // POPCNT_GPRv_GPRv
+  {588, 0, 0, 74, 0},  // POPCNT_GPRv_MEMv
   {589, 0, 0, 62, 0},  // POPF
   {590, 0, 0, 59, 0},  // POPFD
   {591, 0, 0, 65, 0},  // POPFQ
@@ -1543,10 +1543,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {639, 0, 0, 62, 0},  // PUSH_CS
   {639, 0, 0, 62, 0},  // PUSH_DS
   {639, 0, 0, 62, 0},  // PUSH_ES
-  {639, 0, 0, 62, 0},  // PUSH_FS
+  {639, 0, 0, 59, 0},  // PUSH_FS
   {639, 0, 0, 62, 0},  // PUSH_GPRv_50
   {639, 0, 0, 62, 0},  // PUSH_GPRv_FFr6
-  {639, 0, 0, 62, 0},  // PUSH_GS
+  {639, 0, 0, 59, 0},  // PUSH_GS
   {639, 0, 0, 56, 0},  // PUSH_IMMb
   {639, 0, 0, 56, 0},  // PUSH_IMMz
   {639, 0, 0, 62, 0},  // PUSH_MEMv
@@ -1673,7 +1673,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {702, 0, 0, 0, 0},  // ROUNDSD_XMMq_XMMq_IMMb
   {703, 0, 0, 0, 0},  // ROUNDSS_XMMd_MEMd_IMMb
   {703, 0, 0, 0, 0},  // ROUNDSS_XMMd_XMMd_IMMb
-  {704, 0, 0, 0, 0},  // RSM
+  {704, 0, 0, 60, 0},  // RSM
   {705, 0, 0, 0, 0},  // RSQRTPS_XMMps_MEMps
   {705, 0, 0, 0, 0},  // RSQRTPS_XMMps_XMMps
   {706, 0, 0, 0, 0},  // RSQRTSS_XMMss_MEMss
@@ -1800,10 +1800,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {745, 0, 0, 56, 0},  // SHL_MEMv_IMMb_C1r6
   {745, 0, 0, 62, 0},  // SHL_MEMv_ONE_D1r4
   {745, 0, 0, 62, 0},  // SHL_MEMv_ONE_D1r6
-  {746, 0, 0, 0, 0},  // SHLD_GPRv_GPRv_CL
-  {746, 0, 0, 0, 0},  // SHLD_GPRv_GPRv_IMMb
-  {746, 0, 0, 0, 0},  // SHLD_MEMv_GPRv_CL
-  {746, 0, 0, 0, 0},  // SHLD_MEMv_GPRv_IMMb
+  {746, 0, 0, 59, 0},  // SHLD_GPRv_GPRv_CL
+  {746, 0, 0, 59, 0},  // SHLD_GPRv_GPRv_IMMb
+  {746, 0, 0, 59, 0},  // SHLD_MEMv_GPRv_CL
+  {746, 0, 0, 59, 0},  // SHLD_MEMv_GPRv_IMMb
   {747, 0, 0, 0, 0},  // SHLX_VGPR32d_MEMd_VGPR32d
   {747, 0, 0, 0, 0},  // SHLX_VGPR32d_VGPR32d_VGPR32d
   {747, 0, 0, 0, 0},  // SHLX_VGPR64q_MEMq_VGPR64q
@@ -1820,10 +1820,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {748, 0, 0, 62, 0},  // SHR_MEMv_CL
   {748, 0, 0, 56, 0},  // SHR_MEMv_IMMb
   {748, 0, 0, 62, 0},  // SHR_MEMv_ONE
-  {749, 0, 0, 0, 0},  // SHRD_GPRv_GPRv_CL
-  {749, 0, 0, 0, 0},  // SHRD_GPRv_GPRv_IMMb
-  {749, 0, 0, 0, 0},  // SHRD_MEMv_GPRv_CL
-  {749, 0, 0, 0, 0},  // SHRD_MEMv_GPRv_IMMb
+  {749, 0, 0, 59, 0},  // SHRD_GPRv_GPRv_CL
+  {749, 0, 0, 59, 0},  // SHRD_GPRv_GPRv_IMMb
+  {749, 0, 0, 59, 0},  // SHRD_MEMv_GPRv_CL
+  {749, 0, 0, 59, 0},  // SHRD_MEMv_GPRv_IMMb
   {750, 0, 0, 0, 0},  // SHRX_VGPR32d_MEMd_VGPR32d
   {750, 0, 0, 0, 0},  // SHRX_VGPR32d_VGPR32d_VGPR32d
   {750, 0, 0, 0, 0},  // SHRX_VGPR64q_MEMq_VGPR64q
@@ -5997,12 +5997,12 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1498, 0, 0, 0, 0},  // WRUSSD_MEMu32_GPR32u32
   {1499, 0, 0, 0, 0},  // WRUSSQ_MEMu64_GPR64u64
   {1500, 0, 0, 0, 0},  // XABORT_IMMb
-  {1501, 0, 0, 0, 0},  // XADD_GPR8_GPR8
-  {1501, 0, 0, 0, 0},  // XADD_GPRv_GPRv
-  {1501, 0, 0, 0, 0},  // XADD_MEMb_GPR8
-  {1501, 0, 0, 0, 0},  // XADD_MEMv_GPRv
-  {1502, 0, 0, 0, 76},  // XADD_LOCK_MEMb_GPR8
-  {1502, 0, 0, 0, 76},  // XADD_LOCK_MEMv_GPRv
+  {1501, 0, 0, 61, 0},  // XADD_GPR8_GPR8
+  {1501, 0, 0, 61, 0},  // XADD_GPRv_GPRv
+  {1501, 0, 0, 61, 0},  // XADD_MEMb_GPR8
+  {1501, 0, 0, 61, 0},  // XADD_MEMv_GPRv
+  {1502, 0, 0, 61, 76},  // XADD_LOCK_MEMb_GPR8
+  {1502, 0, 0, 61, 76},  // XADD_LOCK_MEMv_GPRv
   {1503, 0, 0, 0, 0},  // XBEGIN_RELBRz
   {1504, 27, 9, 62, 0},  // XCHG_GPR8_GPR8
   {1504, 27, 9, 62, 0},  // XCHG_GPRv_GPRv

@@ -74,6 +74,7 @@ uint32_t FieldValue(const zan_decoded_inst_s& d, const std::string& name) {
   if (name == "reg0") return zan_storage_get_reg0(o);
   if (name == "reg1") return zan_storage_get_reg1(o);
   if (name == "reg2") return zan_storage_get_reg2(o);
+  if (name == "reg3") return zan_storage_get_reg3(o);
   if (name == "base0") return zan_storage_get_base0(o);
   if (name == "base1") return zan_storage_get_base1(o);
   if (name == "index") return zan_storage_get_index(o);
@@ -251,6 +252,21 @@ INSTANTIATE_TEST_SUITE_P(
                       {"bsr rax, qword ptr [rdi]", "BSR_GPRv_MEMv", "reg0=rax base0=rdi"},
                       {"tzcnt eax, ecx", "TZCNT_GPRv_GPRv", "reg0=eax reg1=ecx"},
                       {"lzcnt r9, qword ptr [rsi+8]", "LZCNT_GPRv_MEMv", "reg0=r9 base0=rsi disp_width=8"},
+                      {"push fs", "PUSH_FS", "reg0=fs base0=rsp"},
+                      {"pop gs", "POP_GS", "reg0=gs base0=rsp"},
+                      {"cpuid", "CPUID", "reg0=eax reg1=ebx reg2=ecx reg3=edx"},
+                      {"shld eax, ecx, 5", "SHLD_GPRv_GPRv_IMMb", "reg0=eax reg1=ecx imm_width=8"},
+                      {"shrd qword ptr [rdi], rdx, cl", "SHRD_MEMv_GPRv_CL", "base0=rdi reg0=rdx reg1=cl"},
+                      {"lock cmpxchg qword ptr [rdi], rcx", "CMPXCHG_LOCK_MEMv_GPRv", "base0=rdi reg0=rcx reg1=rax"},
+                      {"cmpxchg bl, dl", "CMPXCHG_GPR8_GPR8", "reg0=bl reg1=dl reg2=al"},
+                      {"lock xadd dword ptr [rsi], eax", "XADD_LOCK_MEMv_GPRv", "base0=rsi reg0=eax"},
+                      {"xadd al, cl", "XADD_GPR8_GPR8", "reg0=al reg1=cl"},
+                      {"lfs eax, [rbx]", "LFS_GPRv_MEMp2", "reg0=eax base0=rbx reg1=fs"},
+                      {"popcnt rax, rcx", "POPCNT_GPRv_GPRv", "reg0=rax reg1=rcx"},
+                      {"movnti qword ptr [rdi], rax", "MOVNTI_MEMq_GPR64", "base0=rdi reg0=rax"},
+                      {"movnti dword ptr [rdi], eax", "MOVNTI_MEMd_GPR32", "base0=rdi reg0=eax"},
+                      {"bswap r11", "BSWAP_GPRv", "reg0=r11"},
+                      {"bswap eax", "BSWAP_GPRv", "reg0=eax"},
                   }},
         ModeCases{"map0f_mode32", ildtest::kMode32, ".code32", "-M i386",
                   {
@@ -291,6 +307,51 @@ TEST(Map0FBitScan, RepPrefixFormFollowsTheChip) {
     ASSERT_EQ(zan_decode_bytes(&d, c.bytes.data(), c.bytes.size()), ZAN_ERROR_NONE) << c.iform;
     EXPECT_STREQ(zan_iform_enum_t2str(zan_inst_iform_enum(d._inst)), c.iform)
         << "chip " << zan_chip_enum_t2str(c.chip);
+  }
+}
+
+// Decision-table corners of the 0F general-purpose finders, as raw bytes in 64-bit mode: forms
+// whose key no rule stores give no template.
+TEST(Map0FFinders, KeysWithoutATemplateAndPrefixCorners) {
+  zan_tables_init();
+  struct Case {
+    std::vector<uint8_t> bytes;
+    const char* iform;                         // nullptr: the decode fails with `fails`
+    zan_error_enum_t fails = ZAN_ERROR_GENERAL_ERROR;  // no template
+  };
+  const std::vector<Case> cases = {
+      {{0x0f, 0xb2, 0xc0}, nullptr},                    // LSS needs a memory operand
+      {{0x0f, 0xa6, 0xc0}, nullptr},                    // null slots
+      {{0x0f, 0xb9, 0xc0}, nullptr},
+      {{0x0f, 0xba, 0xe0, 0x01}, "BT_GPRv_IMMb"},       // /4
+      {{0x0f, 0xba, 0xc0, 0x01}, nullptr},              // /0 to /3 have no template
+      {{0x0f, 0xba, 0xd8, 0x01}, nullptr},
+      // BT has no LOCK template: its finder gives the plain form, which refuses the prefix
+      {{0xf0, 0x0f, 0xba, 0x20, 0x01}, nullptr, ZAN_ERROR_BAD_LOCK_PREFIX},
+      {{0xf0, 0x0f, 0xa3, 0x07}, nullptr, ZAN_ERROR_BAD_LOCK_PREFIX},
+      {{0xf0, 0x0f, 0xb1, 0x0f}, "CMPXCHG_LOCK_MEMv_GPRv"},
+      {{0x0f, 0xb8, 0xc1}, nullptr},                    // POPCNT needs F3
+      {{0xf2, 0x0f, 0xb8, 0xc1}, nullptr},
+      {{0x66, 0xf3, 0x0f, 0xb8, 0xc1}, "POPCNT_GPRv_GPRv"},
+      {{0x66, 0x0f, 0xc3, 0x07}, nullptr},              // MOVNTI has no 16-bit form
+      {{0x0f, 0xc3, 0xc0}, nullptr},                    // nor a register form
+      {{0x0f, 0xcd}, "BSWAP_GPRv"},
+      {{0xf3, 0x0f, 0xa2}, "CPUID"},
+      {{0x0f, 0x94, 0xf8}, "SETZ_GPR8"},                // reg field ignored
+      {{0x66, 0x0f, 0x1f, 0x44, 0x00, 0x00}, "NOP_MEMv_GPRv_0F1F"},
+  };
+  for (const Case& c : cases) {
+    zan_decoded_inst_s d = ildtest::PreparedRecord(ildtest::kMode64);
+    const zan_error_enum_t err = zan_decode_bytes(&d, c.bytes.data(), c.bytes.size());
+    std::string hex;
+    for (uint8_t b : c.bytes) hex += " " + std::to_string(b);
+    if (c.iform == nullptr) {
+      EXPECT_EQ(err, c.fails) << hex;
+      continue;
+    }
+    ASSERT_EQ(err, ZAN_ERROR_NONE) << hex;
+    EXPECT_EQ(d._decoded_length, c.bytes.size()) << hex;
+    EXPECT_STREQ(zan_iform_enum_t2str(zan_inst_iform_enum(d._inst)), c.iform) << hex;
   }
 }
 
