@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ild_test_util.h"
 #include "zan/templates.h"
 #include "zan/zan.h"
 
@@ -23,25 +24,12 @@ struct listed {
   std::string text;
 };
 
-std::string run(const std::string& cmd) {
-  std::string out;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (p == nullptr) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  if (pclose(p) != 0) out.clear();
-  return out;
-}
-
-bool have_tools() { return !run("as --version 2>/dev/null").empty() && !run("objdump --version 2>/dev/null").empty(); }
-
 std::vector<listed> assemble_and_list(const std::string& source, const std::string& tag) {
   const std::string dir = std::string(TOLM_BINARY_DIR) + "/format_objdump";
   std::system(("mkdir -p " + dir).c_str());
   const std::string obj = dir + "/" + tag + ".o";
   if (std::system(("as --64 -o " + obj + " " + source).c_str()) != 0) return {};
-  const std::string listing = run("objdump -d -M intel --insn-width=15 " + obj);
+  const std::string listing = ildtest::RunCommand("objdump -d -M intel --insn-width=15 " + obj);
   std::vector<listed> out;
   const std::regex line(R"(^\s*([0-9a-f]+):\t((?:[0-9a-f]{2} )+)\s*\t(.*)$)");
   std::istringstream in(listing);
@@ -141,7 +129,7 @@ bool names_implicit_operands(const zan_decoded_inst_s& d) {
 }
 
 TEST(FormatVsObjdump, OneByteMapInstructionsAgree) {
-  if (!have_tools()) GTEST_SKIP() << "GNU as and objdump are needed";
+  if (!ildtest::HaveGnuTools()) GTEST_SKIP() << "GNU as and objdump are needed";
   zan_tables_init();
   const std::string source = std::string(TOLM_SOURCE_DIR) + "/decoder/tests/data/format_64.s";
   const std::vector<listed> list = assemble_and_list(source, "format_64");

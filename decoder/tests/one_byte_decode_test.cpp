@@ -33,17 +33,6 @@ struct ModeCases {
   std::vector<Expect> cases;
 };
 
-std::string RunCommand(const std::string& cmd) {
-  std::string out;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (p == nullptr) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  if (pclose(p) != 0) out.clear();
-  return out;
-}
-
 // Bytes of each instruction of the assembled cases, in order.
 std::vector<std::vector<uint8_t>> Assemble(const ModeCases& mc) {
   const std::string dir = std::string(TOLM_BINARY_DIR) + "/one_byte_decode";
@@ -57,7 +46,7 @@ std::vector<std::vector<uint8_t>> Assemble(const ModeCases& mc) {
     f << "target:\n  nop\n";
   }
   if (std::system(("as -o " + obj + " " + src).c_str()) != 0) return {};
-  const std::string listing = RunCommand(std::string("objdump -d --insn-width=15 ") + mc.objdump_flags + " " + obj);
+  const std::string listing = ildtest::RunCommand(std::string("objdump -d --insn-width=15 ") + mc.objdump_flags + " " + obj);
   std::vector<std::vector<uint8_t>> out;
   const std::regex line(R"(^\s*[0-9a-f]+:\t((?:[0-9a-f]{2} )+)\s*\t.*$)");
   std::istringstream in(listing);
@@ -105,7 +94,7 @@ class OneByteDecode : public ::testing::TestWithParam<ModeCases> {
 };
 
 TEST_P(OneByteDecode, GivesIformAndOperands) {
-  if (RunCommand("as --version 2>/dev/null").empty() || RunCommand("objdump --version 2>/dev/null").empty()) {
+  if (!ildtest::HaveGnuTools()) {
     GTEST_SKIP() << "GNU as and objdump are needed";
   }
   const ModeCases& mc = GetParam();
