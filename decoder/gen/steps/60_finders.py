@@ -1,6 +1,7 @@
 """Template finders: from the decision rows of each (encoding space, map) to generated finder
 functions, their finder arrays and zan_finder_arrays, with every count the arrays' design states."""
 import collections
+import glob
 import os
 
 from steps import _finders as F
@@ -133,10 +134,12 @@ def run(ctx):
     arrays = []
     decls = []
     for arr in load_arrays(ctx):
-        path = ctx.data(arr["file"])
-        if not os.path.exists(path):
+        # A map's rows may be split over finders_<space>_<map>.txt and finders_<space>_<map>_<part>.txt.
+        stem = arr["file"][:-len(".txt")]
+        paths = sorted(glob.glob(ctx.data(stem + ".txt")) + glob.glob(ctx.data(stem + "_*.txt")))
+        if not paths:
             continue            # a map whose decision rows are not written yet has no array
-        finders = F.parse(ctx, path, arr["space"], arr["map"], builders)
+        finders = F.parse(ctx, paths, arr["space"], arr["map"], builders)
         for f in finders.values():
             F.expand(ctx, f)
             for r in f.rules:

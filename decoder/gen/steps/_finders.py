@@ -53,9 +53,15 @@ def _opcodes(text):
     return [int(text, 16)]
 
 
-def parse(ctx, path, space, map_, builders):
-    """Reads one finder file: returns opcode -> Finder for that (encoding space, map)."""
+def parse(ctx, paths, space, map_, builders):
+    """Reads the finder files of one (encoding space, map): returns opcode -> Finder."""
     finders = {}
+    for path in paths:
+        _parse_file(ctx, path, space, map_, builders, finders)
+    return finders
+
+
+def _parse_file(ctx, path, space, map_, builders, finders):
     fname = os.path.basename(path)
     with open(path) as f:
         for n, line in enumerate(f, 1):
@@ -86,7 +92,6 @@ def parse(ctx, path, space, map_, builders):
                     finders[op].rules.append(Rule(cond, int(index), iform, where))
             else:
                 ctx.check(False, f"{where}: unknown row kind {parts[0]}")
-    return finders
 
 
 def expand(ctx, finder):

@@ -1,6 +1,7 @@
 """C++ tables of the templates step: templates, operand templates, index list, attribute sets, flag
 records, capture chains and iform rows."""
 import collections
+import glob
 import os
 import re
 
@@ -246,10 +247,14 @@ def emit_iforms(ctx, rows_of):
     iclasses = ctx.shared["iclass"]
     iclass_num = ctx.shared["iclass_number"]
     info = {}
-    for n, line in rows_of(ctx.data("iform_info.tsv")):
-        name, cat, ext, isa = line.split("\t")
-        ctx.check(name in iclass_num or name in ctx.shared["iform_number"], f"iform_info.tsv:{n}: unknown {name}")
-        info[name] = (int(cat), int(ext), int(isa))
+    # iform_info.tsv and one iform_info_<map>.tsv per map written later; a name may appear once.
+    for path in sorted(glob.glob(ctx.data("iform_info*.tsv"))):
+        fname = os.path.basename(path)
+        for n, line in rows_of(path):
+            name, cat, ext, isa = line.split("\t")
+            ctx.check(name in iclass_num or name in ctx.shared["iform_number"], f"{fname}:{n}: unknown {name}")
+            ctx.check(name not in info, f"{fname}:{n}: {name} already has a row")
+            info[name] = (int(cat), int(ext), int(isa))
     pairs = []
     pair_of = {}
     for n, line in rows_of(ctx.data("mnemonic_pairs.tsv")):
