@@ -16,38 +16,6 @@ namespace {
 
 using namespace ildtest;
 
-struct Listed {
-  uint32_t offset = 0;
-  std::vector<uint8_t> bytes;
-  std::string text;
-};
-
-// Assembles `source` and lists each instruction objdump finds, with its bytes.
-std::vector<Listed> AssembleAndList(const std::string& source, const std::string& as_flags,
-                                    const std::string& objdump_flags, const std::string& tag) {
-  const std::string dir = std::string(TOLM_BINARY_DIR) + "/ild_objdump";
-  std::system(("mkdir -p " + dir).c_str());
-  // CTest runs the tests of one file side by side; each process assembles its own object.
-  const std::string obj = dir + "/" + tag + "." + std::to_string(getpid()) + ".o";
-  if (std::system(("as " + as_flags + " -o " + obj + " " + source).c_str()) != 0) return {};
-  const std::string listing = RunCommand("objdump -d --insn-width=15 " + objdump_flags + " " + obj);
-  std::remove(obj.c_str());
-  std::vector<Listed> out;
-  const std::regex line(R"(^\s*([0-9a-f]+):\t((?:[0-9a-f]{2} )+)\s*\t(.*)$)");
-  std::istringstream in(listing);
-  std::string s;
-  while (std::getline(in, s)) {
-    std::smatch m;
-    if (!std::regex_match(s, m, line)) continue;
-    Listed l;
-    l.offset = static_cast<uint32_t>(std::stoul(m[1], nullptr, 16));
-    l.bytes = Hex(m[2]);
-    l.text = m[3];
-    out.push_back(l);
-  }
-  return out;
-}
-
 struct ModeFile {
   const char* tag;
   const char* file;
