@@ -337,6 +337,36 @@ uint32_t zan_pattern_chain_37(zan_decoded_inst_s* d) {  // UIMMV
   return 0;
 }
 
+uint32_t zan_pattern_chain_38(zan_decoded_inst_s* d) {  // VMODRM_YMM
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vmodrm_ymm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_39(zan_decoded_inst_s* d) {  // VMODRM_XMM
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vmodrm_xmm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_40(zan_decoded_inst_s* d) {  // MODRM SE_IMM8
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_se_imm8(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_41(zan_decoded_inst_s* d) {  // SE_IMM8
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_se_imm8(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
 uint32_t zan_operand_chain_0(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
@@ -2940,6 +2970,1524 @@ uint32_t zan_operand_chain_206(zan_decoded_inst_s* d) {
   return 0;
 }
 
+uint32_t zan_operand_chain_207(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_208(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_209(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_210(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_211(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_212(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_213(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_214(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_215(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_216(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_217(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_218(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_219(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_220(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 10);
+  return 0;
+}
+
+uint32_t zan_operand_chain_221(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 3);
+  return 0;
+}
+
+uint32_t zan_operand_chain_222(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 10);
+  return 0;
+}
+
+uint32_t zan_operand_chain_223(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 3);
+  return 0;
+}
+
+uint32_t zan_operand_chain_224(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 20);
+  return 0;
+}
+
+uint32_t zan_operand_chain_225(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg1(o, 59);  // ECX
+  zan_storage_set_reg2(o, 58);  // EAX
+  zan_storage_set_reg3(o, 60);  // EDX
+  zan_nt_rflags(d);
+  zan_storage_set_reg4(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_226(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg2(o, 59);  // ECX
+  zan_storage_set_reg3(o, 58);  // EAX
+  zan_storage_set_reg4(o, 60);  // EDX
+  zan_nt_rflags(d);
+  zan_storage_set_reg5(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_227(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg1(o, 75);  // RCX
+  zan_storage_set_reg2(o, 74);  // RAX
+  zan_storage_set_reg3(o, 76);  // RDX
+  zan_nt_rflags(d);
+  zan_storage_set_reg4(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_228(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg2(o, 75);  // RCX
+  zan_storage_set_reg3(o, 74);  // RAX
+  zan_storage_set_reg4(o, 76);  // RDX
+  zan_nt_rflags(d);
+  zan_storage_set_reg5(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_229(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 17);
+  return 0;
+}
+
+uint32_t zan_operand_chain_230(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 17);
+  return 0;
+}
+
+uint32_t zan_operand_chain_231(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 18);
+  return 0;
+}
+
+uint32_t zan_operand_chain_232(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 18);
+  return 0;
+}
+
+uint32_t zan_operand_chain_233(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_n(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_rflags(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_234(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_n(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_235(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_n(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_rflags(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_236(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_n(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_237(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_238(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_se(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_239(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_240(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_241(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_242(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_243(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_se(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_244(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_245(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_246(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_247(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_248(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_249(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_250(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg1(o, 186);  // XMM0
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_251(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg2(o, 186);  // XMM0
+  zan_nt_rflags(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_252(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_253(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 14);
+  return 0;
+}
+
+uint32_t zan_operand_chain_254(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 14);
+  return 0;
+}
+
+uint32_t zan_operand_chain_255(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 15);
+  return 0;
+}
+
+uint32_t zan_operand_chain_256(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 15);
+  return 0;
+}
+
+uint32_t zan_operand_chain_257(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_258(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_259(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_260(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_261(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_262(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_263(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_264(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_265(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_266(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_267(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_268(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_269(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_270(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_271(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_272(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_273(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_274(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_275(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_276(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_277(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_278(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_279(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_280(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_281(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_282(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_283(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_284(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_285(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_286(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_rflags(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_287(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_288(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_rflags(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_289(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_290(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_bcast(o, 20);
+  return 0;
+}
+
+uint32_t zan_operand_chain_291(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_bcast(o, 20);
+  return 0;
+}
+
+uint32_t zan_operand_chain_292(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg1(o, 186);  // XMM0
+  zan_storage_set_reg2(o, 58);  // EAX
+  zan_storage_set_reg3(o, 60);  // EDX
+  zan_nt_rflags(d);
+  zan_storage_set_reg4(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_293(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg2(o, 186);  // XMM0
+  zan_storage_set_reg3(o, 58);  // EAX
+  zan_storage_set_reg4(o, 60);  // EDX
+  zan_nt_rflags(d);
+  zan_storage_set_reg5(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_294(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg1(o, 186);  // XMM0
+  zan_storage_set_reg2(o, 74);  // RAX
+  zan_storage_set_reg3(o, 76);  // RDX
+  zan_nt_rflags(d);
+  zan_storage_set_reg4(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_295(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg2(o, 186);  // XMM0
+  zan_storage_set_reg3(o, 74);  // RAX
+  zan_storage_set_reg4(o, 76);  // RDX
+  zan_nt_rflags(d);
+  zan_storage_set_reg5(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_296(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_297(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_298(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 13);
+  return 0;
+}
+
+uint32_t zan_operand_chain_299(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 13);
+  return 0;
+}
+
+uint32_t zan_operand_chain_300(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_vgpr32_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_301(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_n(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_302(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_vgpr64_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_303(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_n(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_304(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_reg3(o, 60);  // EDX
+  return 0;
+}
+
+uint32_t zan_operand_chain_305(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_reg2(o, 60);  // EDX
+  return 0;
+}
+
+uint32_t zan_operand_chain_306(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_reg3(o, 76);  // RDX
+  return 0;
+}
+
+uint32_t zan_operand_chain_307(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_reg2(o, 76);  // RDX
+  return 0;
+}
+
+uint32_t zan_operand_chain_308(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_vgpr32_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_309(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_n(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_310(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_vgpr64_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_311(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_n(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_312(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 11);
+  return 0;
+}
+
+uint32_t zan_operand_chain_313(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 11);
+  return 0;
+}
+
+uint32_t zan_operand_chain_314(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg1(o, 59);  // ECX
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_315(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg2(o, 59);  // ECX
+  zan_nt_rflags(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_316(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg1(o, 75);  // RCX
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_317(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg2(o, 75);  // RCX
+  zan_nt_rflags(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_318(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
 }  // namespace
 
 const zan_chain_fn zan_pattern_chains[6476] = {
@@ -5107,16 +6655,35 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_38,
+  zan_pattern_chain_39,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_chain_unused,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5128,6 +6695,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5153,6 +6726,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5161,14 +6738,34 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5179,6 +6776,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5187,6 +6789,14 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5200,14 +6810,85 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5216,16 +6897,30 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5234,6 +6929,15 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5255,20 +6959,92 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_17,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_chain_unused,
+  zan_pattern_chain_17,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_38,
+  zan_pattern_chain_39,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5277,12 +7053,20 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5301,6 +7085,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5313,14 +7103,44 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5334,12 +7154,34 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5356,6 +7198,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5370,10 +7216,32 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5383,24 +7251,39 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_15,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_15,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5409,28 +7292,70 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5439,29 +7364,83 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_38,
+  zan_pattern_chain_39,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_38,
+  zan_pattern_chain_39,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5475,8 +7454,26 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5487,6 +7484,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5495,12 +7497,38 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5513,12 +7541,53 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_17,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_chain_unused,
+  zan_pattern_chain_17,
+  zan_pattern_chain_15,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5532,39 +7601,107 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
+  zan_pattern_chain_39,
+  zan_pattern_chain_39,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5573,6 +7710,26 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5596,9 +7753,33 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_38,
+  zan_pattern_chain_39,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5607,6 +7788,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5632,6 +7817,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5645,9 +7832,29 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5656,10 +7863,16 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_38,
+  zan_pattern_chain_39,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5672,33 +7885,89 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_39,
+  zan_pattern_chain_39,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5716,6 +7985,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5724,15 +7999,37 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_17,
+  zan_pattern_chain_15,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5742,10 +8039,16 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5755,33 +8058,94 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
   zan_chain_unused,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5796,839 +8160,23 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -11586,16 +13134,35 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_207,
+  zan_operand_chain_208,
+  zan_operand_chain_209,
+  zan_operand_chain_210,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_215,
+  zan_operand_chain_216,
+  zan_operand_chain_217,
+  zan_operand_chain_218,
+  zan_operand_chain_219,
+  zan_operand_chain_219,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_220,
+  zan_operand_chain_221,
+  zan_operand_chain_222,
+  zan_operand_chain_223,
   zan_chain_unused,
+  zan_operand_chain_224,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -11607,6 +13174,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_225,
+  zan_operand_chain_226,
+  zan_operand_chain_225,
+  zan_operand_chain_226,
+  zan_operand_chain_227,
+  zan_operand_chain_228,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -11632,6 +13205,10 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -11640,14 +13217,34 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_229,
+  zan_operand_chain_230,
+  zan_operand_chain_231,
+  zan_operand_chain_232,
+  zan_operand_chain_212,
+  zan_operand_chain_211,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_233,
+  zan_operand_chain_233,
+  zan_operand_chain_234,
+  zan_operand_chain_234,
+  zan_operand_chain_235,
+  zan_operand_chain_236,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -11658,6 +13255,11 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_224,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -11666,6 +13268,14 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_237,
+  zan_operand_chain_238,
+  zan_operand_chain_239,
+  zan_operand_chain_240,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -11679,14 +13289,85 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_208,
+  zan_operand_chain_207,
+  zan_operand_chain_210,
+  zan_operand_chain_241,
+  zan_operand_chain_242,
+  zan_operand_chain_243,
+  zan_operand_chain_244,
+  zan_operand_chain_245,
+  zan_operand_chain_246,
+  zan_operand_chain_247,
+  zan_operand_chain_248,
+  zan_operand_chain_249,
+  zan_operand_chain_212,
+  zan_operand_chain_211,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_237,
+  zan_operand_chain_238,
+  zan_operand_chain_239,
+  zan_operand_chain_240,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_operand_chain_254,
+  zan_operand_chain_255,
+  zan_operand_chain_256,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_211,
+  zan_operand_chain_213,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_237,
+  zan_operand_chain_238,
+  zan_operand_chain_239,
+  zan_operand_chain_240,
+  zan_operand_chain_261,
+  zan_operand_chain_262,
+  zan_operand_chain_263,
+  zan_operand_chain_264,
+  zan_operand_chain_237,
+  zan_operand_chain_238,
+  zan_operand_chain_239,
+  zan_operand_chain_240,
+  zan_operand_chain_261,
+  zan_operand_chain_262,
+  zan_operand_chain_263,
+  zan_operand_chain_264,
+  zan_operand_chain_207,
+  zan_operand_chain_208,
+  zan_operand_chain_209,
+  zan_operand_chain_210,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_207,
+  zan_operand_chain_208,
+  zan_operand_chain_209,
+  zan_operand_chain_210,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_217,
+  zan_operand_chain_218,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -11695,16 +13376,30 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_265,
+  zan_operand_chain_266,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -11713,6 +13408,15 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_252,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -11734,20 +13438,92 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_220,
+  zan_operand_chain_222,
+  zan_operand_chain_221,
+  zan_operand_chain_223,
+  zan_operand_chain_252,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_267,
+  zan_operand_chain_268,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_237,
+  zan_operand_chain_238,
+  zan_operand_chain_239,
+  zan_operand_chain_240,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
+  zan_operand_chain_237,
+  zan_operand_chain_238,
+  zan_operand_chain_239,
+  zan_operand_chain_240,
+  zan_operand_chain_261,
+  zan_operand_chain_262,
+  zan_operand_chain_263,
+  zan_operand_chain_264,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_269,
+  zan_operand_chain_270,
   zan_chain_unused,
+  zan_operand_chain_252,
+  zan_operand_chain_257,
+  zan_operand_chain_271,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_211,
+  zan_operand_chain_213,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_272,
+  zan_operand_chain_219,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -11756,12 +13532,20 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_233,
+  zan_operand_chain_233,
+  zan_operand_chain_234,
+  zan_operand_chain_234,
+  zan_operand_chain_235,
+  zan_operand_chain_236,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -11780,6 +13564,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_207,
+  zan_operand_chain_208,
+  zan_operand_chain_209,
+  zan_operand_chain_210,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -11792,14 +13582,44 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_265,
+  zan_operand_chain_273,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_237,
+  zan_operand_chain_238,
+  zan_operand_chain_239,
+  zan_operand_chain_240,
+  zan_operand_chain_237,
+  zan_operand_chain_238,
+  zan_operand_chain_239,
+  zan_operand_chain_240,
+  zan_operand_chain_261,
+  zan_operand_chain_262,
+  zan_operand_chain_263,
+  zan_operand_chain_264,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_274,
+  zan_operand_chain_274,
+  zan_operand_chain_275,
+  zan_operand_chain_275,
+  zan_operand_chain_276,
+  zan_operand_chain_277,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -11813,12 +13633,34 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_237,
+  zan_operand_chain_238,
+  zan_operand_chain_261,
+  zan_operand_chain_262,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
   zan_chain_unused,
+  zan_operand_chain_212,
+  zan_operand_chain_211,
+  zan_operand_chain_208,
+  zan_operand_chain_207,
+  zan_operand_chain_210,
+  zan_operand_chain_209,
+  zan_operand_chain_215,
+  zan_operand_chain_216,
+  zan_operand_chain_217,
+  zan_operand_chain_218,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -11835,6 +13677,10 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -11849,10 +13695,32 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_278,
+  zan_operand_chain_278,
+  zan_operand_chain_279,
+  zan_operand_chain_279,
+  zan_operand_chain_280,
+  zan_operand_chain_281,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_208,
+  zan_operand_chain_207,
+  zan_operand_chain_210,
+  zan_operand_chain_241,
+  zan_operand_chain_237,
+  zan_operand_chain_238,
+  zan_operand_chain_239,
+  zan_operand_chain_240,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -11862,24 +13730,39 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_252,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_282,
+  zan_operand_chain_282,
+  zan_operand_chain_283,
+  zan_operand_chain_283,
+  zan_operand_chain_284,
+  zan_operand_chain_285,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -11888,28 +13771,70 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_207,
+  zan_operand_chain_208,
+  zan_operand_chain_209,
+  zan_operand_chain_210,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_207,
+  zan_operand_chain_208,
+  zan_operand_chain_209,
+  zan_operand_chain_210,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_286,
+  zan_operand_chain_287,
+  zan_operand_chain_288,
+  zan_operand_chain_289,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_207,
+  zan_operand_chain_208,
+  zan_operand_chain_209,
+  zan_operand_chain_210,
+  zan_operand_chain_237,
+  zan_operand_chain_238,
+  zan_operand_chain_261,
+  zan_operand_chain_262,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_290,
+  zan_operand_chain_291,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -11918,29 +13843,83 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_265,
+  zan_operand_chain_273,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_242,
+  zan_operand_chain_243,
+  zan_operand_chain_244,
+  zan_operand_chain_245,
+  zan_operand_chain_246,
+  zan_operand_chain_247,
+  zan_operand_chain_248,
+  zan_operand_chain_249,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_237,
+  zan_operand_chain_238,
+  zan_operand_chain_239,
+  zan_operand_chain_240,
+  zan_operand_chain_261,
+  zan_operand_chain_262,
+  zan_operand_chain_263,
+  zan_operand_chain_264,
+  zan_operand_chain_286,
+  zan_operand_chain_287,
+  zan_operand_chain_288,
+  zan_operand_chain_289,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_207,
+  zan_operand_chain_208,
+  zan_operand_chain_209,
+  zan_operand_chain_210,
+  zan_operand_chain_272,
+  zan_operand_chain_219,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_272,
+  zan_operand_chain_219,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_237,
+  zan_operand_chain_238,
+  zan_operand_chain_239,
+  zan_operand_chain_240,
+  zan_operand_chain_261,
+  zan_operand_chain_262,
+  zan_operand_chain_263,
+  zan_operand_chain_264,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -11954,8 +13933,26 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_207,
+  zan_operand_chain_208,
+  zan_operand_chain_209,
+  zan_operand_chain_210,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_237,
+  zan_operand_chain_238,
+  zan_operand_chain_239,
+  zan_operand_chain_240,
+  zan_operand_chain_261,
+  zan_operand_chain_262,
+  zan_operand_chain_263,
+  zan_operand_chain_264,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -11966,6 +13963,11 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_265,
+  zan_operand_chain_273,
+  zan_operand_chain_252,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -11974,12 +13976,38 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_208,
+  zan_operand_chain_207,
+  zan_operand_chain_210,
+  zan_operand_chain_241,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -11992,12 +14020,53 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_292,
+  zan_operand_chain_293,
+  zan_operand_chain_292,
+  zan_operand_chain_293,
+  zan_operand_chain_294,
+  zan_operand_chain_295,
+  zan_operand_chain_269,
+  zan_operand_chain_270,
+  zan_operand_chain_269,
+  zan_operand_chain_270,
+  zan_operand_chain_237,
+  zan_operand_chain_238,
+  zan_operand_chain_261,
+  zan_operand_chain_262,
+  zan_operand_chain_252,
+  zan_operand_chain_207,
+  zan_operand_chain_208,
+  zan_operand_chain_209,
+  zan_operand_chain_210,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_296,
   zan_chain_unused,
+  zan_operand_chain_258,
+  zan_operand_chain_257,
+  zan_operand_chain_269,
+  zan_operand_chain_297,
+  zan_operand_chain_298,
+  zan_operand_chain_299,
+  zan_operand_chain_207,
+  zan_operand_chain_208,
+  zan_operand_chain_209,
+  zan_operand_chain_210,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_269,
+  zan_operand_chain_270,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -12011,39 +14080,107 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_300,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_303,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_300,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_303,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
+  zan_operand_chain_272,
+  zan_operand_chain_219,
+  zan_operand_chain_257,
+  zan_operand_chain_271,
+  zan_operand_chain_257,
+  zan_operand_chain_271,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_304,
+  zan_operand_chain_304,
+  zan_operand_chain_305,
+  zan_operand_chain_305,
+  zan_operand_chain_306,
+  zan_operand_chain_307,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_237,
+  zan_operand_chain_238,
+  zan_operand_chain_239,
+  zan_operand_chain_240,
+  zan_operand_chain_261,
+  zan_operand_chain_262,
+  zan_operand_chain_263,
+  zan_operand_chain_264,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_237,
+  zan_operand_chain_238,
+  zan_operand_chain_239,
+  zan_operand_chain_240,
+  zan_operand_chain_261,
+  zan_operand_chain_262,
+  zan_operand_chain_263,
+  zan_operand_chain_264,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_237,
+  zan_operand_chain_238,
+  zan_operand_chain_239,
+  zan_operand_chain_240,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_213,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_265,
+  zan_operand_chain_273,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -12052,6 +14189,26 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_308,
+  zan_operand_chain_308,
+  zan_operand_chain_309,
+  zan_operand_chain_309,
+  zan_operand_chain_310,
+  zan_operand_chain_311,
+  zan_operand_chain_308,
+  zan_operand_chain_308,
+  zan_operand_chain_309,
+  zan_operand_chain_309,
+  zan_operand_chain_310,
+  zan_operand_chain_311,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_215,
+  zan_operand_chain_216,
+  zan_operand_chain_217,
+  zan_operand_chain_218,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -12075,9 +14232,33 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_272,
+  zan_operand_chain_219,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_312,
+  zan_operand_chain_313,
+  zan_operand_chain_298,
+  zan_operand_chain_299,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_208,
+  zan_operand_chain_207,
+  zan_operand_chain_210,
+  zan_operand_chain_241,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -12086,6 +14267,10 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -12111,6 +14296,8 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_207,
+  zan_operand_chain_208,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -12124,9 +14311,29 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_314,
+  zan_operand_chain_315,
+  zan_operand_chain_314,
+  zan_operand_chain_315,
+  zan_operand_chain_316,
+  zan_operand_chain_317,
+  zan_operand_chain_215,
+  zan_operand_chain_216,
+  zan_operand_chain_217,
+  zan_operand_chain_218,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -12135,10 +14342,16 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_265,
+  zan_operand_chain_273,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_219,
+  zan_operand_chain_219,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -12151,33 +14364,89 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_265,
+  zan_operand_chain_273,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_286,
+  zan_operand_chain_287,
+  zan_operand_chain_288,
+  zan_operand_chain_289,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_267,
+  zan_operand_chain_268,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_300,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_303,
+  zan_operand_chain_272,
+  zan_operand_chain_219,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_265,
+  zan_operand_chain_273,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -12195,6 +14464,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_233,
+  zan_operand_chain_233,
+  zan_operand_chain_234,
+  zan_operand_chain_234,
+  zan_operand_chain_235,
+  zan_operand_chain_236,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -12203,15 +14478,37 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_216,
+  zan_operand_chain_215,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_237,
+  zan_operand_chain_238,
+  zan_operand_chain_239,
+  zan_operand_chain_240,
+  zan_operand_chain_261,
+  zan_operand_chain_262,
+  zan_operand_chain_263,
+  zan_operand_chain_264,
+  zan_operand_chain_237,
+  zan_operand_chain_238,
+  zan_operand_chain_239,
+  zan_operand_chain_240,
+  zan_operand_chain_261,
+  zan_operand_chain_262,
+  zan_operand_chain_263,
+  zan_operand_chain_264,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -12221,10 +14518,16 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_269,
+  zan_operand_chain_270,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -12234,33 +14537,94 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_237,
+  zan_operand_chain_238,
+  zan_operand_chain_239,
+  zan_operand_chain_240,
+  zan_operand_chain_261,
+  zan_operand_chain_262,
+  zan_operand_chain_263,
+  zan_operand_chain_264,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_207,
+  zan_operand_chain_208,
+  zan_operand_chain_209,
+  zan_operand_chain_210,
+  zan_operand_chain_237,
+  zan_operand_chain_238,
+  zan_operand_chain_239,
+  zan_operand_chain_240,
   zan_chain_unused,
+  zan_operand_chain_237,
+  zan_operand_chain_238,
+  zan_operand_chain_239,
+  zan_operand_chain_240,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_252,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_269,
+  zan_operand_chain_318,
+  zan_operand_chain_267,
+  zan_operand_chain_268,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_274,
+  zan_operand_chain_274,
+  zan_operand_chain_275,
+  zan_operand_chain_275,
+  zan_operand_chain_276,
+  zan_operand_chain_277,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
+  zan_operand_chain_212,
+  zan_operand_chain_211,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_217,
+  zan_operand_chain_218,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_213,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -12275,839 +14639,23 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_265,
+  zan_operand_chain_273,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_265,
+  zan_operand_chain_273,
+  zan_operand_chain_208,
+  zan_operand_chain_210,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,

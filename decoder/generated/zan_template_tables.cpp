@@ -2169,16 +2169,35 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 0, 0, 4870, 1248, 0},  // 2164 VPMOVZXDQ_XMMdq_XMMq
+  {2, 3, 0, 0, 0, 4869, 1250, 0},  // 2165 VPMOVZXDQ_XMMdq_MEMq
+  {2, 3, 0, 0, 0, 4876, 1252, 0},  // 2166 VPMOVZXDQ_YMMqq_XMMdq
+  {2, 3, 0, 0, 0, 4875, 1254, 0},  // 2167 VPMOVZXDQ_YMMqq_MEMdq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 4216, 1256, 0},  // 2173 VPERMILPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4217, 1259, 0},  // 2174 VPERMILPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4228, 1262, 0},  // 2175 VPERMILPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4229, 1265, 0},  // 2176 VPERMILPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4214, 1268, 0},  // 2177 VPERMILPS_XMMdq_MEMdq_IMMb
+  {3, 3, 0, 0, 0, 4215, 1271, 0},  // 2178 VPERMILPS_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 4226, 1274, 0},  // 2179 VPERMILPS_YMMqq_MEMqq_IMMb
+  {3, 3, 0, 0, 0, 4227, 1277, 0},  // 2180 VPERMILPS_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 3161, 1280, 40},  // 2181 VGATHERQPS_XMMf32_MEMdq_XMMi32_VL256
+  {3, 3, 0, 0, 0, 3162, 1283, 40},  // 2182 VGATHERQPS_XMMf32_MEMq_XMMi32_VL128
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 0, 0, 2094, 1286, 0},  // 2187 VBROADCASTSS_XMMdq_MEMd
+  {2, 3, 0, 0, 0, 2100, 1288, 0},  // 2188 VBROADCASTSS_YMMqq_MEMd
+  {2, 3, 0, 0, 0, 2095, 1290, 0},  // 2189 VBROADCASTSS_XMMdq_XMMdq
+  {2, 3, 0, 0, 0, 2101, 1292, 0},  // 2190 VBROADCASTSS_YMMqq_XMMdq
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 0, 0, 2064, 1294, 0},  // 2192 VBROADCASTF128_YMMqq_MEMdq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2190,6 +2209,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {7, 3, 0, 0, 89, 4006, 1296, 0},  // 2204 VPCMPESTRI_XMMdq_MEMdq_IMMb
+  {7, 3, 0, 0, 89, 4007, 1303, 0},  // 2205 VPCMPESTRI_XMMdq_XMMdq_IMMb
+  {7, 3, 0, 0, 89, 4006, 1296, 0},  // 2206 VPCMPESTRI_XMMdq_MEMdq_IMMb
+  {7, 3, 0, 0, 89, 4007, 1303, 0},  // 2207 VPCMPESTRI_XMMdq_XMMdq_IMMb
+  {7, 3, 0, 0, 89, 4006, 1310, 0},  // 2208 VPCMPESTRI_XMMdq_MEMdq_IMMb
+  {7, 3, 0, 0, 89, 4007, 1317, 0},  // 2209 VPCMPESTRI_XMMdq_XMMdq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2215,6 +2240,10 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 2692, 1324, 0},  // 2235 VFMADDSUB231PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2693, 1327, 0},  // 2236 VFMADDSUB231PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2698, 1330, 0},  // 2237 VFMADDSUB231PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2699, 1333, 0},  // 2238 VFMADDSUB231PD_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2223,14 +2252,34 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 5162, 1336, 0},  // 2247 VPSIGND_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5163, 1339, 0},  // 2248 VPSIGND_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5164, 1342, 0},  // 2249 VPSIGND_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5165, 1345, 0},  // 2250 VPSIGND_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 0, 0, 3888, 1348, 0},  // 2255 VPBROADCASTB_XMMdq_MEMb
+  {2, 3, 0, 0, 0, 3889, 1350, 0},  // 2256 VPBROADCASTB_XMMdq_XMMb
+  {2, 3, 0, 0, 0, 3893, 1352, 0},  // 2257 VPBROADCASTB_YMMqq_MEMb
+  {2, 3, 0, 0, 0, 3894, 1354, 0},  // 2258 VPBROADCASTB_YMMqq_XMMb
+  {3, 3, 0, 0, 0, 1973, 1356, 0},  // 2259 VAESDEC_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 1972, 1359, 0},  // 2260 VAESDEC_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3014, 1362, 0},  // 2261 VFNMSUB132PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3015, 1365, 0},  // 2262 VFNMSUB132PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3020, 1368, 0},  // 2263 VFNMSUB132PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3021, 1371, 0},  // 2264 VFNMSUB132PS_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 92, 171, 1374, 0},  // 2269 BLSMSK_VGPR32d_MEMd
+  {3, 3, 0, 0, 92, 171, 1374, 0},  // 2270 BLSMSK_VGPR32d_MEMd
+  {3, 3, 0, 0, 92, 172, 1377, 0},  // 2271 BLSMSK_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 92, 172, 1377, 0},  // 2272 BLSMSK_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 92, 173, 1380, 0},  // 2273 BLSMSK_VGPR64q_MEMq
+  {3, 3, 0, 0, 92, 174, 1383, 0},  // 2274 BLSMSK_VGPR64q_VGPR64q
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2241,6 +2290,11 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 0, 0, 2075, 1294, 0},  // 2285 VBROADCASTI128_YMMqq_MEMdq
+  {3, 3, 0, 0, 0, 2858, 1362, 0},  // 2286 VFMSUBADD231PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2859, 1365, 0},  // 2287 VFMSUBADD231PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2864, 1368, 0},  // 2288 VFMSUBADD231PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2865, 1371, 0},  // 2289 VFMSUBADD231PS_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2249,6 +2303,14 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 2892, 1386, 41},  // 2298 VFMSUBSD_XMMdq_XMMdq_MEMq_XMMdq
+  {4, 3, 0, 0, 0, 2895, 1390, 41},  // 2299 VFMSUBSD_XMMdq_XMMdq_XMMq_XMMdq
+  {4, 3, 0, 0, 0, 2893, 1394, 41},  // 2300 VFMSUBSD_XMMdq_XMMdq_XMMdq_MEMq
+  {4, 3, 0, 0, 0, 2894, 1398, 41},  // 2301 VFMSUBSD_XMMdq_XMMdq_XMMdq_XMMq
+  {3, 3, 0, 0, 0, 2818, 1362, 0},  // 2302 VFMSUBADD132PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2819, 1365, 0},  // 2303 VFMSUBADD132PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2824, 1368, 0},  // 2304 VFMSUBADD132PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2825, 1371, 0},  // 2305 VFMSUBADD132PS_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2262,14 +2324,85 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 0, 0, 3644, 1402, 0},  // 2319 VPABSD_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 3645, 1404, 0},  // 2320 VPABSD_XMMdq_XMMdq
+  {2, 3, 0, 0, 0, 3650, 1406, 0},  // 2321 VPABSD_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 3651, 1408, 0},  // 2322 VPABSD_YMMqq_YMMqq
+  {5, 3, 0, 0, 0, 4182, 1410, 0},  // 2323 VPERMIL2PD_XMMdq_XMMdq_MEMdq_XMMdq_IMMb
+  {5, 3, 0, 0, 0, 4184, 1415, 0},  // 2324 VPERMIL2PD_XMMdq_XMMdq_XMMdq_XMMdq_IMMb
+  {5, 3, 0, 0, 0, 4185, 1420, 0},  // 2325 VPERMIL2PD_YMMqq_YMMqq_MEMqq_YMMqq_IMMb
+  {5, 3, 0, 0, 0, 4187, 1425, 0},  // 2326 VPERMIL2PD_YMMqq_YMMqq_YMMqq_YMMqq_IMMb
+  {5, 3, 0, 0, 0, 4183, 1430, 0},  // 2327 VPERMIL2PD_XMMdq_XMMdq_XMMdq_MEMdq_IMMb
+  {5, 3, 0, 0, 0, 4184, 1435, 0},  // 2328 VPERMIL2PD_XMMdq_XMMdq_XMMdq_XMMdq_IMMb
+  {5, 3, 0, 0, 0, 4186, 1440, 0},  // 2329 VPERMIL2PD_YMMqq_YMMqq_YMMqq_MEMqq_IMMb
+  {5, 3, 0, 0, 0, 4187, 1445, 0},  // 2330 VPERMIL2PD_YMMqq_YMMqq_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 1979, 1356, 0},  // 2331 VAESENCLAST_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 1978, 1359, 0},  // 2332 VAESENCLAST_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2548, 1324, 0},  // 2333 VFMADD132PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2549, 1327, 0},  // 2334 VFMADD132PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2554, 1330, 0},  // 2335 VFMADD132PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2555, 1333, 0},  // 2336 VFMADD132PD_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 2952, 1450, 41},  // 2341 VFNMADD213SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2953, 1453, 41},  // 2342 VFNMADD213SS_XMMdq_XMMd_XMMd
+  {5, 3, 0, 0, 89, 4052, 1456, 0},  // 2343 VPCMPISTRM_XMMdq_MEMdq_IMMb
+  {5, 3, 0, 0, 89, 4053, 1461, 0},  // 2344 VPCMPISTRM_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 2648, 1466, 41},  // 2345 VFMADDSS_XMMdq_XMMdq_MEMd_XMMdq
+  {4, 3, 0, 0, 0, 2649, 1470, 41},  // 2346 VFMADDSS_XMMdq_XMMdq_XMMd_XMMdq
+  {4, 3, 0, 0, 0, 2650, 1474, 41},  // 2347 VFMADDSS_XMMdq_XMMdq_XMMdq_MEMd
+  {4, 3, 0, 0, 0, 2651, 1478, 41},  // 2348 VFMADDSS_XMMdq_XMMdq_XMMdq_XMMd
+  {3, 3, 0, 0, 0, 745, 1482, 0},  // 2349 KSHIFTLQ_MASKmskw_MASKmskw_IMM8_AVX512
+  {2, 3, 0, 0, 0, 3933, 1485, 0},  // 2350 VPBROADCASTW_XMMdq_MEMw
+  {2, 3, 0, 0, 0, 3934, 1487, 0},  // 2351 VPBROADCASTW_XMMdq_XMMw
+  {2, 3, 0, 0, 0, 3938, 1489, 0},  // 2352 VPBROADCASTW_YMMqq_MEMw
+  {2, 3, 0, 0, 0, 3939, 1491, 0},  // 2353 VPBROADCASTW_YMMqq_XMMw
+  {4, 3, 0, 0, 0, 5744, 1493, 41},  // 2354 VROUNDSS_XMMdq_XMMdq_MEMd_IMMb
+  {4, 3, 0, 0, 0, 5745, 1497, 41},  // 2355 VROUNDSS_XMMdq_XMMdq_XMMd_IMMb
+  {3, 3, 0, 0, 0, 3250, 1501, 0},  // 2356 VMASKMOVPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3251, 1504, 0},  // 2357 VMASKMOVPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3248, 1507, 0},  // 2358 VMASKMOVPD_MEMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3249, 1510, 0},  // 2359 VMASKMOVPD_MEMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4573, 1513, 0},  // 2360 VPMINSB_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4574, 1516, 0},  // 2361 VPMINSB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4579, 1519, 0},  // 2362 VPMINSB_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4580, 1522, 0},  // 2363 VPMINSB_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2880, 1525, 0},  // 2364 VFMSUBPD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2882, 1529, 0},  // 2365 VFMSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2881, 1533, 0},  // 2366 VFMSUBPD_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2882, 1537, 0},  // 2367 VFMSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2883, 1541, 0},  // 2368 VFMSUBPD_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2885, 1545, 0},  // 2369 VFMSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2884, 1549, 0},  // 2370 VFMSUBPD_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2885, 1553, 0},  // 2371 VFMSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2990, 1557, 0},  // 2372 VFNMADDPS_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2992, 1561, 0},  // 2373 VFNMADDPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2991, 1565, 0},  // 2374 VFNMADDPS_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2992, 1569, 0},  // 2375 VFNMADDPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2993, 1573, 0},  // 2376 VFNMADDPS_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2995, 1577, 0},  // 2377 VFNMADDPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2994, 1581, 0},  // 2378 VFNMADDPS_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2995, 1585, 0},  // 2379 VFNMADDPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 4850, 1589, 0},  // 2380 VPMOVZXBQ_XMMdq_XMMw
+  {2, 3, 0, 0, 0, 4849, 1591, 0},  // 2381 VPMOVZXBQ_XMMdq_MEMw
+  {2, 3, 0, 0, 0, 4856, 1593, 0},  // 2382 VPMOVZXBQ_YMMqq_XMMd
+  {2, 3, 0, 0, 0, 4855, 1595, 0},  // 2383 VPMOVZXBQ_YMMqq_MEMd
+  {3, 3, 0, 0, 0, 4563, 1597, 0},  // 2384 VPMAXUW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4564, 1600, 0},  // 2385 VPMAXUW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4567, 1603, 0},  // 2386 VPMAXUW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4568, 1606, 0},  // 2387 VPMAXUW_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 4765, 1609, 0},  // 2388 VPMOVSXDQ_XMMdq_XMMq
+  {2, 3, 0, 0, 0, 4764, 1611, 0},  // 2389 VPMOVSXDQ_XMMdq_MEMq
+  {2, 3, 0, 0, 0, 4771, 1613, 0},  // 2390 VPMOVSXDQ_YMMqq_XMMdq
+  {2, 3, 0, 0, 0, 4770, 1615, 0},  // 2391 VPMOVSXDQ_YMMqq_MEMdq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 4238, 1617, 0},  // 2396 VPERMPD_YMMqq_MEMqq_IMMb
+  {3, 3, 0, 0, 0, 4239, 1620, 0},  // 2397 VPERMPD_YMMqq_YMMqq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2278,16 +2411,30 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 5158, 1513, 0},  // 2406 VPSIGNB_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5159, 1516, 0},  // 2407 VPSIGNB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5160, 1519, 0},  // 2408 VPSIGNB_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5161, 1522, 0},  // 2409 VPSIGNB_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 2614, 1362, 0},  // 2414 VFMADD231PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2615, 1365, 0},  // 2415 VFMADD231PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2620, 1368, 0},  // 2416 VFMADD231PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2621, 1371, 0},  // 2417 VFMADD231PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3070, 1362, 0},  // 2418 VFNMSUB231PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3071, 1365, 0},  // 2419 VFNMSUB231PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3076, 1368, 0},  // 2420 VFNMSUB231PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3077, 1371, 0},  // 2421 VFNMSUB231PS_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 3226, 1623, 0},  // 2428 VINSERTI128_YMMqq_YMMqq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 3227, 1627, 0},  // 2429 VINSERTI128_YMMqq_YMMqq_XMMdq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2296,6 +2443,15 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 748, 1482, 0},  // 2438 KSHIFTRD_MASKmskw_MASKmskw_IMM8_AVX512
+  {3, 3, 0, 0, 0, 2900, 1324, 0},  // 2439 VFNMADD132PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2901, 1327, 0},  // 2440 VFNMADD132PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2906, 1330, 0},  // 2441 VFNMADD132PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2907, 1333, 0},  // 2442 VFNMADD132PD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4511, 1336, 0},  // 2443 VPMAXSD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4512, 1339, 0},  // 2444 VPMAXSD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4517, 1342, 0},  // 2445 VPMAXSD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4518, 1345, 0},  // 2446 VPMAXSD_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2317,20 +2473,92 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 0, 0, 3901, 1631, 0},  // 2468 VPBROADCASTD_XMMdq_MEMd
+  {2, 3, 0, 0, 0, 3902, 1633, 0},  // 2469 VPBROADCASTD_XMMdq_XMMd
+  {2, 3, 0, 0, 0, 3906, 1635, 0},  // 2470 VPBROADCASTD_YMMqq_MEMd
+  {2, 3, 0, 0, 0, 3907, 1637, 0},  // 2471 VPBROADCASTD_YMMqq_XMMd
+  {3, 3, 0, 0, 0, 747, 1482, 0},  // 2472 KSHIFTRB_MASKmskw_MASKmskw_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 2724, 1324, 0},  // 2474 VFMSUB132PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2725, 1327, 0},  // 2475 VFMSUB132PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2730, 1330, 0},  // 2476 VFMSUB132PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2731, 1333, 0},  // 2477 VFMSUB132PD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2514, 1639, 0},  // 2478 VEXTRACTI128_MEMdq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 2515, 1642, 0},  // 2479 VEXTRACTI128_XMMdq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 2928, 1324, 0},  // 2480 VFNMADD213PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2929, 1327, 0},  // 2481 VFNMADD213PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2934, 1330, 0},  // 2482 VFNMADD213PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2935, 1333, 0},  // 2483 VFNMADD213PD_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 3104, 1466, 41},  // 2484 VFNMSUBSS_XMMdq_XMMdq_MEMd_XMMdq
+  {4, 3, 0, 0, 0, 3105, 1470, 41},  // 2485 VFNMSUBSS_XMMdq_XMMdq_XMMd_XMMdq
+  {4, 3, 0, 0, 0, 3106, 1474, 41},  // 2486 VFNMSUBSS_XMMdq_XMMdq_XMMdq_MEMd
+  {4, 3, 0, 0, 0, 3107, 1478, 41},  // 2487 VFNMSUBSS_XMMdq_XMMdq_XMMdq_XMMd
+  {3, 3, 0, 0, 0, 4473, 1645, 0},  // 2488 VPMADDUBSW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4474, 1648, 0},  // 2489 VPMADDUBSW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4479, 1651, 0},  // 2490 VPMADDUBSW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4480, 1654, 0},  // 2491 VPMADDUBSW_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 4547, 1657, 0},  // 2498 VPMAXUD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4548, 1660, 0},  // 2499 VPMAXUD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4551, 1663, 0},  // 2500 VPMAXUD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4552, 1666, 0},  // 2501 VPMAXUD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3060, 1324, 0},  // 2502 VFNMSUB231PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3061, 1327, 0},  // 2503 VFNMSUB231PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3066, 1330, 0},  // 2504 VFNMSUB231PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3067, 1333, 0},  // 2505 VFNMSUB231PD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2734, 1362, 0},  // 2506 VFMSUB132PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2735, 1365, 0},  // 2507 VFMSUB132PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2740, 1368, 0},  // 2508 VFMSUB132PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2741, 1371, 0},  // 2509 VFMSUB132PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2780, 1324, 0},  // 2510 VFMSUB231PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2781, 1327, 0},  // 2511 VFMSUB231PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2786, 1330, 0},  // 2512 VFMSUB231PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2787, 1333, 0},  // 2513 VFMSUB231PD_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 3094, 1557, 0},  // 2515 VFNMSUBPS_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 3096, 1561, 0},  // 2516 VFNMSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 3095, 1565, 0},  // 2517 VFNMSUBPS_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 3096, 1569, 0},  // 2518 VFNMSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 3097, 1573, 0},  // 2519 VFNMSUBPS_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 3099, 1577, 0},  // 2520 VFNMSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 3098, 1581, 0},  // 2521 VFNMSUBPS_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 3099, 1585, 0},  // 2522 VFNMSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 3024, 1669, 41},  // 2524 VFNMSUB132SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 3025, 1672, 41},  // 2525 VFNMSUB132SD_XMMdq_XMMq_XMMq
+  {3, 3, 0, 0, 0, 2572, 1450, 41},  // 2526 VFMADD132SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2573, 1453, 41},  // 2527 VFMADD132SS_XMMdq_XMMd_XMMd
+  {3, 3, 0, 0, 0, 2744, 1669, 41},  // 2528 VFMSUB132SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2745, 1672, 41},  // 2529 VFMSUB132SD_XMMdq_XMMq_XMMq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 4330, 1675, 0},  // 2534 VPEXTRW_MEMw_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 4326, 1678, 0},  // 2535 VPEXTRW_GPR32d_XMMdq_IMMb_15
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 746, 1482, 0},  // 2537 KSHIFTLW_MASKmskw_MASKmskw_IMM8_AVX512
+  {4, 3, 0, 0, 0, 4410, 1681, 0},  // 2538 VPINSRB_XMMdq_XMMdq_MEMb_IMMb
+  {4, 3, 0, 0, 0, 4409, 1685, 0},  // 2539 VPINSRB_XMMdq_XMMdq_GPR32d_IMMb
+  {3, 3, 0, 0, 0, 4393, 1336, 0},  // 2540 VPHSUBD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4394, 1339, 0},  // 2541 VPHSUBD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4395, 1342, 0},  // 2542 VPHSUBD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4396, 1345, 0},  // 2543 VPHSUBD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2672, 1324, 0},  // 2544 VFMADDSUB213PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2673, 1327, 0},  // 2545 VFMADDSUB213PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2678, 1330, 0},  // 2546 VFMADDSUB213PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2679, 1333, 0},  // 2547 VFMADDSUB213PD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4499, 1689, 0},  // 2548 VPMASKMOVQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4500, 1692, 0},  // 2549 VPMASKMOVQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4497, 1695, 0},  // 2550 VPMASKMOVQ_MEMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4498, 1698, 0},  // 2551 VPMASKMOVQ_MEMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3144, 1701, 40},  // 2552 VGATHERDPS_YMMf32_MEMqq_YMMi32_VL256
+  {3, 3, 0, 0, 0, 3142, 1280, 40},  // 2553 VGATHERDPS_XMMf32_MEMdq_XMMi32_VL128
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2339,12 +2567,20 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 2596, 1669, 41},  // 2562 VFMADD213SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2597, 1672, 41},  // 2563 VFMADD213SD_XMMdq_XMMq_XMMq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 91, 175, 1374, 0},  // 2570 BLSR_VGPR32d_MEMd
+  {3, 3, 0, 0, 91, 175, 1374, 0},  // 2571 BLSR_VGPR32d_MEMd
+  {3, 3, 0, 0, 91, 176, 1377, 0},  // 2572 BLSR_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 91, 176, 1377, 0},  // 2573 BLSR_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 91, 177, 1380, 0},  // 2574 BLSR_VGPR64q_MEMq
+  {3, 3, 0, 0, 91, 178, 1383, 0},  // 2575 BLSR_VGPR64q_VGPR64q
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2363,6 +2599,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 0, 0, 4890, 1704, 0},  // 2594 VPMOVZXWQ_XMMdq_XMMd
+  {2, 3, 0, 0, 0, 4889, 1706, 0},  // 2595 VPMOVZXWQ_XMMdq_MEMd
+  {2, 3, 0, 0, 0, 4896, 1708, 0},  // 2596 VPMOVZXWQ_YMMqq_XMMq
+  {2, 3, 0, 0, 0, 4895, 1710, 0},  // 2597 VPMOVZXWQ_YMMqq_MEMq
+  {3, 3, 0, 0, 0, 2600, 1450, 41},  // 2598 VFMADD213SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2601, 1453, 41},  // 2599 VFMADD213SS_XMMdq_XMMd_XMMd
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2375,14 +2617,44 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 3790, 1712, 0},  // 2612 VPALIGNR_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 3791, 1716, 0},  // 2613 VPALIGNR_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 3794, 1720, 0},  // 2614 VPALIGNR_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 3795, 1724, 0},  // 2615 VPALIGNR_YMMqq_YMMqq_YMMqq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 2644, 1386, 41},  // 2620 VFMADDSD_XMMdq_XMMdq_MEMq_XMMdq
+  {4, 3, 0, 0, 0, 2647, 1390, 41},  // 2621 VFMADDSD_XMMdq_XMMdq_XMMq_XMMdq
+  {4, 3, 0, 0, 0, 2645, 1394, 41},  // 2622 VFMADDSD_XMMdq_XMMdq_XMMdq_MEMq
+  {4, 3, 0, 0, 0, 2646, 1398, 41},  // 2623 VFMADDSD_XMMdq_XMMdq_XMMdq_XMMq
+  {4, 3, 0, 0, 0, 2718, 1557, 0},  // 2624 VFMADDSUBPS_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2720, 1561, 0},  // 2625 VFMADDSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2719, 1565, 0},  // 2626 VFMADDSUBPS_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2720, 1569, 0},  // 2627 VFMADDSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2721, 1573, 0},  // 2628 VFMADDSUBPS_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2723, 1577, 0},  // 2629 VFMADDSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2722, 1581, 0},  // 2630 VFMADDSUBPS_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2723, 1585, 0},  // 2631 VFMADDSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5166, 1728, 0},  // 2632 VPSIGNW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5167, 1731, 0},  // 2633 VPSIGNW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5168, 1734, 0},  // 2634 VPSIGNW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5169, 1737, 0},  // 2635 VPSIGNW_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 1177, 1740, 0},  // 2640 PEXT_VGPR32d_VGPR32d_MEMd
+  {3, 3, 0, 0, 0, 1177, 1740, 0},  // 2641 PEXT_VGPR32d_VGPR32d_MEMd
+  {3, 3, 0, 0, 0, 1178, 1743, 0},  // 2642 PEXT_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1178, 1743, 0},  // 2643 PEXT_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1179, 1746, 0},  // 2644 PEXT_VGPR64q_VGPR64q_MEMq
+  {3, 3, 0, 0, 0, 1180, 1749, 0},  // 2645 PEXT_VGPR64q_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 0, 2558, 1362, 0},  // 2646 VFMADD132PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2559, 1365, 0},  // 2647 VFMADD132PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2564, 1368, 0},  // 2648 VFMADD132PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2565, 1371, 0},  // 2649 VFMADD132PS_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2396,12 +2668,34 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 3880, 1752, 0},  // 2663 VPBLENDVB_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 3881, 1756, 0},  // 2664 VPBLENDVB_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 3882, 1760, 0},  // 2665 VPBLENDVB_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 3883, 1764, 0},  // 2666 VPBLENDVB_YMMqq_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4379, 1728, 0},  // 2667 VPHADDW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4380, 1731, 0},  // 2668 VPHADDW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4381, 1734, 0},  // 2669 VPHADDW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4382, 1737, 0},  // 2670 VPHADDW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2980, 1450, 41},  // 2671 VFNMADD231SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2981, 1453, 41},  // 2672 VFNMADD231SS_XMMdq_XMMd_XMMd
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 2624, 1669, 41},  // 2678 VFMADD231SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2625, 1672, 41},  // 2679 VFMADD231SD_XMMdq_XMMq_XMMq
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 1975, 1356, 0},  // 2681 VAESDECLAST_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 1974, 1359, 0},  // 2682 VAESDECLAST_XMMdq_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 2210, 1768, 0},  // 2683 VCVTPH2PS_XMMdq_MEMq
+  {2, 3, 0, 0, 0, 2211, 1770, 0},  // 2684 VCVTPH2PS_XMMdq_XMMq
+  {2, 3, 0, 0, 0, 2216, 1772, 0},  // 2685 VCVTPH2PS_YMMqq_MEMdq
+  {2, 3, 0, 0, 0, 2217, 1774, 0},  // 2686 VCVTPH2PS_YMMqq_XMMdq
+  {3, 3, 0, 0, 0, 5734, 1776, 0},  // 2687 VROUNDPD_XMMdq_MEMdq_IMMb
+  {3, 3, 0, 0, 0, 5735, 1779, 0},  // 2688 VROUNDPD_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5736, 1617, 0},  // 2689 VROUNDPD_YMMqq_MEMqq_IMMb
+  {3, 3, 0, 0, 0, 5737, 1620, 0},  // 2690 VROUNDPD_YMMqq_YMMqq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2418,6 +2712,10 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 4403, 1728, 0},  // 2707 VPHSUBW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4404, 1731, 0},  // 2708 VPHSUBW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4405, 1734, 0},  // 2709 VPHSUBW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4406, 1737, 0},  // 2710 VPHSUBW_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2432,10 +2730,32 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 90, 103, 1782, 0},  // 2725 ANDN_VGPR32d_VGPR32d_MEMd
+  {4, 3, 0, 0, 90, 103, 1782, 0},  // 2726 ANDN_VGPR32d_VGPR32d_MEMd
+  {4, 3, 0, 0, 90, 104, 1786, 0},  // 2727 ANDN_VGPR32d_VGPR32d_VGPR32d
+  {4, 3, 0, 0, 90, 104, 1786, 0},  // 2728 ANDN_VGPR32d_VGPR32d_VGPR32d
+  {4, 3, 0, 0, 90, 105, 1790, 0},  // 2729 ANDN_VGPR64q_VGPR64q_MEMq
+  {4, 3, 0, 0, 90, 106, 1794, 0},  // 2730 ANDN_VGPR64q_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 0, 4036, 1798, 0},  // 2731 VPCMPGTQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4037, 1801, 0},  // 2732 VPCMPGTQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4038, 1804, 0},  // 2733 VPCMPGTQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4039, 1807, 0},  // 2734 VPCMPGTQ_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 3004, 1324, 0},  // 2739 VFNMSUB132PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3005, 1327, 0},  // 2740 VFNMSUB132PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3010, 1330, 0},  // 2741 VFNMSUB132PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3011, 1333, 0},  // 2742 VFNMSUB132PD_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 3660, 1810, 0},  // 2743 VPABSW_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 3661, 1812, 0},  // 2744 VPABSW_XMMdq_XMMdq
+  {2, 3, 0, 0, 0, 3666, 1814, 0},  // 2745 VPABSW_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 3667, 1816, 0},  // 2746 VPABSW_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 3100, 1386, 41},  // 2747 VFNMSUBSD_XMMdq_XMMdq_MEMq_XMMdq
+  {4, 3, 0, 0, 0, 3103, 1390, 41},  // 2748 VFNMSUBSD_XMMdq_XMMdq_XMMq_XMMdq
+  {4, 3, 0, 0, 0, 3101, 1394, 41},  // 2749 VFNMSUBSD_XMMdq_XMMdq_XMMdq_MEMq
+  {4, 3, 0, 0, 0, 3102, 1398, 41},  // 2750 VFNMSUBSD_XMMdq_XMMdq_XMMdq_XMMq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2445,24 +2765,39 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 4140, 1663, 0},  // 2760 VPERMD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4141, 1666, 0},  // 2761 VPERMD_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 750, 1482, 0},  // 2768 KSHIFTRW_MASKmskw_MASKmskw_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 3992, 1689, 0},  // 2773 VPCMPEQQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3993, 1818, 0},  // 2774 VPCMPEQQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3994, 1692, 0},  // 2775 VPCMPEQQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3995, 1821, 0},  // 2776 VPCMPEQQ_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 2628, 1450, 41},  // 2781 VFMADD231SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2629, 1453, 41},  // 2782 VFMADD231SS_XMMdq_XMMd_XMMd
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 1658, 1824, 0},  // 2787 RORX_VGPR32d_VGPR32d_IMMb
+  {3, 3, 0, 0, 0, 1658, 1824, 0},  // 2788 RORX_VGPR32d_VGPR32d_IMMb
+  {3, 3, 0, 0, 0, 1657, 1827, 0},  // 2789 RORX_VGPR32d_MEMd_IMMb
+  {3, 3, 0, 0, 0, 1657, 1827, 0},  // 2790 RORX_VGPR32d_MEMd_IMMb
+  {3, 3, 0, 0, 0, 1660, 1830, 0},  // 2791 RORX_VGPR64q_VGPR64q_IMMb
+  {3, 3, 0, 0, 0, 1659, 1833, 0},  // 2792 RORX_VGPR64q_MEMq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2471,28 +2806,70 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 5372, 1657, 0},  // 2801 VPSRLVD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5373, 1660, 0},  // 2802 VPSRLVD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5376, 1663, 0},  // 2803 VPSRLVD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5377, 1666, 0},  // 2804 VPSRLVD_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 0, 0, 4735, 1836, 0},  // 2810 VPMOVSXBD_XMMdq_XMMd
+  {2, 3, 0, 0, 0, 4734, 1838, 0},  // 2811 VPMOVSXBD_XMMdq_MEMd
+  {2, 3, 0, 0, 0, 4741, 1840, 0},  // 2812 VPMOVSXBD_YMMqq_XMMq
+  {2, 3, 0, 0, 0, 4740, 1842, 0},  // 2813 VPMOVSXBD_YMMqq_MEMq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 0, 0, 4840, 1844, 0},  // 2820 VPMOVZXBD_XMMdq_XMMd
+  {2, 3, 0, 0, 0, 4839, 1846, 0},  // 2821 VPMOVZXBD_XMMdq_MEMd
+  {2, 3, 0, 0, 0, 4846, 1848, 0},  // 2822 VPMOVZXBD_YMMqq_XMMq
+  {2, 3, 0, 0, 0, 4845, 1850, 0},  // 2823 VPMOVZXBD_YMMqq_MEMq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 88, 5909, 1852, 0},  // 2828 VTESTPS_XMMdq_MEMdq
+  {3, 3, 0, 0, 88, 5910, 1855, 0},  // 2829 VTESTPS_XMMdq_XMMdq
+  {3, 3, 0, 0, 88, 5911, 1858, 0},  // 2830 VTESTPS_YMMqq_MEMqq
+  {3, 3, 0, 0, 88, 5912, 1861, 0},  // 2831 VTESTPS_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 4909, 1728, 0},  // 2835 VPMULHRSW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4910, 1731, 0},  // 2836 VPMULHRSW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4915, 1734, 0},  // 2837 VPMULHRSW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4916, 1737, 0},  // 2838 VPMULHRSW_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 4775, 1864, 0},  // 2839 VPMOVSXWD_XMMdq_XMMq
+  {2, 3, 0, 0, 0, 4774, 1866, 0},  // 2840 VPMOVSXWD_XMMdq_MEMq
+  {2, 3, 0, 0, 0, 4781, 1868, 0},  // 2841 VPMOVSXWD_YMMqq_XMMdq
+  {2, 3, 0, 0, 0, 4780, 1870, 0},  // 2842 VPMOVSXWD_YMMqq_MEMdq
+  {4, 3, 0, 0, 0, 2056, 1525, 0},  // 2843 VBLENDVPD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2057, 1529, 0},  // 2844 VBLENDVPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2058, 1541, 0},  // 2845 VBLENDVPD_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2059, 1545, 0},  // 2846 VBLENDVPD_YMMqq_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 2790, 1362, 0},  // 2851 VFMSUB231PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2791, 1365, 0},  // 2852 VFMSUB231PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2796, 1368, 0},  // 2853 VFMSUB231PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2797, 1371, 0},  // 2854 VFMSUB231PS_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 3212, 1623, 0},  // 2855 VINSERTF128_YMMqq_YMMqq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 3213, 1627, 0},  // 2856 VINSERTF128_YMMqq_YMMqq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 5742, 1872, 41},  // 2857 VROUNDSD_XMMdq_XMMdq_MEMq_IMMb
+  {4, 3, 0, 0, 0, 5743, 1876, 41},  // 2858 VROUNDSD_XMMdq_XMMdq_XMMq_IMMb
+  {3, 3, 0, 0, 0, 2776, 1450, 41},  // 2859 VFMSUB213SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2777, 1453, 41},  // 2860 VFMSUB213SS_XMMdq_XMMd_XMMd
+  {3, 3, 0, 0, 0, 2604, 1324, 0},  // 2861 VFMADD231PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2605, 1327, 0},  // 2862 VFMADD231PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2610, 1330, 0},  // 2863 VFMADD231PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2611, 1333, 0},  // 2864 VFMADD231PD_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2501,29 +2878,83 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 2920, 1669, 41},  // 2873 VFNMADD132SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2921, 1672, 41},  // 2874 VFNMADD132SD_XMMdq_XMMq_XMMq
+  {4, 3, 0, 0, 0, 4132, 1880, 0},  // 2875 VPERM2I128_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 4133, 1884, 0},  // 2876 VPERM2I128_YMMqq_YMMqq_YMMqq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {5, 3, 0, 0, 0, 4188, 1888, 0},  // 2881 VPERMIL2PS_XMMdq_XMMdq_MEMdq_XMMdq_IMMb
+  {5, 3, 0, 0, 0, 4190, 1893, 0},  // 2882 VPERMIL2PS_XMMdq_XMMdq_XMMdq_XMMdq_IMMb
+  {5, 3, 0, 0, 0, 4191, 1898, 0},  // 2883 VPERMIL2PS_YMMqq_YMMqq_MEMqq_YMMqq_IMMb
+  {5, 3, 0, 0, 0, 4193, 1903, 0},  // 2884 VPERMIL2PS_YMMqq_YMMqq_YMMqq_YMMqq_IMMb
+  {5, 3, 0, 0, 0, 4189, 1908, 0},  // 2885 VPERMIL2PS_XMMdq_XMMdq_XMMdq_MEMdq_IMMb
+  {5, 3, 0, 0, 0, 4190, 1913, 0},  // 2886 VPERMIL2PS_XMMdq_XMMdq_XMMdq_XMMdq_IMMb
+  {5, 3, 0, 0, 0, 4192, 1918, 0},  // 2887 VPERMIL2PS_YMMqq_YMMqq_YMMqq_MEMqq_IMMb
+  {5, 3, 0, 0, 0, 4193, 1923, 0},  // 2888 VPERMIL2PS_YMMqq_YMMqq_YMMqq_YMMqq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 4357, 1336, 0},  // 2892 VPHADDD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4358, 1339, 0},  // 2893 VPHADDD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4359, 1342, 0},  // 2894 VPHADDD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4360, 1345, 0},  // 2895 VPHADDD_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2868, 1525, 0},  // 2896 VFMSUBADDPD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2870, 1529, 0},  // 2897 VFMSUBADDPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2869, 1533, 0},  // 2898 VFMSUBADDPD_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2870, 1537, 0},  // 2899 VFMSUBADDPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2871, 1541, 0},  // 2900 VFMSUBADDPD_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2873, 1545, 0},  // 2901 VFMSUBADDPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2872, 1549, 0},  // 2902 VFMSUBADDPD_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2873, 1553, 0},  // 2903 VFMSUBADDPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 88, 5508, 1928, 0},  // 2904 VPTEST_XMMdq_MEMdq
+  {3, 3, 0, 0, 88, 5509, 1931, 0},  // 2905 VPTEST_XMMdq_XMMdq
+  {3, 3, 0, 0, 88, 5510, 1934, 0},  // 2906 VPTEST_YMMqq_MEMqq
+  {3, 3, 0, 0, 88, 5511, 1937, 0},  // 2907 VPTEST_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3690, 1940, 0},  // 2908 VPACKUSDW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3691, 1943, 0},  // 2909 VPACKUSDW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3694, 1946, 0},  // 2910 VPACKUSDW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3695, 1949, 0},  // 2911 VPACKUSDW_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 4501, 1513, 0},  // 2916 VPMAXSB_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4502, 1516, 0},  // 2917 VPMAXSB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4507, 1519, 0},  // 2918 VPMAXSB_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4508, 1522, 0},  // 2919 VPMAXSB_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 4785, 1952, 0},  // 2920 VPMOVSXWQ_XMMdq_XMMd
+  {2, 3, 0, 0, 0, 4784, 1954, 0},  // 2921 VPMOVSXWQ_XMMdq_MEMd
+  {2, 3, 0, 0, 0, 4791, 1956, 0},  // 2922 VPMOVSXWQ_YMMqq_XMMq
+  {2, 3, 0, 0, 0, 4790, 1958, 0},  // 2923 VPMOVSXWQ_YMMqq_MEMq
+  {3, 3, 0, 0, 0, 4334, 1960, 40},  // 2924 VPGATHERDD_YMMu32_MEMqq_YMMi32_VL256
+  {3, 3, 0, 0, 0, 4332, 1963, 40},  // 2925 VPGATHERDD_XMMu32_MEMdq_XMMi32_VL128
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 3157, 1966, 40},  // 2928 VGATHERQPD_YMMf64_MEMqq_YMMi64_VL256
+  {3, 3, 0, 0, 0, 3155, 1969, 40},  // 2929 VGATHERQPD_XMMf64_MEMdq_XMMi64_VL128
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 3240, 1493, 0},  // 2936 VINSERTPS_XMMdq_XMMdq_MEMd_IMMb
+  {4, 3, 0, 0, 0, 3241, 1972, 0},  // 2937 VINSERTPS_XMMdq_XMMdq_XMMdq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 3088, 1525, 0},  // 2942 VFNMSUBPD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 3090, 1529, 0},  // 2943 VFNMSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 3089, 1533, 0},  // 2944 VFNMSUBPD_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 3090, 1537, 0},  // 2945 VFNMSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 3091, 1541, 0},  // 2946 VFNMSUBPD_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 3093, 1545, 0},  // 2947 VFNMSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 3092, 1549, 0},  // 2948 VFNMSUBPD_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 3093, 1553, 0},  // 2949 VFNMSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2537,8 +2968,26 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 3052, 1669, 41},  // 2963 VFNMSUB213SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 3053, 1672, 41},  // 2964 VFNMSUB213SD_XMMdq_XMMq_XMMq
+  {3, 3, 0, 0, 0, 2924, 1450, 41},  // 2965 VFNMADD132SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2925, 1453, 41},  // 2966 VFNMADD132SS_XMMdq_XMMd_XMMd
+  {2, 3, 0, 0, 0, 4755, 1976, 0},  // 2967 VPMOVSXBW_XMMdq_XMMq
+  {2, 3, 0, 0, 0, 4754, 1978, 0},  // 2968 VPMOVSXBW_XMMdq_MEMq
+  {2, 3, 0, 0, 0, 4761, 1980, 0},  // 2969 VPMOVSXBW_YMMqq_XMMdq
+  {2, 3, 0, 0, 0, 4760, 1982, 0},  // 2970 VPMOVSXBW_YMMqq_MEMdq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 2712, 1525, 0},  // 2973 VFMADDSUBPD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2714, 1529, 0},  // 2974 VFMADDSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2713, 1533, 0},  // 2975 VFMADDSUBPD_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2714, 1537, 0},  // 2976 VFMADDSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2715, 1541, 0},  // 2977 VFMADDSUBPD_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2717, 1545, 0},  // 2978 VFMADDSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2716, 1549, 0},  // 2979 VFMADDSUBPD_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2717, 1553, 0},  // 2980 VFMADDSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4246, 1984, 0},  // 2981 VPERMPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4247, 1987, 0},  // 2982 VPERMPS_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2549,6 +2998,11 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 2052, 1990, 0},  // 2993 VBLENDPS_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 2053, 1972, 0},  // 2994 VBLENDPS_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 2054, 1994, 0},  // 2995 VBLENDPS_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 2055, 1998, 0},  // 2996 VBLENDPS_YMMqq_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 743, 1482, 0},  // 2997 KSHIFTLB_MASKmskw_MASKmskw_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2557,12 +3011,38 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 2800, 1669, 41},  // 3006 VFMSUB231SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2801, 1672, 41},  // 3007 VFMSUB231SD_XMMdq_XMMq_XMMq
+  {2, 3, 0, 0, 0, 3634, 2002, 0},  // 3008 VPABSB_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 3635, 2004, 0},  // 3009 VPABSB_XMMdq_XMMdq
+  {2, 3, 0, 0, 0, 3640, 2006, 0},  // 3010 VPABSB_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 3641, 2008, 0},  // 3011 VPABSB_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 2948, 1669, 41},  // 3016 VFNMADD213SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2949, 1672, 41},  // 3017 VFNMADD213SD_XMMdq_XMMq_XMMq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 2938, 1362, 0},  // 3020 VFNMADD213PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2939, 1365, 0},  // 3021 VFNMADD213PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2944, 1368, 0},  // 3022 VFNMADD213PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2945, 1371, 0},  // 3023 VFNMADD213PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2838, 1362, 0},  // 3024 VFMSUBADD213PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2839, 1365, 0},  // 3025 VFMSUBADD213PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2844, 1368, 0},  // 3026 VFMSUBADD213PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2845, 1371, 0},  // 3027 VFMSUBADD213PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4635, 1597, 0},  // 3028 VPMINUW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4636, 1600, 0},  // 3029 VPMINUW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4639, 1603, 0},  // 3030 VPMINUW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4640, 1606, 0},  // 3031 VPMINUW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2848, 1324, 0},  // 3032 VFMSUBADD231PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2849, 1327, 0},  // 3033 VFMSUBADD231PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2854, 1330, 0},  // 3034 VFMSUBADD231PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2855, 1333, 0},  // 3035 VFMSUBADD231PD_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2474, 2010, 0},  // 3036 VDPPD_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 2475, 2014, 0},  // 3037 VDPPD_XMMdq_XMMdq_XMMdq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2575,12 +3055,53 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {7, 3, 0, 0, 89, 4008, 2018, 0},  // 3050 VPCMPESTRM_XMMdq_MEMdq_IMMb
+  {7, 3, 0, 0, 89, 4009, 2025, 0},  // 3051 VPCMPESTRM_XMMdq_XMMdq_IMMb
+  {7, 3, 0, 0, 89, 4008, 2018, 0},  // 3052 VPCMPESTRM_XMMdq_MEMdq_IMMb
+  {7, 3, 0, 0, 89, 4009, 2025, 0},  // 3053 VPCMPESTRM_XMMdq_XMMdq_IMMb
+  {7, 3, 0, 0, 89, 4008, 2032, 0},  // 3054 VPCMPESTRM_XMMdq_MEMdq_IMMb
+  {7, 3, 0, 0, 89, 4009, 2039, 0},  // 3055 VPCMPESTRM_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 4320, 2046, 0},  // 3056 VPEXTRD_MEMd_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 4318, 2049, 0},  // 3057 VPEXTRD_GPR32d_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 4320, 2046, 0},  // 3058 VPEXTRD_MEMd_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 4318, 2049, 0},  // 3059 VPEXTRD_GPR32d_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 2060, 1557, 0},  // 3060 VBLENDVPS_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2061, 1561, 0},  // 3061 VBLENDVPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2062, 1573, 0},  // 3062 VBLENDVPS_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2063, 1577, 0},  // 3063 VBLENDVPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 744, 1482, 0},  // 3064 KSHIFTLD_MASKmskw_MASKmskw_IMM8_AVX512
+  {2, 3, 0, 0, 0, 4860, 2052, 0},  // 3065 VPMOVZXBW_XMMdq_XMMq
+  {2, 3, 0, 0, 0, 4859, 2054, 0},  // 3066 VPMOVZXBW_XMMdq_MEMq
+  {2, 3, 0, 0, 0, 4866, 2056, 0},  // 3067 VPMOVZXBW_YMMqq_XMMdq
+  {2, 3, 0, 0, 0, 4865, 2058, 0},  // 3068 VPMOVZXBW_YMMqq_MEMdq
+  {3, 3, 0, 0, 0, 2652, 1324, 0},  // 3069 VFMADDSUB132PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2653, 1327, 0},  // 3070 VFMADDSUB132PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2658, 1330, 0},  // 3071 VFMADDSUB132PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2659, 1333, 0},  // 3072 VFMADDSUB132PD_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 4418, 2060, 0},  // 3078 VPINSRQ_XMMdq_XMMdq_MEMq_IMMb
+  {4, 3, 0, 0, 0, 4417, 2064, 0},  // 3079 VPINSRQ_XMMdq_XMMdq_GPR64q_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 3947, 2068, 0},  // 3081 VPCLMULQDQ_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 3946, 2072, 0},  // 3082 VPCLMULQDQ_XMMdq_XMMdq_MEMdq_IMMb
+  {3, 3, 0, 0, 0, 4324, 2076, 0},  // 3083 VPEXTRQ_MEMq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 4322, 2079, 0},  // 3084 VPEXTRQ_GPR64q_XMMdq_IMMb
+  {2, 3, 0, 0, 0, 2090, 2082, 0},  // 3085 VBROADCASTSD_YMMqq_MEMq
+  {2, 3, 0, 0, 0, 2091, 2084, 0},  // 3086 VBROADCASTSD_YMMqq_XMMdq
+  {2, 3, 0, 0, 0, 4745, 2086, 0},  // 3087 VPMOVSXBQ_XMMdq_XMMw
+  {2, 3, 0, 0, 0, 4744, 2088, 0},  // 3088 VPMOVSXBQ_XMMdq_MEMw
+  {2, 3, 0, 0, 0, 4751, 2090, 0},  // 3089 VPMOVSXBQ_YMMqq_XMMd
+  {2, 3, 0, 0, 0, 4750, 2092, 0},  // 3090 VPMOVSXBQ_YMMqq_MEMd
+  {3, 3, 0, 0, 0, 4583, 1336, 0},  // 3091 VPMINSD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4584, 1339, 0},  // 3092 VPMINSD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4589, 1342, 0},  // 3093 VPMINSD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4590, 1345, 0},  // 3094 VPMINSD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2530, 2094, 0},  // 3095 VEXTRACTPS_MEMd_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 2528, 2097, 0},  // 3096 VEXTRACTPS_GPR32_XMMdq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2594,39 +3115,107 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 1820, 2100, 0},  // 3110 SHRX_VGPR32d_MEMd_VGPR32d
+  {3, 3, 0, 0, 0, 1820, 2100, 0},  // 3111 SHRX_VGPR32d_MEMd_VGPR32d
+  {3, 3, 0, 0, 0, 1821, 2103, 0},  // 3112 SHRX_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1821, 2103, 0},  // 3113 SHRX_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1822, 2106, 0},  // 3114 SHRX_VGPR64q_MEMq_VGPR64q
+  {3, 3, 0, 0, 0, 1823, 2109, 0},  // 3115 SHRX_VGPR64q_VGPR64q_VGPR64q
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 1689, 2100, 0},  // 3120 SARX_VGPR32d_MEMd_VGPR32d
+  {3, 3, 0, 0, 0, 1689, 2100, 0},  // 3121 SARX_VGPR32d_MEMd_VGPR32d
+  {3, 3, 0, 0, 0, 1690, 2103, 0},  // 3122 SARX_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1690, 2103, 0},  // 3123 SARX_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1691, 2106, 0},  // 3124 SARX_VGPR64q_MEMq_VGPR64q
+  {3, 3, 0, 0, 0, 1692, 2109, 0},  // 3125 SARX_VGPR64q_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 0, 5382, 1689, 0},  // 3126 VPSRLVQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5383, 1818, 0},  // 3127 VPSRLVQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5386, 1692, 0},  // 3128 VPSRLVQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5387, 1821, 0},  // 3129 VPSRLVQ_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3028, 1450, 41},  // 3130 VFNMSUB132SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 3029, 1453, 41},  // 3131 VFNMSUB132SS_XMMdq_XMMd_XMMd
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 2662, 1362, 0},  // 3133 VFMADDSUB132PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2663, 1365, 0},  // 3134 VFMADDSUB132PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2668, 1368, 0},  // 3135 VFMADDSUB132PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2669, 1371, 0},  // 3136 VFMADDSUB132PS_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 3139, 1966, 40},  // 3138 VGATHERDPD_YMMf64_MEMqq_YMMi64_VL256
+  {3, 3, 0, 0, 0, 3137, 1969, 40},  // 3139 VGATHERDPD_XMMf64_MEMdq_XMMi64_VL128
+  {4, 3, 0, 0, 0, 4414, 2112, 0},  // 3140 VPINSRD_XMMdq_XMMdq_MEMd_IMMb
+  {4, 3, 0, 0, 0, 4413, 2116, 0},  // 3141 VPINSRD_XMMdq_XMMdq_GPR32d_IMMb
+  {4, 3, 0, 0, 0, 4414, 2112, 0},  // 3142 VPINSRD_XMMdq_XMMdq_MEMd_IMMb
+  {4, 3, 0, 0, 0, 4413, 2116, 0},  // 3143 VPINSRD_XMMdq_XMMdq_GPR32d_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 2828, 1324, 0},  // 3148 VFMSUBADD213PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2829, 1327, 0},  // 3149 VFMSUBADD213PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2834, 1330, 0},  // 3150 VFMSUBADD213PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2835, 1333, 0},  // 3151 VFMSUBADD213PD_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 971, 2120, 0},  // 3152 MULX_VGPR32d_VGPR32d_VGPR32d
+  {4, 3, 0, 0, 0, 971, 2120, 0},  // 3153 MULX_VGPR32d_VGPR32d_VGPR32d
+  {4, 3, 0, 0, 0, 970, 2124, 0},  // 3154 MULX_VGPR32d_VGPR32d_MEMd
+  {4, 3, 0, 0, 0, 970, 2124, 0},  // 3155 MULX_VGPR32d_VGPR32d_MEMd
+  {4, 3, 0, 0, 0, 973, 2128, 0},  // 3156 MULX_VGPR64q_VGPR64q_VGPR64q
+  {4, 3, 0, 0, 0, 972, 2132, 0},  // 3157 MULX_VGPR64q_VGPR64q_MEMq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 2632, 1525, 0},  // 3163 VFMADDPD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2634, 1529, 0},  // 3164 VFMADDPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2633, 1533, 0},  // 3165 VFMADDPD_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2634, 1537, 0},  // 3166 VFMADDPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2635, 1541, 0},  // 3167 VFMADDPD_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2637, 1545, 0},  // 3168 VFMADDPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2636, 1549, 0},  // 3169 VFMADDPD_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2637, 1553, 0},  // 3170 VFMADDPD_YMMqq_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 2886, 1557, 0},  // 3174 VFMSUBPS_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2888, 1561, 0},  // 3175 VFMSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2887, 1565, 0},  // 3176 VFMSUBPS_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2888, 1569, 0},  // 3177 VFMSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2889, 1573, 0},  // 3178 VFMSUBPS_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2891, 1577, 0},  // 3179 VFMSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2890, 1581, 0},  // 3180 VFMSUBPS_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2891, 1585, 0},  // 3181 VFMSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 3080, 1669, 41},  // 3188 VFNMSUB231SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 3081, 1672, 41},  // 3189 VFNMSUB231SD_XMMdq_XMMq_XMMq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 2896, 1466, 41},  // 3194 VFMSUBSS_XMMdq_XMMdq_MEMd_XMMdq
+  {4, 3, 0, 0, 0, 2897, 1470, 41},  // 3195 VFMSUBSS_XMMdq_XMMdq_XMMd_XMMdq
+  {4, 3, 0, 0, 0, 2898, 1474, 41},  // 3196 VFMSUBSS_XMMdq_XMMdq_XMMdq_MEMd
+  {4, 3, 0, 0, 0, 2899, 1478, 41},  // 3197 VFMSUBSS_XMMdq_XMMdq_XMMdq_XMMd
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 4495, 1657, 0},  // 3200 VPMASKMOVD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4496, 1663, 0},  // 3201 VPMASKMOVD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4493, 2136, 0},  // 3202 VPMASKMOVD_MEMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4494, 2139, 0},  // 3203 VPMASKMOVD_MEMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 3852, 2142, 0},  // 3207 VPBLENDD_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 3853, 2146, 0},  // 3208 VPBLENDD_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 3854, 2150, 0},  // 3209 VPBLENDD_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 3855, 2154, 0},  // 3210 VPBLENDD_YMMqq_YMMqq_YMMqq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2635,6 +3224,26 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 93, 123, 2158, 0},  // 3219 BEXTR_VGPR32d_MEMd_VGPR32d
+  {4, 3, 0, 0, 93, 123, 2158, 0},  // 3220 BEXTR_VGPR32d_MEMd_VGPR32d
+  {4, 3, 0, 0, 93, 124, 2162, 0},  // 3221 BEXTR_VGPR32d_VGPR32d_VGPR32d
+  {4, 3, 0, 0, 93, 124, 2162, 0},  // 3222 BEXTR_VGPR32d_VGPR32d_VGPR32d
+  {4, 3, 0, 0, 93, 125, 2166, 0},  // 3223 BEXTR_VGPR64q_MEMq_VGPR64q
+  {4, 3, 0, 0, 93, 126, 2170, 0},  // 3224 BEXTR_VGPR64q_VGPR64q_VGPR64q
+  {4, 3, 0, 0, 91, 227, 2158, 0},  // 3225 BZHI_VGPR32d_MEMd_VGPR32d
+  {4, 3, 0, 0, 91, 227, 2158, 0},  // 3226 BZHI_VGPR32d_MEMd_VGPR32d
+  {4, 3, 0, 0, 91, 228, 2162, 0},  // 3227 BZHI_VGPR32d_VGPR32d_VGPR32d
+  {4, 3, 0, 0, 91, 228, 2162, 0},  // 3228 BZHI_VGPR32d_VGPR32d_VGPR32d
+  {4, 3, 0, 0, 91, 229, 2166, 0},  // 3229 BZHI_VGPR64q_MEMq_VGPR64q
+  {4, 3, 0, 0, 91, 230, 2170, 0},  // 3230 BZHI_VGPR64q_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 0, 4196, 2174, 0},  // 3231 VPERMILPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4197, 2177, 0},  // 3232 VPERMILPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4208, 2180, 0},  // 3233 VPERMILPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4209, 2183, 0},  // 3234 VPERMILPD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4194, 1776, 0},  // 3235 VPERMILPD_XMMdq_MEMdq_IMMb
+  {3, 3, 0, 0, 0, 4195, 1779, 0},  // 3236 VPERMILPD_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 4206, 1617, 0},  // 3237 VPERMILPD_YMMqq_MEMqq_IMMb
+  {3, 3, 0, 0, 0, 4207, 1620, 0},  // 3238 VPERMILPD_YMMqq_YMMqq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2658,9 +3267,33 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 4349, 2186, 40},  // 3262 VPGATHERQQ_YMMu64_MEMqq_YMMi64_VL256
+  {3, 3, 0, 0, 0, 4347, 2189, 40},  // 3263 VPGATHERQQ_XMMu64_MEMdq_XMMi64_VL128
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 0, 0, 3920, 2192, 0},  // 3266 VPBROADCASTQ_XMMdq_MEMq
+  {2, 3, 0, 0, 0, 3921, 2194, 0},  // 3267 VPBROADCASTQ_XMMdq_XMMq
+  {2, 3, 0, 0, 0, 3925, 2196, 0},  // 3268 VPBROADCASTQ_YMMqq_MEMq
+  {2, 3, 0, 0, 0, 3926, 2198, 0},  // 3269 VPBROADCASTQ_YMMqq_XMMq
+  {3, 3, 0, 0, 0, 4399, 1728, 0},  // 3270 VPHSUBSW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4400, 1731, 0},  // 3271 VPHSUBSW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4401, 1734, 0},  // 3272 VPHSUBSW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4402, 1737, 0},  // 3273 VPHSUBSW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2804, 1450, 41},  // 3274 VFMSUB231SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2805, 1453, 41},  // 3275 VFMSUB231SS_XMMdq_XMMd_XMMd
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 4619, 1657, 0},  // 3277 VPMINUD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4620, 1660, 0},  // 3278 VPMINUD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4623, 1663, 0},  // 3279 VPMINUD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4624, 1666, 0},  // 3280 VPMINUD_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 4387, 2200, 0},  // 3281 VPHMINPOSUW_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 4388, 2202, 0},  // 3282 VPHMINPOSUW_XMMdq_XMMdq
+  {2, 3, 0, 0, 0, 4389, 2204, 0},  // 3283 VPHMINPOSUW_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 4390, 2206, 0},  // 3284 VPHMINPOSUW_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2752, 1324, 0},  // 3285 VFMSUB213PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2753, 1327, 0},  // 3286 VFMSUB213PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2758, 1330, 0},  // 3287 VFMSUB213PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2759, 1333, 0},  // 3288 VFMSUB213PD_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2669,6 +3302,10 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 4363, 1728, 0},  // 3297 VPHADDSW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4364, 1731, 0},  // 3298 VPHADDSW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4365, 1734, 0},  // 3299 VPHADDSW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4366, 1737, 0},  // 3300 VPHADDSW_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2694,6 +3331,8 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 0, 0, 1981, 2208, 0},  // 3326 VAESIMC_XMMdq_XMMdq
+  {2, 3, 0, 0, 0, 1980, 2210, 0},  // 3327 VAESIMC_XMMdq_MEMdq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2707,9 +3346,29 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 2586, 1362, 0},  // 3341 VFMADD213PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2587, 1365, 0},  // 3342 VFMADD213PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2592, 1368, 0},  // 3343 VFMADD213PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2593, 1371, 0},  // 3344 VFMADD213PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2748, 1450, 41},  // 3345 VFMSUB132SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2749, 1453, 41},  // 3346 VFMSUB132SS_XMMdq_XMMd_XMMd
+  {5, 3, 0, 0, 89, 4050, 2212, 0},  // 3347 VPCMPISTRI_XMMdq_MEMdq_IMMb
+  {5, 3, 0, 0, 89, 4051, 2217, 0},  // 3348 VPCMPISTRI_XMMdq_XMMdq_IMMb
+  {5, 3, 0, 0, 89, 4050, 2212, 0},  // 3349 VPCMPISTRI_XMMdq_MEMdq_IMMb
+  {5, 3, 0, 0, 89, 4051, 2217, 0},  // 3350 VPCMPISTRI_XMMdq_XMMdq_IMMb
+  {5, 3, 0, 0, 89, 4050, 2222, 0},  // 3351 VPCMPISTRI_XMMdq_MEMdq_IMMb
+  {5, 3, 0, 0, 89, 4051, 2227, 0},  // 3352 VPCMPISTRI_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5738, 1268, 0},  // 3353 VROUNDPS_XMMdq_MEMdq_IMMb
+  {3, 3, 0, 0, 0, 5739, 1271, 0},  // 3354 VROUNDPS_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5740, 1274, 0},  // 3355 VROUNDPS_YMMqq_MEMqq_IMMb
+  {3, 3, 0, 0, 0, 5741, 1277, 0},  // 3356 VROUNDPS_YMMqq_YMMqq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 4939, 1336, 0},  // 3360 VPMULLD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4940, 1339, 0},  // 3361 VPMULLD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4943, 1342, 0},  // 3362 VPMULLD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4944, 1345, 0},  // 3363 VPMULLD_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2718,10 +3377,16 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 3884, 2232, 0},  // 3372 VPBLENDW_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 3885, 2236, 0},  // 3373 VPBLENDW_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 3886, 2240, 0},  // 3374 VPBLENDW_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 3887, 2244, 0},  // 3375 VPBLENDW_YMMqq_YMMqq_YMMqq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 4343, 1963, 40},  // 3380 VPGATHERQD_XMMu32_MEMdq_XMMi32_VL256
+  {3, 3, 0, 0, 0, 4344, 2248, 40},  // 3381 VPGATHERQD_XMMu32_MEMq_XMMi32_VL128
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2734,33 +3399,89 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 2702, 1362, 0},  // 3394 VFMADDSUB231PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2703, 1365, 0},  // 3395 VFMADDSUB231PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2708, 1368, 0},  // 3396 VFMADDSUB231PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2709, 1371, 0},  // 3397 VFMADDSUB231PS_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 5224, 1689, 0},  // 3402 VPSLLVQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5225, 1818, 0},  // 3403 VPSLLVQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5228, 1692, 0},  // 3404 VPSLLVQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5229, 1821, 0},  // 3405 VPSLLVQ_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 2576, 1324, 0},  // 3410 VFMADD213PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2577, 1327, 0},  // 3411 VFMADD213PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2582, 1330, 0},  // 3412 VFMADD213PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2583, 1333, 0},  // 3413 VFMADD213PD_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 3565, 2251, 0},  // 3414 VMPSADBW_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 3566, 2255, 0},  // 3415 VMPSADBW_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 3567, 2259, 0},  // 3416 VMPSADBW_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 3568, 2263, 0},  // 3417 VMPSADBW_YMMqq_YMMqq_YMMqq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 88, 5905, 2267, 0},  // 3420 VTESTPD_XMMdq_MEMdq
+  {3, 3, 0, 0, 88, 5906, 2270, 0},  // 3421 VTESTPD_XMMdq_XMMdq
+  {3, 3, 0, 0, 88, 5907, 2273, 0},  // 3422 VTESTPD_YMMqq_MEMqq
+  {3, 3, 0, 0, 88, 5908, 2276, 0},  // 3423 VTESTPD_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 2808, 1324, 0},  // 3428 VFMSUBADD132PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2809, 1327, 0},  // 3429 VFMSUBADD132PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2814, 1330, 0},  // 3430 VFMSUBADD132PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2815, 1333, 0},  // 3431 VFMSUBADD132PD_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 3042, 1362, 0},  // 3436 VFNMSUB213PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3043, 1365, 0},  // 3437 VFNMSUB213PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3048, 1368, 0},  // 3438 VFNMSUB213PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3049, 1371, 0},  // 3439 VFNMSUB213PS_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 3032, 1324, 0},  // 3444 VFNMSUB213PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3033, 1327, 0},  // 3445 VFNMSUB213PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3038, 1330, 0},  // 3446 VFNMSUB213PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3039, 1333, 0},  // 3447 VFNMSUB213PD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2956, 1324, 0},  // 3448 VFNMADD231PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2957, 1327, 0},  // 3449 VFNMADD231PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2962, 1330, 0},  // 3450 VFNMADD231PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2963, 1333, 0},  // 3451 VFNMADD231PD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2500, 2279, 0},  // 3452 VEXTRACTF128_MEMdq_YMMdq_IMMb
+  {3, 3, 0, 0, 0, 2501, 2282, 0},  // 3453 VEXTRACTF128_XMMdq_YMMdq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 3056, 1450, 41},  // 3455 VFNMSUB213SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 3057, 1453, 41},  // 3456 VFNMSUB213SS_XMMdq_XMMd_XMMd
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 2682, 1362, 0},  // 3461 VFMADDSUB213PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2683, 1365, 0},  // 3462 VFMADDSUB213PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2688, 1368, 0},  // 3463 VFMADDSUB213PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2689, 1371, 0},  // 3464 VFMADDSUB213PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 1800, 2100, 0},  // 3465 SHLX_VGPR32d_MEMd_VGPR32d
+  {3, 3, 0, 0, 0, 1800, 2100, 0},  // 3466 SHLX_VGPR32d_MEMd_VGPR32d
+  {3, 3, 0, 0, 0, 1801, 2103, 0},  // 3467 SHLX_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1801, 2103, 0},  // 3468 SHLX_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1802, 2106, 0},  // 3469 SHLX_VGPR64q_MEMq_VGPR64q
+  {3, 3, 0, 0, 0, 1803, 2109, 0},  // 3470 SHLX_VGPR64q_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 0, 4339, 2186, 40},  // 3471 VPGATHERDQ_YMMu64_MEMqq_YMMi64_VL256
+  {3, 3, 0, 0, 0, 4337, 2189, 40},  // 3472 VPGATHERDQ_XMMu64_MEMdq_XMMi64_VL128
+  {4, 3, 0, 0, 0, 2048, 2010, 0},  // 3473 VBLENDPD_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 2049, 2014, 0},  // 3474 VBLENDPD_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 2050, 2285, 0},  // 3475 VBLENDPD_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 2051, 2289, 0},  // 3476 VBLENDPD_YMMqq_YMMqq_YMMqq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2778,6 +3499,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 91, 163, 1374, 0},  // 3494 BLSI_VGPR32d_MEMd
+  {3, 3, 0, 0, 91, 163, 1374, 0},  // 3495 BLSI_VGPR32d_MEMd
+  {3, 3, 0, 0, 91, 164, 1377, 0},  // 3496 BLSI_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 91, 164, 1377, 0},  // 3497 BLSI_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 91, 165, 1380, 0},  // 3498 BLSI_VGPR64q_MEMq
+  {3, 3, 0, 0, 91, 166, 1383, 0},  // 3499 BLSI_VGPR64q_VGPR64q
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2786,15 +3513,37 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 1983, 2293, 0},  // 3508 VAESKEYGENASSIST_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 1982, 2296, 0},  // 3509 VAESKEYGENASSIST_XMMdq_MEMdq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 2966, 1362, 0},  // 3514 VFNMADD231PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2967, 1365, 0},  // 3515 VFNMADD231PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2972, 1368, 0},  // 3516 VFNMADD231PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2973, 1371, 0},  // 3517 VFNMADD231PS_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 2638, 1557, 0},  // 3523 VFMADDPS_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2640, 1561, 0},  // 3524 VFMADDPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2639, 1565, 0},  // 3525 VFMADDPS_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2640, 1569, 0},  // 3526 VFMADDPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2641, 1573, 0},  // 3527 VFMADDPS_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2643, 1577, 0},  // 3528 VFMADDPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2642, 1581, 0},  // 3529 VFMADDPS_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2643, 1585, 0},  // 3530 VFMADDPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2984, 1525, 0},  // 3531 VFNMADDPD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2986, 1529, 0},  // 3532 VFNMADDPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2985, 1533, 0},  // 3533 VFNMADDPD_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2986, 1537, 0},  // 3534 VFNMADDPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2987, 1541, 0},  // 3535 VFNMADDPD_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2989, 1545, 0},  // 3536 VFNMADDPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2988, 1549, 0},  // 3537 VFNMADDPD_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2989, 1553, 0},  // 3538 VFNMADDPD_YMMqq_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2804,10 +3553,16 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 4316, 2299, 0},  // 3548 VPEXTRB_MEMb_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 4314, 2302, 0},  // 3549 VPEXTRB_GPR32d_XMMdq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 2762, 1362, 0},  // 3554 VFMSUB213PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2763, 1365, 0},  // 3555 VFMSUB213PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2768, 1368, 0},  // 3556 VFMSUB213PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2769, 1371, 0},  // 3557 VFMSUB213PS_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2817,33 +3572,94 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 2874, 1557, 0},  // 3567 VFMSUBADDPS_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2876, 1561, 0},  // 3568 VFMSUBADDPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2875, 1565, 0},  // 3569 VFMSUBADDPS_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2876, 1569, 0},  // 3570 VFMSUBADDPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2877, 1573, 0},  // 3571 VFMSUBADDPS_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2879, 1577, 0},  // 3572 VFMSUBADDPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2878, 1581, 0},  // 3573 VFMSUBADDPS_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2879, 1585, 0},  // 3574 VFMSUBADDPS_YMMqq_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 5214, 1657, 0},  // 3579 VPSLLVD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5215, 1660, 0},  // 3580 VPSLLVD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5218, 1663, 0},  // 3581 VPSLLVD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5219, 1666, 0},  // 3582 VPSLLVD_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 4880, 2305, 0},  // 3583 VPMOVZXWD_XMMdq_XMMq
+  {2, 3, 0, 0, 0, 4879, 2307, 0},  // 3584 VPMOVZXWD_XMMdq_MEMq
+  {2, 3, 0, 0, 0, 4886, 2309, 0},  // 3585 VPMOVZXWD_YMMqq_XMMdq
+  {2, 3, 0, 0, 0, 4885, 2311, 0},  // 3586 VPMOVZXWD_YMMqq_MEMdq
+  {4, 3, 0, 0, 0, 2996, 1386, 41},  // 3587 VFNMADDSD_XMMdq_XMMdq_MEMq_XMMdq
+  {4, 3, 0, 0, 0, 2999, 1390, 41},  // 3588 VFNMADDSD_XMMdq_XMMdq_XMMq_XMMdq
+  {4, 3, 0, 0, 0, 2997, 1394, 41},  // 3589 VFNMADDSD_XMMdq_XMMdq_XMMdq_MEMq
+  {4, 3, 0, 0, 0, 2998, 1398, 41},  // 3590 VFNMADDSD_XMMdq_XMMdq_XMMdq_XMMq
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 3000, 1466, 41},  // 3592 VFNMADDSS_XMMdq_XMMdq_MEMd_XMMdq
+  {4, 3, 0, 0, 0, 3001, 1470, 41},  // 3593 VFNMADDSS_XMMdq_XMMdq_XMMd_XMMdq
+  {4, 3, 0, 0, 0, 3002, 1474, 41},  // 3594 VFNMADDSS_XMMdq_XMMdq_XMMdq_MEMd
+  {4, 3, 0, 0, 0, 3003, 1478, 41},  // 3595 VFNMADDSS_XMMdq_XMMdq_XMMdq_XMMd
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 749, 1482, 0},  // 3600 KSHIFTRQ_MASKmskw_MASKmskw_IMM8_AVX512
+  {3, 3, 0, 0, 0, 5288, 1657, 0},  // 3601 VPSRAVD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5289, 1660, 0},  // 3602 VPSRAVD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5292, 1663, 0},  // 3603 VPSRAVD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5293, 1666, 0},  // 3604 VPSRAVD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2244, 2313, 0},  // 3605 VCVTPS2PH_MEMq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 2248, 2316, 0},  // 3606 VCVTPS2PH_XMMq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 2240, 2319, 0},  // 3607 VCVTPS2PH_MEMdq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 2245, 2322, 0},  // 3608 VCVTPS2PH_XMMdq_YMMqq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 2772, 1669, 41},  // 3615 VFMSUB213SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2773, 1672, 41},  // 3616 VFMSUB213SD_XMMdq_XMMq_XMMq
+  {3, 3, 0, 0, 0, 4899, 2325, 0},  // 3617 VPMULDQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4900, 2328, 0},  // 3618 VPMULDQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4905, 2331, 0},  // 3619 VPMULDQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4906, 2334, 0},  // 3620 VPMULDQ_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 1173, 1740, 0},  // 3626 PDEP_VGPR32d_VGPR32d_MEMd
+  {3, 3, 0, 0, 0, 1173, 1740, 0},  // 3627 PDEP_VGPR32d_VGPR32d_MEMd
+  {3, 3, 0, 0, 0, 1174, 1743, 0},  // 3628 PDEP_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1174, 1743, 0},  // 3629 PDEP_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1175, 1746, 0},  // 3630 PDEP_VGPR64q_VGPR64q_MEMq
+  {3, 3, 0, 0, 0, 1176, 1749, 0},  // 3631 PDEP_VGPR64q_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 0, 2910, 1362, 0},  // 3632 VFNMADD132PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2911, 1365, 0},  // 3633 VFNMADD132PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2916, 1368, 0},  // 3634 VFNMADD132PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2917, 1371, 0},  // 3635 VFNMADD132PS_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 1977, 1356, 0},  // 3637 VAESENC_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 1976, 1359, 0},  // 3638 VAESENC_XMMdq_XMMdq_MEMdq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 4250, 2337, 0},  // 3641 VPERMQ_YMMqq_MEMqq_IMMb
+  {3, 3, 0, 0, 0, 4251, 2340, 0},  // 3642 VPERMQ_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 2568, 1669, 41},  // 3643 VFMADD132SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2569, 1672, 41},  // 3644 VFMADD132SD_XMMdq_XMMq_XMMq
+  {3, 3, 0, 0, 0, 2976, 1669, 41},  // 3645 VFNMADD231SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2977, 1672, 41},  // 3646 VFNMADD231SD_XMMdq_XMMq_XMMq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 3254, 2343, 0},  // 3651 VMASKMOVPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3255, 1984, 0},  // 3652 VMASKMOVPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3252, 2346, 0},  // 3653 VMASKMOVPS_MEMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3253, 2349, 0},  // 3654 VMASKMOVPS_MEMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2858,839 +3674,23 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 4130, 1880, 0},  // 3669 VPERM2F128_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 4131, 1884, 0},  // 3670 VPERM2F128_YMMqq_YMMqq_YMMqq_IMMb
+  {4, 3, 0, 0, 0, 2476, 1990, 0},  // 3671 VDPPS_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 2477, 1972, 0},  // 3672 VDPPS_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 2478, 1994, 0},  // 3673 VDPPS_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 2479, 1998, 0},  // 3674 VDPPS_YMMqq_YMMqq_YMMqq_IMMb
+  {2, 3, 0, 0, 0, 3469, 2210, 0},  // 3675 VMOVNTDQA_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 3471, 2352, 0},  // 3676 VMOVNTDQA_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3084, 1450, 41},  // 3677 VFNMSUB231SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 3085, 1453, 41},  // 3678 VFNMSUB231SS_XMMdq_XMMd_XMMd
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 5118, 2354, 0},  // 3682 VPSHUFB_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5119, 2357, 0},  // 3683 VPSHUFB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5122, 2360, 0},  // 3684 VPSHUFB_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5123, 2363, 0},  // 3685 VPSHUFB_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6481,7 +6481,7 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
 };
 
-const zan_operand_s zan_operand_table[286] = {
+const zan_operand_s zan_operand_table[542] = {
   {0, 0, 0, 0, 0, 0, 0, 0, 0},
   {79, 2, 5, 45, 6, 5, 0, 0, 177u},  // REG0 st(0)
   {80, 1, 2, 45, 4, 5, 0, 1, 194u},  // REG1 X87
@@ -6768,9 +6768,265 @@ const zan_operand_s zan_operand_table[286] = {
   {79, 1, 2, 61, 4, 11, 0, 1, 137u},  // REG0 ORAX
   {79, 1, 3, 7, 4, 18, 0, 1, 74u},  // REG0 GPR8_SB
   {32, 1, 2, 61, 3, 11, 0, 0, 1u},  // IMM0 1
+  {79, 1, 3, 20, 4, 17, 0, 1, 207u},  // REG0 XMM_R
+  {80, 1, 2, 55, 4, 16, 0, 1, 195u},  // REG1 XMM_B
+  {45, 1, 2, 55, 3, 16, 0, 0, 1u},  // MEM0 1
+  {79, 1, 3, 79, 4, 17, 0, 1, 229u},  // REG0 YMM_R
+  {80, 1, 2, 20, 4, 16, 0, 1, 195u},  // REG1 XMM_B
+  {45, 1, 2, 20, 3, 16, 0, 0, 1u},  // MEM0 1
+  {79, 1, 3, 20, 4, 3, 0, 1, 207u},  // REG0 XMM_R
+  {80, 1, 2, 20, 4, 3, 0, 1, 201u},  // REG1 XMM_N
+  {81, 1, 2, 20, 4, 16, 0, 1, 195u},  // REG2 XMM_B
+  {79, 1, 3, 79, 4, 3, 0, 1, 229u},  // REG0 YMM_R
+  {80, 1, 2, 79, 4, 3, 0, 1, 223u},  // REG1 YMM_N
+  {45, 1, 2, 79, 3, 16, 0, 0, 1u},  // MEM0 1
+  {81, 1, 2, 79, 4, 16, 0, 1, 217u},  // REG2 YMM_B
+  {45, 1, 2, 20, 3, 3, 0, 0, 1u},  // MEM0 1
+  {80, 1, 2, 20, 4, 3, 0, 1, 195u},  // REG1 XMM_B
+  {45, 1, 2, 79, 3, 3, 0, 0, 1u},  // MEM0 1
+  {80, 1, 2, 79, 4, 3, 0, 1, 217u},  // REG1 YMM_B
+  {79, 1, 6, 20, 4, 3, 0, 1, 207u},  // REG0 XMM_R
+  {80, 1, 1, 20, 4, 8, 0, 1, 201u},  // REG1 XMM_N
+  {45, 1, 2, 55, 3, 3, 0, 0, 1u},  // MEM0 1
+  {45, 1, 2, 8, 3, 3, 0, 0, 1u},  // MEM0 1
+  {79, 1, 3, 79, 4, 13, 0, 1, 229u},  // REG0 YMM_R
+  {45, 1, 2, 20, 3, 13, 0, 0, 1u},  // MEM0 1
+  {79, 1, 2, 20, 4, 18, 0, 1, 207u},  // REG0 XMM_R
+  {45, 1, 2, 20, 3, 18, 0, 0, 1u},  // MEM0 1
+  {80, 3, 3, 8, 6, 16, 0, 0, 59u},  // REG1 ECX
+  {81, 3, 2, 8, 6, 16, 0, 0, 58u},  // REG2 EAX
+  {80, 1, 2, 20, 4, 18, 0, 1, 195u},  // REG1 XMM_B
+  {82, 3, 2, 8, 6, 16, 0, 0, 58u},  // REG3 EAX
+  {83, 3, 2, 8, 6, 16, 0, 0, 60u},  // REG4 EDX
+  {84, 3, 3, 62, 4, 11, 0, 1, 147u},  // REG5 RFLAGS
+  {80, 3, 3, 55, 6, 17, 0, 0, 75u},  // REG1 RCX
+  {81, 3, 2, 55, 6, 17, 0, 0, 74u},  // REG2 RAX
+  {82, 3, 2, 55, 6, 17, 0, 0, 76u},  // REG3 RDX
+  {81, 3, 3, 55, 6, 17, 0, 0, 75u},  // REG2 RCX
+  {82, 3, 2, 55, 6, 17, 0, 0, 74u},  // REG3 RAX
+  {83, 3, 2, 55, 6, 17, 0, 0, 76u},  // REG4 RDX
+  {79, 1, 1, 20, 4, 4, 0, 1, 207u},  // REG0 XMM_R
+  {80, 1, 2, 20, 4, 4, 0, 1, 201u},  // REG1 XMM_N
+  {45, 1, 2, 20, 3, 4, 0, 0, 1u},  // MEM0 1
+  {81, 1, 2, 20, 4, 4, 0, 1, 195u},  // REG2 XMM_B
+  {79, 1, 1, 79, 4, 4, 0, 1, 229u},  // REG0 YMM_R
+  {80, 1, 2, 79, 4, 4, 0, 1, 223u},  // REG1 YMM_N
+  {45, 1, 2, 79, 3, 4, 0, 0, 1u},  // MEM0 1
+  {81, 1, 2, 79, 4, 4, 0, 1, 217u},  // REG2 YMM_B
+  {79, 1, 3, 20, 4, 8, 0, 1, 207u},  // REG0 XMM_R
+  {80, 1, 2, 20, 4, 8, 0, 1, 201u},  // REG1 XMM_N
+  {45, 1, 2, 20, 3, 8, 0, 0, 1u},  // MEM0 1
+  {81, 1, 2, 20, 4, 8, 0, 1, 195u},  // REG2 XMM_B
+  {79, 1, 3, 79, 4, 8, 0, 1, 229u},  // REG0 YMM_R
+  {80, 1, 2, 79, 4, 8, 0, 1, 223u},  // REG1 YMM_N
+  {45, 1, 2, 79, 3, 8, 0, 0, 1u},  // MEM0 1
+  {81, 1, 2, 79, 4, 8, 0, 1, 217u},  // REG2 YMM_B
+  {79, 1, 3, 20, 4, 18, 0, 1, 207u},  // REG0 XMM_R
+  {80, 1, 2, 7, 4, 18, 0, 1, 195u},  // REG1 XMM_B
+  {79, 1, 3, 79, 4, 18, 0, 1, 229u},  // REG0 YMM_R
+  {79, 1, 3, 20, 4, 13, 0, 1, 207u},  // REG0 XMM_R
+  {80, 1, 2, 20, 4, 13, 0, 1, 201u},  // REG1 XMM_N
+  {81, 1, 2, 20, 4, 13, 0, 1, 195u},  // REG2 XMM_B
+  {79, 1, 1, 20, 4, 3, 0, 1, 207u},  // REG0 XMM_R
+  {81, 1, 2, 20, 4, 3, 0, 1, 195u},  // REG2 XMM_B
+  {79, 1, 1, 79, 4, 3, 0, 1, 229u},  // REG0 YMM_R
+  {81, 1, 2, 79, 4, 3, 0, 1, 217u},  // REG2 YMM_B
+  {79, 1, 3, 8, 4, 16, 0, 1, 177u},  // REG0 VGPR32_N
+  {80, 1, 2, 8, 4, 16, 0, 1, 174u},  // REG1 VGPR32_B
+  {79, 1, 3, 55, 4, 17, 0, 1, 184u},  // REG0 VGPR64_N
+  {45, 1, 2, 55, 3, 17, 0, 0, 1u},  // MEM0 1
+  {80, 1, 2, 55, 4, 17, 0, 1, 183u},  // REG1 VGPR64_B
+  {79, 1, 3, 20, 4, 4, 0, 1, 207u},  // REG0 XMM_R
+  {45, 1, 2, 55, 3, 4, 0, 0, 1u},  // MEM0 1
+  {81, 1, 2, 20, 4, 4, 0, 1, 213u},  // REG2 XMM_SE
+  {81, 1, 2, 55, 4, 4, 0, 1, 195u},  // REG2 XMM_B
+  {82, 1, 2, 20, 4, 4, 0, 1, 213u},  // REG3 XMM_SE
+  {82, 1, 2, 55, 4, 4, 0, 1, 195u},  // REG3 XMM_B
+  {79, 1, 3, 20, 4, 16, 0, 1, 207u},  // REG0 XMM_R
+  {80, 1, 2, 20, 4, 8, 0, 1, 195u},  // REG1 XMM_B
+  {79, 1, 3, 79, 4, 16, 0, 1, 229u},  // REG0 YMM_R
+  {80, 1, 2, 79, 4, 8, 0, 1, 217u},  // REG1 YMM_B
+  {79, 1, 3, 79, 4, 4, 0, 1, 229u},  // REG0 YMM_R
+  {81, 1, 2, 79, 4, 4, 0, 1, 235u},  // REG2 YMM_SE
+  {82, 1, 2, 79, 4, 4, 0, 1, 235u},  // REG3 YMM_SE
+  {82, 1, 2, 20, 4, 4, 0, 1, 195u},  // REG3 XMM_B
+  {82, 1, 2, 79, 4, 4, 0, 1, 217u},  // REG3 YMM_B
+  {80, 1, 2, 8, 4, 3, 0, 1, 201u},  // REG1 XMM_N
+  {81, 1, 2, 8, 4, 3, 0, 1, 195u},  // REG2 XMM_B
+  {80, 3, 3, 20, 6, 13, 0, 0, 186u},  // REG1 XMM0
+  {81, 3, 3, 20, 6, 13, 0, 0, 186u},  // REG2 XMM0
+  {81, 1, 2, 20, 4, 3, 0, 1, 213u},  // REG2 XMM_SE
+  {82, 1, 2, 20, 4, 3, 0, 1, 213u},  // REG3 XMM_SE
+  {82, 1, 2, 8, 4, 3, 0, 1, 195u},  // REG3 XMM_B
+  {79, 1, 3, 94, 4, 6, 0, 1, 94u},  // REG0 MASK_R
+  {80, 1, 2, 94, 4, 6, 0, 1, 92u},  // REG1 MASK_B
+  {79, 1, 3, 20, 4, 14, 0, 1, 207u},  // REG0 XMM_R
+  {80, 1, 2, 63, 4, 14, 0, 1, 195u},  // REG1 XMM_B
+  {79, 1, 3, 79, 4, 14, 0, 1, 229u},  // REG0 YMM_R
+  {80, 1, 2, 20, 4, 17, 0, 1, 201u},  // REG1 XMM_N
+  {80, 1, 2, 79, 4, 17, 0, 1, 223u},  // REG1 YMM_N
+  {45, 1, 3, 20, 3, 4, 0, 0, 1u},  // MEM0 1
+  {79, 1, 2, 20, 4, 17, 0, 1, 201u},  // REG0 XMM_N
+  {80, 1, 2, 20, 4, 4, 0, 1, 207u},  // REG1 XMM_R
+  {45, 1, 3, 79, 3, 4, 0, 0, 1u},  // MEM0 1
+  {79, 1, 2, 79, 4, 17, 0, 1, 223u},  // REG0 YMM_N
+  {80, 1, 2, 79, 4, 4, 0, 1, 229u},  // REG1 YMM_R
+  {79, 1, 3, 20, 4, 10, 0, 1, 207u},  // REG0 XMM_R
+  {80, 1, 2, 20, 4, 10, 0, 1, 201u},  // REG1 XMM_N
+  {45, 1, 2, 20, 3, 10, 0, 0, 1u},  // MEM0 1
+  {81, 1, 2, 20, 4, 10, 0, 1, 195u},  // REG2 XMM_B
+  {79, 1, 3, 79, 4, 10, 0, 1, 229u},  // REG0 YMM_R
+  {80, 1, 2, 79, 4, 10, 0, 1, 223u},  // REG1 YMM_N
+  {45, 1, 2, 79, 3, 10, 0, 0, 1u},  // MEM0 1
+  {81, 1, 2, 79, 4, 10, 0, 1, 217u},  // REG2 YMM_B
+  {82, 1, 2, 20, 4, 3, 0, 1, 195u},  // REG3 XMM_B
+  {81, 1, 2, 79, 4, 3, 0, 1, 235u},  // REG2 YMM_SE
+  {82, 1, 2, 79, 4, 3, 0, 1, 235u},  // REG3 YMM_SE
+  {82, 1, 2, 79, 4, 3, 0, 1, 217u},  // REG3 YMM_B
+  {80, 1, 2, 63, 4, 18, 0, 1, 195u},  // REG1 XMM_B
+  {45, 1, 2, 63, 3, 18, 0, 0, 1u},  // MEM0 1
+  {80, 1, 2, 8, 4, 18, 0, 1, 195u},  // REG1 XMM_B
+  {45, 1, 2, 8, 3, 18, 0, 0, 1u},  // MEM0 1
+  {80, 1, 2, 20, 4, 14, 0, 1, 201u},  // REG1 XMM_N
+  {45, 1, 2, 20, 3, 14, 0, 0, 1u},  // MEM0 1
+  {81, 1, 2, 20, 4, 14, 0, 1, 195u},  // REG2 XMM_B
+  {80, 1, 2, 79, 4, 14, 0, 1, 223u},  // REG1 YMM_N
+  {45, 1, 2, 79, 3, 14, 0, 0, 1u},  // MEM0 1
+  {81, 1, 2, 79, 4, 14, 0, 1, 217u},  // REG2 YMM_B
+  {79, 1, 3, 20, 4, 9, 0, 1, 207u},  // REG0 XMM_R
+  {80, 1, 2, 55, 4, 8, 0, 1, 195u},  // REG1 XMM_B
+  {45, 1, 2, 55, 3, 8, 0, 0, 1u},  // MEM0 1
+  {79, 1, 3, 79, 4, 9, 0, 1, 229u},  // REG0 YMM_R
+  {80, 1, 2, 79, 4, 4, 0, 1, 217u},  // REG1 YMM_B
+  {80, 1, 2, 79, 4, 13, 0, 1, 223u},  // REG1 YMM_N
+  {80, 1, 2, 8, 4, 16, 0, 1, 195u},  // REG1 XMM_B
+  {45, 1, 3, 20, 3, 13, 0, 0, 1u},  // MEM0 1
+  {79, 1, 2, 79, 4, 13, 0, 1, 229u},  // REG0 YMM_R
+  {79, 1, 3, 20, 4, 13, 0, 1, 195u},  // REG0 XMM_B
+  {80, 1, 2, 79, 4, 13, 0, 1, 229u},  // REG1 YMM_R
+  {79, 1, 3, 20, 4, 7, 0, 1, 207u},  // REG0 XMM_R
+  {80, 1, 2, 20, 4, 18, 0, 1, 201u},  // REG1 XMM_N
+  {79, 1, 3, 79, 4, 7, 0, 1, 229u},  // REG0 YMM_R
+  {80, 1, 2, 79, 4, 18, 0, 1, 223u},  // REG1 YMM_N
+  {80, 1, 2, 20, 4, 16, 0, 1, 201u},  // REG1 XMM_N
+  {80, 1, 2, 79, 4, 16, 0, 1, 223u},  // REG1 YMM_N
+  {80, 1, 2, 55, 4, 4, 0, 1, 201u},  // REG1 XMM_N
+  {79, 1, 2, 20, 4, 14, 0, 1, 207u},  // REG0 XMM_R
+  {79, 1, 3, 8, 4, 16, 0, 1, 64u},  // REG0 GPR32_B
+  {80, 1, 2, 20, 4, 14, 0, 1, 207u},  // REG1 XMM_R
+  {81, 1, 2, 8, 4, 16, 0, 1, 64u},  // REG2 GPR32_B
+  {45, 1, 2, 20, 3, 17, 0, 0, 1u},  // MEM0 1
+  {45, 1, 2, 79, 3, 17, 0, 0, 1u},  // MEM0 1
+  {45, 1, 3, 20, 3, 17, 0, 0, 1u},  // MEM0 1
+  {80, 1, 2, 20, 4, 17, 0, 1, 207u},  // REG1 XMM_R
+  {45, 1, 3, 79, 3, 17, 0, 0, 1u},  // MEM0 1
+  {80, 1, 2, 79, 4, 17, 0, 1, 229u},  // REG1 YMM_R
+  {79, 1, 6, 79, 4, 3, 0, 1, 229u},  // REG0 YMM_R
+  {80, 1, 1, 79, 4, 8, 0, 1, 223u},  // REG1 YMM_N
+  {80, 1, 2, 8, 4, 14, 0, 1, 195u},  // REG1 XMM_B
+  {45, 1, 2, 8, 3, 14, 0, 0, 1u},  // MEM0 1
+  {80, 1, 2, 55, 4, 14, 0, 1, 195u},  // REG1 XMM_B
+  {45, 1, 2, 55, 3, 14, 0, 0, 1u},  // MEM0 1
+  {81, 1, 2, 20, 4, 18, 0, 1, 195u},  // REG2 XMM_B
+  {45, 1, 2, 79, 3, 18, 0, 0, 1u},  // MEM0 1
+  {81, 1, 2, 79, 4, 18, 0, 1, 217u},  // REG2 YMM_B
+  {80, 1, 2, 20, 4, 7, 0, 1, 201u},  // REG1 XMM_N
+  {45, 1, 2, 20, 3, 7, 0, 0, 1u},  // MEM0 1
+  {81, 1, 2, 20, 4, 7, 0, 1, 195u},  // REG2 XMM_B
+  {80, 1, 2, 79, 4, 7, 0, 1, 223u},  // REG1 YMM_N
+  {45, 1, 2, 79, 3, 7, 0, 0, 1u},  // MEM0 1
+  {81, 1, 2, 79, 4, 7, 0, 1, 217u},  // REG2 YMM_B
+  {79, 1, 3, 8, 4, 16, 0, 1, 180u},  // REG0 VGPR32_R
+  {80, 1, 2, 8, 4, 16, 0, 1, 177u},  // REG1 VGPR32_N
+  {81, 1, 2, 8, 4, 16, 0, 1, 174u},  // REG2 VGPR32_B
+  {79, 1, 3, 55, 4, 17, 0, 1, 185u},  // REG0 VGPR64_R
+  {80, 1, 2, 55, 4, 17, 0, 1, 184u},  // REG1 VGPR64_N
+  {81, 1, 2, 55, 4, 17, 0, 1, 183u},  // REG2 VGPR64_B
+  {81, 1, 2, 20, 4, 18, 0, 1, 213u},  // REG2 XMM_SE
+  {82, 1, 2, 20, 4, 18, 0, 1, 213u},  // REG3 XMM_SE
+  {81, 1, 2, 79, 4, 18, 0, 1, 235u},  // REG2 YMM_SE
+  {82, 1, 2, 79, 4, 18, 0, 1, 235u},  // REG3 YMM_SE
+  {45, 1, 2, 55, 3, 2, 0, 0, 1u},  // MEM0 1
+  {80, 1, 2, 55, 4, 2, 0, 1, 195u},  // REG1 XMM_B
+  {45, 1, 2, 20, 3, 2, 0, 0, 1u},  // MEM0 1
+  {80, 1, 2, 20, 4, 2, 0, 1, 195u},  // REG1 XMM_B
+  {80, 1, 2, 20, 4, 4, 0, 1, 195u},  // REG1 XMM_B
+  {80, 1, 2, 20, 4, 9, 0, 1, 201u},  // REG1 XMM_N
+  {45, 1, 2, 20, 3, 9, 0, 0, 1u},  // MEM0 1
+  {81, 1, 2, 20, 4, 9, 0, 1, 195u},  // REG2 XMM_B
+  {80, 1, 2, 79, 4, 9, 0, 1, 223u},  // REG1 YMM_N
+  {45, 1, 2, 79, 3, 9, 0, 0, 1u},  // MEM0 1
+  {81, 1, 2, 79, 4, 9, 0, 1, 217u},  // REG2 YMM_B
+  {80, 1, 2, 20, 4, 7, 0, 1, 195u},  // REG1 XMM_B
+  {80, 1, 2, 79, 4, 7, 0, 1, 217u},  // REG1 YMM_B
+  {81, 1, 2, 20, 4, 17, 0, 1, 195u},  // REG2 XMM_B
+  {81, 1, 2, 79, 4, 17, 0, 1, 217u},  // REG2 YMM_B
+  {80, 1, 2, 8, 4, 10, 0, 1, 195u},  // REG1 XMM_B
+  {45, 1, 2, 8, 3, 10, 0, 0, 1u},  // MEM0 1
+  {80, 1, 2, 55, 4, 10, 0, 1, 195u},  // REG1 XMM_B
+  {45, 1, 2, 55, 3, 10, 0, 0, 1u},  // MEM0 1
+  {80, 1, 2, 55, 4, 18, 0, 1, 195u},  // REG1 XMM_B
+  {45, 1, 2, 55, 3, 18, 0, 0, 1u},  // MEM0 1
+  {79, 1, 2, 20, 4, 3, 0, 1, 207u},  // REG0 XMM_R
+  {79, 1, 2, 79, 4, 3, 0, 1, 229u},  // REG0 YMM_R
+  {80, 1, 2, 55, 4, 7, 0, 1, 195u},  // REG1 XMM_B
+  {45, 1, 2, 55, 3, 7, 0, 0, 1u},  // MEM0 1
+  {45, 1, 2, 79, 3, 13, 0, 0, 1u},  // MEM0 1
+  {81, 1, 2, 79, 4, 13, 0, 1, 217u},  // REG2 YMM_B
+  {79, 1, 2, 20, 4, 17, 0, 1, 207u},  // REG0 XMM_R
+  {80, 1, 2, 20, 4, 17, 0, 1, 195u},  // REG1 XMM_B
+  {79, 1, 2, 79, 4, 17, 0, 1, 229u},  // REG0 YMM_R
+  {80, 1, 2, 79, 4, 17, 0, 1, 217u},  // REG1 YMM_B
+  {80, 1, 2, 8, 4, 7, 0, 1, 195u},  // REG1 XMM_B
+  {45, 1, 2, 8, 3, 7, 0, 0, 1u},  // MEM0 1
+  {79, 1, 6, 79, 4, 16, 0, 1, 229u},  // REG0 YMM_R
+  {79, 1, 6, 20, 4, 16, 0, 1, 207u},  // REG0 XMM_R
+  {79, 1, 6, 79, 4, 4, 0, 1, 229u},  // REG0 YMM_R
+  {80, 1, 1, 79, 4, 9, 0, 1, 223u},  // REG1 YMM_N
+  {79, 1, 6, 20, 4, 4, 0, 1, 207u},  // REG0 XMM_R
+  {80, 1, 1, 20, 4, 9, 0, 1, 201u},  // REG1 XMM_N
+  {80, 1, 2, 20, 4, 10, 0, 1, 195u},  // REG1 XMM_B
+  {80, 1, 2, 79, 4, 10, 0, 1, 217u},  // REG1 YMM_B
+  {79, 1, 2, 20, 4, 16, 0, 1, 207u},  // REG0 XMM_R
+  {80, 1, 2, 20, 4, 16, 0, 1, 207u},  // REG1 XMM_R
+  {81, 1, 2, 55, 4, 17, 0, 1, 68u},  // REG2 GPR64_B
+  {79, 1, 3, 55, 4, 17, 0, 1, 68u},  // REG0 GPR64_B
+  {80, 1, 2, 63, 4, 10, 0, 1, 195u},  // REG1 XMM_B
+  {45, 1, 2, 63, 3, 10, 0, 0, 1u},  // MEM0 1
+  {45, 1, 3, 8, 3, 3, 0, 0, 1u},  // MEM0 1
+  {80, 1, 2, 20, 4, 3, 0, 1, 207u},  // REG1 XMM_R
+  {81, 1, 2, 8, 4, 16, 0, 1, 177u},  // REG2 VGPR32_N
+  {81, 1, 2, 55, 4, 17, 0, 1, 184u},  // REG2 VGPR64_N
+  {80, 1, 3, 8, 4, 16, 0, 1, 177u},  // REG1 VGPR32_N
+  {81, 3, 2, 8, 6, 16, 0, 0, 60u},  // REG2 EDX
+  {80, 1, 3, 55, 4, 17, 0, 1, 184u},  // REG1 VGPR64_N
+  {81, 3, 2, 55, 6, 17, 0, 0, 76u},  // REG2 RDX
+  {45, 1, 3, 20, 3, 16, 0, 0, 1u},  // MEM0 1
+  {79, 1, 2, 20, 4, 16, 0, 1, 201u},  // REG0 XMM_N
+  {45, 1, 3, 79, 3, 16, 0, 0, 1u},  // MEM0 1
+  {79, 1, 2, 79, 4, 16, 0, 1, 223u},  // REG0 YMM_N
+  {80, 1, 2, 79, 4, 16, 0, 1, 229u},  // REG1 YMM_R
+  {79, 1, 6, 79, 4, 17, 0, 1, 229u},  // REG0 YMM_R
+  {79, 1, 6, 20, 4, 17, 0, 1, 207u},  // REG0 XMM_R
+  {80, 1, 2, 55, 4, 17, 0, 1, 195u},  // REG1 XMM_B
+  {80, 1, 2, 20, 4, 14, 0, 1, 195u},  // REG1 XMM_B
+  {80, 1, 2, 79, 4, 14, 0, 1, 217u},  // REG1 YMM_B
+  {80, 1, 2, 20, 4, 13, 0, 1, 195u},  // REG1 XMM_B
+  {79, 1, 2, 20, 4, 4, 0, 1, 207u},  // REG0 XMM_R
+  {79, 1, 2, 79, 4, 4, 0, 1, 229u},  // REG0 YMM_R
+  {79, 1, 2, 20, 4, 13, 0, 1, 229u},  // REG0 YMM_R
+  {80, 1, 2, 20, 4, 13, 0, 1, 229u},  // REG1 YMM_R
+  {80, 1, 2, 20, 4, 18, 0, 1, 207u},  // REG1 XMM_R
+  {45, 1, 3, 55, 3, 2, 0, 0, 1u},  // MEM0 1
+  {79, 1, 3, 55, 4, 2, 0, 1, 195u},  // REG0 XMM_B
+  {45, 1, 3, 20, 3, 2, 0, 0, 1u},  // MEM0 1
+  {79, 1, 3, 20, 4, 2, 0, 1, 195u},  // REG0 XMM_B
+  {80, 1, 2, 79, 4, 3, 0, 1, 229u},  // REG1 YMM_R
+  {45, 1, 3, 20, 3, 3, 0, 0, 1u},  // MEM0 1
+  {45, 1, 3, 79, 3, 3, 0, 0, 1u},  // MEM0 1
 };
 
-const uint16_t zan_operand_index_list[1248] = {
+const uint16_t zan_operand_index_list[2366] = {
   1, 2, 3, 4, 5, 6, 7, 5, 8, 9, 10, 11, 12, 13, 9, 14,
   15, 16, 17, 15, 18, 19, 20, 16, 21, 20, 18, 19, 15, 16, 21, 15,
   18, 14, 22, 18, 17, 23, 24, 19, 25, 18, 21, 26, 24, 27, 28, 24,
@@ -6849,9 +7105,79 @@ const uint16_t zan_operand_index_list[1248] = {
   93, 76, 77, 7, 105, 106, 103, 106, 66, 20, 62, 20, 105, 23, 103, 22,
   62, 25, 66, 26, 277, 29, 277, 28, 121, 6, 121, 8, 278, 279, 66, 280,
   281, 151, 281, 152, 210, 29, 282, 6, 103, 258, 62, 283, 284, 106, 72, 285,
+  286, 287, 286, 288, 289, 290, 289, 291, 292, 293, 291, 292, 293, 294, 295, 296,
+  297, 295, 296, 298, 292, 299, 106, 292, 300, 106, 295, 301, 106, 295, 302, 106,
+  303, 299, 304, 303, 305, 304, 292, 306, 295, 306, 292, 300, 295, 300, 307, 308,
+  309, 310, 106, 311, 312, 110, 143, 309, 313, 106, 87, 314, 315, 316, 309, 310,
+  106, 317, 318, 319, 143, 309, 313, 106, 320, 321, 322, 316, 323, 324, 325, 323,
+  324, 326, 327, 328, 329, 327, 328, 330, 331, 332, 333, 331, 332, 334, 335, 336,
+  337, 335, 336, 338, 339, 29, 339, 340, 341, 29, 341, 340, 342, 343, 344, 342,
+  343, 308, 345, 293, 299, 345, 293, 346, 347, 296, 301, 347, 296, 348, 349, 122,
+  107, 349, 350, 117, 351, 352, 107, 351, 353, 117, 354, 324, 355, 356, 354, 324,
+  357, 358, 354, 324, 356, 355, 354, 324, 356, 359, 360, 333, 360, 361, 362, 337,
+  362, 363, 354, 324, 325, 356, 106, 354, 324, 326, 358, 106, 364, 328, 329, 365,
+  106, 364, 328, 330, 366, 106, 354, 324, 356, 325, 106, 354, 324, 356, 367, 106,
+  364, 328, 365, 329, 106, 364, 328, 365, 368, 106, 345, 369, 306, 345, 369, 370,
+  309, 310, 106, 371, 117, 309, 313, 106, 372, 175, 292, 293, 306, 373, 292, 293,
+  370, 374, 292, 293, 373, 306, 292, 293, 373, 375, 376, 377, 106, 378, 151, 378,
+  379, 380, 151, 380, 379, 292, 293, 306, 106, 292, 293, 370, 106, 354, 381, 325,
+  364, 382, 329, 383, 384, 385, 386, 387, 388, 389, 390, 391, 389, 390, 392, 393,
+  394, 395, 393, 394, 396, 354, 324, 325, 356, 354, 324, 326, 358, 354, 324, 356,
+  325, 354, 324, 356, 367, 364, 328, 329, 365, 364, 328, 330, 366, 364, 328, 365,
+  329, 364, 328, 365, 368, 292, 293, 299, 373, 292, 293, 346, 374, 292, 293, 373,
+  299, 292, 293, 373, 397, 295, 296, 301, 398, 295, 296, 348, 399, 295, 296, 398,
+  301, 295, 296, 398, 400, 286, 401, 286, 402, 289, 403, 289, 404, 378, 405, 406,
+  378, 405, 407, 380, 408, 409, 380, 408, 410, 411, 412, 411, 413, 414, 361, 414,
+  333, 364, 329, 106, 364, 415, 106, 307, 416, 308, 106, 307, 416, 344, 106, 360,
+  122, 360, 417, 362, 122, 362, 417, 418, 419, 106, 420, 421, 106, 422, 423, 391,
+  422, 423, 392, 424, 425, 395, 424, 425, 396, 360, 426, 291, 360, 426, 294, 362,
+  427, 297, 362, 427, 298, 323, 428, 355, 323, 428, 357, 278, 429, 106, 430, 431,
+  106, 339, 423, 29, 106, 339, 423, 432, 106, 286, 381, 433, 289, 382, 434, 435,
+  384, 436, 437, 387, 438, 439, 301, 440, 286, 441, 286, 442, 289, 443, 289, 444,
+  339, 423, 310, 106, 339, 423, 445, 106, 341, 425, 446, 106, 341, 425, 447, 106,
+  422, 448, 449, 422, 448, 450, 424, 451, 452, 424, 451, 453, 454, 455, 122, 454,
+  455, 456, 457, 458, 352, 457, 458, 459, 339, 423, 310, 460, 339, 423, 445, 461,
+  341, 425, 446, 462, 341, 425, 447, 463, 292, 464, 292, 465, 295, 466, 295, 467,
+  354, 325, 106, 354, 468, 106, 454, 455, 122, 117, 454, 455, 456, 175, 457, 458,
+  352, 117, 457, 458, 459, 175, 411, 469, 470, 411, 469, 471, 414, 472, 473, 414,
+  472, 474, 378, 449, 378, 475, 380, 452, 380, 476, 286, 381, 477, 289, 382, 478,
+  454, 350, 106, 454, 122, 106, 457, 353, 106, 457, 352, 106, 331, 479, 331, 480,
+  335, 481, 335, 482, 360, 403, 360, 404, 362, 483, 362, 484, 485, 299, 107, 485,
+  300, 117, 486, 301, 107, 486, 302, 117, 331, 487, 331, 488, 335, 475, 335, 449,
+  354, 324, 355, 106, 354, 324, 357, 106, 307, 416, 489, 106, 307, 416, 490, 106,
+  292, 293, 299, 373, 106, 292, 293, 346, 374, 106, 295, 296, 301, 398, 106, 295,
+  296, 348, 399, 106, 292, 293, 373, 299, 106, 292, 293, 373, 397, 106, 295, 296,
+  398, 301, 106, 295, 296, 398, 400, 106, 491, 433, 107, 491, 492, 117, 493, 434,
+  107, 493, 494, 117, 378, 332, 333, 378, 332, 334, 380, 336, 337, 380, 336, 338,
+  411, 495, 411, 496, 414, 487, 414, 488, 497, 297, 440, 498, 291, 304, 499, 329,
+  500, 501, 325, 502, 292, 293, 346, 106, 422, 481, 422, 482, 424, 503, 424, 391,
+  295, 427, 301, 295, 427, 348, 292, 293, 299, 106, 295, 296, 301, 106, 295, 296,
+  348, 106, 339, 391, 339, 503, 341, 395, 341, 504, 354, 324, 325, 106, 354, 324,
+  326, 106, 309, 310, 106, 371, 312, 110, 143, 309, 313, 106, 372, 314, 315, 316,
+  309, 310, 106, 371, 318, 319, 143, 309, 313, 106, 372, 321, 322, 316, 133, 505,
+  106, 430, 506, 106, 378, 483, 378, 484, 380, 313, 380, 310, 286, 381, 352, 106,
+  286, 381, 507, 106, 286, 381, 477, 106, 286, 381, 433, 106, 135, 491, 106, 508,
+  436, 106, 364, 355, 364, 468, 411, 509, 411, 510, 414, 479, 414, 480, 511, 485,
+  106, 430, 512, 106, 454, 122, 455, 454, 350, 513, 457, 352, 458, 457, 353, 514,
+  360, 426, 122, 106, 360, 426, 432, 106, 454, 515, 456, 110, 454, 515, 122, 516,
+  457, 517, 459, 319, 457, 517, 352, 518, 519, 520, 506, 521, 522, 523, 360, 426,
+  291, 106, 360, 426, 294, 106, 362, 427, 297, 106, 362, 427, 298, 106, 454, 122,
+  455, 117, 454, 350, 513, 175, 457, 352, 458, 117, 457, 353, 514, 175, 354, 324,
+  433, 354, 324, 477, 364, 328, 434, 364, 328, 478, 524, 434, 500, 525, 433, 502,
+  286, 352, 286, 526, 289, 352, 289, 526, 378, 406, 378, 527, 380, 409, 380, 528,
+  342, 529, 342, 308, 309, 310, 106, 311, 117, 309, 313, 106, 87, 175, 309, 310,
+  106, 317, 117, 309, 313, 106, 320, 175, 378, 405, 406, 106, 378, 405, 407, 106,
+  380, 408, 409, 106, 380, 408, 410, 106, 498, 288, 304, 378, 423, 310, 106, 378,
+  423, 445, 106, 380, 425, 446, 106, 380, 425, 447, 106, 530, 325, 107, 530, 468,
+  117, 531, 329, 107, 531, 415, 117, 418, 532, 106, 420, 533, 106, 364, 328, 329,
+  106, 364, 328, 330, 106, 342, 529, 106, 342, 308, 106, 103, 309, 106, 430, 534,
+  106, 360, 443, 360, 444, 362, 527, 362, 406, 535, 485, 106, 536, 512, 106, 537,
+  486, 106, 538, 539, 106, 411, 332, 333, 411, 332, 334, 414, 336, 337, 414, 336,
+  338, 289, 434, 106, 289, 494, 106, 292, 426, 299, 540, 520, 512, 541, 522, 539,
+  307, 489, 339, 423, 310, 339, 423, 445, 341, 425, 446, 341, 425, 447,
 };
 
-const uint64_t zan_attribute_table[40][2] = {
+const uint64_t zan_attribute_table[42][2] = {
   {0x0ull, 0x0ull},
   {0x0ull, 0x20ull},
   {0x1000000000ull, 0x4ull},
@@ -6892,9 +7218,11 @@ const uint64_t zan_attribute_table[40][2] = {
   {0x800000000ull, 0x20ull},
   {0x20000000008ull, 0x0ull},
   {0x20000000000ull, 0x20ull},
+  {0x4000000000ull, 0x0ull},
+  {0x0ull, 0x80ull},
 };
 
-const unsigned zan_attribute_table_rows = 40;
+const unsigned zan_attribute_table_rows = 42;
 
 const zan_xtype_row zan_xtype_info[21] = {
   {0, 0},
@@ -6920,7 +7248,7 @@ const zan_xtype_row zan_xtype_info[21] = {
   {8, 0},
 };
 
-const zan_flag_action_pair zan_flag_action_table[291] = {
+const zan_flag_action_pair zan_flag_action_table[327] = {
   {3, 2},
   {18, 1},
   {19, 3},
@@ -7212,9 +7540,45 @@ const zan_flag_action_pair zan_flag_action_table[291] = {
   {4, 4},
   {5, 4},
   {6, 4},
+  {1, 4},
+  {2, 4},
+  {3, 3},
+  {4, 4},
+  {5, 4},
+  {6, 3},
+  {1, 3},
+  {2, 3},
+  {3, 3},
+  {4, 4},
+  {5, 4},
+  {6, 3},
+  {1, 4},
+  {2, 3},
+  {3, 3},
+  {4, 1},
+  {5, 1},
+  {6, 4},
+  {1, 4},
+  {2, 3},
+  {3, 3},
+  {4, 1},
+  {5, 1},
+  {6, 3},
+  {1, 4},
+  {2, 3},
+  {3, 4},
+  {4, 1},
+  {5, 1},
+  {6, 3},
+  {1, 4},
+  {2, 1},
+  {3, 3},
+  {4, 1},
+  {5, 1},
+  {6, 4},
 };
 
-const zan_inst_flags zan_inst_flags_table[76] = {
+const zan_inst_flags zan_inst_flags_table[94] = {
   {0, 0, 0, {0x0u}, {0x0u}, {0x0u}, 0},
   {5, 0, 1, {0x40u}, {0xf0000000u}, {0xd0000000u}, 0},
   {5, 0, 1, {0x1u}, {0xf0000000u}, {0xd0000000u}, 5},
@@ -7291,9 +7655,27 @@ const zan_inst_flags zan_inst_flags_table[76] = {
   {6, 0, 1, {0x0u}, {0x8d5u}, {0x895u}, 273},
   {6, 0, 1, {0x0u}, {0x8d5u}, {0x894u}, 279},
   {6, 0, 1, {0x0u}, {0x8d5u}, {0x0u}, 285},
+  {0, 0, 0, {0x0u}, {0x0u}, {0x0u}, 291},
+  {0, 0, 0, {0x0u}, {0x0u}, {0x0u}, 291},
+  {0, 0, 0, {0x0u}, {0x0u}, {0x0u}, 291},
+  {0, 0, 0, {0x0u}, {0x0u}, {0x0u}, 291},
+  {0, 0, 0, {0x0u}, {0x0u}, {0x0u}, 291},
+  {0, 0, 0, {0x0u}, {0x0u}, {0x0u}, 291},
+  {0, 0, 0, {0x0u}, {0x0u}, {0x0u}, 291},
+  {0, 0, 0, {0x0u}, {0x0u}, {0x0u}, 291},
+  {0, 0, 0, {0x0u}, {0x0u}, {0x0u}, 291},
+  {0, 0, 0, {0x0u}, {0x0u}, {0x0u}, 291},
+  {0, 0, 0, {0x0u}, {0x0u}, {0x0u}, 291},
+  {0, 0, 0, {0x0u}, {0x0u}, {0x0u}, 291},
+  {6, 0, 1, {0x0u}, {0x8d5u}, {0x0u}, 291},
+  {6, 0, 1, {0x0u}, {0x8d5u}, {0x0u}, 297},
+  {6, 0, 1, {0x0u}, {0x8d5u}, {0x14u}, 303},
+  {6, 0, 1, {0x0u}, {0x8d5u}, {0x14u}, 309},
+  {6, 0, 1, {0x0u}, {0x8d5u}, {0x14u}, 315},
+  {6, 0, 1, {0x0u}, {0x8d5u}, {0x94u}, 321},
 };
 
-const unsigned zan_inst_flags_table_rows = 76;
+const unsigned zan_inst_flags_table_rows = 94;
 
 const zan_complex_flags zan_complex_flags_table[33] = {
   {0, 0, 0, 0, 0, 0},

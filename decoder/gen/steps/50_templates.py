@@ -190,6 +190,10 @@ def check_rules(ctx, t):
         elif o.name == "PTR":
             want.append({"BRDISPZ"})
     got = [p for p in pat if p in IMM_NTS]
+    # SE_IMM8 reads the register in immediate bits 7-4; only with a B IMM0 beside it does it also
+    # stand for that immediate
+    if "SE_IMM8" in got and not any(o.name == "IMM0" for o in t.operands):
+        got.remove("SE_IMM8")
     ctx.check(_imm_match(got, want),
               f"{where}: immediate steps {got} do not follow the immediate operands")
     ctx.check(("ONE" in pat) == ("IMPLICIT_ONE" in t.attrs), f"{where}: IMPLICIT_ONE goes with the ONE step")
