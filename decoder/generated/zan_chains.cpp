@@ -23,7 +23,23 @@ uint32_t zan_pattern_chain_1(zan_decoded_inst_s* d) {  // MODRM
   return 0;
 }
 
-uint32_t zan_pattern_chain_2(zan_decoded_inst_s* d) {  // MODRM SIMM8
+uint32_t zan_pattern_chain_2(zan_decoded_inst_s* d) {  // REFINING66 MODRM
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_refining66(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_3(zan_decoded_inst_s* d) {  // REFINING66
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_refining66(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_4(zan_decoded_inst_s* d) {  // MODRM SIMM8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -32,14 +48,14 @@ uint32_t zan_pattern_chain_2(zan_decoded_inst_s* d) {  // MODRM SIMM8
   return 0;
 }
 
-uint32_t zan_pattern_chain_3(zan_decoded_inst_s* d) {  // SIMM8
+uint32_t zan_pattern_chain_5(zan_decoded_inst_s* d) {  // SIMM8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_simm8(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_4(zan_decoded_inst_s* d) {  // MODRM SIMMZ
+uint32_t zan_pattern_chain_6(zan_decoded_inst_s* d) {  // MODRM SIMMZ
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -48,14 +64,14 @@ uint32_t zan_pattern_chain_4(zan_decoded_inst_s* d) {  // MODRM SIMMZ
   return 0;
 }
 
-uint32_t zan_pattern_chain_5(zan_decoded_inst_s* d) {  // SIMMZ
+uint32_t zan_pattern_chain_7(zan_decoded_inst_s* d) {  // SIMMZ
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_simmz(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_6(zan_decoded_inst_s* d) {  // FORCE64 BRANCH_HINT BRDISP8
+uint32_t zan_pattern_chain_8(zan_decoded_inst_s* d) {  // FORCE64 BRANCH_HINT BRDISP8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_force64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -66,7 +82,7 @@ uint32_t zan_pattern_chain_6(zan_decoded_inst_s* d) {  // FORCE64 BRANCH_HINT BR
   return 0;
 }
 
-uint32_t zan_pattern_chain_7(zan_decoded_inst_s* d) {  // BRANCH_HINT BRDISP8
+uint32_t zan_pattern_chain_9(zan_decoded_inst_s* d) {  // BRANCH_HINT BRDISP8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_branch_hint(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -75,7 +91,7 @@ uint32_t zan_pattern_chain_7(zan_decoded_inst_s* d) {  // BRANCH_HINT BRDISP8
   return 0;
 }
 
-uint32_t zan_pattern_chain_8(zan_decoded_inst_s* d) {  // BRANCH_HINT BRDISPZ
+uint32_t zan_pattern_chain_10(zan_decoded_inst_s* d) {  // BRANCH_HINT BRDISPZ
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_branch_hint(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -84,7 +100,7 @@ uint32_t zan_pattern_chain_8(zan_decoded_inst_s* d) {  // BRANCH_HINT BRDISPZ
   return 0;
 }
 
-uint32_t zan_pattern_chain_9(zan_decoded_inst_s* d) {  // FORCE64 BRANCH_HINT BRDISP32
+uint32_t zan_pattern_chain_11(zan_decoded_inst_s* d) {  // FORCE64 BRANCH_HINT BRDISP32
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_force64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -95,14 +111,30 @@ uint32_t zan_pattern_chain_9(zan_decoded_inst_s* d) {  // FORCE64 BRANCH_HINT BR
   return 0;
 }
 
-uint32_t zan_pattern_chain_10(zan_decoded_inst_s* d) {  // OVERRIDE_SEG0
+uint32_t zan_pattern_chain_12(zan_decoded_inst_s* d) {  // OVERRIDE_SEG0
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_override_seg0(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_11(zan_decoded_inst_s* d) {  // DF64 MODRM
+uint32_t zan_pattern_chain_13(zan_decoded_inst_s* d) {  // UIMM8
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_uimm8(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_14(zan_decoded_inst_s* d) {  // REFINING66 UIMM8
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_refining66(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_uimm8(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_15(zan_decoded_inst_s* d) {  // DF64 MODRM
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_df64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -111,28 +143,28 @@ uint32_t zan_pattern_chain_11(zan_decoded_inst_s* d) {  // DF64 MODRM
   return 0;
 }
 
-uint32_t zan_pattern_chain_12(zan_decoded_inst_s* d) {  // DF64
+uint32_t zan_pattern_chain_16(zan_decoded_inst_s* d) {  // DF64
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_df64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_13(zan_decoded_inst_s* d) {  // OVERRIDE_SEG1
+uint32_t zan_pattern_chain_17(zan_decoded_inst_s* d) {  // OVERRIDE_SEG1
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_override_seg1(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_14(zan_decoded_inst_s* d) {  // BRDISP8
+uint32_t zan_pattern_chain_18(zan_decoded_inst_s* d) {  // BRDISP8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_brdisp8(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_15(zan_decoded_inst_s* d) {  // MODRM UIMM8
+uint32_t zan_pattern_chain_19(zan_decoded_inst_s* d) {  // MODRM UIMM8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -141,21 +173,41 @@ uint32_t zan_pattern_chain_15(zan_decoded_inst_s* d) {  // MODRM UIMM8
   return 0;
 }
 
-uint32_t zan_pattern_chain_16(zan_decoded_inst_s* d) {  // BRDISPZ
+uint32_t zan_pattern_chain_20(zan_decoded_inst_s* d) {  // REFINING66 MODRM UIMM8
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_refining66(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_uimm8(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_21(zan_decoded_inst_s* d) {  // BRDISPZ
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_brdispz(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_17(zan_decoded_inst_s* d) {  // UIMM8
+uint32_t zan_pattern_chain_22(zan_decoded_inst_s* d) {  // IGNORE66 MODRM
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_uimm8(d);
+  zan_nt_ignore66(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_18(zan_decoded_inst_s* d) {  // MODRM ONE
+uint32_t zan_pattern_chain_23(zan_decoded_inst_s* d) {  // IGNORE66
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ignore66(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_24(zan_decoded_inst_s* d) {  // MODRM ONE
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -164,14 +216,14 @@ uint32_t zan_pattern_chain_18(zan_decoded_inst_s* d) {  // MODRM ONE
   return 0;
 }
 
-uint32_t zan_pattern_chain_19(zan_decoded_inst_s* d) {  // ONE
+uint32_t zan_pattern_chain_25(zan_decoded_inst_s* d) {  // ONE
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_one(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_20(zan_decoded_inst_s* d) {  // DF64 BRDISP8 IMMUNE66_LOOP64
+uint32_t zan_pattern_chain_26(zan_decoded_inst_s* d) {  // DF64 BRDISP8 IMMUNE66_LOOP64
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_df64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -182,7 +234,36 @@ uint32_t zan_pattern_chain_20(zan_decoded_inst_s* d) {  // DF64 BRDISP8 IMMUNE66
   return 0;
 }
 
-uint32_t zan_pattern_chain_21(zan_decoded_inst_s* d) {  // BRDISP32 DF64 FORCE64
+uint32_t zan_pattern_chain_27(zan_decoded_inst_s* d) {  // REFINING66 UIMM8 UIMM8_1
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_refining66(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_uimm8(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_uimm8_1(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_28(zan_decoded_inst_s* d) {  // REFINING66 OVERRIDE_SEG0
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_refining66(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_override_seg0(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_29(zan_decoded_inst_s* d) {  // UIMM8 UIMM8_1
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_uimm8(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_uimm8_1(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_30(zan_decoded_inst_s* d) {  // BRDISP32 DF64 FORCE64
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_brdisp32(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -193,7 +274,7 @@ uint32_t zan_pattern_chain_21(zan_decoded_inst_s* d) {  // BRDISP32 DF64 FORCE64
   return 0;
 }
 
-uint32_t zan_pattern_chain_22(zan_decoded_inst_s* d) {  // DF64 IMMUNE66_LOOP64 MODRM
+uint32_t zan_pattern_chain_31(zan_decoded_inst_s* d) {  // DF64 IMMUNE66_LOOP64 MODRM
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_df64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -204,7 +285,7 @@ uint32_t zan_pattern_chain_22(zan_decoded_inst_s* d) {  // DF64 IMMUNE66_LOOP64 
   return 0;
 }
 
-uint32_t zan_pattern_chain_23(zan_decoded_inst_s* d) {  // DF64 IMMUNE66_LOOP64
+uint32_t zan_pattern_chain_32(zan_decoded_inst_s* d) {  // DF64 IMMUNE66_LOOP64
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_df64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -213,14 +294,50 @@ uint32_t zan_pattern_chain_23(zan_decoded_inst_s* d) {  // DF64 IMMUNE66_LOOP64
   return 0;
 }
 
-uint32_t zan_pattern_chain_24(zan_decoded_inst_s* d) {  // UIMM16
+uint32_t zan_pattern_chain_33(zan_decoded_inst_s* d) {  // IGNORE66 MODRM UIMM8
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ignore66(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_uimm8(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_34(zan_decoded_inst_s* d) {  // IGNORE66 UIMM8
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ignore66(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_uimm8(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_35(zan_decoded_inst_s* d) {  // MODRM CR_WIDTH
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_cr_width(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_36(zan_decoded_inst_s* d) {  // CR_WIDTH
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_cr_width(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_37(zan_decoded_inst_s* d) {  // UIMM16
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_uimm16(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_25(zan_decoded_inst_s* d) {  // DF64 UIMM16 UIMM8_1
+uint32_t zan_pattern_chain_38(zan_decoded_inst_s* d) {  // DF64 UIMM16 UIMM8_1
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_df64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -231,7 +348,7 @@ uint32_t zan_pattern_chain_25(zan_decoded_inst_s* d) {  // DF64 UIMM16 UIMM8_1
   return 0;
 }
 
-uint32_t zan_pattern_chain_26(zan_decoded_inst_s* d) {  // UIMM8 IMMUNE_REXW
+uint32_t zan_pattern_chain_39(zan_decoded_inst_s* d) {  // UIMM8 IMMUNE_REXW
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_uimm8(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -240,14 +357,14 @@ uint32_t zan_pattern_chain_26(zan_decoded_inst_s* d) {  // UIMM8 IMMUNE_REXW
   return 0;
 }
 
-uint32_t zan_pattern_chain_27(zan_decoded_inst_s* d) {  // IMMUNE_REXW
+uint32_t zan_pattern_chain_40(zan_decoded_inst_s* d) {  // IMMUNE_REXW
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_immune_rexw(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_28(zan_decoded_inst_s* d) {  // DF64 UIMM16 IMMUNE66_LOOP64
+uint32_t zan_pattern_chain_41(zan_decoded_inst_s* d) {  // DF64 UIMM16 IMMUNE66_LOOP64
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_df64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -258,7 +375,7 @@ uint32_t zan_pattern_chain_28(zan_decoded_inst_s* d) {  // DF64 UIMM16 IMMUNE66_
   return 0;
 }
 
-uint32_t zan_pattern_chain_29(zan_decoded_inst_s* d) {  // BRDISP8 FORCE64
+uint32_t zan_pattern_chain_42(zan_decoded_inst_s* d) {  // BRDISP8 FORCE64
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_brdisp8(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -267,7 +384,7 @@ uint32_t zan_pattern_chain_29(zan_decoded_inst_s* d) {  // BRDISP8 FORCE64
   return 0;
 }
 
-uint32_t zan_pattern_chain_30(zan_decoded_inst_s* d) {  // BRDISPZ UIMM16
+uint32_t zan_pattern_chain_43(zan_decoded_inst_s* d) {  // BRDISPZ UIMM16
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_brdispz(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -276,7 +393,7 @@ uint32_t zan_pattern_chain_30(zan_decoded_inst_s* d) {  // BRDISPZ UIMM16
   return 0;
 }
 
-uint32_t zan_pattern_chain_31(zan_decoded_inst_s* d) {  // DF64 SIMMZ
+uint32_t zan_pattern_chain_44(zan_decoded_inst_s* d) {  // DF64 SIMMZ
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_df64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -285,7 +402,7 @@ uint32_t zan_pattern_chain_31(zan_decoded_inst_s* d) {  // DF64 SIMMZ
   return 0;
 }
 
-uint32_t zan_pattern_chain_32(zan_decoded_inst_s* d) {  // DF64 SIMM8
+uint32_t zan_pattern_chain_45(zan_decoded_inst_s* d) {  // DF64 SIMM8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_df64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -294,7 +411,7 @@ uint32_t zan_pattern_chain_32(zan_decoded_inst_s* d) {  // DF64 SIMM8
   return 0;
 }
 
-uint32_t zan_pattern_chain_33(zan_decoded_inst_s* d) {  // FORCE64 BRDISP32
+uint32_t zan_pattern_chain_46(zan_decoded_inst_s* d) {  // FORCE64 BRDISP32
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_force64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -303,7 +420,7 @@ uint32_t zan_pattern_chain_33(zan_decoded_inst_s* d) {  // FORCE64 BRDISP32
   return 0;
 }
 
-uint32_t zan_pattern_chain_34(zan_decoded_inst_s* d) {  // DF64 BRDISP8
+uint32_t zan_pattern_chain_47(zan_decoded_inst_s* d) {  // DF64 BRDISP8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_df64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -312,7 +429,7 @@ uint32_t zan_pattern_chain_34(zan_decoded_inst_s* d) {  // DF64 BRDISP8
   return 0;
 }
 
-uint32_t zan_pattern_chain_35(zan_decoded_inst_s* d) {  // MODRM REMOVE_SEGMENT
+uint32_t zan_pattern_chain_48(zan_decoded_inst_s* d) {  // MODRM REMOVE_SEGMENT
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -321,7 +438,7 @@ uint32_t zan_pattern_chain_35(zan_decoded_inst_s* d) {  // MODRM REMOVE_SEGMENT
   return 0;
 }
 
-uint32_t zan_pattern_chain_36(zan_decoded_inst_s* d) {  // MEMDISPV OVERRIDE_SEG0
+uint32_t zan_pattern_chain_49(zan_decoded_inst_s* d) {  // MEMDISPV OVERRIDE_SEG0
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_memdispv(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -330,28 +447,28 @@ uint32_t zan_pattern_chain_36(zan_decoded_inst_s* d) {  // MEMDISPV OVERRIDE_SEG
   return 0;
 }
 
-uint32_t zan_pattern_chain_37(zan_decoded_inst_s* d) {  // UIMMV
+uint32_t zan_pattern_chain_50(zan_decoded_inst_s* d) {  // UIMMV
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_uimmv(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_38(zan_decoded_inst_s* d) {  // VMODRM_YMM
+uint32_t zan_pattern_chain_51(zan_decoded_inst_s* d) {  // VMODRM_YMM
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vmodrm_ymm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_39(zan_decoded_inst_s* d) {  // VMODRM_XMM
+uint32_t zan_pattern_chain_52(zan_decoded_inst_s* d) {  // VMODRM_XMM
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vmodrm_xmm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_40(zan_decoded_inst_s* d) {  // MODRM SE_IMM8
+uint32_t zan_pattern_chain_53(zan_decoded_inst_s* d) {  // MODRM SE_IMM8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -360,7 +477,7 @@ uint32_t zan_pattern_chain_40(zan_decoded_inst_s* d) {  // MODRM SE_IMM8
   return 0;
 }
 
-uint32_t zan_pattern_chain_41(zan_decoded_inst_s* d) {  // SE_IMM8
+uint32_t zan_pattern_chain_54(zan_decoded_inst_s* d) {  // SE_IMM8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_se_imm8(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -427,21 +544,19 @@ uint32_t zan_operand_chain_3(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_4(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  zan_nt_rflags(d);
+  zan_nt_mmx_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_5(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr8_b(d);
+  zan_nt_mmx_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  zan_nt_rflags(d);
+  zan_nt_mmx_b(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
@@ -449,23 +564,19 @@ uint32_t zan_operand_chain_5(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_6(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gprv_b(d);
+  zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  zan_nt_rflags(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_7(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_gpr8_r(d);
+  zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_rflags(d);
+  zan_nt_xmm_b(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
@@ -473,24 +584,20 @@ uint32_t zan_operand_chain_7(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_8(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr8_b(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr8_r(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
   zan_nt_rflags(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_9(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_gprv_r(d);
+  zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   zan_nt_rflags(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -502,6 +609,56 @@ uint32_t zan_operand_chain_10(zan_decoded_inst_s* d) {
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  zan_nt_rflags(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_11(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_gpr8_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_12(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr8_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr8_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_13(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_gprv_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_14(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gprv_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_gprv_r(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -511,7 +668,7 @@ uint32_t zan_operand_chain_10(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_11(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_15(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -525,7 +682,7 @@ uint32_t zan_operand_chain_11(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_12(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_16(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -537,7 +694,7 @@ uint32_t zan_operand_chain_12(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_13(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_17(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_imm0(o, 1);
@@ -547,7 +704,7 @@ uint32_t zan_operand_chain_13(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_14(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_18(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_orax(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -559,7 +716,7 @@ uint32_t zan_operand_chain_14(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_15(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_19(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_reg1(o, 147);  // X87PUSH
@@ -567,7 +724,7 @@ uint32_t zan_operand_chain_15(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_16(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_20(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_nt_rip(d);
@@ -579,7 +736,7 @@ uint32_t zan_operand_chain_16(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_17(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_21(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_mem0(o, 1);
@@ -588,7 +745,7 @@ uint32_t zan_operand_chain_17(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_18(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_22(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_nt_x87(d);
@@ -599,7 +756,7 @@ uint32_t zan_operand_chain_18(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_19(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_23(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 44);  // DX
   zan_storage_set_mem0(o, 1);
@@ -618,7 +775,7 @@ uint32_t zan_operand_chain_19(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_20(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_24(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -626,7 +783,7 @@ uint32_t zan_operand_chain_20(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_21(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_25(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_storage_set_reg1(o, 42);  // AX
@@ -646,7 +803,29 @@ uint32_t zan_operand_chain_21(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_22(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_26(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_reg1(o, 132);  // MXCSR
+  return 0;
+}
+
+uint32_t zan_operand_chain_27(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_reg2(o, 132);  // MXCSR
+  return 0;
+}
+
+uint32_t zan_operand_chain_28(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_x87(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -657,7 +836,25 @@ uint32_t zan_operand_chain_22(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_23(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_29(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mmx_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_30(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_31(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_rflags(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -665,7 +862,7 @@ uint32_t zan_operand_chain_23(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_24(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_32(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 134);  // STACKPOP
@@ -679,7 +876,7 @@ uint32_t zan_operand_chain_24(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_25(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_33(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -695,7 +892,7 @@ uint32_t zan_operand_chain_25(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_26(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_34(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 157);  // ES
   zan_storage_set_reg1(o, 134);  // STACKPOP
@@ -709,7 +906,7 @@ uint32_t zan_operand_chain_26(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_27(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_35(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 158);  // SS
   zan_storage_set_reg1(o, 134);  // STACKPOP
@@ -723,7 +920,7 @@ uint32_t zan_operand_chain_27(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_28(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_36(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 156);  // DS
   zan_storage_set_reg1(o, 134);  // STACKPOP
@@ -737,7 +934,7 @@ uint32_t zan_operand_chain_28(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_29(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_37(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -753,7 +950,7 @@ uint32_t zan_operand_chain_29(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_30(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_38(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 159);  // FS
   zan_storage_set_reg1(o, 134);  // STACKPOP
@@ -767,7 +964,7 @@ uint32_t zan_operand_chain_30(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_31(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_39(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 160);  // GS
   zan_storage_set_reg1(o, 134);  // STACKPOP
@@ -781,7 +978,25 @@ uint32_t zan_operand_chain_31(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_32(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_40(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mmx_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mmx_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ardi(d);
+  zan_storage_set_base0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_final_dseg(d);
+  zan_storage_set_seg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_41(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -806,7 +1021,7 @@ uint32_t zan_operand_chain_32(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_33(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_42(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_rflags(d);
@@ -815,7 +1030,7 @@ uint32_t zan_operand_chain_33(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_34(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_43(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 133);  // STACKPUSH
   zan_storage_set_mem0(o, 1);
@@ -829,7 +1044,7 @@ uint32_t zan_operand_chain_34(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_35(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_44(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_rip(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -840,21 +1055,21 @@ uint32_t zan_operand_chain_35(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_36(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_45(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_reg1(o, 145);  // X87STATUS
   return 0;
 }
 
-uint32_t zan_operand_chain_37(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_46(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 60);  // EDX
   zan_storage_set_reg1(o, 58);  // EAX
   return 0;
 }
 
-uint32_t zan_operand_chain_38(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_47(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_reg1(o, 178);  // st(1)
@@ -863,12 +1078,12 @@ uint32_t zan_operand_chain_38(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_39(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_48(zan_decoded_inst_s* d) {
   (void)d;
   return 0;
 }
 
-uint32_t zan_operand_chain_40(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_49(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_storage_set_reg1(o, 58);  // EAX
@@ -888,7 +1103,7 @@ uint32_t zan_operand_chain_40(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_41(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_50(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_arsi(d);
@@ -910,7 +1125,7 @@ uint32_t zan_operand_chain_41(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_42(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_51(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 133);  // STACKPUSH
   zan_storage_set_mem0(o, 1);
@@ -924,7 +1139,7 @@ uint32_t zan_operand_chain_42(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_43(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_52(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_mem0(o, 1);
@@ -932,7 +1147,7 @@ uint32_t zan_operand_chain_43(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_44(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_53(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_nt_x87(d);
@@ -942,7 +1157,7 @@ uint32_t zan_operand_chain_44(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_45(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_54(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_x87(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -952,7 +1167,7 @@ uint32_t zan_operand_chain_45(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_46(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_55(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_storage_set_reg0(o, 43);  // CX
@@ -962,7 +1177,7 @@ uint32_t zan_operand_chain_46(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_47(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_56(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 144);  // X87CONTROL
@@ -971,7 +1186,7 @@ uint32_t zan_operand_chain_47(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_48(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_57(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -982,7 +1197,7 @@ uint32_t zan_operand_chain_48(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_49(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_58(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 133);  // STACKPUSH
   zan_storage_set_reg1(o, 58);  // EAX
@@ -1003,13 +1218,13 @@ uint32_t zan_operand_chain_49(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_50(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_59(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 145);  // X87STATUS
   return 0;
 }
 
-uint32_t zan_operand_chain_51(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_60(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_mem0(o, 1);
@@ -1025,7 +1240,7 @@ uint32_t zan_operand_chain_51(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_52(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_61(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1034,7 +1249,7 @@ uint32_t zan_operand_chain_52(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_53(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_62(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1045,7 +1260,29 @@ uint32_t zan_operand_chain_53(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_54(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_63(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_64(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_65(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1061,7 +1298,7 @@ uint32_t zan_operand_chain_54(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_55(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_66(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_nt_rip(d);
@@ -1071,7 +1308,7 @@ uint32_t zan_operand_chain_55(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_56(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_67(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_mem0(o, 1);
@@ -1080,7 +1317,7 @@ uint32_t zan_operand_chain_56(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_57(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_68(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_arsi(d);
@@ -1105,7 +1342,7 @@ uint32_t zan_operand_chain_57(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_58(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_69(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gpr32_r(d);
@@ -1114,7 +1351,7 @@ uint32_t zan_operand_chain_58(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_59(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_70(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gpr64_r(d);
@@ -1123,7 +1360,7 @@ uint32_t zan_operand_chain_59(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_60(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_71(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gpr8_r(d);
@@ -1132,7 +1369,7 @@ uint32_t zan_operand_chain_60(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_61(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_72(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1143,7 +1380,7 @@ uint32_t zan_operand_chain_61(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_62(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_73(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gprv_r(d);
@@ -1152,7 +1389,7 @@ uint32_t zan_operand_chain_62(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_63(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_74(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1163,7 +1400,7 @@ uint32_t zan_operand_chain_63(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_64(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_75(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1174,7 +1411,7 @@ uint32_t zan_operand_chain_64(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_65(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_76(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1193,7 +1430,7 @@ uint32_t zan_operand_chain_65(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_66(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_77(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_nt_x87(d);
@@ -1207,7 +1444,7 @@ uint32_t zan_operand_chain_66(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_67(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_78(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_nt_rip(d);
@@ -1224,7 +1461,7 @@ uint32_t zan_operand_chain_67(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_68(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_79(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 177);  // st(0)
@@ -1232,7 +1469,7 @@ uint32_t zan_operand_chain_68(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_69(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_80(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_reg1(o, 178);  // st(1)
@@ -1240,7 +1477,7 @@ uint32_t zan_operand_chain_69(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_70(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_81(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_mem0(o, 1);
@@ -1259,7 +1496,7 @@ uint32_t zan_operand_chain_70(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_71(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_82(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1278,7 +1515,7 @@ uint32_t zan_operand_chain_71(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_72(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_83(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_mem0(o, 1);
@@ -1297,7 +1534,16 @@ uint32_t zan_operand_chain_72(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_73(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_84(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_85(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1308,7 +1554,7 @@ uint32_t zan_operand_chain_73(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_74(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_86(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1319,7 +1565,60 @@ uint32_t zan_operand_chain_74(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_75(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_87(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_88(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_89(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_mmx_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_90(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mmx_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_91(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mmx_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mmx_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_92(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_mem0(o, 1);
@@ -1335,7 +1634,7 @@ uint32_t zan_operand_chain_75(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_76(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_93(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 106);  // AH
   zan_nt_rflags(d);
@@ -1344,7 +1643,7 @@ uint32_t zan_operand_chain_76(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_77(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_94(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_mem0(o, 1);
@@ -1363,7 +1662,7 @@ uint32_t zan_operand_chain_77(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_78(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_95(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 91);  // CL
@@ -1373,7 +1672,7 @@ uint32_t zan_operand_chain_78(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_79(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_96(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1385,7 +1684,7 @@ uint32_t zan_operand_chain_79(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_80(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_97(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1397,7 +1696,7 @@ uint32_t zan_operand_chain_80(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_81(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_98(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_mem0(o, 1);
@@ -1416,7 +1715,7 @@ uint32_t zan_operand_chain_81(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_82(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_99(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_mem0(o, 1);
@@ -1435,7 +1734,7 @@ uint32_t zan_operand_chain_82(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_83(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_100(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprz_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1445,7 +1744,7 @@ uint32_t zan_operand_chain_83(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_84(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_101(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1467,7 +1766,7 @@ uint32_t zan_operand_chain_84(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_85(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_102(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1483,7 +1782,7 @@ uint32_t zan_operand_chain_85(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_86(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_103(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 44);  // DX
   zan_storage_set_mem0(o, 1);
@@ -1499,14 +1798,14 @@ uint32_t zan_operand_chain_86(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_87(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_104(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 58);  // EAX
   return 0;
 }
 
-uint32_t zan_operand_chain_88(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_105(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 42);  // AX
@@ -1516,7 +1815,7 @@ uint32_t zan_operand_chain_88(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_89(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_106(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1528,7 +1827,7 @@ uint32_t zan_operand_chain_89(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_90(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_107(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_orax(d);
@@ -1543,7 +1842,7 @@ uint32_t zan_operand_chain_90(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_91(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_108(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1560,7 +1859,7 @@ uint32_t zan_operand_chain_91(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_92(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_109(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gprv_r(d);
@@ -1573,7 +1872,7 @@ uint32_t zan_operand_chain_92(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_93(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_110(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1588,7 +1887,7 @@ uint32_t zan_operand_chain_93(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_94(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_111(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gprv_r(d);
@@ -1601,7 +1900,7 @@ uint32_t zan_operand_chain_94(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_95(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_112(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1616,7 +1915,7 @@ uint32_t zan_operand_chain_95(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_96(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_113(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1635,7 +1934,7 @@ uint32_t zan_operand_chain_96(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_97(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_114(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1651,7 +1950,7 @@ uint32_t zan_operand_chain_97(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_98(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_115(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_nt_arcx(d);
@@ -1666,7 +1965,7 @@ uint32_t zan_operand_chain_98(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_99(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_116(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_mem0(o, 1);
@@ -1682,20 +1981,59 @@ uint32_t zan_operand_chain_99(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_100(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_117(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mmx_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_118(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_imm1(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_119(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   return 0;
 }
 
-uint32_t zan_operand_chain_101(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_120(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_reg1(o, 42);  // AX
   return 0;
 }
 
-uint32_t zan_operand_chain_102(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_121(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ardi(d);
+  zan_storage_set_base0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_final_dseg(d);
+  zan_storage_set_seg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_122(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_reg1(o, 178);  // st(1)
@@ -1704,7 +2042,7 @@ uint32_t zan_operand_chain_102(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_103(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_123(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_mem0(o, 1);
@@ -1720,7 +2058,20 @@ uint32_t zan_operand_chain_103(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_104(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_124(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_imm1(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_125(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_storage_set_reg0(o, 133);  // STACKPUSH
@@ -1737,7 +2088,7 @@ uint32_t zan_operand_chain_104(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_105(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_126(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 133);  // STACKPUSH
@@ -1754,7 +2105,7 @@ uint32_t zan_operand_chain_105(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_106(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_127(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1773,7 +2124,7 @@ uint32_t zan_operand_chain_106(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_107(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_128(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_nt_rip(d);
@@ -1790,7 +2141,7 @@ uint32_t zan_operand_chain_107(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_108(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_129(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1800,7 +2151,31 @@ uint32_t zan_operand_chain_108(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_109(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_130(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg1(o, 132);  // MXCSR
+  return 0;
+}
+
+uint32_t zan_operand_chain_131(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg2(o, 132);  // MXCSR
+  return 0;
+}
+
+uint32_t zan_operand_chain_132(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_nt_rflags(d);
@@ -1809,7 +2184,7 @@ uint32_t zan_operand_chain_109(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_110(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_133(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_x87(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1820,7 +2195,29 @@ uint32_t zan_operand_chain_110(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_111(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_134(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr64_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_135(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_136(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 134);  // STACKPOP
@@ -1837,7 +2234,7 @@ uint32_t zan_operand_chain_111(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_112(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_137(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_nt_rip(d);
@@ -1853,7 +2250,7 @@ uint32_t zan_operand_chain_112(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_113(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_138(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1863,7 +2260,7 @@ uint32_t zan_operand_chain_113(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_114(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_139(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_imm1(o, 1);
@@ -1881,7 +2278,7 @@ uint32_t zan_operand_chain_114(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_115(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_140(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 90);  // AL
@@ -1892,7 +2289,7 @@ uint32_t zan_operand_chain_115(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_116(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_141(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_mem0(o, 1);
@@ -1911,14 +2308,25 @@ uint32_t zan_operand_chain_116(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_117(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_142(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 76);  // RDX
   zan_storage_set_reg1(o, 74);  // RAX
   return 0;
 }
 
-uint32_t zan_operand_chain_118(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_143(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mmx_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_144(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gpr8_r(d);
@@ -1931,7 +2339,7 @@ uint32_t zan_operand_chain_118(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_119(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_145(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1946,7 +2354,7 @@ uint32_t zan_operand_chain_119(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_120(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_146(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gprv_r(d);
@@ -1961,7 +2369,7 @@ uint32_t zan_operand_chain_120(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_121(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_147(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1978,7 +2386,7 @@ uint32_t zan_operand_chain_121(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_122(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_148(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_nt_x87(d);
@@ -1989,7 +2397,7 @@ uint32_t zan_operand_chain_122(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_123(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_149(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -2008,7 +2416,29 @@ uint32_t zan_operand_chain_123(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_124(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_150(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mmx_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_151(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_152(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 90);  // AL
@@ -2019,7 +2449,7 @@ uint32_t zan_operand_chain_124(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_125(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_153(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2032,7 +2462,7 @@ uint32_t zan_operand_chain_125(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_126(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_154(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2045,7 +2475,7 @@ uint32_t zan_operand_chain_126(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_127(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_155(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2060,14 +2490,14 @@ uint32_t zan_operand_chain_127(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_128(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_156(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_imm0(o, 1);
   return 0;
 }
 
-uint32_t zan_operand_chain_129(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_157(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_oeax(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2076,14 +2506,14 @@ uint32_t zan_operand_chain_129(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_130(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_158(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_reg1(o, 44);  // DX
   return 0;
 }
 
-uint32_t zan_operand_chain_131(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_159(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_oeax(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2092,14 +2522,14 @@ uint32_t zan_operand_chain_131(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_132(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_160(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 144);  // X87CONTROL
   return 0;
 }
 
-uint32_t zan_operand_chain_133(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_161(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2110,14 +2540,14 @@ uint32_t zan_operand_chain_133(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_134(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_162(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 44);  // DX
   zan_storage_set_reg1(o, 42);  // AX
   return 0;
 }
 
-uint32_t zan_operand_chain_135(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_163(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2127,7 +2557,7 @@ uint32_t zan_operand_chain_135(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_136(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_164(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2135,7 +2565,7 @@ uint32_t zan_operand_chain_136(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_137(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_165(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2143,7 +2573,7 @@ uint32_t zan_operand_chain_137(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_138(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_166(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 177);  // st(0)
@@ -2152,7 +2582,7 @@ uint32_t zan_operand_chain_138(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_139(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_167(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_mem0(o, 1);
@@ -2168,7 +2598,7 @@ uint32_t zan_operand_chain_139(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_140(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_168(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -2184,7 +2614,7 @@ uint32_t zan_operand_chain_140(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_141(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_169(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2195,7 +2625,7 @@ uint32_t zan_operand_chain_141(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_142(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_170(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_x87(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2205,14 +2635,76 @@ uint32_t zan_operand_chain_142(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_143(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_171(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_172(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mmx_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_173(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_reg1(o, 90);  // AL
   return 0;
 }
 
-uint32_t zan_operand_chain_144(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_174(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_175(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_176(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_177(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_178(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 133);  // STACKPUSH
   zan_storage_set_mem0(o, 1);
@@ -2226,7 +2718,7 @@ uint32_t zan_operand_chain_144(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_145(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_179(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_mem0(o, 1);
@@ -2245,7 +2737,7 @@ uint32_t zan_operand_chain_145(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_146(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_180(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_orsp(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2264,21 +2756,21 @@ uint32_t zan_operand_chain_146(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_147(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_181(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 145);  // X87STATUS
   return 0;
 }
 
-uint32_t zan_operand_chain_148(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_182(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_reg1(o, 145);  // X87STATUS
   return 0;
 }
 
-uint32_t zan_operand_chain_149(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_183(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_storage_set_reg0(o, 75);  // RCX
@@ -2288,7 +2780,41 @@ uint32_t zan_operand_chain_149(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_150(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_184(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mmx_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_185(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mmx_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_186(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_187(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_mem0(o, 1);
@@ -2304,7 +2830,7 @@ uint32_t zan_operand_chain_150(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_151(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_188(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_nt_arcx(d);
@@ -2316,7 +2842,7 @@ uint32_t zan_operand_chain_151(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_152(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_189(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_reg1(o, 106);  // AH
@@ -2326,7 +2852,7 @@ uint32_t zan_operand_chain_152(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_153(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_190(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 144);  // X87CONTROL
   zan_storage_set_reg1(o, 145);  // X87STATUS
@@ -2334,7 +2860,7 @@ uint32_t zan_operand_chain_153(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_154(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_191(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_storage_set_mem0(o, 1);
@@ -2348,7 +2874,7 @@ uint32_t zan_operand_chain_154(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_155(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_192(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gpr16_r(d);
@@ -2360,7 +2886,7 @@ uint32_t zan_operand_chain_155(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_156(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_193(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr16_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2374,7 +2900,7 @@ uint32_t zan_operand_chain_156(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_157(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_194(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_storage_set_mem0(o, 1);
@@ -2388,7 +2914,7 @@ uint32_t zan_operand_chain_157(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_158(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_195(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_storage_set_mem0(o, 1);
@@ -2402,7 +2928,7 @@ uint32_t zan_operand_chain_158(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_159(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_196(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprz_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2412,7 +2938,13 @@ uint32_t zan_operand_chain_159(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_160(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_197(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_reg0(o, 146);  // X87TAG
+  return 0;
+}
+
+uint32_t zan_operand_chain_198(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_ptr(o, 1);
   zan_storage_set_imm0(o, 1);
@@ -2430,7 +2962,7 @@ uint32_t zan_operand_chain_160(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_161(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_199(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_mem0(o, 1);
@@ -2446,7 +2978,19 @@ uint32_t zan_operand_chain_161(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_162(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_200(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mmx_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mmx_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_201(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_nt_rip(d);
@@ -2458,7 +3002,7 @@ uint32_t zan_operand_chain_162(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_163(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_202(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 133);  // STACKPUSH
@@ -2472,7 +3016,7 @@ uint32_t zan_operand_chain_163(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_164(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_203(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2488,7 +3032,7 @@ uint32_t zan_operand_chain_164(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_165(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_204(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 157);  // ES
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -2502,7 +3046,7 @@ uint32_t zan_operand_chain_165(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_166(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_205(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 155);  // CS
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -2516,7 +3060,7 @@ uint32_t zan_operand_chain_166(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_167(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_206(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 158);  // SS
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -2530,7 +3074,7 @@ uint32_t zan_operand_chain_167(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_168(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_207(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 156);  // DS
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -2544,7 +3088,7 @@ uint32_t zan_operand_chain_168(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_169(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_208(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2560,7 +3104,7 @@ uint32_t zan_operand_chain_169(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_170(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_209(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 133);  // STACKPUSH
@@ -2574,7 +3118,7 @@ uint32_t zan_operand_chain_170(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_171(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_210(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 159);  // FS
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -2588,7 +3132,7 @@ uint32_t zan_operand_chain_171(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_172(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_211(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 160);  // GS
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -2602,7 +3146,7 @@ uint32_t zan_operand_chain_172(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_173(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_212(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_arbx(d);
@@ -2617,7 +3161,7 @@ uint32_t zan_operand_chain_173(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_174(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_213(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_rip(d);
@@ -2626,7 +3170,7 @@ uint32_t zan_operand_chain_174(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_175(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_214(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2637,7 +3181,7 @@ uint32_t zan_operand_chain_175(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_176(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_215(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_nt_rip(d);
@@ -2646,7 +3190,7 @@ uint32_t zan_operand_chain_176(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_177(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_216(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_storage_set_reg0(o, 59);  // ECX
@@ -2656,7 +3200,7 @@ uint32_t zan_operand_chain_177(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_178(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_217(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_mem0(o, 1);
@@ -2672,7 +3216,31 @@ uint32_t zan_operand_chain_178(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_179(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_218(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mmx_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_219(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_220(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -2688,14 +3256,14 @@ uint32_t zan_operand_chain_179(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_180(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_221(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 90);  // AL
   return 0;
 }
 
-uint32_t zan_operand_chain_181(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_222(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_nt_oeax(d);
@@ -2704,14 +3272,14 @@ uint32_t zan_operand_chain_181(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_182(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_223(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 44);  // DX
   zan_storage_set_reg1(o, 90);  // AL
   return 0;
 }
 
-uint32_t zan_operand_chain_183(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_224(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 44);  // DX
   zan_nt_oeax(d);
@@ -2720,7 +3288,7 @@ uint32_t zan_operand_chain_183(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_184(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_225(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2729,7 +3297,7 @@ uint32_t zan_operand_chain_184(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_185(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_226(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 133);  // STACKPUSH
   zan_storage_set_reg1(o, 42);  // AX
@@ -2750,7 +3318,7 @@ uint32_t zan_operand_chain_185(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_186(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_227(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_mem0(o, 1);
@@ -2769,14 +3337,14 @@ uint32_t zan_operand_chain_186(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_187(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_228(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_reg1(o, 58);  // EAX
   return 0;
 }
 
-uint32_t zan_operand_chain_188(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_229(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_nt_rip(d);
@@ -2793,7 +3361,7 @@ uint32_t zan_operand_chain_188(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_189(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_230(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_ptr(o, 1);
   zan_storage_set_imm0(o, 1);
@@ -2803,7 +3371,7 @@ uint32_t zan_operand_chain_189(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_190(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_231(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_reg1(o, 61);  // EBX
@@ -2812,7 +3380,7 @@ uint32_t zan_operand_chain_190(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_191(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_232(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2821,14 +3389,14 @@ uint32_t zan_operand_chain_191(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_192(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_233(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_imm0(o, 1);
   return 0;
 }
 
-uint32_t zan_operand_chain_193(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_234(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2837,7 +3405,7 @@ uint32_t zan_operand_chain_193(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_194(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_235(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2846,7 +3414,7 @@ uint32_t zan_operand_chain_194(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_195(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_236(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2857,7 +3425,7 @@ uint32_t zan_operand_chain_195(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_196(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_237(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2868,7 +3436,7 @@ uint32_t zan_operand_chain_196(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_197(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_238(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_seg(d);
@@ -2877,7 +3445,7 @@ uint32_t zan_operand_chain_197(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_198(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_239(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2888,7 +3456,7 @@ uint32_t zan_operand_chain_198(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_199(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_240(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_seg_mov(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2897,7 +3465,7 @@ uint32_t zan_operand_chain_199(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_200(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_241(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_seg_mov(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2908,7 +3476,7 @@ uint32_t zan_operand_chain_200(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_201(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_242(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_mem0(o, 1);
@@ -2918,7 +3486,7 @@ uint32_t zan_operand_chain_201(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_202(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_243(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_orax(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2930,7 +3498,7 @@ uint32_t zan_operand_chain_202(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_203(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_244(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 90);  // AL
@@ -2940,7 +3508,7 @@ uint32_t zan_operand_chain_203(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_204(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_245(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_orax(d);
@@ -2952,7 +3520,7 @@ uint32_t zan_operand_chain_204(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_205(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_246(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2961,7 +3529,7 @@ uint32_t zan_operand_chain_205(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_206(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_247(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2970,27 +3538,7 @@ uint32_t zan_operand_chain_206(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_207(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_208(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_209(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_248(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3001,7 +3549,7 @@ uint32_t zan_operand_chain_209(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_210(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_249(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3010,7 +3558,7 @@ uint32_t zan_operand_chain_210(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_211(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_250(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3022,7 +3570,7 @@ uint32_t zan_operand_chain_211(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_212(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_251(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3036,7 +3584,7 @@ uint32_t zan_operand_chain_212(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_213(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_252(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3048,7 +3596,7 @@ uint32_t zan_operand_chain_213(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_214(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_253(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3062,29 +3610,7 @@ uint32_t zan_operand_chain_214(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_215(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_216(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_217(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_254(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3094,7 +3620,7 @@ uint32_t zan_operand_chain_217(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_218(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_255(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3106,7 +3632,7 @@ uint32_t zan_operand_chain_218(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_219(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_256(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3118,7 +3644,7 @@ uint32_t zan_operand_chain_219(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_220(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_257(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3128,7 +3654,7 @@ uint32_t zan_operand_chain_220(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_221(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_258(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3138,7 +3664,7 @@ uint32_t zan_operand_chain_221(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_222(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_259(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3150,7 +3676,7 @@ uint32_t zan_operand_chain_222(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_223(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_260(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3162,7 +3688,7 @@ uint32_t zan_operand_chain_223(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_224(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_261(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3172,7 +3698,7 @@ uint32_t zan_operand_chain_224(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_225(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_262(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3188,7 +3714,7 @@ uint32_t zan_operand_chain_225(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_226(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_263(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3206,7 +3732,7 @@ uint32_t zan_operand_chain_226(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_227(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_264(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3222,7 +3748,7 @@ uint32_t zan_operand_chain_227(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_228(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_265(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3240,7 +3766,7 @@ uint32_t zan_operand_chain_228(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_229(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_266(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3250,7 +3776,7 @@ uint32_t zan_operand_chain_229(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_230(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_267(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3262,7 +3788,7 @@ uint32_t zan_operand_chain_230(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_231(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_268(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3272,7 +3798,7 @@ uint32_t zan_operand_chain_231(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_232(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_269(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3284,7 +3810,7 @@ uint32_t zan_operand_chain_232(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_233(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_270(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3296,7 +3822,7 @@ uint32_t zan_operand_chain_233(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_234(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_271(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3310,7 +3836,7 @@ uint32_t zan_operand_chain_234(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_235(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_272(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3322,7 +3848,7 @@ uint32_t zan_operand_chain_235(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_236(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_273(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3336,7 +3862,7 @@ uint32_t zan_operand_chain_236(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_237(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_274(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3351,7 +3877,7 @@ uint32_t zan_operand_chain_237(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_238(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_275(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3368,7 +3894,7 @@ uint32_t zan_operand_chain_238(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_239(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_276(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3383,7 +3909,7 @@ uint32_t zan_operand_chain_239(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_240(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_277(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3400,7 +3926,7 @@ uint32_t zan_operand_chain_240(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_241(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_278(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3411,7 +3937,7 @@ uint32_t zan_operand_chain_241(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_242(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_279(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3427,7 +3953,7 @@ uint32_t zan_operand_chain_242(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_243(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_280(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3445,7 +3971,7 @@ uint32_t zan_operand_chain_243(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_244(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_281(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3461,7 +3987,7 @@ uint32_t zan_operand_chain_244(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_245(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_282(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3479,7 +4005,7 @@ uint32_t zan_operand_chain_245(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_246(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_283(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3495,7 +4021,7 @@ uint32_t zan_operand_chain_246(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_247(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_284(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3513,7 +4039,7 @@ uint32_t zan_operand_chain_247(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_248(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_285(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3529,7 +4055,7 @@ uint32_t zan_operand_chain_248(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_249(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_286(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3547,7 +4073,7 @@ uint32_t zan_operand_chain_249(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_250(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_287(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3561,7 +4087,7 @@ uint32_t zan_operand_chain_250(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_251(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_288(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3577,7 +4103,7 @@ uint32_t zan_operand_chain_251(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_252(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_289(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3589,508 +4115,508 @@ uint32_t zan_operand_chain_252(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_253(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_bcast(o, 14);
-  return 0;
-}
-
-uint32_t zan_operand_chain_254(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_bcast(o, 14);
-  return 0;
-}
-
-uint32_t zan_operand_chain_255(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_bcast(o, 15);
-  return 0;
-}
-
-uint32_t zan_operand_chain_256(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_bcast(o, 15);
-  return 0;
-}
-
-uint32_t zan_operand_chain_257(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_258(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_259(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_260(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_261(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_ymm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_262(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_se(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_263(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_264(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_265(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_266(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_267(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_268(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_269(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_270(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr32_b(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_271(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr32_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_272(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_273(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_274(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_275(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_276(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_277(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_278(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_rflags(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_279(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_rflags(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_280(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_rflags(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_281(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_rflags(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_282(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_283(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_284(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_285(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_286(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_rflags(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_287(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_rflags(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_288(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_rflags(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_289(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_rflags(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
 uint32_t zan_operand_chain_290(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
+  zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  zan_storage_set_bcast(o, 20);
+  zan_storage_set_bcast(o, 14);
   return 0;
 }
 
 uint32_t zan_operand_chain_291(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 14);
+  return 0;
+}
+
+uint32_t zan_operand_chain_292(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 15);
+  return 0;
+}
+
+uint32_t zan_operand_chain_293(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 15);
+  return 0;
+}
+
+uint32_t zan_operand_chain_294(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_295(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_296(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_297(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_298(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_299(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_300(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_301(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_302(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_303(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_304(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_305(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_306(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_307(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_308(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_309(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_310(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_311(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_312(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_313(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_314(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_315(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_316(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_317(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_318(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_319(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_320(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_321(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_322(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_323(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_rflags(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_324(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_325(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_rflags(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_326(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_327(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_bcast(o, 20);
+  return 0;
+}
+
+uint32_t zan_operand_chain_328(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -4105,7 +4631,7 @@ uint32_t zan_operand_chain_291(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_292(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_329(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4121,7 +4647,7 @@ uint32_t zan_operand_chain_292(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_293(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_330(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4139,7 +4665,7 @@ uint32_t zan_operand_chain_293(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_294(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_331(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4155,7 +4681,7 @@ uint32_t zan_operand_chain_294(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_295(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_332(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4173,7 +4699,7 @@ uint32_t zan_operand_chain_295(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_296(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_333(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4188,7 +4714,7 @@ uint32_t zan_operand_chain_296(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_297(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_334(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4200,7 +4726,7 @@ uint32_t zan_operand_chain_297(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_298(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_335(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4210,7 +4736,7 @@ uint32_t zan_operand_chain_298(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_299(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_336(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4222,7 +4748,7 @@ uint32_t zan_operand_chain_299(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_300(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_337(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4234,7 +4760,7 @@ uint32_t zan_operand_chain_300(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_301(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_338(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4248,7 +4774,7 @@ uint32_t zan_operand_chain_301(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_302(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_339(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4260,7 +4786,7 @@ uint32_t zan_operand_chain_302(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_303(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_340(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4274,7 +4800,7 @@ uint32_t zan_operand_chain_303(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_304(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_341(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4289,7 +4815,7 @@ uint32_t zan_operand_chain_304(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_305(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_342(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4302,7 +4828,7 @@ uint32_t zan_operand_chain_305(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_306(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_343(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4317,7 +4843,7 @@ uint32_t zan_operand_chain_306(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_307(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_344(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4330,7 +4856,7 @@ uint32_t zan_operand_chain_307(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_308(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_345(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4345,7 +4871,7 @@ uint32_t zan_operand_chain_308(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_309(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_346(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4362,7 +4888,7 @@ uint32_t zan_operand_chain_309(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_310(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_347(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4377,7 +4903,7 @@ uint32_t zan_operand_chain_310(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_311(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_348(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4394,7 +4920,7 @@ uint32_t zan_operand_chain_311(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_312(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_349(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4404,7 +4930,7 @@ uint32_t zan_operand_chain_312(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_313(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_350(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4416,7 +4942,7 @@ uint32_t zan_operand_chain_313(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_314(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_351(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4430,7 +4956,7 @@ uint32_t zan_operand_chain_314(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_315(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_352(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4446,7 +4972,7 @@ uint32_t zan_operand_chain_315(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_316(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_353(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4460,7 +4986,7 @@ uint32_t zan_operand_chain_316(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_317(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_354(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4476,7 +5002,7 @@ uint32_t zan_operand_chain_317(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_318(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_355(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4512,795 +5038,88 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_3,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_8,
-  zan_pattern_chain_9,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_pattern_chain_10,
-  zan_pattern_chain_10,
-  zan_pattern_chain_0,
-  zan_pattern_chain_6,
+  zan_pattern_chain_5,
   zan_pattern_chain_7,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
   zan_pattern_chain_8,
   zan_pattern_chain_9,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_10,
   zan_pattern_chain_11,
-  zan_pattern_chain_12,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_12,
-  zan_pattern_chain_12,
-  zan_pattern_chain_12,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_13,
-  zan_pattern_chain_13,
   zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_12,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_12,
   zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
   zan_pattern_chain_8,
   zan_pattern_chain_9,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_10,
-  zan_pattern_chain_12,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_11,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
   zan_chain_unused,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_13,
   zan_pattern_chain_14,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
   zan_pattern_chain_0,
   zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_chain_unused,
   zan_pattern_chain_15,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_3,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
   zan_pattern_chain_16,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_10,
-  zan_chain_unused,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_8,
-  zan_pattern_chain_9,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_8,
-  zan_pattern_chain_9,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_10,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_8,
-  zan_pattern_chain_9,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
+  zan_pattern_chain_16,
+  zan_pattern_chain_16,
+  zan_pattern_chain_16,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_12,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_10,
-  zan_pattern_chain_10,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_17,
   zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_10,
-  zan_pattern_chain_10,
-  zan_pattern_chain_10,
-  zan_pattern_chain_10,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_8,
-  zan_pattern_chain_9,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_8,
-  zan_pattern_chain_9,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_18,
-  zan_pattern_chain_19,
-  zan_pattern_chain_18,
-  zan_pattern_chain_19,
-  zan_pattern_chain_18,
-  zan_pattern_chain_19,
-  zan_pattern_chain_18,
-  zan_pattern_chain_19,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_10,
-  zan_pattern_chain_10,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_3,
-  zan_pattern_chain_5,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_10,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_13,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_8,
-  zan_pattern_chain_9,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_3,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_8,
-  zan_pattern_chain_9,
-  zan_pattern_chain_10,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_18,
-  zan_pattern_chain_19,
-  zan_pattern_chain_18,
-  zan_pattern_chain_19,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_10,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_13,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_10,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_20,
-  zan_pattern_chain_20,
-  zan_pattern_chain_20,
-  zan_pattern_chain_20,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_10,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_13,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -5308,136 +5127,389 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_16,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_10,
+  zan_pattern_chain_11,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_12,
+  zan_pattern_chain_16,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_14,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_18,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_19,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_5,
+  zan_pattern_chain_7,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_20,
+  zan_pattern_chain_14,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_13,
+  zan_pattern_chain_14,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_21,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_12,
+  zan_chain_unused,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_10,
+  zan_pattern_chain_11,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_10,
+  zan_pattern_chain_11,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_12,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_10,
+  zan_pattern_chain_11,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_12,
+  zan_pattern_chain_12,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_12,
+  zan_pattern_chain_12,
+  zan_pattern_chain_12,
+  zan_pattern_chain_12,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
   zan_pattern_chain_22,
   zan_pattern_chain_23,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
   zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_10,
+  zan_pattern_chain_11,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_10,
+  zan_pattern_chain_11,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
   zan_pattern_chain_24,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_25,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
@@ -5445,14 +5517,19 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_chain_unused,
@@ -5463,423 +5540,261 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_pattern_chain_12,
+  zan_pattern_chain_12,
   zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_10,
-  zan_pattern_chain_10,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_18,
-  zan_pattern_chain_19,
-  zan_pattern_chain_18,
-  zan_pattern_chain_19,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_26,
-  zan_pattern_chain_26,
-  zan_pattern_chain_27,
-  zan_pattern_chain_27,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_13,
-  zan_pattern_chain_13,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_6,
   zan_pattern_chain_7,
-  zan_pattern_chain_9,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_5,
+  zan_pattern_chain_7,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_12,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_17,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_8,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_9,
+  zan_pattern_chain_10,
+  zan_pattern_chain_11,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_3,
-  zan_pattern_chain_5,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_18,
-  zan_pattern_chain_19,
-  zan_pattern_chain_18,
-  zan_pattern_chain_19,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_3,
+  zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_pattern_chain_13,
-  zan_pattern_chain_13,
   zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_5,
+  zan_pattern_chain_7,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
   zan_pattern_chain_10,
+  zan_pattern_chain_11,
+  zan_pattern_chain_12,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_4,
+  zan_pattern_chain_6,
+  zan_pattern_chain_4,
+  zan_pattern_chain_4,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_12,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_0,
-  zan_pattern_chain_10,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_17,
+  zan_pattern_chain_13,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_12,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_19,
   zan_pattern_chain_13,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_28,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_14,
+  zan_pattern_chain_0,
+  zan_pattern_chain_26,
+  zan_pattern_chain_26,
+  zan_pattern_chain_26,
+  zan_pattern_chain_26,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_12,
   zan_pattern_chain_23,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_10,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_10,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_18,
-  zan_pattern_chain_19,
-  zan_pattern_chain_18,
-  zan_pattern_chain_19,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_22,
+  zan_pattern_chain_23,
+  zan_pattern_chain_27,
+  zan_pattern_chain_3,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_15,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_12,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_10,
-  zan_pattern_chain_10,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_4,
   zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_8,
-  zan_pattern_chain_9,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_4,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_0,
-  zan_pattern_chain_12,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_8,
-  zan_pattern_chain_9,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_28,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
@@ -5887,212 +5802,424 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_29,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_10,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_20,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_3,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_12,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_12,
-  zan_chain_unused,
-  zan_pattern_chain_10,
-  zan_pattern_chain_10,
-  zan_pattern_chain_12,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_30,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_10,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_17,
-  zan_pattern_chain_11,
-  zan_pattern_chain_12,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_12,
-  zan_pattern_chain_31,
-  zan_pattern_chain_32,
-  zan_pattern_chain_12,
-  zan_pattern_chain_12,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_10,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_22,
   zan_pattern_chain_23,
-  zan_pattern_chain_16,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_17,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_21,
+  zan_pattern_chain_30,
+  zan_pattern_chain_31,
+  zan_pattern_chain_32,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_pattern_chain_33,
   zan_pattern_chain_34,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_22,
+  zan_pattern_chain_23,
+  zan_pattern_chain_4,
+  zan_pattern_chain_6,
   zan_pattern_chain_4,
   zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_35,
+  zan_pattern_chain_36,
+  zan_pattern_chain_35,
+  zan_pattern_chain_36,
+  zan_pattern_chain_37,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_33,
+  zan_pattern_chain_34,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_38,
+  zan_pattern_chain_13,
+  zan_pattern_chain_33,
+  zan_pattern_chain_34,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_23,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_4,
+  zan_pattern_chain_6,
+  zan_pattern_chain_4,
+  zan_pattern_chain_4,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_4,
+  zan_pattern_chain_6,
+  zan_pattern_chain_4,
+  zan_pattern_chain_4,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_12,
+  zan_pattern_chain_12,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_39,
+  zan_pattern_chain_39,
+  zan_pattern_chain_40,
+  zan_pattern_chain_40,
+  zan_chain_unused,
+  zan_pattern_chain_4,
+  zan_pattern_chain_6,
+  zan_pattern_chain_4,
+  zan_pattern_chain_4,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_14,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_11,
+  zan_pattern_chain_10,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_4,
   zan_pattern_chain_5,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_5,
+  zan_pattern_chain_7,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_5,
+  zan_pattern_chain_7,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_12,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_12,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -6101,297 +6228,1791 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_41,
+  zan_pattern_chain_32,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_12,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_12,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_35,
+  zan_pattern_chain_36,
+  zan_pattern_chain_35,
+  zan_pattern_chain_36,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_19,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_16,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_12,
+  zan_pattern_chain_12,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_10,
+  zan_pattern_chain_11,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_22,
+  zan_pattern_chain_23,
+  zan_pattern_chain_22,
+  zan_pattern_chain_23,
+  zan_pattern_chain_0,
+  zan_pattern_chain_16,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_10,
+  zan_pattern_chain_11,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_13,
+  zan_pattern_chain_14,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_42,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_20,
+  zan_pattern_chain_14,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_12,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_26,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_5,
+  zan_pattern_chain_7,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_16,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_16,
+  zan_chain_unused,
+  zan_pattern_chain_12,
+  zan_pattern_chain_12,
+  zan_pattern_chain_16,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_43,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_12,
+  zan_pattern_chain_1,
+  zan_pattern_chain_20,
+  zan_pattern_chain_14,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_14,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_13,
+  zan_pattern_chain_15,
+  zan_pattern_chain_16,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_16,
+  zan_pattern_chain_44,
+  zan_pattern_chain_45,
+  zan_pattern_chain_16,
+  zan_pattern_chain_16,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_12,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_31,
+  zan_pattern_chain_32,
+  zan_pattern_chain_21,
+  zan_pattern_chain_46,
+  zan_pattern_chain_47,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_19,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_13,
+  zan_pattern_chain_6,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_7,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_13,
+  zan_pattern_chain_7,
+  zan_pattern_chain_13,
+  zan_pattern_chain_14,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_33,
+  zan_pattern_chain_34,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_18,
+  zan_pattern_chain_42,
+  zan_pattern_chain_12,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_10,
+  zan_pattern_chain_11,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_14,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_13,
+  zan_pattern_chain_14,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_20,
+  zan_pattern_chain_14,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_39,
+  zan_pattern_chain_39,
+  zan_pattern_chain_40,
+  zan_pattern_chain_40,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_26,
+  zan_pattern_chain_26,
+  zan_pattern_chain_26,
+  zan_pattern_chain_26,
+  zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_14,
-  zan_pattern_chain_29,
-  zan_pattern_chain_10,
+  zan_pattern_chain_48,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_22,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_12,
+  zan_pattern_chain_12,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
   zan_pattern_chain_6,
-  zan_pattern_chain_7,
+  zan_pattern_chain_4,
+  zan_pattern_chain_4,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_pattern_chain_8,
   zan_pattern_chain_9,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_26,
-  zan_pattern_chain_26,
-  zan_pattern_chain_27,
-  zan_pattern_chain_27,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_20,
-  zan_pattern_chain_20,
-  zan_pattern_chain_20,
-  zan_pattern_chain_20,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_35,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_18,
-  zan_pattern_chain_19,
-  zan_pattern_chain_18,
-  zan_pattern_chain_19,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_10,
-  zan_pattern_chain_10,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_18,
-  zan_pattern_chain_19,
-  zan_pattern_chain_18,
-  zan_pattern_chain_19,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
+  zan_pattern_chain_11,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_12,
   zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_pattern_chain_0,
-  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_pattern_chain_4,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
+  zan_pattern_chain_5,
   zan_pattern_chain_6,
   zan_pattern_chain_7,
-  zan_pattern_chain_8,
-  zan_pattern_chain_9,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_10,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_3,
+  zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_15,
   zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_5,
+  zan_pattern_chain_7,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_22,
+  zan_pattern_chain_23,
+  zan_pattern_chain_0,
+  zan_pattern_chain_19,
+  zan_pattern_chain_1,
+  zan_pattern_chain_12,
+  zan_pattern_chain_12,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_43,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
   zan_pattern_chain_10,
-  zan_pattern_chain_10,
+  zan_pattern_chain_11,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_7,
+  zan_pattern_chain_6,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_49,
+  zan_pattern_chain_49,
+  zan_pattern_chain_49,
+  zan_pattern_chain_49,
+  zan_pattern_chain_13,
+  zan_pattern_chain_50,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_1,
-  zan_pattern_chain_30,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_51,
+  zan_pattern_chain_52,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_13,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_13,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_51,
+  zan_pattern_chain_52,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_51,
+  zan_pattern_chain_52,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_51,
+  zan_pattern_chain_52,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
   zan_pattern_chain_13,
   zan_pattern_chain_13,
   zan_chain_unused,
@@ -6400,1101 +8021,6 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_8,
-  zan_pattern_chain_9,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_5,
-  zan_pattern_chain_4,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_36,
-  zan_pattern_chain_36,
-  zan_pattern_chain_36,
-  zan_pattern_chain_36,
-  zan_pattern_chain_17,
-  zan_pattern_chain_37,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_38,
-  zan_pattern_chain_39,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_17,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_17,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_38,
-  zan_pattern_chain_39,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_17,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_38,
-  zan_pattern_chain_39,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_38,
-  zan_pattern_chain_39,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_1,
@@ -7527,8 +8053,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -7541,21 +8067,21 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_17,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_13,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
@@ -7569,13 +8095,13 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
   zan_chain_unused,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
@@ -7586,8 +8112,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -7629,12 +8155,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_chain_unused,
-  zan_pattern_chain_39,
-  zan_pattern_chain_39,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
+  zan_pattern_chain_52,
+  zan_pattern_chain_52,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -7654,25 +8180,25 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -7685,10 +8211,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_1,
@@ -7698,10 +8224,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -7726,10 +8252,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -7753,8 +8279,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_38,
-  zan_pattern_chain_39,
+  zan_pattern_chain_51,
+  zan_pattern_chain_52,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_1,
@@ -7838,16 +8364,16 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -7863,16 +8389,16 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_38,
-  zan_pattern_chain_39,
+  zan_pattern_chain_51,
+  zan_pattern_chain_52,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -7905,10 +8431,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_1,
@@ -7943,8 +8469,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
   zan_chain_unused,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
@@ -7962,12 +8488,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_39,
-  zan_pattern_chain_39,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
+  zan_pattern_chain_52,
+  zan_pattern_chain_52,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -7999,8 +8525,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -8014,22 +8540,22 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -8039,8 +8565,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -8058,14 +8584,14 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -8078,28 +8604,28 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
   zan_chain_unused,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_17,
+  zan_pattern_chain_13,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -8132,8 +8658,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
@@ -8160,12 +8686,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
-  zan_pattern_chain_15,
-  zan_pattern_chain_17,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_13,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
@@ -10991,126 +11517,87 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
   zan_operand_chain_4,
   zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
   zan_operand_chain_6,
   zan_operand_chain_7,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
   zan_operand_chain_8,
   zan_operand_chain_9,
+  zan_operand_chain_8,
+  zan_operand_chain_10,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_8,
   zan_operand_chain_10,
   zan_operand_chain_11,
   zan_operand_chain_12,
-  zan_operand_chain_2,
-  zan_operand_chain_1,
   zan_operand_chain_13,
   zan_operand_chain_14,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_2,
+  zan_operand_chain_1,
+  zan_operand_chain_17,
+  zan_operand_chain_18,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_chain_unused,
+  zan_operand_chain_19,
   zan_operand_chain_0,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_17,
-  zan_operand_chain_18,
-  zan_operand_chain_18,
-  zan_operand_chain_18,
-  zan_operand_chain_17,
-  zan_operand_chain_19,
-  zan_operand_chain_19,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
   zan_operand_chain_20,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
   zan_operand_chain_21,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_22,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_21,
   zan_operand_chain_23,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_23,
   zan_operand_chain_24,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
   zan_operand_chain_25,
   zan_operand_chain_26,
   zan_operand_chain_27,
+  zan_chain_unused,
   zan_operand_chain_28,
   zan_operand_chain_29,
   zan_operand_chain_30,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
   zan_operand_chain_31,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_32,
   zan_operand_chain_32,
   zan_operand_chain_33,
-  zan_operand_chain_33,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_34,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_35,
   zan_operand_chain_36,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_37,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_38,
   zan_operand_chain_39,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_40,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_41,
+  zan_operand_chain_41,
+  zan_operand_chain_42,
   zan_operand_chain_42,
   zan_chain_unused,
   zan_chain_unused,
@@ -11118,600 +11605,458 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_43,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_44,
-  zan_operand_chain_43,
   zan_operand_chain_45,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_46,
-  zan_operand_chain_39,
-  zan_operand_chain_47,
-  zan_operand_chain_47,
-  zan_operand_chain_33,
-  zan_operand_chain_48,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
   zan_operand_chain_4,
-  zan_operand_chain_9,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_22,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_47,
+  zan_operand_chain_48,
   zan_operand_chain_49,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_33,
-  zan_operand_chain_48,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_11,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_13,
-  zan_operand_chain_14,
   zan_chain_unused,
   zan_operand_chain_50,
   zan_operand_chain_51,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_29,
+  zan_operand_chain_30,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
   zan_chain_unused,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_52,
   zan_operand_chain_53,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_23,
-  zan_operand_chain_47,
-  zan_operand_chain_47,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_43,
-  zan_operand_chain_43,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_52,
   zan_operand_chain_54,
   zan_operand_chain_55,
-  zan_operand_chain_15,
-  zan_chain_unused,
+  zan_operand_chain_48,
   zan_operand_chain_56,
   zan_operand_chain_56,
-  zan_operand_chain_56,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_42,
   zan_operand_chain_57,
-  zan_chain_unused,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_1,
   zan_operand_chain_2,
+  zan_operand_chain_8,
+  zan_operand_chain_13,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_28,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_58,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_42,
+  zan_operand_chain_57,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_8,
+  zan_operand_chain_10,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_8,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_14,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_17,
+  zan_operand_chain_18,
+  zan_chain_unused,
   zan_operand_chain_59,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_41,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_23,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_60,
-  zan_operand_chain_60,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_61,
-  zan_operand_chain_62,
   zan_operand_chain_62,
   zan_operand_chain_63,
   zan_operand_chain_64,
-  zan_operand_chain_64,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_31,
+  zan_operand_chain_56,
+  zan_operand_chain_56,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_52,
+  zan_operand_chain_52,
+  zan_operand_chain_29,
+  zan_operand_chain_30,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_65,
-  zan_operand_chain_65,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_36,
   zan_operand_chain_66,
+  zan_operand_chain_19,
   zan_chain_unused,
-  zan_operand_chain_23,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_67,
+  zan_operand_chain_67,
   zan_operand_chain_67,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_43,
-  zan_operand_chain_43,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_68,
   zan_operand_chain_68,
   zan_chain_unused,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
   zan_operand_chain_69,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_70,
-  zan_operand_chain_70,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_50,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_31,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_71,
   zan_operand_chain_71,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_15,
-  zan_operand_chain_33,
-  zan_operand_chain_48,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_72,
-  zan_operand_chain_15,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_19,
-  zan_operand_chain_19,
-  zan_operand_chain_19,
-  zan_operand_chain_19,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_52,
   zan_operand_chain_73,
-  zan_operand_chain_52,
+  zan_operand_chain_73,
   zan_operand_chain_74,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_75,
-  zan_chain_unused,
-  zan_operand_chain_66,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_75,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_76,
   zan_operand_chain_76,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_35,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_45,
+  zan_operand_chain_77,
+  zan_chain_unused,
+  zan_operand_chain_31,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_78,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_52,
+  zan_operand_chain_52,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_79,
+  zan_operand_chain_79,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_80,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_81,
+  zan_operand_chain_81,
+  zan_operand_chain_82,
+  zan_operand_chain_82,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_19,
+  zan_operand_chain_42,
+  zan_operand_chain_57,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_83,
+  zan_operand_chain_19,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_8,
+  zan_operand_chain_10,
+  zan_operand_chain_13,
+  zan_operand_chain_14,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_23,
-  zan_operand_chain_4,
+  zan_operand_chain_23,
+  zan_operand_chain_23,
+  zan_operand_chain_23,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_84,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_61,
+  zan_operand_chain_85,
+  zan_operand_chain_61,
+  zan_operand_chain_86,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_84,
+  zan_operand_chain_87,
+  zan_operand_chain_84,
+  zan_operand_chain_88,
   zan_operand_chain_6,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
+  zan_operand_chain_7,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_89,
+  zan_operand_chain_90,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_89,
+  zan_operand_chain_91,
+  zan_operand_chain_92,
   zan_chain_unused,
   zan_operand_chain_77,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_43,
-  zan_operand_chain_43,
-  zan_operand_chain_44,
-  zan_operand_chain_44,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_78,
-  zan_operand_chain_79,
-  zan_operand_chain_78,
-  zan_operand_chain_79,
-  zan_operand_chain_78,
-  zan_operand_chain_80,
-  zan_operand_chain_78,
-  zan_operand_chain_80,
-  zan_operand_chain_0,
-  zan_operand_chain_72,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_81,
+  zan_operand_chain_93,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_44,
-  zan_operand_chain_44,
-  zan_operand_chain_44,
-  zan_operand_chain_22,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_82,
-  zan_operand_chain_82,
-  zan_operand_chain_36,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
+  zan_operand_chain_31,
   zan_operand_chain_8,
-  zan_operand_chain_9,
   zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_12,
-  zan_operand_chain_2,
-  zan_operand_chain_1,
   zan_operand_chain_13,
   zan_operand_chain_14,
-  zan_operand_chain_43,
-  zan_operand_chain_44,
-  zan_operand_chain_43,
-  zan_operand_chain_45,
-  zan_operand_chain_57,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_94,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_52,
+  zan_operand_chain_52,
+  zan_operand_chain_53,
+  zan_operand_chain_53,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_8,
+  zan_operand_chain_10,
+  zan_operand_chain_8,
+  zan_operand_chain_10,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_8,
+  zan_operand_chain_10,
+  zan_operand_chain_8,
+  zan_operand_chain_10,
+  zan_operand_chain_95,
+  zan_operand_chain_96,
+  zan_operand_chain_95,
+  zan_operand_chain_96,
+  zan_operand_chain_95,
+  zan_operand_chain_97,
+  zan_operand_chain_95,
+  zan_operand_chain_97,
+  zan_operand_chain_0,
   zan_operand_chain_83,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_84,
-  zan_chain_unused,
-  zan_operand_chain_85,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_12,
-  zan_operand_chain_2,
-  zan_operand_chain_1,
-  zan_operand_chain_13,
-  zan_operand_chain_14,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_57,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_33,
-  zan_operand_chain_48,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_78,
-  zan_operand_chain_79,
-  zan_operand_chain_78,
-  zan_operand_chain_80,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_17,
-  zan_operand_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_7,
-  zan_operand_chain_9,
-  zan_operand_chain_86,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_39,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_84,
-  zan_operand_chain_87,
-  zan_chain_unused,
-  zan_operand_chain_39,
-  zan_operand_chain_57,
-  zan_operand_chain_88,
-  zan_operand_chain_89,
-  zan_operand_chain_90,
-  zan_operand_chain_91,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_92,
-  zan_operand_chain_93,
-  zan_operand_chain_94,
-  zan_operand_chain_95,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_33,
-  zan_operand_chain_48,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_85,
-  zan_operand_chain_85,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_96,
-  zan_operand_chain_96,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_97,
   zan_operand_chain_98,
-  zan_operand_chain_98,
-  zan_operand_chain_98,
-  zan_operand_chain_98,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_53,
+  zan_operand_chain_53,
+  zan_operand_chain_53,
+  zan_operand_chain_28,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_99,
-  zan_chain_unused,
-  zan_operand_chain_33,
-  zan_operand_chain_48,
-  zan_chain_unused,
+  zan_operand_chain_99,
+  zan_operand_chain_45,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_7,
+  zan_operand_chain_8,
   zan_operand_chain_9,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_8,
+  zan_operand_chain_10,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_8,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_14,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_2,
+  zan_operand_chain_1,
+  zan_operand_chain_17,
+  zan_operand_chain_18,
+  zan_operand_chain_52,
+  zan_operand_chain_53,
+  zan_operand_chain_52,
+  zan_operand_chain_54,
+  zan_operand_chain_68,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_100,
-  zan_operand_chain_100,
+  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -11720,93 +12065,122 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_operand_chain_101,
   zan_chain_unused,
-  zan_operand_chain_69,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_43,
-  zan_operand_chain_43,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
   zan_operand_chain_102,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_19,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_8,
+  zan_operand_chain_10,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_8,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_14,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_2,
+  zan_operand_chain_1,
+  zan_operand_chain_17,
+  zan_operand_chain_18,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_68,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_42,
+  zan_operand_chain_57,
+  zan_chain_unused,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_8,
+  zan_operand_chain_10,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_8,
+  zan_operand_chain_10,
+  zan_operand_chain_95,
+  zan_operand_chain_96,
+  zan_operand_chain_95,
+  zan_operand_chain_97,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_21,
+  zan_operand_chain_21,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_8,
+  zan_operand_chain_8,
+  zan_operand_chain_8,
+  zan_operand_chain_8,
+  zan_operand_chain_11,
+  zan_operand_chain_13,
   zan_operand_chain_103,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_68,
-  zan_operand_chain_68,
-  zan_operand_chain_45,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_48,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_69,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_84,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_50,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_101,
   zan_operand_chain_104,
-  zan_operand_chain_104,
+  zan_chain_unused,
+  zan_operand_chain_48,
+  zan_operand_chain_68,
   zan_operand_chain_105,
   zan_operand_chain_106,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_107,
-  zan_operand_chain_52,
-  zan_operand_chain_73,
-  zan_operand_chain_52,
-  zan_operand_chain_74,
-  zan_operand_chain_22,
-  zan_operand_chain_92,
-  zan_operand_chain_93,
-  zan_operand_chain_94,
-  zan_operand_chain_95,
   zan_operand_chain_108,
+  zan_operand_chain_26,
+  zan_operand_chain_27,
+  zan_operand_chain_109,
+  zan_operand_chain_110,
+  zan_operand_chain_111,
+  zan_operand_chain_112,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_42,
+  zan_operand_chain_57,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_102,
+  zan_operand_chain_102,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -11815,72 +12189,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_operand_chain_1,
   zan_operand_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_109,
-  zan_operand_chain_110,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_7,
-  zan_operand_chain_9,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_52,
-  zan_operand_chain_52,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_111,
-  zan_operand_chain_112,
-  zan_operand_chain_88,
-  zan_operand_chain_89,
-  zan_operand_chain_90,
-  zan_operand_chain_91,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_113,
   zan_operand_chain_113,
   zan_chain_unused,
   zan_chain_unused,
@@ -11892,288 +12201,231 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_30,
   zan_operand_chain_114,
   zan_operand_chain_115,
+  zan_operand_chain_115,
+  zan_operand_chain_115,
+  zan_operand_chain_115,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_116,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_117,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_42,
+  zan_operand_chain_57,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_26,
+  zan_operand_chain_27,
   zan_operand_chain_118,
+  zan_operand_chain_7,
+  zan_chain_unused,
+  zan_operand_chain_8,
+  zan_operand_chain_8,
+  zan_operand_chain_8,
+  zan_operand_chain_8,
+  zan_operand_chain_11,
+  zan_operand_chain_13,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
   zan_operand_chain_119,
+  zan_operand_chain_119,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_120,
-  zan_operand_chain_121,
-  zan_operand_chain_56,
-  zan_operand_chain_122,
-  zan_operand_chain_56,
-  zan_operand_chain_56,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_7,
-  zan_operand_chain_9,
   zan_chain_unused,
-  zan_operand_chain_123,
-  zan_operand_chain_123,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_7,
-  zan_operand_chain_9,
-  zan_operand_chain_124,
-  zan_operand_chain_125,
-  zan_operand_chain_90,
-  zan_operand_chain_91,
-  zan_operand_chain_126,
-  zan_operand_chain_127,
-  zan_operand_chain_126,
-  zan_operand_chain_127,
+  zan_operand_chain_80,
   zan_operand_chain_1,
   zan_operand_chain_2,
-  zan_operand_chain_19,
-  zan_operand_chain_19,
   zan_chain_unused,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_52,
+  zan_operand_chain_52,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_121,
   zan_operand_chain_4,
   zan_operand_chain_5,
-  zan_operand_chain_4,
   zan_operand_chain_6,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_78,
+  zan_operand_chain_7,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_122,
+  zan_chain_unused,
+  zan_operand_chain_123,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_79,
-  zan_operand_chain_78,
+  zan_operand_chain_79,
+  zan_operand_chain_54,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_124,
+  zan_operand_chain_7,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_26,
+  zan_operand_chain_27,
   zan_operand_chain_80,
-  zan_operand_chain_43,
-  zan_operand_chain_43,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_101,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_59,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_125,
+  zan_operand_chain_125,
+  zan_operand_chain_126,
+  zan_operand_chain_127,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_128,
+  zan_operand_chain_61,
+  zan_operand_chain_85,
+  zan_operand_chain_61,
+  zan_operand_chain_86,
+  zan_operand_chain_28,
+  zan_operand_chain_109,
+  zan_operand_chain_110,
+  zan_operand_chain_111,
+  zan_operand_chain_112,
   zan_operand_chain_129,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_130,
   zan_operand_chain_131,
   zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_7,
-  zan_operand_chain_9,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_15,
+  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_132,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_32,
-  zan_operand_chain_32,
-  zan_operand_chain_50,
-  zan_operand_chain_33,
-  zan_operand_chain_48,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_76,
-  zan_operand_chain_33,
-  zan_operand_chain_48,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_33,
-  zan_operand_chain_48,
-  zan_operand_chain_33,
   zan_operand_chain_133,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_0,
-  zan_operand_chain_43,
-  zan_operand_chain_43,
-  zan_operand_chain_134,
-  zan_operand_chain_33,
-  zan_operand_chain_48,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_135,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_100,
-  zan_operand_chain_136,
-  zan_operand_chain_100,
-  zan_operand_chain_137,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_33,
-  zan_operand_chain_48,
-  zan_operand_chain_43,
-  zan_operand_chain_44,
-  zan_operand_chain_43,
-  zan_operand_chain_45,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_138,
-  zan_operand_chain_138,
-  zan_operand_chain_138,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_11,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_13,
-  zan_operand_chain_14,
-  zan_operand_chain_115,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_78,
-  zan_operand_chain_79,
-  zan_operand_chain_78,
-  zan_operand_chain_80,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_12,
-  zan_operand_chain_2,
-  zan_operand_chain_1,
-  zan_operand_chain_13,
-  zan_operand_chain_14,
-  zan_operand_chain_32,
-  zan_operand_chain_32,
-  zan_operand_chain_43,
-  zan_operand_chain_43,
-  zan_operand_chain_139,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_140,
-  zan_operand_chain_57,
   zan_operand_chain_84,
-  zan_operand_chain_33,
-  zan_operand_chain_48,
-  zan_operand_chain_33,
-  zan_operand_chain_133,
-  zan_operand_chain_141,
-  zan_operand_chain_33,
-  zan_operand_chain_33,
+  zan_operand_chain_88,
+  zan_operand_chain_8,
+  zan_operand_chain_8,
+  zan_operand_chain_8,
+  zan_operand_chain_8,
+  zan_operand_chain_11,
+  zan_operand_chain_13,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_61,
+  zan_operand_chain_61,
+  zan_operand_chain_70,
+  zan_operand_chain_134,
+  zan_operand_chain_69,
+  zan_operand_chain_135,
+  zan_operand_chain_136,
+  zan_operand_chain_137,
+  zan_operand_chain_105,
+  zan_operand_chain_106,
+  zan_operand_chain_107,
+  zan_operand_chain_108,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_138,
+  zan_operand_chain_130,
+  zan_operand_chain_131,
+  zan_chain_unused,
+  zan_operand_chain_26,
+  zan_operand_chain_27,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_139,
+  zan_operand_chain_140,
+  zan_operand_chain_63,
+  zan_operand_chain_64,
+  zan_operand_chain_141,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -12183,67 +12435,123 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_142,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_7,
-  zan_operand_chain_9,
-  zan_operand_chain_111,
-  zan_operand_chain_112,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_57,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_81,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_36,
-  zan_operand_chain_57,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_22,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_78,
-  zan_operand_chain_79,
-  zan_operand_chain_78,
-  zan_operand_chain_80,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_143,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_144,
+  zan_operand_chain_145,
+  zan_operand_chain_146,
+  zan_operand_chain_147,
+  zan_operand_chain_67,
+  zan_operand_chain_148,
+  zan_operand_chain_67,
+  zan_operand_chain_67,
+  zan_operand_chain_8,
+  zan_operand_chain_8,
+  zan_operand_chain_8,
+  zan_operand_chain_8,
+  zan_operand_chain_11,
+  zan_operand_chain_13,
+  zan_chain_unused,
+  zan_operand_chain_149,
+  zan_operand_chain_149,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_150,
+  zan_operand_chain_151,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_8,
+  zan_operand_chain_8,
+  zan_operand_chain_8,
+  zan_operand_chain_8,
+  zan_operand_chain_11,
+  zan_operand_chain_13,
+  zan_operand_chain_152,
+  zan_operand_chain_153,
+  zan_operand_chain_107,
+  zan_operand_chain_108,
+  zan_operand_chain_154,
+  zan_operand_chain_155,
+  zan_operand_chain_154,
+  zan_operand_chain_155,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_23,
+  zan_operand_chain_23,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_8,
   zan_operand_chain_9,
+  zan_operand_chain_8,
   zan_operand_chain_10,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_8,
+  zan_operand_chain_10,
+  zan_operand_chain_95,
+  zan_operand_chain_96,
+  zan_operand_chain_95,
+  zan_operand_chain_97,
+  zan_operand_chain_52,
+  zan_operand_chain_52,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_156,
+  zan_operand_chain_157,
+  zan_operand_chain_158,
+  zan_operand_chain_159,
+  zan_chain_unused,
+  zan_operand_chain_8,
+  zan_operand_chain_8,
+  zan_operand_chain_8,
+  zan_operand_chain_8,
+  zan_operand_chain_11,
+  zan_operand_chain_13,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_19,
+  zan_operand_chain_160,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_29,
+  zan_operand_chain_30,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_41,
+  zan_operand_chain_41,
+  zan_operand_chain_59,
+  zan_operand_chain_42,
+  zan_operand_chain_57,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -12254,13 +12562,765 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_38,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_93,
+  zan_operand_chain_42,
+  zan_operand_chain_57,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_42,
+  zan_operand_chain_57,
+  zan_operand_chain_42,
+  zan_operand_chain_161,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_0,
+  zan_operand_chain_52,
+  zan_operand_chain_52,
+  zan_operand_chain_162,
+  zan_operand_chain_42,
+  zan_operand_chain_57,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_163,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_119,
+  zan_operand_chain_164,
+  zan_operand_chain_119,
+  zan_operand_chain_165,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_42,
+  zan_operand_chain_57,
+  zan_operand_chain_52,
+  zan_operand_chain_53,
+  zan_operand_chain_52,
+  zan_operand_chain_54,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_166,
+  zan_operand_chain_166,
+  zan_operand_chain_166,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_8,
+  zan_operand_chain_10,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_8,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_14,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_17,
+  zan_operand_chain_18,
+  zan_operand_chain_140,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_8,
+  zan_operand_chain_10,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_8,
+  zan_operand_chain_10,
+  zan_operand_chain_95,
+  zan_operand_chain_96,
+  zan_operand_chain_95,
+  zan_operand_chain_97,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_8,
+  zan_operand_chain_10,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_8,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_14,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_2,
+  zan_operand_chain_1,
+  zan_operand_chain_17,
+  zan_operand_chain_18,
+  zan_operand_chain_41,
+  zan_operand_chain_41,
+  zan_operand_chain_52,
+  zan_operand_chain_52,
+  zan_operand_chain_167,
+  zan_operand_chain_130,
+  zan_operand_chain_131,
+  zan_chain_unused,
+  zan_operand_chain_168,
+  zan_operand_chain_68,
+  zan_operand_chain_101,
+  zan_operand_chain_42,
+  zan_operand_chain_57,
+  zan_operand_chain_42,
+  zan_operand_chain_161,
+  zan_operand_chain_169,
+  zan_operand_chain_42,
+  zan_operand_chain_42,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_170,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_11,
+  zan_operand_chain_13,
+  zan_operand_chain_136,
+  zan_operand_chain_137,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_84,
+  zan_operand_chain_171,
+  zan_operand_chain_84,
+  zan_operand_chain_171,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_89,
+  zan_operand_chain_172,
+  zan_operand_chain_89,
+  zan_operand_chain_172,
+  zan_operand_chain_68,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_98,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_45,
+  zan_operand_chain_68,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_28,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_8,
+  zan_operand_chain_10,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_8,
+  zan_operand_chain_10,
+  zan_operand_chain_95,
+  zan_operand_chain_96,
+  zan_operand_chain_95,
+  zan_operand_chain_97,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_63,
+  zan_operand_chain_64,
+  zan_operand_chain_173,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_8,
+  zan_operand_chain_10,
+  zan_operand_chain_13,
+  zan_operand_chain_14,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_47,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_1,
   zan_operand_chain_2,
+  zan_operand_chain_174,
+  zan_operand_chain_175,
+  zan_operand_chain_176,
+  zan_operand_chain_177,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_59,
+  zan_operand_chain_8,
+  zan_operand_chain_13,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_42,
+  zan_operand_chain_57,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_48,
+  zan_operand_chain_31,
+  zan_operand_chain_178,
+  zan_operand_chain_42,
+  zan_operand_chain_57,
+  zan_operand_chain_179,
+  zan_operand_chain_179,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_14,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_42,
+  zan_operand_chain_57,
+  zan_operand_chain_42,
+  zan_operand_chain_161,
+  zan_operand_chain_169,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_132,
+  zan_operand_chain_144,
+  zan_operand_chain_146,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_26,
+  zan_operand_chain_27,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_132,
+  zan_operand_chain_180,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_102,
+  zan_operand_chain_45,
+  zan_operand_chain_26,
+  zan_operand_chain_27,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_19,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_47,
+  zan_operand_chain_181,
+  zan_operand_chain_182,
+  zan_operand_chain_0,
+  zan_operand_chain_29,
+  zan_operand_chain_30,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_53,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_183,
+  zan_operand_chain_166,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_184,
+  zan_operand_chain_185,
+  zan_operand_chain_63,
+  zan_operand_chain_186,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_187,
+  zan_operand_chain_52,
+  zan_operand_chain_52,
+  zan_operand_chain_45,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_188,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_8,
+  zan_operand_chain_10,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_8,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_14,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_17,
+  zan_operand_chain_18,
+  zan_operand_chain_189,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_48,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_45,
+  zan_operand_chain_190,
+  zan_operand_chain_56,
+  zan_operand_chain_56,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_0,
+  zan_operand_chain_152,
+  zan_operand_chain_153,
+  zan_operand_chain_107,
+  zan_operand_chain_108,
+  zan_operand_chain_42,
+  zan_operand_chain_57,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_19,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_19,
+  zan_chain_unused,
+  zan_operand_chain_42,
+  zan_operand_chain_57,
+  zan_operand_chain_191,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_192,
+  zan_operand_chain_193,
+  zan_operand_chain_194,
+  zan_chain_unused,
+  zan_operand_chain_103,
+  zan_operand_chain_103,
+  zan_operand_chain_195,
+  zan_operand_chain_45,
+  zan_operand_chain_196,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_197,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_126,
+  zan_operand_chain_198,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_chain_unused,
+  zan_operand_chain_199,
+  zan_operand_chain_160,
+  zan_operand_chain_82,
+  zan_operand_chain_82,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_103,
+  zan_operand_chain_89,
+  zan_operand_chain_63,
+  zan_operand_chain_64,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_184,
+  zan_operand_chain_200,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_29,
+  zan_operand_chain_30,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_19,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_201,
+  zan_operand_chain_202,
+  zan_operand_chain_203,
+  zan_operand_chain_204,
+  zan_operand_chain_205,
+  zan_operand_chain_206,
+  zan_operand_chain_207,
+  zan_operand_chain_208,
+  zan_operand_chain_209,
+  zan_operand_chain_209,
+  zan_operand_chain_210,
+  zan_operand_chain_211,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_28,
+  zan_operand_chain_52,
+  zan_operand_chain_53,
+  zan_operand_chain_52,
+  zan_operand_chain_54,
+  zan_operand_chain_212,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_215,
+  zan_operand_chain_215,
+  zan_operand_chain_215,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_8,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_9,
+  zan_operand_chain_8,
+  zan_operand_chain_8,
+  zan_operand_chain_10,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_14,
+  zan_operand_chain_17,
+  zan_operand_chain_18,
+  zan_operand_chain_29,
+  zan_operand_chain_30,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_63,
+  zan_operand_chain_64,
+  zan_operand_chain_166,
+  zan_operand_chain_166,
+  zan_operand_chain_166,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_chain_unused,
+  zan_operand_chain_216,
+  zan_operand_chain_216,
+  zan_operand_chain_217,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_chain_unused,
+  zan_operand_chain_52,
+  zan_operand_chain_53,
+  zan_operand_chain_52,
+  zan_operand_chain_54,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_29,
+  zan_operand_chain_30,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_218,
+  zan_operand_chain_219,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_220,
+  zan_operand_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_130,
+  zan_operand_chain_131,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_0,
+  zan_operand_chain_56,
+  zan_operand_chain_56,
+  zan_operand_chain_221,
+  zan_operand_chain_222,
+  zan_operand_chain_223,
+  zan_operand_chain_224,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_67,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_73,
+  zan_operand_chain_74,
+  zan_operand_chain_48,
+  zan_operand_chain_48,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_84,
+  zan_operand_chain_88,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_42,
+  zan_operand_chain_42,
+  zan_operand_chain_94,
+  zan_chain_unused,
+  zan_operand_chain_189,
+  zan_operand_chain_115,
+  zan_operand_chain_115,
+  zan_operand_chain_115,
+  zan_operand_chain_115,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_30,
+  zan_operand_chain_225,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_8,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_8,
+  zan_operand_chain_10,
+  zan_operand_chain_95,
+  zan_operand_chain_96,
+  zan_operand_chain_95,
+  zan_operand_chain_97,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_6,
+  zan_operand_chain_42,
+  zan_operand_chain_57,
+  zan_chain_unused,
+  zan_operand_chain_226,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_227,
+  zan_operand_chain_227,
+  zan_operand_chain_8,
+  zan_operand_chain_10,
+  zan_operand_chain_13,
+  zan_operand_chain_14,
+  zan_operand_chain_31,
+  zan_operand_chain_28,
+  zan_operand_chain_45,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_8,
+  zan_operand_chain_10,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_8,
+  zan_operand_chain_10,
+  zan_operand_chain_95,
+  zan_operand_chain_96,
+  zan_operand_chain_95,
+  zan_operand_chain_97,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_141,
+  zan_operand_chain_8,
+  zan_operand_chain_8,
+  zan_operand_chain_8,
+  zan_operand_chain_8,
+  zan_operand_chain_11,
+  zan_operand_chain_13,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -12268,109 +13328,16 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_50,
-  zan_operand_chain_4,
-  zan_operand_chain_9,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_33,
-  zan_operand_chain_48,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_39,
-  zan_operand_chain_23,
-  zan_operand_chain_144,
-  zan_operand_chain_33,
-  zan_operand_chain_48,
-  zan_operand_chain_145,
-  zan_operand_chain_145,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_33,
-  zan_operand_chain_48,
-  zan_operand_chain_33,
-  zan_operand_chain_133,
-  zan_operand_chain_141,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_109,
-  zan_operand_chain_118,
-  zan_operand_chain_120,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_109,
-  zan_operand_chain_146,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_85,
-  zan_operand_chain_36,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_15,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_38,
-  zan_operand_chain_147,
-  zan_operand_chain_148,
-  zan_operand_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_44,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_149,
-  zan_operand_chain_138,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_31,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -12378,920 +13345,106 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_82,
+  zan_operand_chain_82,
+  zan_operand_chain_82,
+  zan_operand_chain_82,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_150,
-  zan_operand_chain_43,
-  zan_operand_chain_43,
-  zan_operand_chain_36,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_151,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
   zan_operand_chain_8,
   zan_operand_chain_9,
+  zan_operand_chain_8,
   zan_operand_chain_10,
-  zan_operand_chain_12,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_8,
+  zan_operand_chain_10,
   zan_operand_chain_11,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_13,
-  zan_operand_chain_14,
-  zan_operand_chain_152,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_39,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_36,
-  zan_operand_chain_153,
-  zan_operand_chain_47,
-  zan_operand_chain_47,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_operand_chain_124,
-  zan_operand_chain_125,
-  zan_operand_chain_90,
-  zan_operand_chain_91,
-  zan_operand_chain_33,
-  zan_operand_chain_48,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_15,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_15,
-  zan_chain_unused,
-  zan_operand_chain_33,
-  zan_operand_chain_48,
-  zan_operand_chain_154,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_155,
-  zan_operand_chain_156,
-  zan_operand_chain_157,
-  zan_chain_unused,
-  zan_operand_chain_86,
-  zan_operand_chain_86,
-  zan_operand_chain_158,
-  zan_operand_chain_36,
-  zan_operand_chain_159,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_105,
-  zan_operand_chain_160,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_chain_unused,
-  zan_operand_chain_161,
-  zan_operand_chain_132,
-  zan_operand_chain_71,
-  zan_operand_chain_71,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_86,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_15,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_162,
-  zan_operand_chain_163,
-  zan_operand_chain_164,
-  zan_operand_chain_165,
-  zan_operand_chain_166,
-  zan_operand_chain_167,
-  zan_operand_chain_168,
-  zan_operand_chain_169,
-  zan_operand_chain_170,
-  zan_operand_chain_170,
-  zan_operand_chain_171,
-  zan_operand_chain_172,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_22,
-  zan_operand_chain_43,
-  zan_operand_chain_44,
-  zan_operand_chain_43,
-  zan_operand_chain_45,
-  zan_operand_chain_173,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_174,
-  zan_operand_chain_175,
-  zan_operand_chain_176,
-  zan_operand_chain_176,
-  zan_operand_chain_176,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_operand_chain_13,
-  zan_operand_chain_14,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_138,
-  zan_operand_chain_138,
-  zan_operand_chain_138,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_chain_unused,
-  zan_operand_chain_177,
-  zan_operand_chain_177,
-  zan_operand_chain_178,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_43,
-  zan_operand_chain_44,
-  zan_operand_chain_43,
-  zan_operand_chain_45,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_179,
-  zan_operand_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_operand_chain_47,
-  zan_operand_chain_47,
-  zan_operand_chain_180,
-  zan_operand_chain_181,
-  zan_operand_chain_182,
-  zan_operand_chain_183,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_56,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_62,
-  zan_operand_chain_63,
-  zan_operand_chain_39,
-  zan_operand_chain_39,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_33,
-  zan_operand_chain_33,
-  zan_operand_chain_77,
-  zan_chain_unused,
-  zan_operand_chain_152,
-  zan_operand_chain_98,
-  zan_operand_chain_98,
-  zan_operand_chain_98,
-  zan_operand_chain_98,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_184,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_78,
-  zan_operand_chain_79,
-  zan_operand_chain_78,
-  zan_operand_chain_80,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_33,
-  zan_operand_chain_48,
-  zan_chain_unused,
-  zan_operand_chain_185,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_186,
-  zan_operand_chain_186,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_operand_chain_23,
-  zan_operand_chain_22,
-  zan_operand_chain_36,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_78,
-  zan_operand_chain_79,
-  zan_operand_chain_78,
-  zan_operand_chain_80,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_116,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_4,
-  zan_operand_chain_7,
-  zan_operand_chain_9,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_41,
-  zan_operand_chain_35,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_23,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_71,
-  zan_operand_chain_71,
-  zan_operand_chain_71,
-  zan_operand_chain_71,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
   zan_operand_chain_12,
-  zan_operand_chain_11,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
   zan_operand_chain_13,
   zan_operand_chain_14,
-  zan_operand_chain_33,
-  zan_operand_chain_48,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_187,
-  zan_operand_chain_188,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_17,
   zan_operand_chain_18,
-  zan_operand_chain_4,
-  zan_operand_chain_9,
-  zan_operand_chain_41,
+  zan_operand_chain_42,
   zan_operand_chain_57,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_174,
-  zan_operand_chain_189,
-  zan_operand_chain_138,
-  zan_operand_chain_138,
-  zan_operand_chain_138,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_190,
-  zan_operand_chain_32,
-  zan_operand_chain_32,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_43,
-  zan_operand_chain_44,
-  zan_operand_chain_43,
-  zan_operand_chain_45,
-  zan_operand_chain_102,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_16,
-  zan_operand_chain_191,
-  zan_operand_chain_192,
-  zan_operand_chain_193,
-  zan_operand_chain_192,
-  zan_operand_chain_61,
-  zan_operand_chain_60,
-  zan_operand_chain_62,
-  zan_operand_chain_63,
-  zan_operand_chain_194,
-  zan_operand_chain_195,
-  zan_operand_chain_52,
-  zan_operand_chain_196,
-  zan_operand_chain_197,
-  zan_operand_chain_198,
-  zan_operand_chain_199,
-  zan_operand_chain_200,
-  zan_operand_chain_201,
-  zan_operand_chain_202,
-  zan_operand_chain_203,
-  zan_operand_chain_204,
-  zan_operand_chain_205,
-  zan_operand_chain_206,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_207,
-  zan_operand_chain_208,
-  zan_operand_chain_209,
-  zan_operand_chain_210,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_215,
-  zan_operand_chain_216,
-  zan_operand_chain_217,
-  zan_operand_chain_218,
-  zan_operand_chain_219,
-  zan_operand_chain_219,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_220,
-  zan_operand_chain_221,
-  zan_operand_chain_222,
-  zan_operand_chain_223,
-  zan_chain_unused,
-  zan_operand_chain_224,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_225,
-  zan_operand_chain_226,
-  zan_operand_chain_225,
-  zan_operand_chain_226,
-  zan_operand_chain_227,
   zan_operand_chain_228,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_229,
-  zan_operand_chain_230,
-  zan_operand_chain_231,
-  zan_operand_chain_232,
-  zan_operand_chain_212,
-  zan_operand_chain_211,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
+  zan_operand_chain_26,
+  zan_operand_chain_27,
+  zan_operand_chain_22,
+  zan_operand_chain_8,
+  zan_operand_chain_13,
+  zan_operand_chain_50,
+  zan_operand_chain_68,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_213,
-  zan_operand_chain_214,
+  zan_operand_chain_230,
+  zan_operand_chain_166,
+  zan_operand_chain_166,
+  zan_operand_chain_166,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_233,
+  zan_operand_chain_231,
+  zan_operand_chain_41,
+  zan_operand_chain_41,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_52,
+  zan_operand_chain_53,
+  zan_operand_chain_52,
+  zan_operand_chain_54,
+  zan_operand_chain_122,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_20,
+  zan_operand_chain_232,
   zan_operand_chain_233,
   zan_operand_chain_234,
-  zan_operand_chain_234,
+  zan_operand_chain_233,
+  zan_operand_chain_72,
+  zan_operand_chain_71,
+  zan_operand_chain_73,
+  zan_operand_chain_74,
   zan_operand_chain_235,
   zan_operand_chain_236,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_224,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_61,
   zan_operand_chain_237,
   zan_operand_chain_238,
   zan_operand_chain_239,
   zan_operand_chain_240,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_208,
-  zan_operand_chain_207,
-  zan_operand_chain_210,
   zan_operand_chain_241,
   zan_operand_chain_242,
   zan_operand_chain_243,
@@ -13299,327 +13452,356 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_245,
   zan_operand_chain_246,
   zan_operand_chain_247,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_7,
+  zan_operand_chain_6,
   zan_operand_chain_248,
   zan_operand_chain_249,
-  zan_operand_chain_212,
-  zan_operand_chain_211,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
+  zan_chain_unused,
   zan_operand_chain_250,
   zan_operand_chain_251,
-  zan_operand_chain_237,
-  zan_operand_chain_238,
-  zan_operand_chain_239,
-  zan_operand_chain_240,
   zan_operand_chain_252,
   zan_operand_chain_253,
+  zan_operand_chain_63,
+  zan_operand_chain_64,
   zan_operand_chain_254,
   zan_operand_chain_255,
   zan_operand_chain_256,
+  zan_operand_chain_256,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_257,
   zan_operand_chain_258,
-  zan_operand_chain_211,
-  zan_operand_chain_213,
   zan_operand_chain_259,
   zan_operand_chain_260,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_237,
-  zan_operand_chain_238,
-  zan_operand_chain_239,
-  zan_operand_chain_240,
+  zan_chain_unused,
   zan_operand_chain_261,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_262,
+  zan_operand_chain_263,
   zan_operand_chain_262,
   zan_operand_chain_263,
   zan_operand_chain_264,
-  zan_operand_chain_237,
-  zan_operand_chain_238,
-  zan_operand_chain_239,
-  zan_operand_chain_240,
-  zan_operand_chain_261,
-  zan_operand_chain_262,
-  zan_operand_chain_263,
-  zan_operand_chain_264,
-  zan_operand_chain_207,
-  zan_operand_chain_208,
-  zan_operand_chain_209,
-  zan_operand_chain_210,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_207,
-  zan_operand_chain_208,
-  zan_operand_chain_209,
-  zan_operand_chain_210,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_217,
-  zan_operand_chain_218,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_265,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_266,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_252,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_220,
-  zan_operand_chain_222,
-  zan_operand_chain_221,
-  zan_operand_chain_223,
-  zan_operand_chain_252,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
   zan_operand_chain_267,
   zan_operand_chain_268,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_237,
-  zan_operand_chain_238,
-  zan_operand_chain_239,
-  zan_operand_chain_240,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_chain_unused,
-  zan_operand_chain_237,
-  zan_operand_chain_238,
-  zan_operand_chain_239,
-  zan_operand_chain_240,
-  zan_operand_chain_261,
-  zan_operand_chain_262,
-  zan_operand_chain_263,
-  zan_operand_chain_264,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_269,
-  zan_operand_chain_270,
-  zan_chain_unused,
+  zan_operand_chain_251,
+  zan_operand_chain_250,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
   zan_operand_chain_252,
-  zan_operand_chain_257,
+  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_270,
+  zan_operand_chain_270,
   zan_operand_chain_271,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_211,
-  zan_operand_chain_213,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
+  zan_operand_chain_271,
   zan_operand_chain_272,
-  zan_operand_chain_219,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_233,
-  zan_operand_chain_233,
-  zan_operand_chain_234,
-  zan_operand_chain_234,
-  zan_operand_chain_235,
-  zan_operand_chain_236,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_207,
-  zan_operand_chain_208,
-  zan_operand_chain_209,
-  zan_operand_chain_210,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_265,
   zan_operand_chain_273,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_237,
-  zan_operand_chain_238,
-  zan_operand_chain_239,
-  zan_operand_chain_240,
-  zan_operand_chain_237,
-  zan_operand_chain_238,
-  zan_operand_chain_239,
-  zan_operand_chain_240,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_261,
-  zan_operand_chain_262,
-  zan_operand_chain_263,
-  zan_operand_chain_264,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_274,
-  zan_operand_chain_274,
-  zan_operand_chain_275,
   zan_operand_chain_275,
   zan_operand_chain_276,
   zan_operand_chain_277,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -13633,499 +13815,782 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_237,
-  zan_operand_chain_238,
-  zan_operand_chain_261,
-  zan_operand_chain_262,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_chain_unused,
-  zan_operand_chain_212,
-  zan_operand_chain_211,
-  zan_operand_chain_208,
-  zan_operand_chain_207,
-  zan_operand_chain_210,
-  zan_operand_chain_209,
-  zan_operand_chain_215,
-  zan_operand_chain_216,
-  zan_operand_chain_217,
-  zan_operand_chain_218,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_249,
   zan_operand_chain_278,
-  zan_operand_chain_278,
-  zan_operand_chain_279,
   zan_operand_chain_279,
   zan_operand_chain_280,
   zan_operand_chain_281,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_208,
-  zan_operand_chain_207,
-  zan_operand_chain_210,
-  zan_operand_chain_241,
-  zan_operand_chain_237,
-  zan_operand_chain_238,
-  zan_operand_chain_239,
-  zan_operand_chain_240,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_252,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_282,
-  zan_operand_chain_282,
-  zan_operand_chain_283,
   zan_operand_chain_283,
   zan_operand_chain_284,
   zan_operand_chain_285,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_207,
-  zan_operand_chain_208,
-  zan_operand_chain_209,
-  zan_operand_chain_210,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_207,
-  zan_operand_chain_208,
-  zan_operand_chain_209,
-  zan_operand_chain_210,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_286,
+  zan_operand_chain_251,
+  zan_operand_chain_250,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
   zan_operand_chain_287,
   zan_operand_chain_288,
+  zan_operand_chain_274,
+  zan_operand_chain_275,
+  zan_operand_chain_276,
+  zan_operand_chain_277,
   zan_operand_chain_289,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_207,
-  zan_operand_chain_208,
-  zan_operand_chain_209,
-  zan_operand_chain_210,
-  zan_operand_chain_237,
-  zan_operand_chain_238,
-  zan_operand_chain_261,
-  zan_operand_chain_262,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
   zan_operand_chain_290,
   zan_operand_chain_291,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_265,
-  zan_operand_chain_273,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_242,
-  zan_operand_chain_243,
-  zan_operand_chain_244,
-  zan_operand_chain_245,
-  zan_operand_chain_246,
-  zan_operand_chain_247,
-  zan_operand_chain_248,
-  zan_operand_chain_249,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_237,
-  zan_operand_chain_238,
-  zan_operand_chain_239,
-  zan_operand_chain_240,
-  zan_operand_chain_261,
-  zan_operand_chain_262,
-  zan_operand_chain_263,
-  zan_operand_chain_264,
-  zan_operand_chain_286,
-  zan_operand_chain_287,
-  zan_operand_chain_288,
-  zan_operand_chain_289,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_207,
-  zan_operand_chain_208,
-  zan_operand_chain_209,
-  zan_operand_chain_210,
-  zan_operand_chain_272,
-  zan_operand_chain_219,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_272,
-  zan_operand_chain_219,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_237,
-  zan_operand_chain_238,
-  zan_operand_chain_239,
-  zan_operand_chain_240,
-  zan_operand_chain_261,
-  zan_operand_chain_262,
-  zan_operand_chain_263,
-  zan_operand_chain_264,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_207,
-  zan_operand_chain_208,
-  zan_operand_chain_209,
-  zan_operand_chain_210,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_237,
-  zan_operand_chain_238,
-  zan_operand_chain_239,
-  zan_operand_chain_240,
-  zan_operand_chain_261,
-  zan_operand_chain_262,
-  zan_operand_chain_263,
-  zan_operand_chain_264,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_265,
-  zan_operand_chain_273,
-  zan_operand_chain_252,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_208,
-  zan_operand_chain_207,
-  zan_operand_chain_210,
-  zan_operand_chain_241,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_292,
-  zan_operand_chain_293,
   zan_operand_chain_292,
   zan_operand_chain_293,
   zan_operand_chain_294,
   zan_operand_chain_295,
-  zan_operand_chain_269,
-  zan_operand_chain_270,
-  zan_operand_chain_269,
-  zan_operand_chain_270,
-  zan_operand_chain_237,
-  zan_operand_chain_238,
-  zan_operand_chain_261,
-  zan_operand_chain_262,
+  zan_operand_chain_250,
   zan_operand_chain_252,
-  zan_operand_chain_207,
-  zan_operand_chain_208,
-  zan_operand_chain_209,
-  zan_operand_chain_210,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
   zan_operand_chain_296,
-  zan_chain_unused,
-  zan_operand_chain_258,
-  zan_operand_chain_257,
-  zan_operand_chain_269,
   zan_operand_chain_297,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_operand_chain_274,
+  zan_operand_chain_275,
+  zan_operand_chain_276,
+  zan_operand_chain_277,
   zan_operand_chain_298,
   zan_operand_chain_299,
-  zan_operand_chain_207,
-  zan_operand_chain_208,
-  zan_operand_chain_209,
-  zan_operand_chain_210,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_269,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_274,
+  zan_operand_chain_275,
+  zan_operand_chain_276,
+  zan_operand_chain_277,
+  zan_operand_chain_298,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_7,
+  zan_operand_chain_6,
+  zan_operand_chain_248,
+  zan_operand_chain_249,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_operand_chain_7,
+  zan_operand_chain_6,
+  zan_operand_chain_248,
+  zan_operand_chain_249,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_254,
+  zan_operand_chain_255,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_302,
+  zan_operand_chain_303,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_289,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_259,
+  zan_operand_chain_258,
+  zan_operand_chain_260,
+  zan_operand_chain_289,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_operand_chain_304,
+  zan_operand_chain_305,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_operand_chain_274,
+  zan_operand_chain_275,
+  zan_operand_chain_276,
+  zan_operand_chain_277,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_operand_chain_274,
+  zan_operand_chain_275,
+  zan_operand_chain_276,
+  zan_operand_chain_277,
+  zan_operand_chain_298,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_306,
+  zan_operand_chain_307,
+  zan_chain_unused,
+  zan_operand_chain_289,
+  zan_operand_chain_294,
+  zan_operand_chain_308,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_operand_chain_250,
+  zan_operand_chain_252,
+  zan_operand_chain_296,
+  zan_operand_chain_297,
+  zan_operand_chain_309,
+  zan_operand_chain_256,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_270,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_300,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_303,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_300,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_303,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_chain_unused,
+  zan_operand_chain_270,
+  zan_operand_chain_271,
+  zan_operand_chain_271,
   zan_operand_chain_272,
-  zan_operand_chain_219,
-  zan_operand_chain_257,
-  zan_operand_chain_271,
-  zan_operand_chain_257,
-  zan_operand_chain_271,
+  zan_operand_chain_273,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_304,
-  zan_operand_chain_304,
-  zan_operand_chain_305,
-  zan_operand_chain_305,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_7,
+  zan_operand_chain_6,
+  zan_operand_chain_248,
+  zan_operand_chain_249,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_294,
+  zan_operand_chain_295,
+  zan_operand_chain_302,
+  zan_operand_chain_310,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_274,
+  zan_operand_chain_275,
+  zan_operand_chain_276,
+  zan_operand_chain_277,
+  zan_operand_chain_274,
+  zan_operand_chain_275,
+  zan_operand_chain_276,
+  zan_operand_chain_277,
+  zan_operand_chain_298,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_311,
+  zan_operand_chain_311,
+  zan_operand_chain_312,
+  zan_operand_chain_312,
+  zan_operand_chain_313,
+  zan_operand_chain_314,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_274,
+  zan_operand_chain_275,
+  zan_operand_chain_298,
+  zan_operand_chain_299,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_chain_unused,
+  zan_operand_chain_251,
+  zan_operand_chain_250,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_249,
+  zan_operand_chain_248,
+  zan_operand_chain_63,
+  zan_operand_chain_64,
+  zan_operand_chain_254,
+  zan_operand_chain_255,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_315,
+  zan_operand_chain_315,
+  zan_operand_chain_316,
+  zan_operand_chain_316,
+  zan_operand_chain_317,
+  zan_operand_chain_318,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_249,
+  zan_operand_chain_278,
+  zan_operand_chain_274,
+  zan_operand_chain_275,
+  zan_operand_chain_276,
+  zan_operand_chain_277,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_289,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_319,
+  zan_operand_chain_319,
+  zan_operand_chain_320,
+  zan_operand_chain_320,
+  zan_operand_chain_321,
+  zan_operand_chain_322,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_7,
+  zan_operand_chain_6,
+  zan_operand_chain_248,
+  zan_operand_chain_249,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_7,
+  zan_operand_chain_6,
+  zan_operand_chain_248,
+  zan_operand_chain_249,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_323,
+  zan_operand_chain_324,
+  zan_operand_chain_325,
+  zan_operand_chain_326,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_operand_chain_7,
+  zan_operand_chain_6,
+  zan_operand_chain_248,
+  zan_operand_chain_249,
+  zan_operand_chain_274,
+  zan_operand_chain_275,
+  zan_operand_chain_298,
+  zan_operand_chain_299,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_294,
+  zan_operand_chain_295,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_302,
+  zan_operand_chain_310,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_279,
+  zan_operand_chain_280,
+  zan_operand_chain_281,
+  zan_operand_chain_282,
+  zan_operand_chain_283,
+  zan_operand_chain_284,
+  zan_operand_chain_285,
+  zan_operand_chain_286,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_operand_chain_274,
+  zan_operand_chain_275,
+  zan_operand_chain_276,
+  zan_operand_chain_277,
+  zan_operand_chain_298,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_323,
+  zan_operand_chain_324,
+  zan_operand_chain_325,
+  zan_operand_chain_326,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_operand_chain_7,
+  zan_operand_chain_6,
+  zan_operand_chain_248,
+  zan_operand_chain_249,
+  zan_operand_chain_309,
+  zan_operand_chain_256,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_309,
+  zan_operand_chain_256,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_294,
+  zan_operand_chain_295,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_274,
+  zan_operand_chain_275,
+  zan_operand_chain_276,
+  zan_operand_chain_277,
+  zan_operand_chain_298,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_7,
+  zan_operand_chain_6,
+  zan_operand_chain_248,
+  zan_operand_chain_249,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_274,
+  zan_operand_chain_275,
+  zan_operand_chain_276,
+  zan_operand_chain_277,
+  zan_operand_chain_298,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_294,
+  zan_operand_chain_295,
+  zan_operand_chain_302,
+  zan_operand_chain_310,
+  zan_operand_chain_289,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_249,
+  zan_operand_chain_278,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_operand_chain_294,
+  zan_operand_chain_295,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_331,
+  zan_operand_chain_332,
+  zan_operand_chain_306,
+  zan_operand_chain_307,
+  zan_operand_chain_306,
+  zan_operand_chain_307,
+  zan_operand_chain_274,
+  zan_operand_chain_275,
+  zan_operand_chain_298,
+  zan_operand_chain_299,
+  zan_operand_chain_289,
+  zan_operand_chain_7,
+  zan_operand_chain_6,
+  zan_operand_chain_248,
+  zan_operand_chain_249,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_294,
+  zan_operand_chain_333,
+  zan_chain_unused,
+  zan_operand_chain_295,
+  zan_operand_chain_294,
+  zan_operand_chain_306,
+  zan_operand_chain_334,
+  zan_operand_chain_335,
+  zan_operand_chain_336,
+  zan_operand_chain_7,
+  zan_operand_chain_6,
+  zan_operand_chain_248,
+  zan_operand_chain_249,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
   zan_operand_chain_306,
   zan_operand_chain_307,
   zan_chain_unused,
@@ -14133,504 +14598,115 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_237,
-  zan_operand_chain_238,
-  zan_operand_chain_239,
-  zan_operand_chain_240,
-  zan_operand_chain_261,
-  zan_operand_chain_262,
-  zan_operand_chain_263,
-  zan_operand_chain_264,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_237,
-  zan_operand_chain_238,
-  zan_operand_chain_239,
-  zan_operand_chain_240,
-  zan_operand_chain_261,
-  zan_operand_chain_262,
-  zan_operand_chain_263,
-  zan_operand_chain_264,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_337,
+  zan_operand_chain_337,
+  zan_operand_chain_338,
+  zan_operand_chain_338,
+  zan_operand_chain_339,
+  zan_operand_chain_340,
   zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_237,
-  zan_operand_chain_238,
-  zan_operand_chain_239,
-  zan_operand_chain_240,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_213,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_265,
-  zan_operand_chain_273,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_308,
-  zan_operand_chain_308,
-  zan_operand_chain_309,
-  zan_operand_chain_309,
-  zan_operand_chain_310,
-  zan_operand_chain_311,
-  zan_operand_chain_308,
-  zan_operand_chain_308,
-  zan_operand_chain_309,
-  zan_operand_chain_309,
-  zan_operand_chain_310,
-  zan_operand_chain_311,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_215,
-  zan_operand_chain_216,
-  zan_operand_chain_217,
-  zan_operand_chain_218,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_272,
-  zan_operand_chain_219,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_312,
-  zan_operand_chain_313,
-  zan_operand_chain_298,
-  zan_operand_chain_299,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_208,
-  zan_operand_chain_207,
-  zan_operand_chain_210,
-  zan_operand_chain_241,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_207,
-  zan_operand_chain_208,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_314,
-  zan_operand_chain_315,
-  zan_operand_chain_314,
-  zan_operand_chain_315,
-  zan_operand_chain_316,
-  zan_operand_chain_317,
-  zan_operand_chain_215,
-  zan_operand_chain_216,
-  zan_operand_chain_217,
-  zan_operand_chain_218,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_265,
-  zan_operand_chain_273,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_219,
-  zan_operand_chain_219,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_265,
-  zan_operand_chain_273,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_286,
-  zan_operand_chain_287,
-  zan_operand_chain_288,
-  zan_operand_chain_289,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_267,
-  zan_operand_chain_268,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_300,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_303,
-  zan_operand_chain_272,
-  zan_operand_chain_219,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_265,
-  zan_operand_chain_273,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_233,
-  zan_operand_chain_233,
-  zan_operand_chain_234,
-  zan_operand_chain_234,
-  zan_operand_chain_235,
-  zan_operand_chain_236,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_216,
-  zan_operand_chain_215,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_237,
-  zan_operand_chain_238,
-  zan_operand_chain_239,
-  zan_operand_chain_240,
-  zan_operand_chain_261,
-  zan_operand_chain_262,
-  zan_operand_chain_263,
-  zan_operand_chain_264,
-  zan_operand_chain_237,
-  zan_operand_chain_238,
-  zan_operand_chain_239,
-  zan_operand_chain_240,
-  zan_operand_chain_261,
-  zan_operand_chain_262,
-  zan_operand_chain_263,
-  zan_operand_chain_264,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_269,
-  zan_operand_chain_270,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_237,
-  zan_operand_chain_238,
-  zan_operand_chain_239,
-  zan_operand_chain_240,
-  zan_operand_chain_261,
-  zan_operand_chain_262,
-  zan_operand_chain_263,
-  zan_operand_chain_264,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_207,
-  zan_operand_chain_208,
-  zan_operand_chain_209,
-  zan_operand_chain_210,
-  zan_operand_chain_237,
-  zan_operand_chain_238,
-  zan_operand_chain_239,
-  zan_operand_chain_240,
-  zan_chain_unused,
-  zan_operand_chain_237,
-  zan_operand_chain_238,
-  zan_operand_chain_239,
-  zan_operand_chain_240,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_337,
+  zan_operand_chain_337,
+  zan_operand_chain_338,
+  zan_operand_chain_338,
+  zan_operand_chain_339,
+  zan_operand_chain_340,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
   zan_operand_chain_252,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_269,
-  zan_operand_chain_318,
-  zan_operand_chain_267,
-  zan_operand_chain_268,
+  zan_operand_chain_253,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_operand_chain_309,
+  zan_operand_chain_256,
+  zan_operand_chain_294,
+  zan_operand_chain_308,
+  zan_operand_chain_294,
+  zan_operand_chain_308,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_operand_chain_341,
+  zan_operand_chain_341,
+  zan_operand_chain_342,
+  zan_operand_chain_342,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_274,
-  zan_operand_chain_274,
-  zan_operand_chain_275,
   zan_operand_chain_275,
   zan_operand_chain_276,
   zan_operand_chain_277,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_chain_unused,
-  zan_operand_chain_212,
-  zan_operand_chain_211,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_217,
-  zan_operand_chain_218,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
+  zan_operand_chain_298,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_213,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
+  zan_operand_chain_274,
+  zan_operand_chain_275,
+  zan_operand_chain_276,
+  zan_operand_chain_277,
+  zan_operand_chain_298,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_274,
+  zan_operand_chain_275,
+  zan_operand_chain_276,
+  zan_operand_chain_277,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_252,
+  zan_operand_chain_296,
+  zan_operand_chain_297,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_294,
+  zan_operand_chain_295,
+  zan_operand_chain_302,
+  zan_operand_chain_310,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -14639,23 +14715,473 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_265,
+  zan_operand_chain_345,
+  zan_operand_chain_345,
+  zan_operand_chain_346,
+  zan_operand_chain_346,
+  zan_operand_chain_347,
+  zan_operand_chain_348,
+  zan_operand_chain_345,
+  zan_operand_chain_345,
+  zan_operand_chain_346,
+  zan_operand_chain_346,
+  zan_operand_chain_347,
+  zan_operand_chain_348,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_operand_chain_63,
+  zan_operand_chain_64,
+  zan_operand_chain_254,
+  zan_operand_chain_255,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_309,
+  zan_operand_chain_256,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_349,
+  zan_operand_chain_350,
+  zan_operand_chain_335,
+  zan_operand_chain_336,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_249,
+  zan_operand_chain_278,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_7,
+  zan_operand_chain_6,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_353,
+  zan_operand_chain_354,
+  zan_operand_chain_63,
+  zan_operand_chain_64,
+  zan_operand_chain_254,
+  zan_operand_chain_255,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_294,
+  zan_operand_chain_295,
+  zan_operand_chain_302,
+  zan_operand_chain_310,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_256,
+  zan_operand_chain_256,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_operand_chain_294,
+  zan_operand_chain_295,
+  zan_operand_chain_302,
+  zan_operand_chain_310,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_323,
+  zan_operand_chain_324,
+  zan_operand_chain_325,
+  zan_operand_chain_326,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_operand_chain_304,
+  zan_operand_chain_305,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_operand_chain_337,
+  zan_operand_chain_337,
+  zan_operand_chain_338,
+  zan_operand_chain_338,
+  zan_operand_chain_339,
+  zan_operand_chain_340,
+  zan_operand_chain_309,
+  zan_operand_chain_256,
+  zan_operand_chain_294,
+  zan_operand_chain_295,
+  zan_operand_chain_302,
+  zan_operand_chain_310,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_270,
+  zan_operand_chain_270,
+  zan_operand_chain_271,
+  zan_operand_chain_271,
+  zan_operand_chain_272,
   zan_operand_chain_273,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_265,
-  zan_operand_chain_273,
-  zan_operand_chain_208,
-  zan_operand_chain_210,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_64,
+  zan_operand_chain_63,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_274,
+  zan_operand_chain_275,
+  zan_operand_chain_276,
+  zan_operand_chain_277,
+  zan_operand_chain_298,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_274,
+  zan_operand_chain_275,
+  zan_operand_chain_276,
+  zan_operand_chain_277,
+  zan_operand_chain_298,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_306,
+  zan_operand_chain_307,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_274,
+  zan_operand_chain_275,
+  zan_operand_chain_276,
+  zan_operand_chain_277,
+  zan_operand_chain_298,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_operand_chain_7,
+  zan_operand_chain_6,
+  zan_operand_chain_248,
+  zan_operand_chain_249,
+  zan_operand_chain_274,
+  zan_operand_chain_275,
+  zan_operand_chain_276,
+  zan_operand_chain_277,
+  zan_chain_unused,
+  zan_operand_chain_274,
+  zan_operand_chain_275,
+  zan_operand_chain_276,
+  zan_operand_chain_277,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_289,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_operand_chain_306,
+  zan_operand_chain_355,
+  zan_operand_chain_304,
+  zan_operand_chain_305,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_311,
+  zan_operand_chain_311,
+  zan_operand_chain_312,
+  zan_operand_chain_312,
+  zan_operand_chain_313,
+  zan_operand_chain_314,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_operand_chain_251,
+  zan_operand_chain_250,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_254,
+  zan_operand_chain_255,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_252,
+  zan_operand_chain_296,
+  zan_operand_chain_297,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_302,
+  zan_operand_chain_310,
+  zan_operand_chain_294,
+  zan_operand_chain_295,
+  zan_operand_chain_302,
+  zan_operand_chain_310,
+  zan_operand_chain_6,
+  zan_operand_chain_249,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,

@@ -110,6 +110,146 @@ uint32_t zan_find_legacy_0f_op4f(const zan_decoded_inst_s* d) {
   return i <= 1ull ? table[i] : 0;
 }
 
+uint32_t zan_find_legacy_0f_op70(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {0, 1535}, {10, 1608}, {12, 927}, {1, 1536}, {11, 1609}, {13, 928}, {2, 225}, {8, 1608},
+      {14, 927}, {3, 226}, {9, 1609}, {15, 928},
+  };
+  const uint64_t key = zan_key_mod3_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 17ull) % 12ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_op71(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[6] = {{11, 1603}, {17, 1390}, {19, 1391}, {25, 1635}, {27, 1636}, {9, 1602}};
+  const uint64_t key = zan_key_mod3_osz_reg_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 11ull) % 6ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_op72(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[6] = {{11, 1545}, {17, 78}, {19, 79}, {25, 238}, {27, 239}, {9, 1544}};
+  const uint64_t key = zan_key_mod3_osz_reg_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 11ull) % 6ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_op73(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[8] = {{0, 0}, {31, 705}, {15, 1749}, {25, 144}, {9, 1031}, {27, 145}, {11, 1032}, {0, 0}};
+  const uint64_t key = zan_key_mod3_osz_reg_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((key * 0x9E3779B9ull) & 0xFFFFFFFFull) >> 29)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_op74(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1321, 1322, 1323, 1324};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op75(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {622, 623, 624, 625};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op76(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {719, 720, 721, 722};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op77(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1505};
+  const uint64_t i = zan_key_osz_rep_vexvalid(d);
+  return i == 0 ? table[0] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op78(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[198] = {
+      {0, 899}, {265, 789}, {113, 900}, {305, 789}, {80, 899}, {1, 900}, {339, 789}, {114, 899},
+      {379, 789}, {81, 900}, {2, 899}, {267, 789}, {115, 900}, {307, 789}, {82, 899}, {3, 900},
+      {341, 789}, {116, 897}, {381, 789}, {83, 900}, {4, 897}, {269, 789}, {117, 898}, {309, 789},
+      {84, 897}, {5, 898}, {0, 0}, {0, 0}, {0, 0}, {85, 898}, {0, 0}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {345, 789}, {0, 0}, {0, 0}, {0, 0},
+      {0, 0}, {273, 789}, {48, 899}, {313, 789}, {0, 0}, {9, 725}, {347, 789}, {49, 900},
+      {0, 0}, {0, 0}, {0, 0}, {275, 789}, {50, 899}, {315, 789}, {0, 0}, {11, 725},
+      {349, 789}, {51, 900}, {0, 0}, {0, 0}, {0, 0}, {277, 789}, {52, 897}, {317, 789},
+      {0, 0}, {13, 725}, {0, 0}, {53, 898}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {353, 789}, {0, 0}, {0, 0}, {0, 0},
+      {16, 899}, {281, 789}, {0, 0}, {321, 789}, {96, 899}, {17, 900}, {355, 789}, {0, 0},
+      {0, 0}, {97, 900}, {18, 899}, {283, 789}, {0, 0}, {323, 789}, {98, 899}, {19, 900},
+      {357, 789}, {0, 0}, {0, 0}, {99, 900}, {20, 897}, {285, 789}, {0, 0}, {325, 789},
+      {100, 897}, {21, 898}, {0, 0}, {0, 0}, {0, 0}, {101, 898}, {0, 0}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {361, 789}, {0, 0}, {0, 0}, {0, 0},
+      {0, 0}, {289, 789}, {64, 899}, {329, 789}, {0, 0}, {0, 0}, {363, 789}, {65, 900},
+      {0, 0}, {0, 0}, {0, 0}, {291, 789}, {66, 899}, {331, 789}, {0, 0}, {0, 0},
+      {365, 789}, {67, 900}, {0, 0}, {0, 0}, {0, 0}, {293, 789}, {68, 897}, {333, 789},
+      {0, 0}, {0, 0}, {0, 0}, {69, 898}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {369, 789}, {0, 0}, {0, 0}, {257, 789},
+      {32, 899}, {297, 789}, {0, 0}, {337, 789}, {112, 899}, {33, 900}, {371, 789}, {0, 0},
+      {0, 0}, {259, 789}, {34, 899}, {299, 789}, {0, 0}, {0, 0}, {0, 0}, {35, 900},
+      {373, 789}, {0, 0}, {0, 0}, {261, 789}, {36, 897}, {301, 789}, {0, 0}, {0, 0},
+      {0, 0}, {37, 898}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {377, 789}, {0, 0},
+  };
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 563ull) % 198ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_op79(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[23] = {
+      {0, 1293}, {0, 0}, {0, 0}, {1, 1294}, {9, 726}, {0, 0}, {2, 1293}, {33, 790},
+      {41, 790}, {3, 1294}, {11, 726}, {0, 0}, {4, 1291}, {35, 790}, {43, 790}, {5, 1292},
+      {13, 726}, {0, 0}, {0, 0}, {37, 790}, {45, 790}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_mod3_mode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[((3ull * key) % 23ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_op7c(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[10] = {
+      {0, 0}, {10, 1365}, {2, 915}, {0, 0}, {0, 0}, {9, 1366}, {0, 0}, {11, 1366},
+      {3, 916}, {8, 1365},
+  };
+  const uint64_t key = zan_key_mod3_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 10ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_op7d(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[10] = {
+      {0, 0}, {10, 723}, {2, 1377}, {0, 0}, {0, 0}, {9, 724}, {0, 0}, {11, 724},
+      {3, 1378}, {8, 723},
+  };
+  const uint64_t key = zan_key_mod3_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 10ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_op7e(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[48] = {
+      {0, 1233}, {125, 423}, {52, 422}, {8, 1225}, {5, 1232}, {60, 422}, {115, 423}, {13, 1224},
+      {68, 426}, {123, 423}, {50, 422}, {76, 418}, {3, 1234}, {58, 422}, {113, 423}, {11, 1226},
+      {66, 1233}, {121, 423}, {48, 422}, {74, 1225}, {1, 1234}, {56, 422}, {53, 423}, {9, 1226},
+      {64, 1233}, {61, 423}, {116, 422}, {72, 1225}, {69, 427}, {124, 422}, {51, 423}, {77, 419},
+      {4, 1231}, {59, 423}, {114, 422}, {12, 1223}, {67, 1234}, {122, 422}, {49, 423}, {75, 1226},
+      {2, 1233}, {57, 423}, {112, 422}, {10, 1225}, {65, 1234}, {120, 422}, {117, 423}, {73, 1226},
+  };
+  const uint64_t key = zan_key_mod3_mode_osz_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((20ull * key) % 157ull) % 48ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_op7f(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[8] = {{0, 430}, {1, 431}, {2, 1730}, {3, 1731}, {12, 851}, {13, 852}, {14, 851}, {15, 852}};
+  const uint64_t key = zan_key_mod3_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((18ull * key) % 17ull) & 7ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
 uint32_t zan_find_legacy_0f_op80(const zan_decoded_inst_s* d) {
   static constexpr uint32_t table[3] = {1084, 1084, 1083};
   const uint64_t i = zan_key_mode_vexvalid(d);
@@ -490,10 +630,39 @@ uint32_t zan_find_legacy_0f_opc1(const zan_decoded_inst_s* d) {
   return i <= 3ull ? table[i] : 0;
 }
 
+uint32_t zan_find_legacy_0f_opc2(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {0, 1190}, {10, 912}, {12, 837}, {1, 1191}, {11, 913}, {13, 838}, {2, 1657}, {8, 912},
+      {14, 837}, {3, 1658}, {9, 913}, {15, 838},
+  };
+  const uint64_t key = zan_key_mod3_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 17ull) % 12ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
 uint32_t zan_find_legacy_0f_opc3(const zan_decoded_inst_s* d) {
   static constexpr uint32_t table[3] = {271, 271, 272};
   const uint64_t i = zan_key_eosz_mod3_osz_rep_vexvalid(d) - 1ull;
   return i <= 2ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opc4(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1406, 1407, 1408, 1409};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opc5(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{0, 0}, {1, 1641}, {3, 1642}};
+  const uint64_t key = zan_key_mod3_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 3ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_opc6(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1264, 1265, 1530, 1531};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
 }
 
 uint32_t zan_find_legacy_0f_opc8(const zan_decoded_inst_s* d) {
@@ -542,6 +711,303 @@ uint32_t zan_find_legacy_0f_opcf(const zan_decoded_inst_s* d) {
   static constexpr uint32_t table[1] = {68};
   const uint64_t i = zan_key_vexvalid(d);
   return i == 0 ? table[0] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opd0(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[10] = {
+      {0, 0}, {10, 1879}, {2, 661}, {0, 0}, {0, 0}, {9, 1880}, {0, 0}, {11, 1880},
+      {3, 662}, {8, 1879},
+  };
+  const uint64_t key = zan_key_mod3_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 10ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_opd1(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1604, 1605, 1606, 1607};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opd2(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1546, 1547, 1548, 1549};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opd3(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1033, 1034, 1035, 1036};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opd4(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1008, 1009, 1010, 1011};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opd5(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1359, 1360, 1361, 1362};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opd6(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {13, 939}, {0, 0}, {2, 420}, {15, 939}, {0, 0}, {0, 0}, {9, 716}, {0, 0},
+      {0, 0}, {11, 716}, {3, 421}, {0, 0},
+  };
+  const uint64_t key = zan_key_mod3_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 12ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_opd7(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{0, 0}, {1, 968}, {3, 969}};
+  const uint64_t key = zan_key_mod3_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 3ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_opd8(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1475, 1476, 1477, 1478};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opd9(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {765, 766, 767, 768};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opda(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1958, 1959, 1960, 1961};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opdb(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1584, 1585, 1586, 1587};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opdc(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {354, 355, 356, 357};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opdd(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {215, 216, 217, 218};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opde(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {45, 46, 47, 48};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opdf(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {921, 922, 923, 924};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_ope0(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {374, 375, 376, 377};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_ope1(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1392, 1393, 1394, 1395};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_ope2(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {80, 81, 82, 83};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_ope3(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {742, 743, 744, 745};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_ope4(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1316, 1317, 1318, 1319};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_ope5(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1071, 1072, 1073, 1074};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_ope6(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[15] = {
+      {13, 1368}, {0, 0}, {10, 796}, {2, 74}, {15, 1368}, {0, 0}, {12, 1367}, {0, 0},
+      {9, 797}, {14, 1367}, {0, 0}, {11, 797}, {3, 75}, {0, 0}, {8, 796},
+  };
+  const uint64_t key = zan_key_mod3_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 15ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_ope7(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{0, 1529}, {2, 407}};
+  const uint64_t key = zan_key_mod3_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_ope8(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {736, 737, 738, 739};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_ope9(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1782, 1783, 1784, 1785};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opea(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {129, 130, 131, 132};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opeb(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1905, 1906, 1907, 1908};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opec(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1097, 1098, 1099, 1100};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_oped(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1914, 1915, 1916, 1917};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opee(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {53, 54, 55, 56};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opef(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {917, 918, 919, 920};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opf0(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1775};
+  const uint64_t i = zan_key_mod3_rep_vexvalid(d) - 4ull;
+  return i == 0 ? table[0] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opf1(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1637, 1638, 1639, 1640};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opf2(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {240, 241, 242, 243};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opf3(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {146, 147, 148, 149};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opf4(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {179, 180, 181, 182};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opf5(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1109, 1110, 1111, 1112};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opf6(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1619, 1620, 1621, 1622};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opf7(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{0, 0}, {1, 97}, {3, 764}};
+  const uint64_t key = zan_key_mod3_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 3ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_opf8(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {881, 882, 883, 884};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opf9(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1052, 1053, 1054, 1055};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opfa(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {340, 341, 342, 343};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opfb(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {21, 22, 23, 24};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opfc(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1113, 1114, 1115, 1116};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opfd(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1048, 1049, 1050, 1051};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_opfe(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1379, 1380, 1381, 1382};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
 }
 
 const zan_finder_fn zan_legacy_0f_finders[256] = {
@@ -657,22 +1123,22 @@ const zan_finder_fn zan_legacy_0f_finders[256] = {
   nullptr,
   nullptr,
   nullptr,
+  zan_find_legacy_0f_op70,
+  zan_find_legacy_0f_op71,
+  zan_find_legacy_0f_op72,
+  zan_find_legacy_0f_op73,
+  zan_find_legacy_0f_op74,
+  zan_find_legacy_0f_op75,
+  zan_find_legacy_0f_op76,
+  zan_find_legacy_0f_op77,
+  zan_find_legacy_0f_op78,
+  zan_find_legacy_0f_op79,
   nullptr,
   nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_legacy_0f_op7c,
+  zan_find_legacy_0f_op7d,
+  zan_find_legacy_0f_op7e,
+  zan_find_legacy_0f_op7f,
   zan_find_legacy_0f_op80,
   zan_find_legacy_0f_op81,
   zan_find_legacy_0f_op82,
@@ -739,11 +1205,11 @@ const zan_finder_fn zan_legacy_0f_finders[256] = {
   zan_find_legacy_0f_opbf,
   zan_find_legacy_0f_opc0,
   zan_find_legacy_0f_opc1,
-  nullptr,
+  zan_find_legacy_0f_opc2,
   zan_find_legacy_0f_opc3,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_legacy_0f_opc4,
+  zan_find_legacy_0f_opc5,
+  zan_find_legacy_0f_opc6,
   nullptr,
   zan_find_legacy_0f_opc8,
   zan_find_legacy_0f_opc9,
@@ -753,52 +1219,52 @@ const zan_finder_fn zan_legacy_0f_finders[256] = {
   zan_find_legacy_0f_opcd,
   zan_find_legacy_0f_opce,
   zan_find_legacy_0f_opcf,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_legacy_0f_opd0,
+  zan_find_legacy_0f_opd1,
+  zan_find_legacy_0f_opd2,
+  zan_find_legacy_0f_opd3,
+  zan_find_legacy_0f_opd4,
+  zan_find_legacy_0f_opd5,
+  zan_find_legacy_0f_opd6,
+  zan_find_legacy_0f_opd7,
+  zan_find_legacy_0f_opd8,
+  zan_find_legacy_0f_opd9,
+  zan_find_legacy_0f_opda,
+  zan_find_legacy_0f_opdb,
+  zan_find_legacy_0f_opdc,
+  zan_find_legacy_0f_opdd,
+  zan_find_legacy_0f_opde,
+  zan_find_legacy_0f_opdf,
+  zan_find_legacy_0f_ope0,
+  zan_find_legacy_0f_ope1,
+  zan_find_legacy_0f_ope2,
+  zan_find_legacy_0f_ope3,
+  zan_find_legacy_0f_ope4,
+  zan_find_legacy_0f_ope5,
+  zan_find_legacy_0f_ope6,
+  zan_find_legacy_0f_ope7,
+  zan_find_legacy_0f_ope8,
+  zan_find_legacy_0f_ope9,
+  zan_find_legacy_0f_opea,
+  zan_find_legacy_0f_opeb,
+  zan_find_legacy_0f_opec,
+  zan_find_legacy_0f_oped,
+  zan_find_legacy_0f_opee,
+  zan_find_legacy_0f_opef,
+  zan_find_legacy_0f_opf0,
+  zan_find_legacy_0f_opf1,
+  zan_find_legacy_0f_opf2,
+  zan_find_legacy_0f_opf3,
+  zan_find_legacy_0f_opf4,
+  zan_find_legacy_0f_opf5,
+  zan_find_legacy_0f_opf6,
+  zan_find_legacy_0f_opf7,
+  zan_find_legacy_0f_opf8,
+  zan_find_legacy_0f_opf9,
+  zan_find_legacy_0f_opfa,
+  zan_find_legacy_0f_opfb,
+  zan_find_legacy_0f_opfc,
+  zan_find_legacy_0f_opfd,
+  zan_find_legacy_0f_opfe,
   nullptr,
 };

@@ -63,10 +63,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {11, 0, 0, 0, 0},  // ADDSD_XMMsd_XMMsd
   {12, 0, 0, 0, 0},  // ADDSS_XMMss_MEMss
   {12, 0, 0, 0, 0},  // ADDSS_XMMss_XMMss
-  {13, 0, 0, 0, 0},  // ADDSUBPD_XMMpd_MEMpd
-  {13, 0, 0, 0, 0},  // ADDSUBPD_XMMpd_XMMpd
-  {14, 0, 0, 0, 0},  // ADDSUBPS_XMMps_MEMps
-  {14, 0, 0, 0, 0},  // ADDSUBPS_XMMps_XMMps
+  {13, 0, 43, 92, 0},  // ADDSUBPD_XMMpd_MEMpd
+  {13, 0, 43, 92, 0},  // ADDSUBPD_XMMpd_XMMpd
+  {14, 0, 43, 92, 0},  // ADDSUBPS_XMMps_MEMps
+  {14, 0, 43, 92, 0},  // ADDSUBPS_XMMps_XMMps
   {15, 11, 9, 62, 98},  // ADD_LOCK_MEMb_GPR8
   {15, 11, 9, 62, 98},  // ADD_LOCK_MEMb_IMMb_80r0
   {15, 11, 9, 62, 98},  // ADD_LOCK_MEMb_IMMb_82r0
@@ -306,17 +306,17 @@ const zan_iform_row zan_iform_rows[6050] = {
   {99, 11, 9, 62, 0},  // CMP_MEMv_IMMb
   {99, 11, 9, 62, 0},  // CMP_MEMv_IMMz
   {99, 11, 9, 62, 0},  // CMP_OrAX_IMMz
-  {100, 0, 0, 0, 0},  // CMPPD_XMMpd_MEMpd_IMMb
-  {100, 0, 0, 0, 0},  // CMPPD_XMMpd_XMMpd_IMMb
-  {101, 0, 0, 0, 0},  // CMPPS_XMMps_MEMps_IMMb
-  {101, 0, 0, 0, 0},  // CMPPS_XMMps_XMMps_IMMb
+  {100, 0, 42, 91, 0},  // CMPPD_XMMpd_MEMpd_IMMb
+  {100, 0, 42, 91, 0},  // CMPPD_XMMpd_XMMpd_IMMb
+  {101, 0, 41, 90, 0},  // CMPPS_XMMps_MEMps_IMMb
+  {101, 0, 41, 90, 0},  // CMPPS_XMMps_XMMps_IMMb
   {102, 67, 9, 62, 0},  // CMPSB
   {103, 67, 9, 59, 0},  // CMPSD
-  {104, 0, 0, 0, 14},  // CMPSD_XMM_XMMsd_MEMsd_IMMb
-  {104, 0, 0, 0, 14},  // CMPSD_XMM_XMMsd_XMMsd_IMMb
+  {104, 0, 42, 91, 14},  // CMPSD_XMM_XMMsd_MEMsd_IMMb
+  {104, 0, 42, 91, 14},  // CMPSD_XMM_XMMsd_XMMsd_IMMb
   {105, 67, 9, 65, 0},  // CMPSQ
-  {106, 0, 0, 0, 0},  // CMPSS_XMMss_MEMss_IMMb
-  {106, 0, 0, 0, 0},  // CMPSS_XMMss_XMMss_IMMb
+  {106, 0, 41, 90, 0},  // CMPSS_XMMss_MEMss_IMMb
+  {106, 0, 41, 90, 0},  // CMPSS_XMMss_XMMss_IMMb
   {107, 67, 9, 62, 0},  // CMPSW
   {108, 0, 0, 61, 0},  // CMPXCHG_GPR8_GPR8
   {108, 0, 0, 61, 0},  // CMPXCHG_GPRv_GPRv
@@ -338,12 +338,12 @@ const zan_iform_row zan_iform_rows[6050] = {
   {118, 0, 0, 0, 0},  // CRC32_GPRyy_GPRv
   {118, 0, 0, 0, 0},  // CRC32_GPRyy_MEMb
   {118, 0, 0, 0, 0},  // CRC32_GPRyy_MEMv
-  {119, 0, 0, 0, 0},  // CVTDQ2PD_XMMpd_MEMq
-  {119, 0, 0, 0, 0},  // CVTDQ2PD_XMMpd_XMMq
+  {119, 0, 42, 91, 0},  // CVTDQ2PD_XMMpd_MEMq
+  {119, 0, 42, 91, 0},  // CVTDQ2PD_XMMpd_XMMq
   {120, 0, 0, 0, 0},  // CVTDQ2PS_XMMps_MEMdq
   {120, 0, 0, 0, 0},  // CVTDQ2PS_XMMps_XMMdq
-  {121, 0, 0, 0, 0},  // CVTPD2DQ_XMMdq_MEMpd
-  {121, 0, 0, 0, 0},  // CVTPD2DQ_XMMdq_XMMpd
+  {121, 0, 42, 91, 0},  // CVTPD2DQ_XMMdq_MEMpd
+  {121, 0, 42, 91, 0},  // CVTPD2DQ_XMMdq_XMMpd
   {122, 0, 0, 0, 0},  // CVTPD2PI_MMXq_MEMpd
   {122, 0, 0, 0, 0},  // CVTPD2PI_MMXq_XMMpd
   {123, 0, 0, 0, 0},  // CVTPD2PS_XMMps_MEMpd
@@ -378,8 +378,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {134, 0, 0, 0, 0},  // CVTSS2SI_GPR32d_XMMss
   {134, 0, 0, 0, 0},  // CVTSS2SI_GPR64q_MEMss
   {134, 0, 0, 0, 0},  // CVTSS2SI_GPR64q_XMMss
-  {135, 0, 0, 0, 0},  // CVTTPD2DQ_XMMdq_MEMpd
-  {135, 0, 0, 0, 0},  // CVTTPD2DQ_XMMdq_XMMpd
+  {135, 0, 42, 91, 0},  // CVTTPD2DQ_XMMdq_MEMpd
+  {135, 0, 42, 91, 0},  // CVTTPD2DQ_XMMdq_XMMpd
   {136, 0, 0, 0, 0},  // CVTTPD2PI_MMXq_MEMpd
   {136, 0, 0, 0, 0},  // CVTTPD2PI_MMXq_XMMpd
   {137, 0, 0, 0, 0},  // CVTTPS2DQ_XMMdq_MEMps
@@ -421,7 +421,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {152, 0, 0, 0, 0},  // DPPD_XMMdq_XMMdq_IMMb
   {153, 0, 0, 0, 0},  // DPPS_XMMdq_MEMdq_IMMb
   {153, 0, 0, 0, 0},  // DPPS_XMMdq_XMMdq_IMMb
-  {154, 0, 0, 0, 0},  // EMMS
+  {154, 0, 0, 71, 0},  // EMMS
   {155, 0, 0, 0, 0},  // ENCLS
   {156, 0, 0, 0, 0},  // ENCLU
   {157, 0, 0, 0, 0},  // ENDBR32
@@ -429,8 +429,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {159, 0, 0, 56, 0},  // ENTER_IMMw_IMMb
   {160, 0, 0, 0, 0},  // EXTRACTPS_GPR32d_XMMdq_IMMb
   {160, 0, 0, 0, 0},  // EXTRACTPS_MEMd_XMMps_IMMb
-  {161, 0, 0, 0, 0},  // EXTRQ_XMMq_IMMb_IMMb
-  {161, 0, 0, 0, 0},  // EXTRQ_XMMq_XMMdq
+  {161, 0, 0, 95, 0},  // EXTRQ_XMMq_IMMb_IMMb
+  {161, 0, 0, 95, 0},  // EXTRQ_XMMq_XMMdq
   {162, 0, 0, 103, 0},  // F2XM1
   {163, 0, 0, 103, 0},  // FABS
   {164, 0, 0, 103, 0},  // FADD_ST0_MEMm64real
@@ -586,15 +586,15 @@ const zan_iform_row zan_iform_rows[6050] = {
   {257, 0, 0, 103, 0},  // FYL2X
   {258, 0, 0, 103, 0},  // FYL2XP1
   {259, 0, 0, 0, 0},  // GETSEC
-  {260, 0, 0, 0, 0},  // HADDPD_XMMpd_MEMpd
-  {260, 0, 0, 0, 0},  // HADDPD_XMMpd_XMMpd
-  {261, 0, 0, 0, 0},  // HADDPS_XMMps_MEMps
-  {261, 0, 0, 0, 0},  // HADDPS_XMMps_XMMps
+  {260, 0, 43, 92, 0},  // HADDPD_XMMpd_MEMpd
+  {260, 0, 43, 92, 0},  // HADDPD_XMMpd_XMMpd
+  {261, 0, 43, 92, 0},  // HADDPS_XMMps_MEMps
+  {261, 0, 43, 92, 0},  // HADDPS_XMMps_XMMps
   {262, 0, 0, 62, 0},  // HLT
-  {263, 0, 0, 0, 0},  // HSUBPD_XMMpd_MEMpd
-  {263, 0, 0, 0, 0},  // HSUBPD_XMMpd_XMMpd
-  {264, 0, 0, 0, 0},  // HSUBPS_XMMps_MEMps
-  {264, 0, 0, 0, 0},  // HSUBPS_XMMps_XMMps
+  {263, 0, 43, 92, 0},  // HSUBPD_XMMpd_MEMpd
+  {263, 0, 43, 92, 0},  // HSUBPD_XMMpd_XMMpd
+  {264, 0, 43, 92, 0},  // HSUBPS_XMMps_MEMps
+  {264, 0, 43, 92, 0},  // HSUBPS_XMMps_XMMps
   {265, 11, 9, 62, 0},  // IDIV_GPR8
   {265, 11, 9, 62, 0},  // IDIV_GPRv
   {265, 11, 9, 62, 0},  // IDIV_MEMb
@@ -626,8 +626,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {273, 67, 9, 59, 0},  // INSD
   {274, 0, 0, 0, 0},  // INSERTPS_XMMps_MEMd_IMMb
   {274, 0, 0, 0, 0},  // INSERTPS_XMMps_XMMps_IMMb
-  {275, 0, 0, 0, 0},  // INSERTQ_XMMq_XMMdq
-  {275, 0, 0, 0, 0},  // INSERTQ_XMMq_XMMq_IMMb_IMMb
+  {275, 0, 0, 95, 0},  // INSERTQ_XMMq_XMMdq
+  {275, 0, 0, 95, 0},  // INSERTQ_XMMq_XMMq_IMMb_IMMb
   {276, 67, 9, 56, 88},  // INSW
   {277, 0, 0, 62, 0},  // INT_IMMb
   {278, 0, 0, 59, 0},  // INT1
@@ -773,7 +773,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {362, 0, 0, 64, 0},  // LAHF
   {363, 0, 0, 0, 0},  // LAR_GPRv_GPRv
   {363, 0, 0, 0, 0},  // LAR_GPRv_MEMw
-  {364, 0, 0, 0, 0},  // LDDQU_XMMpd_MEMdq
+  {364, 27, 43, 92, 0},  // LDDQU_XMMpd_MEMdq
   {365, 0, 0, 0, 0},  // LDMXCSR_MEMd
   {366, 0, 0, 62, 0},  // LDS_GPRz_MEMp
   {367, 0, 0, 62, 0},  // LEA_GPRv_AGEN
@@ -809,8 +809,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {389, 0, 0, 0, 0},  // LWPVAL_VGPRyy_MEMd_IMMd
   {390, 0, 0, 66, 0},  // LZCNT_GPRv_GPRv
   {390, 0, 0, 66, 0},  // LZCNT_GPRv_MEMv
-  {391, 0, 0, 0, 0},  // MASKMOVDQU_XMMdq_XMMdq
-  {392, 0, 0, 0, 0},  // MASKMOVQ_MMXq_MMXq
+  {391, 27, 42, 91, 0},  // MASKMOVDQU_XMMdq_XMMdq
+  {392, 27, 0, 71, 0},  // MASKMOVQ_MMXq_MMXq
   {393, 0, 0, 0, 0},  // MAXPD_XMMpd_MEMpd
   {393, 0, 0, 0, 0},  // MAXPD_XMMpd_XMMpd
   {394, 0, 0, 0, 0},  // MAXPS_XMMps_MEMps
@@ -861,25 +861,25 @@ const zan_iform_row zan_iform_rows[6050] = {
   {405, 0, 0, 0, 0},  // MOVAPS_XMMps_XMMps_0F29
   {406, 0, 0, 0, 0},  // MOVBE_GPRv_MEMv
   {406, 0, 0, 0, 0},  // MOVBE_MEMv_GPRv
-  {407, 0, 0, 0, 0},  // MOVD_GPR32_MMXd
-  {407, 0, 0, 0, 0},  // MOVD_GPR32_XMMd
-  {407, 0, 0, 0, 0},  // MOVD_MEMd_MMXd
-  {407, 0, 0, 0, 0},  // MOVD_MEMd_XMMd
+  {407, 27, 0, 71, 0},  // MOVD_GPR32_MMXd
+  {407, 27, 42, 91, 0},  // MOVD_GPR32_XMMd
+  {407, 27, 0, 71, 0},  // MOVD_MEMd_MMXd
+  {407, 27, 42, 91, 0},  // MOVD_MEMd_XMMd
   {407, 0, 0, 0, 0},  // MOVD_MMXq_GPR32
   {407, 0, 0, 0, 0},  // MOVD_MMXq_MEMd
   {407, 0, 0, 0, 0},  // MOVD_XMMdq_GPR32
   {407, 0, 0, 0, 0},  // MOVD_XMMdq_MEMd
   {408, 0, 0, 0, 0},  // MOVDDUP_XMMdq_MEMq
   {408, 0, 0, 0, 0},  // MOVDDUP_XMMdq_XMMq
-  {409, 0, 0, 0, 0},  // MOVDQ2Q_MMXq_XMMq
-  {410, 0, 0, 0, 0},  // MOVDQA_MEMdq_XMMdq
+  {409, 27, 42, 91, 0},  // MOVDQ2Q_MMXq_XMMq
+  {410, 27, 42, 91, 0},  // MOVDQA_MEMdq_XMMdq
   {410, 0, 0, 0, 0},  // MOVDQA_XMMdq_MEMdq
   {410, 0, 0, 0, 0},  // MOVDQA_XMMdq_XMMdq_0F6F
-  {410, 0, 0, 0, 0},  // MOVDQA_XMMdq_XMMdq_0F7F
-  {411, 0, 0, 0, 0},  // MOVDQU_MEMdq_XMMdq
+  {410, 27, 42, 91, 0},  // MOVDQA_XMMdq_XMMdq_0F7F
+  {411, 27, 42, 91, 0},  // MOVDQU_MEMdq_XMMdq
   {411, 0, 0, 0, 0},  // MOVDQU_XMMdq_MEMdq
   {411, 0, 0, 0, 0},  // MOVDQU_XMMdq_XMMdq_0F6F
-  {411, 0, 0, 0, 0},  // MOVDQU_XMMdq_XMMdq_0F7F
+  {411, 27, 42, 91, 0},  // MOVDQU_XMMdq_XMMdq_0F7F
   {412, 0, 0, 0, 0},  // MOVHLPS_XMMq_XMMq
   {413, 0, 0, 0, 0},  // MOVHPD_MEMq_XMMsd
   {413, 0, 0, 0, 0},  // MOVHPD_XMMsd_MEMq
@@ -892,32 +892,32 @@ const zan_iform_row zan_iform_rows[6050] = {
   {417, 0, 0, 0, 0},  // MOVLPS_XMMq_MEMq
   {418, 0, 0, 0, 0},  // MOVMSKPD_GPR32_XMMpd
   {419, 0, 0, 0, 0},  // MOVMSKPS_GPR32_XMMps
-  {420, 0, 0, 0, 0},  // MOVNTDQ_MEMdq_XMMdq
+  {420, 27, 42, 91, 0},  // MOVNTDQ_MEMdq_XMMdq
   {421, 0, 0, 0, 0},  // MOVNTDQA_XMMdq_MEMdq
   {422, 0, 42, 91, 0},  // MOVNTI_MEMd_GPR32
   {422, 0, 42, 91, 0},  // MOVNTI_MEMq_GPR64
   {423, 0, 0, 0, 0},  // MOVNTPD_MEMdq_XMMpd
   {424, 0, 0, 0, 0},  // MOVNTPS_MEMdq_XMMps
-  {425, 0, 0, 0, 0},  // MOVNTQ_MEMq_MMXq
+  {425, 27, 41, 90, 0},  // MOVNTQ_MEMq_MMXq
   {426, 0, 0, 0, 0},  // MOVNTSD_MEMq_XMMq
   {427, 0, 0, 0, 0},  // MOVNTSS_MEMd_XMMd
-  {428, 0, 0, 0, 0},  // MOVQ_GPR64_MMXq
-  {428, 0, 0, 0, 0},  // MOVQ_GPR64_XMMq
-  {428, 0, 0, 0, 0},  // MOVQ_MEMq_MMXq_0F7E
-  {428, 0, 0, 0, 0},  // MOVQ_MEMq_MMXq_0F7F
-  {428, 0, 0, 0, 0},  // MOVQ_MEMq_XMMq_0F7E
-  {428, 0, 0, 0, 0},  // MOVQ_MEMq_XMMq_0FD6
+  {428, 27, 0, 71, 0},  // MOVQ_GPR64_MMXq
+  {428, 27, 42, 91, 0},  // MOVQ_GPR64_XMMq
+  {428, 27, 0, 71, 0},  // MOVQ_MEMq_MMXq_0F7E
+  {428, 27, 0, 71, 0},  // MOVQ_MEMq_MMXq_0F7F
+  {428, 27, 42, 91, 0},  // MOVQ_MEMq_XMMq_0F7E
+  {428, 27, 42, 91, 0},  // MOVQ_MEMq_XMMq_0FD6
   {428, 0, 0, 0, 0},  // MOVQ_MMXq_GPR64
   {428, 0, 0, 0, 0},  // MOVQ_MMXq_MEMq_0F6E
   {428, 0, 0, 0, 0},  // MOVQ_MMXq_MEMq_0F6F
   {428, 0, 0, 0, 0},  // MOVQ_MMXq_MMXq_0F6F
-  {428, 0, 0, 0, 0},  // MOVQ_MMXq_MMXq_0F7F
+  {428, 27, 0, 71, 0},  // MOVQ_MMXq_MMXq_0F7F
   {428, 0, 0, 0, 0},  // MOVQ_XMMdq_GPR64
   {428, 0, 0, 0, 0},  // MOVQ_XMMdq_MEMq_0F6E
-  {428, 0, 0, 0, 0},  // MOVQ_XMMdq_MEMq_0F7E
-  {428, 0, 0, 0, 0},  // MOVQ_XMMdq_XMMq_0F7E
-  {428, 0, 0, 0, 0},  // MOVQ_XMMdq_XMMq_0FD6
-  {429, 0, 0, 0, 0},  // MOVQ2DQ_XMMdq_MMXq
+  {428, 27, 42, 91, 0},  // MOVQ_XMMdq_MEMq_0F7E
+  {428, 27, 42, 91, 0},  // MOVQ_XMMdq_XMMq_0F7E
+  {428, 27, 42, 91, 0},  // MOVQ_XMMdq_XMMq_0FD6
+  {429, 27, 42, 91, 0},  // MOVQ2DQ_XMMdq_MMXq
   {430, 67, 9, 62, 0},  // MOVSB
   {431, 67, 9, 59, 0},  // MOVSD
   {432, 0, 0, 0, 2},  // MOVSD_XMM_MEMsd_XMMsd
@@ -1080,81 +1080,81 @@ const zan_iform_row zan_iform_rows[6050] = {
   {480, 0, 0, 0, 0},  // PACKUSWB_MMXq_MMXq
   {480, 0, 0, 0, 0},  // PACKUSWB_XMMdq_MEMdq
   {480, 0, 0, 0, 0},  // PACKUSWB_XMMdq_XMMdq
-  {481, 0, 0, 0, 0},  // PADDB_MMXq_MEMq
-  {481, 0, 0, 0, 0},  // PADDB_MMXq_MMXq
-  {481, 0, 0, 0, 0},  // PADDB_XMMdq_MEMdq
-  {481, 0, 0, 0, 0},  // PADDB_XMMdq_XMMdq
-  {482, 0, 0, 0, 0},  // PADDD_MMXq_MEMq
-  {482, 0, 0, 0, 0},  // PADDD_MMXq_MMXq
-  {482, 0, 0, 0, 0},  // PADDD_XMMdq_MEMdq
-  {482, 0, 0, 0, 0},  // PADDD_XMMdq_XMMdq
-  {483, 0, 0, 0, 0},  // PADDQ_MMXq_MEMq
-  {483, 0, 0, 0, 0},  // PADDQ_MMXq_MMXq
-  {483, 0, 0, 0, 0},  // PADDQ_XMMdq_MEMdq
-  {483, 0, 0, 0, 0},  // PADDQ_XMMdq_XMMdq
-  {484, 0, 0, 0, 0},  // PADDSB_MMXq_MEMq
-  {484, 0, 0, 0, 0},  // PADDSB_MMXq_MMXq
-  {484, 0, 0, 0, 0},  // PADDSB_XMMdq_MEMdq
-  {484, 0, 0, 0, 0},  // PADDSB_XMMdq_XMMdq
-  {485, 0, 0, 0, 0},  // PADDSW_MMXq_MEMq
-  {485, 0, 0, 0, 0},  // PADDSW_MMXq_MMXq
-  {485, 0, 0, 0, 0},  // PADDSW_XMMdq_MEMdq
-  {485, 0, 0, 0, 0},  // PADDSW_XMMdq_XMMdq
-  {486, 0, 0, 0, 0},  // PADDUSB_MMXq_MEMq
-  {486, 0, 0, 0, 0},  // PADDUSB_MMXq_MMXq
-  {486, 0, 0, 0, 0},  // PADDUSB_XMMdq_MEMdq
-  {486, 0, 0, 0, 0},  // PADDUSB_XMMdq_XMMdq
-  {487, 0, 0, 0, 0},  // PADDUSW_MMXq_MEMq
-  {487, 0, 0, 0, 0},  // PADDUSW_MMXq_MMXq
-  {487, 0, 0, 0, 0},  // PADDUSW_XMMdq_MEMdq
-  {487, 0, 0, 0, 0},  // PADDUSW_XMMdq_XMMdq
-  {488, 0, 0, 0, 0},  // PADDW_MMXq_MEMq
-  {488, 0, 0, 0, 0},  // PADDW_MMXq_MMXq
-  {488, 0, 0, 0, 0},  // PADDW_XMMdq_MEMdq
-  {488, 0, 0, 0, 0},  // PADDW_XMMdq_XMMdq
+  {481, 0, 0, 71, 0},  // PADDB_MMXq_MEMq
+  {481, 0, 0, 71, 0},  // PADDB_MMXq_MMXq
+  {481, 0, 42, 91, 0},  // PADDB_XMMdq_MEMdq
+  {481, 0, 42, 91, 0},  // PADDB_XMMdq_XMMdq
+  {482, 0, 0, 71, 0},  // PADDD_MMXq_MEMq
+  {482, 0, 0, 71, 0},  // PADDD_MMXq_MMXq
+  {482, 0, 42, 91, 0},  // PADDD_XMMdq_MEMdq
+  {482, 0, 42, 91, 0},  // PADDD_XMMdq_XMMdq
+  {483, 0, 42, 91, 0},  // PADDQ_MMXq_MEMq
+  {483, 0, 42, 91, 0},  // PADDQ_MMXq_MMXq
+  {483, 0, 42, 91, 0},  // PADDQ_XMMdq_MEMdq
+  {483, 0, 42, 91, 0},  // PADDQ_XMMdq_XMMdq
+  {484, 0, 0, 71, 0},  // PADDSB_MMXq_MEMq
+  {484, 0, 0, 71, 0},  // PADDSB_MMXq_MMXq
+  {484, 0, 42, 91, 0},  // PADDSB_XMMdq_MEMdq
+  {484, 0, 42, 91, 0},  // PADDSB_XMMdq_XMMdq
+  {485, 0, 0, 71, 0},  // PADDSW_MMXq_MEMq
+  {485, 0, 0, 71, 0},  // PADDSW_MMXq_MMXq
+  {485, 0, 42, 91, 0},  // PADDSW_XMMdq_MEMdq
+  {485, 0, 42, 91, 0},  // PADDSW_XMMdq_XMMdq
+  {486, 0, 0, 71, 0},  // PADDUSB_MMXq_MEMq
+  {486, 0, 0, 71, 0},  // PADDUSB_MMXq_MMXq
+  {486, 0, 42, 91, 0},  // PADDUSB_XMMdq_MEMdq
+  {486, 0, 42, 91, 0},  // PADDUSB_XMMdq_XMMdq
+  {487, 0, 0, 71, 0},  // PADDUSW_MMXq_MEMq
+  {487, 0, 0, 71, 0},  // PADDUSW_MMXq_MMXq
+  {487, 0, 42, 91, 0},  // PADDUSW_XMMdq_MEMdq
+  {487, 0, 42, 91, 0},  // PADDUSW_XMMdq_XMMdq
+  {488, 0, 0, 71, 0},  // PADDW_MMXq_MEMq
+  {488, 0, 0, 71, 0},  // PADDW_MMXq_MMXq
+  {488, 0, 42, 91, 0},  // PADDW_XMMdq_MEMdq
+  {488, 0, 42, 91, 0},  // PADDW_XMMdq_XMMdq
   {489, 0, 0, 0, 0},  // PALIGNR_MMXq_MEMq_IMMb
   {489, 0, 0, 0, 0},  // PALIGNR_MMXq_MMXq_IMMb
   {489, 0, 0, 0, 0},  // PALIGNR_XMMdq_MEMdq_IMMb
   {489, 0, 0, 0, 0},  // PALIGNR_XMMdq_XMMdq_IMMb
-  {490, 0, 0, 0, 0},  // PAND_MMXq_MEMq
-  {490, 0, 0, 0, 0},  // PAND_MMXq_MMXq
-  {490, 0, 0, 0, 0},  // PAND_XMMdq_MEMdq
-  {490, 0, 0, 0, 0},  // PAND_XMMdq_XMMdq
-  {491, 0, 0, 0, 0},  // PANDN_MMXq_MEMq
-  {491, 0, 0, 0, 0},  // PANDN_MMXq_MMXq
-  {491, 0, 0, 0, 0},  // PANDN_XMMdq_MEMdq
-  {491, 0, 0, 0, 0},  // PANDN_XMMdq_XMMdq
+  {490, 39, 0, 71, 0},  // PAND_MMXq_MEMq
+  {490, 39, 0, 71, 0},  // PAND_MMXq_MMXq
+  {490, 39, 42, 91, 0},  // PAND_XMMdq_MEMdq
+  {490, 39, 42, 91, 0},  // PAND_XMMdq_XMMdq
+  {491, 39, 0, 71, 0},  // PANDN_MMXq_MEMq
+  {491, 39, 0, 71, 0},  // PANDN_MMXq_MMXq
+  {491, 39, 42, 91, 0},  // PANDN_XMMdq_MEMdq
+  {491, 39, 42, 91, 0},  // PANDN_XMMdq_XMMdq
   {492, 0, 9, 69, 0},  // PAUSE
-  {493, 0, 0, 0, 0},  // PAVGB_MMXq_MEMq
-  {493, 0, 0, 0, 0},  // PAVGB_MMXq_MMXq
-  {493, 0, 0, 0, 0},  // PAVGB_XMMdq_MEMdq
-  {493, 0, 0, 0, 0},  // PAVGB_XMMdq_XMMdq
+  {493, 0, 41, 90, 0},  // PAVGB_MMXq_MEMq
+  {493, 0, 41, 90, 0},  // PAVGB_MMXq_MMXq
+  {493, 0, 42, 91, 0},  // PAVGB_XMMdq_MEMdq
+  {493, 0, 42, 91, 0},  // PAVGB_XMMdq_XMMdq
   {494, 0, 0, 0, 0},  // PAVGUSB_MMXq_MEMq
   {494, 0, 0, 0, 0},  // PAVGUSB_MMXq_MMXq
-  {495, 0, 0, 0, 0},  // PAVGW_MMXq_MEMq
-  {495, 0, 0, 0, 0},  // PAVGW_MMXq_MMXq
-  {495, 0, 0, 0, 0},  // PAVGW_XMMdq_MEMdq
-  {495, 0, 0, 0, 0},  // PAVGW_XMMdq_XMMdq
+  {495, 0, 41, 90, 0},  // PAVGW_MMXq_MEMq
+  {495, 0, 41, 90, 0},  // PAVGW_MMXq_MMXq
+  {495, 0, 42, 91, 0},  // PAVGW_XMMdq_MEMdq
+  {495, 0, 42, 91, 0},  // PAVGW_XMMdq_XMMdq
   {496, 0, 0, 0, 0},  // PBLENDVB_XMMdq_MEMdq
   {496, 0, 0, 0, 0},  // PBLENDVB_XMMdq_XMMdq
   {497, 0, 0, 0, 0},  // PBLENDW_XMMdq_MEMdq_IMMb
   {497, 0, 0, 0, 0},  // PBLENDW_XMMdq_XMMdq_IMMb
   {498, 0, 0, 0, 0},  // PCLMULQDQ_XMMdq_MEMdq_IMMb
   {498, 0, 0, 0, 0},  // PCLMULQDQ_XMMdq_XMMdq_IMMb
-  {499, 0, 0, 0, 0},  // PCMPEQB_MMXq_MEMq
-  {499, 0, 0, 0, 0},  // PCMPEQB_MMXq_MMXq
-  {499, 0, 0, 0, 0},  // PCMPEQB_XMMdq_MEMdq
-  {499, 0, 0, 0, 0},  // PCMPEQB_XMMdq_XMMdq
-  {500, 0, 0, 0, 0},  // PCMPEQD_MMXq_MEMq
-  {500, 0, 0, 0, 0},  // PCMPEQD_MMXq_MMXq
-  {500, 0, 0, 0, 0},  // PCMPEQD_XMMdq_MEMdq
-  {500, 0, 0, 0, 0},  // PCMPEQD_XMMdq_XMMdq
+  {499, 0, 0, 71, 0},  // PCMPEQB_MMXq_MEMq
+  {499, 0, 0, 71, 0},  // PCMPEQB_MMXq_MMXq
+  {499, 0, 42, 91, 0},  // PCMPEQB_XMMdq_MEMdq
+  {499, 0, 42, 91, 0},  // PCMPEQB_XMMdq_XMMdq
+  {500, 0, 0, 71, 0},  // PCMPEQD_MMXq_MEMq
+  {500, 0, 0, 71, 0},  // PCMPEQD_MMXq_MMXq
+  {500, 0, 42, 91, 0},  // PCMPEQD_XMMdq_MEMdq
+  {500, 0, 42, 91, 0},  // PCMPEQD_XMMdq_XMMdq
   {501, 0, 0, 0, 0},  // PCMPEQQ_XMMdq_MEMdq
   {501, 0, 0, 0, 0},  // PCMPEQQ_XMMdq_XMMdq
-  {502, 0, 0, 0, 0},  // PCMPEQW_MMXq_MEMq
-  {502, 0, 0, 0, 0},  // PCMPEQW_MMXq_MMXq
-  {502, 0, 0, 0, 0},  // PCMPEQW_XMMdq_MEMdq
-  {502, 0, 0, 0, 0},  // PCMPEQW_XMMdq_XMMdq
+  {502, 0, 0, 71, 0},  // PCMPEQW_MMXq_MEMq
+  {502, 0, 0, 71, 0},  // PCMPEQW_MMXq_MMXq
+  {502, 0, 42, 91, 0},  // PCMPEQW_XMMdq_MEMdq
+  {502, 0, 42, 91, 0},  // PCMPEQW_XMMdq_XMMdq
   {503, 0, 0, 0, 0},  // PCMPESTRI_XMMdq_MEMdq_IMMb
   {503, 0, 0, 0, 0},  // PCMPESTRI_XMMdq_XMMdq_IMMb
   {504, 0, 0, 0, 0},  // PCMPESTRM_XMMdq_MEMdq_IMMb
@@ -1191,8 +1191,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {514, 0, 0, 0, 0},  // PEXTRD_MEMd_XMMdq_IMMb
   {515, 0, 0, 0, 0},  // PEXTRQ_GPR64q_XMMdq_IMMb
   {515, 0, 0, 0, 0},  // PEXTRQ_MEMq_XMMdq_IMMb
-  {516, 0, 0, 0, 0},  // PEXTRW_GPR32_MMXq_IMMb
-  {516, 0, 0, 0, 0},  // PEXTRW_GPR32_XMMdq_IMMb
+  {516, 0, 41, 90, 0},  // PEXTRW_GPR32_MMXq_IMMb
+  {516, 0, 42, 91, 0},  // PEXTRW_GPR32_XMMdq_IMMb
   {517, 0, 0, 0, 82},  // PEXTRW_SSE4_GPR32_XMMdq_IMMb
   {517, 0, 0, 0, 82},  // PEXTRW_SSE4_MEMw_XMMdq_IMMb
   {518, 0, 0, 0, 0},  // PF2ID_MMXq_MEMq
@@ -1269,30 +1269,30 @@ const zan_iform_row zan_iform_rows[6050] = {
   {547, 0, 0, 0, 0},  // PINSRD_XMMdq_MEMd_IMMb
   {548, 0, 0, 0, 0},  // PINSRQ_XMMdq_GPR64q_IMMb
   {548, 0, 0, 0, 0},  // PINSRQ_XMMdq_MEMq_IMMb
-  {549, 0, 0, 0, 0},  // PINSRW_MMXq_GPR32_IMMb
-  {549, 0, 0, 0, 0},  // PINSRW_MMXq_MEMw_IMMb
-  {549, 0, 0, 0, 0},  // PINSRW_XMMdq_GPR32_IMMb
-  {549, 0, 0, 0, 0},  // PINSRW_XMMdq_MEMw_IMMb
+  {549, 0, 41, 90, 0},  // PINSRW_MMXq_GPR32_IMMb
+  {549, 0, 41, 90, 0},  // PINSRW_MMXq_MEMw_IMMb
+  {549, 0, 42, 91, 0},  // PINSRW_XMMdq_GPR32_IMMb
+  {549, 0, 42, 91, 0},  // PINSRW_XMMdq_MEMw_IMMb
   {550, 0, 0, 0, 0},  // PMADDUBSW_MMXq_MEMq
   {550, 0, 0, 0, 0},  // PMADDUBSW_MMXq_MMXq
   {550, 0, 0, 0, 0},  // PMADDUBSW_XMMdq_MEMdq
   {550, 0, 0, 0, 0},  // PMADDUBSW_XMMdq_XMMdq
-  {551, 0, 0, 0, 0},  // PMADDWD_MMXq_MEMq
-  {551, 0, 0, 0, 0},  // PMADDWD_MMXq_MMXq
-  {551, 0, 0, 0, 0},  // PMADDWD_XMMdq_MEMdq
-  {551, 0, 0, 0, 0},  // PMADDWD_XMMdq_XMMdq
+  {551, 0, 0, 71, 0},  // PMADDWD_MMXq_MEMq
+  {551, 0, 0, 71, 0},  // PMADDWD_MMXq_MMXq
+  {551, 0, 42, 91, 0},  // PMADDWD_XMMdq_MEMdq
+  {551, 0, 42, 91, 0},  // PMADDWD_XMMdq_XMMdq
   {552, 0, 0, 0, 0},  // PMAXSB_XMMdq_MEMdq
   {552, 0, 0, 0, 0},  // PMAXSB_XMMdq_XMMdq
   {553, 0, 0, 0, 0},  // PMAXSD_XMMdq_MEMdq
   {553, 0, 0, 0, 0},  // PMAXSD_XMMdq_XMMdq
-  {554, 0, 0, 0, 0},  // PMAXSW_MMXq_MEMq
-  {554, 0, 0, 0, 0},  // PMAXSW_MMXq_MMXq
-  {554, 0, 0, 0, 0},  // PMAXSW_XMMdq_MEMdq
-  {554, 0, 0, 0, 0},  // PMAXSW_XMMdq_XMMdq
-  {555, 0, 0, 0, 0},  // PMAXUB_MMXq_MEMq
-  {555, 0, 0, 0, 0},  // PMAXUB_MMXq_MMXq
-  {555, 0, 0, 0, 0},  // PMAXUB_XMMdq_MEMdq
-  {555, 0, 0, 0, 0},  // PMAXUB_XMMdq_XMMdq
+  {554, 0, 41, 90, 0},  // PMAXSW_MMXq_MEMq
+  {554, 0, 41, 90, 0},  // PMAXSW_MMXq_MMXq
+  {554, 0, 42, 91, 0},  // PMAXSW_XMMdq_MEMdq
+  {554, 0, 42, 91, 0},  // PMAXSW_XMMdq_XMMdq
+  {555, 0, 41, 90, 0},  // PMAXUB_MMXq_MEMq
+  {555, 0, 41, 90, 0},  // PMAXUB_MMXq_MMXq
+  {555, 0, 42, 91, 0},  // PMAXUB_XMMdq_MEMdq
+  {555, 0, 42, 91, 0},  // PMAXUB_XMMdq_XMMdq
   {556, 0, 0, 0, 0},  // PMAXUD_XMMdq_MEMdq
   {556, 0, 0, 0, 0},  // PMAXUD_XMMdq_XMMdq
   {557, 0, 0, 0, 0},  // PMAXUW_XMMdq_MEMdq
@@ -1301,20 +1301,20 @@ const zan_iform_row zan_iform_rows[6050] = {
   {558, 0, 0, 0, 0},  // PMINSB_XMMdq_XMMdq
   {559, 0, 0, 0, 0},  // PMINSD_XMMdq_MEMdq
   {559, 0, 0, 0, 0},  // PMINSD_XMMdq_XMMdq
-  {560, 0, 0, 0, 0},  // PMINSW_MMXq_MEMq
-  {560, 0, 0, 0, 0},  // PMINSW_MMXq_MMXq
-  {560, 0, 0, 0, 0},  // PMINSW_XMMdq_MEMdq
-  {560, 0, 0, 0, 0},  // PMINSW_XMMdq_XMMdq
-  {561, 0, 0, 0, 0},  // PMINUB_MMXq_MEMq
-  {561, 0, 0, 0, 0},  // PMINUB_MMXq_MMXq
-  {561, 0, 0, 0, 0},  // PMINUB_XMMdq_MEMdq
-  {561, 0, 0, 0, 0},  // PMINUB_XMMdq_XMMdq
+  {560, 0, 41, 90, 0},  // PMINSW_MMXq_MEMq
+  {560, 0, 41, 90, 0},  // PMINSW_MMXq_MMXq
+  {560, 0, 42, 91, 0},  // PMINSW_XMMdq_MEMdq
+  {560, 0, 42, 91, 0},  // PMINSW_XMMdq_XMMdq
+  {561, 0, 41, 90, 0},  // PMINUB_MMXq_MEMq
+  {561, 0, 41, 90, 0},  // PMINUB_MMXq_MMXq
+  {561, 0, 42, 91, 0},  // PMINUB_XMMdq_MEMdq
+  {561, 0, 42, 91, 0},  // PMINUB_XMMdq_XMMdq
   {562, 0, 0, 0, 0},  // PMINUD_XMMdq_MEMdq
   {562, 0, 0, 0, 0},  // PMINUD_XMMdq_XMMdq
   {563, 0, 0, 0, 0},  // PMINUW_XMMdq_MEMdq
   {563, 0, 0, 0, 0},  // PMINUW_XMMdq_XMMdq
-  {564, 0, 0, 0, 0},  // PMOVMSKB_GPR32_MMXq
-  {564, 0, 0, 0, 0},  // PMOVMSKB_GPR32_XMMdq
+  {564, 0, 41, 90, 0},  // PMOVMSKB_GPR32_MMXq
+  {564, 0, 42, 91, 0},  // PMOVMSKB_GPR32_XMMdq
   {565, 0, 0, 0, 0},  // PMOVSXBD_XMMdq_MEMd
   {565, 0, 0, 0, 0},  // PMOVSXBD_XMMdq_XMMd
   {566, 0, 0, 0, 0},  // PMOVSXBQ_XMMdq_MEMw
@@ -1347,24 +1347,24 @@ const zan_iform_row zan_iform_rows[6050] = {
   {578, 0, 0, 0, 0},  // PMULHRSW_XMMdq_XMMdq
   {579, 0, 0, 0, 0},  // PMULHRW_MMXq_MEMq
   {579, 0, 0, 0, 0},  // PMULHRW_MMXq_MMXq
-  {580, 0, 0, 0, 0},  // PMULHUW_MMXq_MEMq
-  {580, 0, 0, 0, 0},  // PMULHUW_MMXq_MMXq
-  {580, 0, 0, 0, 0},  // PMULHUW_XMMdq_MEMdq
-  {580, 0, 0, 0, 0},  // PMULHUW_XMMdq_XMMdq
-  {581, 0, 0, 0, 0},  // PMULHW_MMXq_MEMq
-  {581, 0, 0, 0, 0},  // PMULHW_MMXq_MMXq
-  {581, 0, 0, 0, 0},  // PMULHW_XMMdq_MEMdq
-  {581, 0, 0, 0, 0},  // PMULHW_XMMdq_XMMdq
+  {580, 0, 41, 90, 0},  // PMULHUW_MMXq_MEMq
+  {580, 0, 41, 90, 0},  // PMULHUW_MMXq_MMXq
+  {580, 0, 42, 91, 0},  // PMULHUW_XMMdq_MEMdq
+  {580, 0, 42, 91, 0},  // PMULHUW_XMMdq_XMMdq
+  {581, 0, 0, 71, 0},  // PMULHW_MMXq_MEMq
+  {581, 0, 0, 71, 0},  // PMULHW_MMXq_MMXq
+  {581, 0, 42, 91, 0},  // PMULHW_XMMdq_MEMdq
+  {581, 0, 42, 91, 0},  // PMULHW_XMMdq_XMMdq
   {582, 0, 0, 0, 0},  // PMULLD_XMMdq_MEMdq
   {582, 0, 0, 0, 0},  // PMULLD_XMMdq_XMMdq
-  {583, 0, 0, 0, 0},  // PMULLW_MMXq_MEMq
-  {583, 0, 0, 0, 0},  // PMULLW_MMXq_MMXq
-  {583, 0, 0, 0, 0},  // PMULLW_XMMdq_MEMdq
-  {583, 0, 0, 0, 0},  // PMULLW_XMMdq_XMMdq
-  {584, 0, 0, 0, 0},  // PMULUDQ_MMXq_MEMq
-  {584, 0, 0, 0, 0},  // PMULUDQ_MMXq_MMXq
-  {584, 0, 0, 0, 0},  // PMULUDQ_XMMdq_MEMdq
-  {584, 0, 0, 0, 0},  // PMULUDQ_XMMdq_XMMdq
+  {583, 0, 0, 71, 0},  // PMULLW_MMXq_MEMq
+  {583, 0, 0, 71, 0},  // PMULLW_MMXq_MMXq
+  {583, 0, 42, 91, 0},  // PMULLW_XMMdq_MEMdq
+  {583, 0, 42, 91, 0},  // PMULLW_XMMdq_XMMdq
+  {584, 0, 42, 91, 0},  // PMULUDQ_MMXq_MEMq
+  {584, 0, 42, 91, 0},  // PMULUDQ_MMXq_MMXq
+  {584, 0, 42, 91, 0},  // PMULUDQ_XMMdq_MEMdq
+  {584, 0, 42, 91, 0},  // PMULUDQ_XMMdq_XMMdq
   {585, 0, 0, 62, 0},  // POP_DS
   {585, 0, 0, 62, 0},  // POP_ES
   {585, 0, 0, 59, 0},  // POP_FS
@@ -1380,10 +1380,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {589, 0, 0, 62, 0},  // POPF
   {590, 0, 0, 59, 0},  // POPFD
   {591, 0, 0, 65, 0},  // POPFQ
-  {592, 0, 0, 0, 0},  // POR_MMXq_MEMq
-  {592, 0, 0, 0, 0},  // POR_MMXq_MMXq
-  {592, 0, 0, 0, 0},  // POR_XMMdq_MEMdq
-  {592, 0, 0, 0, 0},  // POR_XMMdq_XMMdq
+  {592, 39, 0, 71, 0},  // POR_MMXq_MEMq
+  {592, 39, 0, 71, 0},  // POR_MMXq_MMXq
+  {592, 39, 42, 91, 0},  // POR_XMMdq_MEMdq
+  {592, 39, 42, 91, 0},  // POR_XMMdq_XMMdq
   {593, 0, 0, 0, 0},  // PREFETCHNTA_MEMmprefetch
   {594, 0, 0, 0, 0},  // PREFETCHT0_MEMmprefetch
   {595, 0, 0, 0, 0},  // PREFETCHT1_MEMmprefetch
@@ -1396,22 +1396,22 @@ const zan_iform_row zan_iform_rows[6050] = {
   {600, 0, 0, 0, 0},  // PREFETCH_RESERVED_0F0Dr5
   {600, 0, 0, 0, 0},  // PREFETCH_RESERVED_0F0Dr6
   {600, 0, 0, 0, 0},  // PREFETCH_RESERVED_0F0Dr7
-  {601, 0, 0, 0, 0},  // PSADBW_MMXq_MEMq
-  {601, 0, 0, 0, 0},  // PSADBW_MMXq_MMXq
-  {601, 0, 0, 0, 0},  // PSADBW_XMMdq_MEMdq
-  {601, 0, 0, 0, 0},  // PSADBW_XMMdq_XMMdq
+  {601, 0, 41, 90, 0},  // PSADBW_MMXq_MEMq
+  {601, 0, 41, 90, 0},  // PSADBW_MMXq_MMXq
+  {601, 0, 42, 91, 0},  // PSADBW_XMMdq_MEMdq
+  {601, 0, 42, 91, 0},  // PSADBW_XMMdq_XMMdq
   {602, 0, 0, 0, 0},  // PSHUFB_MMXq_MEMq
   {602, 0, 0, 0, 0},  // PSHUFB_MMXq_MMXq
   {602, 0, 0, 0, 0},  // PSHUFB_XMMdq_MEMdq
   {602, 0, 0, 0, 0},  // PSHUFB_XMMdq_XMMdq
-  {603, 0, 0, 0, 0},  // PSHUFD_XMMdq_MEMdq_IMMb
-  {603, 0, 0, 0, 0},  // PSHUFD_XMMdq_XMMdq_IMMb
-  {604, 0, 0, 0, 0},  // PSHUFHW_XMMdq_MEMdq_IMMb
-  {604, 0, 0, 0, 0},  // PSHUFHW_XMMdq_XMMdq_IMMb
-  {605, 0, 0, 0, 0},  // PSHUFLW_XMMdq_MEMdq_IMMb
-  {605, 0, 0, 0, 0},  // PSHUFLW_XMMdq_XMMdq_IMMb
-  {606, 0, 0, 0, 0},  // PSHUFW_MMXq_MEMq_IMMb
-  {606, 0, 0, 0, 0},  // PSHUFW_MMXq_MMXq_IMMb
+  {603, 0, 42, 91, 0},  // PSHUFD_XMMdq_MEMdq_IMMb
+  {603, 0, 42, 91, 0},  // PSHUFD_XMMdq_XMMdq_IMMb
+  {604, 0, 42, 91, 0},  // PSHUFHW_XMMdq_MEMdq_IMMb
+  {604, 0, 42, 91, 0},  // PSHUFHW_XMMdq_XMMdq_IMMb
+  {605, 0, 42, 91, 0},  // PSHUFLW_XMMdq_MEMdq_IMMb
+  {605, 0, 42, 91, 0},  // PSHUFLW_XMMdq_XMMdq_IMMb
+  {606, 0, 41, 90, 0},  // PSHUFW_MMXq_MEMq_IMMb
+  {606, 0, 41, 90, 0},  // PSHUFW_MMXq_MMXq_IMMb
   {607, 0, 0, 0, 0},  // PSIGNB_MMXq_MEMq
   {607, 0, 0, 0, 0},  // PSIGNB_MMXq_MMXq
   {607, 0, 0, 0, 0},  // PSIGNB_XMMdq_MEMdq
@@ -1424,88 +1424,88 @@ const zan_iform_row zan_iform_rows[6050] = {
   {609, 0, 0, 0, 0},  // PSIGNW_MMXq_MMXq
   {609, 0, 0, 0, 0},  // PSIGNW_XMMdq_MEMdq
   {609, 0, 0, 0, 0},  // PSIGNW_XMMdq_XMMdq
-  {610, 0, 0, 0, 0},  // PSLLD_MMXq_IMMb
-  {610, 0, 0, 0, 0},  // PSLLD_MMXq_MEMq
-  {610, 0, 0, 0, 0},  // PSLLD_MMXq_MMXq
-  {610, 0, 0, 0, 0},  // PSLLD_XMMdq_IMMb
-  {610, 0, 0, 0, 0},  // PSLLD_XMMdq_MEMdq
-  {610, 0, 0, 0, 0},  // PSLLD_XMMdq_XMMdq
-  {611, 0, 0, 0, 0},  // PSLLDQ_XMMdq_IMMb
-  {612, 0, 0, 0, 0},  // PSLLQ_MMXq_IMMb
-  {612, 0, 0, 0, 0},  // PSLLQ_MMXq_MEMq
-  {612, 0, 0, 0, 0},  // PSLLQ_MMXq_MMXq
-  {612, 0, 0, 0, 0},  // PSLLQ_XMMdq_IMMb
-  {612, 0, 0, 0, 0},  // PSLLQ_XMMdq_MEMdq
-  {612, 0, 0, 0, 0},  // PSLLQ_XMMdq_XMMdq
-  {613, 0, 0, 0, 0},  // PSLLW_MMXq_IMMb
-  {613, 0, 0, 0, 0},  // PSLLW_MMXq_MEMq
-  {613, 0, 0, 0, 0},  // PSLLW_MMXq_MMXq
-  {613, 0, 0, 0, 0},  // PSLLW_XMMdq_IMMb
-  {613, 0, 0, 0, 0},  // PSLLW_XMMdq_MEMdq
-  {613, 0, 0, 0, 0},  // PSLLW_XMMdq_XMMdq
-  {614, 0, 0, 0, 0},  // PSRAD_MMXq_IMMb
-  {614, 0, 0, 0, 0},  // PSRAD_MMXq_MEMq
-  {614, 0, 0, 0, 0},  // PSRAD_MMXq_MMXq
-  {614, 0, 0, 0, 0},  // PSRAD_XMMdq_IMMb
-  {614, 0, 0, 0, 0},  // PSRAD_XMMdq_MEMdq
-  {614, 0, 0, 0, 0},  // PSRAD_XMMdq_XMMdq
-  {615, 0, 0, 0, 0},  // PSRAW_MMXq_IMMb
-  {615, 0, 0, 0, 0},  // PSRAW_MMXq_MEMq
-  {615, 0, 0, 0, 0},  // PSRAW_MMXq_MMXq
-  {615, 0, 0, 0, 0},  // PSRAW_XMMdq_IMMb
-  {615, 0, 0, 0, 0},  // PSRAW_XMMdq_MEMdq
-  {615, 0, 0, 0, 0},  // PSRAW_XMMdq_XMMdq
-  {616, 0, 0, 0, 0},  // PSRLD_MMXq_IMMb
-  {616, 0, 0, 0, 0},  // PSRLD_MMXq_MEMq
-  {616, 0, 0, 0, 0},  // PSRLD_MMXq_MMXq
-  {616, 0, 0, 0, 0},  // PSRLD_XMMdq_IMMb
-  {616, 0, 0, 0, 0},  // PSRLD_XMMdq_MEMdq
-  {616, 0, 0, 0, 0},  // PSRLD_XMMdq_XMMdq
-  {617, 0, 0, 0, 0},  // PSRLDQ_XMMdq_IMMb
-  {618, 0, 0, 0, 0},  // PSRLQ_MMXq_IMMb
-  {618, 0, 0, 0, 0},  // PSRLQ_MMXq_MEMq
-  {618, 0, 0, 0, 0},  // PSRLQ_MMXq_MMXq
-  {618, 0, 0, 0, 0},  // PSRLQ_XMMdq_IMMb
-  {618, 0, 0, 0, 0},  // PSRLQ_XMMdq_MEMdq
-  {618, 0, 0, 0, 0},  // PSRLQ_XMMdq_XMMdq
-  {619, 0, 0, 0, 0},  // PSRLW_MMXq_IMMb
-  {619, 0, 0, 0, 0},  // PSRLW_MMXq_MEMq
-  {619, 0, 0, 0, 0},  // PSRLW_MMXq_MMXq
-  {619, 0, 0, 0, 0},  // PSRLW_XMMdq_IMMb
-  {619, 0, 0, 0, 0},  // PSRLW_XMMdq_MEMdq
-  {619, 0, 0, 0, 0},  // PSRLW_XMMdq_XMMdq
-  {620, 0, 0, 0, 0},  // PSUBB_MMXq_MEMq
-  {620, 0, 0, 0, 0},  // PSUBB_MMXq_MMXq
-  {620, 0, 0, 0, 0},  // PSUBB_XMMdq_MEMdq
-  {620, 0, 0, 0, 0},  // PSUBB_XMMdq_XMMdq
-  {621, 0, 0, 0, 0},  // PSUBD_MMXq_MEMq
-  {621, 0, 0, 0, 0},  // PSUBD_MMXq_MMXq
-  {621, 0, 0, 0, 0},  // PSUBD_XMMdq_MEMdq
-  {621, 0, 0, 0, 0},  // PSUBD_XMMdq_XMMdq
-  {622, 0, 0, 0, 0},  // PSUBQ_MMXq_MEMq
-  {622, 0, 0, 0, 0},  // PSUBQ_MMXq_MMXq
-  {622, 0, 0, 0, 0},  // PSUBQ_XMMdq_MEMdq
-  {622, 0, 0, 0, 0},  // PSUBQ_XMMdq_XMMdq
-  {623, 0, 0, 0, 0},  // PSUBSB_MMXq_MEMq
-  {623, 0, 0, 0, 0},  // PSUBSB_MMXq_MMXq
-  {623, 0, 0, 0, 0},  // PSUBSB_XMMdq_MEMdq
-  {623, 0, 0, 0, 0},  // PSUBSB_XMMdq_XMMdq
-  {624, 0, 0, 0, 0},  // PSUBSW_MMXq_MEMq
-  {624, 0, 0, 0, 0},  // PSUBSW_MMXq_MMXq
-  {624, 0, 0, 0, 0},  // PSUBSW_XMMdq_MEMdq
-  {624, 0, 0, 0, 0},  // PSUBSW_XMMdq_XMMdq
-  {625, 0, 0, 0, 0},  // PSUBUSB_MMXq_MEMq
-  {625, 0, 0, 0, 0},  // PSUBUSB_MMXq_MMXq
-  {625, 0, 0, 0, 0},  // PSUBUSB_XMMdq_MEMdq
-  {625, 0, 0, 0, 0},  // PSUBUSB_XMMdq_XMMdq
-  {626, 0, 0, 0, 0},  // PSUBUSW_MMXq_MEMq
-  {626, 0, 0, 0, 0},  // PSUBUSW_MMXq_MMXq
-  {626, 0, 0, 0, 0},  // PSUBUSW_XMMdq_MEMdq
-  {626, 0, 0, 0, 0},  // PSUBUSW_XMMdq_XMMdq
-  {627, 0, 0, 0, 0},  // PSUBW_MMXq_MEMq
-  {627, 0, 0, 0, 0},  // PSUBW_MMXq_MMXq
-  {627, 0, 0, 0, 0},  // PSUBW_XMMdq_MEMdq
-  {627, 0, 0, 0, 0},  // PSUBW_XMMdq_XMMdq
+  {610, 0, 0, 71, 0},  // PSLLD_MMXq_IMMb
+  {610, 0, 0, 71, 0},  // PSLLD_MMXq_MEMq
+  {610, 0, 0, 71, 0},  // PSLLD_MMXq_MMXq
+  {610, 0, 42, 91, 0},  // PSLLD_XMMdq_IMMb
+  {610, 0, 42, 91, 0},  // PSLLD_XMMdq_MEMdq
+  {610, 0, 42, 91, 0},  // PSLLD_XMMdq_XMMdq
+  {611, 0, 42, 91, 0},  // PSLLDQ_XMMdq_IMMb
+  {612, 0, 0, 71, 0},  // PSLLQ_MMXq_IMMb
+  {612, 0, 0, 71, 0},  // PSLLQ_MMXq_MEMq
+  {612, 0, 0, 71, 0},  // PSLLQ_MMXq_MMXq
+  {612, 0, 42, 91, 0},  // PSLLQ_XMMdq_IMMb
+  {612, 0, 42, 91, 0},  // PSLLQ_XMMdq_MEMdq
+  {612, 0, 42, 91, 0},  // PSLLQ_XMMdq_XMMdq
+  {613, 0, 0, 71, 0},  // PSLLW_MMXq_IMMb
+  {613, 0, 0, 71, 0},  // PSLLW_MMXq_MEMq
+  {613, 0, 0, 71, 0},  // PSLLW_MMXq_MMXq
+  {613, 0, 42, 91, 0},  // PSLLW_XMMdq_IMMb
+  {613, 0, 42, 91, 0},  // PSLLW_XMMdq_MEMdq
+  {613, 0, 42, 91, 0},  // PSLLW_XMMdq_XMMdq
+  {614, 0, 0, 71, 0},  // PSRAD_MMXq_IMMb
+  {614, 0, 0, 71, 0},  // PSRAD_MMXq_MEMq
+  {614, 0, 0, 71, 0},  // PSRAD_MMXq_MMXq
+  {614, 0, 42, 91, 0},  // PSRAD_XMMdq_IMMb
+  {614, 0, 42, 91, 0},  // PSRAD_XMMdq_MEMdq
+  {614, 0, 42, 91, 0},  // PSRAD_XMMdq_XMMdq
+  {615, 0, 0, 71, 0},  // PSRAW_MMXq_IMMb
+  {615, 0, 0, 71, 0},  // PSRAW_MMXq_MEMq
+  {615, 0, 0, 71, 0},  // PSRAW_MMXq_MMXq
+  {615, 0, 42, 91, 0},  // PSRAW_XMMdq_IMMb
+  {615, 0, 42, 91, 0},  // PSRAW_XMMdq_MEMdq
+  {615, 0, 42, 91, 0},  // PSRAW_XMMdq_XMMdq
+  {616, 0, 0, 71, 0},  // PSRLD_MMXq_IMMb
+  {616, 0, 0, 71, 0},  // PSRLD_MMXq_MEMq
+  {616, 0, 0, 71, 0},  // PSRLD_MMXq_MMXq
+  {616, 0, 42, 91, 0},  // PSRLD_XMMdq_IMMb
+  {616, 0, 42, 91, 0},  // PSRLD_XMMdq_MEMdq
+  {616, 0, 42, 91, 0},  // PSRLD_XMMdq_XMMdq
+  {617, 0, 42, 91, 0},  // PSRLDQ_XMMdq_IMMb
+  {618, 0, 0, 71, 0},  // PSRLQ_MMXq_IMMb
+  {618, 0, 0, 71, 0},  // PSRLQ_MMXq_MEMq
+  {618, 0, 0, 71, 0},  // PSRLQ_MMXq_MMXq
+  {618, 0, 42, 91, 0},  // PSRLQ_XMMdq_IMMb
+  {618, 0, 42, 91, 0},  // PSRLQ_XMMdq_MEMdq
+  {618, 0, 42, 91, 0},  // PSRLQ_XMMdq_XMMdq
+  {619, 0, 0, 71, 0},  // PSRLW_MMXq_IMMb
+  {619, 0, 0, 71, 0},  // PSRLW_MMXq_MEMq
+  {619, 0, 0, 71, 0},  // PSRLW_MMXq_MMXq
+  {619, 0, 42, 91, 0},  // PSRLW_XMMdq_IMMb
+  {619, 0, 42, 91, 0},  // PSRLW_XMMdq_MEMdq
+  {619, 0, 42, 91, 0},  // PSRLW_XMMdq_XMMdq
+  {620, 0, 0, 71, 0},  // PSUBB_MMXq_MEMq
+  {620, 0, 0, 71, 0},  // PSUBB_MMXq_MMXq
+  {620, 0, 42, 91, 0},  // PSUBB_XMMdq_MEMdq
+  {620, 0, 42, 91, 0},  // PSUBB_XMMdq_XMMdq
+  {621, 0, 0, 71, 0},  // PSUBD_MMXq_MEMq
+  {621, 0, 0, 71, 0},  // PSUBD_MMXq_MMXq
+  {621, 0, 42, 91, 0},  // PSUBD_XMMdq_MEMdq
+  {621, 0, 42, 91, 0},  // PSUBD_XMMdq_XMMdq
+  {622, 0, 42, 91, 0},  // PSUBQ_MMXq_MEMq
+  {622, 0, 42, 91, 0},  // PSUBQ_MMXq_MMXq
+  {622, 0, 42, 91, 0},  // PSUBQ_XMMdq_MEMdq
+  {622, 0, 42, 91, 0},  // PSUBQ_XMMdq_XMMdq
+  {623, 0, 0, 71, 0},  // PSUBSB_MMXq_MEMq
+  {623, 0, 0, 71, 0},  // PSUBSB_MMXq_MMXq
+  {623, 0, 42, 91, 0},  // PSUBSB_XMMdq_MEMdq
+  {623, 0, 42, 91, 0},  // PSUBSB_XMMdq_XMMdq
+  {624, 0, 0, 71, 0},  // PSUBSW_MMXq_MEMq
+  {624, 0, 0, 71, 0},  // PSUBSW_MMXq_MMXq
+  {624, 0, 42, 91, 0},  // PSUBSW_XMMdq_MEMdq
+  {624, 0, 42, 91, 0},  // PSUBSW_XMMdq_XMMdq
+  {625, 0, 0, 71, 0},  // PSUBUSB_MMXq_MEMq
+  {625, 0, 0, 71, 0},  // PSUBUSB_MMXq_MMXq
+  {625, 0, 42, 91, 0},  // PSUBUSB_XMMdq_MEMdq
+  {625, 0, 42, 91, 0},  // PSUBUSB_XMMdq_XMMdq
+  {626, 0, 0, 71, 0},  // PSUBUSW_MMXq_MEMq
+  {626, 0, 0, 71, 0},  // PSUBUSW_MMXq_MMXq
+  {626, 0, 42, 91, 0},  // PSUBUSW_XMMdq_MEMdq
+  {626, 0, 42, 91, 0},  // PSUBUSW_XMMdq_XMMdq
+  {627, 0, 0, 71, 0},  // PSUBW_MMXq_MEMq
+  {627, 0, 0, 71, 0},  // PSUBW_MMXq_MMXq
+  {627, 0, 42, 91, 0},  // PSUBW_XMMdq_MEMdq
+  {627, 0, 42, 91, 0},  // PSUBW_XMMdq_XMMdq
   {628, 0, 0, 0, 0},  // PSWAPD_MMXq_MEMq
   {628, 0, 0, 0, 0},  // PSWAPD_MMXq_MMXq
   {629, 0, 0, 0, 0},  // PTEST_XMMdq_MEMdq
@@ -1556,10 +1556,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {642, 0, 0, 62, 0},  // PUSHF
   {643, 0, 0, 59, 0},  // PUSHFD
   {644, 0, 0, 65, 0},  // PUSHFQ
-  {645, 0, 0, 0, 0},  // PXOR_MMXq_MEMq
-  {645, 0, 0, 0, 0},  // PXOR_MMXq_MMXq
-  {645, 0, 0, 0, 0},  // PXOR_XMMdq_MEMdq
-  {645, 0, 0, 0, 0},  // PXOR_XMMdq_XMMdq
+  {645, 39, 0, 71, 0},  // PXOR_MMXq_MEMq
+  {645, 39, 0, 71, 0},  // PXOR_MMXq_MMXq
+  {645, 39, 42, 91, 0},  // PXOR_XMMdq_MEMdq
+  {645, 39, 42, 91, 0},  // PXOR_XMMdq_XMMdq
   {646, 0, 0, 62, 0},  // RCL_GPR8_CL
   {646, 0, 0, 56, 0},  // RCL_GPR8_IMMb
   {646, 0, 0, 62, 0},  // RCL_GPR8_ONE
@@ -1828,10 +1828,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {750, 15, 12, 43, 0},  // SHRX_VGPR32d_VGPR32d_VGPR32d
   {750, 15, 12, 43, 0},  // SHRX_VGPR64q_MEMq_VGPR64q
   {750, 15, 12, 43, 0},  // SHRX_VGPR64q_VGPR64q_VGPR64q
-  {751, 0, 0, 0, 0},  // SHUFPD_XMMpd_MEMpd_IMMb
-  {751, 0, 0, 0, 0},  // SHUFPD_XMMpd_XMMpd_IMMb
-  {752, 0, 0, 0, 0},  // SHUFPS_XMMps_MEMps_IMMb
-  {752, 0, 0, 0, 0},  // SHUFPS_XMMps_XMMps_IMMb
+  {751, 0, 42, 91, 0},  // SHUFPD_XMMpd_MEMpd_IMMb
+  {751, 0, 42, 91, 0},  // SHUFPD_XMMpd_XMMpd_IMMb
+  {752, 0, 41, 90, 0},  // SHUFPS_XMMps_MEMps_IMMb
+  {752, 0, 41, 90, 0},  // SHUFPS_XMMps_XMMps_IMMb
   {753, 0, 0, 0, 0},  // SIDT_MEMs
   {753, 0, 0, 0, 0},  // SIDT_MEMs64
   {754, 0, 0, 0, 0},  // SKINIT_EAX
@@ -3575,10 +3575,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1090, 4, 4, 5, 0},  // VMPSADBW_YMMqq_YMMqq_YMMqq_IMMb
   {1091, 0, 0, 0, 0},  // VMPTRLD_MEMq
   {1092, 0, 0, 0, 0},  // VMPTRST_MEMq
-  {1093, 0, 0, 0, 0},  // VMREAD_GPR32_GPR32
-  {1093, 0, 0, 0, 0},  // VMREAD_GPR64_GPR64
-  {1093, 0, 0, 0, 0},  // VMREAD_MEMd_GPR32
-  {1093, 0, 0, 0, 0},  // VMREAD_MEMq_GPR64
+  {1093, 0, 0, 102, 0},  // VMREAD_GPR32_GPR32
+  {1093, 0, 0, 102, 0},  // VMREAD_GPR64_GPR64
+  {1093, 0, 0, 102, 0},  // VMREAD_MEMd_GPR32
+  {1093, 0, 0, 102, 0},  // VMREAD_MEMq_GPR64
   {1094, 0, 0, 0, 0},  // VMRESUME
   {1095, 0, 0, 0, 0},  // VMRUN_OrAX
   {1096, 0, 0, 0, 0},  // VMSAVE
@@ -3610,10 +3610,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1100, 0, 0, 0, 0},  // VMULSS_XMMdq_XMMdq_XMMd
   {1100, 0, 0, 0, 0},  // VMULSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {1100, 0, 0, 0, 0},  // VMULSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {1101, 0, 0, 0, 0},  // VMWRITE_GPR32_GPR32
-  {1101, 0, 0, 0, 0},  // VMWRITE_GPR32_MEMd
-  {1101, 0, 0, 0, 0},  // VMWRITE_GPR64_GPR64
-  {1101, 0, 0, 0, 0},  // VMWRITE_GPR64_MEMq
+  {1101, 0, 0, 102, 0},  // VMWRITE_GPR32_GPR32
+  {1101, 0, 0, 102, 0},  // VMWRITE_GPR32_MEMd
+  {1101, 0, 0, 102, 0},  // VMWRITE_GPR64_GPR64
+  {1101, 0, 0, 102, 0},  // VMWRITE_GPR64_MEMq
   {1102, 0, 0, 0, 0},  // VMXOFF
   {1103, 0, 0, 0, 0},  // VMXON_MEMq
   {1104, 0, 0, 0, 0},  // VORPD_XMMdq_XMMdq_MEMdq
