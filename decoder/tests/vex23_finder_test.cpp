@@ -155,4 +155,26 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"RORX in 32-bit mode ignores W", kMode32, Vex3(3, 1, kNoV, 0, kF2, 0xF0, {0xC1, 0x01}), 2787, "RORX_VGPR32d_VGPR32d_IMMb"},
         Case{"RORX 64-bit", kMode64, Vex3(3, 1, kNoV, 0, kF2, 0xF0, {0xC1, 0x01}), 2791, "RORX_VGPR64q_VGPR64q_IMMb"}));
 
+// A gather whose destination, mask and vector index are not three different registers is refused
+// after its template is found.
+TEST(Vex23Gathers, RegisterConflictsAreRefused) {
+  zan_tables_init();
+  struct Conflict {
+    const char* what;
+    uint32_t mask, modrm, sib;  // mask register in vvvv; destination in ModRM.reg; index in the SIB byte
+    zan_error_enum_t want;
+  };
+  const Conflict cases[] = {
+      {"three different registers", 2, 0x1C, 0x88, ZAN_ERROR_NONE},          // xmm3, [rax+xmm1*4], xmm2
+      {"destination is the mask", 3, 0x1C, 0x88, ZAN_ERROR_GATHER_REGS},     // xmm3, [rax+xmm1*4], xmm3
+      {"destination is the index", 2, 0x1C, 0x98, ZAN_ERROR_GATHER_REGS},    // xmm3, [rax+xmm3*4], xmm2
+      {"mask is the index", 1, 0x1C, 0x88, ZAN_ERROR_GATHER_REGS},           // xmm3, [rax+xmm1*4], xmm1
+  };
+  for (const Conflict& c : cases) {
+    const std::vector<uint8_t> b = Vex3(2, 0, c.mask, 0, k66, 0x90, {static_cast<uint8_t>(c.modrm), static_cast<uint8_t>(c.sib)});
+    zan_decoded_inst_s d = ildtest::PreparedRecord(kMode64);
+    EXPECT_EQ(zan_decode_bytes(&d, b.data(), b.size()), c.want) << c.what;
+  }
+}
+
 }  // namespace

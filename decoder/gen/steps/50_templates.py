@@ -247,6 +247,9 @@ def run(ctx):
     flags = {}
     for n, line in rows(ctx.data("flags.tsv")):
         num, name, write, actions = line.split("\t")
+        # rows added by several hands at once must not silently replace one another
+        ctx.check(name not in flags, f"flags.tsv:{n}: flag record {name} defined twice")
+        ctx.check(all(int(num) != v[0] for v in flags.values()), f"flags.tsv:{n}: flag record number {num} used twice")
         flags[name] = (int(num), write, actions.split())
     xtypes = {}
     xtype_rows = []
