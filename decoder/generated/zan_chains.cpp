@@ -484,6 +484,259 @@ uint32_t zan_pattern_chain_54(zan_decoded_inst_s* d) {  // SE_IMM8
   return 0;
 }
 
+uint32_t zan_pattern_chain_55(zan_decoded_inst_s* d) {  // MODRM ESIZE_8_BITS NELEM_FULLMEM
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_esize_8_bits(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_nelem_fullmem(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_56(zan_decoded_inst_s* d) {  // FIX_ROUND_LEN128 SAE
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_fix_round_len128(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_sae(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_57(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS NELEM_GPR_WRITER_LDOP_D
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_esize_32_bits(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_nelem_gpr_writer_ldop_d(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_58(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS NELEM_FULL
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_esize_32_bits(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_nelem_full(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_59(zan_decoded_inst_s* d) {  // FIX_ROUND_LEN128 AVX512_ROUND
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_fix_round_len128(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_avx512_round(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_60(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS NELEM_SCALAR
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_esize_64_bits(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_nelem_scalar(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_61(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_16_BITS NELEM_FULLMEM
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_uimm8(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_esize_16_bits(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_nelem_fullmem(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_62(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_32_BITS NELEM_FULL
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_uimm8(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_esize_32_bits(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_nelem_full(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_63(zan_decoded_inst_s* d) {  // FIX_ROUND_LEN512 AVX512_ROUND
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_fix_round_len512(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_avx512_round(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_64(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS NELEM_FULL
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_esize_64_bits(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_nelem_full(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_65(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS NELEM_SCALAR
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_esize_32_bits(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_nelem_scalar(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_66(zan_decoded_inst_s* d) {  // FIX_ROUND_LEN512 SAE
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_fix_round_len512(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_sae(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_67(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS NELEM_GPR_WRITER_LDOP_Q
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_esize_64_bits(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_nelem_gpr_writer_ldop_q(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_68(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS NELEM_FULLMEM
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_esize_32_bits(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_nelem_fullmem(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_69(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS NELEM_GPR_READER
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_esize_32_bits(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_nelem_gpr_reader(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_70(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_8_BITS NELEM_FULLMEM
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_uimm8(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_esize_8_bits(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_nelem_fullmem(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_71(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS NELEM_GPR_READER
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_esize_64_bits(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_nelem_gpr_reader(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_72(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS NELEM_FULLMEM
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_esize_64_bits(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_nelem_fullmem(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_73(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_64_BITS NELEM_FULL
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_uimm8(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_esize_64_bits(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_nelem_full(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_74(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS NELEM_HALF
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_esize_32_bits(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_nelem_half(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_75(zan_decoded_inst_s* d) {  // MODRM ESIZE_16_BITS NELEM_FULLMEM
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_esize_16_bits(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_nelem_fullmem(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_76(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS NELEM_MOVDDUP
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_esize_64_bits(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_nelem_movddup(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_77(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS NELEM_TUPLE2
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_esize_32_bits(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_nelem_tuple2(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
 uint32_t zan_operand_chain_0(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
@@ -5014,6 +5267,806 @@ uint32_t zan_operand_chain_355(zan_decoded_inst_s* d) {
   return 0;
 }
 
+uint32_t zan_operand_chain_356(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_357(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_358(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_359(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_360(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_361(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_362(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_363(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_364(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_365(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_366(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_367(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_368(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_369(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_370(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_371(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_372(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_373(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_374(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_375(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_376(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_377(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_378(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_379(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_380(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_381(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_382(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_383(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_384(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_385(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_386(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_387(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_388(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_389(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_390(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_391(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_392(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_393(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_394(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_395(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_396(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_397(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_398(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_399(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_400(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_401(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_mask1(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_402(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_403(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_mask1(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_404(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_405(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_mask1(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_406(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_407(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_408(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_409(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_410(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_411(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_412(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_413(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_414(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_415(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
 }  // namespace
 
 const zan_chain_fn zan_pattern_chains[6476] = {
@@ -8711,12 +9764,24 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_55,
+  zan_pattern_chain_0,
+  zan_pattern_chain_55,
+  zan_pattern_chain_0,
+  zan_pattern_chain_55,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_57,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_57,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -8731,12 +9796,22 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_60,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -8762,10 +9837,16 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_61,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_61,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_61,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -8774,10 +9855,16 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_62,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_62,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_62,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -8787,6 +9874,13 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_63,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -8806,6 +9900,13 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_63,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -8865,6 +9966,9 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_65,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -8897,6 +10001,19 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_66,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -8929,6 +10046,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_67,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_67,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -8955,9 +10078,18 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_68,
+  zan_pattern_chain_68,
+  zan_pattern_chain_68,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9016,6 +10148,9 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_65,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9030,6 +10165,13 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_66,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9037,12 +10179,32 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_63,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_66,
+  zan_pattern_chain_64,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_62,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_62,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_62,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9055,14 +10217,27 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_62,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_62,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_62,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_66,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9094,8 +10269,16 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_69,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_70,
+  zan_pattern_chain_13,
+  zan_pattern_chain_70,
+  zan_pattern_chain_13,
+  zan_pattern_chain_70,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9120,6 +10303,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_67,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_67,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9133,6 +10322,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_69,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_71,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9173,6 +10367,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9180,6 +10380,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_62,
+  zan_pattern_chain_13,
+  zan_pattern_chain_62,
+  zan_pattern_chain_13,
+  zan_pattern_chain_62,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9193,12 +10399,27 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_60,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9225,6 +10446,13 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_63,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9250,6 +10478,18 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_67,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_67,
+  zan_pattern_chain_13,
+  zan_pattern_chain_70,
+  zan_pattern_chain_13,
+  zan_pattern_chain_70,
+  zan_pattern_chain_13,
+  zan_pattern_chain_70,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9268,10 +10508,22 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_57,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_57,
+  zan_pattern_chain_0,
+  zan_pattern_chain_55,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_55,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_55,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9289,6 +10541,18 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_72,
+  zan_pattern_chain_0,
+  zan_pattern_chain_72,
+  zan_pattern_chain_0,
+  zan_pattern_chain_72,
+  zan_pattern_chain_0,
+  zan_pattern_chain_72,
+  zan_pattern_chain_0,
+  zan_pattern_chain_72,
+  zan_pattern_chain_0,
+  zan_pattern_chain_72,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9306,9 +10570,22 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_63,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9334,6 +10611,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_71,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9355,6 +10634,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_73,
+  zan_pattern_chain_13,
+  zan_pattern_chain_73,
+  zan_pattern_chain_13,
+  zan_pattern_chain_73,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9380,6 +10665,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_61,
+  zan_pattern_chain_13,
+  zan_pattern_chain_61,
+  zan_pattern_chain_13,
+  zan_pattern_chain_61,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9400,6 +10691,19 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_66,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_57,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_57,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9412,6 +10716,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9430,6 +10740,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9456,10 +10772,22 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9473,15 +10801,49 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_66,
+  zan_pattern_chain_74,
+  zan_pattern_chain_0,
+  zan_pattern_chain_74,
+  zan_pattern_chain_0,
+  zan_pattern_chain_74,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_66,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_63,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_63,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9502,6 +10864,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_75,
+  zan_pattern_chain_0,
+  zan_pattern_chain_75,
+  zan_pattern_chain_0,
+  zan_pattern_chain_75,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9531,6 +10899,9 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_65,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9543,15 +10914,31 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_65,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_62,
+  zan_pattern_chain_13,
+  zan_pattern_chain_62,
+  zan_pattern_chain_13,
+  zan_pattern_chain_62,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_63,
+  zan_pattern_chain_64,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9582,6 +10969,13 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_66,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9607,6 +11001,13 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_63,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9667,6 +11068,23 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_60,
+  zan_pattern_chain_60,
+  zan_pattern_chain_60,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9714,9 +11132,18 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_60,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_76,
+  zan_pattern_chain_0,
+  zan_pattern_chain_76,
+  zan_pattern_chain_0,
+  zan_pattern_chain_76,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9728,6 +11155,15 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_60,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9735,10 +11171,16 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_73,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_73,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_73,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9750,6 +11192,9 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_65,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9757,6 +11202,19 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_69,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_71,
+  zan_pattern_chain_0,
+  zan_pattern_chain_74,
+  zan_pattern_chain_0,
+  zan_pattern_chain_74,
+  zan_pattern_chain_0,
+  zan_pattern_chain_66,
+  zan_pattern_chain_74,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9771,10 +11229,16 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_61,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_61,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_61,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9811,6 +11275,9 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_65,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9835,6 +11302,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_77,
+  zan_pattern_chain_77,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_65,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9911,10 +11383,16 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_75,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_75,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_75,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9924,6 +11402,13 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_66,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9969,6 +11454,9 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_60,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10008,6 +11496,15 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_55,
+  zan_pattern_chain_0,
+  zan_pattern_chain_55,
+  zan_pattern_chain_0,
+  zan_pattern_chain_55,
+  zan_pattern_chain_72,
+  zan_pattern_chain_72,
+  zan_pattern_chain_72,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10031,6 +11528,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_75,
+  zan_pattern_chain_0,
+  zan_pattern_chain_75,
+  zan_pattern_chain_0,
+  zan_pattern_chain_75,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10063,6 +11566,9 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_60,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10079,6 +11585,18 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10104,6 +11622,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_73,
+  zan_pattern_chain_13,
+  zan_pattern_chain_73,
+  zan_pattern_chain_13,
+  zan_pattern_chain_73,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10134,6 +11658,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_55,
+  zan_pattern_chain_0,
+  zan_pattern_chain_55,
+  zan_pattern_chain_0,
+  zan_pattern_chain_55,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10142,6 +11672,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_62,
+  zan_pattern_chain_13,
+  zan_pattern_chain_62,
+  zan_pattern_chain_13,
+  zan_pattern_chain_62,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10163,6 +11699,19 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_63,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_13,
+  zan_pattern_chain_61,
+  zan_pattern_chain_13,
+  zan_pattern_chain_61,
+  zan_pattern_chain_13,
+  zan_pattern_chain_61,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10172,6 +11721,14 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_77,
+  zan_pattern_chain_77,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_57,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_57,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10181,6 +11738,9 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_60,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10233,13 +11793,32 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_63,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_73,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_73,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_73,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10249,6 +11828,18 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_75,
+  zan_pattern_chain_0,
+  zan_pattern_chain_75,
+  zan_pattern_chain_0,
+  zan_pattern_chain_75,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_60,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10263,14 +11854,37 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_75,
+  zan_pattern_chain_0,
+  zan_pattern_chain_75,
+  zan_pattern_chain_0,
+  zan_pattern_chain_75,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_63,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_60,
+  zan_pattern_chain_60,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10309,6 +11923,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10318,6 +11938,23 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_75,
+  zan_pattern_chain_0,
+  zan_pattern_chain_75,
+  zan_pattern_chain_0,
+  zan_pattern_chain_75,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_60,
+  zan_pattern_chain_60,
+  zan_pattern_chain_60,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10326,6 +11963,13 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_63,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10367,6 +12011,13 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_63,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10388,6 +12039,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10415,6 +12072,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_55,
+  zan_pattern_chain_0,
+  zan_pattern_chain_55,
+  zan_pattern_chain_0,
+  zan_pattern_chain_55,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10441,6 +12104,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10451,12 +12120,24 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_72,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_72,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_72,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_67,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_67,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10487,6 +12168,18 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_72,
+  zan_pattern_chain_0,
+  zan_pattern_chain_72,
+  zan_pattern_chain_0,
+  zan_pattern_chain_72,
+  zan_pattern_chain_0,
+  zan_pattern_chain_72,
+  zan_pattern_chain_0,
+  zan_pattern_chain_72,
+  zan_pattern_chain_0,
+  zan_pattern_chain_72,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10496,12 +12189,21 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_65,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10512,6 +12214,13 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_63,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10543,6 +12252,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10559,10 +12274,16 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_72,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_72,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_72,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10573,6 +12294,13 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_74,
+  zan_pattern_chain_0,
+  zan_pattern_chain_74,
+  zan_pattern_chain_0,
+  zan_pattern_chain_63,
+  zan_pattern_chain_74,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10599,6 +12327,13 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_63,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10645,9 +12380,28 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_75,
+  zan_pattern_chain_0,
+  zan_pattern_chain_75,
+  zan_pattern_chain_0,
+  zan_pattern_chain_75,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_63,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_64,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10655,9 +12409,14 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_65,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10717,16 +12476,28 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_61,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_61,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_61,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_73,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_73,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_13,
+  zan_pattern_chain_73,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10752,743 +12523,25 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_65,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15190,12 +16243,24 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_356,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_operand_chain_359,
+  zan_operand_chain_360,
+  zan_operand_chain_361,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_362,
+  zan_operand_chain_362,
+  zan_operand_chain_176,
+  zan_operand_chain_363,
+  zan_operand_chain_363,
+  zan_operand_chain_174,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15210,12 +16275,22 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_370,
+  zan_operand_chain_364,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15241,10 +16316,16 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_375,
+  zan_operand_chain_376,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15253,10 +16334,16 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_375,
+  zan_operand_chain_376,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15266,6 +16353,13 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_377,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_operand_chain_381,
+  zan_operand_chain_382,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15285,6 +16379,13 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_383,
+  zan_operand_chain_383,
+  zan_operand_chain_382,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_operand_chain_384,
+  zan_operand_chain_380,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15344,6 +16445,9 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_364,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15376,6 +16480,19 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_368,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15408,6 +16525,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_362,
+  zan_operand_chain_362,
+  zan_operand_chain_176,
+  zan_operand_chain_363,
+  zan_operand_chain_363,
+  zan_operand_chain_174,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15434,9 +16557,18 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_385,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15495,6 +16627,9 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_388,
+  zan_operand_chain_388,
+  zan_operand_chain_389,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15509,6 +16644,13 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_368,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15516,12 +16658,32 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_377,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_operand_chain_381,
+  zan_operand_chain_382,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_operand_chain_381,
+  zan_operand_chain_382,
+  zan_operand_chain_377,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_375,
+  zan_operand_chain_376,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15534,14 +16696,27 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_375,
+  zan_operand_chain_376,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_368,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15573,8 +16748,16 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_390,
+  zan_operand_chain_389,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_391,
+  zan_operand_chain_392,
+  zan_operand_chain_393,
+  zan_operand_chain_394,
+  zan_operand_chain_395,
+  zan_operand_chain_396,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15599,6 +16782,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_362,
+  zan_operand_chain_362,
+  zan_operand_chain_176,
+  zan_operand_chain_363,
+  zan_operand_chain_363,
+  zan_operand_chain_174,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15612,6 +16801,11 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_397,
+  zan_operand_chain_398,
+  zan_operand_chain_399,
+  zan_operand_chain_399,
+  zan_operand_chain_398,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15652,6 +16846,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15659,6 +16859,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_375,
+  zan_operand_chain_376,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15672,12 +16878,27 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_388,
+  zan_operand_chain_388,
+  zan_operand_chain_389,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15704,6 +16925,13 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_368,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15729,6 +16957,18 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_362,
+  zan_operand_chain_362,
+  zan_operand_chain_176,
+  zan_operand_chain_363,
+  zan_operand_chain_363,
+  zan_operand_chain_174,
+  zan_operand_chain_391,
+  zan_operand_chain_392,
+  zan_operand_chain_393,
+  zan_operand_chain_394,
+  zan_operand_chain_395,
+  zan_operand_chain_396,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15747,10 +16987,22 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_362,
+  zan_operand_chain_362,
+  zan_operand_chain_176,
+  zan_operand_chain_363,
+  zan_operand_chain_363,
+  zan_operand_chain_174,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_381,
+  zan_operand_chain_382,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15768,6 +17020,18 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
+  zan_operand_chain_400,
+  zan_operand_chain_401,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_operand_chain_402,
+  zan_operand_chain_403,
+  zan_operand_chain_381,
+  zan_operand_chain_382,
+  zan_operand_chain_404,
+  zan_operand_chain_405,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15785,9 +17049,22 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_360,
+  zan_operand_chain_361,
+  zan_operand_chain_356,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_operand_chain_359,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_368,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15813,6 +17090,8 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_406,
+  zan_operand_chain_389,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15834,6 +17113,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_375,
+  zan_operand_chain_376,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15859,6 +17144,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_407,
+  zan_operand_chain_408,
+  zan_operand_chain_409,
+  zan_operand_chain_410,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15879,6 +17170,19 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_377,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_operand_chain_381,
+  zan_operand_chain_382,
+  zan_operand_chain_362,
+  zan_operand_chain_362,
+  zan_operand_chain_176,
+  zan_operand_chain_363,
+  zan_operand_chain_363,
+  zan_operand_chain_174,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15891,6 +17195,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15909,6 +17219,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15935,10 +17251,22 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_360,
+  zan_operand_chain_361,
+  zan_operand_chain_356,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_operand_chain_359,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_operand_chain_381,
+  zan_operand_chain_382,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15952,15 +17280,49 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_413,
+  zan_operand_chain_413,
+  zan_operand_chain_378,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_operand_chain_414,
+  zan_operand_chain_382,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_383,
+  zan_operand_chain_383,
+  zan_operand_chain_382,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_operand_chain_384,
+  zan_operand_chain_380,
+  zan_operand_chain_383,
+  zan_operand_chain_383,
+  zan_operand_chain_382,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_operand_chain_384,
+  zan_operand_chain_380,
+  zan_operand_chain_368,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15981,6 +17343,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_356,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_operand_chain_359,
+  zan_operand_chain_360,
+  zan_operand_chain_361,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16010,6 +17378,9 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_364,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16022,15 +17393,31 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_364,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_375,
+  zan_operand_chain_376,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_operand_chain_381,
+  zan_operand_chain_382,
+  zan_operand_chain_377,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16061,6 +17448,13 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_368,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16086,6 +17480,13 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_377,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_operand_chain_381,
+  zan_operand_chain_382,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16146,6 +17547,23 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
+  zan_operand_chain_400,
+  zan_operand_chain_401,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_operand_chain_402,
+  zan_operand_chain_403,
+  zan_operand_chain_381,
+  zan_operand_chain_382,
+  zan_operand_chain_404,
+  zan_operand_chain_405,
+  zan_operand_chain_364,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_398,
+  zan_operand_chain_386,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16193,9 +17611,18 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_364,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_operand_chain_381,
+  zan_operand_chain_382,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16207,6 +17634,15 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_364,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16214,10 +17650,16 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_375,
+  zan_operand_chain_376,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16229,6 +17671,9 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_364,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16236,6 +17681,19 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_397,
+  zan_operand_chain_397,
+  zan_operand_chain_398,
+  zan_operand_chain_399,
+  zan_operand_chain_399,
+  zan_operand_chain_398,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_operand_chain_414,
+  zan_operand_chain_382,
+  zan_operand_chain_413,
+  zan_operand_chain_413,
+  zan_operand_chain_378,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16250,10 +17708,16 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_375,
+  zan_operand_chain_376,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16290,6 +17754,9 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_364,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16314,6 +17781,11 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_398,
+  zan_operand_chain_386,
+  zan_operand_chain_364,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16390,10 +17862,16 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_381,
+  zan_operand_chain_382,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16403,6 +17881,13 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_377,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_operand_chain_381,
+  zan_operand_chain_382,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16448,6 +17933,9 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_364,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16487,6 +17975,15 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_385,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16510,6 +18007,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16542,6 +18045,9 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_388,
+  zan_operand_chain_388,
+  zan_operand_chain_389,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16558,6 +18064,18 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
+  zan_operand_chain_400,
+  zan_operand_chain_401,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_operand_chain_402,
+  zan_operand_chain_403,
+  zan_operand_chain_381,
+  zan_operand_chain_382,
+  zan_operand_chain_404,
+  zan_operand_chain_405,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16583,6 +18101,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_375,
+  zan_operand_chain_376,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16613,6 +18137,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16621,6 +18151,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_407,
+  zan_operand_chain_408,
+  zan_operand_chain_409,
+  zan_operand_chain_410,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16642,6 +18178,19 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_368,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_407,
+  zan_operand_chain_408,
+  zan_operand_chain_409,
+  zan_operand_chain_410,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16651,6 +18200,14 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_398,
+  zan_operand_chain_386,
+  zan_operand_chain_362,
+  zan_operand_chain_362,
+  zan_operand_chain_176,
+  zan_operand_chain_363,
+  zan_operand_chain_363,
+  zan_operand_chain_174,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16660,6 +18217,9 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_364,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16712,13 +18272,32 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_368,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_375,
+  zan_operand_chain_376,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16728,6 +18307,18 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_364,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_364,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16742,14 +18333,37 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_operand_chain_384,
+  zan_operand_chain_380,
+  zan_operand_chain_383,
+  zan_operand_chain_383,
+  zan_operand_chain_382,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_381,
+  zan_operand_chain_382,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_380,
+  zan_operand_chain_403,
+  zan_operand_chain_364,
+  zan_operand_chain_415,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16788,6 +18402,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16797,6 +18417,23 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_356,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_operand_chain_359,
+  zan_operand_chain_360,
+  zan_operand_chain_361,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_364,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_398,
+  zan_operand_chain_386,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16805,6 +18442,13 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_377,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_operand_chain_381,
+  zan_operand_chain_382,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16846,6 +18490,13 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_377,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_operand_chain_381,
+  zan_operand_chain_382,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16867,6 +18518,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16894,6 +18551,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_356,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_operand_chain_359,
+  zan_operand_chain_360,
+  zan_operand_chain_361,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16920,6 +18583,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16930,12 +18599,24 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_381,
+  zan_operand_chain_382,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_362,
+  zan_operand_chain_362,
+  zan_operand_chain_176,
+  zan_operand_chain_363,
+  zan_operand_chain_363,
+  zan_operand_chain_174,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16966,6 +18647,18 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
+  zan_operand_chain_400,
+  zan_operand_chain_401,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_operand_chain_402,
+  zan_operand_chain_403,
+  zan_operand_chain_381,
+  zan_operand_chain_382,
+  zan_operand_chain_404,
+  zan_operand_chain_405,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16975,12 +18668,21 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_operand_chain_381,
+  zan_operand_chain_382,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_364,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16991,6 +18693,13 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_368,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17022,6 +18731,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17038,10 +18753,16 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_381,
+  zan_operand_chain_382,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17052,6 +18773,13 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_operand_chain_414,
+  zan_operand_chain_382,
+  zan_operand_chain_413,
+  zan_operand_chain_413,
+  zan_operand_chain_378,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17078,6 +18806,13 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_368,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17124,9 +18859,28 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_368,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17134,9 +18888,14 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_370,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_380,
+  zan_operand_chain_403,
+  zan_operand_chain_364,
+  zan_operand_chain_415,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17196,16 +18955,28 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_375,
+  zan_operand_chain_376,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_375,
+  zan_operand_chain_376,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17231,743 +19002,25 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_388,
+  zan_operand_chain_388,
+  zan_operand_chain_389,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_381,
+  zan_operand_chain_382,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,

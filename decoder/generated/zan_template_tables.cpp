@@ -3699,12 +3699,24 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 3967, 2652, 45},  // 3694 VPCMPEQB_MASKmskw_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 3966, 2656, 46},  // 3695 VPCMPEQB_MASKmskw_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3969, 2660, 45},  // 3696 VPCMPEQB_MASKmskw_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 3968, 2664, 46},  // 3697 VPCMPEQB_MASKmskw_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3971, 2668, 45},  // 3698 VPCMPEQB_MASKmskw_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 3970, 2672, 46},  // 3699 VPCMPEQB_MASKmskw_MASKmskw_ZMMu8_MEMu8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 12, 0, 2405, 2676, 29},  // 3706 VCVTTSS2USI_GPR32u32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2405, 2678, 29},  // 3707 VCVTTSS2USI_GPR32u32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2404, 2680, 47},  // 3708 VCVTTSS2USI_GPR32u32_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 2407, 2682, 29},  // 3709 VCVTTSS2USI_GPR64u64_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2407, 2684, 29},  // 3710 VCVTTSS2USI_GPR64u64_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2406, 2686, 47},  // 3711 VCVTTSS2USI_GPR64u64_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3719,12 +3731,22 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 3673, 2688, 45},  // 3726 VPACKSSDW_XMMi16_MASKmskw_XMMi32_XMMi32_AVX512
+  {4, 3, 0, 12, 0, 3672, 2692, 48},  // 3727 VPACKSSDW_XMMi16_MASKmskw_XMMi32_MEMi32_AVX512
+  {4, 3, 0, 12, 0, 3675, 2696, 45},  // 3728 VPACKSSDW_YMMi16_MASKmskw_YMMi32_YMMi32_AVX512
+  {4, 3, 0, 12, 0, 3674, 2700, 48},  // 3729 VPACKSSDW_YMMi16_MASKmskw_YMMi32_MEMi32_AVX512
+  {4, 3, 0, 12, 0, 3679, 2704, 45},  // 3730 VPACKSSDW_ZMMi16_MASKmskw_ZMMi32_ZMMi32_AVX512
+  {4, 3, 0, 12, 0, 3678, 2708, 48},  // 3731 VPACKSSDW_ZMMi16_MASKmskw_ZMMi32_MEMi32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3451, 2712, 0},  // 3738 VMOVLHPS_XMMf32_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5871, 2715, 49},  // 3739 VSQRTSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 5871, 2719, 49},  // 3740 VSQRTSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 5870, 2723, 50},  // 3741 VSQRTSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3750,10 +3772,16 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5314, 2727, 45},  // 3767 VPSRAW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5313, 2731, 46},  // 3768 VPSRAW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5321, 2735, 45},  // 3771 VPSRAW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5320, 2739, 46},  // 3772 VPSRAW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5325, 2743, 45},  // 3775 VPSRAW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5324, 2747, 46},  // 3776 VPSRAW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3762,10 +3790,16 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5185, 2751, 45},  // 3785 VPSLLD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5184, 2755, 48},  // 3786 VPSLLD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5174, 2759, 45},  // 3789 VPSLLD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5173, 2763, 48},  // 3790 VPSLLD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5181, 2767, 45},  // 3793 VPSLLD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5180, 2771, 48},  // 3794 VPSLLD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3775,6 +3809,13 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 2229, 2775, 45},  // 3804 VCVTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 2229, 2778, 45},  // 3805 VCVTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 2228, 2781, 48},  // 3806 VCVTPS2DQ_ZMMi32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2223, 2784, 45},  // 3807 VCVTPS2DQ_XMMi32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2222, 2787, 48},  // 3808 VCVTPS2DQ_XMMi32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2225, 2790, 45},  // 3809 VCVTPS2DQ_YMMi32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2224, 2793, 48},  // 3810 VCVTPS2DQ_YMMi32_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3794,6 +3835,13 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 2191, 2796, 45},  // 3830 VCVTPD2PS_YMMf32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2191, 2799, 45},  // 3831 VCVTPD2PS_YMMf32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2190, 2802, 48},  // 3832 VCVTPD2PS_YMMf32_MASKmskw_MEMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2188, 2805, 45},  // 3833 VCVTPD2PS_XMMf32_MASKmskw_XMMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2186, 2808, 48},  // 3834 VCVTPD2PS_XMMf32_MASKmskw_MEMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2189, 2811, 45},  // 3835 VCVTPD2PS_XMMf32_MASKmskw_YMMf64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2187, 2808, 48},  // 3836 VCVTPD2PS_XMMf32_MASKmskw_MEMf64_AVX512_VL256
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3853,6 +3901,9 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5875, 2814, 49},  // 3896 VSQRTSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5875, 2818, 49},  // 3897 VSQRTSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5874, 2822, 50},  // 3898 VSQRTSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3885,6 +3936,19 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 3296, 2826, 45},  // 3931 VMINPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 3296, 2830, 45},  // 3932 VMINPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 3295, 2834, 48},  // 3933 VMINPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3290, 2715, 45},  // 3934 VMINPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3289, 2838, 48},  // 3935 VMINPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3292, 2842, 45},  // 3936 VMINPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 3291, 2846, 48},  // 3937 VMINPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5940, 2850, 45},  // 3938 VUNPCKHPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 5939, 2854, 48},  // 3939 VUNPCKHPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5934, 2814, 45},  // 3940 VUNPCKHPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5933, 2858, 48},  // 3941 VUNPCKHPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5936, 2862, 45},  // 3942 VUNPCKHPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 5935, 2866, 48},  // 3943 VUNPCKHPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3917,6 +3981,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 12, 0, 2293, 2870, 29},  // 3976 VCVTSD2USI_GPR32u32_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2293, 2872, 29},  // 3977 VCVTSD2USI_GPR32u32_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2292, 2874, 51},  // 3978 VCVTSD2USI_GPR32u32_MEMf64_AVX512
+  {2, 3, 0, 12, 0, 2295, 2876, 29},  // 3979 VCVTSD2USI_GPR64u64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2295, 2878, 29},  // 3980 VCVTSD2USI_GPR64u64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2294, 2880, 51},  // 3981 VCVTSD2USI_GPR64u64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3943,9 +4013,18 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 2029, 2814, 45},  // 4008 VANDPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 2028, 2858, 48},  // 4009 VANDPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 2031, 2862, 45},  // 4010 VANDPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 2030, 2866, 48},  // 4011 VANDPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 2035, 2850, 45},  // 4012 VANDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 2034, 2854, 48},  // 4013 VANDPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 12, 0, 3482, 2882, 52},  // 4017 VMOVNTPS_MEMf32_ZMMf32_AVX512
+  {2, 3, 0, 12, 0, 3480, 2884, 52},  // 4018 VMOVNTPS_MEMf32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 3481, 2886, 52},  // 4019 VMOVNTPS_MEMf32_YMMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4004,6 +4083,9 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 12, 0, 2139, 2888, 29},  // 4078 VCOMISS_XMMf32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2139, 2890, 29},  // 4079 VCOMISS_XMMf32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2138, 2892, 53},  // 4080 VCOMISS_XMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4018,6 +4100,13 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 3265, 2826, 45},  // 4095 VMAXPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 3265, 2830, 45},  // 4096 VMAXPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 3264, 2834, 48},  // 4097 VMAXPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3259, 2715, 45},  // 4098 VMAXPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3258, 2838, 48},  // 4099 VMAXPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3261, 2842, 45},  // 4100 VMAXPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 3260, 2846, 48},  // 4101 VMAXPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4025,12 +4114,32 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 5857, 2894, 45},  // 4109 VSQRTPD_ZMMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 5857, 2897, 45},  // 4110 VSQRTPD_ZMMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 5856, 2900, 48},  // 4111 VSQRTPD_ZMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 5851, 2903, 45},  // 4112 VSQRTPD_XMMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 5850, 2906, 48},  // 4113 VSQRTPD_XMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 5853, 2909, 45},  // 4114 VSQRTPD_YMMf64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 5852, 2912, 48},  // 4115 VSQRTPD_YMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2351, 2915, 45},  // 4116 VCVTTPD2UQQ_XMMu64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 2350, 2918, 48},  // 4117 VCVTTPD2UQQ_XMMu64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2353, 2921, 45},  // 4118 VCVTTPD2UQQ_YMMu64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 2352, 2924, 48},  // 4119 VCVTTPD2UQQ_YMMu64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2355, 2927, 45},  // 4120 VCVTTPD2UQQ_ZMMu64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2355, 2930, 45},  // 4121 VCVTTPD2UQQ_ZMMu64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2354, 2933, 48},  // 4122 VCVTTPD2UQQ_ZMMu64_MASKmskw_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5273, 2751, 45},  // 4125 VPSRAD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5272, 2755, 48},  // 4126 VPSRAD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5262, 2759, 45},  // 4129 VPSRAD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5261, 2763, 48},  // 4130 VPSRAD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5269, 2767, 45},  // 4133 VPSRAD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5268, 2771, 48},  // 4134 VPSRAD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4043,14 +4152,27 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5343, 2751, 45},  // 4147 VPSRLD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5342, 2755, 48},  // 4148 VPSRLD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5332, 2759, 45},  // 4151 VPSRLD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5331, 2763, 48},  // 4152 VPSRLD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5339, 2767, 45},  // 4155 VPSRLD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5338, 2771, 48},  // 4156 VPSRLD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 3275, 2850, 45},  // 4161 VMAXPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 3275, 2936, 45},  // 4162 VMAXPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 3274, 2854, 48},  // 4163 VMAXPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3269, 2814, 45},  // 4164 VMAXPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3268, 2858, 48},  // 4165 VMAXPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3271, 2862, 45},  // 4166 VMAXPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 3270, 2866, 48},  // 4167 VMAXPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4082,8 +4204,16 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 12, 0, 3358, 2940, 0},  // 4199 VMOVD_XMMu32_GPR32u32_AVX512
+  {2, 3, 0, 12, 0, 3359, 2942, 54},  // 4200 VMOVD_XMMu32_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 5348, 2944, 0},  // 4203 VPSRLDQ_XMMu8_XMMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5347, 2947, 52},  // 4204 VPSRLDQ_XMMu8_MEMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5351, 2950, 0},  // 4205 VPSRLDQ_YMMu8_YMMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5350, 2953, 52},  // 4206 VPSRLDQ_YMMu8_MEMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5353, 2956, 0},  // 4207 VPSRLDQ_ZMMu8_ZMMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5352, 2959, 52},  // 4208 VPSRLDQ_ZMMu8_MEMu8_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4108,6 +4238,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 12, 0, 2393, 2870, 29},  // 4233 VCVTTSD2USI_GPR32u32_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2393, 2962, 29},  // 4234 VCVTTSD2USI_GPR32u32_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2392, 2874, 51},  // 4235 VCVTTSD2USI_GPR32u32_MEMf64_AVX512
+  {2, 3, 0, 12, 0, 2395, 2876, 29},  // 4236 VCVTTSD2USI_GPR64u64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2395, 2964, 29},  // 4237 VCVTTSD2USI_GPR64u64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2394, 2880, 51},  // 4238 VCVTTSD2USI_GPR64u64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4121,6 +4257,11 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 2300, 2966, 29},  // 4252 VCVTSI2SD_XMMf64_XMMf64_GPR32i32_AVX512
+  {3, 3, 0, 12, 0, 2302, 2969, 55},  // 4253 VCVTSI2SD_XMMf64_XMMf64_MEMi32_AVX512
+  {3, 3, 0, 12, 0, 2301, 2972, 29},  // 4254 VCVTSI2SD_XMMf64_XMMf64_GPR64i64_AVX512
+  {3, 3, 0, 12, 0, 2301, 2975, 29},  // 4255 VCVTSI2SD_XMMf64_XMMf64_GPR64i64_AVX512
+  {3, 3, 0, 12, 0, 2303, 2978, 55},  // 4256 VCVTSI2SD_XMMf64_XMMf64_MEMi64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4161,6 +4302,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 3615, 2715, 45},  // 4297 VORPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3614, 2838, 48},  // 4298 VORPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3617, 2842, 45},  // 4299 VORPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 3616, 2846, 48},  // 4300 VORPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3621, 2826, 45},  // 4301 VORPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 3620, 2834, 48},  // 4302 VORPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4168,6 +4315,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5009, 2751, 45},  // 4310 VPROLD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5008, 2755, 48},  // 4311 VPROLD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5005, 2759, 45},  // 4312 VPROLD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5004, 2763, 48},  // 4313 VPROLD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5007, 2767, 45},  // 4314 VPROLD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5006, 2771, 48},  // 4315 VPROLD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4181,12 +4334,27 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 2019, 2715, 45},  // 4329 VANDPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 2018, 2838, 48},  // 4330 VANDPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 2021, 2842, 45},  // 4331 VANDPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 2020, 2846, 48},  // 4332 VANDPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 2025, 2826, 45},  // 4333 VANDPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 2024, 2834, 48},  // 4334 VANDPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5619, 2981, 45},  // 4341 VPUNPCKLDQ_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 5618, 2985, 48},  // 4342 VPUNPCKLDQ_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5613, 2989, 45},  // 4343 VPUNPCKLDQ_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5612, 2993, 48},  // 4344 VPUNPCKLDQ_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5617, 2997, 45},  // 4345 VPUNPCKLDQ_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 5616, 3001, 48},  // 4346 VPUNPCKLDQ_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {2, 3, 0, 12, 0, 2133, 3005, 29},  // 4347 VCOMISD_XMMf64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2133, 3007, 29},  // 4348 VCOMISD_XMMf64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2132, 3009, 53},  // 4349 VCOMISD_XMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4213,6 +4381,13 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5886, 2826, 45},  // 4376 VSUBPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 5886, 3011, 45},  // 4377 VSUBPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 5885, 2834, 48},  // 4378 VSUBPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5880, 2715, 45},  // 4379 VSUBPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 5879, 2838, 48},  // 4380 VSUBPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5882, 2842, 45},  // 4381 VSUBPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 5881, 2846, 48},  // 4382 VSUBPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4238,6 +4413,18 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 12, 0, 2283, 3015, 29},  // 4408 VCVTSD2SI_GPR32i32_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2283, 3017, 29},  // 4409 VCVTSD2SI_GPR32i32_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2282, 3019, 51},  // 4410 VCVTSD2SI_GPR32i32_MEMf64_AVX512
+  {2, 3, 0, 12, 0, 2285, 3021, 29},  // 4411 VCVTSD2SI_GPR64i64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2285, 3023, 29},  // 4412 VCVTSD2SI_GPR64i64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2284, 3025, 51},  // 4413 VCVTSD2SI_GPR64i64_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 5190, 2944, 0},  // 4414 VPSLLDQ_XMMu8_XMMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5189, 2947, 52},  // 4415 VPSLLDQ_XMMu8_MEMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5193, 2950, 0},  // 4416 VPSLLDQ_YMMu8_YMMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5192, 2953, 52},  // 4417 VPSLLDQ_YMMu8_MEMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5195, 2956, 0},  // 4418 VPSLLDQ_ZMMu8_ZMMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5194, 2959, 52},  // 4419 VPSLLDQ_ZMMu8_MEMu8_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4256,10 +4443,22 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 12, 0, 2325, 2676, 29},  // 4438 VCVTSS2USI_GPR32u32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2325, 3027, 29},  // 4439 VCVTSS2USI_GPR32u32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2324, 2680, 47},  // 4440 VCVTSS2USI_GPR32u32_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 2327, 2682, 29},  // 4441 VCVTSS2USI_GPR64u64_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2327, 3029, 29},  // 4442 VCVTSS2USI_GPR64u64_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2326, 2686, 47},  // 4443 VCVTSS2USI_GPR64u64_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3435, 3031, 45},  // 4444 VMOVDQU8_XMMu8_MASKmskw_XMMu8_AVX512
+  {3, 3, 0, 12, 0, 3434, 3034, 46},  // 4445 VMOVDQU8_XMMu8_MASKmskw_MEMu8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3437, 3037, 45},  // 4448 VMOVDQU8_YMMu8_MASKmskw_YMMu8_AVX512
+  {3, 3, 0, 12, 0, 3436, 3040, 46},  // 4449 VMOVDQU8_YMMu8_MASKmskw_MEMu8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3439, 3043, 45},  // 4452 VMOVDQU8_ZMMu8_MASKmskw_ZMMu8_AVX512
+  {3, 3, 0, 12, 0, 3438, 3046, 46},  // 4453 VMOVDQU8_ZMMu8_MASKmskw_MEMu8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4277,6 +4476,18 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3547, 2894, 45},  // 4471 VMOVUPD_ZMMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 3546, 3049, 46},  // 4472 VMOVUPD_ZMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3547, 3052, 45},  // 4473 VMOVUPD_ZMMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 3534, 3055, 46},  // 4474 VMOVUPD_MEMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 3540, 2903, 45},  // 4475 VMOVUPD_XMMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 3539, 3058, 46},  // 4476 VMOVUPD_XMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3540, 3061, 45},  // 4477 VMOVUPD_XMMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 3532, 3064, 46},  // 4478 VMOVUPD_MEMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 3542, 2909, 45},  // 4479 VMOVUPD_YMMf64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 3541, 3067, 46},  // 4480 VMOVUPD_YMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3542, 3070, 45},  // 4481 VMOVUPD_YMMf64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 3533, 3073, 46},  // 4482 VMOVUPD_MEMf64_MASKmskw_YMMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4294,9 +4505,22 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 3981, 3076, 45},  // 4500 VPCMPEQD_MASKmskw_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 3980, 3080, 48},  // 4501 VPCMPEQD_MASKmskw_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3977, 3084, 45},  // 4502 VPCMPEQD_MASKmskw_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 3976, 3088, 48},  // 4503 VPCMPEQD_MASKmskw_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3979, 3092, 45},  // 4504 VPCMPEQD_MASKmskw_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 3978, 3096, 48},  // 4505 VPCMPEQD_MASKmskw_MASKmskw_YMMu32_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 2465, 2850, 45},  // 4509 VDIVPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 2465, 3100, 45},  // 4510 VDIVPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 2464, 2854, 48},  // 4511 VDIVPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 2459, 2814, 45},  // 4512 VDIVPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 2458, 2858, 48},  // 4513 VDIVPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 2461, 2862, 45},  // 4514 VDIVPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 2460, 2866, 48},  // 4515 VDIVPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4322,6 +4546,8 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 12, 0, 3494, 3104, 0},  // 4541 VMOVQ_XMMu64_GPR64u64_AVX512
+  {2, 3, 0, 12, 0, 3495, 3106, 54},  // 4542 VMOVQ_XMMu64_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4343,6 +4569,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5015, 3108, 45},  // 4564 VPROLQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5014, 3112, 48},  // 4565 VPROLQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5011, 3116, 45},  // 4566 VPROLQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5010, 3120, 48},  // 4567 VPROLQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5013, 3124, 45},  // 4568 VPROLQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5012, 3128, 48},  // 4569 VPROLQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4368,6 +4600,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5151, 3132, 45},  // 4595 VPSHUFLW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5150, 3136, 46},  // 4596 VPSHUFLW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5155, 3140, 45},  // 4597 VPSHUFLW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5154, 3144, 46},  // 4598 VPSHUFLW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5157, 3148, 45},  // 4599 VPSHUFLW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5156, 3152, 46},  // 4600 VPSHUFLW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4388,6 +4626,19 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 2365, 2775, 45},  // 4621 VCVTTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 2365, 3156, 45},  // 4622 VCVTTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 2364, 2781, 48},  // 4623 VCVTTPS2DQ_ZMMi32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2359, 2784, 45},  // 4624 VCVTTPS2DQ_XMMi32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2358, 2787, 48},  // 4625 VCVTTPS2DQ_XMMi32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2361, 2790, 45},  // 4626 VCVTTPS2DQ_YMMi32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2360, 2793, 48},  // 4627 VCVTTPS2DQ_YMMi32_MASKmskw_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 2319, 3159, 29},  // 4628 VCVTSS2SI_GPR32i32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2319, 3161, 29},  // 4629 VCVTSS2SI_GPR32i32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2318, 3163, 47},  // 4630 VCVTSS2SI_GPR32i32_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 2321, 3165, 29},  // 4631 VCVTSS2SI_GPR64i64_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2321, 3167, 29},  // 4632 VCVTSS2SI_GPR64i64_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2320, 3169, 47},  // 4633 VCVTSS2SI_GPR64i64_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4400,6 +4651,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 3625, 2814, 45},  // 4646 VORPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3624, 2858, 48},  // 4647 VORPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3627, 2862, 45},  // 4648 VORPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 3626, 2866, 48},  // 4649 VORPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3631, 2850, 45},  // 4650 VORPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 3630, 2854, 48},  // 4651 VORPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4418,6 +4675,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5629, 3171, 45},  // 4670 VPUNPCKLQDQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 5628, 3175, 48},  // 4671 VPUNPCKLQDQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5623, 3179, 45},  // 4672 VPUNPCKLQDQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5622, 3183, 48},  // 4673 VPUNPCKLQDQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5627, 3187, 45},  // 4674 VPUNPCKLQDQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 5626, 3191, 48},  // 4675 VPUNPCKLQDQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4444,10 +4707,22 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 4025, 3195, 45},  // 4702 VPCMPGTD_MASKmskw_MASKmskw_ZMMi32_ZMMi32_AVX512
+  {4, 3, 0, 12, 0, 4024, 3199, 48},  // 4703 VPCMPGTD_MASKmskw_MASKmskw_ZMMi32_MEMi32_AVX512
+  {4, 3, 0, 12, 0, 4021, 3203, 45},  // 4704 VPCMPGTD_MASKmskw_MASKmskw_XMMi32_XMMi32_AVX512
+  {4, 3, 0, 12, 0, 4020, 3207, 48},  // 4705 VPCMPGTD_MASKmskw_MASKmskw_XMMi32_MEMi32_AVX512
+  {4, 3, 0, 12, 0, 4023, 3211, 45},  // 4706 VPCMPGTD_MASKmskw_MASKmskw_YMMi32_YMMi32_AVX512
+  {4, 3, 0, 12, 0, 4022, 3215, 48},  // 4707 VPCMPGTD_MASKmskw_MASKmskw_YMMi32_MEMi32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3523, 3219, 45},  // 4712 VMOVSLDUP_ZMMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 3522, 3222, 46},  // 4713 VMOVSLDUP_ZMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3517, 3225, 45},  // 4714 VMOVSLDUP_XMMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3516, 3228, 46},  // 4715 VMOVSLDUP_XMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3519, 3231, 45},  // 4716 VMOVSLDUP_YMMf32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 3518, 3234, 46},  // 4717 VMOVSLDUP_YMMf32_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4461,15 +4736,49 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 2239, 3237, 45},  // 4731 VCVTPS2PD_ZMMf64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2239, 3240, 45},  // 4732 VCVTPS2PD_ZMMf64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2238, 3243, 56},  // 4733 VCVTPS2PD_ZMMf64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2233, 3246, 45},  // 4734 VCVTPS2PD_XMMf64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2232, 3249, 56},  // 4735 VCVTPS2PD_XMMf64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2235, 3252, 45},  // 4736 VCVTPS2PD_YMMf64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2234, 3255, 56},  // 4737 VCVTPS2PD_YMMf64_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 1999, 2715, 45},  // 4744 VANDNPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 1998, 2838, 48},  // 4745 VANDNPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 2001, 2842, 45},  // 4746 VANDNPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 2000, 2846, 48},  // 4747 VANDNPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 2005, 2826, 45},  // 4748 VANDNPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 2004, 2834, 48},  // 4749 VANDNPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 2349, 3258, 45},  // 4753 VCVTTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2349, 3261, 45},  // 4754 VCVTTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2348, 3264, 48},  // 4755 VCVTTPD2UDQ_YMMu32_MASKmskw_MEMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2346, 3267, 45},  // 4756 VCVTTPD2UDQ_XMMu32_MASKmskw_XMMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2344, 3270, 48},  // 4757 VCVTTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2347, 3273, 45},  // 4758 VCVTTPD2UDQ_XMMu32_MASKmskw_YMMf64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2345, 3270, 48},  // 4759 VCVTTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2203, 3258, 45},  // 4760 VCVTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2203, 3276, 45},  // 4761 VCVTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2202, 3264, 48},  // 4762 VCVTPD2UDQ_YMMu32_MASKmskw_MEMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2200, 3267, 45},  // 4763 VCVTPD2UDQ_XMMu32_MASKmskw_XMMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2198, 3270, 48},  // 4764 VCVTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2201, 3273, 45},  // 4765 VCVTPD2UDQ_XMMu32_MASKmskw_YMMf64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2199, 3270, 48},  // 4766 VCVTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL256
+  {4, 3, 0, 12, 0, 5896, 2850, 45},  // 4767 VSUBPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 5896, 3100, 45},  // 4768 VSUBPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 5895, 2854, 48},  // 4769 VSUBPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5890, 2814, 45},  // 4770 VSUBPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5889, 2858, 48},  // 4771 VSUBPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5892, 2862, 45},  // 4772 VSUBPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 5891, 2866, 48},  // 4773 VSUBPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4490,6 +4799,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 4041, 3279, 45},  // 4794 VPCMPGTW_MASKmskw_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 4040, 3283, 46},  // 4795 VPCMPGTW_MASKmskw_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4043, 3287, 45},  // 4796 VPCMPGTW_MASKmskw_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 4042, 3291, 46},  // 4797 VPCMPGTW_MASKmskw_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4045, 3295, 45},  // 4798 VPCMPGTW_MASKmskw_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 4044, 3299, 46},  // 4799 VPCMPGTW_MASKmskw_MASKmskw_ZMMu16_MEMu16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4519,6 +4834,9 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 3605, 2814, 49},  // 4829 VMULSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3605, 2818, 49},  // 4830 VMULSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3604, 2822, 50},  // 4831 VMULSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4531,15 +4849,31 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 3283, 2814, 49},  // 4844 VMAXSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3283, 3303, 49},  // 4845 VMAXSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3282, 2822, 50},  // 4846 VMAXSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5033, 2751, 45},  // 4853 VPRORD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5032, 2755, 48},  // 4854 VPRORD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5029, 2759, 45},  // 4855 VPRORD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5028, 2763, 48},  // 4856 VPRORD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5031, 2767, 45},  // 4857 VPRORD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5030, 2771, 48},  // 4858 VPRORD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 2205, 2915, 45},  // 4862 VCVTPD2UQQ_XMMu64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 2204, 2918, 48},  // 4863 VCVTPD2UQQ_XMMu64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2207, 2921, 45},  // 4864 VCVTPD2UQQ_YMMu64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 2206, 2924, 48},  // 4865 VCVTPD2UQQ_YMMu64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2209, 2927, 45},  // 4866 VCVTPD2UQQ_ZMMu64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2209, 3307, 45},  // 4867 VCVTPD2UQQ_ZMMu64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2208, 2933, 48},  // 4868 VCVTPD2UQQ_ZMMu64_MASKmskw_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4570,6 +4904,13 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 3306, 2850, 45},  // 4899 VMINPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 3306, 2936, 45},  // 4900 VMINPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 3305, 2854, 48},  // 4901 VMINPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3300, 2814, 45},  // 4902 VMINPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3299, 2858, 48},  // 4903 VMINPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3302, 2862, 45},  // 4904 VMINPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 3301, 2866, 48},  // 4905 VMINPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4595,6 +4936,13 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 5867, 3219, 45},  // 4931 VSQRTPS_ZMMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 5867, 3310, 45},  // 4932 VSQRTPS_ZMMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 5866, 3313, 48},  // 4933 VSQRTPS_ZMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 5861, 3225, 45},  // 4934 VSQRTPS_XMMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 5860, 3316, 48},  // 4935 VSQRTPS_XMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 5863, 3231, 45},  // 4936 VSQRTPS_YMMf32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 5862, 3319, 48},  // 4937 VSQRTPS_YMMf32_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4655,6 +5003,23 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3351, 3219, 45},  // 4998 VMOVAPS_ZMMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 3350, 3222, 46},  // 4999 VMOVAPS_ZMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3351, 3322, 45},  // 5000 VMOVAPS_ZMMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 3338, 3325, 46},  // 5001 VMOVAPS_MEMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 3344, 3225, 45},  // 5002 VMOVAPS_XMMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3343, 3228, 46},  // 5003 VMOVAPS_XMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3344, 3328, 45},  // 5004 VMOVAPS_XMMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3336, 3331, 46},  // 5005 VMOVAPS_MEMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3346, 3231, 45},  // 5006 VMOVAPS_YMMf32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 3345, 3234, 46},  // 5007 VMOVAPS_YMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3346, 3334, 45},  // 5008 VMOVAPS_YMMf32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 3337, 3337, 46},  // 5009 VMOVAPS_MEMf32_MASKmskw_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 3310, 2715, 49},  // 5010 VMINSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3310, 3340, 49},  // 5011 VMINSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3309, 2723, 50},  // 5012 VMINSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3455, 3344, 57},  // 5013 VMOVLPD_XMMf64_XMMf64_MEMf64_AVX512
+  {2, 3, 0, 12, 0, 3452, 3347, 57},  // 5014 VMOVLPD_MEMf64_XMMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4702,9 +5067,18 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 3601, 2715, 49},  // 5062 VMULSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3601, 2719, 49},  // 5063 VMULSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3600, 2723, 50},  // 5064 VMULSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3369, 2894, 45},  // 5068 VMOVDDUP_ZMMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 3368, 3049, 58},  // 5069 VMOVDDUP_ZMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3363, 2903, 45},  // 5070 VMOVDDUP_XMMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 3362, 3058, 58},  // 5071 VMOVDDUP_XMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3365, 2909, 45},  // 5072 VMOVDDUP_YMMf64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 3364, 3067, 58},  // 5073 VMOVDDUP_YMMf64_MASKmskw_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4716,6 +5090,15 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 3279, 2715, 49},  // 5085 VMAXSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3279, 3340, 49},  // 5086 VMAXSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3278, 2723, 50},  // 5087 VMAXSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5960, 2850, 45},  // 5088 VUNPCKLPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 5959, 2854, 48},  // 5089 VUNPCKLPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5954, 2814, 45},  // 5090 VUNPCKLPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5953, 2858, 48},  // 5091 VUNPCKLPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5956, 2862, 45},  // 5092 VUNPCKLPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 5955, 2866, 48},  // 5093 VUNPCKLPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4723,10 +5106,16 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5211, 3108, 45},  // 5101 VPSLLQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5210, 3112, 48},  // 5102 VPSLLQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5200, 3116, 45},  // 5105 VPSLLQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5199, 3120, 48},  // 5106 VPSLLQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5207, 3124, 45},  // 5109 VPSLLQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5206, 3128, 48},  // 5110 VPSLLQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4738,6 +5127,9 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5904, 2814, 49},  // 5122 VSUBSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5904, 2818, 49},  // 5123 VSUBSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5903, 2822, 50},  // 5124 VSUBSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4745,6 +5137,19 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 2308, 3349, 29},  // 5132 VCVTSI2SS_XMMf32_XMMf32_GPR32i32_AVX512
+  {3, 3, 0, 12, 0, 2308, 3352, 29},  // 5133 VCVTSI2SS_XMMf32_XMMf32_GPR32i32_AVX512
+  {3, 3, 0, 12, 0, 2310, 3355, 55},  // 5134 VCVTSI2SS_XMMf32_XMMf32_MEMi32_AVX512
+  {3, 3, 0, 12, 0, 2309, 3358, 29},  // 5135 VCVTSI2SS_XMMf32_XMMf32_GPR64i64_AVX512
+  {3, 3, 0, 12, 0, 2309, 3361, 29},  // 5136 VCVTSI2SS_XMMf32_XMMf32_GPR64i64_AVX512
+  {3, 3, 0, 12, 0, 2311, 3364, 55},  // 5137 VCVTSI2SS_XMMf32_XMMf32_MEMi64_AVX512
+  {3, 3, 0, 12, 0, 2379, 3367, 45},  // 5138 VCVTTPS2UQQ_XMMu64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2378, 3370, 56},  // 5139 VCVTTPS2UQQ_XMMu64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2381, 3373, 45},  // 5140 VCVTTPS2UQQ_YMMu64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2380, 3376, 56},  // 5141 VCVTTPS2UQQ_YMMu64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2383, 3379, 45},  // 5142 VCVTTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2383, 3382, 45},  // 5143 VCVTTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2382, 3385, 56},  // 5144 VCVTTPS2UQQ_ZMMu64_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4759,10 +5164,16 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5244, 2727, 45},  // 5159 VPSLLW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5243, 2731, 46},  // 5160 VPSLLW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5251, 2735, 45},  // 5163 VPSLLW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5250, 2739, 46},  // 5164 VPSLLW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5255, 2743, 45},  // 5167 VPSLLW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5254, 2747, 46},  // 5168 VPSLLW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4799,6 +5210,9 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 1963, 2814, 49},  // 5205 VADDSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 1963, 2818, 49},  // 5206 VADDSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 1962, 2822, 50},  // 5207 VADDSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4823,6 +5237,11 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3449, 3388, 59},  // 5232 VMOVHPS_XMMf32_XMMf32_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 3446, 2884, 59},  // 5233 VMOVHPS_MEMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 2315, 3391, 49},  // 5234 VCVTSS2SD_XMMf64_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 2315, 3395, 49},  // 5235 VCVTSS2SD_XMMf64_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 2314, 3399, 50},  // 5236 VCVTSS2SD_XMMf64_MASKmskw_XMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4899,10 +5318,16 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3408, 3403, 45},  // 5313 VMOVDQU16_XMMu16_MASKmskw_XMMu16_AVX512
+  {3, 3, 0, 12, 0, 3407, 3406, 46},  // 5314 VMOVDQU16_XMMu16_MASKmskw_MEMu16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3410, 3409, 45},  // 5317 VMOVDQU16_YMMu16_MASKmskw_YMMu16_AVX512
+  {3, 3, 0, 12, 0, 3409, 3412, 46},  // 5318 VMOVDQU16_YMMu16_MASKmskw_MEMu16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3412, 3415, 45},  // 5321 VMOVDQU16_ZMMu16_MASKmskw_ZMMu16_AVX512
+  {3, 3, 0, 12, 0, 3411, 3418, 46},  // 5322 VMOVDQU16_ZMMu16_MASKmskw_MEMu16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4912,6 +5337,13 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 2377, 3421, 45},  // 5332 VCVTTPS2UDQ_ZMMu32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 2377, 3424, 45},  // 5333 VCVTTPS2UDQ_ZMMu32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 2376, 3427, 48},  // 5334 VCVTTPS2UDQ_ZMMu32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2373, 3430, 45},  // 5335 VCVTTPS2UDQ_XMMu32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2372, 3433, 48},  // 5336 VCVTTPS2UDQ_XMMu32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2375, 3436, 45},  // 5337 VCVTTPS2UDQ_YMMu32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2374, 3439, 48},  // 5338 VCVTTPS2UDQ_YMMu32_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4957,6 +5389,9 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 2291, 3442, 49},  // 5384 VCVTSD2SS_XMMf32_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 2291, 3446, 49},  // 5385 VCVTSD2SS_XMMf32_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 2290, 3450, 50},  // 5386 VCVTSD2SS_XMMf32_MASKmskw_XMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4996,6 +5431,15 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5563, 3454, 45},  // 5426 VPUNPCKHBW_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 5562, 3458, 46},  // 5427 VPUNPCKHBW_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5567, 3462, 45},  // 5428 VPUNPCKHBW_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 5566, 3466, 46},  // 5429 VPUNPCKHBW_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5569, 3470, 45},  // 5430 VPUNPCKHBW_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 5568, 3474, 46},  // 5431 VPUNPCKHBW_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
+  {2, 3, 0, 12, 0, 3477, 3478, 52},  // 5432 VMOVNTPD_MEMf64_ZMMf64_AVX512
+  {2, 3, 0, 12, 0, 3475, 3347, 52},  // 5433 VMOVNTPD_MEMf64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 3476, 3480, 52},  // 5434 VMOVNTPD_MEMf64_YMMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5019,6 +5463,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5593, 3482, 45},  // 5458 VPUNPCKHWD_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5592, 3486, 46},  // 5459 VPUNPCKHWD_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5597, 3490, 45},  // 5460 VPUNPCKHWD_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 5596, 3494, 46},  // 5461 VPUNPCKHWD_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5599, 3498, 45},  // 5462 VPUNPCKHWD_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 5598, 3502, 46},  // 5463 VPUNPCKHWD_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5051,6 +5501,9 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 12, 0, 5916, 3005, 29},  // 5496 VUCOMISD_XMMf64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 5916, 3007, 29},  // 5497 VUCOMISD_XMMf64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 5915, 3009, 53},  // 5498 VUCOMISD_XMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5067,6 +5520,18 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3564, 3219, 45},  // 5515 VMOVUPS_ZMMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 3563, 3222, 46},  // 5516 VMOVUPS_ZMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3564, 3322, 45},  // 5517 VMOVUPS_ZMMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 3551, 3325, 46},  // 5518 VMOVUPS_MEMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 3557, 3225, 45},  // 5519 VMOVUPS_XMMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3556, 3228, 46},  // 5520 VMOVUPS_XMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3557, 3328, 45},  // 5521 VMOVUPS_XMMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3549, 3331, 46},  // 5522 VMOVUPS_MEMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3559, 3231, 45},  // 5523 VMOVUPS_YMMf32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 3558, 3234, 46},  // 5524 VMOVUPS_YMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3559, 3334, 45},  // 5525 VMOVUPS_YMMf32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 3550, 3337, 46},  // 5526 VMOVUPS_MEMf32_MASKmskw_YMMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5092,6 +5557,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5039, 3108, 45},  // 5552 VPRORQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5038, 3112, 48},  // 5553 VPRORQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5035, 3116, 45},  // 5554 VPRORQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5034, 3120, 48},  // 5555 VPRORQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5037, 3124, 45},  // 5556 VPRORQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5036, 3128, 48},  // 5557 VPRORQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5122,6 +5593,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5603, 3454, 45},  // 5588 VPUNPCKLBW_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 5602, 3458, 46},  // 5589 VPUNPCKLBW_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5607, 3462, 45},  // 5590 VPUNPCKLBW_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 5606, 3466, 46},  // 5591 VPUNPCKLBW_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5609, 3470, 45},  // 5592 VPUNPCKLBW_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 5608, 3474, 46},  // 5593 VPUNPCKLBW_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5130,6 +5607,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5137, 3506, 45},  // 5602 VPSHUFD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5136, 3510, 48},  // 5603 VPSHUFD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5131, 3514, 45},  // 5604 VPSHUFD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5130, 3518, 48},  // 5605 VPSHUFD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5135, 3522, 45},  // 5606 VPSHUFD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5134, 3526, 48},  // 5607 VPSHUFD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5151,6 +5634,19 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 3587, 2826, 45},  // 5629 VMULPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 3587, 3011, 45},  // 5630 VMULPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 3586, 2834, 48},  // 5631 VMULPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3581, 2715, 45},  // 5632 VMULPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3580, 2838, 48},  // 5633 VMULPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3583, 2842, 45},  // 5634 VMULPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 3582, 2846, 48},  // 5635 VMULPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5141, 3132, 45},  // 5636 VPSHUFHW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5140, 3136, 46},  // 5637 VPSHUFHW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5145, 3140, 45},  // 5638 VPSHUFHW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5144, 3144, 46},  // 5639 VPSHUFHW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5147, 3148, 45},  // 5640 VPSHUFHW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5146, 3152, 46},  // 5641 VPSHUFHW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5160,6 +5656,14 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3459, 3388, 59},  // 5651 VMOVLPS_XMMf32_XMMf32_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 3456, 2884, 59},  // 5652 VMOVLPS_MEMf32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2399, 3159, 29},  // 5653 VCVTTSS2SI_GPR32i32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2399, 3530, 29},  // 5654 VCVTTSS2SI_GPR32i32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2398, 3163, 47},  // 5655 VCVTTSS2SI_GPR32i32_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 2401, 3165, 29},  // 5656 VCVTTSS2SI_GPR64i64_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2401, 3532, 29},  // 5657 VCVTTSS2SI_GPR64i64_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2400, 3169, 47},  // 5658 VCVTTSS2SI_GPR64i64_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5169,6 +5673,9 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 1959, 2715, 49},  // 5668 VADDSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 1959, 2719, 49},  // 5669 VADDSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 1958, 2723, 50},  // 5670 VADDSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5221,13 +5728,32 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 3597, 2850, 45},  // 5723 VMULPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 3597, 3100, 45},  // 5724 VMULPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 3596, 2854, 48},  // 5725 VMULPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3591, 2814, 45},  // 5726 VMULPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3590, 2858, 48},  // 5727 VMULPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3593, 2862, 45},  // 5728 VMULPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 3592, 2866, 48},  // 5729 VMULPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5579, 2981, 45},  // 5730 VPUNPCKHDQ_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 5578, 2985, 48},  // 5731 VPUNPCKHDQ_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5573, 2989, 45},  // 5732 VPUNPCKHDQ_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5572, 2993, 48},  // 5733 VPUNPCKHDQ_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5577, 2997, 45},  // 5734 VPUNPCKHDQ_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 5576, 3001, 48},  // 5735 VPUNPCKHDQ_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5285, 3108, 45},  // 5739 VPSRAQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5284, 3112, 48},  // 5740 VPSRAQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5277, 3116, 45},  // 5743 VPSRAQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5276, 3120, 48},  // 5744 VPSRAQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5281, 3124, 45},  // 5747 VPSRAQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5280, 3128, 48},  // 5748 VPSRAQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5237,6 +5763,18 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 2473, 2814, 49},  // 5758 VDIVSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 2473, 2818, 49},  // 5759 VDIVSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 2472, 2822, 50},  // 5760 VDIVSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5633, 3482, 45},  // 5761 VPUNPCKLWD_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5632, 3486, 46},  // 5762 VPUNPCKLWD_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5637, 3490, 45},  // 5763 VPUNPCKLWD_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 5636, 3494, 46},  // 5764 VPUNPCKLWD_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5639, 3498, 45},  // 5765 VPUNPCKLWD_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 5638, 3502, 46},  // 5766 VPUNPCKLWD_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 2469, 2715, 49},  // 5767 VDIVSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 2469, 2719, 49},  // 5768 VDIVSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 2468, 2723, 50},  // 5769 VDIVSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5251,14 +5789,37 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 3703, 3534, 45},  // 5784 VPACKUSWB_XMMu8_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 3702, 3538, 46},  // 5785 VPACKUSWB_XMMu8_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3707, 3542, 45},  // 5786 VPACKUSWB_YMMu8_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 3706, 3546, 46},  // 5787 VPACKUSWB_YMMu8_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3709, 3550, 45},  // 5788 VPACKUSWB_ZMMu8_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 3708, 3554, 46},  // 5789 VPACKUSWB_ZMMu8_MASKmskw_ZMMu16_MEMu16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 2276, 3558, 45},  // 5792 VCVTQQ2PS_XMMf32_MASKmskw_XMMu64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2274, 3561, 48},  // 5793 VCVTQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2277, 3564, 45},  // 5794 VCVTQQ2PS_XMMf32_MASKmskw_YMMu64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2275, 3561, 48},  // 5795 VCVTQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2279, 3567, 45},  // 5796 VCVTQQ2PS_YMMf32_MASKmskw_ZMMu64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2279, 3570, 45},  // 5797 VCVTQQ2PS_YMMf32_MASKmskw_ZMMu64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2278, 3573, 48},  // 5798 VCVTQQ2PS_YMMf32_MASKmskw_MEMu64_AVX512_VL512
+  {3, 3, 0, 12, 0, 3386, 3576, 45},  // 5799 VMOVDQA32_ZMMu32_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 3385, 3579, 46},  // 5800 VMOVDQA32_ZMMu32_MASKmskw_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3382, 3582, 45},  // 5803 VMOVDQA32_XMMu32_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 3381, 3585, 46},  // 5804 VMOVDQA32_XMMu32_MASKmskw_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3384, 3588, 45},  // 5807 VMOVDQA32_YMMu32_MASKmskw_YMMu32_AVX512
+  {3, 3, 0, 12, 0, 3383, 3591, 46},  // 5808 VMOVDQA32_YMMu32_MASKmskw_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3502, 3058, 50},  // 5811 VMOVSD_XMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3497, 3064, 50},  // 5812 VMOVSD_MEMf64_MASKmskw_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3503, 2715, 49},  // 5813 VMOVSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3503, 3594, 49},  // 5814 VMOVSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5297,6 +5858,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 2009, 2814, 45},  // 5853 VANDNPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 2008, 2858, 48},  // 5854 VANDNPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 2011, 2862, 45},  // 5855 VANDNPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 2010, 2866, 48},  // 5856 VANDNPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 2015, 2850, 45},  // 5857 VANDNPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 2014, 2854, 48},  // 5858 VANDNPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5306,6 +5873,23 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 3997, 3279, 45},  // 5868 VPCMPEQW_MASKmskw_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 3996, 3283, 46},  // 5869 VPCMPEQW_MASKmskw_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3999, 3287, 45},  // 5870 VPCMPEQW_MASKmskw_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 3998, 3291, 46},  // 5871 VPCMPEQW_MASKmskw_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4001, 3295, 45},  // 5872 VPCMPEQW_MASKmskw_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 4000, 3299, 46},  // 5873 VPCMPEQW_MASKmskw_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5964, 2715, 45},  // 5874 VXORPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 5963, 2838, 48},  // 5875 VXORPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5966, 2842, 45},  // 5876 VXORPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 5965, 2846, 48},  // 5877 VXORPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5970, 2826, 45},  // 5878 VXORPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 5969, 2834, 48},  // 5879 VXORPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5900, 2715, 49},  // 5880 VSUBSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 5900, 2719, 49},  // 5881 VSUBSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 5899, 2723, 50},  // 5882 VSUBSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3445, 3344, 57},  // 5883 VMOVHPD_XMMf64_XMMf64_MEMf64_AVX512
+  {2, 3, 0, 12, 0, 3442, 3347, 57},  // 5884 VMOVHPD_MEMf64_XMMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5314,6 +5898,13 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 2171, 3598, 45},  // 5893 VCVTDQ2PS_ZMMf32_MASKmskw_ZMMi32_AVX512
+  {3, 3, 0, 12, 0, 2171, 3601, 45},  // 5894 VCVTDQ2PS_ZMMf32_MASKmskw_ZMMi32_AVX512
+  {3, 3, 0, 12, 0, 2170, 3604, 48},  // 5895 VCVTDQ2PS_ZMMf32_MASKmskw_MEMi32_AVX512
+  {3, 3, 0, 12, 0, 2165, 3607, 45},  // 5896 VCVTDQ2PS_XMMf32_MASKmskw_XMMi32_AVX512
+  {3, 3, 0, 12, 0, 2164, 3610, 48},  // 5897 VCVTDQ2PS_XMMf32_MASKmskw_MEMi32_AVX512
+  {3, 3, 0, 12, 0, 2167, 3613, 45},  // 5898 VCVTDQ2PS_YMMf32_MASKmskw_YMMi32_AVX512
+  {3, 3, 0, 12, 0, 2166, 3616, 48},  // 5899 VCVTDQ2PS_YMMf32_MASKmskw_MEMi32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5355,6 +5946,13 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 2261, 3421, 45},  // 5941 VCVTPS2UDQ_ZMMu32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 2261, 3619, 45},  // 5942 VCVTPS2UDQ_ZMMu32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 2260, 3427, 48},  // 5943 VCVTPS2UDQ_ZMMu32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2257, 3430, 45},  // 5944 VCVTPS2UDQ_XMMu32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2256, 3433, 48},  // 5945 VCVTPS2UDQ_XMMu32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2259, 3436, 45},  // 5946 VCVTPS2UDQ_YMMu32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2258, 3439, 48},  // 5947 VCVTPS2UDQ_YMMu32_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5376,6 +5974,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5950, 2826, 45},  // 5969 VUNPCKLPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 5949, 2834, 48},  // 5970 VUNPCKLPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5944, 2715, 45},  // 5971 VUNPCKLPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 5943, 2838, 48},  // 5972 VUNPCKLPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5946, 2842, 45},  // 5973 VUNPCKLPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 5945, 2846, 48},  // 5974 VUNPCKLPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5403,6 +6007,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 4011, 2652, 45},  // 6002 VPCMPGTB_MASKmskw_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 4010, 2656, 46},  // 6003 VPCMPGTB_MASKmskw_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4013, 2660, 45},  // 6004 VPCMPGTB_MASKmskw_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 4012, 2664, 46},  // 6005 VPCMPGTB_MASKmskw_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4015, 2668, 45},  // 6006 VPCMPGTB_MASKmskw_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 4014, 2672, 46},  // 6007 VPCMPGTB_MASKmskw_MASKmskw_ZMMu8_MEMu8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5429,6 +6039,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5930, 2826, 45},  // 6034 VUNPCKHPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 5929, 2834, 48},  // 6035 VUNPCKHPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5924, 2715, 45},  // 6036 VUNPCKHPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 5923, 2838, 48},  // 6037 VUNPCKHPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5926, 2842, 45},  // 6038 VUNPCKHPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 5925, 2846, 48},  // 6039 VUNPCKHPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5439,12 +6055,24 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3430, 3622, 45},  // 6050 VMOVDQU64_ZMMu64_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 3429, 3625, 46},  // 6051 VMOVDQU64_ZMMu64_MASKmskw_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3426, 3628, 45},  // 6054 VMOVDQU64_XMMu64_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 3425, 3631, 46},  // 6055 VMOVDQU64_XMMu64_MASKmskw_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3428, 3634, 45},  // 6058 VMOVDQU64_YMMu64_MASKmskw_YMMu64_AVX512
+  {3, 3, 0, 12, 0, 3427, 3637, 46},  // 6059 VMOVDQU64_YMMu64_MASKmskw_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 12, 0, 2387, 3015, 29},  // 6062 VCVTTSD2SI_GPR32i32_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2387, 3640, 29},  // 6063 VCVTTSD2SI_GPR32i32_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2386, 3019, 51},  // 6064 VCVTTSD2SI_GPR32i32_MEMf64_AVX512
+  {2, 3, 0, 12, 0, 2389, 3021, 29},  // 6065 VCVTTSD2SI_GPR64i64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2389, 3642, 29},  // 6066 VCVTTSD2SI_GPR64i64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2388, 3025, 51},  // 6067 VCVTTSD2SI_GPR64i64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5475,6 +6103,18 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3334, 2894, 45},  // 6098 VMOVAPD_ZMMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 3333, 3049, 46},  // 6099 VMOVAPD_ZMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3334, 3052, 45},  // 6100 VMOVAPD_ZMMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 3321, 3055, 46},  // 6101 VMOVAPD_MEMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 3327, 2903, 45},  // 6102 VMOVAPD_XMMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 3326, 3058, 46},  // 6103 VMOVAPD_XMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3327, 3061, 45},  // 6104 VMOVAPD_XMMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 3319, 3064, 46},  // 6105 VMOVAPD_MEMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 3329, 2909, 45},  // 6106 VMOVAPD_YMMf64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 3328, 3067, 46},  // 6107 VMOVAPD_YMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3329, 3070, 45},  // 6108 VMOVAPD_YMMf64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 3320, 3073, 46},  // 6109 VMOVAPD_MEMf64_MASKmskw_YMMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5484,12 +6124,21 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3513, 3219, 45},  // 6119 VMOVSHDUP_ZMMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 3512, 3222, 46},  // 6120 VMOVSHDUP_ZMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3507, 3225, 45},  // 6121 VMOVSHDUP_XMMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3506, 3228, 46},  // 6122 VMOVSHDUP_XMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3509, 3231, 45},  // 6123 VMOVSHDUP_YMMf32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 3508, 3234, 46},  // 6124 VMOVSHDUP_YMMf32_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 3314, 2814, 49},  // 6131 VMINSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3314, 3303, 49},  // 6132 VMINSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3313, 2822, 50},  // 6133 VMINSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5500,6 +6149,13 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 1945, 2826, 45},  // 6144 VADDPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 1945, 3011, 45},  // 6145 VADDPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 1944, 2834, 48},  // 6146 VADDPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 1939, 2715, 45},  // 6147 VADDPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 1938, 2838, 48},  // 6148 VADDPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 1941, 2842, 45},  // 6149 VADDPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 1940, 2846, 48},  // 6150 VADDPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5531,6 +6187,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5589, 3171, 45},  // 6182 VPUNPCKHQDQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 5588, 3175, 48},  // 6183 VPUNPCKHQDQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5583, 3179, 45},  // 6184 VPUNPCKHQDQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5582, 3183, 48},  // 6185 VPUNPCKHQDQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5587, 3187, 45},  // 6186 VPUNPCKHQDQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 5586, 3191, 48},  // 6187 VPUNPCKHQDQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5547,10 +6209,16 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3395, 3622, 45},  // 6204 VMOVDQA64_ZMMu64_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 3394, 3625, 46},  // 6205 VMOVDQA64_ZMMu64_MASKmskw_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3391, 3628, 45},  // 6208 VMOVDQA64_XMMu64_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 3390, 3631, 46},  // 6209 VMOVDQA64_XMMu64_MASKmskw_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3393, 3634, 45},  // 6212 VMOVDQA64_YMMu64_MASKmskw_YMMu64_AVX512
+  {3, 3, 0, 12, 0, 3392, 3637, 46},  // 6213 VMOVDQA64_YMMu64_MASKmskw_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5561,6 +6229,13 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 2263, 3367, 45},  // 6224 VCVTPS2UQQ_XMMu64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2262, 3370, 56},  // 6225 VCVTPS2UQQ_XMMu64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2265, 3373, 45},  // 6226 VCVTPS2UQQ_YMMu64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2264, 3376, 56},  // 6227 VCVTPS2UQQ_YMMu64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2267, 3379, 45},  // 6228 VCVTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2267, 3644, 45},  // 6229 VCVTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2266, 3385, 56},  // 6230 VCVTPS2UQQ_ZMMu64_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5587,6 +6262,13 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 1955, 2850, 45},  // 6257 VADDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 1955, 3100, 45},  // 6258 VADDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 1954, 2854, 48},  // 6259 VADDPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 1949, 2814, 45},  // 6260 VADDPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 1948, 2858, 48},  // 6261 VADDPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 1951, 2862, 45},  // 6262 VADDPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 1950, 2866, 48},  // 6263 VADDPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5633,9 +6315,28 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 3683, 3647, 45},  // 6310 VPACKSSWB_XMMi8_MASKmskw_XMMi16_XMMi16_AVX512
+  {4, 3, 0, 12, 0, 3682, 3651, 46},  // 6311 VPACKSSWB_XMMi8_MASKmskw_XMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 3685, 3655, 45},  // 6312 VPACKSSWB_YMMi8_MASKmskw_YMMi16_YMMi16_AVX512
+  {4, 3, 0, 12, 0, 3684, 3659, 46},  // 6313 VPACKSSWB_YMMi8_MASKmskw_YMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 3689, 3663, 45},  // 6314 VPACKSSWB_ZMMi8_MASKmskw_ZMMi16_ZMMi16_AVX512
+  {4, 3, 0, 12, 0, 3688, 3667, 46},  // 6315 VPACKSSWB_ZMMi8_MASKmskw_ZMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 5974, 2814, 45},  // 6316 VXORPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5973, 2858, 48},  // 6317 VXORPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5976, 2862, 45},  // 6318 VXORPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 5975, 2866, 48},  // 6319 VXORPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5980, 2850, 45},  // 6320 VXORPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 5979, 2854, 48},  // 6321 VXORPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 2455, 2826, 45},  // 6325 VDIVPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 2455, 3011, 45},  // 6326 VDIVPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 2454, 2834, 48},  // 6327 VDIVPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 2449, 2715, 45},  // 6328 VDIVPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 2448, 2838, 48},  // 6329 VDIVPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 2451, 2842, 45},  // 6330 VDIVPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 2450, 2846, 48},  // 6331 VDIVPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5643,9 +6344,14 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3441, 2712, 0},  // 6339 VMOVHLPS_XMMf32_XMMf32_XMMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3529, 3228, 50},  // 6343 VMOVSS_XMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3525, 3331, 50},  // 6344 VMOVSS_MEMf32_MASKmskw_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3530, 2814, 49},  // 6345 VMOVSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3530, 3671, 49},  // 6346 VMOVSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5705,16 +6411,28 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5402, 2727, 45},  // 6406 VPSRLW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5401, 2731, 46},  // 6407 VPSRLW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5409, 2735, 45},  // 6410 VPSRLW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5408, 2739, 46},  // 6411 VPSRLW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5413, 2743, 45},  // 6414 VPSRLW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5412, 2747, 46},  // 6415 VPSRLW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5369, 3108, 45},  // 6418 VPSRLQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5368, 3112, 48},  // 6419 VPSRLQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5358, 3116, 45},  // 6422 VPSRLQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5357, 3120, 48},  // 6423 VPSRLQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5365, 3124, 45},  // 6426 VPSRLQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5364, 3128, 48},  // 6427 VPSRLQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5740,748 +6458,30 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 12, 0, 5920, 2888, 29},  // 6453 VUCOMISS_XMMf32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 5920, 2890, 29},  // 6454 VUCOMISS_XMMf32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 5919, 2892, 53},  // 6455 VUCOMISS_XMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3421, 3576, 45},  // 6462 VMOVDQU32_ZMMu32_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 3420, 3579, 46},  // 6463 VMOVDQU32_ZMMu32_MASKmskw_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3417, 3582, 45},  // 6466 VMOVDQU32_XMMu32_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 3416, 3585, 46},  // 6467 VMOVDQU32_XMMu32_MASKmskw_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3419, 3588, 45},  // 6470 VMOVDQU32_YMMu32_MASKmskw_YMMu32_AVX512
+  {3, 3, 0, 12, 0, 3418, 3591, 46},  // 6471 VMOVDQU32_YMMu32_MASKmskw_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
 };
 
-const zan_operand_s zan_operand_table[622] = {
+const zan_operand_s zan_operand_table[812] = {
   {0, 0, 0, 0, 0, 0, 0, 0, 0},
   {79, 2, 5, 45, 6, 5, 0, 0, 177u},  // REG0 st(0)
   {80, 1, 2, 45, 4, 5, 0, 1, 194u},  // REG1 X87
@@ -7104,9 +7104,199 @@ const zan_operand_s zan_operand_table[622] = {
   {80, 1, 2, 79, 4, 3, 0, 1, 229u},  // REG1 YMM_R
   {45, 1, 3, 20, 3, 3, 0, 0, 1u},  // MEM0 1
   {45, 1, 3, 79, 3, 3, 0, 0, 1u},  // MEM0 1
+  {80, 1, 2, 94, 4, 6, 0, 1, 90u},  // REG1 MASK1
+  {81, 1, 2, 20, 4, 18, 0, 1, 202u},  // REG2 XMM_N3
+  {82, 1, 2, 20, 4, 18, 0, 1, 196u},  // REG3 XMM_B3
+  {45, 1, 2, 91, 3, 18, 0, 0, 1u},  // MEM0 1
+  {81, 1, 2, 79, 4, 18, 0, 1, 224u},  // REG2 YMM_N3
+  {82, 1, 2, 79, 4, 18, 0, 1, 218u},  // REG3 YMM_B3
+  {81, 1, 2, 110, 4, 18, 0, 1, 241u},  // REG2 ZMM_N3
+  {82, 1, 2, 110, 4, 18, 0, 1, 238u},  // REG3 ZMM_B3
+  {80, 1, 2, 20, 4, 3, 0, 1, 196u},  // REG1 XMM_B3
+  {79, 1, 3, 8, 4, 16, 2, 1, 65u},  // REG0 GPR32_R
+  {45, 1, 2, 91, 3, 3, 0, 0, 1u},  // MEM0 1
+  {79, 1, 3, 55, 4, 17, 0, 1, 69u},  // REG0 GPR64_R
+  {79, 1, 3, 55, 4, 17, 2, 1, 69u},  // REG0 GPR64_R
+  {79, 1, 3, 20, 4, 7, 0, 1, 208u},  // REG0 XMM_R3
+  {80, 1, 2, 94, 4, 6, 1, 1, 90u},  // REG1 MASK1
+  {81, 1, 2, 20, 4, 8, 0, 1, 202u},  // REG2 XMM_N3
+  {82, 1, 2, 20, 4, 8, 0, 1, 196u},  // REG3 XMM_B3
+  {45, 1, 2, 91, 3, 8, 3, 0, 1u},  // MEM0 1
+  {79, 1, 3, 79, 4, 7, 0, 1, 230u},  // REG0 YMM_R3
+  {81, 1, 2, 79, 4, 8, 0, 1, 224u},  // REG2 YMM_N3
+  {82, 1, 2, 79, 4, 8, 0, 1, 218u},  // REG3 YMM_B3
+  {79, 1, 3, 107, 4, 7, 0, 1, 244u},  // REG0 ZMM_R3
+  {81, 1, 2, 108, 4, 8, 0, 1, 241u},  // REG2 ZMM_N3
+  {82, 1, 2, 108, 4, 8, 0, 1, 238u},  // REG3 ZMM_B3
+  {79, 1, 3, 20, 4, 3, 0, 1, 208u},  // REG0 XMM_R3
+  {80, 1, 2, 20, 4, 3, 0, 1, 202u},  // REG1 XMM_N3
+  {81, 1, 2, 20, 4, 3, 0, 1, 196u},  // REG2 XMM_B3
+  {79, 1, 3, 20, 4, 4, 0, 1, 208u},  // REG0 XMM_R3
+  {81, 1, 2, 20, 4, 4, 0, 1, 202u},  // REG2 XMM_N3
+  {82, 1, 2, 20, 4, 4, 0, 1, 196u},  // REG3 XMM_B3
+  {79, 1, 3, 20, 4, 4, 4, 1, 208u},  // REG0 XMM_R3
+  {45, 1, 2, 91, 3, 4, 0, 0, 1u},  // MEM0 1
+  {79, 1, 3, 20, 4, 14, 0, 1, 202u},  // REG0 XMM_N3
+  {81, 1, 2, 20, 4, 14, 0, 1, 196u},  // REG2 XMM_B3
+  {45, 1, 2, 91, 3, 14, 0, 0, 1u},  // MEM0 1
+  {79, 1, 3, 79, 4, 14, 0, 1, 224u},  // REG0 YMM_N3
+  {81, 1, 2, 79, 4, 14, 0, 1, 218u},  // REG2 YMM_B3
+  {79, 1, 3, 111, 4, 14, 0, 1, 241u},  // REG0 ZMM_N3
+  {81, 1, 2, 111, 4, 14, 0, 1, 238u},  // REG2 ZMM_B3
+  {79, 1, 3, 112, 4, 16, 0, 1, 241u},  // REG0 ZMM_N3
+  {81, 1, 2, 112, 4, 16, 0, 1, 238u},  // REG2 ZMM_B3
+  {45, 1, 2, 91, 3, 16, 3, 0, 1u},  // MEM0 1
+  {79, 1, 3, 20, 4, 16, 0, 1, 202u},  // REG0 XMM_N3
+  {81, 1, 2, 20, 4, 16, 0, 1, 196u},  // REG2 XMM_B3
+  {79, 1, 3, 79, 4, 16, 0, 1, 224u},  // REG0 YMM_N3
+  {81, 1, 2, 79, 4, 16, 0, 1, 218u},  // REG2 YMM_B3
+  {79, 1, 3, 108, 4, 8, 0, 1, 244u},  // REG0 ZMM_R3
+  {81, 1, 2, 96, 4, 3, 0, 1, 238u},  // REG2 ZMM_B3
+  {79, 1, 3, 108, 4, 8, 4, 1, 244u},  // REG0 ZMM_R3
+  {45, 1, 2, 91, 3, 3, 3, 0, 1u},  // MEM0 1
+  {79, 1, 3, 20, 4, 8, 0, 1, 208u},  // REG0 XMM_R3
+  {79, 1, 3, 79, 4, 8, 0, 1, 230u},  // REG0 YMM_R3
+  {81, 1, 2, 79, 4, 3, 0, 1, 218u},  // REG2 YMM_B3
+  {79, 1, 3, 79, 4, 3, 0, 1, 230u},  // REG0 YMM_R3
+  {81, 1, 2, 97, 4, 4, 0, 1, 238u},  // REG2 ZMM_B3
+  {79, 1, 3, 79, 4, 3, 4, 1, 230u},  // REG0 YMM_R3
+  {45, 1, 2, 91, 3, 4, 3, 0, 1u},  // MEM0 1
+  {81, 1, 2, 20, 4, 4, 0, 1, 196u},  // REG2 XMM_B3
+  {81, 1, 2, 79, 4, 4, 0, 1, 218u},  // REG2 YMM_B3
+  {81, 1, 2, 20, 4, 3, 0, 1, 202u},  // REG2 XMM_N3
+  {82, 1, 2, 20, 4, 3, 0, 1, 196u},  // REG3 XMM_B3
+  {79, 1, 3, 20, 4, 3, 4, 1, 208u},  // REG0 XMM_R3
+  {79, 1, 3, 97, 4, 4, 0, 1, 244u},  // REG0 ZMM_R3
+  {81, 1, 2, 97, 4, 4, 0, 1, 241u},  // REG2 ZMM_N3
+  {82, 1, 2, 97, 4, 4, 0, 1, 238u},  // REG3 ZMM_B3
+  {79, 1, 3, 97, 4, 4, 2, 1, 244u},  // REG0 ZMM_R3
+  {79, 1, 3, 79, 4, 4, 0, 1, 230u},  // REG0 YMM_R3
+  {81, 1, 2, 79, 4, 4, 0, 1, 224u},  // REG2 YMM_N3
+  {82, 1, 2, 79, 4, 4, 0, 1, 218u},  // REG3 YMM_B3
+  {79, 1, 3, 96, 4, 3, 0, 1, 244u},  // REG0 ZMM_R3
+  {81, 1, 2, 96, 4, 3, 0, 1, 241u},  // REG2 ZMM_N3
+  {82, 1, 2, 96, 4, 3, 0, 1, 238u},  // REG3 ZMM_B3
+  {81, 1, 2, 79, 4, 3, 0, 1, 224u},  // REG2 YMM_N3
+  {82, 1, 2, 79, 4, 3, 0, 1, 218u},  // REG3 YMM_B3
+  {80, 1, 2, 20, 4, 4, 0, 1, 196u},  // REG1 XMM_B3
+  {79, 1, 3, 8, 4, 16, 4, 1, 65u},  // REG0 GPR32_R
+  {79, 1, 3, 55, 4, 17, 4, 1, 69u},  // REG0 GPR64_R
+  {45, 1, 3, 91, 3, 3, 0, 0, 1u},  // MEM0 1
+  {79, 1, 2, 96, 4, 3, 0, 1, 244u},  // REG0 ZMM_R3
+  {79, 1, 2, 20, 4, 3, 0, 1, 208u},  // REG0 XMM_R3
+  {79, 1, 2, 79, 4, 3, 0, 1, 230u},  // REG0 YMM_R3
+  {79, 1, 3, 20, 4, 3, 2, 1, 208u},  // REG0 XMM_R3
+  {79, 1, 3, 97, 4, 4, 4, 1, 244u},  // REG0 ZMM_R3
+  {79, 1, 3, 20, 4, 17, 0, 1, 208u},  // REG0 XMM_R3
+  {79, 1, 3, 79, 4, 17, 0, 1, 230u},  // REG0 YMM_R3
+  {79, 1, 3, 113, 4, 17, 0, 1, 244u},  // REG0 ZMM_R3
+  {79, 1, 3, 113, 4, 17, 2, 1, 244u},  // REG0 ZMM_R3
+  {79, 1, 3, 96, 4, 3, 2, 1, 244u},  // REG0 ZMM_R3
+  {79, 1, 3, 20, 4, 16, 0, 1, 208u},  // REG0 XMM_R3
+  {45, 1, 2, 91, 3, 16, 0, 0, 1u},  // MEM0 1
+  {79, 1, 3, 20, 4, 18, 0, 1, 202u},  // REG0 XMM_N3
+  {80, 1, 2, 20, 4, 18, 0, 1, 196u},  // REG1 XMM_B3
+  {79, 1, 3, 79, 4, 18, 0, 1, 224u},  // REG0 YMM_N3
+  {80, 1, 2, 79, 4, 18, 0, 1, 218u},  // REG1 YMM_B3
+  {79, 1, 3, 110, 4, 18, 0, 1, 241u},  // REG0 ZMM_N3
+  {80, 1, 2, 110, 4, 18, 0, 1, 238u},  // REG1 ZMM_B3
+  {80, 1, 2, 20, 4, 4, 0, 1, 202u},  // REG1 XMM_N3
+  {81, 1, 2, 8, 4, 8, 0, 1, 64u},  // REG2 GPR32_B
+  {45, 1, 2, 91, 3, 8, 0, 0, 1u},  // MEM0 1
+  {81, 1, 2, 55, 4, 9, 0, 1, 68u},  // REG2 GPR64_B
+  {45, 1, 2, 91, 3, 9, 0, 0, 1u},  // MEM0 1
+  {79, 1, 3, 112, 4, 16, 0, 1, 244u},  // REG0 ZMM_R3
+  {81, 1, 2, 112, 4, 16, 0, 1, 241u},  // REG2 ZMM_N3
+  {82, 1, 2, 112, 4, 16, 0, 1, 238u},  // REG3 ZMM_B3
+  {81, 1, 2, 20, 4, 16, 0, 1, 202u},  // REG2 XMM_N3
+  {82, 1, 2, 20, 4, 16, 0, 1, 196u},  // REG3 XMM_B3
+  {79, 1, 3, 79, 4, 16, 0, 1, 230u},  // REG0 YMM_R3
+  {81, 1, 2, 79, 4, 16, 0, 1, 224u},  // REG2 YMM_N3
+  {82, 1, 2, 79, 4, 16, 0, 1, 218u},  // REG3 YMM_B3
+  {79, 1, 3, 20, 4, 4, 2, 1, 208u},  // REG0 XMM_R3
+  {79, 1, 3, 8, 4, 8, 0, 1, 65u},  // REG0 GPR32_R
+  {79, 1, 3, 8, 4, 8, 4, 1, 65u},  // REG0 GPR32_R
+  {79, 1, 3, 55, 4, 9, 0, 1, 69u},  // REG0 GPR64_R
+  {79, 1, 3, 55, 4, 9, 4, 1, 69u},  // REG0 GPR64_R
+  {79, 1, 3, 20, 4, 18, 0, 1, 208u},  // REG0 XMM_R3
+  {81, 1, 2, 20, 4, 18, 0, 1, 196u},  // REG2 XMM_B3
+  {79, 1, 3, 79, 4, 18, 0, 1, 230u},  // REG0 YMM_R3
+  {81, 1, 2, 79, 4, 18, 0, 1, 218u},  // REG2 YMM_B3
+  {79, 1, 3, 110, 4, 18, 0, 1, 244u},  // REG0 ZMM_R3
+  {81, 1, 2, 110, 4, 18, 0, 1, 238u},  // REG2 ZMM_B3
+  {79, 1, 3, 97, 4, 4, 0, 1, 238u},  // REG0 ZMM_B3
+  {81, 1, 2, 97, 4, 4, 0, 1, 244u},  // REG2 ZMM_R3
+  {45, 1, 3, 91, 3, 4, 0, 0, 1u},  // MEM0 1
+  {79, 1, 2, 94, 4, 6, 0, 1, 90u},  // REG0 MASK1
+  {80, 1, 2, 97, 4, 4, 0, 1, 244u},  // REG1 ZMM_R3
+  {79, 1, 3, 20, 4, 4, 0, 1, 196u},  // REG0 XMM_B3
+  {81, 1, 2, 20, 4, 4, 0, 1, 208u},  // REG2 XMM_R3
+  {80, 1, 2, 20, 4, 4, 0, 1, 208u},  // REG1 XMM_R3
+  {79, 1, 3, 79, 4, 4, 0, 1, 218u},  // REG0 YMM_B3
+  {81, 1, 2, 79, 4, 4, 0, 1, 230u},  // REG2 YMM_R3
+  {80, 1, 2, 79, 4, 4, 0, 1, 230u},  // REG1 YMM_R3
+  {79, 1, 3, 96, 4, 3, 4, 1, 244u},  // REG0 ZMM_R3
+  {45, 1, 2, 91, 3, 17, 0, 0, 1u},  // MEM0 1
+  {79, 1, 3, 113, 4, 17, 0, 1, 241u},  // REG0 ZMM_N3
+  {81, 1, 2, 113, 4, 17, 0, 1, 238u},  // REG2 ZMM_B3
+  {45, 1, 2, 91, 3, 17, 3, 0, 1u},  // MEM0 1
+  {79, 1, 3, 20, 4, 17, 0, 1, 202u},  // REG0 XMM_N3
+  {81, 1, 2, 20, 4, 17, 0, 1, 196u},  // REG2 XMM_B3
+  {79, 1, 3, 79, 4, 17, 0, 1, 224u},  // REG0 YMM_N3
+  {81, 1, 2, 79, 4, 17, 0, 1, 218u},  // REG2 YMM_B3
+  {79, 1, 3, 20, 4, 14, 0, 1, 208u},  // REG0 XMM_R3
+  {79, 1, 3, 79, 4, 14, 0, 1, 230u},  // REG0 YMM_R3
+  {79, 1, 3, 111, 4, 14, 0, 1, 244u},  // REG0 ZMM_R3
+  {79, 1, 3, 108, 4, 8, 2, 1, 244u},  // REG0 ZMM_R3
+  {81, 1, 2, 113, 4, 17, 0, 1, 241u},  // REG2 ZMM_N3
+  {82, 1, 2, 113, 4, 17, 0, 1, 238u},  // REG3 ZMM_B3
+  {81, 1, 2, 20, 4, 17, 0, 1, 202u},  // REG2 XMM_N3
+  {82, 1, 2, 20, 4, 17, 0, 1, 196u},  // REG3 XMM_B3
+  {81, 1, 2, 79, 4, 17, 0, 1, 224u},  // REG2 YMM_N3
+  {82, 1, 2, 79, 4, 17, 0, 1, 218u},  // REG3 YMM_B3
+  {79, 1, 3, 79, 4, 16, 2, 1, 230u},  // REG0 YMM_R3
+  {79, 1, 3, 79, 4, 16, 4, 1, 230u},  // REG0 YMM_R3
+  {81, 1, 2, 20, 4, 14, 0, 1, 202u},  // REG2 XMM_N3
+  {82, 1, 2, 20, 4, 14, 0, 1, 196u},  // REG3 XMM_B3
+  {81, 1, 2, 79, 4, 14, 0, 1, 224u},  // REG2 YMM_N3
+  {82, 1, 2, 79, 4, 14, 0, 1, 218u},  // REG3 YMM_B3
+  {81, 1, 2, 111, 4, 14, 0, 1, 241u},  // REG2 ZMM_N3
+  {82, 1, 2, 111, 4, 14, 0, 1, 238u},  // REG3 ZMM_B3
+  {79, 1, 3, 113, 4, 17, 4, 1, 244u},  // REG0 ZMM_R3
+  {79, 1, 3, 96, 4, 3, 0, 1, 238u},  // REG0 ZMM_B3
+  {81, 1, 2, 96, 4, 3, 0, 1, 244u},  // REG2 ZMM_R3
+  {80, 1, 2, 96, 4, 3, 0, 1, 244u},  // REG1 ZMM_R3
+  {79, 1, 3, 20, 4, 3, 0, 1, 196u},  // REG0 XMM_B3
+  {81, 1, 2, 20, 4, 3, 0, 1, 208u},  // REG2 XMM_R3
+  {80, 1, 2, 20, 4, 3, 0, 1, 208u},  // REG1 XMM_R3
+  {79, 1, 3, 79, 4, 3, 0, 1, 218u},  // REG0 YMM_B3
+  {81, 1, 2, 79, 4, 3, 0, 1, 230u},  // REG2 YMM_R3
+  {80, 1, 2, 79, 4, 3, 0, 1, 230u},  // REG1 YMM_R3
+  {79, 1, 2, 20, 4, 4, 0, 1, 208u},  // REG0 XMM_R3
+  {79, 1, 3, 112, 4, 16, 2, 1, 244u},  // REG0 ZMM_R3
+  {79, 1, 2, 97, 4, 4, 0, 1, 244u},  // REG0 ZMM_R3
+  {79, 1, 2, 79, 4, 4, 0, 1, 230u},  // REG0 YMM_R3
+  {79, 1, 3, 8, 4, 8, 2, 1, 65u},  // REG0 GPR32_R
+  {79, 1, 3, 55, 4, 9, 2, 1, 69u},  // REG0 GPR64_R
+  {82, 1, 2, 20, 4, 4, 0, 1, 208u},  // REG3 XMM_R3
+  {81, 1, 2, 108, 4, 8, 0, 1, 238u},  // REG2 ZMM_B3
+  {81, 1, 2, 20, 4, 8, 0, 1, 196u},  // REG2 XMM_B3
+  {81, 1, 2, 79, 4, 8, 0, 1, 218u},  // REG2 YMM_B3
+  {79, 1, 3, 112, 4, 16, 4, 1, 244u},  // REG0 ZMM_R3
+  {79, 1, 3, 20, 4, 10, 0, 1, 208u},  // REG0 XMM_R3
+  {81, 1, 2, 20, 4, 7, 0, 1, 202u},  // REG2 XMM_N3
+  {82, 1, 2, 20, 4, 7, 0, 1, 196u},  // REG3 XMM_B3
+  {45, 1, 2, 91, 3, 7, 0, 0, 1u},  // MEM0 1
+  {79, 1, 3, 79, 4, 10, 0, 1, 230u},  // REG0 YMM_R3
+  {81, 1, 2, 79, 4, 7, 0, 1, 224u},  // REG2 YMM_N3
+  {82, 1, 2, 79, 4, 7, 0, 1, 218u},  // REG3 YMM_B3
+  {79, 1, 3, 106, 4, 10, 0, 1, 244u},  // REG0 ZMM_R3
+  {81, 1, 2, 107, 4, 7, 0, 1, 241u},  // REG2 ZMM_N3
+  {82, 1, 2, 107, 4, 7, 0, 1, 238u},  // REG3 ZMM_B3
+  {82, 1, 2, 20, 4, 3, 0, 1, 208u},  // REG3 XMM_R3
 };
 
-const uint16_t zan_operand_index_list[2652] = {
+const uint16_t zan_operand_index_list[3675] = {
   1, 2, 3, 4, 5, 6, 7, 5, 8, 9, 10, 11, 12, 13, 9, 14,
   15, 14, 16, 17, 18, 17, 19, 20, 21, 22, 23, 21, 24, 25, 26, 22,
   27, 26, 24, 25, 21, 22, 27, 21, 24, 20, 28, 24, 23, 29, 30, 25,
@@ -7272,10 +7462,74 @@ const uint16_t zan_operand_index_list[2652] = {
   535, 174, 166, 461, 170, 461, 169, 615, 571, 85, 616, 594, 85, 617, 572, 85,
   618, 619, 85, 507, 435, 201, 507, 435, 436, 508, 438, 439, 508, 438, 440, 398,
   526, 85, 398, 578, 85, 399, 520, 406, 620, 602, 594, 621, 604, 619, 414, 574,
-  441, 517, 43, 441, 517, 536, 443, 519, 537, 443, 519, 538,
+  441, 517, 43, 441, 517, 536, 443, 519, 537, 443, 519, 538, 475, 622, 623, 624,
+  475, 622, 623, 625, 475, 622, 626, 627, 475, 622, 626, 625, 475, 622, 628, 629,
+  475, 622, 628, 625, 302, 630, 631, 630, 302, 632, 633, 630, 634, 630, 633, 632,
+  635, 636, 637, 638, 635, 636, 637, 639, 640, 636, 641, 642, 640, 636, 641, 639,
+  643, 636, 644, 645, 643, 636, 644, 639, 646, 647, 648, 649, 636, 650, 651, 652,
+  636, 650, 651, 649, 636, 650, 653, 654, 636, 655, 85, 654, 636, 656, 85, 657,
+  636, 658, 85, 657, 636, 656, 85, 659, 636, 660, 85, 659, 636, 656, 85, 661,
+  636, 662, 85, 661, 636, 663, 85, 664, 636, 665, 85, 664, 636, 663, 85, 666,
+  636, 667, 85, 666, 636, 663, 85, 668, 636, 669, 670, 636, 669, 668, 636, 671,
+  672, 636, 648, 672, 636, 671, 673, 636, 674, 673, 636, 671, 675, 636, 676, 677,
+  636, 676, 675, 636, 678, 646, 636, 679, 646, 636, 678, 646, 636, 680, 646, 636,
+  681, 682, 683, 636, 681, 682, 646, 636, 681, 632, 684, 636, 685, 686, 687, 636,
+  685, 686, 684, 636, 685, 678, 649, 636, 650, 678, 688, 636, 689, 690, 688, 636,
+  689, 678, 691, 636, 692, 693, 691, 636, 692, 671, 646, 636, 681, 671, 675, 636,
+  694, 695, 675, 636, 694, 671, 302, 696, 697, 696, 302, 653, 633, 696, 698, 696,
+  633, 653, 699, 700, 699, 701, 699, 702, 646, 630, 703, 630, 646, 632, 684, 636,
+  676, 704, 636, 676, 684, 636, 678, 649, 636, 679, 649, 636, 678, 688, 636, 680,
+  688, 636, 678, 705, 636, 679, 705, 636, 678, 706, 636, 680, 706, 636, 678, 707,
+  636, 676, 708, 636, 676, 707, 636, 678, 709, 636, 692, 693, 710, 173, 710, 711,
+  712, 713, 85, 712, 625, 85, 714, 715, 85, 714, 625, 85, 716, 717, 85, 716,
+  625, 85, 631, 696, 634, 696, 649, 718, 719, 649, 718, 720, 649, 718, 721, 652,
+  718, 721, 649, 718, 722, 723, 636, 724, 725, 723, 636, 724, 663, 710, 636, 726,
+  727, 710, 636, 726, 663, 728, 636, 729, 730, 728, 636, 729, 663, 649, 696, 731,
+  696, 649, 653, 704, 636, 685, 686, 732, 696, 733, 696, 732, 653, 734, 696, 735,
+  696, 734, 653, 697, 630, 698, 630, 736, 636, 737, 736, 636, 625, 738, 636, 739,
+  738, 636, 625, 740, 636, 741, 740, 636, 625, 684, 636, 653, 742, 636, 743, 744,
+  745, 746, 649, 636, 653, 747, 636, 748, 744, 745, 749, 688, 636, 653, 750, 636,
+  751, 744, 745, 752, 475, 622, 724, 725, 475, 622, 724, 663, 475, 622, 726, 727,
+  475, 622, 726, 663, 475, 622, 729, 730, 475, 622, 729, 663, 753, 636, 692, 693,
+  705, 324, 705, 754, 755, 636, 756, 85, 755, 636, 757, 85, 758, 636, 759, 85,
+  758, 636, 757, 85, 760, 636, 761, 85, 760, 636, 757, 85, 762, 636, 655, 85,
+  762, 636, 656, 85, 763, 636, 658, 85, 763, 636, 656, 85, 764, 636, 660, 85,
+  764, 636, 656, 85, 765, 636, 669, 732, 630, 733, 630, 732, 632, 734, 630, 735,
+  630, 734, 632, 707, 636, 766, 767, 707, 636, 766, 757, 705, 636, 768, 769, 705,
+  636, 768, 757, 706, 636, 770, 771, 706, 636, 770, 757, 475, 622, 644, 645, 475,
+  622, 644, 639, 475, 622, 637, 638, 475, 622, 637, 639, 475, 622, 641, 642, 475,
+  622, 641, 639, 691, 636, 669, 691, 636, 632, 646, 636, 648, 646, 636, 632, 675,
+  636, 674, 675, 636, 632, 684, 636, 674, 687, 636, 674, 684, 636, 671, 649, 636,
+  648, 649, 636, 671, 688, 636, 648, 688, 636, 671, 728, 636, 676, 772, 636, 676,
+  728, 636, 678, 710, 636, 679, 710, 636, 678, 710, 636, 680, 773, 636, 676, 475,
+  622, 774, 775, 475, 622, 774, 656, 475, 622, 776, 777, 475, 622, 776, 656, 475,
+  622, 778, 779, 475, 622, 778, 656, 703, 636, 681, 682, 780, 636, 676, 753, 636,
+  669, 691, 636, 671, 646, 636, 671, 675, 636, 671, 781, 636, 782, 699, 745, 783,
+  784, 636, 785, 699, 745, 786, 787, 636, 788, 699, 745, 789, 731, 636, 650, 651,
+  649, 718, 653, 744, 790, 646, 647, 719, 683, 647, 719, 646, 647, 720, 646, 647,
+  721, 683, 647, 721, 646, 647, 722, 705, 636, 648, 705, 636, 671, 706, 636, 648,
+  706, 636, 671, 707, 636, 674, 708, 636, 674, 707, 636, 671, 646, 647, 632, 649,
+  636, 681, 682, 731, 636, 681, 682, 649, 636, 681, 632, 762, 636, 655, 762, 636,
+  656, 763, 636, 658, 763, 636, 656, 764, 636, 660, 764, 636, 656, 723, 636, 669,
+  791, 636, 669, 723, 636, 671, 710, 636, 648, 710, 636, 671, 728, 636, 674, 728,
+  636, 671, 646, 636, 650, 651, 683, 636, 650, 651, 646, 636, 650, 653, 736, 636,
+  623, 624, 736, 636, 623, 625, 738, 636, 626, 627, 738, 636, 626, 625, 740, 636,
+  628, 629, 740, 636, 628, 625, 744, 792, 744, 793, 762, 636, 774, 775, 762, 636,
+  774, 656, 763, 636, 776, 777, 763, 636, 776, 656, 764, 636, 778, 779, 764, 636,
+  778, 656, 723, 636, 662, 85, 723, 636, 663, 85, 710, 636, 665, 85, 710, 636,
+  663, 85, 728, 636, 667, 85, 728, 636, 663, 85, 794, 630, 795, 630, 736, 636,
+  774, 775, 736, 636, 774, 656, 738, 636, 776, 777, 738, 636, 776, 656, 740, 636,
+  778, 779, 740, 636, 778, 656, 646, 636, 759, 646, 636, 757, 646, 636, 761, 675,
+  636, 756, 677, 636, 756, 675, 636, 757, 723, 636, 662, 723, 636, 711, 710, 636,
+  665, 710, 636, 711, 728, 636, 667, 728, 636, 711, 747, 636, 650, 796, 691, 636,
+  797, 753, 636, 797, 691, 636, 639, 646, 636, 798, 646, 636, 639, 675, 636, 799,
+  675, 636, 639, 800, 636, 669, 707, 636, 756, 707, 636, 754, 705, 636, 759, 705,
+  636, 754, 706, 636, 761, 706, 636, 754, 794, 696, 795, 696, 780, 636, 674, 801,
+  636, 802, 803, 801, 636, 802, 804, 805, 636, 806, 807, 805, 636, 806, 804, 808,
+  636, 809, 810, 808, 636, 809, 804, 784, 636, 681, 811,
 };
 
-const uint64_t zan_attribute_table[45][2] = {
+const uint64_t zan_attribute_table[60][2] = {
   {0x0ull, 0x0ull},
   {0x0ull, 0x20ull},
   {0x1000000000ull, 0x4ull},
@@ -7321,9 +7575,24 @@ const uint64_t zan_attribute_table[45][2] = {
   {0x20000000008ull, 0x0ull},
   {0x20000000000ull, 0x20ull},
   {0x4000000000ull, 0x0ull},
+  {0x2000000000000ull, 0x0ull},
+  {0x2000000000040ull, 0x0ull},
+  {0x400ull, 0x80ull},
+  {0x2000000000024ull, 0x0ull},
+  {0x2000000000000ull, 0x80ull},
+  {0x2000000200000ull, 0x80ull},
+  {0x800ull, 0x80ull},
+  {0x40ull, 0x0ull},
+  {0x200000ull, 0x80ull},
+  {0x80ull, 0x0ull},
+  {0x80ull, 0x80ull},
+  {0x2000000010004ull, 0x0ull},
+  {0x200000ull, 0x0ull},
+  {0x2000000080000ull, 0x0ull},
+  {0x4000000ull, 0x0ull},
 };
 
-const unsigned zan_attribute_table_rows = 45;
+const unsigned zan_attribute_table_rows = 60;
 
 const zan_xtype_row zan_xtype_info[21] = {
   {0, 0},

@@ -100,6 +100,32 @@ class Form:
         return len(set(rows)) == len(rows) and all(r < self.rows for r in rows)
 
 
+def _primes():
+    p = 2
+    while True:
+        if all(p % q for q in range(2, int(p ** 0.5) + 1)):
+            yield p
+        p += 1
+
+
+def bucket_form(keys):
+    """Row function of a hashed bucket finder of 2, 3 or 4 keys: the first pair (p, c), p over the
+    primes upward and c = 3 .. p + 2 for each p, under which ((c x key) mod p) AND (n - 1) for two
+    or four keys, or ((c x key) mod p) mod 3 for three, puts the keys into n different rows. A
+    larger c would repeat the rows of c - p. Buckets of other sizes take the general search."""
+    n = len(keys)
+    if n not in (2, 3, 4):
+        return search(keys)
+    for p in _primes():
+        if p > 1000:
+            break
+        for c in range(3, p + 3):
+            f = Form("modmod", c, p, 3) if n == 3 else Form("modmask", c, p, n - 1)
+            if f.rows == n and f.places(keys):
+                return f
+    return search(keys)
+
+
 def search(keys):
     """A row function that gives each key its own row, smallest table first; small key sets try the
     modular forms, larger ones the multiplicative form over a growing row count."""
