@@ -13457,6 +13457,6000 @@ uint32_t zan_find_evex_0f_op79(const zan_decoded_inst_s* d) {
   return zan_find_evex_0f_op79_buckets[zan_bucket_of(zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d), 720)].finder(d);
 }
 
+uint32_t zan_find_evex_0f_op7a(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[148] = {
+      {92578, 5269}, {0, 0}, {51650, 5355}, {117219, 5357}, {10722, 5419}, {51586, 4828}, {117155, 4823}, {10658, 4353},
+      {76227, 5425}, {0, 0}, {0, 0}, {18883, 5353}, {0, 0}, {84418, 5358}, {18819, 4826}, {43490, 5421},
+      {84354, 4824}, {0, 0}, {43426, 4355}, {27010, 5272}, {0, 0}, {0, 0}, {51651, 5355}, {0, 0},
+      {10723, 5424}, {51587, 4828}, {76258, 5423}, {10659, 4358}, {0, 0}, {76194, 4357}, {59778, 5274}, {0, 0},
+      {18850, 4825}, {84419, 5358}, {0, 0}, {43491, 5424}, {84355, 4824}, {0, 0}, {43427, 4358}, {27011, 5272},
+      {0, 0}, {92546, 5270}, {0, 0}, {51618, 4827}, {27106, 4815}, {10690, 5420}, {76259, 5424}, {0, 0},
+      {10626, 4354}, {76195, 4358}, {59779, 5274}, {0, 0}, {18851, 4823}, {0, 0}, {84386, 4822}, {59874, 4817},
+      {43458, 5422}, {109027, 5424}, {0, 0}, {43394, 4356}, {108963, 4358}, {92547, 5270}, {0, 0}, {51619, 4823},
+      {27107, 4820}, {10691, 5420}, {92642, 4819}, {76226, 5425}, {10627, 4354}, {0, 0}, {76162, 4359}, {0, 0},
+      {0, 0}, {18818, 4826}, {84387, 4823}, {59875, 4820}, {43459, 5422}, {0, 0}, {0, 0}, {43395, 4356},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {27074, 4816}, {92643, 4820}, {0, 0},
+      {0, 0}, {0, 0}, {76163, 4359}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+      {59842, 4818}, {125411, 4820}, {18914, 5352}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+      {0, 0}, {27075, 4816}, {0, 0}, {92610, 4821}, {0, 0}, {51682, 5354}, {0, 0}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {59843, 4818}, {0, 0}, {18915, 5357}, {0, 0},
+      {84450, 5356}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {27042, 5271}, {92611, 4821},
+      {0, 0}, {51683, 5357}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+      {0, 0}, {59810, 5273}, {0, 0}, {18882, 5353}, {84451, 5357}, {0, 0}, {0, 0}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((20ull * key) % 227ull) % 148ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b0(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 742498ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b2(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4106};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 745315ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b3(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{85827, 4977}, {1002851, 4103}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b5(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1133826, 5326}, {938018, 3864}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b6(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3865};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 417634ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b7(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 675170ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b8(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 154786ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b9(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1396386, 4975}, {85539, 4973}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b10(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1004770ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b13(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 999458ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b14(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4105};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 479074ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b15(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5326};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 85251ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b16(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 216226ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b17(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 739427ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b18(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 417058ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b19(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1658658, 4978}, {347811, 4975}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b20(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3867};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 674594ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b21(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5327};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1395810ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b22(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 411746ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b24(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3866};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 414563ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b25(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1658370, 4978}, {220962, 4107}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b27(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{478498, 4104}, {1001699, 4103}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b29(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4978};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 610083ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b30(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 218467ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b31(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1658082, 5329}, {347235, 5330}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b32(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{674018, 3863}, {476003, 4106}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b33(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 153634ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b35(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1003618, 4102}, {609795, 4978}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b36(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{148322, 3865}, {1006435, 4106}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b38(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 220386ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b41(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{609507, 5330}, {215074, 4104}, {678754, 3865}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b42(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 936290ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b43(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 415906ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b48(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{482658, 4102}, {147746, 3864}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b49(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4105};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 740194ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b51(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{477346, 4104}, {871779, 5330}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b52(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{85730, 4972}, {1000547, 4103}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b53(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 678178ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b54(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3867};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 935714ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b55(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1134339, 4973}, {217315, 4103}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b56(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 672866ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b57(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5330};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 871491ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b58(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3866};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 675683ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b60(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4107};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 482082ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b61(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 739618ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b62(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 219234ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b63(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4974};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 348002ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b65(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{85154, 5326}, {479587, 4103}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b66(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 935138ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b67(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{414754, 3864}, {1133763, 5330}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b69(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{347714, 4974}, {151906, 3863}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b71(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4977};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1396323ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b72(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 481506ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b75(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{476194, 4104}, {347426, 5328}, {939874, 3865}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 11ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b77(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 677026ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b78(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{213346, 4102}, {1396035, 5330}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b79(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{609986, 4976}, {216163, 4103}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b80(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1006626ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b81(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5328};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 347138ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b82(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{743778, 4102}, {1658595, 4977}, {151330, 3867}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 7ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b83(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4105};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1001314ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b84(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5328};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1395747ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b86(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 738466ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b88(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 939298ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b89(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 478435ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b91(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{609410, 5331}, {933986, 3863}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b92(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4977};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1920867ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b93(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3866};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 936803ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b94(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{150754, 3863}, {743202, 4107}, {1658019, 5331}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 7ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b96(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{480354, 4102}, {1000738, 4104}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b98(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1920579, 4977}, {483171, 4106}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b99(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 740707ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b102(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 675874ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b103(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3865};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 155490ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b104(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 413026ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b105(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4973};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1134242ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b107(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 742626ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b110(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 737314ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b111(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4105};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 216930ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b112(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 938146ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b114(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 477283ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b115(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{1396514, 4975}, {85667, 4973}, {154914, 3864}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 7ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b116(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3867};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 412450ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b117(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1004898, 4102}, {1133666, 5325}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b118(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 149602ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b120(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{999586, 4104}, {152419, 3866}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b121(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4975};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1396226ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b123(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 216354ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b124(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 739555ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b125(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4975};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 347939ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b127(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5327};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1395938ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b128(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{411874, 3863}, {85091, 5330}, {213859, 4106}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((6ull * key) % 7ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b129(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4107};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1004322ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b131(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{741474, 4102}, {1658498, 4978}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b132(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4975};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 347651ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b133(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4106};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 744291ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b134(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1001827ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b136(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 936994ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b137(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3865};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 416610ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b138(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1658210, 5329}, {347363, 5330}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b139(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{153762, 3864}, {674146, 3863}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b141(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1003746ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b142(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4978};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 609923ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b144(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{220514, 4102}, {1657922, 5329}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b145(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4105};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 478050ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b148(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{215202, 4104}, {738403, 4103}, {609635, 5330}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b149(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 416034ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b151(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3867};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 673570ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b153(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 410722ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b154(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5330};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 609347ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b155(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3866};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 413539ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b156(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4107};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 219938ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b157(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 941154ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b158(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{477474, 4104}, {1000675, 4103}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b159(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4972};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 85858ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b161(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 217443ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b163(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 672994ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b164(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{152610, 3864}, {871619, 5330}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b165(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4972};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 85570ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b166(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1002594ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b167(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4106};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1005411ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b168(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4977};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1134179ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b169(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 219362ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b171(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5326};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 85282ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b172(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{214050, 4104}, {677730, 3865}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 11ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b173(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 935266ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b174(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{414882, 3864}, {1133891, 5330}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b175(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4974};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 347842ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b177(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{744482, 4104}, {84994, 5326}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b178(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4977};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1396451ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b179(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 481634ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b180(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{739170, 4105}, {1133603, 5326}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b182(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 476322ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b183(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 999523ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b184(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 677154ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b185(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{934690, 3867}, {610114, 4976}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 5ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b186(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 216291ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b187(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1006754, 4104}, {671842, 3863}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b188(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{347266, 5328}, {1658723, 4977}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b189(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3866};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 674659ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b190(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5328};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1395875ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b191(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4107};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 481058ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b192(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{738594, 4104}, {609826, 4978}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b193(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 218210ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b194(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4977};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1658435ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b195(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4106};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 221027ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b196(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 478563ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b198(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{413730, 3864}, {609538, 5331}, {934114, 3863}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b200(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5331};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1658147ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b201(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 150882ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b203(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 480482ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b204(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4977};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1920707ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b206(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{938850, 3865}, {1657859, 5331}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b207(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 475170ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b208(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 676002ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b210(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 215139ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b211(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1005602ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b212(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4973};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1134370ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b213(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{150306, 3867}, {742754, 4102}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b214(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4105};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1000290ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b217(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 737442ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b218(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4973};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1134082ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b219(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 938274ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b220(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 477411ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b222(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4973};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 85795ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b224(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1133794, 5325}, {935779, 3866}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b225(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{149730, 3863}, {742178, 4107}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b227(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 999714ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b228(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{479330, 4102}, {85507, 4973}, {1396354, 4975}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b229(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4106};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 482147ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b231(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 739683ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b233(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 674850ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b234(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{1396066, 5327}, {85219, 5330}, {154466, 3865}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 7ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b235(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 412002ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b238(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{1658626, 4978}, {741602, 4102}, {347779, 4975}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b240(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5327};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1395778ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b242(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4105};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 215906ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b243(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 937122ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b244(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5330};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 347491ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b245(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 476259ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b246(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 153890ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b247(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3867};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 411426ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b248(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1003874, 4102}, {610051, 4978}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b249(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{148578, 3863}, {1006691, 4103}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b250(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1658050, 5329}, {347203, 5330}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b251(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3866};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 151395ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b252(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3867};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 941858ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b254(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{679010, 3863}, {215330, 4104}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 11ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b255(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 738531ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b260(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{410850, 3863}, {609475, 5330}, {1003298, 4107}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b262(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 740450ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b264(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{743267, 4106}, {941282, 3863}, {872035, 4977}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 7ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b265(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1000803ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b267(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 935970ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b268(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3865};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 415586ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b270(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{673122, 3863}, {152738, 3864}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b271(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5330};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 871747ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b272(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{85698, 4972}, {1002722, 4102}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b273(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 482338ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b275(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{219490, 4102}, {1134307, 4977}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b276(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4105};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 477026ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b279(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{214178, 4104}, {737379, 4103}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b281(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{415010, 3864}, {1007458, 4105}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b282(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{347970, 4974}, {672546, 3867}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b283(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 744610ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b284(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{409698, 3863}, {85122, 5326}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b285(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4977};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1396579ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b286(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3866};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 412515ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b287(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{218914, 4107}, {1133731, 5326}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b288(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4975};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 347682ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b289(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{476450, 4104}, {940130, 3863}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 11ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b290(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 999651ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b291(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4977};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1396291ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b293(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1006882, 4104}, {216419, 4103}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b294(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{671970, 3863}, {347394, 5328}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 5ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b295(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 151586ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b297(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1001570, 4102}, {1396003, 5328}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b298(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{609954, 4978}, {1004387, 4106}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b300(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 218338ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b301(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4977};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1658563ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b303(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{213026, 4104}, {676706, 3865}, {1395715, 5328}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 11ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b304(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 934242ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b305(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 413858ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b308(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 743458ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b310(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{609378, 5329}, {480610, 4102}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b311(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{738146, 4105}, {1920835, 4977}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b313(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{475298, 4104}, {1657987, 5331}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b315(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 676130ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b317(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 215267ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b318(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1005730ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b320(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3866};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 673635ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b322(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4107};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 480034ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b323(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 737570ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b324(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1134210, 4973}, {217186, 4102}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b326(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4106};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 220003ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b327(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 477539ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b329(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 412706ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b331(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5325};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1133922ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b332(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 149858ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b334(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 479458ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b335(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1396482, 4975}, {85635, 4973}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b337(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1133634, 5325}, {937826, 3865}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b340(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 674978ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b341(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{85347, 5330}, {214115, 4103}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b342(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1004578ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b344(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{149282, 3867}, {741730, 4102}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b345(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4975};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 347907ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b346(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 744547ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b347(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1395906, 5327}, {85059, 5330}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b348(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3867};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 679714ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b350(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{937250, 3864}, {416866, 3863}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b351(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4976};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1658466ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b352(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 476387ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b355(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3866};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 934755ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b356(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{148706, 3863}, {1006819, 4103}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b357(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{347331, 5330}, {1658178, 5329}, {741154, 4107}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b359(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 478306ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b360(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4106};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 481123ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b361(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{679138, 3863}, {609891, 4977}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b362(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 738659ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b363(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5331};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1657890ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b364(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 673826ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b365(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3865};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 153442ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b366(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 410978ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b367(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5330};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 609603ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b369(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 740578ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b370(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 220194ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b371(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{941410, 3863}, {872163, 4977}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b373(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{214882, 4105}, {609315, 5331}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b374(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 936098ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b376(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 475235ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b377(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 152866ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b378(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{85826, 4972}, {410402, 3867}, {745314, 4105}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b379(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1002850ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b380(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{482466, 4104}, {147554, 3863}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b381(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1134435, 4977}, {1005667, 4103}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b382(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3866};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 150371ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b383(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3867};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 940834ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b385(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{214306, 4104}, {85538, 4973}, {677986, 3863}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 11ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b386(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 737507ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b387(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4977};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1134147ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b390(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 744738ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b391(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{85250, 5326}, {1002274, 4107}, {409826, 3863}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((6ull * key) % 11ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b393(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{739426, 4102}, {1133859, 5326}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b395(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{347810, 4975}, {742243, 4106}, {940258, 3863}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 7ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b396(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 999779ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b397(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4977};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1396419ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b399(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{934946, 3864}, {414562, 3865}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b400(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5326};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1133571ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b401(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 672098ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b402(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 151714ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b403(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1001698ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b404(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 481314ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b405(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4978};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 610082ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b406(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 218466ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b407(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5327};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 347234ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b408(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{476002, 4105}, {1658691, 4977}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b410(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{213154, 4104}, {1395843, 5328}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b411(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4978};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 609794ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b412(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1006434, 4105}, {413986, 3864}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b414(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{743586, 4104}, {1658403, 4978}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b417(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{609506, 5329}, {411491, 3866}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b418(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4107};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 217890ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b420(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{939106, 3863}, {475426, 4104}, {1658115, 5331}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 11ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b421(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3866};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 941923ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b424(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1005858, 4104}, {215395, 4103}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b426(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 150562ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b428(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1000546ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b429(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4106};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1003363ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b431(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{217314, 4102}, {1134338, 4973}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b434(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3865};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 675682ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b436(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{412834, 3864}, {1920099, 5330}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b439(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 742434ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b441(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{479586, 4102}, {85763, 4973}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b443(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1133762, 5325}, {482403, 4103}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b445(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3867};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 417570ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b446(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 675106ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b447(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{154722, 3863}, {1396322, 4974}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b448(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 214243ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b449(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1004706ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b451(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3866};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 672611ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b453(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{479010, 4107}, {744675, 4103}, {1396034, 5327}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 7ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b454(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5330};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 85187ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b455(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 216162ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b457(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1658594, 4976}, {416994, 3863}, {347747, 4977}, {218979, 4106}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((9ull * key) % 7ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b458(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 476515ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b460(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5328};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1395746ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b461(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 411682ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b463(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{148834, 3863}, {1006947, 4103}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b464(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5330};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 347459ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b465(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 478434ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b467(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 679266ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b468(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{936802, 3865}, {610019, 4977}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b470(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1658018, 5331}, {347171, 5328}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b471(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 673954ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b472(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 213091ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b473(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1003554ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b474(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4105};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 483170ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b475(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{740706, 4102}, {148258, 3867}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b476(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 220322ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b477(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 743523ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b478(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4977};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 872291ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b479(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3867};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 678690ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b480(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5331};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 609443ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b481(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 936226ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b482(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 415842ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b483(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 475363ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b484(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4977};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 872003ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b486(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 482594ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b487(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{147682, 3863}, {1005795, 4103}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b488(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4107};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 740130ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b490(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 477282ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b491(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{85666, 4973}, {480099, 4106}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b492(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 678114ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b493(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 737635ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b494(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4977};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1134275ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b495(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 672802ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b496(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3865};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 152418ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b497(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 409954ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b500(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 739554ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b501(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{219170, 4104}, {347938, 4975}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b502(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 940386ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b503(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5325};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 85090ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b504(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{213858, 4105}, {1396547, 4977}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b505(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 935074ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b506(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5326};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1133699ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b507(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4975};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 347650ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b508(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 151842ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b509(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4105};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 744290ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b510(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1001826, 4102}, {1396259, 4975}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b511(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 481442ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b512(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1004643ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b513(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3866};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 149347ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b514(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{939810, 3867}, {347362, 5327}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b516(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{676962, 3863}, {213282, 4104}, {1395971, 5328}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((6ull * key) % 11ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b517(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4978};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 609922ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b518(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3866};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 679779ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b520(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4978};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1658531ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b521(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 743714ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b522(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4107};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1001250ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b524(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{738402, 4102}, {609634, 5329}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b526(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{939234, 3863}, {741219, 4106}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b530(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{933922, 3864}, {609346, 5329}, {413538, 3865}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 5ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b532(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5330};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1657955ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b533(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 150690ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b534(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1000674ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b535(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 480290ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b537(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 217442ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b539(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 220259ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b541(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3867};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 155426ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b543(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{1005410, 4105}, {1920227, 5330}, {412962, 3864}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 7ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b544(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4972};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1134178ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b545(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 742562ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b548(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3866};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 410467ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b549(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 482531ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b550(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{216866, 4107}, {1133890, 5325}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b551(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 938082ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b552(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3866};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 940899ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b554(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{85603, 4977}, {1396450, 4974}, {154850, 3863}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 7ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b555(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1004834, 4104}, {214371, 4103}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b556(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5326};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1133602ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b557(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 149538ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b559(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{999522, 4102}, {744803, 4103}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b560(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5330};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 85315ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b561(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4106};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1002339ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b562(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 216290ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b564(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{1658722, 4976}, {417122, 3863}, {347875, 4977}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 7ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b565(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3865};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 674658ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b566(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1395874, 5328}, {85027, 5326}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b567(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 411810ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b570(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{741410, 4104}, {1658434, 4976}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b571(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4105};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 221026ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b572(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 478562ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b574(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{481379, 4103}, {610147, 4977}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b576(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{1658146, 5331}, {347299, 5328}, {416546, 3867}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 7ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b577(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 674082ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b578(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 153698ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b579(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 213219ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b580(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1003682, 4104}, {609859, 4977}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b582(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5331};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1657858ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b583(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 220450ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b584(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{477986, 4107}, {743651, 4103}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b586(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{215138, 4102}, {609571, 5331}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b588(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{415970, 3863}, {217955, 4106}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b589(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 475491ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b590(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4977};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 872131ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b592(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 410658ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b593(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5331};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 609283ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b594(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{147810, 3863}, {1005923, 4103}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b596(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{941090, 3864}, {477410, 4102}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 11ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b598(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{85794, 4973}, {678242, 3863}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b600(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3865};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 935778ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b601(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4977};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1134403ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b602(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 672930ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b604(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{85506, 4973}, {1002530, 4104}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b605(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4105};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 482146ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b606(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 739682ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b607(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{219298, 4104}, {1134115, 4973}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b608(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 742499ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b610(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5325};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 85218ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b611(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3867};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 677666ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b612(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 935202ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b613(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{414818, 3863}, {1133827, 5326}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b614(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{347778, 4975}, {417635, 3866}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b617(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{481570, 4104}, {1396387, 4975}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b618(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1004771ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b619(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4107};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 739106ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b620(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5327};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 347490ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b621(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 476258ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b622(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4106};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 479075ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b623(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 677090ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b624(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4978};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 610050ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b625(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1006690ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b626(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{671778, 3864}, {347202, 5327}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b627(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{151394, 3865}, {1658659, 4978}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b629(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5330};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1395811ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b631(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 738530ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b632(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 218146ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b633(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{939362, 3863}, {1658371, 4978}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b636(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{934050, 3864}, {609474, 5329}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 5ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b639(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{150818, 3864}, {1658083, 5330}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b640(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4105};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 743266ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b641(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1000802ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b642(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 480418ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b643(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1003619ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b644(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3866};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 148323ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b645(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3867};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 938786ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b646(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 220387ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b647(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 675938ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b649(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{678755, 3866}, {1920355, 5330}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b650(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4972};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1134306ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b652(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 742690ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b653(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4107};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1000226ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b655(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{737378, 4102}, {1920067, 5330}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b656(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 482659ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b657(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{938210, 3863}, {740195, 4106}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b660(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 154978ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b661(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1396578, 4974}, {85731, 4977}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b662(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3865};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 412514ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b663(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5326};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1133730ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b664(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 149666ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b665(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 999650ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b666(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 479266ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b667(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4974};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1396290ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b668(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 216418ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b670(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 219235ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b671(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4977};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 348003ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b672(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3867};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 154402ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b673(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1396002, 5328}, {85155, 5326}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b674(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{411938, 3864}, {1004386, 4105}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b676(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 741538ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b677(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1658562, 4976}, {347715, 4977}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b679(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5328};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1395714ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b680(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 481507ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b681(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4107};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 215842ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b682(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 937058ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b683(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{347427, 5328}, {939875, 3866}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b685(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 153826ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b686(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1003810, 4104}, {213347, 4103}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b687(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4977};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 609987ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b688(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 148514ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b689(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1657986, 5331}, {347139, 5328}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b690(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 743779ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b692(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4106};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1001315ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b693(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{215266, 4102}, {678946, 3864}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 11ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b695(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 416098ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b696(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3865};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 673634ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b697(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4977};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 872259ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b698(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 410786ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b699(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5331};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 609411ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b701(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 740386ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b702(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4105};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 220002ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b703(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{477538, 4102}, {941218, 3864}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 11ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b705(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 480355ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b707(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3867};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 415522ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b708(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 673058ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b709(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 152674ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b711(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{155491, 3866}, {1002658, 4104}, {85634, 4973}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b713(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4973};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1134243ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b714(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 219426ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b715(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{476962, 4107}, {742627, 4103}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b717(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{85346, 5325}, {214114, 4102}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b719(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{414946, 3863}, {216931, 4106}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b720(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4107};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1007394ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b721(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4975};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 347906ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b722(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 744546ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b723(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{1396515, 4975}, {85058, 5325}, {409634, 3864}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b725(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1133667, 5330}, {1004899, 4103}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b727(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{940066, 3864}, {476386, 4102}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 11ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b729(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{677218, 3863}, {1396227, 4975}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b731(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3865};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 934754ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b732(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1006818ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b733(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{347330, 5327}, {671906, 3864}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b735(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1001506ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b736(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{481122, 4105}, {1395939, 5330}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b737(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{609890, 4976}, {738658, 4102}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b738(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 218274ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b739(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 741475ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b740(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4978};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1658499ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b742(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3867};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 676642ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b743(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{934178, 3864}, {609602, 5329}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b744(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 413794ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b745(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3866};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 416611ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b746(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5330};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1658211ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b748(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 480546ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b749(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{609314, 5331}, {1003747, 4103}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b750(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4107};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 738082ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b752(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{220515, 4103}, {1657923, 5330}, {475234, 4102}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b754(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{676066, 3863}, {478051, 4106}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b756(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1005666ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b757(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4972};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1134434ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b758(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3865};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 150370ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b762(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{737506, 4102}, {1920195, 5330}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b763(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{217122, 4104}, {1134146, 4972}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b764(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 938338ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b767(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4977};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 85859ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b769(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5326};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1133858ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b770(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 149794ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b771(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4105};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 742242ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b772(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 999778ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b773(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{85571, 4977}, {1396418, 4974}, {479394, 4104}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b774(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1002595ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b775(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5326};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1133570ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b776(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3867};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 937762ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b777(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 219363ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b778(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 674914ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b779(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5326};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 85283ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b780(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3866};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 677731ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b783(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{1658690, 4976}, {741666, 4104}, {347843, 4977}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 5ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b785(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5328};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1395842ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b786(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5326};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 84995ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b787(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 481635ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b788(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{937186, 3863}, {739171, 4106}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b789(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{416802, 3864}, {1658402, 4978}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b791(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 153954ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b793(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3865};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 411490ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b794(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4977};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 610115ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b795(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 148642ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b796(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1658114, 5331}, {347267, 5328}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b797(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{478242, 4104}, {941922, 3865}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 11ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b799(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{679074, 3864}, {215394, 4102}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 11ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b800(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4978};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 609827ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b801(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 218211ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b804(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3867};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 153378ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b805(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1003362, 4105}, {410914, 3864}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b806(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5331};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 609539ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b807(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 740514ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b809(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 941346ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b811(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 480483ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b812(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4107};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 214818ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b813(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 936034ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b815(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3866};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 938851ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b816(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{152802, 3863}, {745250, 4107}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b817(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4973};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 85762ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b818(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1002786, 4104}, {482402, 4102}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b819(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 147490ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b820(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4973};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1134371ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b821(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 742755ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b822(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5330};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 871523ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b823(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4106};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1000291ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b824(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{214242, 4102}, {677922, 3864}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 11ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b826(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{415074, 3863}, {1134083, 4973}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b827(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3865};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 672610ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b828(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 744674ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b829(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{85186, 5325}, {409762, 3864}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 5ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b832(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{739362, 4104}, {1133795, 5330}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b833(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{218978, 4105}, {347746, 4974}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b834(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{940194, 3864}, {476514, 4102}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 11ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b836(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{479331, 4103}, {1396355, 4975}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b838(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3867};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 414498ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b839(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{1006946, 4102}, {347458, 5327}, {672034, 3864}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b840(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 151650ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b842(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{1396067, 5330}, {154467, 3866}, {1001634, 4104}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 7ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b843(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4976};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 610018ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b845(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 218402ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b846(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1658627, 4978}, {475938, 4107}, {347170, 5328}, {741603, 4103}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b848(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{213090, 4102}, {1395779, 5330}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b850(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{413922, 3863}, {215907, 4106}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b851(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4107};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1006370ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b853(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 743522ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b856(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{609442, 5331}, {1003875, 4103}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b858(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{475362, 4102}, {939042, 3864}, {1658051, 5330}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b860(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 676194ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b862(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4977};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1920611ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b863(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1005794ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b866(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1000482ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b867(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4105};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 480098ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b869(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{217250, 4104}, {1920323, 5330}, {737634, 4102}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b870(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1134274, 4972}, {740451, 4103}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b873(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3867};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 675618ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b875(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 412770ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b876(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3866};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 415587ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b879(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 479522ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b880(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{1396546, 4974}, {1002723, 4103}, {85699, 4977}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b882(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5326};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1133698ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b883(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 219491ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b885(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{675042, 3863}, {477027, 4106}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b886(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{154658, 3864}, {1396258, 4975}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b887(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1004642ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b889(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{149346, 3865}, {1007459, 4106}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b890(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4977};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 347971ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b892(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1395970, 5328}, {85123, 5326}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b894(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{679778, 3865}, {216098, 4104}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 11ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b895(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 937314ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b896(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{347683, 4975}, {1658530, 4978}, {416930, 3864}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 7ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b901(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 148770ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b902(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{741218, 4105}, {347395, 5328}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b904(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 478370ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b905(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1001571ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b906(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{679202, 3864}, {609955, 4978}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b907(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3867};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 936738ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b908(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1657954, 5329}, {218339, 4103}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b909(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 673890ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b911(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3866};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 676707ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b913(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4107};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 483106ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b914(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 740642ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b915(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 220258ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b918(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 480611ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b919(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{738147, 4106}, {936162, 3863}, {609379, 5330}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 7ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b920(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 415778ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b922(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 152930ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b924(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3865};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 410466ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b925(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 482530ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b926(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3864};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 147618ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b928(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{940898, 3865}, {477218, 4104}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 11ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b929(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5330};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 871651ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b930(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{85602, 4972}, {678050, 3864}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b931(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 214370ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b932(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 217187ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b933(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4973};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1134211ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b935(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{152354, 3867}, {744802, 4102}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b936(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{409890, 3864}, {1002338, 4105}, {85314, 5325}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b938(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 739490ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b939(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5330};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1133923ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b940(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{347874, 4974}, {940322, 3864}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b942(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{85026, 5326}, {479459, 4103}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b943(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{213794, 4107}, {1396483, 4975}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b944(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 935010ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b945(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5330};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1133635ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b946(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3866};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 937827ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b947(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{151778, 3863}, {744226, 4107}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b949(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1001762, 4104}, {481378, 4102}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b950(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4976};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 610146ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b952(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{347298, 5328}, {741731, 4103}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b955(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{213218, 4102}, {676898, 3864}, {1395907, 5330}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 11ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b956(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4976};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 609858ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b957(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {3863};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 414050ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b959(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4977};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1658467ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b960(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 743650ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b962(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5331};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 609570ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b963(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4104};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 738338ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b964(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4105};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 217954ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b965(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{939170, 3864}, {475490, 4102}, {1658179, 5330}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 13ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b967(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 478307ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b968(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5331};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 609282ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b969(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{413474, 3867}, {1920739, 4977}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b970(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4102};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1005922ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b971(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{150626, 3863}, {1657891, 5331}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b973(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1000610, 4104}, {153443, 3866}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b976(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1134402, 4972}, {217378, 4104}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b977(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4103};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 740579ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b981(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{412898, 3863}, {214883, 4106}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b982(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4107};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1005346ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_evex_0f_op7b_b983(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4973};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 1134114ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static const zan_bucket_entry zan_find_evex_0f_op7b_buckets[984] = {
+  {742498ull, zan_find_evex_0f_op7b_b0},
+  {0, zan_empty_finder},
+  {745315ull, zan_find_evex_0f_op7b_b2},
+  {85827ull, zan_find_evex_0f_op7b_b3},
+  {0, zan_empty_finder},
+  {938018ull, zan_find_evex_0f_op7b_b5},
+  {417634ull, zan_find_evex_0f_op7b_b6},
+  {675170ull, zan_find_evex_0f_op7b_b7},
+  {154786ull, zan_find_evex_0f_op7b_b8},
+  {85539ull, zan_find_evex_0f_op7b_b9},
+  {1004770ull, zan_find_evex_0f_op7b_b10},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {999458ull, zan_find_evex_0f_op7b_b13},
+  {479074ull, zan_find_evex_0f_op7b_b14},
+  {85251ull, zan_find_evex_0f_op7b_b15},
+  {216226ull, zan_find_evex_0f_op7b_b16},
+  {739427ull, zan_find_evex_0f_op7b_b17},
+  {417058ull, zan_find_evex_0f_op7b_b18},
+  {347811ull, zan_find_evex_0f_op7b_b19},
+  {674594ull, zan_find_evex_0f_op7b_b20},
+  {1395810ull, zan_find_evex_0f_op7b_b21},
+  {411746ull, zan_find_evex_0f_op7b_b22},
+  {0, zan_empty_finder},
+  {414563ull, zan_find_evex_0f_op7b_b24},
+  {220962ull, zan_find_evex_0f_op7b_b25},
+  {0, zan_empty_finder},
+  {478498ull, zan_find_evex_0f_op7b_b27},
+  {0, zan_empty_finder},
+  {610083ull, zan_find_evex_0f_op7b_b29},
+  {218467ull, zan_find_evex_0f_op7b_b30},
+  {347235ull, zan_find_evex_0f_op7b_b31},
+  {476003ull, zan_find_evex_0f_op7b_b32},
+  {153634ull, zan_find_evex_0f_op7b_b33},
+  {0, zan_empty_finder},
+  {609795ull, zan_find_evex_0f_op7b_b35},
+  {148322ull, zan_find_evex_0f_op7b_b36},
+  {0, zan_empty_finder},
+  {220386ull, zan_find_evex_0f_op7b_b38},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {215074ull, zan_find_evex_0f_op7b_b41},
+  {936290ull, zan_find_evex_0f_op7b_b42},
+  {415906ull, zan_find_evex_0f_op7b_b43},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {147746ull, zan_find_evex_0f_op7b_b48},
+  {740194ull, zan_find_evex_0f_op7b_b49},
+  {0, zan_empty_finder},
+  {477346ull, zan_find_evex_0f_op7b_b51},
+  {85730ull, zan_find_evex_0f_op7b_b52},
+  {678178ull, zan_find_evex_0f_op7b_b53},
+  {935714ull, zan_find_evex_0f_op7b_b54},
+  {217315ull, zan_find_evex_0f_op7b_b55},
+  {672866ull, zan_find_evex_0f_op7b_b56},
+  {871491ull, zan_find_evex_0f_op7b_b57},
+  {675683ull, zan_find_evex_0f_op7b_b58},
+  {0, zan_empty_finder},
+  {482082ull, zan_find_evex_0f_op7b_b60},
+  {739618ull, zan_find_evex_0f_op7b_b61},
+  {219234ull, zan_find_evex_0f_op7b_b62},
+  {348002ull, zan_find_evex_0f_op7b_b63},
+  {0, zan_empty_finder},
+  {85154ull, zan_find_evex_0f_op7b_b65},
+  {935138ull, zan_find_evex_0f_op7b_b66},
+  {414754ull, zan_find_evex_0f_op7b_b67},
+  {0, zan_empty_finder},
+  {151906ull, zan_find_evex_0f_op7b_b69},
+  {0, zan_empty_finder},
+  {1396323ull, zan_find_evex_0f_op7b_b71},
+  {481506ull, zan_find_evex_0f_op7b_b72},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {347426ull, zan_find_evex_0f_op7b_b75},
+  {0, zan_empty_finder},
+  {677026ull, zan_find_evex_0f_op7b_b77},
+  {213346ull, zan_find_evex_0f_op7b_b78},
+  {216163ull, zan_find_evex_0f_op7b_b79},
+  {1006626ull, zan_find_evex_0f_op7b_b80},
+  {347138ull, zan_find_evex_0f_op7b_b81},
+  {151330ull, zan_find_evex_0f_op7b_b82},
+  {1001314ull, zan_find_evex_0f_op7b_b83},
+  {1395747ull, zan_find_evex_0f_op7b_b84},
+  {0, zan_empty_finder},
+  {738466ull, zan_find_evex_0f_op7b_b86},
+  {0, zan_empty_finder},
+  {939298ull, zan_find_evex_0f_op7b_b88},
+  {478435ull, zan_find_evex_0f_op7b_b89},
+  {0, zan_empty_finder},
+  {609410ull, zan_find_evex_0f_op7b_b91},
+  {1920867ull, zan_find_evex_0f_op7b_b92},
+  {936803ull, zan_find_evex_0f_op7b_b93},
+  {150754ull, zan_find_evex_0f_op7b_b94},
+  {0, zan_empty_finder},
+  {480354ull, zan_find_evex_0f_op7b_b96},
+  {0, zan_empty_finder},
+  {483171ull, zan_find_evex_0f_op7b_b98},
+  {740707ull, zan_find_evex_0f_op7b_b99},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {675874ull, zan_find_evex_0f_op7b_b102},
+  {155490ull, zan_find_evex_0f_op7b_b103},
+  {413026ull, zan_find_evex_0f_op7b_b104},
+  {1134242ull, zan_find_evex_0f_op7b_b105},
+  {0, zan_empty_finder},
+  {742626ull, zan_find_evex_0f_op7b_b107},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {737314ull, zan_find_evex_0f_op7b_b110},
+  {216930ull, zan_find_evex_0f_op7b_b111},
+  {938146ull, zan_find_evex_0f_op7b_b112},
+  {0, zan_empty_finder},
+  {477283ull, zan_find_evex_0f_op7b_b114},
+  {85667ull, zan_find_evex_0f_op7b_b115},
+  {412450ull, zan_find_evex_0f_op7b_b116},
+  {1004898ull, zan_find_evex_0f_op7b_b117},
+  {149602ull, zan_find_evex_0f_op7b_b118},
+  {0, zan_empty_finder},
+  {152419ull, zan_find_evex_0f_op7b_b120},
+  {1396226ull, zan_find_evex_0f_op7b_b121},
+  {0, zan_empty_finder},
+  {216354ull, zan_find_evex_0f_op7b_b123},
+  {739555ull, zan_find_evex_0f_op7b_b124},
+  {347939ull, zan_find_evex_0f_op7b_b125},
+  {0, zan_empty_finder},
+  {1395938ull, zan_find_evex_0f_op7b_b127},
+  {85091ull, zan_find_evex_0f_op7b_b128},
+  {1004322ull, zan_find_evex_0f_op7b_b129},
+  {0, zan_empty_finder},
+  {741474ull, zan_find_evex_0f_op7b_b131},
+  {347651ull, zan_find_evex_0f_op7b_b132},
+  {744291ull, zan_find_evex_0f_op7b_b133},
+  {1001827ull, zan_find_evex_0f_op7b_b134},
+  {0, zan_empty_finder},
+  {936994ull, zan_find_evex_0f_op7b_b136},
+  {416610ull, zan_find_evex_0f_op7b_b137},
+  {347363ull, zan_find_evex_0f_op7b_b138},
+  {153762ull, zan_find_evex_0f_op7b_b139},
+  {0, zan_empty_finder},
+  {1003746ull, zan_find_evex_0f_op7b_b141},
+  {609923ull, zan_find_evex_0f_op7b_b142},
+  {0, zan_empty_finder},
+  {220514ull, zan_find_evex_0f_op7b_b144},
+  {478050ull, zan_find_evex_0f_op7b_b145},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {215202ull, zan_find_evex_0f_op7b_b148},
+  {416034ull, zan_find_evex_0f_op7b_b149},
+  {0, zan_empty_finder},
+  {673570ull, zan_find_evex_0f_op7b_b151},
+  {0, zan_empty_finder},
+  {410722ull, zan_find_evex_0f_op7b_b153},
+  {609347ull, zan_find_evex_0f_op7b_b154},
+  {413539ull, zan_find_evex_0f_op7b_b155},
+  {219938ull, zan_find_evex_0f_op7b_b156},
+  {941154ull, zan_find_evex_0f_op7b_b157},
+  {477474ull, zan_find_evex_0f_op7b_b158},
+  {85858ull, zan_find_evex_0f_op7b_b159},
+  {0, zan_empty_finder},
+  {217443ull, zan_find_evex_0f_op7b_b161},
+  {0, zan_empty_finder},
+  {672994ull, zan_find_evex_0f_op7b_b163},
+  {152610ull, zan_find_evex_0f_op7b_b164},
+  {85570ull, zan_find_evex_0f_op7b_b165},
+  {1002594ull, zan_find_evex_0f_op7b_b166},
+  {1005411ull, zan_find_evex_0f_op7b_b167},
+  {1134179ull, zan_find_evex_0f_op7b_b168},
+  {219362ull, zan_find_evex_0f_op7b_b169},
+  {0, zan_empty_finder},
+  {85282ull, zan_find_evex_0f_op7b_b171},
+  {214050ull, zan_find_evex_0f_op7b_b172},
+  {935266ull, zan_find_evex_0f_op7b_b173},
+  {414882ull, zan_find_evex_0f_op7b_b174},
+  {347842ull, zan_find_evex_0f_op7b_b175},
+  {0, zan_empty_finder},
+  {84994ull, zan_find_evex_0f_op7b_b177},
+  {1396451ull, zan_find_evex_0f_op7b_b178},
+  {481634ull, zan_find_evex_0f_op7b_b179},
+  {739170ull, zan_find_evex_0f_op7b_b180},
+  {0, zan_empty_finder},
+  {476322ull, zan_find_evex_0f_op7b_b182},
+  {999523ull, zan_find_evex_0f_op7b_b183},
+  {677154ull, zan_find_evex_0f_op7b_b184},
+  {610114ull, zan_find_evex_0f_op7b_b185},
+  {216291ull, zan_find_evex_0f_op7b_b186},
+  {671842ull, zan_find_evex_0f_op7b_b187},
+  {347266ull, zan_find_evex_0f_op7b_b188},
+  {674659ull, zan_find_evex_0f_op7b_b189},
+  {1395875ull, zan_find_evex_0f_op7b_b190},
+  {481058ull, zan_find_evex_0f_op7b_b191},
+  {609826ull, zan_find_evex_0f_op7b_b192},
+  {218210ull, zan_find_evex_0f_op7b_b193},
+  {1658435ull, zan_find_evex_0f_op7b_b194},
+  {221027ull, zan_find_evex_0f_op7b_b195},
+  {478563ull, zan_find_evex_0f_op7b_b196},
+  {0, zan_empty_finder},
+  {413730ull, zan_find_evex_0f_op7b_b198},
+  {0, zan_empty_finder},
+  {1658147ull, zan_find_evex_0f_op7b_b200},
+  {150882ull, zan_find_evex_0f_op7b_b201},
+  {0, zan_empty_finder},
+  {480482ull, zan_find_evex_0f_op7b_b203},
+  {1920707ull, zan_find_evex_0f_op7b_b204},
+  {0, zan_empty_finder},
+  {938850ull, zan_find_evex_0f_op7b_b206},
+  {475170ull, zan_find_evex_0f_op7b_b207},
+  {676002ull, zan_find_evex_0f_op7b_b208},
+  {0, zan_empty_finder},
+  {215139ull, zan_find_evex_0f_op7b_b210},
+  {1005602ull, zan_find_evex_0f_op7b_b211},
+  {1134370ull, zan_find_evex_0f_op7b_b212},
+  {150306ull, zan_find_evex_0f_op7b_b213},
+  {1000290ull, zan_find_evex_0f_op7b_b214},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {737442ull, zan_find_evex_0f_op7b_b217},
+  {1134082ull, zan_find_evex_0f_op7b_b218},
+  {938274ull, zan_find_evex_0f_op7b_b219},
+  {477411ull, zan_find_evex_0f_op7b_b220},
+  {0, zan_empty_finder},
+  {85795ull, zan_find_evex_0f_op7b_b222},
+  {0, zan_empty_finder},
+  {935779ull, zan_find_evex_0f_op7b_b224},
+  {149730ull, zan_find_evex_0f_op7b_b225},
+  {0, zan_empty_finder},
+  {999714ull, zan_find_evex_0f_op7b_b227},
+  {85507ull, zan_find_evex_0f_op7b_b228},
+  {482147ull, zan_find_evex_0f_op7b_b229},
+  {0, zan_empty_finder},
+  {739683ull, zan_find_evex_0f_op7b_b231},
+  {0, zan_empty_finder},
+  {674850ull, zan_find_evex_0f_op7b_b233},
+  {85219ull, zan_find_evex_0f_op7b_b234},
+  {412002ull, zan_find_evex_0f_op7b_b235},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {347779ull, zan_find_evex_0f_op7b_b238},
+  {0, zan_empty_finder},
+  {1395778ull, zan_find_evex_0f_op7b_b240},
+  {0, zan_empty_finder},
+  {215906ull, zan_find_evex_0f_op7b_b242},
+  {937122ull, zan_find_evex_0f_op7b_b243},
+  {347491ull, zan_find_evex_0f_op7b_b244},
+  {476259ull, zan_find_evex_0f_op7b_b245},
+  {153890ull, zan_find_evex_0f_op7b_b246},
+  {411426ull, zan_find_evex_0f_op7b_b247},
+  {610051ull, zan_find_evex_0f_op7b_b248},
+  {148578ull, zan_find_evex_0f_op7b_b249},
+  {347203ull, zan_find_evex_0f_op7b_b250},
+  {151395ull, zan_find_evex_0f_op7b_b251},
+  {941858ull, zan_find_evex_0f_op7b_b252},
+  {0, zan_empty_finder},
+  {215330ull, zan_find_evex_0f_op7b_b254},
+  {738531ull, zan_find_evex_0f_op7b_b255},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {410850ull, zan_find_evex_0f_op7b_b260},
+  {0, zan_empty_finder},
+  {740450ull, zan_find_evex_0f_op7b_b262},
+  {0, zan_empty_finder},
+  {743267ull, zan_find_evex_0f_op7b_b264},
+  {1000803ull, zan_find_evex_0f_op7b_b265},
+  {0, zan_empty_finder},
+  {935970ull, zan_find_evex_0f_op7b_b267},
+  {415586ull, zan_find_evex_0f_op7b_b268},
+  {0, zan_empty_finder},
+  {152738ull, zan_find_evex_0f_op7b_b270},
+  {871747ull, zan_find_evex_0f_op7b_b271},
+  {85698ull, zan_find_evex_0f_op7b_b272},
+  {482338ull, zan_find_evex_0f_op7b_b273},
+  {0, zan_empty_finder},
+  {219490ull, zan_find_evex_0f_op7b_b275},
+  {477026ull, zan_find_evex_0f_op7b_b276},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {214178ull, zan_find_evex_0f_op7b_b279},
+  {0, zan_empty_finder},
+  {415010ull, zan_find_evex_0f_op7b_b281},
+  {347970ull, zan_find_evex_0f_op7b_b282},
+  {744610ull, zan_find_evex_0f_op7b_b283},
+  {85122ull, zan_find_evex_0f_op7b_b284},
+  {1396579ull, zan_find_evex_0f_op7b_b285},
+  {412515ull, zan_find_evex_0f_op7b_b286},
+  {218914ull, zan_find_evex_0f_op7b_b287},
+  {347682ull, zan_find_evex_0f_op7b_b288},
+  {476450ull, zan_find_evex_0f_op7b_b289},
+  {999651ull, zan_find_evex_0f_op7b_b290},
+  {1396291ull, zan_find_evex_0f_op7b_b291},
+  {0, zan_empty_finder},
+  {216419ull, zan_find_evex_0f_op7b_b293},
+  {347394ull, zan_find_evex_0f_op7b_b294},
+  {151586ull, zan_find_evex_0f_op7b_b295},
+  {0, zan_empty_finder},
+  {1001570ull, zan_find_evex_0f_op7b_b297},
+  {609954ull, zan_find_evex_0f_op7b_b298},
+  {0, zan_empty_finder},
+  {218338ull, zan_find_evex_0f_op7b_b300},
+  {1658563ull, zan_find_evex_0f_op7b_b301},
+  {0, zan_empty_finder},
+  {213026ull, zan_find_evex_0f_op7b_b303},
+  {934242ull, zan_find_evex_0f_op7b_b304},
+  {413858ull, zan_find_evex_0f_op7b_b305},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {743458ull, zan_find_evex_0f_op7b_b308},
+  {0, zan_empty_finder},
+  {480610ull, zan_find_evex_0f_op7b_b310},
+  {738146ull, zan_find_evex_0f_op7b_b311},
+  {0, zan_empty_finder},
+  {475298ull, zan_find_evex_0f_op7b_b313},
+  {0, zan_empty_finder},
+  {676130ull, zan_find_evex_0f_op7b_b315},
+  {0, zan_empty_finder},
+  {215267ull, zan_find_evex_0f_op7b_b317},
+  {1005730ull, zan_find_evex_0f_op7b_b318},
+  {0, zan_empty_finder},
+  {673635ull, zan_find_evex_0f_op7b_b320},
+  {0, zan_empty_finder},
+  {480034ull, zan_find_evex_0f_op7b_b322},
+  {737570ull, zan_find_evex_0f_op7b_b323},
+  {217186ull, zan_find_evex_0f_op7b_b324},
+  {0, zan_empty_finder},
+  {220003ull, zan_find_evex_0f_op7b_b326},
+  {477539ull, zan_find_evex_0f_op7b_b327},
+  {0, zan_empty_finder},
+  {412706ull, zan_find_evex_0f_op7b_b329},
+  {0, zan_empty_finder},
+  {1133922ull, zan_find_evex_0f_op7b_b331},
+  {149858ull, zan_find_evex_0f_op7b_b332},
+  {0, zan_empty_finder},
+  {479458ull, zan_find_evex_0f_op7b_b334},
+  {85635ull, zan_find_evex_0f_op7b_b335},
+  {0, zan_empty_finder},
+  {937826ull, zan_find_evex_0f_op7b_b337},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {674978ull, zan_find_evex_0f_op7b_b340},
+  {85347ull, zan_find_evex_0f_op7b_b341},
+  {1004578ull, zan_find_evex_0f_op7b_b342},
+  {0, zan_empty_finder},
+  {149282ull, zan_find_evex_0f_op7b_b344},
+  {347907ull, zan_find_evex_0f_op7b_b345},
+  {744547ull, zan_find_evex_0f_op7b_b346},
+  {85059ull, zan_find_evex_0f_op7b_b347},
+  {679714ull, zan_find_evex_0f_op7b_b348},
+  {0, zan_empty_finder},
+  {416866ull, zan_find_evex_0f_op7b_b350},
+  {1658466ull, zan_find_evex_0f_op7b_b351},
+  {476387ull, zan_find_evex_0f_op7b_b352},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {934755ull, zan_find_evex_0f_op7b_b355},
+  {148706ull, zan_find_evex_0f_op7b_b356},
+  {347331ull, zan_find_evex_0f_op7b_b357},
+  {0, zan_empty_finder},
+  {478306ull, zan_find_evex_0f_op7b_b359},
+  {481123ull, zan_find_evex_0f_op7b_b360},
+  {609891ull, zan_find_evex_0f_op7b_b361},
+  {738659ull, zan_find_evex_0f_op7b_b362},
+  {1657890ull, zan_find_evex_0f_op7b_b363},
+  {673826ull, zan_find_evex_0f_op7b_b364},
+  {153442ull, zan_find_evex_0f_op7b_b365},
+  {410978ull, zan_find_evex_0f_op7b_b366},
+  {609603ull, zan_find_evex_0f_op7b_b367},
+  {0, zan_empty_finder},
+  {740578ull, zan_find_evex_0f_op7b_b369},
+  {220194ull, zan_find_evex_0f_op7b_b370},
+  {872163ull, zan_find_evex_0f_op7b_b371},
+  {0, zan_empty_finder},
+  {214882ull, zan_find_evex_0f_op7b_b373},
+  {936098ull, zan_find_evex_0f_op7b_b374},
+  {0, zan_empty_finder},
+  {475235ull, zan_find_evex_0f_op7b_b376},
+  {152866ull, zan_find_evex_0f_op7b_b377},
+  {85826ull, zan_find_evex_0f_op7b_b378},
+  {1002850ull, zan_find_evex_0f_op7b_b379},
+  {147554ull, zan_find_evex_0f_op7b_b380},
+  {1005667ull, zan_find_evex_0f_op7b_b381},
+  {150371ull, zan_find_evex_0f_op7b_b382},
+  {940834ull, zan_find_evex_0f_op7b_b383},
+  {0, zan_empty_finder},
+  {85538ull, zan_find_evex_0f_op7b_b385},
+  {737507ull, zan_find_evex_0f_op7b_b386},
+  {1134147ull, zan_find_evex_0f_op7b_b387},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {744738ull, zan_find_evex_0f_op7b_b390},
+  {85250ull, zan_find_evex_0f_op7b_b391},
+  {0, zan_empty_finder},
+  {739426ull, zan_find_evex_0f_op7b_b393},
+  {0, zan_empty_finder},
+  {347810ull, zan_find_evex_0f_op7b_b395},
+  {999779ull, zan_find_evex_0f_op7b_b396},
+  {1396419ull, zan_find_evex_0f_op7b_b397},
+  {0, zan_empty_finder},
+  {414562ull, zan_find_evex_0f_op7b_b399},
+  {1133571ull, zan_find_evex_0f_op7b_b400},
+  {672098ull, zan_find_evex_0f_op7b_b401},
+  {151714ull, zan_find_evex_0f_op7b_b402},
+  {1001698ull, zan_find_evex_0f_op7b_b403},
+  {481314ull, zan_find_evex_0f_op7b_b404},
+  {610082ull, zan_find_evex_0f_op7b_b405},
+  {218466ull, zan_find_evex_0f_op7b_b406},
+  {347234ull, zan_find_evex_0f_op7b_b407},
+  {476002ull, zan_find_evex_0f_op7b_b408},
+  {0, zan_empty_finder},
+  {213154ull, zan_find_evex_0f_op7b_b410},
+  {609794ull, zan_find_evex_0f_op7b_b411},
+  {413986ull, zan_find_evex_0f_op7b_b412},
+  {0, zan_empty_finder},
+  {743586ull, zan_find_evex_0f_op7b_b414},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {411491ull, zan_find_evex_0f_op7b_b417},
+  {217890ull, zan_find_evex_0f_op7b_b418},
+  {0, zan_empty_finder},
+  {475426ull, zan_find_evex_0f_op7b_b420},
+  {941923ull, zan_find_evex_0f_op7b_b421},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {215395ull, zan_find_evex_0f_op7b_b424},
+  {0, zan_empty_finder},
+  {150562ull, zan_find_evex_0f_op7b_b426},
+  {0, zan_empty_finder},
+  {1000546ull, zan_find_evex_0f_op7b_b428},
+  {1003363ull, zan_find_evex_0f_op7b_b429},
+  {0, zan_empty_finder},
+  {217314ull, zan_find_evex_0f_op7b_b431},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {675682ull, zan_find_evex_0f_op7b_b434},
+  {0, zan_empty_finder},
+  {412834ull, zan_find_evex_0f_op7b_b436},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {742434ull, zan_find_evex_0f_op7b_b439},
+  {0, zan_empty_finder},
+  {85763ull, zan_find_evex_0f_op7b_b441},
+  {0, zan_empty_finder},
+  {482403ull, zan_find_evex_0f_op7b_b443},
+  {0, zan_empty_finder},
+  {417570ull, zan_find_evex_0f_op7b_b445},
+  {675106ull, zan_find_evex_0f_op7b_b446},
+  {154722ull, zan_find_evex_0f_op7b_b447},
+  {214243ull, zan_find_evex_0f_op7b_b448},
+  {1004706ull, zan_find_evex_0f_op7b_b449},
+  {0, zan_empty_finder},
+  {672611ull, zan_find_evex_0f_op7b_b451},
+  {0, zan_empty_finder},
+  {479010ull, zan_find_evex_0f_op7b_b453},
+  {85187ull, zan_find_evex_0f_op7b_b454},
+  {216162ull, zan_find_evex_0f_op7b_b455},
+  {0, zan_empty_finder},
+  {218979ull, zan_find_evex_0f_op7b_b457},
+  {476515ull, zan_find_evex_0f_op7b_b458},
+  {0, zan_empty_finder},
+  {1395746ull, zan_find_evex_0f_op7b_b460},
+  {411682ull, zan_find_evex_0f_op7b_b461},
+  {0, zan_empty_finder},
+  {148834ull, zan_find_evex_0f_op7b_b463},
+  {347459ull, zan_find_evex_0f_op7b_b464},
+  {478434ull, zan_find_evex_0f_op7b_b465},
+  {0, zan_empty_finder},
+  {679266ull, zan_find_evex_0f_op7b_b467},
+  {610019ull, zan_find_evex_0f_op7b_b468},
+  {0, zan_empty_finder},
+  {347171ull, zan_find_evex_0f_op7b_b470},
+  {673954ull, zan_find_evex_0f_op7b_b471},
+  {213091ull, zan_find_evex_0f_op7b_b472},
+  {1003554ull, zan_find_evex_0f_op7b_b473},
+  {483170ull, zan_find_evex_0f_op7b_b474},
+  {148258ull, zan_find_evex_0f_op7b_b475},
+  {220322ull, zan_find_evex_0f_op7b_b476},
+  {743523ull, zan_find_evex_0f_op7b_b477},
+  {872291ull, zan_find_evex_0f_op7b_b478},
+  {678690ull, zan_find_evex_0f_op7b_b479},
+  {609443ull, zan_find_evex_0f_op7b_b480},
+  {936226ull, zan_find_evex_0f_op7b_b481},
+  {415842ull, zan_find_evex_0f_op7b_b482},
+  {475363ull, zan_find_evex_0f_op7b_b483},
+  {872003ull, zan_find_evex_0f_op7b_b484},
+  {0, zan_empty_finder},
+  {482594ull, zan_find_evex_0f_op7b_b486},
+  {147682ull, zan_find_evex_0f_op7b_b487},
+  {740130ull, zan_find_evex_0f_op7b_b488},
+  {0, zan_empty_finder},
+  {477282ull, zan_find_evex_0f_op7b_b490},
+  {85666ull, zan_find_evex_0f_op7b_b491},
+  {678114ull, zan_find_evex_0f_op7b_b492},
+  {737635ull, zan_find_evex_0f_op7b_b493},
+  {1134275ull, zan_find_evex_0f_op7b_b494},
+  {672802ull, zan_find_evex_0f_op7b_b495},
+  {152418ull, zan_find_evex_0f_op7b_b496},
+  {409954ull, zan_find_evex_0f_op7b_b497},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {739554ull, zan_find_evex_0f_op7b_b500},
+  {219170ull, zan_find_evex_0f_op7b_b501},
+  {940386ull, zan_find_evex_0f_op7b_b502},
+  {85090ull, zan_find_evex_0f_op7b_b503},
+  {213858ull, zan_find_evex_0f_op7b_b504},
+  {935074ull, zan_find_evex_0f_op7b_b505},
+  {1133699ull, zan_find_evex_0f_op7b_b506},
+  {347650ull, zan_find_evex_0f_op7b_b507},
+  {151842ull, zan_find_evex_0f_op7b_b508},
+  {744290ull, zan_find_evex_0f_op7b_b509},
+  {1001826ull, zan_find_evex_0f_op7b_b510},
+  {481442ull, zan_find_evex_0f_op7b_b511},
+  {1004643ull, zan_find_evex_0f_op7b_b512},
+  {149347ull, zan_find_evex_0f_op7b_b513},
+  {347362ull, zan_find_evex_0f_op7b_b514},
+  {0, zan_empty_finder},
+  {213282ull, zan_find_evex_0f_op7b_b516},
+  {609922ull, zan_find_evex_0f_op7b_b517},
+  {679779ull, zan_find_evex_0f_op7b_b518},
+  {0, zan_empty_finder},
+  {1658531ull, zan_find_evex_0f_op7b_b520},
+  {743714ull, zan_find_evex_0f_op7b_b521},
+  {1001250ull, zan_find_evex_0f_op7b_b522},
+  {0, zan_empty_finder},
+  {609634ull, zan_find_evex_0f_op7b_b524},
+  {0, zan_empty_finder},
+  {741219ull, zan_find_evex_0f_op7b_b526},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {413538ull, zan_find_evex_0f_op7b_b530},
+  {0, zan_empty_finder},
+  {1657955ull, zan_find_evex_0f_op7b_b532},
+  {150690ull, zan_find_evex_0f_op7b_b533},
+  {1000674ull, zan_find_evex_0f_op7b_b534},
+  {480290ull, zan_find_evex_0f_op7b_b535},
+  {0, zan_empty_finder},
+  {217442ull, zan_find_evex_0f_op7b_b537},
+  {0, zan_empty_finder},
+  {220259ull, zan_find_evex_0f_op7b_b539},
+  {0, zan_empty_finder},
+  {155426ull, zan_find_evex_0f_op7b_b541},
+  {0, zan_empty_finder},
+  {412962ull, zan_find_evex_0f_op7b_b543},
+  {1134178ull, zan_find_evex_0f_op7b_b544},
+  {742562ull, zan_find_evex_0f_op7b_b545},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {410467ull, zan_find_evex_0f_op7b_b548},
+  {482531ull, zan_find_evex_0f_op7b_b549},
+  {216866ull, zan_find_evex_0f_op7b_b550},
+  {938082ull, zan_find_evex_0f_op7b_b551},
+  {940899ull, zan_find_evex_0f_op7b_b552},
+  {0, zan_empty_finder},
+  {85603ull, zan_find_evex_0f_op7b_b554},
+  {214371ull, zan_find_evex_0f_op7b_b555},
+  {1133602ull, zan_find_evex_0f_op7b_b556},
+  {149538ull, zan_find_evex_0f_op7b_b557},
+  {0, zan_empty_finder},
+  {744803ull, zan_find_evex_0f_op7b_b559},
+  {85315ull, zan_find_evex_0f_op7b_b560},
+  {1002339ull, zan_find_evex_0f_op7b_b561},
+  {216290ull, zan_find_evex_0f_op7b_b562},
+  {0, zan_empty_finder},
+  {347875ull, zan_find_evex_0f_op7b_b564},
+  {674658ull, zan_find_evex_0f_op7b_b565},
+  {85027ull, zan_find_evex_0f_op7b_b566},
+  {411810ull, zan_find_evex_0f_op7b_b567},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {741410ull, zan_find_evex_0f_op7b_b570},
+  {221026ull, zan_find_evex_0f_op7b_b571},
+  {478562ull, zan_find_evex_0f_op7b_b572},
+  {0, zan_empty_finder},
+  {481379ull, zan_find_evex_0f_op7b_b574},
+  {0, zan_empty_finder},
+  {347299ull, zan_find_evex_0f_op7b_b576},
+  {674082ull, zan_find_evex_0f_op7b_b577},
+  {153698ull, zan_find_evex_0f_op7b_b578},
+  {213219ull, zan_find_evex_0f_op7b_b579},
+  {609859ull, zan_find_evex_0f_op7b_b580},
+  {0, zan_empty_finder},
+  {1657858ull, zan_find_evex_0f_op7b_b582},
+  {220450ull, zan_find_evex_0f_op7b_b583},
+  {477986ull, zan_find_evex_0f_op7b_b584},
+  {0, zan_empty_finder},
+  {215138ull, zan_find_evex_0f_op7b_b586},
+  {0, zan_empty_finder},
+  {217955ull, zan_find_evex_0f_op7b_b588},
+  {475491ull, zan_find_evex_0f_op7b_b589},
+  {872131ull, zan_find_evex_0f_op7b_b590},
+  {0, zan_empty_finder},
+  {410658ull, zan_find_evex_0f_op7b_b592},
+  {609283ull, zan_find_evex_0f_op7b_b593},
+  {147810ull, zan_find_evex_0f_op7b_b594},
+  {0, zan_empty_finder},
+  {477410ull, zan_find_evex_0f_op7b_b596},
+  {0, zan_empty_finder},
+  {85794ull, zan_find_evex_0f_op7b_b598},
+  {0, zan_empty_finder},
+  {935778ull, zan_find_evex_0f_op7b_b600},
+  {1134403ull, zan_find_evex_0f_op7b_b601},
+  {672930ull, zan_find_evex_0f_op7b_b602},
+  {0, zan_empty_finder},
+  {85506ull, zan_find_evex_0f_op7b_b604},
+  {482146ull, zan_find_evex_0f_op7b_b605},
+  {739682ull, zan_find_evex_0f_op7b_b606},
+  {219298ull, zan_find_evex_0f_op7b_b607},
+  {742499ull, zan_find_evex_0f_op7b_b608},
+  {0, zan_empty_finder},
+  {85218ull, zan_find_evex_0f_op7b_b610},
+  {677666ull, zan_find_evex_0f_op7b_b611},
+  {935202ull, zan_find_evex_0f_op7b_b612},
+  {414818ull, zan_find_evex_0f_op7b_b613},
+  {347778ull, zan_find_evex_0f_op7b_b614},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {481570ull, zan_find_evex_0f_op7b_b617},
+  {1004771ull, zan_find_evex_0f_op7b_b618},
+  {739106ull, zan_find_evex_0f_op7b_b619},
+  {347490ull, zan_find_evex_0f_op7b_b620},
+  {476258ull, zan_find_evex_0f_op7b_b621},
+  {479075ull, zan_find_evex_0f_op7b_b622},
+  {677090ull, zan_find_evex_0f_op7b_b623},
+  {610050ull, zan_find_evex_0f_op7b_b624},
+  {1006690ull, zan_find_evex_0f_op7b_b625},
+  {347202ull, zan_find_evex_0f_op7b_b626},
+  {151394ull, zan_find_evex_0f_op7b_b627},
+  {0, zan_empty_finder},
+  {1395811ull, zan_find_evex_0f_op7b_b629},
+  {0, zan_empty_finder},
+  {738530ull, zan_find_evex_0f_op7b_b631},
+  {218146ull, zan_find_evex_0f_op7b_b632},
+  {939362ull, zan_find_evex_0f_op7b_b633},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {609474ull, zan_find_evex_0f_op7b_b636},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {150818ull, zan_find_evex_0f_op7b_b639},
+  {743266ull, zan_find_evex_0f_op7b_b640},
+  {1000802ull, zan_find_evex_0f_op7b_b641},
+  {480418ull, zan_find_evex_0f_op7b_b642},
+  {1003619ull, zan_find_evex_0f_op7b_b643},
+  {148323ull, zan_find_evex_0f_op7b_b644},
+  {938786ull, zan_find_evex_0f_op7b_b645},
+  {220387ull, zan_find_evex_0f_op7b_b646},
+  {675938ull, zan_find_evex_0f_op7b_b647},
+  {0, zan_empty_finder},
+  {678755ull, zan_find_evex_0f_op7b_b649},
+  {1134306ull, zan_find_evex_0f_op7b_b650},
+  {0, zan_empty_finder},
+  {742690ull, zan_find_evex_0f_op7b_b652},
+  {1000226ull, zan_find_evex_0f_op7b_b653},
+  {0, zan_empty_finder},
+  {737378ull, zan_find_evex_0f_op7b_b655},
+  {482659ull, zan_find_evex_0f_op7b_b656},
+  {740195ull, zan_find_evex_0f_op7b_b657},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {154978ull, zan_find_evex_0f_op7b_b660},
+  {85731ull, zan_find_evex_0f_op7b_b661},
+  {412514ull, zan_find_evex_0f_op7b_b662},
+  {1133730ull, zan_find_evex_0f_op7b_b663},
+  {149666ull, zan_find_evex_0f_op7b_b664},
+  {999650ull, zan_find_evex_0f_op7b_b665},
+  {479266ull, zan_find_evex_0f_op7b_b666},
+  {1396290ull, zan_find_evex_0f_op7b_b667},
+  {216418ull, zan_find_evex_0f_op7b_b668},
+  {0, zan_empty_finder},
+  {219235ull, zan_find_evex_0f_op7b_b670},
+  {348003ull, zan_find_evex_0f_op7b_b671},
+  {154402ull, zan_find_evex_0f_op7b_b672},
+  {85155ull, zan_find_evex_0f_op7b_b673},
+  {411938ull, zan_find_evex_0f_op7b_b674},
+  {0, zan_empty_finder},
+  {741538ull, zan_find_evex_0f_op7b_b676},
+  {347715ull, zan_find_evex_0f_op7b_b677},
+  {0, zan_empty_finder},
+  {1395714ull, zan_find_evex_0f_op7b_b679},
+  {481507ull, zan_find_evex_0f_op7b_b680},
+  {215842ull, zan_find_evex_0f_op7b_b681},
+  {937058ull, zan_find_evex_0f_op7b_b682},
+  {347427ull, zan_find_evex_0f_op7b_b683},
+  {0, zan_empty_finder},
+  {153826ull, zan_find_evex_0f_op7b_b685},
+  {213347ull, zan_find_evex_0f_op7b_b686},
+  {609987ull, zan_find_evex_0f_op7b_b687},
+  {148514ull, zan_find_evex_0f_op7b_b688},
+  {347139ull, zan_find_evex_0f_op7b_b689},
+  {743779ull, zan_find_evex_0f_op7b_b690},
+  {0, zan_empty_finder},
+  {1001315ull, zan_find_evex_0f_op7b_b692},
+  {215266ull, zan_find_evex_0f_op7b_b693},
+  {0, zan_empty_finder},
+  {416098ull, zan_find_evex_0f_op7b_b695},
+  {673634ull, zan_find_evex_0f_op7b_b696},
+  {872259ull, zan_find_evex_0f_op7b_b697},
+  {410786ull, zan_find_evex_0f_op7b_b698},
+  {609411ull, zan_find_evex_0f_op7b_b699},
+  {0, zan_empty_finder},
+  {740386ull, zan_find_evex_0f_op7b_b701},
+  {220002ull, zan_find_evex_0f_op7b_b702},
+  {477538ull, zan_find_evex_0f_op7b_b703},
+  {0, zan_empty_finder},
+  {480355ull, zan_find_evex_0f_op7b_b705},
+  {0, zan_empty_finder},
+  {415522ull, zan_find_evex_0f_op7b_b707},
+  {673058ull, zan_find_evex_0f_op7b_b708},
+  {152674ull, zan_find_evex_0f_op7b_b709},
+  {0, zan_empty_finder},
+  {85634ull, zan_find_evex_0f_op7b_b711},
+  {0, zan_empty_finder},
+  {1134243ull, zan_find_evex_0f_op7b_b713},
+  {219426ull, zan_find_evex_0f_op7b_b714},
+  {476962ull, zan_find_evex_0f_op7b_b715},
+  {0, zan_empty_finder},
+  {85346ull, zan_find_evex_0f_op7b_b717},
+  {0, zan_empty_finder},
+  {216931ull, zan_find_evex_0f_op7b_b719},
+  {1007394ull, zan_find_evex_0f_op7b_b720},
+  {347906ull, zan_find_evex_0f_op7b_b721},
+  {744546ull, zan_find_evex_0f_op7b_b722},
+  {85058ull, zan_find_evex_0f_op7b_b723},
+  {0, zan_empty_finder},
+  {1004899ull, zan_find_evex_0f_op7b_b725},
+  {0, zan_empty_finder},
+  {476386ull, zan_find_evex_0f_op7b_b727},
+  {0, zan_empty_finder},
+  {677218ull, zan_find_evex_0f_op7b_b729},
+  {0, zan_empty_finder},
+  {934754ull, zan_find_evex_0f_op7b_b731},
+  {1006818ull, zan_find_evex_0f_op7b_b732},
+  {347330ull, zan_find_evex_0f_op7b_b733},
+  {0, zan_empty_finder},
+  {1001506ull, zan_find_evex_0f_op7b_b735},
+  {481122ull, zan_find_evex_0f_op7b_b736},
+  {609890ull, zan_find_evex_0f_op7b_b737},
+  {218274ull, zan_find_evex_0f_op7b_b738},
+  {741475ull, zan_find_evex_0f_op7b_b739},
+  {1658499ull, zan_find_evex_0f_op7b_b740},
+  {0, zan_empty_finder},
+  {676642ull, zan_find_evex_0f_op7b_b742},
+  {609602ull, zan_find_evex_0f_op7b_b743},
+  {413794ull, zan_find_evex_0f_op7b_b744},
+  {416611ull, zan_find_evex_0f_op7b_b745},
+  {1658211ull, zan_find_evex_0f_op7b_b746},
+  {0, zan_empty_finder},
+  {480546ull, zan_find_evex_0f_op7b_b748},
+  {609314ull, zan_find_evex_0f_op7b_b749},
+  {738082ull, zan_find_evex_0f_op7b_b750},
+  {0, zan_empty_finder},
+  {220515ull, zan_find_evex_0f_op7b_b752},
+  {0, zan_empty_finder},
+  {478051ull, zan_find_evex_0f_op7b_b754},
+  {0, zan_empty_finder},
+  {1005666ull, zan_find_evex_0f_op7b_b756},
+  {1134434ull, zan_find_evex_0f_op7b_b757},
+  {150370ull, zan_find_evex_0f_op7b_b758},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {737506ull, zan_find_evex_0f_op7b_b762},
+  {217122ull, zan_find_evex_0f_op7b_b763},
+  {938338ull, zan_find_evex_0f_op7b_b764},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {85859ull, zan_find_evex_0f_op7b_b767},
+  {0, zan_empty_finder},
+  {1133858ull, zan_find_evex_0f_op7b_b769},
+  {149794ull, zan_find_evex_0f_op7b_b770},
+  {742242ull, zan_find_evex_0f_op7b_b771},
+  {999778ull, zan_find_evex_0f_op7b_b772},
+  {85571ull, zan_find_evex_0f_op7b_b773},
+  {1002595ull, zan_find_evex_0f_op7b_b774},
+  {1133570ull, zan_find_evex_0f_op7b_b775},
+  {937762ull, zan_find_evex_0f_op7b_b776},
+  {219363ull, zan_find_evex_0f_op7b_b777},
+  {674914ull, zan_find_evex_0f_op7b_b778},
+  {85283ull, zan_find_evex_0f_op7b_b779},
+  {677731ull, zan_find_evex_0f_op7b_b780},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {347843ull, zan_find_evex_0f_op7b_b783},
+  {0, zan_empty_finder},
+  {1395842ull, zan_find_evex_0f_op7b_b785},
+  {84995ull, zan_find_evex_0f_op7b_b786},
+  {481635ull, zan_find_evex_0f_op7b_b787},
+  {739171ull, zan_find_evex_0f_op7b_b788},
+  {416802ull, zan_find_evex_0f_op7b_b789},
+  {0, zan_empty_finder},
+  {153954ull, zan_find_evex_0f_op7b_b791},
+  {0, zan_empty_finder},
+  {411490ull, zan_find_evex_0f_op7b_b793},
+  {610115ull, zan_find_evex_0f_op7b_b794},
+  {148642ull, zan_find_evex_0f_op7b_b795},
+  {347267ull, zan_find_evex_0f_op7b_b796},
+  {478242ull, zan_find_evex_0f_op7b_b797},
+  {0, zan_empty_finder},
+  {215394ull, zan_find_evex_0f_op7b_b799},
+  {609827ull, zan_find_evex_0f_op7b_b800},
+  {218211ull, zan_find_evex_0f_op7b_b801},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {153378ull, zan_find_evex_0f_op7b_b804},
+  {410914ull, zan_find_evex_0f_op7b_b805},
+  {609539ull, zan_find_evex_0f_op7b_b806},
+  {740514ull, zan_find_evex_0f_op7b_b807},
+  {0, zan_empty_finder},
+  {941346ull, zan_find_evex_0f_op7b_b809},
+  {0, zan_empty_finder},
+  {480483ull, zan_find_evex_0f_op7b_b811},
+  {214818ull, zan_find_evex_0f_op7b_b812},
+  {936034ull, zan_find_evex_0f_op7b_b813},
+  {0, zan_empty_finder},
+  {938851ull, zan_find_evex_0f_op7b_b815},
+  {152802ull, zan_find_evex_0f_op7b_b816},
+  {85762ull, zan_find_evex_0f_op7b_b817},
+  {482402ull, zan_find_evex_0f_op7b_b818},
+  {147490ull, zan_find_evex_0f_op7b_b819},
+  {1134371ull, zan_find_evex_0f_op7b_b820},
+  {742755ull, zan_find_evex_0f_op7b_b821},
+  {871523ull, zan_find_evex_0f_op7b_b822},
+  {1000291ull, zan_find_evex_0f_op7b_b823},
+  {214242ull, zan_find_evex_0f_op7b_b824},
+  {0, zan_empty_finder},
+  {415074ull, zan_find_evex_0f_op7b_b826},
+  {672610ull, zan_find_evex_0f_op7b_b827},
+  {744674ull, zan_find_evex_0f_op7b_b828},
+  {85186ull, zan_find_evex_0f_op7b_b829},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {739362ull, zan_find_evex_0f_op7b_b832},
+  {218978ull, zan_find_evex_0f_op7b_b833},
+  {476514ull, zan_find_evex_0f_op7b_b834},
+  {0, zan_empty_finder},
+  {479331ull, zan_find_evex_0f_op7b_b836},
+  {0, zan_empty_finder},
+  {414498ull, zan_find_evex_0f_op7b_b838},
+  {347458ull, zan_find_evex_0f_op7b_b839},
+  {151650ull, zan_find_evex_0f_op7b_b840},
+  {0, zan_empty_finder},
+  {154467ull, zan_find_evex_0f_op7b_b842},
+  {610018ull, zan_find_evex_0f_op7b_b843},
+  {0, zan_empty_finder},
+  {218402ull, zan_find_evex_0f_op7b_b845},
+  {347170ull, zan_find_evex_0f_op7b_b846},
+  {0, zan_empty_finder},
+  {213090ull, zan_find_evex_0f_op7b_b848},
+  {0, zan_empty_finder},
+  {215907ull, zan_find_evex_0f_op7b_b850},
+  {1006370ull, zan_find_evex_0f_op7b_b851},
+  {0, zan_empty_finder},
+  {743522ull, zan_find_evex_0f_op7b_b853},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {609442ull, zan_find_evex_0f_op7b_b856},
+  {0, zan_empty_finder},
+  {475362ull, zan_find_evex_0f_op7b_b858},
+  {0, zan_empty_finder},
+  {676194ull, zan_find_evex_0f_op7b_b860},
+  {0, zan_empty_finder},
+  {1920611ull, zan_find_evex_0f_op7b_b862},
+  {1005794ull, zan_find_evex_0f_op7b_b863},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {1000482ull, zan_find_evex_0f_op7b_b866},
+  {480098ull, zan_find_evex_0f_op7b_b867},
+  {0, zan_empty_finder},
+  {217250ull, zan_find_evex_0f_op7b_b869},
+  {740451ull, zan_find_evex_0f_op7b_b870},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {675618ull, zan_find_evex_0f_op7b_b873},
+  {0, zan_empty_finder},
+  {412770ull, zan_find_evex_0f_op7b_b875},
+  {415587ull, zan_find_evex_0f_op7b_b876},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {479522ull, zan_find_evex_0f_op7b_b879},
+  {85699ull, zan_find_evex_0f_op7b_b880},
+  {0, zan_empty_finder},
+  {1133698ull, zan_find_evex_0f_op7b_b882},
+  {219491ull, zan_find_evex_0f_op7b_b883},
+  {0, zan_empty_finder},
+  {477027ull, zan_find_evex_0f_op7b_b885},
+  {154658ull, zan_find_evex_0f_op7b_b886},
+  {1004642ull, zan_find_evex_0f_op7b_b887},
+  {0, zan_empty_finder},
+  {149346ull, zan_find_evex_0f_op7b_b889},
+  {347971ull, zan_find_evex_0f_op7b_b890},
+  {0, zan_empty_finder},
+  {85123ull, zan_find_evex_0f_op7b_b892},
+  {0, zan_empty_finder},
+  {216098ull, zan_find_evex_0f_op7b_b894},
+  {937314ull, zan_find_evex_0f_op7b_b895},
+  {347683ull, zan_find_evex_0f_op7b_b896},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {148770ull, zan_find_evex_0f_op7b_b901},
+  {347395ull, zan_find_evex_0f_op7b_b902},
+  {0, zan_empty_finder},
+  {478370ull, zan_find_evex_0f_op7b_b904},
+  {1001571ull, zan_find_evex_0f_op7b_b905},
+  {609955ull, zan_find_evex_0f_op7b_b906},
+  {936738ull, zan_find_evex_0f_op7b_b907},
+  {218339ull, zan_find_evex_0f_op7b_b908},
+  {673890ull, zan_find_evex_0f_op7b_b909},
+  {0, zan_empty_finder},
+  {676707ull, zan_find_evex_0f_op7b_b911},
+  {0, zan_empty_finder},
+  {483106ull, zan_find_evex_0f_op7b_b913},
+  {740642ull, zan_find_evex_0f_op7b_b914},
+  {220258ull, zan_find_evex_0f_op7b_b915},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {480611ull, zan_find_evex_0f_op7b_b918},
+  {609379ull, zan_find_evex_0f_op7b_b919},
+  {415778ull, zan_find_evex_0f_op7b_b920},
+  {0, zan_empty_finder},
+  {152930ull, zan_find_evex_0f_op7b_b922},
+  {0, zan_empty_finder},
+  {410466ull, zan_find_evex_0f_op7b_b924},
+  {482530ull, zan_find_evex_0f_op7b_b925},
+  {147618ull, zan_find_evex_0f_op7b_b926},
+  {0, zan_empty_finder},
+  {477218ull, zan_find_evex_0f_op7b_b928},
+  {871651ull, zan_find_evex_0f_op7b_b929},
+  {85602ull, zan_find_evex_0f_op7b_b930},
+  {214370ull, zan_find_evex_0f_op7b_b931},
+  {217187ull, zan_find_evex_0f_op7b_b932},
+  {1134211ull, zan_find_evex_0f_op7b_b933},
+  {0, zan_empty_finder},
+  {152354ull, zan_find_evex_0f_op7b_b935},
+  {85314ull, zan_find_evex_0f_op7b_b936},
+  {0, zan_empty_finder},
+  {739490ull, zan_find_evex_0f_op7b_b938},
+  {1133923ull, zan_find_evex_0f_op7b_b939},
+  {347874ull, zan_find_evex_0f_op7b_b940},
+  {0, zan_empty_finder},
+  {85026ull, zan_find_evex_0f_op7b_b942},
+  {213794ull, zan_find_evex_0f_op7b_b943},
+  {935010ull, zan_find_evex_0f_op7b_b944},
+  {1133635ull, zan_find_evex_0f_op7b_b945},
+  {937827ull, zan_find_evex_0f_op7b_b946},
+  {151778ull, zan_find_evex_0f_op7b_b947},
+  {0, zan_empty_finder},
+  {481378ull, zan_find_evex_0f_op7b_b949},
+  {610146ull, zan_find_evex_0f_op7b_b950},
+  {0, zan_empty_finder},
+  {347298ull, zan_find_evex_0f_op7b_b952},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {213218ull, zan_find_evex_0f_op7b_b955},
+  {609858ull, zan_find_evex_0f_op7b_b956},
+  {414050ull, zan_find_evex_0f_op7b_b957},
+  {0, zan_empty_finder},
+  {1658467ull, zan_find_evex_0f_op7b_b959},
+  {743650ull, zan_find_evex_0f_op7b_b960},
+  {0, zan_empty_finder},
+  {609570ull, zan_find_evex_0f_op7b_b962},
+  {738338ull, zan_find_evex_0f_op7b_b963},
+  {217954ull, zan_find_evex_0f_op7b_b964},
+  {475490ull, zan_find_evex_0f_op7b_b965},
+  {0, zan_empty_finder},
+  {478307ull, zan_find_evex_0f_op7b_b967},
+  {609282ull, zan_find_evex_0f_op7b_b968},
+  {413474ull, zan_find_evex_0f_op7b_b969},
+  {1005922ull, zan_find_evex_0f_op7b_b970},
+  {150626ull, zan_find_evex_0f_op7b_b971},
+  {0, zan_empty_finder},
+  {153443ull, zan_find_evex_0f_op7b_b973},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {217378ull, zan_find_evex_0f_op7b_b976},
+  {740579ull, zan_find_evex_0f_op7b_b977},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {214883ull, zan_find_evex_0f_op7b_b981},
+  {1005346ull, zan_find_evex_0f_op7b_b982},
+  {1134114ull, zan_find_evex_0f_op7b_b983},
+};
+uint32_t zan_find_evex_0f_op7b(const zan_decoded_inst_s* d) {
+  return zan_find_evex_0f_op7b_buckets[zan_bucket_of(zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d), 984)].finder(d);
+}
+
+uint32_t zan_find_evex_0f_op7e(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[64] = {
+      {0, 0}, {1003362, 4545}, {85154, 4202}, {85346, 4201}, {216674, 4545}, {216866, 4546}, {0, 0}, {478754, 4546},
+      {0, 0}, {741026, 4546}, {741218, 4545}, {0, 0}, {1003106, 4545}, {85282, 4202}, {85858, 4543}, {216802, 4545},
+      {0, 0}, {0, 0}, {478882, 4546}, {0, 0}, {741154, 4546}, {0, 0}, {1003042, 4546}, {1003234, 4545},
+      {85026, 4202}, {0, 0}, {216930, 4545}, {0, 0}, {478818, 4545}, {479010, 4546}, {0, 0}, {740898, 4546},
+      {0, 0}, {1003170, 4546}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {478946, 4545},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1003298, 4546}, {85090, 4201}, {0, 0}, {216610, 4546},
+      {0, 0}, {0, 0}, {479074, 4545}, {0, 0}, {740962, 4545}, {0, 0}, {0, 0}, {0, 0},
+      {85218, 4201}, {85794, 4544}, {216738, 4546}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {741090, 4545},
+  };
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((16ull * key) % 97ull) & 63ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_op7f(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[107] = {
+      {0, 0}, {0, 0}, {59778, 6473}, {51682, 5319}, {0, 0}, {0, 0}, {0, 0}, {84354, 4455},
+      {76258, 6206}, {27074, 6057}, {0, 0}, {158114, 6468}, {0, 0}, {0, 0}, {51650, 5320}, {0, 0},
+      {182690, 4450}, {0, 0}, {0, 0}, {76226, 6207}, {27042, 6468}, {207266, 5801}, {0, 0}, {149986, 5315},
+      {0, 0}, {51618, 4450}, {0, 0}, {0, 0}, {174562, 6214}, {0, 0}, {76194, 5801}, {27010, 6469},
+      {18914, 5315}, {0, 0}, {0, 0}, {0, 0}, {51586, 4451}, {43490, 6214}, {223714, 6052}, {0, 0},
+      {0, 0}, {76162, 5802}, {0, 0}, {18882, 5316}, {0, 0}, {149922, 4446}, {0, 0}, {92642, 6052},
+      {43458, 6215}, {0, 0}, {174498, 5809}, {0, 0}, {0, 0}, {0, 0}, {18850, 4446}, {0, 0},
+      {0, 0}, {141794, 6210}, {92610, 6053}, {43426, 5809}, {223650, 6464}, {0, 0}, {0, 0}, {0, 0},
+      {0, 0}, {18818, 4447}, {10722, 6210}, {190946, 6060}, {0, 0}, {92578, 6464}, {43394, 5810}, {0, 0},
+      {215522, 5323}, {0, 0}, {0, 0}, {0, 0}, {59874, 6060}, {10690, 6211}, {0, 0}, {141730, 5805},
+      {92546, 6465}, {84450, 5323}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {59842, 6061},
+      {10658, 5805}, {190882, 6472}, {0, 0}, {0, 0}, {84418, 5324}, {0, 0}, {215458, 4454}, {0, 0},
+      {158178, 6056}, {0, 0}, {59810, 6472}, {10626, 5806}, {0, 0}, {182754, 5319}, {0, 0}, {84386, 4454},
+      {0, 0}, {27106, 6056}, {207330, 6206},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[((3ull * key) % 107ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opc2(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[100] = {
+      {11554, 6283}, {6466, 4551}, {291, 3850}, {9538, 5308}, {8483, 3850}, {290, 3852}, {11555, 6284}, {3362, 6283},
+      {0, 0}, {9539, 5308}, {1346, 5310}, {0, 0}, {0, 0}, {3363, 6284}, {0, 0}, {8450, 3851},
+      {1347, 5310}, {10594, 4549}, {0, 0}, {0, 0}, {0, 0}, {8451, 3851}, {258, 3853}, {10595, 4550},
+      {2402, 4549}, {0, 0}, {11522, 6285}, {0, 0}, {259, 3853}, {0, 0}, {2403, 4550}, {0, 0},
+      {0, 0}, {3330, 6285}, {13667, 5307}, {5474, 5311}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+      {0, 0}, {5475, 5307}, {0, 0}, {10562, 4551}, {0, 0}, {0, 0}, {12579, 3850}, {4386, 3854},
+      {0, 0}, {0, 0}, {2370, 4551}, {15650, 6283}, {0, 0}, {4387, 3850}, {0, 0}, {0, 0},
+      {0, 0}, {15651, 6284}, {7458, 6283}, {0, 0}, {0, 0}, {5442, 5312}, {0, 0}, {0, 0},
+      {7459, 6284}, {0, 0}, {0, 0}, {5443, 5312}, {14690, 4549}, {0, 0}, {0, 0}, {0, 0},
+      {0, 0}, {4354, 3855}, {14691, 4550}, {6498, 4549}, {0, 0}, {15618, 6285}, {0, 0}, {4355, 3855},
+      {0, 0}, {6499, 4550}, {0, 0}, {0, 0}, {7426, 6285}, {0, 0}, {9570, 5306}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {9571, 5307}, {1378, 5309}, {14658, 4551}, {0, 0},
+      {0, 0}, {0, 0}, {8482, 3849}, {1379, 5307},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((6ull * key) % 109ull) % 100ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opc4(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1314, 5457}, {1378, 5456}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((key * 0x9E3779B9ull) & 0xFFFFFFFFull) >> 31)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opc5(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4352};
+  const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 10722ull;
+  return i == 0 ? table[0] : 0;
+}
+
+uint32_t zan_find_evex_0f_opc6(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[27] = {
+      {8451, 6393}, {259, 6395}, {0, 0}, {5474, 3962}, {8482, 6392}, {0, 0}, {290, 6394}, {0, 0},
+      {0, 0}, {5442, 3963}, {8450, 6393}, {9539, 3959}, {258, 6395}, {1347, 3961}, {4355, 6397}, {9570, 3958},
+      {0, 0}, {1378, 3960}, {4386, 6396}, {0, 0}, {0, 0}, {9538, 3959}, {0, 0}, {1346, 3961},
+      {4354, 6397}, {5443, 3963}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 27ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opd1(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {4770, 6412}, {0, 0}, {4738, 6413}, {2722, 6408}, {0, 0}, {2690, 6409}, {674, 6404}, {0, 0},
+      {642, 6405}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opd2(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {9506, 4145}, {1314, 4149}, {9474, 4146}, {1282, 4150}, {0, 0}, {0, 0}, {5410, 4153}, {0, 0},
+      {5378, 4154}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opd3(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {0, 0}, {5474, 6424}, {0, 0}, {5442, 6425}, {0, 0}, {0, 0}, {9570, 6416}, {1378, 6420},
+      {9538, 6417}, {1346, 6421}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opd4(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {0, 0}, {5474, 5598}, {0, 0}, {5442, 5599}, {9539, 5595}, {1347, 5597}, {9570, 5594}, {1378, 5596},
+      {9538, 5595}, {1346, 5597}, {5443, 5599},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opd5(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {4770, 5396}, {0, 0}, {4738, 5397}, {2722, 5394}, {0, 0}, {2690, 5395}, {674, 5392}, {0, 0},
+      {642, 5393}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opd6(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{21410, 4548}, {21474, 4547}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_zeroing(d);
+  const zan_key_row& r = rows[(((key * 0x9E3779B9ull) & 0xFFFFFFFFull) >> 31)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opd8(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {4770, 3923}, {0, 0}, {4738, 3924}, {2722, 3921}, {0, 0}, {2690, 3922}, {674, 3919}, {0, 0},
+      {642, 3920}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opd9(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {4770, 6090}, {0, 0}, {4738, 6091}, {2722, 6088}, {0, 0}, {2690, 6089}, {674, 6086}, {0, 0},
+      {642, 6087}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opda(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {4770, 4942}, {0, 0}, {4738, 4943}, {2722, 4940}, {0, 0}, {2690, 4941}, {674, 4938}, {0, 0},
+      {642, 4939}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opdb(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[18] = {
+      {1347, 6095}, {5410, 5693}, {9474, 5690}, {9475, 5690}, {5474, 6096}, {9538, 6093}, {9539, 6093}, {1314, 5691},
+      {5378, 5694}, {5379, 5694}, {1378, 6094}, {5442, 6097}, {5443, 6097}, {9506, 5689}, {1282, 5692}, {1283, 5692},
+      {9570, 6092}, {1346, 6095},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((19ull * key) % 181ull) % 18ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opdc(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {4770, 4700}, {0, 0}, {4738, 4701}, {2722, 4698}, {0, 0}, {2690, 4699}, {674, 4696}, {0, 0},
+      {642, 4697}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opdd(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {4770, 4036}, {0, 0}, {4738, 4037}, {2722, 4034}, {0, 0}, {2690, 4035}, {674, 4032}, {0, 0},
+      {642, 4033}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opde(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {4770, 5046}, {0, 0}, {4738, 5047}, {2722, 5044}, {0, 0}, {2690, 5045}, {674, 5042}, {0, 0},
+      {642, 5043}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opdf(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[18] = {
+      {1347, 3756}, {5410, 4026}, {9474, 4023}, {9475, 4023}, {5474, 3757}, {9538, 3754}, {9539, 3754}, {1314, 4024},
+      {5378, 4027}, {5379, 4027}, {1378, 3755}, {5442, 3758}, {5443, 3758}, {9506, 4022}, {1282, 4025}, {1283, 4025},
+      {9570, 3753}, {1346, 3756},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((19ull * key) % 181ull) % 18ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_ope0(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {4770, 3903}, {0, 0}, {4738, 3904}, {2722, 3901}, {0, 0}, {2690, 3902}, {674, 3899}, {0, 0},
+      {642, 3900}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_ope1(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {4770, 3773}, {0, 0}, {4738, 3774}, {2722, 3769}, {0, 0}, {2690, 3770}, {674, 3765}, {0, 0},
+      {642, 3766}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_ope2(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {9570, 5737}, {5410, 4131}, {1378, 5741}, {9538, 5738}, {5378, 4132}, {1346, 5742}, {9506, 4123}, {5474, 5745},
+      {1314, 4127}, {9474, 4124}, {5442, 5746}, {1282, 4128},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((28ull * key) % 29ull) % 12ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_ope3(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {4770, 4842}, {0, 0}, {4738, 4843}, {2722, 4840}, {0, 0}, {2690, 4841}, {674, 4838}, {0, 0},
+      {642, 4839}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_ope4(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {4770, 3828}, {0, 0}, {4738, 3829}, {2722, 3826}, {0, 0}, {2690, 3827}, {674, 3824}, {0, 0},
+      {642, 3825}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_ope5(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {4770, 3781}, {0, 0}, {4738, 3782}, {2722, 3779}, {0, 0}, {2690, 3780}, {674, 3777}, {0, 0},
+      {642, 3778}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_ope6(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[96] = {
+      {43491, 3879}, {51651, 3862}, {0, 0}, {10723, 3879}, {18883, 3860}, {59875, 6048}, {0, 0}, {0, 0},
+      {27107, 6048}, {0, 0}, {76259, 3879}, {84419, 3858}, {0, 0}, {0, 0}, {10690, 3882}, {92643, 6048},
+      {27010, 5862}, {0, 0}, {18914, 3859}, {27074, 6044}, {109027, 3879}, {0, 0}, {0, 0}, {0, 0},
+      {43458, 3884}, {125411, 6048}, {59778, 5864}, {0, 0}, {51682, 3861}, {59842, 6046}, {0, 0}, {0, 0},
+      {0, 0}, {0, 0}, {76226, 3880}, {0, 0}, {92546, 5860}, {0, 0}, {84450, 3856}, {92610, 6049},
+      {0, 0}, {0, 0}, {0, 0}, {10691, 3882}, {0, 0}, {27011, 5862}, {0, 0}, {18915, 3857},
+      {27075, 6044}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {43459, 3884}, {0, 0}, {59779, 5864},
+      {0, 0}, {51683, 3857}, {59843, 6046}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {76227, 3880},
+      {0, 0}, {92547, 5860}, {0, 0}, {84451, 3857}, {92611, 6049}, {0, 0}, {10722, 3881}, {18882, 3860},
+      {27042, 5861}, {0, 0}, {0, 0}, {27106, 6043}, {0, 0}, {117219, 3857}, {0, 0}, {0, 0},
+      {43490, 3883}, {51650, 3862}, {59810, 5863}, {0, 0}, {0, 0}, {59874, 6045}, {0, 0}, {0, 0},
+      {0, 0}, {0, 0}, {76258, 3878}, {84418, 3858}, {92578, 5859}, {0, 0}, {0, 0}, {92642, 6047},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((29ull * key) % 109ull) % 96ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_ope7(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{21282, 5839}, {86818, 5840}, {152354, 5838}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[((4ull * key) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_ope8(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {4770, 5483}, {0, 0}, {4738, 5484}, {2722, 5481}, {0, 0}, {2690, 5482}, {674, 5479}, {0, 0},
+      {642, 5480}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_ope9(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {4770, 3968}, {0, 0}, {4738, 3969}, {2722, 3966}, {0, 0}, {2690, 3967}, {674, 3964}, {0, 0},
+      {642, 3965}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opea(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {4770, 3929}, {0, 0}, {4738, 3930}, {2722, 3927}, {0, 0}, {2690, 3928}, {674, 3925}, {0, 0},
+      {642, 3926}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opeb(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[18] = {
+      {1347, 5240}, {5410, 5917}, {9474, 5914}, {9475, 5914}, {5474, 5241}, {9538, 5238}, {9539, 5238}, {1314, 5915},
+      {5378, 5918}, {5379, 5918}, {1378, 5239}, {5442, 5242}, {5443, 5242}, {9506, 5913}, {1282, 5916}, {1283, 5916},
+      {9570, 5237}, {1346, 5240},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((19ull * key) % 181ull) % 18ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opec(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {4770, 4460}, {0, 0}, {4738, 4461}, {2722, 4458}, {0, 0}, {2690, 4459}, {674, 4456}, {0, 0},
+      {642, 4457}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_oped(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {4770, 4656}, {0, 0}, {4738, 4657}, {2722, 4654}, {0, 0}, {2690, 4655}, {674, 4652}, {0, 0},
+      {642, 4653}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opee(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {4770, 4929}, {0, 0}, {4738, 4930}, {2722, 4927}, {0, 0}, {2690, 4928}, {674, 4925}, {0, 0},
+      {642, 4926}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opef(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[18] = {
+      {1347, 4957}, {5410, 4964}, {9474, 4961}, {9475, 4961}, {5474, 4958}, {9538, 4955}, {9539, 4955}, {1314, 4962},
+      {5378, 4965}, {5379, 4965}, {1378, 4956}, {5442, 4959}, {5443, 4959}, {9506, 4960}, {1282, 4963}, {1283, 4963},
+      {9570, 4954}, {1346, 4957},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((19ull * key) % 181ull) % 18ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opf1(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {4770, 5165}, {0, 0}, {4738, 5166}, {2722, 5161}, {0, 0}, {2690, 5162}, {674, 5157}, {0, 0},
+      {642, 5158}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opf2(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {9506, 3783}, {1314, 3787}, {9474, 3784}, {1282, 3788}, {0, 0}, {0, 0}, {5410, 3791}, {0, 0},
+      {5378, 3792}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opf3(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {0, 0}, {5474, 5107}, {0, 0}, {5442, 5108}, {0, 0}, {0, 0}, {9570, 5099}, {1378, 5103},
+      {9538, 5100}, {1346, 5104}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opf4(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {0, 0}, {5474, 6281}, {0, 0}, {5442, 6282}, {9539, 6278}, {1347, 6280}, {9570, 6277}, {1378, 6279},
+      {9538, 6278}, {1346, 6280}, {5443, 6282},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opf5(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {4770, 5470}, {0, 0}, {4738, 5471}, {2722, 5468}, {0, 0}, {2690, 5469}, {674, 5466}, {0, 0},
+      {642, 5467}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opf6(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[6] = {{1378, 3990}, {5410, 3993}, {9570, 3994}, {1314, 3991}, {5474, 3992}, {9506, 3995}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 19ull) % 6ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opf8(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {4770, 4267}, {0, 0}, {4738, 4268}, {2722, 4265}, {0, 0}, {2690, 4266}, {674, 4263}, {0, 0},
+      {642, 4264}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opf9(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {4770, 4891}, {0, 0}, {4738, 4892}, {2722, 4889}, {0, 0}, {2690, 4890}, {674, 4887}, {0, 0},
+      {642, 4888}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opfa(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {9506, 6194}, {1314, 6196}, {9474, 6195}, {1282, 6197}, {5379, 6199}, {0, 0}, {5410, 6198}, {0, 0},
+      {5378, 6199}, {9475, 6195}, {1283, 6197},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opfb(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {0, 0}, {5474, 4532}, {0, 0}, {5442, 4533}, {9539, 4529}, {1347, 4531}, {9570, 4528}, {1378, 4530},
+      {9538, 4529}, {1346, 4531}, {5443, 4533},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opfc(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {4770, 4644}, {0, 0}, {4738, 4645}, {2722, 4642}, {0, 0}, {2690, 4643}, {674, 4640}, {0, 0},
+      {642, 4641}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opfd(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {4770, 6155}, {0, 0}, {4738, 6156}, {2722, 6153}, {0, 0}, {2690, 6154}, {674, 6151}, {0, 0},
+      {642, 6152}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f_opfe(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {9506, 5250}, {1314, 5252}, {9474, 5251}, {1282, 5253}, {5379, 5255}, {0, 0}, {5410, 5254}, {0, 0},
+      {5378, 5255}, {9475, 5251}, {1283, 5253},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
 const zan_finder_fn zan_evex_0f_finders[256] = {
   nullptr,
   nullptr,
@@ -13580,8 +19574,12 @@ const zan_finder_fn zan_evex_0f_finders[256] = {
   nullptr,
   zan_find_evex_0f_op78,
   zan_find_evex_0f_op79,
+  zan_find_evex_0f_op7a,
+  zan_find_evex_0f_op7b,
   nullptr,
   nullptr,
+  zan_find_evex_0f_op7e,
+  zan_find_evex_0f_op7f,
   nullptr,
   nullptr,
   nullptr,
@@ -13648,7 +19646,11 @@ const zan_finder_fn zan_evex_0f_finders[256] = {
   nullptr,
   nullptr,
   nullptr,
+  zan_find_evex_0f_opc2,
   nullptr,
+  zan_find_evex_0f_opc4,
+  zan_find_evex_0f_opc5,
+  zan_find_evex_0f_opc6,
   nullptr,
   nullptr,
   nullptr,
@@ -13659,59 +19661,51 @@ const zan_finder_fn zan_evex_0f_finders[256] = {
   nullptr,
   nullptr,
   nullptr,
+  zan_find_evex_0f_opd1,
+  zan_find_evex_0f_opd2,
+  zan_find_evex_0f_opd3,
+  zan_find_evex_0f_opd4,
+  zan_find_evex_0f_opd5,
+  zan_find_evex_0f_opd6,
   nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_evex_0f_opd8,
+  zan_find_evex_0f_opd9,
+  zan_find_evex_0f_opda,
+  zan_find_evex_0f_opdb,
+  zan_find_evex_0f_opdc,
+  zan_find_evex_0f_opdd,
+  zan_find_evex_0f_opde,
+  zan_find_evex_0f_opdf,
+  zan_find_evex_0f_ope0,
+  zan_find_evex_0f_ope1,
+  zan_find_evex_0f_ope2,
+  zan_find_evex_0f_ope3,
+  zan_find_evex_0f_ope4,
+  zan_find_evex_0f_ope5,
+  zan_find_evex_0f_ope6,
+  zan_find_evex_0f_ope7,
+  zan_find_evex_0f_ope8,
+  zan_find_evex_0f_ope9,
+  zan_find_evex_0f_opea,
+  zan_find_evex_0f_opeb,
+  zan_find_evex_0f_opec,
+  zan_find_evex_0f_oped,
+  zan_find_evex_0f_opee,
+  zan_find_evex_0f_opef,
+  nullptr,
+  zan_find_evex_0f_opf1,
+  zan_find_evex_0f_opf2,
+  zan_find_evex_0f_opf3,
+  zan_find_evex_0f_opf4,
+  zan_find_evex_0f_opf5,
+  zan_find_evex_0f_opf6,
+  nullptr,
+  zan_find_evex_0f_opf8,
+  zan_find_evex_0f_opf9,
+  zan_find_evex_0f_opfa,
+  zan_find_evex_0f_opfb,
+  zan_find_evex_0f_opfc,
+  zan_find_evex_0f_opfd,
+  zan_find_evex_0f_opfe,
   nullptr,
 };

@@ -1,0 +1,156 @@
+// EVEX 0F map finders on single pattern keys: the stated keys of the design give their templates,
+// their near neighbours give none, and bucket choices of the two-level tables are the stated ones.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "zan/record.h"
+#include "zan/template_lookup.h"
+#include "zan/tables_init.h"
+#include "zan_finders.h"
+#include "zan_key_builders.h"
+#include "zan_operand_storage.h"
+
+namespace {
+
+// Key layouts of the builders, inputs from bit 0 upward with their widths.
+constexpr const char* kVd = "bcrc:1 map:4 mod3:1 rexw:1 v210:1 v3:1 v4:1 vexvalid:3 pfx:2 vl:2";
+constexpr const char* kVdZ = "bcrc:1 map:4 mod3:1 rexw:1 v210:1 v3:1 v4:1 vexvalid:3 pfx:2 vl:2 zeroing:1";
+constexpr const char* kMzVd =
+    "bcrc:1 map:4 maskzero:1 mod3:1 rexw:1 v210:1 v3:1 v4:1 vexvalid:3 pfx:2 vl:2 zeroing:1";
+constexpr const char* kRw = "bcrc:1 map:4 mod3:1 rexw:1 vexvalid:3 pfx:2 vl:2";
+constexpr const char* kNwZ = "bcrc:1 map:4 mod3:1 vexvalid:3 pfx:2 vl:2 zeroing:1";
+constexpr const char* kRwZ = "bcrc:1 map:4 mod3:1 rexw:1 vexvalid:3 pfx:2 vl:2 zeroing:1";
+constexpr const char* k2a = "bcrc:1 map:4 maskzero:1 mod3:1 mode:2 rexw:1 vexvalid:3 pfx:2 zeroing:1";
+constexpr const char* k2c = "bcrc:1 map:4 maskzero:1 mod3:1 mode:2 rexw:1 v210:1 v3:1 v4:1 vexvalid:3 pfx:2 zeroing:1";
+constexpr const char* k2e = "bcrc:1 map:4 maskzero:1 mod3:1 rexw:1 v210:1 v3:1 v4:1 vexvalid:3 pfx:2 zeroing:1";
+constexpr const char* k71 = "bcrc:1 map:4 mod3:1 reg:3 vexvalid:3 pfx:2 vl:2";
+constexpr const char* k72 = "bcrc:1 map:4 mod3:1 reg:3 rexw:1 vexvalid:3 pfx:2 vl:2";
+constexpr const char* k73 = "bcrc:1 map:4 maskzero:1 mod3:1 reg:3 rexw:1 vexvalid:3 pfx:2 vl:2 zeroing:1";
+constexpr const char* k78 =
+    "bcrc:1 map:4 maskzero:1 mod3:1 mode:2 rexw:1 v210:1 v3:1 v4:1 vexvalid:3 pfx:2 vl:2 zeroing:1";
+
+// A record whose key-input fields are those that `key` packs under `layout`.
+zan_decoded_inst_s RecordForKey(const char* layout, uint64_t key) {
+  zan_decoded_inst_s d;
+  zan_decoded_inst_zero(&d);
+  zan_operand_storage_s* s = &d._operands;
+  std::istringstream in(layout);
+  std::string item;
+  uint32_t pos = 0;
+  while (in >> item) {
+    const std::string name = item.substr(0, item.find(':'));
+    const uint32_t width = static_cast<uint32_t>(std::stoul(item.substr(item.find(':') + 1)));
+    const uint32_t v = static_cast<uint32_t>((key >> pos) & ((1u << width) - 1));
+    pos += width;
+    if (name == "bcrc") zan_storage_set_bcrc(s, v);
+    else if (name == "map") zan_storage_set_map(s, v);
+    else if (name == "maskzero") zan_storage_set_mask(s, v ? 0 : 3);
+    else if (name == "mod3") zan_storage_set_mod(s, v ? 3 : 1);
+    else if (name == "mode") zan_storage_set_mode(s, v);
+    else if (name == "reg") zan_storage_set_reg(s, v);
+    else if (name == "rexw") zan_storage_set_rexw(s, v);
+    else if (name == "v210") zan_storage_set_vexdest210(s, v ? 7 : 2);
+    else if (name == "v3") zan_storage_set_vexdest3(s, v);
+    else if (name == "v4") zan_storage_set_vexdest4(s, v);
+    else if (name == "vexvalid") zan_storage_set_vexvalid(s, v);
+    else if (name == "pfx") zan_storage_set_vex_prefix(s, v);
+    else if (name == "vl") zan_storage_set_vl(s, v);
+    else if (name == "zeroing") zan_storage_set_zeroing(s, v);
+    else ADD_FAILURE() << "unknown input " << name;
+  }
+  if ((key >> pos) != 0) ADD_FAILURE() << "key " << key << " is wider than its layout";
+  return d;
+}
+
+struct KeyCase {
+  uint8_t opcode;
+  const char* layout;
+  uint64_t key;
+  uint32_t expected;  // template index, 0 for none
+};
+
+// The keys the design names for each opcode, with the template (or none) each must give.
+const KeyCase kCases[] = {
+    {0x10, kVd, 2434, 5520}, {0x10, kVd, 2435, 0}, {0x10, kVd, 2498, 0}, {0x10, kVd, 100738, 0},
+    {0x10, kVd, 124962, 6345}, {0x10, kVd, 26626, 0},
+    {0x11, kVdZ, 51426, 5814}, {0x11, kVdZ, 182498, 5814}, {0x11, kVdZ, 51427, 0},
+    {0x11, kVdZ, 2434, 5522}, {0x11, kVdZ, 133506, 0},
+    {0x12, kMzVd, 4642, 5651}, {0x12, kMzVd, 70178, 0}, {0x12, kMzVd, 218018, 5013}, {0x12, kMzVd, 217986, 0},
+    {0x14, kRw, 8451, 5089}, {0x14, kRw, 8483, 0}, {0x14, kRw, 8482, 5088},
+    {0x28, kVd, 2434, 5003}, {0x28, kVd, 2435, 0}, {0x28, kVd, 76258, 6098}, {0x28, kVd, 76194, 0},
+    {0x29, kVdZ, 35202, 5009}, {0x29, kVdZ, 166274, 0}, {0x29, kVdZ, 166306, 5008},
+    {0x2A, k2a, 26851, 5133}, {0x2A, k2a, 27362, 0}, {0x2A, k2a, 27490, 5135}, {0x2A, k2a, 18786, 4252},
+    {0x2A, k2a, 18787, 0}, {0x2A, k2a, 19299, 4255}, {0x2A, k2a, 26914, 5134}, {0x2A, k2a, 26882, 0},
+    {0x2A, k2a, 27042, 0},
+    {0x2B, kMzVd, 135970, 4017}, {0x2B, kMzVd, 135938, 0}, {0x2B, kMzVd, 136034, 0},
+    {0x2C, k2c, 216931, 5657}, {0x2C, k2c, 216802, 0}, {0x2C, k2c, 216098, 5655},
+    {0x2D, k2c, 150755, 4409}, {0x2D, k2c, 150691, 0},
+    {0x2E, k2e, 4963, 6454}, {0x2E, k2e, 4706, 0},
+    {0x2F, k2e, 21410, 4349}, {0x2F, k2e, 21411, 0},
+    {0x70, kVd, 76163, 5603},
+    {0x71, k71, 5282, 6406},
+    {0x72, k72, 76322, 5552},
+    {0x73, k73, 152546, 4418}, {0x73, k73, 21763, 6423},
+    {0x74, kNwZ, 4770, 3698}, {0x74, kNwZ, 12962, 0},
+    {0x76, kRwZ, 1283, 4503},
+    {0x78, k78, 544483, 4754}, {0x79, k78, 544483, 4761},
+};
+
+const zan_finder_fn* EvexMap1() { return zan_finder_arrays[2][1]; }
+
+TEST(Evex1Finders, StatedKeysGiveTheirTemplates) {
+  zan_tables_init();
+  ASSERT_NE(EvexMap1(), nullptr);
+  for (const KeyCase& c : kCases) {
+    const zan_finder_fn f = EvexMap1()[c.opcode];
+    ASSERT_NE(f, nullptr) << "opcode " << std::hex << int(c.opcode);
+    const zan_decoded_inst_s d = RecordForKey(c.layout, c.key);
+    EXPECT_EQ(f(&d), c.expected) << "opcode " << std::hex << int(c.opcode) << std::dec << " key " << c.key;
+  }
+}
+
+// The records the cases build give back the stated keys under the opcode's own builder, so the
+// layouts above are the builders' (a wrong layout would make the cases above test other keys).
+TEST(Evex1Finders, CaseRecordsRebuildTheirKeys) {
+  const zan_decoded_inst_s a = RecordForKey(kVd, 2434);
+  EXPECT_EQ(zan_key_bcrc_map_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl(&a), 2434u);
+  const zan_decoded_inst_s b = RecordForKey(kMzVd, 218018);
+  EXPECT_EQ(zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(&b),
+            218018u);
+  const zan_decoded_inst_s c = RecordForKey(k2a, 26851);
+  EXPECT_EQ(zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexvalid_vex_prefix_zeroing(&c), 26851u);
+  const zan_decoded_inst_s e = RecordForKey(k73, 152546);
+  EXPECT_EQ(zan_key_bcrc_map_mask_zero_mod3_reg_rexw_vexvalid_vex_prefix_vl_zeroing(&e), 152546u);
+  const zan_decoded_inst_s f = RecordForKey(k78, 544483);
+  EXPECT_EQ(
+      zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(&f),
+      544483u);
+}
+
+// Bucket choices the design states: key -> bucket of the first level.
+TEST(Evex1Finders, FirstLevelBuckets) {
+  struct B {
+    uint64_t key;
+    uint32_t m, bucket;
+  };
+  const B cases[] = {{51426, 154, 2}, {182498, 154, 148}, {51427, 154, 97}, {2434, 154, 45}, {133506, 154, 37},
+                     {4642, 96, 87}, {70178, 96, 37}, {152546, 96, 58}, {21763, 96, 26}};
+  for (const B& b : cases) EXPECT_EQ(zan_bucket_of(b.key, b.m), b.bucket) << b.key;
+}
+
+// Opcode 16 has no F2 form, while opcode 12 has VMOVDDUP there.
+TEST(Evex1Finders, NoF2FormsInOpcode16) {
+  for (uint64_t key = 0; key < (1u << 19); ++key) {
+    if (((key >> 1) & 15) != 1 || ((key >> 11) & 7) != 2 || ((key >> 14) & 3) != 2) continue;
+    const zan_decoded_inst_s d = RecordForKey(kMzVd, key);
+    EXPECT_EQ(EvexMap1()[0x16](&d), 0u) << key;
+  }
+  // F2, W1, VL 0, register form, no vvvv, masked
+  const zan_decoded_inst_s ddup = RecordForKey(kMzVd, 37826);
+  EXPECT_EQ(EvexMap1()[0x12](&ddup), 5070u);
+}
+
+}  // namespace
