@@ -827,7 +827,20 @@ uint32_t zan_pattern_chain_85(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS N
   return 0;
 }
 
-uint32_t zan_pattern_chain_86(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_32_BITS NELEM_SCALAR
+uint32_t zan_pattern_chain_86(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_16_BITS NELEM_GPR_READER_WORD
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_uimm8(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_esize_16_bits(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_nelem_gpr_reader_word(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_87(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_32_BITS NELEM_SCALAR
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -11993,7 +12006,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_13,
-  zan_pattern_chain_63,
+  zan_pattern_chain_86,
   zan_pattern_chain_0,
   zan_pattern_chain_64,
   zan_pattern_chain_0,
@@ -12814,14 +12827,14 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_0,
-  zan_pattern_chain_58,
+  zan_pattern_chain_61,
   zan_pattern_chain_0,
-  zan_pattern_chain_58,
+  zan_pattern_chain_61,
   zan_pattern_chain_0,
-  zan_pattern_chain_58,
+  zan_pattern_chain_61,
   zan_pattern_chain_13,
   zan_pattern_chain_81,
-  zan_pattern_chain_86,
+  zan_pattern_chain_87,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,

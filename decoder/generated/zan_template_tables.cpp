@@ -5462,7 +5462,7 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {4, 3, 0, 12, 0, 4423, 3946, 0},  // 5456 VPINSRW_XMMu16_XMMu16_GPR32u16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 4424, 3950, 54},  // 5457 VPINSRW_XMMu16_XMMu16_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 4424, 3950, 62},  // 5457 VPINSRW_XMMu16_XMMu16_MEMu16_IMM8_AVX512
   {4, 3, 0, 12, 0, 5593, 2751, 45},  // 5458 VPUNPCKHWD_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
   {4, 3, 0, 12, 0, 5592, 2755, 46},  // 5459 VPUNPCKHWD_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
   {4, 3, 0, 12, 0, 5597, 2799, 45},  // 5460 VPUNPCKHWD_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
@@ -7631,7 +7631,7 @@ const uint16_t zan_operand_index_list[4246] = {
   85, 702, 636, 712, 698, 85,
 };
 
-const uint64_t zan_attribute_table[62][2] = {
+const uint64_t zan_attribute_table[63][2] = {
   {0x0ull, 0x0ull},
   {0x0ull, 0x20ull},
   {0x1000000000ull, 0x4ull},
@@ -7694,9 +7694,10 @@ const uint64_t zan_attribute_table[62][2] = {
   {0x200000ull, 0x0ull},
   {0x2000000080000ull, 0x0ull},
   {0x4000000ull, 0x0ull},
+  {0x200ull, 0x0ull},
 };
 
-const unsigned zan_attribute_table_rows = 62;
+const unsigned zan_attribute_table_rows = 63;
 
 const zan_xtype_row zan_xtype_info[21] = {
   {0, 0},
