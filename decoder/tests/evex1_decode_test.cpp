@@ -1,0 +1,187 @@
+// EVEX 0F map instructions through the whole decode: the compressed 8-bit displacement scaled by the
+// memory operand's size (checked against objdump over the assembled sweep of the map), the EVEX
+// payload checks of the decode entry, write-mask and zeroing refusals, vector length 3, embedded
+// rounding and suppress-all-exceptions, broadcast, and which chips admit the AVX-512 forms.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "ild_test_util.h"
+#include "zan/zan.h"
+
+namespace {
+
+using ildtest::FieldWant;
+using ildtest::Hex;
+
+struct Decoded {
+  zan_error_enum_t error;
+  zan_decoded_inst_s record;
+};
+
+Decoded Decode(const std::vector<uint8_t>& bytes, uint32_t mode = ildtest::kMode64,
+               uint32_t chip = ZAN_CHIP_ALL) {
+  zan_tables_init();
+  ildtest::GuardedBytes buf(bytes);
+  Decoded r;
+  r.record = ildtest::PreparedRecord(mode, chip);
+  r.error = zan_decode_bytes(&r.record, buf.data(), bytes.size());
+  r.record._byte_array = nullptr;
+  return r;
+}
+
+std::string IformName(const zan_decoded_inst_s& d) {
+  return zan_iform_enum_t2str(zan_decoded_inst_get_iform_enum(&d));
+}
+
+// Every memory operand of the sweep: the decoded displacement is objdump's, whether the encoding
+// holds a compressed 8-bit displacement (scaled by the element size and count, or by one element
+// under broadcast) or a full 32-bit one.
+TEST(Evex1Decode, DisplacementsMatchObjdump) {
+  if (!ildtest::HaveGnuTools()) GTEST_SKIP() << "GNU as and objdump are needed";
+  const std::string src = std::string(TOLM_SOURCE_DIR) + "/decoder/tests/data/sweep_evex1.s";
+  const auto listed = ildtest::AssembleAndList(src, "", "", "evex1_disp");
+  ASSERT_GT(listed.size(), 1000u);
+  const std::regex disp(R"((-?0x[0-9a-f]+)\()");
+  int compressed = 0, checked = 0;
+  for (const auto& l : listed) {
+    std::smatch m;
+    if (!std::regex_search(l.text, m, disp)) continue;
+    const int64_t want = std::stoll(m[1].str().substr(m[1].str()[0] == '-' ? 3 : 2), nullptr, 16) *
+                         (m[1].str()[0] == '-' ? -1 : 1);
+    const Decoded d = Decode(l.bytes);
+    ASSERT_EQ(d.error, ZAN_ERROR_NONE) << l.text;
+    EXPECT_EQ(zan_decoded_inst_get_mem_disp(&d.record, 0), want) << l.text;
+    ++checked;
+    if (zan_storage_get_disp_width(&d.record._operands) == 8 && (want > 127 || want < -128)) ++compressed;
+  }
+  EXPECT_GT(checked, 1000);
+  EXPECT_GT(compressed, 200);  // displacements that only fit as compressed ones
+}
+
+struct EntryCase {
+  const char* what;
+  const char* hex;
+  uint32_t mode;
+  zan_error_enum_t error;
+  const char* iform;  // when the decode succeeds
+};
+
+// The decode entry's EVEX rules and the finders' refusals, one encoding each.
+const EntryCase kEntryCases[] = {
+    {"vaddps zmm with k1", "62 f1 74 49 58 c2", ildtest::kMode64, ZAN_ERROR_NONE,
+     "VADDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512"},
+    {"payload bit 2 (U) clear", "62 f1 70 49 58 c2 00 00 00 00 00 00", ildtest::kMode64, ZAN_ERROR_BAD_EVEX_UBIT,
+     nullptr},
+    {"V' clear outside 64-bit mode", "62 f1 74 41 58 c2", ildtest::kMode32, ZAN_ERROR_BAD_EVEX_V_PRIME, nullptr},
+    {"V' clear in 64-bit mode names zmm17 as vvvv", "62 f1 74 41 58 c2", ildtest::kMode64, ZAN_ERROR_NONE,
+     "VADDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512"},
+    {"packed register form with L'L 3", "62 f1 74 69 58 c2", ildtest::kMode64, ZAN_ERROR_GENERAL_ERROR, nullptr},
+    {"packed memory form with L'L 3", "62 f1 74 69 58 00", ildtest::kMode64, ZAN_ERROR_GENERAL_ERROR, nullptr},
+    {"zeroing on a store to memory", "62 f1 7c c9 11 00", ildtest::kMode64, ZAN_ERROR_GENERAL_ERROR, nullptr},
+    {"zeroing on a register store", "62 f1 7c c9 11 c1", ildtest::kMode64, ZAN_ERROR_NONE,
+     "VMOVUPS_ZMMf32_MASKmskw_ZMMf32_AVX512"},
+    {"write mask on VPSADBW", "62 f1 75 49 f6 c2", ildtest::kMode64, ZAN_ERROR_GENERAL_ERROR, nullptr},
+    {"VPSADBW without mask", "62 f1 75 48 f6 c2", ildtest::kMode64, ZAN_ERROR_NONE,
+     "VPSADBW_ZMMu16_ZMMu8_ZMMu8_AVX512"},
+    {"vvvv on VMOVAPS", "62 f1 74 48 28 c2", ildtest::kMode64, ZAN_ERROR_GENERAL_ERROR, nullptr},
+    {"broadcast on a byte add", "62 f1 75 58 fc 00", ildtest::kMode64, ZAN_ERROR_GENERAL_ERROR, nullptr},
+    {"b on a packed register form without rounding", "62 f1 75 18 fe c2", ildtest::kMode64,
+     ZAN_ERROR_GENERAL_ERROR, nullptr},
+    {"W1 on VADDPS", "62 f1 f4 48 58 c2", ildtest::kMode64, ZAN_ERROR_GENERAL_ERROR, nullptr},
+    {"64-bit VMOVQ to a register outside 64-bit mode", "62 f1 fd 08 7e c0", ildtest::kMode32,
+     ZAN_ERROR_GENERAL_ERROR, nullptr},
+    {"32-bit VMOVD to a register in 32-bit mode", "62 f1 7d 08 7e c0", ildtest::kMode32, ZAN_ERROR_NONE,
+     "VMOVD_GPR32u32_XMMu32_AVX512"},
+    // Scalar forms ignore the vector length in the finders, but the memory forms' element count is
+    // refused for L'L 3, as objdump refuses every EVEX encoding with L'L 3 and b clear.
+    {"scalar memory form with L'L 1", "62 f1 7e 28 10 40 01", ildtest::kMode64, ZAN_ERROR_NONE,
+     "VMOVSS_XMMf32_MASKmskw_MEMf32_AVX512"},
+    {"scalar memory form with L'L 3", "62 f1 7e 68 10 40 01", ildtest::kMode64, ZAN_ERROR_GENERAL_ERROR, nullptr},
+    {"scalar compare from memory with L'L 3", "62 f1 7c 68 2f 00", ildtest::kMode64, ZAN_ERROR_GENERAL_ERROR,
+     nullptr},
+    {"scalar register form with L'L 3", "62 f1 7e 68 10 c1", ildtest::kMode64, ZAN_ERROR_NONE,
+     "VMOVSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512"},
+};
+
+TEST(Evex1Decode, EntryAndFinderRules) {
+  for (const EntryCase& c : kEntryCases) {
+    const Decoded d = Decode(Hex(c.hex), c.mode);
+    EXPECT_EQ(d.error, c.error) << c.what;
+    if (c.iform != nullptr && d.error == ZAN_ERROR_NONE) {
+      EXPECT_EQ(IformName(d.record), c.iform) << c.what;
+    }
+  }
+}
+
+struct FieldCase {
+  const char* what;
+  const char* hex;
+  const char* iform;
+  std::vector<FieldWant> fields;
+  int64_t mem_disp = 0;  // the memory operand's displacement after scaling
+};
+
+// Rounding, suppress-all-exceptions and broadcast as the capture chains leave them.
+TEST(Evex1Decode, RoundingSaeAndBroadcastFields) {
+  const std::vector<FieldCase> cases = {
+      {"vaddps {rz-sae}: L'L 3 is the rounding mode, the length is 512 bits", "62 f1 74 78 58 c2",
+       "VADDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512",
+       {ILD_FIELD(vl, 2), ILD_FIELD(roundc, 4), ILD_FIELD(sae, 1)}},
+      {"vaddss {rd-sae}: scalar rounding keeps 128 bits", "62 f1 76 38 58 c2",
+       "VADDSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512", {ILD_FIELD(vl, 0), ILD_FIELD(roundc, 2), ILD_FIELD(sae, 1)}},
+      {"vminps {sae}", "62 f1 74 18 5d c2", "VMINPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512",
+       {ILD_FIELD(vl, 2), ILD_FIELD(roundc, 0), ILD_FIELD(sae, 1)}},
+      {"vcvtusi2sd rax, {rz-sae}", "62 f1 f7 78 7b c0", "VCVTUSI2SD_XMMf64_XMMf64_GPR64u64_AVX512",
+       {ILD_FIELD(vl, 0), ILD_FIELD(roundc, 4)}},
+      {"vaddps (rax){1to16}", "62 f1 74 58 58 40 01", "VADDPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512",
+       {ILD_FIELD(bcast, 1), ILD_FIELD(nelem, 1), ILD_FIELD(element_size, 32)}, 4},
+      {"vaddpd (rax){1to2}", "62 f1 f5 18 58 40 01", "VADDPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512",
+       {ILD_FIELD(bcast, 11), ILD_FIELD(nelem, 1)}, 8},
+      {"vcvtps2pd (rax){1to8}: half-width broadcast", "62 f1 7c 58 5a 40 01",
+       "VCVTPS2PD_ZMMf64_MASKmskw_MEMf32_AVX512", {ILD_FIELD(bcast, 3)}, 4},
+      {"vpaddd 0x40(rax) xmm: 16-byte scale", "62 f1 75 8a fe 40 04", "VPADDD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512",
+       {ILD_FIELD(bcast, 0), ILD_FIELD(nelem, 4), ILD_FIELD(zeroing, 1)}, 64},
+      {"vpsrlw count from 128 bits of memory in a zmm form", "62 f1 75 48 d1 40 01",
+       "VPSRLW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512", {}, 16},
+      {"vmovddup xmm from 8 bytes", "62 f1 ff 08 12 40 01", "VMOVDDUP_XMMf64_MASKmskw_MEMf64_AVX512",
+       {}, 8},
+      {"vmovlps 8 bytes", "62 f1 74 08 12 40 01", "VMOVLPS_XMMf32_XMMf32_MEMf32_AVX512", {}, 8},
+      {"vcvtsi2sd from a 32-bit integer in memory", "62 f1 77 08 2a 40 01",
+       "VCVTSI2SD_XMMf64_XMMf64_MEMi32_AVX512", {}, 4},
+      {"vpinsrw a word from memory", "62 f1 75 08 c4 40 01 05", "VPINSRW_XMMu16_XMMu16_MEMu16_IMM8_AVX512",
+       {ILD_FIELD(uimm0, 5)}, 2},
+  };
+  for (const FieldCase& c : cases) {
+    const Decoded d = Decode(Hex(c.hex));
+    ASSERT_EQ(d.error, ZAN_ERROR_NONE) << c.what;
+    EXPECT_EQ(IformName(d.record), c.iform) << c.what;
+    for (const FieldWant& f : c.fields) EXPECT_EQ(f.get(&d.record._operands), f.want) << c.what << ": " << f.name;
+    EXPECT_EQ(zan_decoded_inst_get_mem_disp(&d.record, 0), c.mem_disp) << c.what;
+  }
+}
+
+// The server chip has AVX-512 F, BW and DQ; the client chips have none of it.
+TEST(Evex1Decode, ChipsAdmittingAvx512) {
+  const char* forms[] = {
+      "62 f1 74 49 58 c2",     // vaddps zmm (F, 512)
+      "62 f1 75 8a fe 40 04",  // vpaddd xmm (F, 128)
+      "62 f1 7f 49 6f c1",     // vmovdqu8 zmm (BW)
+      "62 f1 74 29 54 c2",     // vandps ymm (DQ)
+      "62 a1 76 03 58 c2",     // vaddss (F, scalar)
+      "62 f1 6d 49 71 f1 03",  // vpsllw zmm (BW)
+  };
+  for (const char* h : forms) {
+    EXPECT_EQ(Decode(Hex(h), ildtest::kMode64, ZAN_CHIP_KITE_SERVER).error, ZAN_ERROR_NONE) << h;
+    EXPECT_EQ(Decode(Hex(h), ildtest::kMode64, ZAN_CHIP_ALL).error, ZAN_ERROR_NONE) << h;
+    for (uint32_t chip : {ZAN_CHIP_KITE, ZAN_CHIP_LARK, ZAN_CHIP_WREN}) {
+      EXPECT_EQ(Decode(Hex(h), ildtest::kMode64, chip).error, ZAN_ERROR_INVALID_FOR_CHIP) << h << " chip " << chip;
+    }
+  }
+}
+
+}  // namespace
