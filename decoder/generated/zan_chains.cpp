@@ -11,19 +11,35 @@ namespace {
 // template is the invalid one.
 uint32_t zan_chain_unused(zan_decoded_inst_s*) { return ZAN_ERROR_GENERAL_ERROR; }
 
-uint32_t zan_pattern_chain_0(zan_decoded_inst_s* d) {  // empty
+uint32_t zan_pattern_chain_0(zan_decoded_inst_s* d) {  // IGNORE66 MODRM
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ignore66(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_1(zan_decoded_inst_s* d) {  // IGNORE66
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ignore66(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_2(zan_decoded_inst_s* d) {  // empty
   (void)d;
   return 0;
 }
 
-uint32_t zan_pattern_chain_1(zan_decoded_inst_s* d) {  // MODRM
+uint32_t zan_pattern_chain_3(zan_decoded_inst_s* d) {  // MODRM
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_2(zan_decoded_inst_s* d) {  // REFINING66 MODRM
+uint32_t zan_pattern_chain_4(zan_decoded_inst_s* d) {  // REFINING66 MODRM
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_refining66(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -32,14 +48,14 @@ uint32_t zan_pattern_chain_2(zan_decoded_inst_s* d) {  // REFINING66 MODRM
   return 0;
 }
 
-uint32_t zan_pattern_chain_3(zan_decoded_inst_s* d) {  // REFINING66
+uint32_t zan_pattern_chain_5(zan_decoded_inst_s* d) {  // REFINING66
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_refining66(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_4(zan_decoded_inst_s* d) {  // MODRM SIMM8
+uint32_t zan_pattern_chain_6(zan_decoded_inst_s* d) {  // MODRM SIMM8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -48,14 +64,14 @@ uint32_t zan_pattern_chain_4(zan_decoded_inst_s* d) {  // MODRM SIMM8
   return 0;
 }
 
-uint32_t zan_pattern_chain_5(zan_decoded_inst_s* d) {  // SIMM8
+uint32_t zan_pattern_chain_7(zan_decoded_inst_s* d) {  // SIMM8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_simm8(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_6(zan_decoded_inst_s* d) {  // MODRM SIMMZ
+uint32_t zan_pattern_chain_8(zan_decoded_inst_s* d) {  // MODRM SIMMZ
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -64,14 +80,14 @@ uint32_t zan_pattern_chain_6(zan_decoded_inst_s* d) {  // MODRM SIMMZ
   return 0;
 }
 
-uint32_t zan_pattern_chain_7(zan_decoded_inst_s* d) {  // SIMMZ
+uint32_t zan_pattern_chain_9(zan_decoded_inst_s* d) {  // SIMMZ
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_simmz(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_8(zan_decoded_inst_s* d) {  // FORCE64 BRANCH_HINT BRDISP8
+uint32_t zan_pattern_chain_10(zan_decoded_inst_s* d) {  // FORCE64 BRANCH_HINT BRDISP8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_force64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -82,7 +98,7 @@ uint32_t zan_pattern_chain_8(zan_decoded_inst_s* d) {  // FORCE64 BRANCH_HINT BR
   return 0;
 }
 
-uint32_t zan_pattern_chain_9(zan_decoded_inst_s* d) {  // BRANCH_HINT BRDISP8
+uint32_t zan_pattern_chain_11(zan_decoded_inst_s* d) {  // BRANCH_HINT BRDISP8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_branch_hint(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -91,7 +107,7 @@ uint32_t zan_pattern_chain_9(zan_decoded_inst_s* d) {  // BRANCH_HINT BRDISP8
   return 0;
 }
 
-uint32_t zan_pattern_chain_10(zan_decoded_inst_s* d) {  // BRANCH_HINT BRDISPZ
+uint32_t zan_pattern_chain_12(zan_decoded_inst_s* d) {  // BRANCH_HINT BRDISPZ
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_branch_hint(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -100,7 +116,7 @@ uint32_t zan_pattern_chain_10(zan_decoded_inst_s* d) {  // BRANCH_HINT BRDISPZ
   return 0;
 }
 
-uint32_t zan_pattern_chain_11(zan_decoded_inst_s* d) {  // FORCE64 BRANCH_HINT BRDISP32
+uint32_t zan_pattern_chain_13(zan_decoded_inst_s* d) {  // FORCE64 BRANCH_HINT BRDISP32
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_force64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -111,21 +127,21 @@ uint32_t zan_pattern_chain_11(zan_decoded_inst_s* d) {  // FORCE64 BRANCH_HINT B
   return 0;
 }
 
-uint32_t zan_pattern_chain_12(zan_decoded_inst_s* d) {  // OVERRIDE_SEG0
+uint32_t zan_pattern_chain_14(zan_decoded_inst_s* d) {  // OVERRIDE_SEG0
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_override_seg0(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_13(zan_decoded_inst_s* d) {  // UIMM8
+uint32_t zan_pattern_chain_15(zan_decoded_inst_s* d) {  // UIMM8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_uimm8(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_14(zan_decoded_inst_s* d) {  // REFINING66 UIMM8
+uint32_t zan_pattern_chain_16(zan_decoded_inst_s* d) {  // REFINING66 UIMM8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_refining66(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -134,7 +150,7 @@ uint32_t zan_pattern_chain_14(zan_decoded_inst_s* d) {  // REFINING66 UIMM8
   return 0;
 }
 
-uint32_t zan_pattern_chain_15(zan_decoded_inst_s* d) {  // DF64 MODRM
+uint32_t zan_pattern_chain_17(zan_decoded_inst_s* d) {  // DF64 MODRM
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_df64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -143,28 +159,28 @@ uint32_t zan_pattern_chain_15(zan_decoded_inst_s* d) {  // DF64 MODRM
   return 0;
 }
 
-uint32_t zan_pattern_chain_16(zan_decoded_inst_s* d) {  // DF64
+uint32_t zan_pattern_chain_18(zan_decoded_inst_s* d) {  // DF64
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_df64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_17(zan_decoded_inst_s* d) {  // OVERRIDE_SEG1
+uint32_t zan_pattern_chain_19(zan_decoded_inst_s* d) {  // OVERRIDE_SEG1
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_override_seg1(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_18(zan_decoded_inst_s* d) {  // BRDISP8
+uint32_t zan_pattern_chain_20(zan_decoded_inst_s* d) {  // BRDISP8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_brdisp8(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_19(zan_decoded_inst_s* d) {  // MODRM UIMM8
+uint32_t zan_pattern_chain_21(zan_decoded_inst_s* d) {  // MODRM UIMM8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -173,7 +189,7 @@ uint32_t zan_pattern_chain_19(zan_decoded_inst_s* d) {  // MODRM UIMM8
   return 0;
 }
 
-uint32_t zan_pattern_chain_20(zan_decoded_inst_s* d) {  // REFINING66 MODRM UIMM8
+uint32_t zan_pattern_chain_22(zan_decoded_inst_s* d) {  // REFINING66 MODRM UIMM8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_refining66(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -184,25 +200,9 @@ uint32_t zan_pattern_chain_20(zan_decoded_inst_s* d) {  // REFINING66 MODRM UIMM
   return 0;
 }
 
-uint32_t zan_pattern_chain_21(zan_decoded_inst_s* d) {  // BRDISPZ
+uint32_t zan_pattern_chain_23(zan_decoded_inst_s* d) {  // BRDISPZ
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_brdispz(d);
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_pattern_chain_22(zan_decoded_inst_s* d) {  // IGNORE66 MODRM
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ignore66(d);
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_modrm(d);
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_pattern_chain_23(zan_decoded_inst_s* d) {  // IGNORE66
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ignore66(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
@@ -855,6 +855,46 @@ uint32_t zan_pattern_chain_87(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_32_
 
 uint32_t zan_operand_chain_0(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_1(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_2(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_3(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_4(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_nt_x87(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
@@ -866,7 +906,7 @@ uint32_t zan_operand_chain_0(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_1(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_5(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -878,7 +918,7 @@ uint32_t zan_operand_chain_1(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_2(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_6(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -892,7 +932,7 @@ uint32_t zan_operand_chain_2(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_3(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_7(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -911,7 +951,7 @@ uint32_t zan_operand_chain_3(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_4(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_8(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mmx_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -920,7 +960,7 @@ uint32_t zan_operand_chain_4(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_5(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_9(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mmx_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -931,27 +971,7 @@ uint32_t zan_operand_chain_5(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_6(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_7(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_8(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_10(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_imm0(o, 1);
@@ -961,7 +981,7 @@ uint32_t zan_operand_chain_8(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_9(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_11(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -973,7 +993,7 @@ uint32_t zan_operand_chain_9(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_10(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_12(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -985,36 +1005,10 @@ uint32_t zan_operand_chain_10(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_11(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_gpr8_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_rflags(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_12(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr8_b(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr8_r(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_rflags(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
 uint32_t zan_operand_chain_13(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
-  zan_nt_gprv_r(d);
+  zan_nt_gpr8_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_rflags(d);
@@ -1025,6 +1019,32 @@ uint32_t zan_operand_chain_13(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_14(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr8_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr8_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_15(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_gprv_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_16(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -1037,7 +1057,7 @@ uint32_t zan_operand_chain_14(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_15(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_17(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1051,7 +1071,7 @@ uint32_t zan_operand_chain_15(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_16(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_18(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1063,7 +1083,7 @@ uint32_t zan_operand_chain_16(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_17(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_19(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_imm0(o, 1);
@@ -1073,7 +1093,7 @@ uint32_t zan_operand_chain_17(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_18(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_20(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_orax(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1085,7 +1105,7 @@ uint32_t zan_operand_chain_18(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_19(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_21(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_reg1(o, 147);  // X87PUSH
@@ -1093,7 +1113,7 @@ uint32_t zan_operand_chain_19(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_20(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_22(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_nt_rip(d);
@@ -1105,7 +1125,7 @@ uint32_t zan_operand_chain_20(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_21(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_23(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_mem0(o, 1);
@@ -1114,7 +1134,7 @@ uint32_t zan_operand_chain_21(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_22(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_24(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_nt_x87(d);
@@ -1125,7 +1145,7 @@ uint32_t zan_operand_chain_22(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_23(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_25(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 44);  // DX
   zan_storage_set_mem0(o, 1);
@@ -1144,7 +1164,7 @@ uint32_t zan_operand_chain_23(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_24(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_26(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1152,7 +1172,7 @@ uint32_t zan_operand_chain_24(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_25(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_27(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_storage_set_reg1(o, 42);  // AX
@@ -1172,7 +1192,7 @@ uint32_t zan_operand_chain_25(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_26(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_28(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1182,7 +1202,7 @@ uint32_t zan_operand_chain_26(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_27(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_29(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1194,7 +1214,7 @@ uint32_t zan_operand_chain_27(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_28(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_30(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_x87(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1205,7 +1225,7 @@ uint32_t zan_operand_chain_28(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_29(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_31(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mmx_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1214,7 +1234,7 @@ uint32_t zan_operand_chain_29(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_30(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_32(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1223,7 +1243,7 @@ uint32_t zan_operand_chain_30(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_31(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_33(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_rflags(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1231,7 +1251,7 @@ uint32_t zan_operand_chain_31(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_32(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_34(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 134);  // STACKPOP
@@ -1245,7 +1265,7 @@ uint32_t zan_operand_chain_32(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_33(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_35(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1261,7 +1281,7 @@ uint32_t zan_operand_chain_33(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_34(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_36(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 157);  // ES
   zan_storage_set_reg1(o, 134);  // STACKPOP
@@ -1275,7 +1295,7 @@ uint32_t zan_operand_chain_34(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_35(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_37(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 158);  // SS
   zan_storage_set_reg1(o, 134);  // STACKPOP
@@ -1289,7 +1309,7 @@ uint32_t zan_operand_chain_35(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_36(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_38(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 156);  // DS
   zan_storage_set_reg1(o, 134);  // STACKPOP
@@ -1303,7 +1323,7 @@ uint32_t zan_operand_chain_36(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_37(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_39(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1319,7 +1339,7 @@ uint32_t zan_operand_chain_37(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_38(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_40(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 159);  // FS
   zan_storage_set_reg1(o, 134);  // STACKPOP
@@ -1333,7 +1353,7 @@ uint32_t zan_operand_chain_38(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_39(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_41(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 160);  // GS
   zan_storage_set_reg1(o, 134);  // STACKPOP
@@ -1347,7 +1367,7 @@ uint32_t zan_operand_chain_39(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_40(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_42(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mmx_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1365,7 +1385,7 @@ uint32_t zan_operand_chain_40(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_41(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_43(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1390,7 +1410,7 @@ uint32_t zan_operand_chain_41(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_42(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_44(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_rflags(d);
@@ -1399,7 +1419,7 @@ uint32_t zan_operand_chain_42(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_43(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_45(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 133);  // STACKPUSH
   zan_storage_set_mem0(o, 1);
@@ -1413,7 +1433,7 @@ uint32_t zan_operand_chain_43(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_44(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_46(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_rip(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1424,21 +1444,21 @@ uint32_t zan_operand_chain_44(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_45(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_47(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_reg1(o, 145);  // X87STATUS
   return 0;
 }
 
-uint32_t zan_operand_chain_46(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_48(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 60);  // EDX
   zan_storage_set_reg1(o, 58);  // EAX
   return 0;
 }
 
-uint32_t zan_operand_chain_47(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_49(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_reg1(o, 178);  // st(1)
@@ -1447,12 +1467,12 @@ uint32_t zan_operand_chain_47(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_48(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_50(zan_decoded_inst_s* d) {
   (void)d;
   return 0;
 }
 
-uint32_t zan_operand_chain_49(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_51(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_storage_set_reg1(o, 58);  // EAX
@@ -1472,7 +1492,7 @@ uint32_t zan_operand_chain_49(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_50(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_52(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_arsi(d);
@@ -1494,7 +1514,7 @@ uint32_t zan_operand_chain_50(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_51(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_53(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 133);  // STACKPUSH
   zan_storage_set_mem0(o, 1);
@@ -1508,7 +1528,7 @@ uint32_t zan_operand_chain_51(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_52(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_54(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_mem0(o, 1);
@@ -1516,7 +1536,7 @@ uint32_t zan_operand_chain_52(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_53(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_55(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_nt_x87(d);
@@ -1526,7 +1546,7 @@ uint32_t zan_operand_chain_53(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_54(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_56(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_x87(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1536,7 +1556,7 @@ uint32_t zan_operand_chain_54(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_55(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_57(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_storage_set_reg0(o, 43);  // CX
@@ -1546,7 +1566,7 @@ uint32_t zan_operand_chain_55(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_56(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_58(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 144);  // X87CONTROL
@@ -1555,7 +1575,7 @@ uint32_t zan_operand_chain_56(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_57(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_59(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1566,7 +1586,18 @@ uint32_t zan_operand_chain_57(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_58(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_60(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mmx_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_61(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 133);  // STACKPUSH
   zan_storage_set_reg1(o, 58);  // EAX
@@ -1587,13 +1618,13 @@ uint32_t zan_operand_chain_58(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_59(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_62(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 145);  // X87STATUS
   return 0;
 }
 
-uint32_t zan_operand_chain_60(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_63(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_mem0(o, 1);
@@ -1609,7 +1640,7 @@ uint32_t zan_operand_chain_60(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_61(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_64(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1618,7 +1649,7 @@ uint32_t zan_operand_chain_61(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_62(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_65(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1629,7 +1660,7 @@ uint32_t zan_operand_chain_62(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_63(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_66(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1639,7 +1670,7 @@ uint32_t zan_operand_chain_63(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_64(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_67(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1651,7 +1682,7 @@ uint32_t zan_operand_chain_64(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_65(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_68(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1667,7 +1698,7 @@ uint32_t zan_operand_chain_65(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_66(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_69(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_nt_rip(d);
@@ -1677,7 +1708,7 @@ uint32_t zan_operand_chain_66(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_67(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_70(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_mem0(o, 1);
@@ -1686,7 +1717,7 @@ uint32_t zan_operand_chain_67(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_68(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_71(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_arsi(d);
@@ -1711,7 +1742,7 @@ uint32_t zan_operand_chain_68(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_69(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_72(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gpr32_r(d);
@@ -1720,7 +1751,7 @@ uint32_t zan_operand_chain_69(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_70(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_73(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gpr64_r(d);
@@ -1729,7 +1760,18 @@ uint32_t zan_operand_chain_70(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_71(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_74(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mmx_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_75(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gpr8_r(d);
@@ -1738,7 +1780,7 @@ uint32_t zan_operand_chain_71(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_72(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_76(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1749,7 +1791,7 @@ uint32_t zan_operand_chain_72(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_73(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_77(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gprv_r(d);
@@ -1758,7 +1800,7 @@ uint32_t zan_operand_chain_73(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_74(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_78(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1769,7 +1811,7 @@ uint32_t zan_operand_chain_74(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_75(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_79(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1780,7 +1822,7 @@ uint32_t zan_operand_chain_75(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_76(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_80(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1799,7 +1841,7 @@ uint32_t zan_operand_chain_76(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_77(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_81(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_nt_x87(d);
@@ -1813,7 +1855,7 @@ uint32_t zan_operand_chain_77(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_78(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_82(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_nt_rip(d);
@@ -1830,7 +1872,7 @@ uint32_t zan_operand_chain_78(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_79(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_83(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 177);  // st(0)
@@ -1838,7 +1880,7 @@ uint32_t zan_operand_chain_79(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_80(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_84(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_reg1(o, 178);  // st(1)
@@ -1846,7 +1888,7 @@ uint32_t zan_operand_chain_80(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_81(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_85(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_mem0(o, 1);
@@ -1865,7 +1907,7 @@ uint32_t zan_operand_chain_81(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_82(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_86(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1884,7 +1926,7 @@ uint32_t zan_operand_chain_82(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_83(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_87(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_mem0(o, 1);
@@ -1903,16 +1945,7 @@ uint32_t zan_operand_chain_83(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_84(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_85(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_88(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1923,7 +1956,7 @@ uint32_t zan_operand_chain_85(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_86(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_89(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1934,7 +1967,18 @@ uint32_t zan_operand_chain_86(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_87(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_90(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_91(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1945,18 +1989,18 @@ uint32_t zan_operand_chain_87(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_88(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_92(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_b(d);
+  zan_nt_mmx_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r(d);
+  zan_nt_gpr64_b(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_operand_chain_89(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_93(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_mmx_r(d);
@@ -1965,7 +2009,7 @@ uint32_t zan_operand_chain_89(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_90(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_94(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1976,7 +2020,7 @@ uint32_t zan_operand_chain_90(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_91(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_95(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mmx_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1987,7 +2031,7 @@ uint32_t zan_operand_chain_91(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_92(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_96(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_mem0(o, 1);
@@ -2003,7 +2047,7 @@ uint32_t zan_operand_chain_92(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_93(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_97(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 106);  // AH
   zan_nt_rflags(d);
@@ -2012,7 +2056,33 @@ uint32_t zan_operand_chain_93(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_94(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_98(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_rflags(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_99(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_100(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_mem0(o, 1);
@@ -2031,7 +2101,7 @@ uint32_t zan_operand_chain_94(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_95(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_101(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 91);  // CL
@@ -2041,7 +2111,7 @@ uint32_t zan_operand_chain_95(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_96(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_102(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2053,7 +2123,7 @@ uint32_t zan_operand_chain_96(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_97(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_103(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2065,7 +2135,7 @@ uint32_t zan_operand_chain_97(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_98(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_104(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_mem0(o, 1);
@@ -2084,7 +2154,7 @@ uint32_t zan_operand_chain_98(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_99(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_105(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_mem0(o, 1);
@@ -2103,7 +2173,7 @@ uint32_t zan_operand_chain_99(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_100(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_106(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprz_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2113,7 +2183,7 @@ uint32_t zan_operand_chain_100(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_101(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_107(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -2135,7 +2205,7 @@ uint32_t zan_operand_chain_101(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_102(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_108(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -2151,7 +2221,7 @@ uint32_t zan_operand_chain_102(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_103(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_109(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 44);  // DX
   zan_storage_set_mem0(o, 1);
@@ -2167,14 +2237,25 @@ uint32_t zan_operand_chain_103(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_104(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_110(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_111(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 58);  // EAX
   return 0;
 }
 
-uint32_t zan_operand_chain_105(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_112(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 42);  // AX
@@ -2184,7 +2265,7 @@ uint32_t zan_operand_chain_105(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_106(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_113(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2196,7 +2277,7 @@ uint32_t zan_operand_chain_106(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_107(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_114(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_orax(d);
@@ -2211,7 +2292,7 @@ uint32_t zan_operand_chain_107(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_108(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_115(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2228,7 +2309,7 @@ uint32_t zan_operand_chain_108(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_109(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_116(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gprv_r(d);
@@ -2241,7 +2322,7 @@ uint32_t zan_operand_chain_109(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_110(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_117(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2256,7 +2337,7 @@ uint32_t zan_operand_chain_110(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_111(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_118(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gprv_r(d);
@@ -2269,7 +2350,7 @@ uint32_t zan_operand_chain_111(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_112(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_119(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2284,7 +2365,47 @@ uint32_t zan_operand_chain_112(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_113(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_120(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_121(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_122(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_123(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_124(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -2303,7 +2424,7 @@ uint32_t zan_operand_chain_113(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_114(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_125(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -2319,7 +2440,7 @@ uint32_t zan_operand_chain_114(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_115(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_126(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_nt_arcx(d);
@@ -2334,7 +2455,7 @@ uint32_t zan_operand_chain_115(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_116(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_127(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_mem0(o, 1);
@@ -2350,18 +2471,7 @@ uint32_t zan_operand_chain_116(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_117(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mmx_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_118(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_128(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2371,20 +2481,20 @@ uint32_t zan_operand_chain_118(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_119(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_129(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   return 0;
 }
 
-uint32_t zan_operand_chain_120(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_130(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_reg1(o, 42);  // AX
   return 0;
 }
 
-uint32_t zan_operand_chain_121(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_131(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2402,7 +2512,7 @@ uint32_t zan_operand_chain_121(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_122(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_132(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_reg1(o, 178);  // st(1)
@@ -2411,7 +2521,7 @@ uint32_t zan_operand_chain_122(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_123(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_133(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_mem0(o, 1);
@@ -2427,7 +2537,7 @@ uint32_t zan_operand_chain_123(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_124(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_134(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2440,7 +2550,7 @@ uint32_t zan_operand_chain_124(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_125(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_135(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_storage_set_reg0(o, 133);  // STACKPUSH
@@ -2457,7 +2567,7 @@ uint32_t zan_operand_chain_125(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_126(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_136(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 133);  // STACKPUSH
@@ -2474,7 +2584,7 @@ uint32_t zan_operand_chain_126(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_127(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_137(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2493,7 +2603,7 @@ uint32_t zan_operand_chain_127(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_128(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_138(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_nt_rip(d);
@@ -2510,7 +2620,7 @@ uint32_t zan_operand_chain_128(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_129(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_139(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2520,7 +2630,7 @@ uint32_t zan_operand_chain_129(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_130(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_140(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2531,7 +2641,7 @@ uint32_t zan_operand_chain_130(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_131(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_141(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2544,7 +2654,7 @@ uint32_t zan_operand_chain_131(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_132(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_142(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_nt_rflags(d);
@@ -2553,7 +2663,7 @@ uint32_t zan_operand_chain_132(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_133(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_143(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_x87(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2564,7 +2674,7 @@ uint32_t zan_operand_chain_133(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_134(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_144(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2575,7 +2685,7 @@ uint32_t zan_operand_chain_134(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_135(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_145(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2586,7 +2696,7 @@ uint32_t zan_operand_chain_135(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_136(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_146(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 134);  // STACKPOP
@@ -2603,7 +2713,7 @@ uint32_t zan_operand_chain_136(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_137(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_147(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_nt_rip(d);
@@ -2619,7 +2729,7 @@ uint32_t zan_operand_chain_137(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_138(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_148(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2629,7 +2739,7 @@ uint32_t zan_operand_chain_138(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_139(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_149(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_imm1(o, 1);
@@ -2647,7 +2757,7 @@ uint32_t zan_operand_chain_139(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_140(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_150(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 90);  // AL
@@ -2658,7 +2768,7 @@ uint32_t zan_operand_chain_140(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_141(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_151(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_mem0(o, 1);
@@ -2677,25 +2787,14 @@ uint32_t zan_operand_chain_141(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_142(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_152(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 76);  // RDX
   zan_storage_set_reg1(o, 74);  // RAX
   return 0;
 }
 
-uint32_t zan_operand_chain_143(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mmx_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_144(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_153(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gpr8_r(d);
@@ -2708,7 +2807,7 @@ uint32_t zan_operand_chain_144(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_145(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_154(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2723,7 +2822,7 @@ uint32_t zan_operand_chain_145(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_146(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_155(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gprv_r(d);
@@ -2738,7 +2837,7 @@ uint32_t zan_operand_chain_146(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_147(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_156(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2755,7 +2854,7 @@ uint32_t zan_operand_chain_147(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_148(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_157(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_nt_x87(d);
@@ -2766,7 +2865,7 @@ uint32_t zan_operand_chain_148(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_149(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_158(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -2785,7 +2884,7 @@ uint32_t zan_operand_chain_149(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_150(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_159(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2796,18 +2895,7 @@ uint32_t zan_operand_chain_150(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_151(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr32_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_152(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_160(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 90);  // AL
@@ -2818,7 +2906,7 @@ uint32_t zan_operand_chain_152(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_153(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_161(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2831,7 +2919,7 @@ uint32_t zan_operand_chain_153(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_154(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_162(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2844,7 +2932,7 @@ uint32_t zan_operand_chain_154(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_155(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_163(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2859,14 +2947,14 @@ uint32_t zan_operand_chain_155(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_156(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_164(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_imm0(o, 1);
   return 0;
 }
 
-uint32_t zan_operand_chain_157(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_165(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_oeax(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2875,14 +2963,14 @@ uint32_t zan_operand_chain_157(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_158(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_166(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_reg1(o, 44);  // DX
   return 0;
 }
 
-uint32_t zan_operand_chain_159(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_167(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_oeax(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2891,14 +2979,14 @@ uint32_t zan_operand_chain_159(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_160(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_168(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 144);  // X87CONTROL
   return 0;
 }
 
-uint32_t zan_operand_chain_161(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_169(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2909,14 +2997,14 @@ uint32_t zan_operand_chain_161(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_162(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_170(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 44);  // DX
   zan_storage_set_reg1(o, 42);  // AX
   return 0;
 }
 
-uint32_t zan_operand_chain_163(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_171(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2926,7 +3014,7 @@ uint32_t zan_operand_chain_163(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_164(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_172(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2934,7 +3022,7 @@ uint32_t zan_operand_chain_164(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_165(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_173(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2942,7 +3030,7 @@ uint32_t zan_operand_chain_165(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_166(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_174(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 177);  // st(0)
@@ -2951,7 +3039,7 @@ uint32_t zan_operand_chain_166(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_167(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_175(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_mem0(o, 1);
@@ -2967,7 +3055,7 @@ uint32_t zan_operand_chain_167(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_168(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_176(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -2983,7 +3071,7 @@ uint32_t zan_operand_chain_168(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_169(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_177(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2994,7 +3082,7 @@ uint32_t zan_operand_chain_169(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_170(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_178(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_x87(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3004,7 +3092,7 @@ uint32_t zan_operand_chain_170(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_171(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_179(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3015,7 +3103,18 @@ uint32_t zan_operand_chain_171(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_172(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_180(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mmx_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_181(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3026,23 +3125,14 @@ uint32_t zan_operand_chain_172(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_173(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_182(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_reg1(o, 90);  // AL
   return 0;
 }
 
-uint32_t zan_operand_chain_174(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr64_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_175(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_183(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3053,16 +3143,7 @@ uint32_t zan_operand_chain_175(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_176(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr32_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_177(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_184(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3073,7 +3154,7 @@ uint32_t zan_operand_chain_177(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_178(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_185(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 133);  // STACKPUSH
   zan_storage_set_mem0(o, 1);
@@ -3087,7 +3168,7 @@ uint32_t zan_operand_chain_178(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_179(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_186(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_mem0(o, 1);
@@ -3106,7 +3187,7 @@ uint32_t zan_operand_chain_179(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_180(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_187(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_orsp(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3125,21 +3206,21 @@ uint32_t zan_operand_chain_180(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_181(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_188(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 145);  // X87STATUS
   return 0;
 }
 
-uint32_t zan_operand_chain_182(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_189(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_reg1(o, 145);  // X87STATUS
   return 0;
 }
 
-uint32_t zan_operand_chain_183(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_190(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_storage_set_reg0(o, 75);  // RCX
@@ -3149,7 +3230,7 @@ uint32_t zan_operand_chain_183(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_184(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_191(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mmx_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3159,7 +3240,7 @@ uint32_t zan_operand_chain_184(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_185(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_192(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mmx_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3171,7 +3252,7 @@ uint32_t zan_operand_chain_185(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_186(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_193(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3183,7 +3264,7 @@ uint32_t zan_operand_chain_186(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_187(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_194(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_mem0(o, 1);
@@ -3199,7 +3280,7 @@ uint32_t zan_operand_chain_187(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_188(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_195(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_nt_arcx(d);
@@ -3211,7 +3292,7 @@ uint32_t zan_operand_chain_188(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_189(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_196(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_reg1(o, 106);  // AH
@@ -3221,7 +3302,7 @@ uint32_t zan_operand_chain_189(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_190(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_197(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 144);  // X87CONTROL
   zan_storage_set_reg1(o, 145);  // X87STATUS
@@ -3229,7 +3310,7 @@ uint32_t zan_operand_chain_190(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_191(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_198(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_storage_set_mem0(o, 1);
@@ -3243,7 +3324,7 @@ uint32_t zan_operand_chain_191(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_192(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_199(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gpr16_r(d);
@@ -3255,7 +3336,7 @@ uint32_t zan_operand_chain_192(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_193(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_200(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr16_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3269,7 +3350,7 @@ uint32_t zan_operand_chain_193(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_194(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_201(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_storage_set_mem0(o, 1);
@@ -3283,7 +3364,7 @@ uint32_t zan_operand_chain_194(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_195(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_202(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_storage_set_mem0(o, 1);
@@ -3297,7 +3378,7 @@ uint32_t zan_operand_chain_195(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_196(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_203(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprz_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3307,13 +3388,13 @@ uint32_t zan_operand_chain_196(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_197(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_204(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 146);  // X87TAG
   return 0;
 }
 
-uint32_t zan_operand_chain_198(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_205(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_ptr(o, 1);
   zan_storage_set_imm0(o, 1);
@@ -3331,7 +3412,7 @@ uint32_t zan_operand_chain_198(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_199(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_206(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_mem0(o, 1);
@@ -3347,7 +3428,7 @@ uint32_t zan_operand_chain_199(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_200(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_207(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mmx_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3359,7 +3440,7 @@ uint32_t zan_operand_chain_200(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_201(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_208(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_nt_rip(d);
@@ -3371,7 +3452,7 @@ uint32_t zan_operand_chain_201(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_202(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_209(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 133);  // STACKPUSH
@@ -3385,7 +3466,7 @@ uint32_t zan_operand_chain_202(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_203(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_210(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3401,7 +3482,7 @@ uint32_t zan_operand_chain_203(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_204(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_211(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 157);  // ES
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -3415,7 +3496,7 @@ uint32_t zan_operand_chain_204(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_205(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_212(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 155);  // CS
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -3429,7 +3510,7 @@ uint32_t zan_operand_chain_205(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_206(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_213(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 158);  // SS
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -3443,7 +3524,7 @@ uint32_t zan_operand_chain_206(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_207(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_214(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 156);  // DS
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -3457,7 +3538,7 @@ uint32_t zan_operand_chain_207(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_208(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_215(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3473,7 +3554,7 @@ uint32_t zan_operand_chain_208(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_209(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_216(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 133);  // STACKPUSH
@@ -3487,7 +3568,7 @@ uint32_t zan_operand_chain_209(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_210(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_217(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 159);  // FS
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -3501,7 +3582,7 @@ uint32_t zan_operand_chain_210(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_211(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_218(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 160);  // GS
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -3515,7 +3596,7 @@ uint32_t zan_operand_chain_211(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_212(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_219(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_arbx(d);
@@ -3530,7 +3611,7 @@ uint32_t zan_operand_chain_212(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_213(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_220(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_rip(d);
@@ -3539,7 +3620,7 @@ uint32_t zan_operand_chain_213(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_214(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_221(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3550,7 +3631,7 @@ uint32_t zan_operand_chain_214(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_215(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_222(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_nt_rip(d);
@@ -3559,7 +3640,7 @@ uint32_t zan_operand_chain_215(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_216(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_223(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_storage_set_reg0(o, 59);  // ECX
@@ -3569,7 +3650,7 @@ uint32_t zan_operand_chain_216(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_217(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_224(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_mem0(o, 1);
@@ -3585,7 +3666,7 @@ uint32_t zan_operand_chain_217(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_218(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_225(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3597,7 +3678,7 @@ uint32_t zan_operand_chain_218(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_219(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_226(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3609,7 +3690,7 @@ uint32_t zan_operand_chain_219(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_220(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_227(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -3625,14 +3706,14 @@ uint32_t zan_operand_chain_220(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_221(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_228(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 90);  // AL
   return 0;
 }
 
-uint32_t zan_operand_chain_222(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_229(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_nt_oeax(d);
@@ -3641,14 +3722,14 @@ uint32_t zan_operand_chain_222(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_223(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_230(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 44);  // DX
   zan_storage_set_reg1(o, 90);  // AL
   return 0;
 }
 
-uint32_t zan_operand_chain_224(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_231(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 44);  // DX
   zan_nt_oeax(d);
@@ -3657,7 +3738,7 @@ uint32_t zan_operand_chain_224(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_225(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_232(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3666,7 +3747,7 @@ uint32_t zan_operand_chain_225(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_226(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_233(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 133);  // STACKPUSH
   zan_storage_set_reg1(o, 42);  // AX
@@ -3687,7 +3768,7 @@ uint32_t zan_operand_chain_226(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_227(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_234(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_mem0(o, 1);
@@ -3706,14 +3787,14 @@ uint32_t zan_operand_chain_227(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_228(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_235(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_reg1(o, 58);  // EAX
   return 0;
 }
 
-uint32_t zan_operand_chain_229(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_236(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_nt_rip(d);
@@ -3730,7 +3811,7 @@ uint32_t zan_operand_chain_229(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_230(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_237(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_ptr(o, 1);
   zan_storage_set_imm0(o, 1);
@@ -3740,7 +3821,7 @@ uint32_t zan_operand_chain_230(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_231(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_238(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_reg1(o, 61);  // EBX
@@ -3749,7 +3830,7 @@ uint32_t zan_operand_chain_231(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_232(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_239(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3758,14 +3839,14 @@ uint32_t zan_operand_chain_232(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_233(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_240(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_imm0(o, 1);
   return 0;
 }
 
-uint32_t zan_operand_chain_234(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_241(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3774,7 +3855,7 @@ uint32_t zan_operand_chain_234(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_235(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_242(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3783,7 +3864,7 @@ uint32_t zan_operand_chain_235(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_236(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_243(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3794,7 +3875,7 @@ uint32_t zan_operand_chain_236(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_237(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_244(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3805,7 +3886,7 @@ uint32_t zan_operand_chain_237(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_238(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_245(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_seg(d);
@@ -3814,7 +3895,7 @@ uint32_t zan_operand_chain_238(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_239(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_246(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3825,7 +3906,7 @@ uint32_t zan_operand_chain_239(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_240(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_247(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_seg_mov(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3834,7 +3915,7 @@ uint32_t zan_operand_chain_240(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_241(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_248(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_seg_mov(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3845,7 +3926,7 @@ uint32_t zan_operand_chain_241(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_242(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_249(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_mem0(o, 1);
@@ -3855,7 +3936,7 @@ uint32_t zan_operand_chain_242(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_243(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_250(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_orax(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3867,7 +3948,7 @@ uint32_t zan_operand_chain_243(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_244(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_251(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 90);  // AL
@@ -3877,7 +3958,7 @@ uint32_t zan_operand_chain_244(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_245(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_252(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_orax(d);
@@ -3889,7 +3970,7 @@ uint32_t zan_operand_chain_245(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_246(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_253(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3898,93 +3979,11 @@ uint32_t zan_operand_chain_246(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_247(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_254(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_248(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_249(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_250(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_251(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_252(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_253(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_254(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
   zan_storage_set_imm0(o, 1);
   return 0;
 }
@@ -3994,6 +3993,88 @@ uint32_t zan_operand_chain_255(zan_decoded_inst_s* d) {
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_256(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_257(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_258(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_259(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_260(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_261(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_262(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_ymm_b(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -4001,7 +4082,7 @@ uint32_t zan_operand_chain_255(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_256(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_263(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4013,7 +4094,7 @@ uint32_t zan_operand_chain_256(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_257(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_264(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4023,7 +4104,7 @@ uint32_t zan_operand_chain_257(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_258(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_265(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4033,7 +4114,7 @@ uint32_t zan_operand_chain_258(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_259(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_266(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4045,7 +4126,7 @@ uint32_t zan_operand_chain_259(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_260(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_267(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4057,7 +4138,7 @@ uint32_t zan_operand_chain_260(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_261(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_268(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4067,7 +4148,7 @@ uint32_t zan_operand_chain_261(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_262(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_269(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4083,7 +4164,7 @@ uint32_t zan_operand_chain_262(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_263(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_270(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4101,7 +4182,7 @@ uint32_t zan_operand_chain_263(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_264(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_271(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4117,7 +4198,7 @@ uint32_t zan_operand_chain_264(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_265(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_272(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4135,7 +4216,7 @@ uint32_t zan_operand_chain_265(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_266(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_273(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4145,7 +4226,7 @@ uint32_t zan_operand_chain_266(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_267(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_274(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4157,7 +4238,7 @@ uint32_t zan_operand_chain_267(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_268(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_275(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4167,7 +4248,7 @@ uint32_t zan_operand_chain_268(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_269(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_276(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4179,7 +4260,7 @@ uint32_t zan_operand_chain_269(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_270(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_277(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4191,7 +4272,7 @@ uint32_t zan_operand_chain_270(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_271(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_278(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4205,7 +4286,7 @@ uint32_t zan_operand_chain_271(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_272(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_279(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4217,7 +4298,7 @@ uint32_t zan_operand_chain_272(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_273(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_280(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4231,146 +4312,35 @@ uint32_t zan_operand_chain_273(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_274(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_xmm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_275(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_se(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_276(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_277(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_278(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_279(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_xmm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_280(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_se(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
 uint32_t zan_operand_chain_281(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
+  zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
+  zan_nt_xmm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
-  zan_nt_ymm_se(d);
+  zan_nt_xmm_se(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_282(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
+  zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
+  zan_nt_xmm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b(d);
+  zan_nt_xmm_b(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_se(d);
+  zan_nt_xmm_se(d);
   zan_storage_set_reg3(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
@@ -4386,7 +4356,6 @@ uint32_t zan_operand_chain_283(zan_decoded_inst_s* d) {
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
@@ -4404,11 +4373,123 @@ uint32_t zan_operand_chain_284(zan_decoded_inst_s* d) {
   zan_nt_xmm_b(d);
   zan_storage_set_reg3(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_285(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_286(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_287(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_se(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_288(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_289(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_290(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_291(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_292(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4424,7 +4505,7 @@ uint32_t zan_operand_chain_285(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_286(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_293(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4442,7 +4523,7 @@ uint32_t zan_operand_chain_286(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_287(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_294(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4456,7 +4537,7 @@ uint32_t zan_operand_chain_287(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_288(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_295(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4472,7 +4553,7 @@ uint32_t zan_operand_chain_288(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_289(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_296(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4484,114 +4565,25 @@ uint32_t zan_operand_chain_289(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_290(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_bcast(o, 14);
-  return 0;
-}
-
-uint32_t zan_operand_chain_291(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_bcast(o, 14);
-  return 0;
-}
-
-uint32_t zan_operand_chain_292(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_bcast(o, 15);
-  return 0;
-}
-
-uint32_t zan_operand_chain_293(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_bcast(o, 15);
-  return 0;
-}
-
-uint32_t zan_operand_chain_294(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_295(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_296(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
 uint32_t zan_operand_chain_297(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_ymm_n(d);
+  zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 14);
   return 0;
 }
 
 uint32_t zan_operand_chain_298(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
+  zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
+  zan_nt_xmm_b(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_ymm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 14);
   return 0;
 }
 
@@ -4600,15 +4592,8 @@ uint32_t zan_operand_chain_299(zan_decoded_inst_s* d) {
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_se(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 15);
   return 0;
 }
 
@@ -4617,6 +4602,102 @@ uint32_t zan_operand_chain_300(zan_decoded_inst_s* d) {
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 15);
+  return 0;
+}
+
+uint32_t zan_operand_chain_301(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_302(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_303(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_304(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_305(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_306(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_307(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_ymm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -4627,7 +4708,7 @@ uint32_t zan_operand_chain_300(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_301(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_308(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4644,102 +4725,16 @@ uint32_t zan_operand_chain_301(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_302(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_303(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_304(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_305(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_306(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_307(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr32_b(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_308(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr32_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
 uint32_t zan_operand_chain_309(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
   zan_nt_ymm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
@@ -4751,7 +4746,7 @@ uint32_t zan_operand_chain_310(zan_decoded_inst_s* d) {
   zan_nt_ymm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b(d);
+  zan_nt_xmm_b(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_imm0(o, 1);
@@ -4760,117 +4755,99 @@ uint32_t zan_operand_chain_310(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_311(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_r(d);
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_312(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_r(d);
+  zan_nt_xmm_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_n(d);
+  zan_nt_ymm_r(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_313(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_r(d);
+  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_314(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_r(d);
+  zan_nt_gpr32_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_n(d);
+  zan_nt_xmm_r(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_315(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_r(d);
+  zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_n(d);
+  zan_nt_xmm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_rflags(d);
+  zan_nt_gpr32_b(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_316(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_r(d);
+  zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_n(d);
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_rflags(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_317(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_r(d);
+  zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_n(d);
+  zan_nt_ymm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_rflags(d);
+  zan_nt_ymm_b(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_318(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_r(d);
+  zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_n(d);
+  zan_nt_vgpr32_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_rflags(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
   return 0;
 }
 
@@ -4879,6 +4856,110 @@ uint32_t zan_operand_chain_319(zan_decoded_inst_s* d) {
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_320(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_321(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_322(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_323(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_324(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_325(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_326(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_vgpr32_b(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -4886,7 +4967,7 @@ uint32_t zan_operand_chain_319(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_320(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_327(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4896,7 +4977,7 @@ uint32_t zan_operand_chain_320(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_321(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_328(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4908,7 +4989,7 @@ uint32_t zan_operand_chain_321(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_322(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_329(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4918,33 +4999,7 @@ uint32_t zan_operand_chain_322(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_323(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_rflags(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_324(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_rflags(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_325(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_330(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4956,7 +5011,7 @@ uint32_t zan_operand_chain_325(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_326(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_331(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4970,7 +5025,7 @@ uint32_t zan_operand_chain_326(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_327(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_332(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4984,7 +5039,7 @@ uint32_t zan_operand_chain_327(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_328(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_333(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5000,7 +5055,7 @@ uint32_t zan_operand_chain_328(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_329(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_334(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5016,7 +5071,7 @@ uint32_t zan_operand_chain_329(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_330(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_335(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5034,7 +5089,7 @@ uint32_t zan_operand_chain_330(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_331(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_336(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5050,7 +5105,7 @@ uint32_t zan_operand_chain_331(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_332(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_337(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5068,7 +5123,7 @@ uint32_t zan_operand_chain_332(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_333(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_338(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5083,7 +5138,7 @@ uint32_t zan_operand_chain_333(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_334(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_339(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5095,7 +5150,7 @@ uint32_t zan_operand_chain_334(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_335(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_340(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5105,7 +5160,7 @@ uint32_t zan_operand_chain_335(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_336(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_341(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5117,7 +5172,7 @@ uint32_t zan_operand_chain_336(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_337(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_342(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5129,7 +5184,7 @@ uint32_t zan_operand_chain_337(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_338(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_343(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5143,7 +5198,7 @@ uint32_t zan_operand_chain_338(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_339(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_344(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5155,7 +5210,7 @@ uint32_t zan_operand_chain_339(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_340(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_345(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5169,7 +5224,7 @@ uint32_t zan_operand_chain_340(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_341(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_346(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5184,7 +5239,7 @@ uint32_t zan_operand_chain_341(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_342(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_347(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5197,7 +5252,7 @@ uint32_t zan_operand_chain_342(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_343(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_348(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5212,7 +5267,7 @@ uint32_t zan_operand_chain_343(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_344(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_349(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5225,7 +5280,7 @@ uint32_t zan_operand_chain_344(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_345(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_350(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5240,7 +5295,7 @@ uint32_t zan_operand_chain_345(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_346(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_351(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5257,7 +5312,7 @@ uint32_t zan_operand_chain_346(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_347(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_352(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5272,7 +5327,7 @@ uint32_t zan_operand_chain_347(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_348(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_353(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5289,7 +5344,7 @@ uint32_t zan_operand_chain_348(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_349(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_354(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5299,7 +5354,7 @@ uint32_t zan_operand_chain_349(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_350(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_355(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5311,7 +5366,7 @@ uint32_t zan_operand_chain_350(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_351(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_356(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5325,7 +5380,7 @@ uint32_t zan_operand_chain_351(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_352(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_357(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5341,7 +5396,7 @@ uint32_t zan_operand_chain_352(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_353(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_358(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5355,7 +5410,7 @@ uint32_t zan_operand_chain_353(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_354(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_359(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5371,7 +5426,7 @@ uint32_t zan_operand_chain_354(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_355(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_360(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5383,7 +5438,7 @@ uint32_t zan_operand_chain_355(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_356(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_361(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5400,7 +5455,7 @@ uint32_t zan_operand_chain_356(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_357(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_362(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5415,7 +5470,7 @@ uint32_t zan_operand_chain_357(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_358(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_363(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5432,7 +5487,7 @@ uint32_t zan_operand_chain_358(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_359(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_364(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5447,7 +5502,7 @@ uint32_t zan_operand_chain_359(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_360(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_365(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5464,7 +5519,7 @@ uint32_t zan_operand_chain_360(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_361(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_366(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5479,7 +5534,7 @@ uint32_t zan_operand_chain_361(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_362(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_367(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5490,7 +5545,7 @@ uint32_t zan_operand_chain_362(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_363(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_368(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5501,7 +5556,7 @@ uint32_t zan_operand_chain_363(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_364(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_369(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5515,85 +5570,6 @@ uint32_t zan_operand_chain_364(zan_decoded_inst_s* d) {
   zan_nt_xmm_b3(d);
   zan_storage_set_reg3(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_365(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_366(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_367(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_368(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_369(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
   return 0;
 }
 
@@ -5602,44 +5578,17 @@ uint32_t zan_operand_chain_370(zan_decoded_inst_s* d) {
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
+  zan_nt_xmm_n3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_371(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_372(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_373(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5650,7 +5599,39 @@ uint32_t zan_operand_chain_373(zan_decoded_inst_s* d) {
   zan_nt_ymm_n3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_372(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_373(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
   zan_storage_set_reg3(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
@@ -5658,6 +5639,80 @@ uint32_t zan_operand_chain_373(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_374(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_375(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_376(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_377(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_378(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_379(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -5671,7 +5726,7 @@ uint32_t zan_operand_chain_374(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_375(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_380(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5684,7 +5739,7 @@ uint32_t zan_operand_chain_375(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_376(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_381(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5701,115 +5756,37 @@ uint32_t zan_operand_chain_376(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_377(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_378(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_379(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_380(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_381(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
 uint32_t zan_operand_chain_382(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
+  zan_nt_zmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_383(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_384(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
+  zan_nt_zmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
-uint32_t zan_operand_chain_385(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_384(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
+  zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
@@ -5818,6 +5795,18 @@ uint32_t zan_operand_chain_385(zan_decoded_inst_s* d) {
   zan_nt_zmm_b3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_385(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
   return 0;
 }
 
@@ -5829,13 +5818,79 @@ uint32_t zan_operand_chain_386(zan_decoded_inst_s* d) {
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
+  zan_nt_xmm_b3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_387(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_388(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_389(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_390(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_391(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_392(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5853,7 +5908,7 @@ uint32_t zan_operand_chain_387(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_388(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_393(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5869,7 +5924,7 @@ uint32_t zan_operand_chain_388(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_389(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_394(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5887,7 +5942,7 @@ uint32_t zan_operand_chain_389(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_390(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_395(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5903,7 +5958,7 @@ uint32_t zan_operand_chain_390(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_391(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_396(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5921,7 +5976,7 @@ uint32_t zan_operand_chain_391(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_392(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_397(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5930,80 +5985,6 @@ uint32_t zan_operand_chain_392(zan_decoded_inst_s* d) {
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_ymm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_393(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr32_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_394(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_395(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr64_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_396(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_397(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
@@ -6016,16 +5997,12 @@ uint32_t zan_operand_chain_398(zan_decoded_inst_s* d) {
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
+  zan_nt_xmm_n3(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
+  zan_nt_gpr32_b(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
@@ -6034,6 +6011,84 @@ uint32_t zan_operand_chain_399(zan_decoded_inst_s* d) {
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_400(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_401(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_402(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_403(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_404(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -6045,7 +6100,7 @@ uint32_t zan_operand_chain_399(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_400(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_405(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6063,7 +6118,7 @@ uint32_t zan_operand_chain_400(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_401(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_406(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6079,7 +6134,7 @@ uint32_t zan_operand_chain_401(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_402(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_407(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6093,7 +6148,7 @@ uint32_t zan_operand_chain_402(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_403(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_408(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6105,7 +6160,7 @@ uint32_t zan_operand_chain_403(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_404(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_409(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6119,60 +6174,13 @@ uint32_t zan_operand_chain_404(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_405(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_410(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_zmm_n3(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_406(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_407(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_408(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_409(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_410(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
   return 0;
@@ -6180,6 +6188,53 @@ uint32_t zan_operand_chain_410(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_411(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_412(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_413(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_414(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_415(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_416(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -6189,7 +6244,7 @@ uint32_t zan_operand_chain_411(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_412(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_417(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6200,7 +6255,7 @@ uint32_t zan_operand_chain_412(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_413(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_418(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6212,7 +6267,7 @@ uint32_t zan_operand_chain_413(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_414(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_419(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6222,7 +6277,7 @@ uint32_t zan_operand_chain_414(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_415(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_420(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6234,7 +6289,7 @@ uint32_t zan_operand_chain_415(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_416(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_421(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6244,7 +6299,7 @@ uint32_t zan_operand_chain_416(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_417(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_422(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6256,7 +6311,7 @@ uint32_t zan_operand_chain_417(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_418(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_423(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6266,7 +6321,7 @@ uint32_t zan_operand_chain_418(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_419(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_424(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6278,95 +6333,29 @@ uint32_t zan_operand_chain_419(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_420(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_421(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_422(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_423(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_mask1(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_424(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
 uint32_t zan_operand_chain_425(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_mask1(d);
+  zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_r3(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_426(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_b3(d);
+  zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_r3(d);
+  zan_nt_ymm_b3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
@@ -6374,6 +6363,72 @@ uint32_t zan_operand_chain_426(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_427(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_428(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_mask1(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_429(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_430(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_mask1(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_431(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_432(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_mask1(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6384,7 +6439,7 @@ uint32_t zan_operand_chain_427(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_428(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_433(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6395,7 +6450,7 @@ uint32_t zan_operand_chain_428(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_429(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_434(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6406,7 +6461,7 @@ uint32_t zan_operand_chain_429(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_430(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_435(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6417,7 +6472,7 @@ uint32_t zan_operand_chain_430(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_431(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_436(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6432,7 +6487,7 @@ uint32_t zan_operand_chain_431(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_432(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_437(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6445,7 +6500,7 @@ uint32_t zan_operand_chain_432(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_433(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_438(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6460,7 +6515,7 @@ uint32_t zan_operand_chain_433(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_434(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_439(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6473,7 +6528,7 @@ uint32_t zan_operand_chain_434(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_435(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_440(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6488,7 +6543,7 @@ uint32_t zan_operand_chain_435(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_436(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_441(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6501,7 +6556,7 @@ uint32_t zan_operand_chain_436(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_437(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_442(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6516,7 +6571,7 @@ uint32_t zan_operand_chain_437(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_438(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_443(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6529,7 +6584,7 @@ uint32_t zan_operand_chain_438(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_439(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_444(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6552,836 +6607,836 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
   zan_pattern_chain_6,
   zan_pattern_chain_7,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_5,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_6,
   zan_pattern_chain_7,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_3,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
-  zan_pattern_chain_8,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_7,
   zan_pattern_chain_9,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_pattern_chain_10,
   zan_pattern_chain_11,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
   zan_pattern_chain_12,
-  zan_pattern_chain_12,
-  zan_pattern_chain_0,
-  zan_pattern_chain_8,
-  zan_pattern_chain_9,
-  zan_pattern_chain_10,
-  zan_pattern_chain_11,
-  zan_pattern_chain_0,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_pattern_chain_0,
   zan_pattern_chain_13,
-  zan_pattern_chain_14,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
-  zan_pattern_chain_0,
+  zan_pattern_chain_14,
+  zan_pattern_chain_14,
+  zan_pattern_chain_2,
+  zan_pattern_chain_10,
+  zan_pattern_chain_11,
+  zan_pattern_chain_12,
+  zan_pattern_chain_13,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_2,
   zan_pattern_chain_15,
   zan_pattern_chain_16,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_16,
-  zan_pattern_chain_16,
-  zan_pattern_chain_16,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_2,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_12,
   zan_chain_unused,
   zan_pattern_chain_17,
-  zan_pattern_chain_17,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
+  zan_pattern_chain_18,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_18,
+  zan_pattern_chain_18,
+  zan_pattern_chain_18,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_14,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_19,
+  zan_pattern_chain_19,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_pattern_chain_18,
+  zan_chain_unused,
   zan_pattern_chain_0,
-  zan_pattern_chain_8,
-  zan_pattern_chain_9,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
   zan_pattern_chain_10,
   zan_pattern_chain_11,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_12,
-  zan_pattern_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_13,
-  zan_pattern_chain_14,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_14,
   zan_pattern_chain_18,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_19,
-  zan_pattern_chain_1,
+  zan_pattern_chain_15,
+  zan_pattern_chain_16,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_7,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
   zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
   zan_pattern_chain_20,
-  zan_pattern_chain_14,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_13,
-  zan_pattern_chain_14,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
   zan_pattern_chain_21,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_2,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_chain_unused,
-  zan_pattern_chain_12,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
   zan_pattern_chain_8,
   zan_pattern_chain_9,
-  zan_pattern_chain_10,
-  zan_pattern_chain_11,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_8,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_7,
   zan_pattern_chain_9,
-  zan_pattern_chain_10,
-  zan_pattern_chain_11,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_12,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_8,
-  zan_pattern_chain_9,
-  zan_pattern_chain_10,
-  zan_pattern_chain_11,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_12,
-  zan_pattern_chain_12,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_12,
-  zan_pattern_chain_12,
-  zan_pattern_chain_12,
-  zan_pattern_chain_12,
-  zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
   zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
   zan_pattern_chain_22,
+  zan_pattern_chain_16,
+  zan_chain_unused,
+  zan_pattern_chain_4,
+  zan_pattern_chain_4,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_15,
+  zan_pattern_chain_16,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_2,
   zan_pattern_chain_23,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_8,
-  zan_pattern_chain_9,
-  zan_pattern_chain_10,
-  zan_pattern_chain_11,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_8,
-  zan_pattern_chain_9,
-  zan_pattern_chain_10,
-  zan_pattern_chain_11,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_24,
-  zan_pattern_chain_25,
-  zan_pattern_chain_24,
-  zan_pattern_chain_25,
-  zan_pattern_chain_24,
-  zan_pattern_chain_25,
-  zan_pattern_chain_24,
-  zan_pattern_chain_25,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_12,
-  zan_pattern_chain_12,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_5,
-  zan_pattern_chain_7,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_12,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_8,
-  zan_pattern_chain_9,
-  zan_pattern_chain_10,
-  zan_pattern_chain_11,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_5,
-  zan_pattern_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_8,
-  zan_pattern_chain_9,
-  zan_pattern_chain_10,
-  zan_pattern_chain_11,
-  zan_pattern_chain_12,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_24,
-  zan_pattern_chain_25,
-  zan_pattern_chain_24,
-  zan_pattern_chain_25,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
   zan_pattern_chain_2,
+  zan_chain_unused,
   zan_pattern_chain_3,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_4,
-  zan_pattern_chain_6,
-  zan_pattern_chain_4,
-  zan_pattern_chain_4,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_12,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_17,
-  zan_pattern_chain_13,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_12,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_2,
   zan_pattern_chain_3,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_3,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_14,
-  zan_pattern_chain_0,
-  zan_pattern_chain_26,
-  zan_pattern_chain_26,
-  zan_pattern_chain_26,
-  zan_pattern_chain_26,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_10,
+  zan_pattern_chain_11,
   zan_pattern_chain_12,
-  zan_pattern_chain_23,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_13,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_3,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
-  zan_pattern_chain_22,
-  zan_pattern_chain_23,
-  zan_pattern_chain_27,
   zan_pattern_chain_3,
+  zan_pattern_chain_10,
+  zan_pattern_chain_11,
+  zan_pattern_chain_12,
+  zan_pattern_chain_13,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_14,
+  zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_2,
+  zan_pattern_chain_10,
+  zan_pattern_chain_11,
+  zan_pattern_chain_12,
+  zan_pattern_chain_13,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_14,
+  zan_pattern_chain_14,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_14,
+  zan_pattern_chain_14,
+  zan_pattern_chain_14,
+  zan_pattern_chain_14,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_4,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_10,
+  zan_pattern_chain_11,
+  zan_pattern_chain_12,
+  zan_pattern_chain_13,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_2,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_10,
+  zan_pattern_chain_11,
+  zan_pattern_chain_12,
+  zan_pattern_chain_13,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_4,
+  zan_pattern_chain_4,
+  zan_pattern_chain_14,
+  zan_pattern_chain_14,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_pattern_chain_6,
-  zan_pattern_chain_4,
-  zan_pattern_chain_4,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_7,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_3,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
   zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_7,
+  zan_pattern_chain_9,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_14,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_pattern_chain_3,
   zan_chain_unused,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_19,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_10,
+  zan_pattern_chain_11,
+  zan_pattern_chain_12,
+  zan_pattern_chain_13,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_7,
+  zan_pattern_chain_9,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_10,
+  zan_pattern_chain_11,
+  zan_pattern_chain_12,
+  zan_pattern_chain_13,
+  zan_pattern_chain_14,
   zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_6,
+  zan_pattern_chain_8,
+  zan_pattern_chain_6,
+  zan_pattern_chain_6,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_14,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_19,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_14,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_1,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_16,
+  zan_pattern_chain_2,
+  zan_pattern_chain_26,
+  zan_pattern_chain_26,
+  zan_pattern_chain_26,
+  zan_pattern_chain_26,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_14,
   zan_pattern_chain_1,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_27,
+  zan_pattern_chain_5,
+  zan_chain_unused,
+  zan_pattern_chain_6,
+  zan_pattern_chain_8,
+  zan_pattern_chain_6,
+  zan_pattern_chain_6,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_pattern_chain_4,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_pattern_chain_28,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_2,
   zan_pattern_chain_3,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
   zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
   zan_pattern_chain_29,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_2,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_19,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_chain_unused,
-  zan_pattern_chain_22,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_pattern_chain_23,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_21,
   zan_pattern_chain_30,
   zan_pattern_chain_31,
   zan_pattern_chain_32,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -7392,828 +7447,828 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_22,
-  zan_pattern_chain_23,
-  zan_pattern_chain_4,
+  zan_pattern_chain_1,
   zan_pattern_chain_6,
-  zan_pattern_chain_4,
-  zan_pattern_chain_4,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
+  zan_pattern_chain_8,
+  zan_pattern_chain_6,
+  zan_pattern_chain_6,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
   zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
   zan_pattern_chain_35,
   zan_pattern_chain_36,
   zan_pattern_chain_35,
   zan_pattern_chain_36,
   zan_pattern_chain_37,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_33,
-  zan_pattern_chain_34,
-  zan_chain_unused,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
   zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_38,
-  zan_pattern_chain_13,
-  zan_pattern_chain_33,
-  zan_pattern_chain_34,
-  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_23,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_4,
-  zan_pattern_chain_6,
-  zan_pattern_chain_4,
-  zan_pattern_chain_4,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_4,
-  zan_pattern_chain_6,
-  zan_pattern_chain_4,
-  zan_pattern_chain_4,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_12,
-  zan_pattern_chain_12,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_24,
-  zan_pattern_chain_25,
-  zan_pattern_chain_24,
-  zan_pattern_chain_25,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_2,
   zan_pattern_chain_3,
-  zan_pattern_chain_39,
-  zan_pattern_chain_39,
-  zan_pattern_chain_40,
-  zan_pattern_chain_40,
+  zan_pattern_chain_33,
+  zan_pattern_chain_34,
   zan_chain_unused,
   zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_38,
+  zan_pattern_chain_15,
+  zan_pattern_chain_33,
+  zan_pattern_chain_34,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
   zan_pattern_chain_6,
-  zan_pattern_chain_4,
-  zan_pattern_chain_4,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_13,
-  zan_pattern_chain_14,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_2,
+  zan_pattern_chain_8,
+  zan_pattern_chain_6,
+  zan_pattern_chain_6,
+  zan_pattern_chain_3,
   zan_pattern_chain_3,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_17,
-  zan_pattern_chain_17,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_5,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_6,
+  zan_pattern_chain_8,
+  zan_pattern_chain_6,
+  zan_pattern_chain_6,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
   zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_8,
   zan_pattern_chain_9,
-  zan_pattern_chain_11,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_14,
+  zan_pattern_chain_14,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_39,
+  zan_pattern_chain_39,
+  zan_pattern_chain_40,
+  zan_pattern_chain_40,
+  zan_chain_unused,
+  zan_pattern_chain_6,
+  zan_pattern_chain_8,
+  zan_pattern_chain_6,
+  zan_pattern_chain_6,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_16,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_19,
+  zan_pattern_chain_19,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_pattern_chain_10,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_11,
+  zan_pattern_chain_13,
+  zan_pattern_chain_12,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_3,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
   zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_pattern_chain_3,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_pattern_chain_6,
   zan_pattern_chain_7,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_6,
   zan_pattern_chain_7,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_7,
+  zan_pattern_chain_9,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
   zan_pattern_chain_24,
   zan_pattern_chain_25,
   zan_pattern_chain_24,
   zan_pattern_chain_25,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
   zan_pattern_chain_6,
   zan_pattern_chain_7,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_5,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_6,
   zan_pattern_chain_7,
-  zan_pattern_chain_17,
-  zan_pattern_chain_17,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_12,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_7,
+  zan_pattern_chain_9,
   zan_pattern_chain_19,
-  zan_pattern_chain_13,
+  zan_pattern_chain_19,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_14,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
   zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_14,
+  zan_pattern_chain_19,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
   zan_pattern_chain_0,
-  zan_pattern_chain_12,
-  zan_pattern_chain_17,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
   zan_pattern_chain_41,
   zan_pattern_chain_32,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_12,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_12,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_24,
-  zan_pattern_chain_25,
-  zan_pattern_chain_24,
-  zan_pattern_chain_25,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_35,
-  zan_pattern_chain_36,
-  zan_pattern_chain_35,
-  zan_pattern_chain_36,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_19,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
   zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_16,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_12,
-  zan_pattern_chain_12,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_8,
-  zan_pattern_chain_9,
-  zan_pattern_chain_10,
-  zan_pattern_chain_11,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_22,
-  zan_pattern_chain_23,
-  zan_pattern_chain_22,
-  zan_pattern_chain_23,
-  zan_pattern_chain_0,
-  zan_pattern_chain_16,
-  zan_pattern_chain_8,
-  zan_pattern_chain_9,
-  zan_pattern_chain_10,
-  zan_pattern_chain_11,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_13,
   zan_pattern_chain_14,
-  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_14,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_3,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
+  zan_pattern_chain_2,
   zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_2,
   zan_chain_unused,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_35,
+  zan_pattern_chain_36,
+  zan_pattern_chain_35,
+  zan_pattern_chain_36,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_21,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_5,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_18,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_14,
+  zan_pattern_chain_14,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_10,
+  zan_pattern_chain_11,
+  zan_pattern_chain_12,
+  zan_pattern_chain_13,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_2,
+  zan_pattern_chain_18,
+  zan_pattern_chain_10,
+  zan_pattern_chain_11,
+  zan_pattern_chain_12,
+  zan_pattern_chain_13,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_15,
+  zan_pattern_chain_16,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
   zan_pattern_chain_42,
-  zan_pattern_chain_1,
+  zan_pattern_chain_3,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_20,
-  zan_pattern_chain_14,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_12,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_22,
+  zan_pattern_chain_16,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_14,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_26,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
   zan_pattern_chain_6,
   zan_pattern_chain_7,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_6,
   zan_pattern_chain_7,
-  zan_pattern_chain_0,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_7,
+  zan_pattern_chain_9,
+  zan_pattern_chain_2,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_2,
   zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_18,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_18,
+  zan_chain_unused,
+  zan_pattern_chain_14,
+  zan_pattern_chain_14,
+  zan_pattern_chain_18,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_16,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_16,
-  zan_chain_unused,
-  zan_pattern_chain_12,
-  zan_pattern_chain_12,
-  zan_pattern_chain_16,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
+  zan_pattern_chain_3,
   zan_pattern_chain_43,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_12,
-  zan_pattern_chain_1,
-  zan_pattern_chain_20,
-  zan_pattern_chain_14,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_13,
-  zan_pattern_chain_14,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_3,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_13,
+  zan_chain_unused,
+  zan_pattern_chain_14,
+  zan_pattern_chain_3,
+  zan_pattern_chain_22,
+  zan_pattern_chain_16,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_pattern_chain_15,
   zan_pattern_chain_16,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_16,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_18,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_18,
   zan_pattern_chain_44,
   zan_pattern_chain_45,
-  zan_pattern_chain_16,
-  zan_pattern_chain_16,
+  zan_pattern_chain_18,
+  zan_pattern_chain_18,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_12,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_14,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_31,
   zan_pattern_chain_32,
-  zan_pattern_chain_21,
+  zan_pattern_chain_23,
   zan_pattern_chain_46,
   zan_pattern_chain_47,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_2,
   zan_pattern_chain_3,
-  zan_pattern_chain_19,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_13,
-  zan_pattern_chain_6,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_7,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_13,
-  zan_pattern_chain_7,
-  zan_pattern_chain_13,
-  zan_pattern_chain_14,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
   zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_33,
-  zan_pattern_chain_34,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_18,
-  zan_pattern_chain_42,
-  zan_pattern_chain_12,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_21,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_15,
+  zan_pattern_chain_8,
   zan_pattern_chain_8,
   zan_pattern_chain_9,
+  zan_pattern_chain_9,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_15,
+  zan_pattern_chain_9,
+  zan_pattern_chain_15,
+  zan_pattern_chain_16,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_33,
+  zan_pattern_chain_34,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_pattern_chain_20,
+  zan_pattern_chain_42,
+  zan_pattern_chain_14,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
   zan_pattern_chain_10,
   zan_pattern_chain_11,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_12,
   zan_pattern_chain_13,
-  zan_pattern_chain_14,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_16,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_15,
+  zan_pattern_chain_16,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
-  zan_pattern_chain_13,
-  zan_pattern_chain_14,
+  zan_pattern_chain_2,
+  zan_pattern_chain_22,
+  zan_pattern_chain_16,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_20,
-  zan_pattern_chain_14,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
   zan_pattern_chain_39,
   zan_pattern_chain_39,
   zan_pattern_chain_40,
@@ -8222,64 +8277,6 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
   zan_pattern_chain_3,
   zan_chain_unused,
   zan_chain_unused,
@@ -8287,186 +8284,244 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_26,
-  zan_pattern_chain_26,
-  zan_pattern_chain_26,
-  zan_pattern_chain_26,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_14,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_26,
+  zan_pattern_chain_26,
+  zan_pattern_chain_26,
+  zan_pattern_chain_26,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_16,
   zan_pattern_chain_48,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
   zan_pattern_chain_24,
   zan_pattern_chain_25,
   zan_pattern_chain_24,
   zan_pattern_chain_25,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_22,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_3,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_12,
-  zan_pattern_chain_12,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_24,
-  zan_pattern_chain_25,
-  zan_pattern_chain_24,
-  zan_pattern_chain_25,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_14,
+  zan_pattern_chain_14,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
   zan_pattern_chain_6,
-  zan_pattern_chain_4,
-  zan_pattern_chain_4,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
   zan_pattern_chain_8,
-  zan_pattern_chain_9,
+  zan_pattern_chain_6,
+  zan_pattern_chain_6,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
   zan_pattern_chain_10,
   zan_pattern_chain_11,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_12,
-  zan_pattern_chain_0,
+  zan_pattern_chain_13,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
+  zan_pattern_chain_14,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_pattern_chain_6,
   zan_pattern_chain_7,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_6,
   zan_pattern_chain_7,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_7,
+  zan_pattern_chain_9,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_21,
+  zan_pattern_chain_3,
+  zan_pattern_chain_14,
+  zan_pattern_chain_14,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_22,
-  zan_pattern_chain_23,
-  zan_pattern_chain_0,
-  zan_pattern_chain_19,
-  zan_pattern_chain_1,
-  zan_pattern_chain_12,
-  zan_pattern_chain_12,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
+  zan_pattern_chain_3,
   zan_pattern_chain_43,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_17,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_19,
+  zan_pattern_chain_19,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_3,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -8475,40 +8530,1406 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_8,
-  zan_pattern_chain_9,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_pattern_chain_10,
   zan_pattern_chain_11,
+  zan_pattern_chain_12,
   zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_7,
-  zan_pattern_chain_6,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_9,
+  zan_pattern_chain_8,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
   zan_pattern_chain_49,
   zan_pattern_chain_49,
   zan_pattern_chain_49,
   zan_pattern_chain_49,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_50,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_51,
+  zan_pattern_chain_52,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_15,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_51,
+  zan_pattern_chain_52,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_51,
+  zan_pattern_chain_52,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_51,
+  zan_pattern_chain_52,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_15,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_pattern_chain_52,
+  zan_pattern_chain_52,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_51,
+  zan_pattern_chain_52,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
   zan_chain_unused,
@@ -8524,9 +9945,29 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -8535,1396 +9976,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_51,
-  zan_pattern_chain_52,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_13,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_13,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_13,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_chain_unused,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_51,
-  zan_pattern_chain_52,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_13,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_13,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_51,
-  zan_pattern_chain_52,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_51,
-  zan_pattern_chain_52,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_13,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_13,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_chain_unused,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_52,
-  zan_pattern_chain_52,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_51,
-  zan_pattern_chain_52,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9943,89 +9998,89 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
   zan_pattern_chain_52,
   zan_pattern_chain_52,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10043,12 +10098,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10057,60 +10112,16 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10124,18 +10135,62 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_54,
   zan_pattern_chain_53,
   zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_pattern_chain_53,
+  zan_pattern_chain_54,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
   zan_pattern_chain_53,
   zan_pattern_chain_54,
   zan_pattern_chain_53,
@@ -10149,92 +10204,61 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_13,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
   zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_19,
-  zan_pattern_chain_13,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10243,11 +10267,42 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
   zan_chain_unused,
   zan_chain_unused,
@@ -10255,10 +10310,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_56,
   zan_pattern_chain_57,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_56,
   zan_pattern_chain_57,
   zan_chain_unused,
@@ -10275,11 +10330,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
@@ -10287,8 +10342,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
   zan_pattern_chain_59,
   zan_pattern_chain_60,
   zan_chain_unused,
@@ -10302,11 +10357,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
   zan_chain_unused,
   zan_chain_unused,
@@ -10314,35 +10369,35 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_62,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_63,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_62,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_63,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_62,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_63,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_65,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_66,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_65,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_66,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_65,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_66,
   zan_chain_unused,
   zan_chain_unused,
@@ -10353,12 +10408,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_67,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
@@ -10373,18 +10428,18 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_67,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
   zan_chain_unused,
   zan_chain_unused,
@@ -10398,23 +10453,23 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_68,
   zan_pattern_chain_66,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_66,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_66,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_67,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_69,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_59,
   zan_pattern_chain_70,
   zan_chain_unused,
@@ -10427,12 +10482,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_71,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
   zan_chain_unused,
   zan_chain_unused,
@@ -10445,14 +10500,14 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_59,
   zan_pattern_chain_72,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
   zan_chain_unused,
   zan_chain_unused,
@@ -10468,30 +10523,30 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_71,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
@@ -10507,17 +10562,17 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_73,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_73,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_73,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
   zan_chain_unused,
   zan_chain_unused,
@@ -10525,10 +10580,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_59,
   zan_pattern_chain_74,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_59,
   zan_pattern_chain_74,
   zan_chain_unused,
@@ -10539,11 +10594,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
   zan_chain_unused,
   zan_chain_unused,
@@ -10557,11 +10612,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
@@ -10571,21 +10626,21 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_75,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
   zan_chain_unused,
   zan_chain_unused,
@@ -10627,7 +10682,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_56,
   zan_pattern_chain_72,
   zan_chain_unused,
@@ -10644,78 +10699,78 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_71,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_59,
   zan_pattern_chain_69,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_59,
   zan_pattern_chain_70,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_67,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_71,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_65,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_66,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_65,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_66,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_65,
-  zan_pattern_chain_13,
-  zan_pattern_chain_66,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_65,
-  zan_pattern_chain_13,
-  zan_pattern_chain_66,
-  zan_pattern_chain_0,
-  zan_pattern_chain_65,
-  zan_pattern_chain_13,
-  zan_pattern_chain_66,
-  zan_pattern_chain_0,
-  zan_pattern_chain_65,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_66,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_65,
+  zan_pattern_chain_15,
+  zan_pattern_chain_66,
+  zan_pattern_chain_2,
+  zan_pattern_chain_65,
+  zan_pattern_chain_15,
+  zan_pattern_chain_66,
+  zan_pattern_chain_2,
+  zan_pattern_chain_65,
+  zan_pattern_chain_15,
+  zan_pattern_chain_66,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
   zan_pattern_chain_71,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
@@ -10748,15 +10803,15 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_69,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_76,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_77,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_77,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_77,
   zan_chain_unused,
   zan_chain_unused,
@@ -10782,10 +10837,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_56,
   zan_pattern_chain_74,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_56,
   zan_pattern_chain_74,
   zan_chain_unused,
@@ -10801,9 +10856,9 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_69,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_59,
   zan_pattern_chain_70,
   zan_chain_unused,
@@ -10812,11 +10867,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
   zan_chain_unused,
   zan_chain_unused,
@@ -10846,11 +10901,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
   zan_chain_unused,
   zan_chain_unused,
@@ -10859,11 +10914,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_66,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_66,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_66,
   zan_chain_unused,
   zan_chain_unused,
@@ -10878,11 +10933,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
   zan_chain_unused,
   zan_chain_unused,
@@ -10890,23 +10945,23 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_56,
   zan_pattern_chain_60,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_13,
-  zan_pattern_chain_0,
+  zan_pattern_chain_15,
+  zan_pattern_chain_2,
   zan_pattern_chain_78,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_78,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_71,
   zan_pattern_chain_78,
   zan_chain_unused,
@@ -10925,12 +10980,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_67,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
   zan_chain_unused,
   zan_chain_unused,
@@ -10957,17 +11012,17 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_59,
   zan_pattern_chain_74,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_59,
   zan_pattern_chain_74,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_77,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_77,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_77,
   zan_chain_unused,
   zan_chain_unused,
@@ -10987,29 +11042,29 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_59,
   zan_pattern_chain_57,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_59,
   zan_pattern_chain_57,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
   zan_chain_unused,
   zan_chain_unused,
@@ -11020,17 +11075,17 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_79,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_79,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_79,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_79,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_79,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_79,
   zan_chain_unused,
   zan_chain_unused,
@@ -11049,21 +11104,21 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_67,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
@@ -11077,11 +11132,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
   zan_chain_unused,
   zan_chain_unused,
@@ -11090,15 +11145,15 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_70,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_80,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_60,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_60,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_81,
   zan_pattern_chain_82,
   zan_chain_unused,
@@ -11113,11 +11168,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_73,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_73,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_73,
   zan_chain_unused,
   zan_chain_unused,
@@ -11144,11 +11199,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_63,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_63,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_63,
   zan_chain_unused,
   zan_chain_unused,
@@ -11170,17 +11225,17 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_71,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_59,
   zan_pattern_chain_57,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_59,
   zan_pattern_chain_57,
   zan_chain_unused,
@@ -11189,23 +11244,23 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
   zan_chain_unused,
   zan_chain_unused,
@@ -11219,11 +11274,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
   zan_chain_unused,
   zan_chain_unused,
@@ -11245,27 +11300,27 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_75,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_75,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_75,
   zan_chain_unused,
   zan_chain_unused,
@@ -11280,12 +11335,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_71,
   zan_pattern_chain_78,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_78,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_78,
   zan_chain_unused,
   zan_chain_unused,
@@ -11293,35 +11348,35 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_71,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_67,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_67,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
@@ -11343,11 +11398,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
   zan_chain_unused,
   zan_chain_unused,
@@ -11364,21 +11419,21 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_67,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_67,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_59,
   zan_pattern_chain_72,
   zan_chain_unused,
@@ -11387,13 +11442,13 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_56,
   zan_pattern_chain_72,
   zan_chain_unused,
@@ -11402,20 +11457,20 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_66,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_66,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_66,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_67,
   zan_pattern_chain_61,
   zan_chain_unused,
@@ -11436,11 +11491,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
   zan_chain_unused,
   zan_chain_unused,
@@ -11448,12 +11503,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_71,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
@@ -11474,24 +11529,24 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_67,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
   zan_chain_unused,
   zan_chain_unused,
@@ -11503,17 +11558,17 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
@@ -11521,11 +11576,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_67,
   zan_pattern_chain_61,
   zan_chain_unused,
@@ -11547,19 +11602,19 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_75,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_75,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_75,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_75,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_75,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_75,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_56,
   zan_pattern_chain_60,
   zan_pattern_chain_60,
@@ -11591,11 +11646,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
   zan_chain_unused,
   zan_chain_unused,
@@ -11611,17 +11666,17 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_59,
   zan_pattern_chain_60,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_83,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_83,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_83,
   zan_chain_unused,
   zan_chain_unused,
@@ -11634,31 +11689,31 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_56,
   zan_pattern_chain_60,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_84,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_73,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_84,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_73,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_84,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_73,
   zan_chain_unused,
   zan_chain_unused,
@@ -11671,7 +11726,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_59,
   zan_pattern_chain_72,
   zan_chain_unused,
@@ -11681,17 +11736,17 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_59,
   zan_pattern_chain_69,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_59,
   zan_pattern_chain_70,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_78,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_78,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_71,
   zan_pattern_chain_78,
   zan_chain_unused,
@@ -11706,17 +11761,17 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_62,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_63,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_62,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_63,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_62,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_63,
   zan_chain_unused,
   zan_chain_unused,
@@ -11754,7 +11809,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_59,
   zan_pattern_chain_72,
   zan_chain_unused,
@@ -11783,14 +11838,14 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_pattern_chain_85,
   zan_pattern_chain_85,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_56,
   zan_pattern_chain_72,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
   zan_chain_unused,
   zan_chain_unused,
@@ -11799,11 +11854,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
@@ -11818,11 +11873,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_78,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_78,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_78,
   zan_chain_unused,
   zan_chain_unused,
@@ -11855,38 +11910,38 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_68,
   zan_pattern_chain_73,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_73,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_73,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_78,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_78,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_67,
   zan_pattern_chain_78,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_71,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
@@ -11901,11 +11956,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_67,
   zan_pattern_chain_61,
   zan_chain_unused,
@@ -11933,7 +11988,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_59,
   zan_pattern_chain_60,
   zan_chain_unused,
@@ -11941,11 +11996,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
   zan_chain_unused,
   zan_chain_unused,
@@ -11968,18 +12023,18 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_71,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
   zan_pattern_chain_79,
   zan_pattern_chain_79,
@@ -12005,34 +12060,34 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_86,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
-  zan_pattern_chain_64,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_64,
-  zan_pattern_chain_0,
-  zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_64,
+  zan_pattern_chain_2,
+  zan_pattern_chain_64,
+  zan_pattern_chain_2,
+  zan_pattern_chain_64,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
   zan_chain_unused,
   zan_chain_unused,
@@ -12045,7 +12100,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_56,
   zan_pattern_chain_60,
   zan_chain_unused,
@@ -12064,17 +12119,17 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_75,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_75,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_75,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_75,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_75,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_75,
   zan_chain_unused,
   zan_chain_unused,
@@ -12101,11 +12156,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_73,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_73,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_73,
   zan_chain_unused,
   zan_chain_unused,
@@ -12137,25 +12192,25 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_66,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_66,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_66,
   zan_chain_unused,
   zan_chain_unused,
@@ -12178,18 +12233,18 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_67,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_63,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_63,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_63,
   zan_chain_unused,
   zan_chain_unused,
@@ -12202,10 +12257,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_pattern_chain_85,
   zan_pattern_chain_85,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_56,
   zan_pattern_chain_57,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_56,
   zan_pattern_chain_57,
   zan_chain_unused,
@@ -12217,7 +12272,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_59,
   zan_pattern_chain_60,
   zan_chain_unused,
@@ -12238,11 +12293,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
@@ -12272,31 +12327,31 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_67,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_84,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_73,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_84,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_73,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_84,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_73,
   zan_chain_unused,
   zan_chain_unused,
@@ -12307,16 +12362,16 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_59,
   zan_pattern_chain_72,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_59,
   zan_pattern_chain_60,
   zan_chain_unused,
@@ -12333,37 +12388,37 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_67,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_75,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_75,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_75,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_75,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_75,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_75,
   zan_pattern_chain_60,
   zan_pattern_chain_60,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -12402,34 +12457,34 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_78,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_78,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_78,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_59,
   zan_pattern_chain_60,
   zan_pattern_chain_60,
@@ -12442,31 +12497,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_67,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
-  zan_pattern_chain_58,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_58,
-  zan_pattern_chain_0,
-  zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
@@ -12481,6 +12517,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_58,
+  zan_pattern_chain_2,
+  zan_pattern_chain_58,
+  zan_pattern_chain_2,
+  zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -12490,12 +12532,25 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
   zan_pattern_chain_67,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
@@ -12518,11 +12573,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
   zan_chain_unused,
   zan_chain_unused,
@@ -12551,11 +12606,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_55,
   zan_chain_unused,
   zan_chain_unused,
@@ -12583,38 +12638,38 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_67,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_79,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_79,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_79,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_79,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_79,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_79,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_56,
   zan_pattern_chain_74,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_56,
   zan_pattern_chain_74,
   zan_chain_unused,
@@ -12635,29 +12690,29 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_79,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_79,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_79,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_79,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_79,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_79,
   zan_chain_unused,
   zan_chain_unused,
@@ -12668,11 +12723,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_75,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_75,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_75,
   zan_chain_unused,
   zan_chain_unused,
@@ -12680,7 +12735,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_56,
   zan_pattern_chain_72,
   zan_chain_unused,
@@ -12693,18 +12748,18 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_67,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
   zan_chain_unused,
   zan_chain_unused,
@@ -12731,11 +12786,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
   zan_chain_unused,
   zan_chain_unused,
@@ -12743,27 +12798,27 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_79,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_79,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_79,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_79,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_79,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_79,
   zan_chain_unused,
   zan_chain_unused,
@@ -12773,11 +12828,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_78,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_78,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_67,
   zan_pattern_chain_78,
   zan_chain_unused,
@@ -12806,12 +12861,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_67,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
@@ -12826,13 +12881,13 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_81,
   zan_pattern_chain_87,
   zan_chain_unused,
@@ -12859,27 +12914,27 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_64,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_67,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_61,
   zan_chain_unused,
   zan_chain_unused,
@@ -12888,14 +12943,14 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_72,
   zan_pattern_chain_72,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_2,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -12941,11 +12996,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_66,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_66,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_66,
   zan_chain_unused,
   zan_chain_unused,
@@ -12953,29 +13008,29 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_62,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_63,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_62,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_63,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_62,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_63,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_84,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_73,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_84,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_73,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_84,
-  zan_pattern_chain_13,
+  zan_pattern_chain_15,
   zan_pattern_chain_73,
   zan_chain_unused,
   zan_chain_unused,
@@ -13002,7 +13057,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_56,
   zan_pattern_chain_72,
   zan_chain_unused,
@@ -13011,17 +13066,17 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_75,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_75,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_75,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_75,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_75,
-  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_75,
   zan_chain_unused,
   zan_chain_unused,
@@ -13031,2186 +13086,2234 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_0,
   zan_operand_chain_1,
   zan_operand_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_3,
-  zan_operand_chain_3,
+  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_4,
   zan_operand_chain_5,
   zan_operand_chain_6,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_7,
+  zan_operand_chain_7,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
   zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_8,
-  zan_operand_chain_10,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_8,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
   zan_operand_chain_10,
   zan_operand_chain_11,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_10,
   zan_operand_chain_12,
   zan_operand_chain_13,
   zan_operand_chain_14,
   zan_operand_chain_15,
   zan_operand_chain_16,
-  zan_operand_chain_2,
-  zan_operand_chain_1,
   zan_operand_chain_17,
   zan_operand_chain_18,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
   zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_chain_unused,
+  zan_operand_chain_5,
   zan_operand_chain_19,
+  zan_operand_chain_20,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
   zan_operand_chain_0,
+  zan_operand_chain_1,
   zan_chain_unused,
+  zan_operand_chain_21,
   zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_21,
+  zan_operand_chain_1,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
   zan_operand_chain_22,
   zan_operand_chain_22,
   zan_operand_chain_22,
-  zan_operand_chain_21,
-  zan_operand_chain_23,
+  zan_operand_chain_22,
   zan_operand_chain_23,
   zan_operand_chain_24,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
+  zan_operand_chain_24,
+  zan_operand_chain_24,
+  zan_operand_chain_23,
+  zan_operand_chain_25,
   zan_operand_chain_25,
   zan_operand_chain_26,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
   zan_operand_chain_27,
-  zan_chain_unused,
   zan_operand_chain_28,
   zan_operand_chain_29,
+  zan_chain_unused,
   zan_operand_chain_30,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
   zan_operand_chain_31,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_32,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
   zan_operand_chain_33,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_34,
   zan_operand_chain_35,
   zan_operand_chain_36,
   zan_operand_chain_37,
   zan_operand_chain_38,
   zan_operand_chain_39,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_40,
-  zan_chain_unused,
   zan_operand_chain_41,
-  zan_operand_chain_41,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
   zan_operand_chain_42,
-  zan_operand_chain_42,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_43,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_43,
   zan_operand_chain_44,
+  zan_operand_chain_44,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_chain_unused,
   zan_operand_chain_45,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
+  zan_chain_unused,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_46,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_chain_unused,
   zan_operand_chain_47,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_48,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_chain_unused,
   zan_operand_chain_49,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_50,
   zan_operand_chain_51,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_29,
-  zan_operand_chain_30,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_52,
   zan_operand_chain_53,
-  zan_operand_chain_52,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_31,
+  zan_operand_chain_32,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_54,
   zan_operand_chain_55,
-  zan_operand_chain_48,
+  zan_operand_chain_54,
   zan_operand_chain_56,
-  zan_operand_chain_56,
-  zan_operand_chain_42,
   zan_operand_chain_57,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_8,
-  zan_operand_chain_13,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_28,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_50,
   zan_operand_chain_58,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_42,
-  zan_operand_chain_57,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_8,
-  zan_operand_chain_10,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_8,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_14,
-  zan_operand_chain_16,
-  zan_operand_chain_15,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_17,
-  zan_operand_chain_18,
-  zan_chain_unused,
+  zan_operand_chain_58,
+  zan_operand_chain_44,
   zan_operand_chain_59,
-  zan_operand_chain_60,
-  zan_operand_chain_4,
+  zan_chain_unused,
   zan_operand_chain_5,
   zan_operand_chain_6,
-  zan_operand_chain_7,
+  zan_operand_chain_10,
+  zan_operand_chain_15,
+  zan_operand_chain_8,
+  zan_operand_chain_60,
+  zan_operand_chain_30,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_61,
-  zan_operand_chain_62,
-  zan_operand_chain_63,
-  zan_operand_chain_64,
+  zan_operand_chain_0,
+  zan_operand_chain_2,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_31,
-  zan_operand_chain_56,
-  zan_operand_chain_56,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_52,
-  zan_operand_chain_52,
-  zan_operand_chain_29,
-  zan_operand_chain_30,
-  zan_operand_chain_4,
+  zan_operand_chain_44,
+  zan_operand_chain_59,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_14,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_18,
+  zan_operand_chain_17,
   zan_operand_chain_5,
   zan_operand_chain_6,
-  zan_operand_chain_7,
+  zan_operand_chain_19,
+  zan_operand_chain_20,
   zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_62,
+  zan_operand_chain_63,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_64,
   zan_operand_chain_65,
   zan_operand_chain_66,
-  zan_operand_chain_19,
-  zan_chain_unused,
-  zan_operand_chain_67,
-  zan_operand_chain_67,
   zan_operand_chain_67,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_68,
-  zan_chain_unused,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
+  zan_operand_chain_0,
   zan_operand_chain_2,
-  zan_operand_chain_69,
-  zan_operand_chain_70,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
+  zan_chain_unused,
+  zan_operand_chain_33,
+  zan_operand_chain_58,
+  zan_operand_chain_58,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_50,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_54,
+  zan_operand_chain_54,
   zan_operand_chain_31,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
+  zan_operand_chain_32,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_68,
+  zan_operand_chain_69,
+  zan_operand_chain_21,
+  zan_chain_unused,
+  zan_operand_chain_70,
+  zan_operand_chain_70,
+  zan_operand_chain_70,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_71,
-  zan_operand_chain_71,
+  zan_chain_unused,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
   zan_operand_chain_72,
   zan_operand_chain_73,
-  zan_operand_chain_73,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_52,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_chain_unused,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_33,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_0,
   zan_operand_chain_74,
   zan_operand_chain_75,
   zan_operand_chain_75,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
   zan_operand_chain_76,
-  zan_operand_chain_76,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_45,
   zan_operand_chain_77,
-  zan_chain_unused,
-  zan_operand_chain_31,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_77,
   zan_operand_chain_78,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_52,
-  zan_operand_chain_52,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_79,
   zan_operand_chain_79,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
   zan_operand_chain_5,
   zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_80,
   zan_operand_chain_80,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_47,
   zan_operand_chain_81,
-  zan_operand_chain_81,
-  zan_operand_chain_82,
-  zan_operand_chain_82,
+  zan_chain_unused,
+  zan_operand_chain_33,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
   zan_operand_chain_5,
   zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_19,
-  zan_operand_chain_42,
-  zan_operand_chain_57,
-  zan_chain_unused,
+  zan_operand_chain_2,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_82,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_54,
+  zan_operand_chain_54,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_83,
-  zan_operand_chain_19,
+  zan_operand_chain_83,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_8,
-  zan_operand_chain_10,
-  zan_operand_chain_13,
-  zan_operand_chain_14,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_23,
-  zan_operand_chain_23,
-  zan_operand_chain_23,
-  zan_operand_chain_23,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_84,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_61,
   zan_operand_chain_85,
-  zan_operand_chain_61,
+  zan_operand_chain_85,
+  zan_operand_chain_86,
   zan_operand_chain_86,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_84,
-  zan_operand_chain_87,
-  zan_operand_chain_84,
-  zan_operand_chain_88,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_89,
-  zan_operand_chain_90,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_89,
-  zan_operand_chain_91,
-  zan_operand_chain_92,
-  zan_chain_unused,
-  zan_operand_chain_77,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_93,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_44,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_31,
-  zan_operand_chain_8,
-  zan_operand_chain_10,
-  zan_operand_chain_13,
-  zan_operand_chain_14,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_94,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_52,
-  zan_operand_chain_52,
-  zan_operand_chain_53,
-  zan_operand_chain_53,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_8,
-  zan_operand_chain_10,
-  zan_operand_chain_8,
-  zan_operand_chain_10,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_8,
-  zan_operand_chain_10,
-  zan_operand_chain_8,
-  zan_operand_chain_10,
-  zan_operand_chain_95,
-  zan_operand_chain_96,
-  zan_operand_chain_95,
-  zan_operand_chain_96,
-  zan_operand_chain_95,
-  zan_operand_chain_97,
-  zan_operand_chain_95,
-  zan_operand_chain_97,
   zan_operand_chain_0,
-  zan_operand_chain_83,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_98,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_53,
-  zan_operand_chain_53,
-  zan_operand_chain_53,
-  zan_operand_chain_28,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_99,
-  zan_operand_chain_99,
-  zan_operand_chain_45,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_1,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_8,
   zan_operand_chain_9,
-  zan_operand_chain_8,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_21,
+  zan_operand_chain_44,
+  zan_operand_chain_59,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_87,
+  zan_operand_chain_21,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
   zan_operand_chain_10,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_8,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
   zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_14,
   zan_operand_chain_15,
   zan_operand_chain_16,
   zan_operand_chain_2,
+  zan_chain_unused,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_0,
   zan_operand_chain_1,
-  zan_operand_chain_17,
-  zan_operand_chain_18,
-  zan_operand_chain_52,
-  zan_operand_chain_53,
-  zan_operand_chain_52,
-  zan_operand_chain_54,
-  zan_operand_chain_68,
+  zan_operand_chain_2,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_64,
+  zan_operand_chain_88,
+  zan_operand_chain_64,
+  zan_operand_chain_89,
+  zan_operand_chain_0,
+  zan_operand_chain_90,
+  zan_operand_chain_2,
+  zan_operand_chain_91,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_8,
+  zan_operand_chain_92,
+  zan_operand_chain_93,
+  zan_operand_chain_94,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_93,
+  zan_operand_chain_95,
+  zan_operand_chain_96,
+  zan_chain_unused,
+  zan_operand_chain_81,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_97,
+  zan_chain_unused,
+  zan_operand_chain_98,
+  zan_operand_chain_99,
+  zan_operand_chain_46,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_33,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_100,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_54,
+  zan_operand_chain_54,
+  zan_operand_chain_55,
+  zan_operand_chain_55,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_101,
-  zan_chain_unused,
-  zan_operand_chain_102,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_19,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_8,
-  zan_operand_chain_10,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_8,
   zan_operand_chain_10,
   zan_operand_chain_11,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_101,
+  zan_operand_chain_102,
+  zan_operand_chain_101,
+  zan_operand_chain_102,
+  zan_operand_chain_101,
+  zan_operand_chain_103,
+  zan_operand_chain_101,
+  zan_operand_chain_103,
+  zan_operand_chain_4,
+  zan_operand_chain_87,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_104,
+  zan_chain_unused,
+  zan_operand_chain_2,
+  zan_chain_unused,
+  zan_operand_chain_55,
+  zan_operand_chain_55,
+  zan_operand_chain_55,
+  zan_operand_chain_30,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_0,
+  zan_operand_chain_2,
+  zan_operand_chain_105,
+  zan_operand_chain_105,
+  zan_operand_chain_47,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_10,
   zan_operand_chain_12,
   zan_operand_chain_13,
   zan_operand_chain_14,
   zan_operand_chain_15,
   zan_operand_chain_16,
-  zan_operand_chain_2,
-  zan_operand_chain_1,
   zan_operand_chain_17,
   zan_operand_chain_18,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_68,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_42,
-  zan_operand_chain_57,
-  zan_chain_unused,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_8,
-  zan_operand_chain_10,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_8,
-  zan_operand_chain_10,
-  zan_operand_chain_95,
-  zan_operand_chain_96,
-  zan_operand_chain_95,
-  zan_operand_chain_97,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
   zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_21,
-  zan_operand_chain_21,
+  zan_operand_chain_5,
+  zan_operand_chain_19,
+  zan_operand_chain_20,
+  zan_operand_chain_54,
+  zan_operand_chain_55,
+  zan_operand_chain_54,
+  zan_operand_chain_56,
+  zan_operand_chain_71,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_8,
-  zan_operand_chain_8,
-  zan_operand_chain_8,
-  zan_operand_chain_8,
-  zan_operand_chain_11,
-  zan_operand_chain_13,
-  zan_operand_chain_103,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_48,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_101,
-  zan_operand_chain_104,
-  zan_chain_unused,
-  zan_operand_chain_48,
-  zan_operand_chain_68,
-  zan_operand_chain_105,
   zan_operand_chain_106,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_107,
+  zan_chain_unused,
   zan_operand_chain_108,
-  zan_operand_chain_26,
-  zan_operand_chain_27,
-  zan_operand_chain_109,
-  zan_operand_chain_110,
-  zan_operand_chain_111,
-  zan_operand_chain_112,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_42,
-  zan_operand_chain_57,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_102,
-  zan_operand_chain_102,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
+  zan_operand_chain_0,
   zan_operand_chain_2,
+  zan_operand_chain_21,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_14,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_17,
+  zan_operand_chain_18,
+  zan_operand_chain_6,
+  zan_operand_chain_5,
+  zan_operand_chain_19,
+  zan_operand_chain_20,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_1,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_71,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_44,
+  zan_operand_chain_59,
+  zan_chain_unused,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_101,
+  zan_operand_chain_102,
+  zan_operand_chain_101,
+  zan_operand_chain_103,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_23,
+  zan_operand_chain_23,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_10,
+  zan_operand_chain_10,
+  zan_operand_chain_10,
+  zan_operand_chain_10,
+  zan_operand_chain_13,
+  zan_operand_chain_15,
+  zan_operand_chain_109,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_50,
+  zan_operand_chain_0,
+  zan_operand_chain_110,
+  zan_operand_chain_0,
+  zan_operand_chain_90,
+  zan_operand_chain_107,
+  zan_operand_chain_111,
+  zan_chain_unused,
+  zan_operand_chain_50,
+  zan_operand_chain_71,
+  zan_operand_chain_112,
   zan_operand_chain_113,
-  zan_operand_chain_113,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_30,
   zan_operand_chain_114,
   zan_operand_chain_115,
-  zan_operand_chain_115,
-  zan_operand_chain_115,
-  zan_operand_chain_115,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_28,
+  zan_operand_chain_29,
   zan_operand_chain_116,
   zan_operand_chain_117,
-  zan_operand_chain_42,
-  zan_operand_chain_57,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_26,
-  zan_operand_chain_27,
   zan_operand_chain_118,
-  zan_operand_chain_7,
-  zan_chain_unused,
-  zan_operand_chain_8,
-  zan_operand_chain_8,
-  zan_operand_chain_8,
-  zan_operand_chain_8,
-  zan_operand_chain_11,
-  zan_operand_chain_13,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
   zan_operand_chain_119,
-  zan_operand_chain_119,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_120,
-  zan_chain_unused,
-  zan_operand_chain_80,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_52,
-  zan_operand_chain_52,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_121,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
   zan_operand_chain_122,
-  zan_chain_unused,
   zan_operand_chain_123,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_79,
-  zan_operand_chain_79,
-  zan_operand_chain_54,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_124,
-  zan_operand_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_26,
-  zan_operand_chain_27,
-  zan_operand_chain_80,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_101,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_44,
   zan_operand_chain_59,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_125,
-  zan_operand_chain_125,
-  zan_operand_chain_126,
-  zan_operand_chain_127,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_128,
-  zan_operand_chain_61,
-  zan_operand_chain_85,
-  zan_operand_chain_61,
-  zan_operand_chain_86,
-  zan_operand_chain_28,
-  zan_operand_chain_109,
-  zan_operand_chain_110,
-  zan_operand_chain_111,
-  zan_operand_chain_112,
-  zan_operand_chain_129,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_130,
-  zan_operand_chain_131,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_132,
-  zan_operand_chain_133,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_84,
-  zan_operand_chain_88,
-  zan_operand_chain_8,
-  zan_operand_chain_8,
-  zan_operand_chain_8,
-  zan_operand_chain_8,
-  zan_operand_chain_11,
-  zan_operand_chain_13,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_61,
-  zan_operand_chain_61,
-  zan_operand_chain_70,
-  zan_operand_chain_134,
-  zan_operand_chain_69,
-  zan_operand_chain_135,
-  zan_operand_chain_136,
-  zan_operand_chain_137,
-  zan_operand_chain_105,
-  zan_operand_chain_106,
-  zan_operand_chain_107,
+  zan_operand_chain_108,
   zan_operand_chain_108,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_138,
-  zan_operand_chain_130,
-  zan_operand_chain_131,
   zan_chain_unused,
-  zan_operand_chain_26,
-  zan_operand_chain_27,
-  zan_operand_chain_4,
+  zan_chain_unused,
   zan_operand_chain_5,
   zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_4,
+  zan_operand_chain_124,
+  zan_operand_chain_124,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_32,
+  zan_operand_chain_125,
+  zan_operand_chain_126,
+  zan_operand_chain_126,
+  zan_operand_chain_126,
+  zan_operand_chain_126,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_127,
+  zan_operand_chain_60,
+  zan_operand_chain_44,
+  zan_operand_chain_59,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_28,
+  zan_operand_chain_29,
+  zan_operand_chain_128,
+  zan_operand_chain_1,
+  zan_chain_unused,
+  zan_operand_chain_10,
+  zan_operand_chain_10,
+  zan_operand_chain_10,
+  zan_operand_chain_10,
+  zan_operand_chain_13,
+  zan_operand_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_129,
+  zan_operand_chain_129,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_130,
+  zan_chain_unused,
+  zan_operand_chain_84,
   zan_operand_chain_5,
   zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_139,
-  zan_operand_chain_140,
-  zan_operand_chain_63,
+  zan_chain_unused,
+  zan_operand_chain_2,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_54,
+  zan_operand_chain_54,
+  zan_operand_chain_120,
+  zan_operand_chain_121,
+  zan_operand_chain_122,
+  zan_operand_chain_123,
+  zan_chain_unused,
+  zan_operand_chain_131,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_132,
+  zan_chain_unused,
+  zan_operand_chain_133,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_83,
+  zan_operand_chain_83,
+  zan_operand_chain_56,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_134,
+  zan_operand_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_28,
+  zan_operand_chain_29,
+  zan_operand_chain_84,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_107,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_62,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_chain_unused,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_135,
+  zan_operand_chain_135,
+  zan_operand_chain_136,
+  zan_operand_chain_137,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_138,
   zan_operand_chain_64,
+  zan_operand_chain_88,
+  zan_operand_chain_64,
+  zan_operand_chain_89,
+  zan_operand_chain_30,
+  zan_operand_chain_116,
+  zan_operand_chain_117,
+  zan_operand_chain_118,
+  zan_operand_chain_119,
+  zan_operand_chain_139,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_140,
   zan_operand_chain_141,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_142,
   zan_operand_chain_143,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_10,
+  zan_operand_chain_10,
+  zan_operand_chain_10,
+  zan_operand_chain_10,
+  zan_operand_chain_13,
+  zan_operand_chain_15,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_98,
+  zan_operand_chain_99,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_64,
+  zan_operand_chain_64,
+  zan_operand_chain_73,
   zan_operand_chain_144,
+  zan_operand_chain_72,
   zan_operand_chain_145,
   zan_operand_chain_146,
   zan_operand_chain_147,
-  zan_operand_chain_67,
-  zan_operand_chain_148,
-  zan_operand_chain_67,
-  zan_operand_chain_67,
-  zan_operand_chain_8,
-  zan_operand_chain_8,
-  zan_operand_chain_8,
-  zan_operand_chain_8,
-  zan_operand_chain_11,
-  zan_operand_chain_13,
-  zan_chain_unused,
-  zan_operand_chain_149,
-  zan_operand_chain_149,
+  zan_operand_chain_112,
+  zan_operand_chain_113,
+  zan_operand_chain_114,
+  zan_operand_chain_115,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_150,
-  zan_operand_chain_151,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_8,
-  zan_operand_chain_8,
-  zan_operand_chain_8,
-  zan_operand_chain_8,
-  zan_operand_chain_11,
-  zan_operand_chain_13,
-  zan_operand_chain_152,
-  zan_operand_chain_153,
-  zan_operand_chain_107,
-  zan_operand_chain_108,
-  zan_operand_chain_154,
-  zan_operand_chain_155,
-  zan_operand_chain_154,
-  zan_operand_chain_155,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_23,
-  zan_operand_chain_23,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_8,
-  zan_operand_chain_10,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_8,
-  zan_operand_chain_10,
-  zan_operand_chain_95,
-  zan_operand_chain_96,
-  zan_operand_chain_95,
-  zan_operand_chain_97,
-  zan_operand_chain_52,
-  zan_operand_chain_52,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_156,
-  zan_operand_chain_157,
-  zan_operand_chain_158,
-  zan_operand_chain_159,
-  zan_chain_unused,
-  zan_operand_chain_8,
-  zan_operand_chain_8,
-  zan_operand_chain_8,
-  zan_operand_chain_8,
-  zan_operand_chain_11,
-  zan_operand_chain_13,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_19,
-  zan_operand_chain_160,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_29,
-  zan_operand_chain_30,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_41,
-  zan_operand_chain_41,
-  zan_operand_chain_59,
-  zan_operand_chain_42,
-  zan_operand_chain_57,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_93,
-  zan_operand_chain_42,
-  zan_operand_chain_57,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_42,
-  zan_operand_chain_57,
-  zan_operand_chain_42,
-  zan_operand_chain_161,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
   zan_operand_chain_0,
-  zan_operand_chain_52,
-  zan_operand_chain_52,
-  zan_operand_chain_162,
-  zan_operand_chain_42,
-  zan_operand_chain_57,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_163,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_119,
-  zan_operand_chain_164,
-  zan_operand_chain_119,
-  zan_operand_chain_165,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_42,
-  zan_operand_chain_57,
-  zan_operand_chain_52,
-  zan_operand_chain_53,
-  zan_operand_chain_52,
-  zan_operand_chain_54,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_166,
-  zan_operand_chain_166,
-  zan_operand_chain_166,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_8,
-  zan_operand_chain_10,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_8,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_14,
-  zan_operand_chain_16,
-  zan_operand_chain_15,
   zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_17,
-  zan_operand_chain_18,
+  zan_operand_chain_148,
   zan_operand_chain_140,
+  zan_operand_chain_141,
+  zan_chain_unused,
+  zan_operand_chain_28,
+  zan_operand_chain_29,
   zan_operand_chain_8,
   zan_operand_chain_9,
-  zan_operand_chain_8,
-  zan_operand_chain_10,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
   zan_operand_chain_8,
   zan_operand_chain_9,
-  zan_operand_chain_8,
-  zan_operand_chain_10,
-  zan_operand_chain_95,
-  zan_operand_chain_96,
-  zan_operand_chain_95,
-  zan_operand_chain_97,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_149,
+  zan_operand_chain_150,
+  zan_operand_chain_66,
+  zan_operand_chain_67,
+  zan_operand_chain_151,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_8,
   zan_operand_chain_9,
-  zan_operand_chain_8,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_152,
+  zan_operand_chain_74,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_153,
+  zan_operand_chain_154,
+  zan_operand_chain_155,
+  zan_operand_chain_156,
+  zan_operand_chain_70,
+  zan_operand_chain_157,
+  zan_operand_chain_70,
+  zan_operand_chain_70,
   zan_operand_chain_10,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_8,
+  zan_operand_chain_10,
+  zan_operand_chain_10,
+  zan_operand_chain_10,
+  zan_operand_chain_13,
+  zan_operand_chain_15,
+  zan_chain_unused,
+  zan_operand_chain_158,
+  zan_operand_chain_158,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_159,
+  zan_operand_chain_121,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_10,
+  zan_operand_chain_10,
+  zan_operand_chain_10,
+  zan_operand_chain_10,
+  zan_operand_chain_13,
+  zan_operand_chain_15,
+  zan_operand_chain_160,
+  zan_operand_chain_161,
+  zan_operand_chain_114,
+  zan_operand_chain_115,
+  zan_operand_chain_162,
+  zan_operand_chain_163,
+  zan_operand_chain_162,
+  zan_operand_chain_163,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
   zan_operand_chain_10,
   zan_operand_chain_11,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_101,
+  zan_operand_chain_102,
+  zan_operand_chain_101,
+  zan_operand_chain_103,
+  zan_operand_chain_54,
+  zan_operand_chain_54,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_164,
+  zan_operand_chain_165,
+  zan_operand_chain_166,
+  zan_operand_chain_167,
+  zan_chain_unused,
+  zan_operand_chain_10,
+  zan_operand_chain_10,
+  zan_operand_chain_10,
+  zan_operand_chain_10,
+  zan_operand_chain_13,
+  zan_operand_chain_15,
+  zan_operand_chain_0,
+  zan_operand_chain_74,
+  zan_operand_chain_21,
+  zan_operand_chain_168,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_31,
+  zan_operand_chain_32,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_43,
+  zan_operand_chain_43,
+  zan_operand_chain_62,
+  zan_operand_chain_44,
+  zan_operand_chain_59,
+  zan_operand_chain_120,
+  zan_operand_chain_121,
+  zan_operand_chain_122,
+  zan_operand_chain_123,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_120,
+  zan_operand_chain_121,
+  zan_operand_chain_122,
+  zan_operand_chain_123,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_97,
+  zan_operand_chain_44,
+  zan_operand_chain_59,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_44,
+  zan_operand_chain_59,
+  zan_operand_chain_44,
+  zan_operand_chain_169,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_4,
+  zan_operand_chain_54,
+  zan_operand_chain_54,
+  zan_operand_chain_170,
+  zan_operand_chain_44,
+  zan_operand_chain_59,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_171,
+  zan_chain_unused,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_129,
+  zan_operand_chain_172,
+  zan_operand_chain_129,
+  zan_operand_chain_173,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_44,
+  zan_operand_chain_59,
+  zan_operand_chain_54,
+  zan_operand_chain_55,
+  zan_operand_chain_54,
+  zan_operand_chain_56,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_chain_unused,
+  zan_operand_chain_174,
+  zan_operand_chain_174,
+  zan_operand_chain_174,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_10,
   zan_operand_chain_12,
   zan_operand_chain_13,
   zan_operand_chain_14,
   zan_operand_chain_15,
   zan_operand_chain_16,
-  zan_operand_chain_2,
-  zan_operand_chain_1,
+  zan_operand_chain_18,
+  zan_operand_chain_17,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_19,
+  zan_operand_chain_20,
+  zan_operand_chain_150,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_101,
+  zan_operand_chain_102,
+  zan_operand_chain_101,
+  zan_operand_chain_103,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_14,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
   zan_operand_chain_17,
   zan_operand_chain_18,
-  zan_operand_chain_41,
-  zan_operand_chain_41,
-  zan_operand_chain_52,
-  zan_operand_chain_52,
-  zan_operand_chain_167,
-  zan_operand_chain_130,
-  zan_operand_chain_131,
+  zan_operand_chain_6,
+  zan_operand_chain_5,
+  zan_operand_chain_19,
+  zan_operand_chain_20,
+  zan_operand_chain_43,
+  zan_operand_chain_43,
+  zan_operand_chain_54,
+  zan_operand_chain_54,
+  zan_operand_chain_175,
+  zan_operand_chain_140,
+  zan_operand_chain_141,
   zan_chain_unused,
-  zan_operand_chain_168,
-  zan_operand_chain_68,
-  zan_operand_chain_101,
-  zan_operand_chain_42,
-  zan_operand_chain_57,
-  zan_operand_chain_42,
-  zan_operand_chain_161,
+  zan_operand_chain_176,
+  zan_operand_chain_71,
+  zan_operand_chain_107,
+  zan_operand_chain_44,
+  zan_operand_chain_59,
+  zan_operand_chain_44,
   zan_operand_chain_169,
-  zan_operand_chain_42,
-  zan_operand_chain_42,
+  zan_operand_chain_177,
+  zan_operand_chain_44,
+  zan_operand_chain_44,
+  zan_operand_chain_0,
+  zan_operand_chain_110,
+  zan_operand_chain_0,
+  zan_operand_chain_90,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_170,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_11,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_178,
+  zan_operand_chain_8,
+  zan_operand_chain_60,
   zan_operand_chain_13,
+  zan_operand_chain_15,
+  zan_operand_chain_146,
+  zan_operand_chain_147,
+  zan_operand_chain_0,
+  zan_operand_chain_110,
+  zan_operand_chain_0,
+  zan_operand_chain_110,
+  zan_operand_chain_2,
+  zan_operand_chain_179,
+  zan_operand_chain_2,
+  zan_operand_chain_179,
+  zan_operand_chain_8,
+  zan_operand_chain_180,
+  zan_operand_chain_8,
+  zan_operand_chain_180,
+  zan_operand_chain_93,
+  zan_operand_chain_181,
+  zan_operand_chain_93,
+  zan_operand_chain_181,
+  zan_operand_chain_71,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_104,
+  zan_operand_chain_121,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_47,
+  zan_operand_chain_71,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_30,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_101,
+  zan_operand_chain_102,
+  zan_operand_chain_101,
+  zan_operand_chain_103,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_66,
+  zan_operand_chain_67,
+  zan_operand_chain_182,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_49,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_122,
+  zan_operand_chain_183,
+  zan_operand_chain_120,
+  zan_operand_chain_184,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_62,
+  zan_operand_chain_10,
+  zan_operand_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_44,
+  zan_operand_chain_59,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_121,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_50,
+  zan_operand_chain_33,
+  zan_operand_chain_185,
+  zan_operand_chain_44,
+  zan_operand_chain_59,
+  zan_operand_chain_186,
+  zan_operand_chain_186,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_13,
+  zan_operand_chain_14,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_44,
+  zan_operand_chain_59,
+  zan_operand_chain_44,
+  zan_operand_chain_169,
+  zan_operand_chain_177,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_142,
+  zan_operand_chain_153,
+  zan_operand_chain_155,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_28,
+  zan_operand_chain_29,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_142,
+  zan_operand_chain_187,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_108,
+  zan_operand_chain_47,
+  zan_operand_chain_28,
+  zan_operand_chain_29,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_21,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_49,
+  zan_operand_chain_188,
+  zan_operand_chain_189,
+  zan_operand_chain_4,
+  zan_operand_chain_31,
+  zan_operand_chain_32,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_55,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_190,
+  zan_operand_chain_174,
+  zan_chain_unused,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_191,
+  zan_operand_chain_192,
+  zan_operand_chain_66,
+  zan_operand_chain_193,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_194,
+  zan_operand_chain_54,
+  zan_operand_chain_54,
+  zan_operand_chain_47,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_195,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_14,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_18,
+  zan_operand_chain_17,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_19,
+  zan_operand_chain_20,
+  zan_operand_chain_196,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_50,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_47,
+  zan_operand_chain_197,
+  zan_operand_chain_58,
+  zan_operand_chain_58,
+  zan_operand_chain_8,
+  zan_operand_chain_60,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_160,
+  zan_operand_chain_161,
+  zan_operand_chain_114,
+  zan_operand_chain_115,
+  zan_operand_chain_44,
+  zan_operand_chain_59,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_21,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_21,
+  zan_chain_unused,
+  zan_operand_chain_44,
+  zan_operand_chain_59,
+  zan_operand_chain_198,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_199,
+  zan_operand_chain_200,
+  zan_operand_chain_201,
+  zan_chain_unused,
+  zan_operand_chain_109,
+  zan_operand_chain_109,
+  zan_operand_chain_202,
+  zan_operand_chain_47,
+  zan_operand_chain_203,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_204,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_136,
-  zan_operand_chain_137,
+  zan_operand_chain_205,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_chain_unused,
+  zan_operand_chain_206,
+  zan_operand_chain_168,
+  zan_operand_chain_86,
+  zan_operand_chain_86,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_109,
+  zan_operand_chain_93,
+  zan_operand_chain_66,
+  zan_operand_chain_67,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_191,
+  zan_operand_chain_207,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_4,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_31,
+  zan_operand_chain_32,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_21,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_208,
+  zan_operand_chain_209,
+  zan_operand_chain_210,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_215,
+  zan_operand_chain_216,
+  zan_operand_chain_216,
+  zan_operand_chain_217,
+  zan_operand_chain_218,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_30,
+  zan_operand_chain_54,
+  zan_operand_chain_55,
+  zan_operand_chain_54,
+  zan_operand_chain_56,
+  zan_operand_chain_219,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_220,
+  zan_operand_chain_221,
+  zan_operand_chain_222,
+  zan_operand_chain_222,
+  zan_operand_chain_222,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_10,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_11,
+  zan_operand_chain_10,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_14,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_19,
+  zan_operand_chain_20,
+  zan_operand_chain_31,
+  zan_operand_chain_32,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_66,
+  zan_operand_chain_67,
+  zan_operand_chain_174,
+  zan_operand_chain_174,
+  zan_operand_chain_174,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_chain_unused,
+  zan_operand_chain_223,
+  zan_operand_chain_223,
+  zan_operand_chain_224,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_chain_unused,
+  zan_operand_chain_54,
+  zan_operand_chain_55,
+  zan_operand_chain_54,
+  zan_operand_chain_56,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_31,
+  zan_operand_chain_32,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_225,
+  zan_operand_chain_226,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_84,
-  zan_operand_chain_171,
-  zan_operand_chain_84,
-  zan_operand_chain_171,
+  zan_chain_unused,
+  zan_operand_chain_227,
+  zan_operand_chain_4,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_5,
+  zan_operand_chain_6,
+  zan_operand_chain_140,
+  zan_operand_chain_141,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_58,
+  zan_operand_chain_58,
+  zan_operand_chain_228,
+  zan_operand_chain_229,
+  zan_operand_chain_230,
+  zan_operand_chain_231,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_89,
-  zan_operand_chain_172,
-  zan_operand_chain_89,
-  zan_operand_chain_172,
-  zan_operand_chain_68,
+  zan_operand_chain_70,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_77,
+  zan_operand_chain_78,
+  zan_operand_chain_50,
+  zan_operand_chain_50,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_98,
+  zan_operand_chain_99,
+  zan_operand_chain_44,
+  zan_operand_chain_44,
+  zan_operand_chain_100,
+  zan_chain_unused,
+  zan_operand_chain_196,
+  zan_operand_chain_126,
+  zan_operand_chain_126,
+  zan_operand_chain_126,
+  zan_operand_chain_126,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_32,
+  zan_operand_chain_232,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_10,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_101,
+  zan_operand_chain_102,
+  zan_operand_chain_101,
+  zan_operand_chain_103,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_0,
+  zan_operand_chain_44,
+  zan_operand_chain_59,
+  zan_chain_unused,
+  zan_operand_chain_233,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_234,
+  zan_operand_chain_234,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_33,
+  zan_operand_chain_30,
+  zan_operand_chain_47,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_101,
+  zan_operand_chain_102,
+  zan_operand_chain_101,
+  zan_operand_chain_103,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_151,
+  zan_operand_chain_10,
+  zan_operand_chain_10,
+  zan_operand_chain_10,
+  zan_operand_chain_10,
+  zan_operand_chain_13,
+  zan_operand_chain_15,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_98,
+  zan_operand_chain_99,
+  zan_operand_chain_52,
+  zan_operand_chain_46,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_45,
-  zan_operand_chain_68,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_28,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_8,
-  zan_operand_chain_10,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_8,
-  zan_operand_chain_10,
-  zan_operand_chain_95,
-  zan_operand_chain_96,
-  zan_operand_chain_95,
-  zan_operand_chain_97,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_63,
-  zan_operand_chain_64,
-  zan_operand_chain_173,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_8,
-  zan_operand_chain_10,
-  zan_operand_chain_13,
-  zan_operand_chain_14,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_47,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_174,
-  zan_operand_chain_175,
-  zan_operand_chain_176,
-  zan_operand_chain_177,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_59,
-  zan_operand_chain_8,
-  zan_operand_chain_13,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_42,
-  zan_operand_chain_57,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_48,
-  zan_operand_chain_31,
-  zan_operand_chain_178,
-  zan_operand_chain_42,
-  zan_operand_chain_57,
-  zan_operand_chain_179,
-  zan_operand_chain_179,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_11,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_14,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_42,
-  zan_operand_chain_57,
-  zan_operand_chain_42,
-  zan_operand_chain_161,
-  zan_operand_chain_169,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_132,
-  zan_operand_chain_144,
-  zan_operand_chain_146,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_26,
-  zan_operand_chain_27,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_132,
-  zan_operand_chain_180,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_102,
-  zan_operand_chain_45,
-  zan_operand_chain_26,
-  zan_operand_chain_27,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_19,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_47,
-  zan_operand_chain_181,
-  zan_operand_chain_182,
   zan_operand_chain_0,
-  zan_operand_chain_29,
-  zan_operand_chain_30,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_53,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_183,
-  zan_operand_chain_166,
+  zan_operand_chain_1,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_184,
-  zan_operand_chain_185,
-  zan_operand_chain_63,
-  zan_operand_chain_186,
+  zan_operand_chain_33,
+  zan_chain_unused,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_86,
+  zan_operand_chain_86,
+  zan_operand_chain_86,
+  zan_operand_chain_86,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_187,
-  zan_operand_chain_52,
-  zan_operand_chain_52,
-  zan_operand_chain_45,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_188,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_8,
-  zan_operand_chain_10,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_8,
   zan_operand_chain_10,
   zan_operand_chain_11,
+  zan_operand_chain_10,
+  zan_operand_chain_12,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_10,
   zan_operand_chain_12,
   zan_operand_chain_13,
   zan_operand_chain_14,
-  zan_operand_chain_16,
   zan_operand_chain_15,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_17,
+  zan_operand_chain_16,
   zan_operand_chain_18,
-  zan_operand_chain_189,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_48,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_45,
-  zan_operand_chain_190,
-  zan_operand_chain_56,
-  zan_operand_chain_56,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_operand_chain_152,
-  zan_operand_chain_153,
-  zan_operand_chain_107,
-  zan_operand_chain_108,
-  zan_operand_chain_42,
-  zan_operand_chain_57,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_19,
-  zan_operand_chain_4,
+  zan_operand_chain_17,
   zan_operand_chain_5,
   zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_19,
-  zan_chain_unused,
-  zan_operand_chain_42,
-  zan_operand_chain_57,
-  zan_operand_chain_191,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_192,
-  zan_operand_chain_193,
-  zan_operand_chain_194,
-  zan_chain_unused,
-  zan_operand_chain_103,
-  zan_operand_chain_103,
-  zan_operand_chain_195,
-  zan_operand_chain_45,
-  zan_operand_chain_196,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_197,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_126,
-  zan_operand_chain_198,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_chain_unused,
-  zan_operand_chain_199,
-  zan_operand_chain_160,
-  zan_operand_chain_82,
-  zan_operand_chain_82,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_103,
-  zan_operand_chain_89,
-  zan_operand_chain_63,
-  zan_operand_chain_64,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_184,
-  zan_operand_chain_200,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_20,
+  zan_operand_chain_44,
+  zan_operand_chain_59,
   zan_operand_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_29,
-  zan_operand_chain_30,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_19,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_201,
-  zan_operand_chain_202,
-  zan_operand_chain_203,
-  zan_operand_chain_204,
-  zan_operand_chain_205,
-  zan_operand_chain_206,
-  zan_operand_chain_207,
-  zan_operand_chain_208,
-  zan_operand_chain_209,
-  zan_operand_chain_209,
-  zan_operand_chain_210,
-  zan_operand_chain_211,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_235,
+  zan_operand_chain_236,
   zan_operand_chain_28,
-  zan_operand_chain_52,
-  zan_operand_chain_53,
-  zan_operand_chain_52,
-  zan_operand_chain_54,
-  zan_operand_chain_212,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_215,
-  zan_operand_chain_215,
-  zan_operand_chain_215,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_9,
-  zan_operand_chain_8,
-  zan_operand_chain_8,
-  zan_operand_chain_10,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_14,
-  zan_operand_chain_17,
-  zan_operand_chain_18,
   zan_operand_chain_29,
-  zan_operand_chain_30,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_63,
-  zan_operand_chain_64,
-  zan_operand_chain_166,
-  zan_operand_chain_166,
-  zan_operand_chain_166,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_chain_unused,
-  zan_operand_chain_216,
-  zan_operand_chain_216,
-  zan_operand_chain_217,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_chain_unused,
+  zan_operand_chain_24,
+  zan_operand_chain_10,
+  zan_operand_chain_15,
   zan_operand_chain_52,
-  zan_operand_chain_53,
-  zan_operand_chain_52,
-  zan_operand_chain_54,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_29,
-  zan_operand_chain_30,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_218,
-  zan_operand_chain_219,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_71,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_220,
-  zan_operand_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_130,
-  zan_operand_chain_131,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_operand_chain_56,
-  zan_operand_chain_56,
-  zan_operand_chain_221,
-  zan_operand_chain_222,
-  zan_operand_chain_223,
-  zan_operand_chain_224,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_67,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_73,
-  zan_operand_chain_74,
-  zan_operand_chain_48,
-  zan_operand_chain_48,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_84,
-  zan_operand_chain_88,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_42,
-  zan_operand_chain_42,
-  zan_operand_chain_94,
-  zan_chain_unused,
-  zan_operand_chain_189,
-  zan_operand_chain_115,
-  zan_operand_chain_115,
-  zan_operand_chain_115,
-  zan_operand_chain_115,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_30,
-  zan_operand_chain_225,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_operand_chain_8,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_8,
-  zan_operand_chain_10,
-  zan_operand_chain_95,
-  zan_operand_chain_96,
-  zan_operand_chain_95,
-  zan_operand_chain_97,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_6,
-  zan_operand_chain_42,
-  zan_operand_chain_57,
-  zan_chain_unused,
-  zan_operand_chain_226,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_227,
-  zan_operand_chain_227,
-  zan_operand_chain_8,
-  zan_operand_chain_10,
-  zan_operand_chain_13,
-  zan_operand_chain_14,
-  zan_operand_chain_31,
-  zan_operand_chain_28,
-  zan_operand_chain_45,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_8,
-  zan_operand_chain_10,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_8,
-  zan_operand_chain_10,
-  zan_operand_chain_95,
-  zan_operand_chain_96,
-  zan_operand_chain_95,
-  zan_operand_chain_97,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_141,
-  zan_operand_chain_8,
-  zan_operand_chain_8,
-  zan_operand_chain_8,
-  zan_operand_chain_8,
-  zan_operand_chain_11,
-  zan_operand_chain_13,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_50,
-  zan_operand_chain_44,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_31,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_82,
-  zan_operand_chain_82,
-  zan_operand_chain_82,
-  zan_operand_chain_82,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_8,
-  zan_operand_chain_10,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_8,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_14,
-  zan_operand_chain_16,
-  zan_operand_chain_15,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_17,
-  zan_operand_chain_18,
-  zan_operand_chain_42,
-  zan_operand_chain_57,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_228,
-  zan_operand_chain_229,
-  zan_operand_chain_26,
-  zan_operand_chain_27,
-  zan_operand_chain_22,
-  zan_operand_chain_8,
-  zan_operand_chain_13,
-  zan_operand_chain_50,
-  zan_operand_chain_68,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_213,
-  zan_operand_chain_230,
-  zan_operand_chain_166,
-  zan_operand_chain_166,
-  zan_operand_chain_166,
-  zan_operand_chain_28,
-  zan_operand_chain_28,
-  zan_operand_chain_28,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_231,
-  zan_operand_chain_41,
-  zan_operand_chain_41,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_52,
-  zan_operand_chain_53,
-  zan_operand_chain_52,
-  zan_operand_chain_54,
-  zan_operand_chain_122,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_20,
-  zan_operand_chain_232,
-  zan_operand_chain_233,
-  zan_operand_chain_234,
-  zan_operand_chain_233,
-  zan_operand_chain_72,
-  zan_operand_chain_71,
-  zan_operand_chain_73,
-  zan_operand_chain_74,
-  zan_operand_chain_235,
-  zan_operand_chain_236,
-  zan_operand_chain_61,
   zan_operand_chain_237,
+  zan_operand_chain_174,
+  zan_operand_chain_174,
+  zan_operand_chain_174,
+  zan_operand_chain_30,
+  zan_operand_chain_30,
+  zan_operand_chain_30,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_238,
+  zan_operand_chain_43,
+  zan_operand_chain_43,
+  zan_operand_chain_8,
+  zan_operand_chain_60,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_54,
+  zan_operand_chain_55,
+  zan_operand_chain_54,
+  zan_operand_chain_56,
+  zan_operand_chain_132,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
+  zan_operand_chain_22,
   zan_operand_chain_239,
   zan_operand_chain_240,
   zan_operand_chain_241,
+  zan_operand_chain_240,
+  zan_operand_chain_76,
+  zan_operand_chain_75,
+  zan_operand_chain_77,
+  zan_operand_chain_78,
   zan_operand_chain_242,
   zan_operand_chain_243,
+  zan_operand_chain_64,
   zan_operand_chain_244,
   zan_operand_chain_245,
   zan_operand_chain_246,
   zan_operand_chain_247,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_7,
-  zan_operand_chain_6,
   zan_operand_chain_248,
   zan_operand_chain_249,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_250,
   zan_operand_chain_251,
   zan_operand_chain_252,
   zan_operand_chain_253,
-  zan_operand_chain_63,
-  zan_operand_chain_64,
   zan_operand_chain_254,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_0,
   zan_operand_chain_255,
   zan_operand_chain_256,
-  zan_operand_chain_256,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_66,
+  zan_operand_chain_67,
+  zan_operand_chain_261,
+  zan_operand_chain_262,
+  zan_operand_chain_263,
+  zan_operand_chain_263,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_264,
+  zan_operand_chain_265,
+  zan_operand_chain_266,
+  zan_operand_chain_267,
+  zan_chain_unused,
+  zan_operand_chain_268,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_269,
+  zan_operand_chain_270,
+  zan_operand_chain_269,
+  zan_operand_chain_270,
+  zan_operand_chain_271,
+  zan_operand_chain_272,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15220,7 +15323,6 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_259,
   zan_operand_chain_260,
   zan_chain_unused,
-  zan_operand_chain_261,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15228,236 +15330,157 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_262,
-  zan_operand_chain_263,
-  zan_operand_chain_262,
-  zan_operand_chain_263,
-  zan_operand_chain_264,
-  zan_operand_chain_265,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_266,
-  zan_operand_chain_267,
-  zan_operand_chain_268,
-  zan_operand_chain_269,
-  zan_operand_chain_251,
-  zan_operand_chain_250,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_270,
-  zan_operand_chain_270,
-  zan_operand_chain_271,
-  zan_operand_chain_271,
-  zan_operand_chain_272,
   zan_operand_chain_273,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_261,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_274,
   zan_operand_chain_275,
   zan_operand_chain_276,
+  zan_operand_chain_258,
+  zan_operand_chain_257,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_277,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_249,
+  zan_operand_chain_277,
+  zan_operand_chain_278,
   zan_operand_chain_278,
   zan_operand_chain_279,
   zan_operand_chain_280,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_268,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_281,
   zan_operand_chain_282,
   zan_operand_chain_283,
   zan_operand_chain_284,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_256,
   zan_operand_chain_285,
   zan_operand_chain_286,
-  zan_operand_chain_251,
-  zan_operand_chain_250,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
   zan_operand_chain_287,
   zan_operand_chain_288,
-  zan_operand_chain_274,
-  zan_operand_chain_275,
-  zan_operand_chain_276,
-  zan_operand_chain_277,
   zan_operand_chain_289,
   zan_operand_chain_290,
   zan_operand_chain_291,
   zan_operand_chain_292,
   zan_operand_chain_293,
+  zan_operand_chain_258,
+  zan_operand_chain_257,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
   zan_operand_chain_294,
   zan_operand_chain_295,
-  zan_operand_chain_250,
-  zan_operand_chain_252,
+  zan_operand_chain_281,
+  zan_operand_chain_282,
+  zan_operand_chain_283,
+  zan_operand_chain_284,
   zan_operand_chain_296,
   zan_operand_chain_297,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_operand_chain_274,
-  zan_operand_chain_275,
-  zan_operand_chain_276,
-  zan_operand_chain_277,
   zan_operand_chain_298,
   zan_operand_chain_299,
   zan_operand_chain_300,
   zan_operand_chain_301,
-  zan_operand_chain_274,
-  zan_operand_chain_275,
-  zan_operand_chain_276,
-  zan_operand_chain_277,
-  zan_operand_chain_298,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_7,
-  zan_operand_chain_6,
-  zan_operand_chain_248,
-  zan_operand_chain_249,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_operand_chain_7,
-  zan_operand_chain_6,
-  zan_operand_chain_248,
-  zan_operand_chain_249,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_254,
-  zan_operand_chain_255,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_302,
+  zan_operand_chain_257,
+  zan_operand_chain_259,
   zan_operand_chain_303,
+  zan_operand_chain_304,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_281,
+  zan_operand_chain_282,
+  zan_operand_chain_283,
+  zan_operand_chain_284,
+  zan_operand_chain_305,
+  zan_operand_chain_306,
+  zan_operand_chain_307,
+  zan_operand_chain_308,
+  zan_operand_chain_281,
+  zan_operand_chain_282,
+  zan_operand_chain_283,
+  zan_operand_chain_284,
+  zan_operand_chain_305,
+  zan_operand_chain_306,
+  zan_operand_chain_307,
+  zan_operand_chain_308,
+  zan_operand_chain_1,
+  zan_operand_chain_0,
+  zan_operand_chain_255,
+  zan_operand_chain_256,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_1,
+  zan_operand_chain_0,
+  zan_operand_chain_255,
+  zan_operand_chain_256,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_261,
+  zan_operand_chain_262,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15466,20 +15489,291 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_289,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_309,
+  zan_operand_chain_310,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_296,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_264,
+  zan_operand_chain_266,
+  zan_operand_chain_265,
+  zan_operand_chain_267,
+  zan_operand_chain_296,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_311,
+  zan_operand_chain_312,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_281,
+  zan_operand_chain_282,
+  zan_operand_chain_283,
+  zan_operand_chain_284,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_chain_unused,
+  zan_operand_chain_281,
+  zan_operand_chain_282,
+  zan_operand_chain_283,
+  zan_operand_chain_284,
+  zan_operand_chain_305,
+  zan_operand_chain_306,
+  zan_operand_chain_307,
+  zan_operand_chain_308,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_313,
+  zan_operand_chain_314,
+  zan_chain_unused,
+  zan_operand_chain_296,
+  zan_operand_chain_301,
+  zan_operand_chain_315,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_257,
+  zan_operand_chain_259,
+  zan_operand_chain_303,
+  zan_operand_chain_304,
+  zan_operand_chain_316,
+  zan_operand_chain_263,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_277,
+  zan_operand_chain_277,
+  zan_operand_chain_278,
+  zan_operand_chain_278,
+  zan_operand_chain_279,
+  zan_operand_chain_280,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_0,
+  zan_operand_chain_255,
+  zan_operand_chain_256,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_309,
+  zan_operand_chain_317,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_281,
+  zan_operand_chain_282,
+  zan_operand_chain_283,
+  zan_operand_chain_284,
+  zan_operand_chain_281,
+  zan_operand_chain_282,
+  zan_operand_chain_283,
+  zan_operand_chain_284,
+  zan_operand_chain_305,
+  zan_operand_chain_306,
+  zan_operand_chain_307,
+  zan_operand_chain_308,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_318,
+  zan_operand_chain_318,
+  zan_operand_chain_319,
+  zan_operand_chain_319,
+  zan_operand_chain_320,
+  zan_operand_chain_321,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_281,
+  zan_operand_chain_282,
+  zan_operand_chain_305,
+  zan_operand_chain_306,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_chain_unused,
+  zan_operand_chain_258,
+  zan_operand_chain_257,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_256,
+  zan_operand_chain_255,
+  zan_operand_chain_66,
+  zan_operand_chain_67,
+  zan_operand_chain_261,
+  zan_operand_chain_262,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15497,1192 +15791,599 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_257,
-  zan_operand_chain_259,
   zan_operand_chain_258,
+  zan_operand_chain_259,
   zan_operand_chain_260,
-  zan_operand_chain_289,
   zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_operand_chain_304,
-  zan_operand_chain_305,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_operand_chain_274,
-  zan_operand_chain_275,
-  zan_operand_chain_276,
-  zan_operand_chain_277,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
   zan_chain_unused,
-  zan_operand_chain_274,
-  zan_operand_chain_275,
-  zan_operand_chain_276,
-  zan_operand_chain_277,
-  zan_operand_chain_298,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
   zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_306,
-  zan_operand_chain_307,
   zan_chain_unused,
-  zan_operand_chain_289,
-  zan_operand_chain_294,
-  zan_operand_chain_308,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_operand_chain_250,
-  zan_operand_chain_252,
-  zan_operand_chain_296,
-  zan_operand_chain_297,
-  zan_operand_chain_309,
-  zan_operand_chain_256,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_270,
-  zan_operand_chain_270,
-  zan_operand_chain_271,
-  zan_operand_chain_271,
-  zan_operand_chain_272,
-  zan_operand_chain_273,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_7,
-  zan_operand_chain_6,
-  zan_operand_chain_248,
-  zan_operand_chain_249,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_294,
-  zan_operand_chain_295,
-  zan_operand_chain_302,
-  zan_operand_chain_310,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_274,
-  zan_operand_chain_275,
-  zan_operand_chain_276,
-  zan_operand_chain_277,
-  zan_operand_chain_274,
-  zan_operand_chain_275,
-  zan_operand_chain_276,
-  zan_operand_chain_277,
-  zan_operand_chain_298,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_311,
-  zan_operand_chain_311,
-  zan_operand_chain_312,
-  zan_operand_chain_312,
-  zan_operand_chain_313,
-  zan_operand_chain_314,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_274,
-  zan_operand_chain_275,
-  zan_operand_chain_298,
-  zan_operand_chain_299,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_chain_unused,
-  zan_operand_chain_251,
-  zan_operand_chain_250,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_249,
-  zan_operand_chain_248,
-  zan_operand_chain_63,
-  zan_operand_chain_64,
-  zan_operand_chain_254,
-  zan_operand_chain_255,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_315,
-  zan_operand_chain_315,
-  zan_operand_chain_316,
-  zan_operand_chain_316,
-  zan_operand_chain_317,
-  zan_operand_chain_318,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_249,
-  zan_operand_chain_278,
-  zan_operand_chain_274,
-  zan_operand_chain_275,
-  zan_operand_chain_276,
-  zan_operand_chain_277,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_289,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_319,
-  zan_operand_chain_319,
-  zan_operand_chain_320,
-  zan_operand_chain_320,
-  zan_operand_chain_321,
   zan_operand_chain_322,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_7,
-  zan_operand_chain_6,
-  zan_operand_chain_248,
-  zan_operand_chain_249,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_7,
-  zan_operand_chain_6,
-  zan_operand_chain_248,
-  zan_operand_chain_249,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_322,
+  zan_operand_chain_323,
   zan_operand_chain_323,
   zan_operand_chain_324,
   zan_operand_chain_325,
-  zan_operand_chain_326,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_operand_chain_7,
-  zan_operand_chain_6,
-  zan_operand_chain_248,
-  zan_operand_chain_249,
-  zan_operand_chain_274,
-  zan_operand_chain_275,
-  zan_operand_chain_298,
-  zan_operand_chain_299,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_294,
-  zan_operand_chain_295,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_302,
-  zan_operand_chain_310,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_279,
-  zan_operand_chain_280,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_256,
+  zan_operand_chain_285,
   zan_operand_chain_281,
   zan_operand_chain_282,
   zan_operand_chain_283,
   zan_operand_chain_284,
-  zan_operand_chain_285,
-  zan_operand_chain_286,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_operand_chain_274,
-  zan_operand_chain_275,
-  zan_operand_chain_276,
-  zan_operand_chain_277,
-  zan_operand_chain_298,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_323,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_296,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_326,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_operand_chain_7,
-  zan_operand_chain_6,
-  zan_operand_chain_248,
-  zan_operand_chain_249,
-  zan_operand_chain_309,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_0,
+  zan_operand_chain_255,
   zan_operand_chain_256,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_309,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_0,
+  zan_operand_chain_255,
   zan_operand_chain_256,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_294,
-  zan_operand_chain_295,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_274,
-  zan_operand_chain_275,
-  zan_operand_chain_276,
-  zan_operand_chain_277,
-  zan_operand_chain_298,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_7,
-  zan_operand_chain_6,
-  zan_operand_chain_248,
-  zan_operand_chain_249,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_274,
-  zan_operand_chain_275,
-  zan_operand_chain_276,
-  zan_operand_chain_277,
-  zan_operand_chain_298,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_294,
-  zan_operand_chain_295,
-  zan_operand_chain_302,
-  zan_operand_chain_310,
-  zan_operand_chain_289,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_249,
-  zan_operand_chain_278,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_operand_chain_294,
-  zan_operand_chain_295,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_329,
-  zan_operand_chain_330,
-  zan_operand_chain_329,
+  zan_operand_chain_98,
+  zan_operand_chain_99,
   zan_operand_chain_330,
   zan_operand_chain_331,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_1,
+  zan_operand_chain_0,
+  zan_operand_chain_255,
+  zan_operand_chain_256,
+  zan_operand_chain_281,
+  zan_operand_chain_282,
+  zan_operand_chain_305,
+  zan_operand_chain_306,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
   zan_operand_chain_332,
-  zan_operand_chain_306,
-  zan_operand_chain_307,
-  zan_operand_chain_306,
-  zan_operand_chain_307,
-  zan_operand_chain_274,
-  zan_operand_chain_275,
-  zan_operand_chain_298,
-  zan_operand_chain_299,
-  zan_operand_chain_289,
-  zan_operand_chain_7,
-  zan_operand_chain_6,
-  zan_operand_chain_248,
-  zan_operand_chain_249,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_294,
   zan_operand_chain_333,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
   zan_chain_unused,
-  zan_operand_chain_295,
-  zan_operand_chain_294,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_309,
+  zan_operand_chain_317,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_286,
+  zan_operand_chain_287,
+  zan_operand_chain_288,
+  zan_operand_chain_289,
+  zan_operand_chain_290,
+  zan_operand_chain_291,
+  zan_operand_chain_292,
+  zan_operand_chain_293,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_281,
+  zan_operand_chain_282,
+  zan_operand_chain_283,
+  zan_operand_chain_284,
+  zan_operand_chain_305,
   zan_operand_chain_306,
+  zan_operand_chain_307,
+  zan_operand_chain_308,
+  zan_operand_chain_98,
+  zan_operand_chain_99,
+  zan_operand_chain_330,
+  zan_operand_chain_331,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_1,
+  zan_operand_chain_0,
+  zan_operand_chain_255,
+  zan_operand_chain_256,
+  zan_operand_chain_316,
+  zan_operand_chain_263,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_316,
+  zan_operand_chain_263,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_281,
+  zan_operand_chain_282,
+  zan_operand_chain_283,
+  zan_operand_chain_284,
+  zan_operand_chain_305,
+  zan_operand_chain_306,
+  zan_operand_chain_307,
+  zan_operand_chain_308,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_1,
+  zan_operand_chain_0,
+  zan_operand_chain_255,
+  zan_operand_chain_256,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_281,
+  zan_operand_chain_282,
+  zan_operand_chain_283,
+  zan_operand_chain_284,
+  zan_operand_chain_305,
+  zan_operand_chain_306,
+  zan_operand_chain_307,
+  zan_operand_chain_308,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_309,
+  zan_operand_chain_317,
+  zan_operand_chain_296,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_256,
+  zan_operand_chain_285,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_334,
+  zan_operand_chain_335,
   zan_operand_chain_334,
   zan_operand_chain_335,
   zan_operand_chain_336,
-  zan_operand_chain_7,
-  zan_operand_chain_6,
-  zan_operand_chain_248,
-  zan_operand_chain_249,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
+  zan_operand_chain_337,
+  zan_operand_chain_313,
+  zan_operand_chain_314,
+  zan_operand_chain_313,
+  zan_operand_chain_314,
+  zan_operand_chain_281,
+  zan_operand_chain_282,
+  zan_operand_chain_305,
   zan_operand_chain_306,
-  zan_operand_chain_307,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_337,
-  zan_operand_chain_337,
-  zan_operand_chain_338,
-  zan_operand_chain_338,
-  zan_operand_chain_339,
-  zan_operand_chain_340,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_337,
-  zan_operand_chain_337,
-  zan_operand_chain_338,
-  zan_operand_chain_338,
-  zan_operand_chain_339,
-  zan_operand_chain_340,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_chain_unused,
-  zan_operand_chain_309,
+  zan_operand_chain_296,
+  zan_operand_chain_1,
+  zan_operand_chain_0,
+  zan_operand_chain_255,
   zan_operand_chain_256,
-  zan_operand_chain_294,
-  zan_operand_chain_308,
-  zan_operand_chain_294,
-  zan_operand_chain_308,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
+  zan_chain_unused,
+  zan_operand_chain_301,
+  zan_operand_chain_338,
+  zan_chain_unused,
+  zan_operand_chain_302,
+  zan_operand_chain_301,
+  zan_operand_chain_313,
+  zan_operand_chain_339,
+  zan_operand_chain_340,
   zan_operand_chain_341,
-  zan_operand_chain_341,
+  zan_operand_chain_1,
+  zan_operand_chain_0,
+  zan_operand_chain_255,
+  zan_operand_chain_256,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_313,
+  zan_operand_chain_314,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_342,
   zan_operand_chain_342,
   zan_operand_chain_343,
+  zan_operand_chain_343,
   zan_operand_chain_344,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_274,
-  zan_operand_chain_275,
-  zan_operand_chain_276,
-  zan_operand_chain_277,
-  zan_operand_chain_298,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_274,
-  zan_operand_chain_275,
-  zan_operand_chain_276,
-  zan_operand_chain_277,
-  zan_operand_chain_298,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_274,
-  zan_operand_chain_275,
-  zan_operand_chain_276,
-  zan_operand_chain_277,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_252,
-  zan_operand_chain_296,
-  zan_operand_chain_297,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_294,
-  zan_operand_chain_295,
-  zan_operand_chain_302,
-  zan_operand_chain_310,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_345,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_342,
+  zan_operand_chain_342,
+  zan_operand_chain_343,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
   zan_operand_chain_345,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_chain_unused,
+  zan_operand_chain_316,
+  zan_operand_chain_263,
+  zan_operand_chain_301,
+  zan_operand_chain_315,
+  zan_operand_chain_301,
+  zan_operand_chain_315,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
   zan_operand_chain_346,
   zan_operand_chain_346,
   zan_operand_chain_347,
-  zan_operand_chain_348,
-  zan_operand_chain_345,
-  zan_operand_chain_345,
-  zan_operand_chain_346,
-  zan_operand_chain_346,
   zan_operand_chain_347,
   zan_operand_chain_348,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_operand_chain_63,
-  zan_operand_chain_64,
-  zan_operand_chain_254,
-  zan_operand_chain_255,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_309,
-  zan_operand_chain_256,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_349,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_281,
+  zan_operand_chain_282,
+  zan_operand_chain_283,
+  zan_operand_chain_284,
+  zan_operand_chain_305,
+  zan_operand_chain_306,
+  zan_operand_chain_307,
+  zan_operand_chain_308,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_281,
+  zan_operand_chain_282,
+  zan_operand_chain_283,
+  zan_operand_chain_284,
+  zan_operand_chain_305,
+  zan_operand_chain_306,
+  zan_operand_chain_307,
+  zan_operand_chain_308,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_281,
+  zan_operand_chain_282,
+  zan_operand_chain_283,
+  zan_operand_chain_284,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_259,
+  zan_operand_chain_303,
+  zan_operand_chain_304,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_309,
+  zan_operand_chain_317,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_350,
-  zan_operand_chain_335,
-  zan_operand_chain_336,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_249,
-  zan_operand_chain_278,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_7,
-  zan_operand_chain_6,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
+  zan_operand_chain_350,
   zan_operand_chain_351,
-  zan_operand_chain_352,
   zan_operand_chain_351,
   zan_operand_chain_352,
   zan_operand_chain_353,
+  zan_operand_chain_350,
+  zan_operand_chain_350,
+  zan_operand_chain_351,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_353,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_66,
+  zan_operand_chain_67,
+  zan_operand_chain_261,
+  zan_operand_chain_262,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_316,
+  zan_operand_chain_263,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_354,
-  zan_operand_chain_63,
-  zan_operand_chain_64,
-  zan_operand_chain_254,
-  zan_operand_chain_255,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_294,
-  zan_operand_chain_295,
-  zan_operand_chain_302,
-  zan_operand_chain_310,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_256,
-  zan_operand_chain_256,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_operand_chain_294,
-  zan_operand_chain_295,
-  zan_operand_chain_302,
-  zan_operand_chain_310,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_323,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_326,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_operand_chain_304,
-  zan_operand_chain_305,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_operand_chain_337,
-  zan_operand_chain_337,
-  zan_operand_chain_338,
-  zan_operand_chain_338,
-  zan_operand_chain_339,
-  zan_operand_chain_340,
-  zan_operand_chain_309,
-  zan_operand_chain_256,
-  zan_operand_chain_294,
-  zan_operand_chain_295,
-  zan_operand_chain_302,
-  zan_operand_chain_310,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_270,
-  zan_operand_chain_270,
-  zan_operand_chain_271,
-  zan_operand_chain_271,
-  zan_operand_chain_272,
-  zan_operand_chain_273,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_64,
-  zan_operand_chain_63,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_274,
-  zan_operand_chain_275,
-  zan_operand_chain_276,
-  zan_operand_chain_277,
-  zan_operand_chain_298,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_274,
-  zan_operand_chain_275,
-  zan_operand_chain_276,
-  zan_operand_chain_277,
-  zan_operand_chain_298,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_306,
-  zan_operand_chain_307,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_274,
-  zan_operand_chain_275,
-  zan_operand_chain_276,
-  zan_operand_chain_277,
-  zan_operand_chain_298,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_operand_chain_7,
-  zan_operand_chain_6,
-  zan_operand_chain_248,
-  zan_operand_chain_249,
-  zan_operand_chain_274,
-  zan_operand_chain_275,
-  zan_operand_chain_276,
-  zan_operand_chain_277,
-  zan_chain_unused,
-  zan_operand_chain_274,
-  zan_operand_chain_275,
-  zan_operand_chain_276,
-  zan_operand_chain_277,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_289,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_operand_chain_306,
   zan_operand_chain_355,
-  zan_operand_chain_304,
-  zan_operand_chain_305,
+  zan_operand_chain_340,
+  zan_operand_chain_341,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_0,
+  zan_operand_chain_1,
+  zan_operand_chain_256,
+  zan_operand_chain_285,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_311,
-  zan_operand_chain_311,
-  zan_operand_chain_312,
-  zan_operand_chain_312,
-  zan_operand_chain_313,
-  zan_operand_chain_314,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
-  zan_chain_unused,
-  zan_operand_chain_251,
-  zan_operand_chain_250,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_254,
-  zan_operand_chain_255,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_252,
-  zan_operand_chain_296,
-  zan_operand_chain_297,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16697,23 +16398,6 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_302,
-  zan_operand_chain_310,
-  zan_operand_chain_294,
-  zan_operand_chain_295,
-  zan_operand_chain_302,
-  zan_operand_chain_310,
-  zan_operand_chain_6,
-  zan_operand_chain_249,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
-  zan_operand_chain_252,
-  zan_operand_chain_253,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16722,391 +16406,677 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_1,
+  zan_operand_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_356,
+  zan_operand_chain_357,
   zan_operand_chain_356,
   zan_operand_chain_357,
   zan_operand_chain_358,
   zan_operand_chain_359,
+  zan_operand_chain_66,
+  zan_operand_chain_67,
+  zan_operand_chain_261,
+  zan_operand_chain_262,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_309,
+  zan_operand_chain_317,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_263,
+  zan_operand_chain_263,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_309,
+  zan_operand_chain_317,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_98,
+  zan_operand_chain_99,
+  zan_operand_chain_330,
+  zan_operand_chain_331,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_311,
+  zan_operand_chain_312,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_342,
+  zan_operand_chain_342,
+  zan_operand_chain_343,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_345,
+  zan_operand_chain_316,
+  zan_operand_chain_263,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_309,
+  zan_operand_chain_317,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_277,
+  zan_operand_chain_277,
+  zan_operand_chain_278,
+  zan_operand_chain_278,
+  zan_operand_chain_279,
+  zan_operand_chain_280,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_67,
+  zan_operand_chain_66,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_281,
+  zan_operand_chain_282,
+  zan_operand_chain_283,
+  zan_operand_chain_284,
+  zan_operand_chain_305,
+  zan_operand_chain_306,
+  zan_operand_chain_307,
+  zan_operand_chain_308,
+  zan_operand_chain_281,
+  zan_operand_chain_282,
+  zan_operand_chain_283,
+  zan_operand_chain_284,
+  zan_operand_chain_305,
+  zan_operand_chain_306,
+  zan_operand_chain_307,
+  zan_operand_chain_308,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_313,
+  zan_operand_chain_314,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_281,
+  zan_operand_chain_282,
+  zan_operand_chain_283,
+  zan_operand_chain_284,
+  zan_operand_chain_305,
+  zan_operand_chain_306,
+  zan_operand_chain_307,
+  zan_operand_chain_308,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_1,
+  zan_operand_chain_0,
+  zan_operand_chain_255,
+  zan_operand_chain_256,
+  zan_operand_chain_281,
+  zan_operand_chain_282,
+  zan_operand_chain_283,
+  zan_operand_chain_284,
+  zan_chain_unused,
+  zan_operand_chain_281,
+  zan_operand_chain_282,
+  zan_operand_chain_283,
+  zan_operand_chain_284,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_296,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_operand_chain_313,
   zan_operand_chain_360,
+  zan_operand_chain_311,
+  zan_operand_chain_312,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_318,
+  zan_operand_chain_318,
+  zan_operand_chain_319,
+  zan_operand_chain_319,
+  zan_operand_chain_320,
+  zan_operand_chain_321,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_chain_unused,
+  zan_operand_chain_258,
+  zan_operand_chain_257,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_261,
+  zan_operand_chain_262,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_259,
+  zan_operand_chain_303,
+  zan_operand_chain_304,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_309,
+  zan_operand_chain_317,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_309,
+  zan_operand_chain_317,
+  zan_operand_chain_0,
+  zan_operand_chain_256,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_257,
+  zan_operand_chain_258,
+  zan_operand_chain_259,
+  zan_operand_chain_260,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_361,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_362,
-  zan_operand_chain_362,
-  zan_operand_chain_176,
   zan_operand_chain_363,
-  zan_operand_chain_363,
-  zan_operand_chain_174,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_364,
   zan_operand_chain_365,
   zan_operand_chain_366,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_367,
+  zan_operand_chain_367,
+  zan_operand_chain_120,
   zan_operand_chain_368,
+  zan_operand_chain_368,
+  zan_operand_chain_122,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_369,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_370,
-  zan_operand_chain_364,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
   zan_operand_chain_371,
   zan_operand_chain_372,
   zan_operand_chain_373,
-  zan_operand_chain_367,
   zan_operand_chain_374,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_375,
-  zan_operand_chain_376,
   zan_operand_chain_369,
-  zan_operand_chain_377,
-  zan_operand_chain_378,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
   zan_operand_chain_369,
-  zan_operand_chain_376,
+  zan_operand_chain_370,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
   zan_operand_chain_369,
-  zan_operand_chain_377,
-  zan_operand_chain_378,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
+  zan_operand_chain_370,
   zan_operand_chain_371,
   zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_367,
-  zan_operand_chain_374,
-  zan_operand_chain_375,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_379,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_376,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
+  zan_operand_chain_372,
   zan_operand_chain_379,
   zan_operand_chain_380,
   zan_operand_chain_381,
+  zan_operand_chain_374,
   zan_operand_chain_382,
   zan_operand_chain_383,
-  zan_operand_chain_384,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
   zan_operand_chain_369,
-  zan_operand_chain_385,
-  zan_operand_chain_385,
-  zan_operand_chain_384,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
   zan_operand_chain_381,
+  zan_operand_chain_374,
   zan_operand_chain_382,
+  zan_operand_chain_383,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_376,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
+  zan_operand_chain_372,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_384,
+  zan_operand_chain_384,
+  zan_operand_chain_385,
   zan_operand_chain_386,
-  zan_operand_chain_382,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_387,
   zan_operand_chain_387,
   zan_operand_chain_388,
   zan_operand_chain_389,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
   zan_operand_chain_390,
-  zan_operand_chain_391,
-  zan_operand_chain_392,
-  zan_operand_chain_385,
-  zan_operand_chain_385,
-  zan_operand_chain_384,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
+  zan_operand_chain_390,
+  zan_operand_chain_389,
   zan_operand_chain_386,
-  zan_operand_chain_382,
+  zan_operand_chain_387,
+  zan_operand_chain_391,
+  zan_operand_chain_387,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_392,
+  zan_operand_chain_392,
   zan_operand_chain_393,
   zan_operand_chain_394,
   zan_operand_chain_395,
-  zan_operand_chain_395,
-  zan_operand_chain_394,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_385,
-  zan_operand_chain_385,
-  zan_operand_chain_384,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_386,
-  zan_operand_chain_382,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_368,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_396,
   zan_operand_chain_397,
+  zan_operand_chain_390,
+  zan_operand_chain_390,
+  zan_operand_chain_389,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_391,
+  zan_operand_chain_387,
   zan_operand_chain_398,
   zan_operand_chain_399,
   zan_operand_chain_400,
-  zan_operand_chain_401,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
+  zan_operand_chain_400,
+  zan_operand_chain_399,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_390,
+  zan_operand_chain_390,
+  zan_operand_chain_389,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_391,
+  zan_operand_chain_387,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_369,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_362,
-  zan_operand_chain_362,
-  zan_operand_chain_176,
-  zan_operand_chain_363,
-  zan_operand_chain_363,
-  zan_operand_chain_174,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_369,
   zan_operand_chain_370,
-  zan_operand_chain_394,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_373,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_401,
   zan_operand_chain_402,
   zan_operand_chain_403,
   zan_operand_chain_404,
   zan_operand_chain_405,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_406,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_367,
+  zan_operand_chain_367,
+  zan_operand_chain_120,
+  zan_operand_chain_368,
+  zan_operand_chain_368,
+  zan_operand_chain_122,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_375,
+  zan_operand_chain_399,
   zan_operand_chain_407,
   zan_operand_chain_408,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_409,
   zan_operand_chain_409,
   zan_operand_chain_410,
   zan_chain_unused,
@@ -17121,81 +17091,1657 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_368,
-  zan_operand_chain_368,
   zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_393,
-  zan_operand_chain_393,
-  zan_operand_chain_394,
-  zan_operand_chain_395,
-  zan_operand_chain_395,
-  zan_operand_chain_394,
-  zan_chain_unused,
-  zan_operand_chain_379,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_383,
-  zan_operand_chain_384,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_383,
-  zan_operand_chain_384,
-  zan_operand_chain_379,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_operand_chain_376,
-  zan_operand_chain_369,
-  zan_operand_chain_377,
-  zan_operand_chain_378,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
+  zan_operand_chain_370,
   zan_operand_chain_371,
   zan_operand_chain_372,
   zan_operand_chain_373,
-  zan_operand_chain_367,
   zan_operand_chain_374,
-  zan_operand_chain_375,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_376,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
   zan_operand_chain_369,
-  zan_operand_chain_377,
-  zan_operand_chain_378,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
   zan_operand_chain_371,
   zan_operand_chain_372,
   zan_operand_chain_373,
-  zan_operand_chain_367,
   zan_operand_chain_374,
-  zan_operand_chain_375,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_368,
-  zan_operand_chain_368,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_414,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_373,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
   zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_398,
+  zan_operand_chain_398,
+  zan_operand_chain_399,
+  zan_operand_chain_400,
+  zan_operand_chain_400,
+  zan_operand_chain_399,
+  zan_chain_unused,
+  zan_operand_chain_384,
+  zan_operand_chain_384,
+  zan_operand_chain_385,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_388,
+  zan_operand_chain_389,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_388,
+  zan_operand_chain_389,
+  zan_operand_chain_384,
+  zan_operand_chain_384,
+  zan_operand_chain_385,
+  zan_operand_chain_381,
+  zan_operand_chain_374,
+  zan_operand_chain_382,
+  zan_operand_chain_383,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_376,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
+  zan_operand_chain_372,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_381,
+  zan_operand_chain_374,
+  zan_operand_chain_382,
+  zan_operand_chain_383,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_376,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
+  zan_operand_chain_372,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_373,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_416,
+  zan_operand_chain_415,
+  zan_operand_chain_417,
+  zan_operand_chain_412,
+  zan_operand_chain_418,
+  zan_operand_chain_419,
+  zan_operand_chain_420,
+  zan_operand_chain_421,
+  zan_operand_chain_422,
+  zan_operand_chain_423,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_367,
+  zan_operand_chain_367,
+  zan_operand_chain_120,
+  zan_operand_chain_368,
+  zan_operand_chain_368,
+  zan_operand_chain_122,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_398,
+  zan_operand_chain_399,
+  zan_operand_chain_400,
+  zan_operand_chain_400,
+  zan_operand_chain_399,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_382,
+  zan_operand_chain_383,
+  zan_operand_chain_376,
+  zan_operand_chain_377,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_414,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_424,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_425,
+  zan_operand_chain_389,
+  zan_operand_chain_426,
+  zan_operand_chain_426,
+  zan_operand_chain_385,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_373,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_367,
+  zan_operand_chain_367,
+  zan_operand_chain_120,
+  zan_operand_chain_368,
+  zan_operand_chain_368,
+  zan_operand_chain_122,
+  zan_operand_chain_418,
+  zan_operand_chain_419,
+  zan_operand_chain_420,
+  zan_operand_chain_421,
+  zan_operand_chain_422,
+  zan_operand_chain_423,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_367,
+  zan_operand_chain_367,
+  zan_operand_chain_120,
+  zan_operand_chain_368,
+  zan_operand_chain_368,
+  zan_operand_chain_122,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_427,
+  zan_operand_chain_428,
+  zan_operand_chain_388,
+  zan_operand_chain_389,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_384,
+  zan_operand_chain_385,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_384,
+  zan_operand_chain_385,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_427,
+  zan_operand_chain_428,
+  zan_operand_chain_388,
+  zan_operand_chain_389,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_361,
+  zan_operand_chain_362,
+  zan_operand_chain_363,
+  zan_operand_chain_364,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_373,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_433,
+  zan_operand_chain_415,
+  zan_operand_chain_434,
+  zan_operand_chain_412,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_435,
+  zan_operand_chain_412,
+  zan_operand_chain_394,
+  zan_operand_chain_394,
+  zan_operand_chain_395,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_382,
+  zan_operand_chain_383,
+  zan_operand_chain_376,
+  zan_operand_chain_377,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_436,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_384,
+  zan_operand_chain_384,
+  zan_operand_chain_385,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_388,
+  zan_operand_chain_389,
+  zan_operand_chain_367,
+  zan_operand_chain_367,
+  zan_operand_chain_120,
+  zan_operand_chain_368,
+  zan_operand_chain_368,
+  zan_operand_chain_122,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_361,
+  zan_operand_chain_362,
+  zan_operand_chain_363,
+  zan_operand_chain_364,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_384,
+  zan_operand_chain_385,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_388,
+  zan_operand_chain_389,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_426,
+  zan_operand_chain_426,
+  zan_operand_chain_385,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_425,
+  zan_operand_chain_389,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_390,
+  zan_operand_chain_390,
+  zan_operand_chain_389,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_391,
+  zan_operand_chain_387,
+  zan_operand_chain_390,
+  zan_operand_chain_390,
+  zan_operand_chain_389,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_391,
+  zan_operand_chain_387,
+  zan_operand_chain_373,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_361,
+  zan_operand_chain_362,
+  zan_operand_chain_363,
   zan_operand_chain_364,
   zan_operand_chain_365,
   zan_operand_chain_366,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_388,
+  zan_operand_chain_389,
+  zan_operand_chain_384,
+  zan_operand_chain_384,
+  zan_operand_chain_385,
+  zan_operand_chain_384,
+  zan_operand_chain_384,
+  zan_operand_chain_385,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_388,
+  zan_operand_chain_389,
+  zan_operand_chain_369,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_382,
+  zan_operand_chain_383,
+  zan_operand_chain_376,
+  zan_operand_chain_377,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_388,
+  zan_operand_chain_389,
+  zan_operand_chain_384,
+  zan_operand_chain_384,
+  zan_operand_chain_385,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_373,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_384,
+  zan_operand_chain_384,
+  zan_operand_chain_385,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_388,
+  zan_operand_chain_389,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_388,
+  zan_operand_chain_389,
+  zan_operand_chain_384,
+  zan_operand_chain_384,
+  zan_operand_chain_385,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_384,
+  zan_operand_chain_385,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_427,
+  zan_operand_chain_428,
+  zan_operand_chain_388,
+  zan_operand_chain_389,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_369,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_399,
+  zan_operand_chain_412,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_369,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_384,
+  zan_operand_chain_385,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_388,
+  zan_operand_chain_389,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_369,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_381,
+  zan_operand_chain_374,
+  zan_operand_chain_382,
+  zan_operand_chain_383,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_376,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
+  zan_operand_chain_372,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_369,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_398,
+  zan_operand_chain_398,
+  zan_operand_chain_399,
+  zan_operand_chain_400,
+  zan_operand_chain_400,
+  zan_operand_chain_399,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_425,
+  zan_operand_chain_389,
+  zan_operand_chain_426,
+  zan_operand_chain_426,
+  zan_operand_chain_385,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_376,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
+  zan_operand_chain_372,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_operand_chain_381,
+  zan_operand_chain_374,
+  zan_operand_chain_382,
+  zan_operand_chain_383,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_369,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_399,
+  zan_operand_chain_412,
+  zan_operand_chain_369,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_426,
+  zan_operand_chain_385,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_425,
+  zan_operand_chain_389,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_392,
+  zan_operand_chain_392,
+  zan_operand_chain_393,
+  zan_operand_chain_394,
+  zan_operand_chain_395,
+  zan_operand_chain_396,
+  zan_operand_chain_397,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_427,
+  zan_operand_chain_428,
+  zan_operand_chain_388,
+  zan_operand_chain_389,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_384,
+  zan_operand_chain_385,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_425,
+  zan_operand_chain_389,
+  zan_operand_chain_426,
+  zan_operand_chain_426,
+  zan_operand_chain_385,
+  zan_operand_chain_384,
+  zan_operand_chain_384,
+  zan_operand_chain_385,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_388,
+  zan_operand_chain_389,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_391,
+  zan_operand_chain_387,
+  zan_operand_chain_390,
+  zan_operand_chain_390,
+  zan_operand_chain_389,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_369,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_388,
+  zan_operand_chain_389,
+  zan_operand_chain_384,
+  zan_operand_chain_384,
+  zan_operand_chain_385,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_442,
+  zan_operand_chain_443,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_414,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_384,
+  zan_operand_chain_385,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_427,
+  zan_operand_chain_428,
+  zan_operand_chain_388,
+  zan_operand_chain_389,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_382,
+  zan_operand_chain_383,
+  zan_operand_chain_376,
+  zan_operand_chain_377,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_436,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_373,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_436,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_399,
+  zan_operand_chain_412,
   zan_operand_chain_367,
+  zan_operand_chain_367,
+  zan_operand_chain_120,
+  zan_operand_chain_368,
+  zan_operand_chain_368,
+  zan_operand_chain_122,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17204,6 +18750,154 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_369,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_373,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_chain_unused,
+  zan_operand_chain_381,
+  zan_operand_chain_374,
+  zan_operand_chain_382,
+  zan_operand_chain_383,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_376,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
+  zan_operand_chain_372,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_369,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_391,
+  zan_operand_chain_387,
+  zan_operand_chain_390,
+  zan_operand_chain_390,
+  zan_operand_chain_389,
+  zan_operand_chain_384,
+  zan_operand_chain_385,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_427,
+  zan_operand_chain_428,
+  zan_operand_chain_388,
+  zan_operand_chain_389,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_387,
+  zan_operand_chain_428,
+  zan_operand_chain_369,
+  zan_operand_chain_444,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17228,15 +18922,8 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_411,
-  zan_operand_chain_410,
   zan_operand_chain_412,
-  zan_operand_chain_407,
   zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_417,
-  zan_operand_chain_418,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17249,1124 +18936,53 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_362,
-  zan_operand_chain_362,
-  zan_operand_chain_176,
-  zan_operand_chain_363,
-  zan_operand_chain_363,
-  zan_operand_chain_174,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_393,
-  zan_operand_chain_394,
-  zan_operand_chain_395,
-  zan_operand_chain_395,
-  zan_operand_chain_394,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
   zan_operand_chain_369,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_377,
-  zan_operand_chain_378,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_374,
-  zan_operand_chain_375,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_409,
-  zan_operand_chain_409,
-  zan_operand_chain_410,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_419,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_420,
-  zan_operand_chain_384,
-  zan_operand_chain_421,
-  zan_operand_chain_421,
-  zan_operand_chain_380,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_368,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_362,
-  zan_operand_chain_362,
-  zan_operand_chain_176,
-  zan_operand_chain_363,
-  zan_operand_chain_363,
-  zan_operand_chain_174,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_417,
-  zan_operand_chain_418,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_362,
-  zan_operand_chain_362,
-  zan_operand_chain_176,
-  zan_operand_chain_363,
-  zan_operand_chain_363,
-  zan_operand_chain_174,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_422,
-  zan_operand_chain_423,
-  zan_operand_chain_383,
-  zan_operand_chain_384,
-  zan_operand_chain_424,
-  zan_operand_chain_425,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_422,
-  zan_operand_chain_423,
-  zan_operand_chain_383,
-  zan_operand_chain_384,
-  zan_operand_chain_424,
-  zan_operand_chain_425,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_360,
-  zan_operand_chain_361,
-  zan_operand_chain_356,
-  zan_operand_chain_357,
-  zan_operand_chain_358,
-  zan_operand_chain_359,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_368,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_428,
-  zan_operand_chain_410,
-  zan_operand_chain_429,
-  zan_operand_chain_407,
-  zan_operand_chain_409,
-  zan_operand_chain_410,
-  zan_operand_chain_430,
-  zan_operand_chain_407,
-  zan_operand_chain_389,
-  zan_operand_chain_389,
-  zan_operand_chain_390,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_377,
-  zan_operand_chain_378,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_374,
-  zan_operand_chain_375,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_435,
-  zan_operand_chain_436,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_379,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_383,
-  zan_operand_chain_384,
-  zan_operand_chain_362,
-  zan_operand_chain_362,
-  zan_operand_chain_176,
-  zan_operand_chain_363,
-  zan_operand_chain_363,
-  zan_operand_chain_174,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_360,
-  zan_operand_chain_361,
-  zan_operand_chain_356,
-  zan_operand_chain_357,
-  zan_operand_chain_358,
-  zan_operand_chain_359,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_383,
-  zan_operand_chain_384,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_421,
-  zan_operand_chain_421,
-  zan_operand_chain_380,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_420,
-  zan_operand_chain_384,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_385,
-  zan_operand_chain_385,
-  zan_operand_chain_384,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_386,
-  zan_operand_chain_382,
-  zan_operand_chain_385,
-  zan_operand_chain_385,
-  zan_operand_chain_384,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_386,
-  zan_operand_chain_382,
-  zan_operand_chain_368,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_356,
-  zan_operand_chain_357,
-  zan_operand_chain_358,
-  zan_operand_chain_359,
-  zan_operand_chain_360,
-  zan_operand_chain_361,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_383,
-  zan_operand_chain_384,
-  zan_operand_chain_379,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_operand_chain_379,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_383,
-  zan_operand_chain_384,
-  zan_operand_chain_364,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_377,
-  zan_operand_chain_378,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_374,
-  zan_operand_chain_375,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_383,
-  zan_operand_chain_384,
-  zan_operand_chain_379,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_368,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_379,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_383,
-  zan_operand_chain_384,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_383,
-  zan_operand_chain_384,
-  zan_operand_chain_379,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_422,
-  zan_operand_chain_423,
-  zan_operand_chain_383,
-  zan_operand_chain_384,
-  zan_operand_chain_424,
-  zan_operand_chain_425,
-  zan_operand_chain_364,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_394,
-  zan_operand_chain_407,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_383,
-  zan_operand_chain_384,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_376,
-  zan_operand_chain_369,
-  zan_operand_chain_377,
-  zan_operand_chain_378,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
+  zan_operand_chain_370,
   zan_operand_chain_371,
   zan_operand_chain_372,
   zan_operand_chain_373,
-  zan_operand_chain_367,
   zan_operand_chain_374,
-  zan_operand_chain_375,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_393,
-  zan_operand_chain_393,
-  zan_operand_chain_394,
-  zan_operand_chain_395,
-  zan_operand_chain_395,
-  zan_operand_chain_394,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_420,
-  zan_operand_chain_384,
-  zan_operand_chain_421,
-  zan_operand_chain_421,
-  zan_operand_chain_380,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_367,
-  zan_operand_chain_374,
-  zan_operand_chain_375,
-  zan_operand_chain_376,
-  zan_operand_chain_369,
-  zan_operand_chain_377,
-  zan_operand_chain_378,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_394,
-  zan_operand_chain_407,
-  zan_operand_chain_364,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_421,
-  zan_operand_chain_380,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_420,
-  zan_operand_chain_384,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_426,
+  zan_operand_chain_385,
+  zan_operand_chain_386,
   zan_operand_chain_387,
+  zan_operand_chain_425,
+  zan_operand_chain_389,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_361,
+  zan_operand_chain_362,
+  zan_operand_chain_363,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_399,
+  zan_operand_chain_412,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_384,
+  zan_operand_chain_384,
+  zan_operand_chain_385,
+  zan_operand_chain_386,
   zan_operand_chain_387,
   zan_operand_chain_388,
   zan_operand_chain_389,
-  zan_operand_chain_390,
-  zan_operand_chain_391,
-  zan_operand_chain_392,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_422,
-  zan_operand_chain_423,
-  zan_operand_chain_383,
-  zan_operand_chain_384,
-  zan_operand_chain_424,
-  zan_operand_chain_425,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_420,
-  zan_operand_chain_384,
-  zan_operand_chain_421,
-  zan_operand_chain_421,
-  zan_operand_chain_380,
-  zan_operand_chain_379,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_383,
-  zan_operand_chain_384,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -18380,212 +18996,68 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_386,
-  zan_operand_chain_382,
-  zan_operand_chain_385,
-  zan_operand_chain_385,
-  zan_operand_chain_384,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
   zan_operand_chain_369,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_383,
-  zan_operand_chain_384,
-  zan_operand_chain_379,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_406,
-  zan_operand_chain_407,
-  zan_operand_chain_408,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_437,
-  zan_operand_chain_438,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_409,
-  zan_operand_chain_409,
-  zan_operand_chain_410,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_422,
-  zan_operand_chain_423,
-  zan_operand_chain_383,
-  zan_operand_chain_384,
-  zan_operand_chain_424,
-  zan_operand_chain_425,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_377,
-  zan_operand_chain_378,
+  zan_operand_chain_370,
   zan_operand_chain_371,
   zan_operand_chain_372,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_384,
+  zan_operand_chain_384,
+  zan_operand_chain_385,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_388,
+  zan_operand_chain_389,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_373,
   zan_operand_chain_374,
-  zan_operand_chain_375,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -18613,768 +19085,351 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_361,
+  zan_operand_chain_362,
+  zan_operand_chain_363,
   zan_operand_chain_364,
   zan_operand_chain_365,
   zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_435,
-  zan_operand_chain_436,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_388,
+  zan_operand_chain_389,
+  zan_operand_chain_384,
+  zan_operand_chain_384,
+  zan_operand_chain_385,
+  zan_operand_chain_384,
+  zan_operand_chain_385,
   zan_operand_chain_431,
   zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_368,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_427,
+  zan_operand_chain_428,
+  zan_operand_chain_388,
+  zan_operand_chain_389,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
   zan_operand_chain_367,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_435,
-  zan_operand_chain_436,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_394,
-  zan_operand_chain_407,
-  zan_operand_chain_362,
-  zan_operand_chain_362,
-  zan_operand_chain_176,
-  zan_operand_chain_363,
-  zan_operand_chain_363,
-  zan_operand_chain_174,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
   zan_operand_chain_367,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_120,
   zan_operand_chain_368,
   zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
+  zan_operand_chain_122,
   zan_chain_unused,
-  zan_operand_chain_376,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_369,
-  zan_operand_chain_377,
-  zan_operand_chain_378,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
+  zan_operand_chain_370,
   zan_operand_chain_371,
   zan_operand_chain_372,
   zan_operand_chain_373,
-  zan_operand_chain_367,
   zan_operand_chain_374,
-  zan_operand_chain_375,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
   zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_384,
+  zan_operand_chain_385,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
   zan_operand_chain_386,
-  zan_operand_chain_382,
-  zan_operand_chain_385,
-  zan_operand_chain_385,
-  zan_operand_chain_384,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_operand_chain_426,
+  zan_operand_chain_387,
   zan_operand_chain_427,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_422,
-  zan_operand_chain_423,
-  zan_operand_chain_383,
-  zan_operand_chain_384,
-  zan_operand_chain_424,
-  zan_operand_chain_425,
-  zan_operand_chain_382,
-  zan_operand_chain_423,
-  zan_operand_chain_364,
-  zan_operand_chain_439,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_406,
-  zan_operand_chain_407,
-  zan_operand_chain_408,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_421,
-  zan_operand_chain_380,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_420,
-  zan_operand_chain_384,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_356,
-  zan_operand_chain_357,
-  zan_operand_chain_358,
-  zan_operand_chain_359,
-  zan_operand_chain_360,
-  zan_operand_chain_361,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_394,
-  zan_operand_chain_407,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_379,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_383,
-  zan_operand_chain_384,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_379,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_383,
-  zan_operand_chain_384,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_356,
-  zan_operand_chain_357,
-  zan_operand_chain_358,
-  zan_operand_chain_359,
-  zan_operand_chain_360,
-  zan_operand_chain_361,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_383,
-  zan_operand_chain_384,
-  zan_operand_chain_379,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_422,
-  zan_operand_chain_423,
-  zan_operand_chain_383,
-  zan_operand_chain_384,
-  zan_operand_chain_424,
-  zan_operand_chain_425,
-  zan_operand_chain_362,
-  zan_operand_chain_362,
-  zan_operand_chain_176,
-  zan_operand_chain_363,
-  zan_operand_chain_363,
-  zan_operand_chain_174,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_422,
-  zan_operand_chain_423,
-  zan_operand_chain_383,
-  zan_operand_chain_384,
-  zan_operand_chain_424,
-  zan_operand_chain_425,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_383,
-  zan_operand_chain_384,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_368,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_422,
-  zan_operand_chain_423,
-  zan_operand_chain_383,
-  zan_operand_chain_384,
-  zan_operand_chain_424,
-  zan_operand_chain_425,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_420,
-  zan_operand_chain_384,
-  zan_operand_chain_421,
-  zan_operand_chain_421,
-  zan_operand_chain_380,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_368,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
+  zan_operand_chain_428,
+  zan_operand_chain_388,
   zan_operand_chain_389,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_384,
+  zan_operand_chain_385,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_388,
   zan_operand_chain_389,
-  zan_operand_chain_390,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
   zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
   zan_operand_chain_369,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_368,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_370,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_382,
-  zan_operand_chain_423,
-  zan_operand_chain_364,
-  zan_operand_chain_439,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_373,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_384,
+  zan_operand_chain_385,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_427,
+  zan_operand_chain_428,
+  zan_operand_chain_388,
+  zan_operand_chain_389,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_425,
+  zan_operand_chain_389,
+  zan_operand_chain_426,
+  zan_operand_chain_426,
+  zan_operand_chain_385,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_373,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_394,
+  zan_operand_chain_394,
+  zan_operand_chain_395,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_373,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_375,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_387,
+  zan_operand_chain_428,
+  zan_operand_chain_369,
+  zan_operand_chain_444,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -19420,88 +19475,88 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_396,
-  zan_operand_chain_397,
-  zan_operand_chain_398,
-  zan_operand_chain_399,
-  zan_operand_chain_400,
   zan_operand_chain_401,
+  zan_operand_chain_402,
+  zan_operand_chain_403,
+  zan_operand_chain_404,
+  zan_operand_chain_405,
+  zan_operand_chain_406,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_367,
-  zan_operand_chain_374,
-  zan_operand_chain_375,
-  zan_operand_chain_376,
   zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_376,
   zan_operand_chain_377,
   zan_operand_chain_378,
-  zan_operand_chain_376,
-  zan_operand_chain_369,
-  zan_operand_chain_377,
-  zan_operand_chain_378,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_371,
   zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_367,
-  zan_operand_chain_374,
-  zan_operand_chain_375,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_409,
-  zan_operand_chain_409,
-  zan_operand_chain_410,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_379,
   zan_operand_chain_380,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
   zan_operand_chain_381,
+  zan_operand_chain_374,
   zan_operand_chain_382,
-  zan_operand_chain_422,
-  zan_operand_chain_423,
   zan_operand_chain_383,
+  zan_operand_chain_381,
+  zan_operand_chain_374,
+  zan_operand_chain_382,
+  zan_operand_chain_383,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_376,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
+  zan_operand_chain_372,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_414,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_384,
-  zan_operand_chain_424,
-  zan_operand_chain_425,
+  zan_operand_chain_385,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_427,
+  zan_operand_chain_428,
+  zan_operand_chain_388,
+  zan_operand_chain_389,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
   zan_chain_unused,
   zan_chain_unused,
 };

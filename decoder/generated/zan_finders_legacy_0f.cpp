@@ -8,10 +8,146 @@
 #include "zan_finders.h"
 #include "zan_key_builders.h"
 
+uint32_t zan_find_legacy_0f_op10(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {0, 1101}, {10, 3}, {12, 291}, {1, 1102}, {11, 4}, {13, 292}, {2, 889}, {8, 3},
+      {14, 291}, {3, 890}, {9, 4}, {15, 292},
+  };
+  const uint64_t key = zan_key_mod3_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 17ull) % 12ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_op11(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {0, 1103}, {10, 5}, {12, 293}, {1, 1104}, {11, 6}, {13, 294}, {2, 891}, {8, 5},
+      {14, 293}, {3, 892}, {9, 6}, {15, 294},
+  };
+  const uint64_t key = zan_key_mod3_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 17ull) % 12ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_op12(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {0, 188}, {8, 809}, {11, 810}, {14, 111}, {1, 52}, {9, 810}, {12, 111}, {15, 112},
+      {2, 522}, {10, 809}, {13, 112},
+  };
+  const uint64_t key = zan_key_mod3_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 31ull) % 11ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_op13(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{0, 189}, {2, 523}};
+  const uint64_t key = zan_key_mod3_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_op14(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1397, 1398, 1769, 1770};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op15(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {806, 807, 282, 283};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op16(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[7] = {{0, 570}, {14, 605}, {12, 605}, {1, 599}, {15, 606}, {13, 606}, {2, 228}};
+  const uint64_t key = zan_key_mod3_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 17ull) % 7ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_op17(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{0, 571}, {2, 229}};
+  const uint64_t key = zan_key_mod3_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
 uint32_t zan_find_legacy_0f_op1f(const zan_decoded_inst_s* d) {
   static constexpr uint32_t table[2] = {1695, 1696};
   const uint64_t i = zan_key_mod3_vexvalid(d);
   return i <= 1ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op28(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {873, 874, 861, 862};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op29(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {875, 876, 863, 864};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op2a(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[34] = {
+      {0, 300}, {13, 649}, {26, 1205}, {0, 0}, {18, 1023}, {31, 651}, {10, 1203}, {0, 0},
+      {2, 1023}, {15, 649}, {28, 650}, {0, 0}, {0, 0}, {0, 0}, {12, 648}, {25, 1206},
+      {0, 0}, {17, 301}, {30, 650}, {9, 1204}, {0, 0}, {1, 301}, {14, 648}, {27, 1206},
+      {0, 0}, {19, 1024}, {0, 0}, {11, 1204}, {24, 1205}, {3, 1024}, {16, 300}, {29, 651},
+      {8, 1203}, {0, 0},
+  };
+  const uint64_t key = zan_key_mod3_osz_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 34ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_op2b(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[9] = {
+      {0, 334}, {10, 399}, {2, 754}, {12, 509}, {0, 0}, {14, 509}, {0, 0}, {0, 0},
+      {8, 399},
+  };
+  const uint64_t key = zan_key_mod3_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 9ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_op2c(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[34] = {
+      {0, 1213}, {13, 1045}, {26, 677}, {0, 0}, {18, 1903}, {31, 1047}, {10, 675}, {0, 0},
+      {2, 1903}, {15, 1045}, {28, 1046}, {0, 0}, {0, 0}, {0, 0}, {12, 1044}, {25, 678},
+      {0, 0}, {17, 1214}, {30, 1046}, {9, 676}, {0, 0}, {1, 1214}, {14, 1044}, {27, 678},
+      {0, 0}, {19, 1904}, {0, 0}, {11, 676}, {24, 677}, {3, 1904}, {16, 1213}, {29, 1047},
+      {8, 675}, {0, 0},
+  };
+  const uint64_t key = zan_key_mod3_osz_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 34ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_op2d(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[34] = {
+      {0, 1460}, {13, 760}, {26, 1058}, {0, 0}, {18, 174}, {31, 762}, {10, 1056}, {0, 0},
+      {2, 174}, {15, 760}, {28, 761}, {0, 0}, {0, 0}, {0, 0}, {12, 759}, {25, 1059},
+      {0, 0}, {17, 1461}, {30, 761}, {9, 1057}, {0, 0}, {1, 1461}, {14, 759}, {27, 1059},
+      {0, 0}, {19, 175}, {0, 0}, {11, 1057}, {24, 1058}, {3, 175}, {16, 1460}, {29, 762},
+      {8, 1056}, {0, 0},
+  };
+  const uint64_t key = zan_key_mod3_osz_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 34ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_op2e(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {877, 878, 1829, 1830};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op2f(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {441, 442, 1736, 1737};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
 }
 
 uint32_t zan_find_legacy_0f_op40(const zan_decoded_inst_s* d) {
@@ -108,6 +244,243 @@ uint32_t zan_find_legacy_0f_op4f(const zan_decoded_inst_s* d) {
   static constexpr uint32_t table[2] = {269, 270};
   const uint64_t i = zan_key_mod3_vexvalid(d);
   return i <= 1ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op50(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{0, 0}, {1, 1241}, {3, 1320}};
+  const uint64_t key = zan_key_mod3_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 3ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_op51(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {0, 755}, {10, 1845}, {12, 142}, {1, 756}, {11, 1846}, {13, 143}, {2, 909}, {8, 1845},
+      {14, 142}, {3, 910}, {9, 1846}, {15, 143},
+  };
+  const uint64_t key = zan_key_mod3_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 17ull) % 12ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_op52(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[6] = {{0, 1771}, {13, 1405}, {12, 1404}, {15, 1405}, {1, 1772}, {14, 1404}};
+  const uint64_t key = zan_key_mod3_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 17ull) % 6ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_op53(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[6] = {{0, 820}, {13, 1080}, {12, 1079}, {15, 1080}, {1, 821}, {14, 1079}};
+  const uint64_t key = zan_key_mod3_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 17ull) % 6ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_op54(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1129, 1130, 1207, 1208};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op55(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {990, 991, 1402, 1403};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op56(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1006, 1007, 448, 449};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op57(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {930, 931, 1896, 1897};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op58(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {0, 1834}, {10, 1238}, {12, 1066}, {1, 1835}, {11, 1239}, {13, 1067}, {2, 1843}, {8, 1238},
+      {14, 1066}, {3, 1844}, {9, 1239}, {15, 1067},
+  };
+  const uint64_t key = zan_key_mod3_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 17ull) % 12ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_op59(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {0, 1210}, {10, 1314}, {12, 391}, {1, 1211}, {11, 1315}, {13, 392}, {2, 801}, {8, 1314},
+      {14, 391}, {3, 802}, {9, 1315}, {15, 392},
+  };
+  const uint64_t key = zan_key_mod3_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 17ull) % 12ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_op5a(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {0, 643}, {10, 1123}, {12, 964}, {1, 644}, {11, 1124}, {13, 965}, {2, 630}, {8, 1123},
+      {14, 964}, {3, 631}, {9, 1124}, {15, 965},
+  };
+  const uint64_t key = zan_key_mod3_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 17ull) % 12ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_op5b(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[8] = {{0, 787}, {1, 788}, {2, 277}, {3, 278}, {12, 405}, {13, 406}, {14, 405}, {15, 406}};
+  const uint64_t key = zan_key_mod3_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((18ull * key) % 17ull) & 7ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_op5c(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {0, 289}, {10, 869}, {12, 669}, {1, 290}, {11, 870}, {13, 670}, {2, 1755}, {8, 869},
+      {14, 669}, {3, 1756}, {9, 870}, {15, 670},
+  };
+  const uint64_t key = zan_key_mod3_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 17ull) % 12ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_op5d(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {0, 597}, {10, 1262}, {12, 106}, {1, 598}, {11, 1263}, {13, 107}, {2, 460}, {8, 1262},
+      {14, 106}, {3, 461}, {9, 1263}, {15, 107},
+  };
+  const uint64_t key = zan_key_mod3_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 17ull) % 12ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_op5e(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {0, 435}, {10, 859}, {12, 370}, {1, 436}, {11, 860}, {13, 371}, {2, 95}, {8, 859},
+      {14, 370}, {3, 96}, {9, 860}, {15, 371},
+  };
+  const uint64_t key = zan_key_mod3_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 17ull) % 12ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_op5f(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {0, 1875}, {10, 393}, {12, 885}, {1, 1876}, {11, 394}, {13, 886}, {2, 244}, {8, 393},
+      {14, 885}, {3, 245}, {9, 394}, {15, 886},
+  };
+  const uint64_t key = zan_key_mod3_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 17ull) % 12ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_op60(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1926, 1927, 1928, 1929};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op61(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {335, 336, 337, 338};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op62(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {265, 266, 267, 268};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op63(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {219, 220, 221, 222};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op64(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {934, 935, 936, 937};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op65(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {783, 784, 785, 786};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op66(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {408, 409, 410, 411};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op67(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {812, 813, 814, 815};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op68(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {285, 286, 287, 288};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op69(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1537, 1538, 1539, 1540};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op6a(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {1334, 1335, 1336, 1337};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op6b(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[4] = {711, 712, 713, 714};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
+  return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op6c(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[2] = {865, 866};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d) - 2ull;
+  return i <= 1ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op6d(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[2] = {1302, 1303};
+  const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d) - 2ull;
+  return i <= 1ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op6e(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[41] = {
+      {0, 1229}, {0, 0}, {69, 425}, {1, 1230}, {0, 0}, {0, 0}, {2, 1229}, {0, 0},
+      {0, 0}, {3, 1230}, {0, 0}, {72, 1221}, {4, 1227}, {0, 0}, {73, 1222}, {5, 1228},
+      {0, 0}, {74, 1221}, {0, 0}, {0, 0}, {75, 1222}, {0, 0}, {0, 0}, {76, 416},
+      {8, 1221}, {0, 0}, {77, 417}, {9, 1222}, {64, 1229}, {0, 0}, {10, 1221}, {65, 1230},
+      {0, 0}, {11, 1222}, {66, 1229}, {0, 0}, {12, 1219}, {67, 1230}, {0, 0}, {13, 1220},
+      {68, 424},
+  };
+  const uint64_t key = zan_key_mod3_mode_osz_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[((3ull * key) % 41ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_op6f(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[8] = {{0, 428}, {1, 429}, {2, 1732}, {3, 1733}, {12, 849}, {13, 850}, {14, 849}, {15, 850}};
+  const uint64_t key = zan_key_mod3_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((18ull * key) % 17ull) & 7ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 uint32_t zan_find_legacy_0f_op70(const zan_decoded_inst_s* d) {
@@ -1027,14 +1400,14 @@ const zan_finder_fn zan_legacy_0f_finders[256] = {
   nullptr,
   nullptr,
   nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_legacy_0f_op10,
+  zan_find_legacy_0f_op11,
+  zan_find_legacy_0f_op12,
+  zan_find_legacy_0f_op13,
+  zan_find_legacy_0f_op14,
+  zan_find_legacy_0f_op15,
+  zan_find_legacy_0f_op16,
+  zan_find_legacy_0f_op17,
   nullptr,
   nullptr,
   nullptr,
@@ -1051,14 +1424,14 @@ const zan_finder_fn zan_legacy_0f_finders[256] = {
   nullptr,
   nullptr,
   nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_legacy_0f_op28,
+  zan_find_legacy_0f_op29,
+  zan_find_legacy_0f_op2a,
+  zan_find_legacy_0f_op2b,
+  zan_find_legacy_0f_op2c,
+  zan_find_legacy_0f_op2d,
+  zan_find_legacy_0f_op2e,
+  zan_find_legacy_0f_op2f,
   nullptr,
   nullptr,
   nullptr,
@@ -1091,38 +1464,38 @@ const zan_finder_fn zan_legacy_0f_finders[256] = {
   zan_find_legacy_0f_op4d,
   zan_find_legacy_0f_op4e,
   zan_find_legacy_0f_op4f,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_legacy_0f_op50,
+  zan_find_legacy_0f_op51,
+  zan_find_legacy_0f_op52,
+  zan_find_legacy_0f_op53,
+  zan_find_legacy_0f_op54,
+  zan_find_legacy_0f_op55,
+  zan_find_legacy_0f_op56,
+  zan_find_legacy_0f_op57,
+  zan_find_legacy_0f_op58,
+  zan_find_legacy_0f_op59,
+  zan_find_legacy_0f_op5a,
+  zan_find_legacy_0f_op5b,
+  zan_find_legacy_0f_op5c,
+  zan_find_legacy_0f_op5d,
+  zan_find_legacy_0f_op5e,
+  zan_find_legacy_0f_op5f,
+  zan_find_legacy_0f_op60,
+  zan_find_legacy_0f_op61,
+  zan_find_legacy_0f_op62,
+  zan_find_legacy_0f_op63,
+  zan_find_legacy_0f_op64,
+  zan_find_legacy_0f_op65,
+  zan_find_legacy_0f_op66,
+  zan_find_legacy_0f_op67,
+  zan_find_legacy_0f_op68,
+  zan_find_legacy_0f_op69,
+  zan_find_legacy_0f_op6a,
+  zan_find_legacy_0f_op6b,
+  zan_find_legacy_0f_op6c,
+  zan_find_legacy_0f_op6d,
+  zan_find_legacy_0f_op6e,
+  zan_find_legacy_0f_op6f,
   zan_find_legacy_0f_op70,
   zan_find_legacy_0f_op71,
   zan_find_legacy_0f_op72,

@@ -55,14 +55,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {8, 11, 9, 62, 0},  // ADD_MEMv_IMMb
   {8, 11, 9, 62, 0},  // ADD_MEMv_IMMz
   {8, 11, 9, 62, 0},  // ADD_OrAX_IMMz
-  {9, 0, 0, 0, 0},  // ADDPD_XMMpd_MEMpd
-  {9, 0, 0, 0, 0},  // ADDPD_XMMpd_XMMpd
-  {10, 0, 0, 0, 0},  // ADDPS_XMMps_MEMps
-  {10, 0, 0, 0, 0},  // ADDPS_XMMps_XMMps
-  {11, 0, 0, 0, 0},  // ADDSD_XMMsd_MEMsd
-  {11, 0, 0, 0, 0},  // ADDSD_XMMsd_XMMsd
-  {12, 0, 0, 0, 0},  // ADDSS_XMMss_MEMss
-  {12, 0, 0, 0, 0},  // ADDSS_XMMss_XMMss
+  {9, 66, 42, 91, 0},  // ADDPD_XMMpd_MEMpd
+  {9, 66, 42, 91, 0},  // ADDPD_XMMpd_XMMpd
+  {10, 66, 41, 90, 0},  // ADDPS_XMMps_MEMps
+  {10, 66, 41, 90, 0},  // ADDPS_XMMps_XMMps
+  {11, 66, 42, 91, 0},  // ADDSD_XMMsd_MEMsd
+  {11, 66, 42, 91, 0},  // ADDSD_XMMsd_XMMsd
+  {12, 66, 41, 90, 0},  // ADDSS_XMMss_MEMss
+  {12, 66, 41, 90, 0},  // ADDSS_XMMss_XMMss
   {13, 0, 43, 92, 0},  // ADDSUBPD_XMMpd_MEMpd
   {13, 0, 43, 92, 0},  // ADDSUBPD_XMMpd_XMMpd
   {14, 0, 43, 92, 0},  // ADDSUBPS_XMMps_MEMps
@@ -111,14 +111,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {24, 14, 11, 42, 0},  // ANDN_VGPR32d_VGPR32d_VGPR32d
   {24, 14, 11, 42, 0},  // ANDN_VGPR64q_VGPR64q_MEMq
   {24, 14, 11, 42, 0},  // ANDN_VGPR64q_VGPR64q_VGPR64q
-  {25, 0, 0, 0, 0},  // ANDNPD_XMMpd_MEMpd
-  {25, 0, 0, 0, 0},  // ANDNPD_XMMpd_XMMpd
-  {26, 0, 0, 0, 0},  // ANDNPS_XMMps_MEMps
-  {26, 0, 0, 0, 0},  // ANDNPS_XMMps_XMMps
-  {27, 0, 0, 0, 0},  // ANDPD_XMMpd_MEMpd
-  {27, 0, 0, 0, 0},  // ANDPD_XMMpd_XMMpd
-  {28, 0, 0, 0, 0},  // ANDPS_XMMps_MEMps
-  {28, 0, 0, 0, 0},  // ANDPS_XMMps_XMMps
+  {25, 40, 42, 91, 0},  // ANDNPD_XMMpd_MEMpd
+  {25, 40, 42, 91, 0},  // ANDNPD_XMMpd_XMMpd
+  {26, 40, 41, 90, 0},  // ANDNPS_XMMps_MEMps
+  {26, 40, 41, 90, 0},  // ANDNPS_XMMps_XMMps
+  {27, 40, 42, 91, 0},  // ANDPD_XMMpd_MEMpd
+  {27, 40, 42, 91, 0},  // ANDPD_XMMpd_XMMpd
+  {28, 40, 41, 90, 0},  // ANDPS_XMMps_MEMps
+  {28, 40, 41, 90, 0},  // ANDPS_XMMps_XMMps
   {29, 39, 9, 62, 56},  // AND_LOCK_MEMb_GPR8
   {29, 39, 9, 62, 56},  // AND_LOCK_MEMb_IMMb_80r4
   {29, 39, 9, 62, 56},  // AND_LOCK_MEMb_IMMb_82r4
@@ -328,10 +328,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {112, 0, 0, 0, 36},  // CMPXCHG8B_LOCK_MEMq
   {113, 0, 0, 61, 86},  // CMPXCHG_LOCK_MEMb_GPR8
   {113, 0, 0, 61, 86},  // CMPXCHG_LOCK_MEMv_GPRv
-  {114, 0, 0, 0, 0},  // COMISD_XMMsd_MEMsd
-  {114, 0, 0, 0, 0},  // COMISD_XMMsd_XMMsd
-  {115, 0, 0, 0, 0},  // COMISS_XMMss_MEMss
-  {115, 0, 0, 0, 0},  // COMISS_XMMss_XMMss
+  {114, 66, 42, 91, 0},  // COMISD_XMMsd_MEMsd
+  {114, 66, 42, 91, 0},  // COMISD_XMMsd_XMMsd
+  {115, 66, 41, 90, 0},  // COMISS_XMMss_MEMss
+  {115, 66, 41, 90, 0},  // COMISS_XMMss_XMMss
   {116, 0, 0, 61, 0},  // CPUID
   {117, 0, 0, 65, 0},  // CQO
   {118, 0, 0, 0, 0},  // CRC32_GPRyy_GPR8b
@@ -340,60 +340,60 @@ const zan_iform_row zan_iform_rows[6050] = {
   {118, 0, 0, 0, 0},  // CRC32_GPRyy_MEMv
   {119, 0, 42, 91, 0},  // CVTDQ2PD_XMMpd_MEMq
   {119, 0, 42, 91, 0},  // CVTDQ2PD_XMMpd_XMMq
-  {120, 0, 0, 0, 0},  // CVTDQ2PS_XMMps_MEMdq
-  {120, 0, 0, 0, 0},  // CVTDQ2PS_XMMps_XMMdq
+  {120, 26, 42, 91, 0},  // CVTDQ2PS_XMMps_MEMdq
+  {120, 26, 42, 91, 0},  // CVTDQ2PS_XMMps_XMMdq
   {121, 0, 42, 91, 0},  // CVTPD2DQ_XMMdq_MEMpd
   {121, 0, 42, 91, 0},  // CVTPD2DQ_XMMdq_XMMpd
-  {122, 0, 0, 0, 0},  // CVTPD2PI_MMXq_MEMpd
-  {122, 0, 0, 0, 0},  // CVTPD2PI_MMXq_XMMpd
-  {123, 0, 0, 0, 0},  // CVTPD2PS_XMMps_MEMpd
-  {123, 0, 0, 0, 0},  // CVTPD2PS_XMMps_XMMpd
-  {124, 0, 0, 0, 0},  // CVTPI2PD_XMMpd_MEMq
-  {124, 0, 0, 0, 0},  // CVTPI2PD_XMMpd_MMXq
-  {125, 0, 0, 0, 0},  // CVTPI2PS_XMMq_MEMq
-  {125, 0, 0, 0, 0},  // CVTPI2PS_XMMq_MMXq
-  {126, 0, 0, 0, 0},  // CVTPS2DQ_XMMdq_MEMps
-  {126, 0, 0, 0, 0},  // CVTPS2DQ_XMMdq_XMMps
-  {127, 0, 0, 0, 0},  // CVTPS2PD_XMMpd_MEMq
-  {127, 0, 0, 0, 0},  // CVTPS2PD_XMMpd_XMMq
-  {128, 0, 0, 0, 0},  // CVTPS2PI_MMXq_MEMq
-  {128, 0, 0, 0, 0},  // CVTPS2PI_MMXq_XMMq
-  {129, 0, 0, 0, 0},  // CVTSD2SI_GPR32d_MEMsd
-  {129, 0, 0, 0, 0},  // CVTSD2SI_GPR32d_XMMsd
-  {129, 0, 0, 0, 0},  // CVTSD2SI_GPR64q_MEMsd
-  {129, 0, 0, 0, 0},  // CVTSD2SI_GPR64q_XMMsd
-  {130, 0, 0, 0, 0},  // CVTSD2SS_XMMss_MEMsd
-  {130, 0, 0, 0, 0},  // CVTSD2SS_XMMss_XMMsd
-  {131, 0, 0, 0, 0},  // CVTSI2SD_XMMsd_GPR32d
-  {131, 0, 0, 0, 0},  // CVTSI2SD_XMMsd_GPR64q
-  {131, 0, 0, 0, 0},  // CVTSI2SD_XMMsd_MEMd
-  {131, 0, 0, 0, 0},  // CVTSI2SD_XMMsd_MEMq
-  {132, 0, 0, 0, 0},  // CVTSI2SS_XMMss_GPR32d
-  {132, 0, 0, 0, 0},  // CVTSI2SS_XMMss_GPR64q
-  {132, 0, 0, 0, 0},  // CVTSI2SS_XMMss_MEMd
-  {132, 0, 0, 0, 0},  // CVTSI2SS_XMMss_MEMq
-  {133, 0, 0, 0, 0},  // CVTSS2SD_XMMsd_MEMss
-  {133, 0, 0, 0, 0},  // CVTSS2SD_XMMsd_XMMss
-  {134, 0, 0, 0, 0},  // CVTSS2SI_GPR32d_MEMss
-  {134, 0, 0, 0, 0},  // CVTSS2SI_GPR32d_XMMss
-  {134, 0, 0, 0, 0},  // CVTSS2SI_GPR64q_MEMss
-  {134, 0, 0, 0, 0},  // CVTSS2SI_GPR64q_XMMss
+  {122, 26, 42, 91, 0},  // CVTPD2PI_MMXq_MEMpd
+  {122, 26, 42, 91, 0},  // CVTPD2PI_MMXq_XMMpd
+  {123, 26, 42, 91, 0},  // CVTPD2PS_XMMps_MEMpd
+  {123, 26, 42, 91, 0},  // CVTPD2PS_XMMps_XMMpd
+  {124, 26, 42, 91, 0},  // CVTPI2PD_XMMpd_MEMq
+  {124, 26, 42, 91, 0},  // CVTPI2PD_XMMpd_MMXq
+  {125, 26, 41, 90, 0},  // CVTPI2PS_XMMq_MEMq
+  {125, 26, 41, 90, 0},  // CVTPI2PS_XMMq_MMXq
+  {126, 26, 42, 91, 0},  // CVTPS2DQ_XMMdq_MEMps
+  {126, 26, 42, 91, 0},  // CVTPS2DQ_XMMdq_XMMps
+  {127, 26, 42, 91, 0},  // CVTPS2PD_XMMpd_MEMq
+  {127, 26, 42, 91, 0},  // CVTPS2PD_XMMpd_XMMq
+  {128, 26, 41, 90, 0},  // CVTPS2PI_MMXq_MEMq
+  {128, 26, 41, 90, 0},  // CVTPS2PI_MMXq_XMMq
+  {129, 26, 42, 91, 0},  // CVTSD2SI_GPR32d_MEMsd
+  {129, 26, 42, 91, 0},  // CVTSD2SI_GPR32d_XMMsd
+  {129, 26, 42, 91, 0},  // CVTSD2SI_GPR64q_MEMsd
+  {129, 26, 42, 91, 0},  // CVTSD2SI_GPR64q_XMMsd
+  {130, 26, 42, 91, 0},  // CVTSD2SS_XMMss_MEMsd
+  {130, 26, 42, 91, 0},  // CVTSD2SS_XMMss_XMMsd
+  {131, 26, 42, 91, 0},  // CVTSI2SD_XMMsd_GPR32d
+  {131, 26, 42, 91, 0},  // CVTSI2SD_XMMsd_GPR64q
+  {131, 26, 42, 91, 0},  // CVTSI2SD_XMMsd_MEMd
+  {131, 26, 42, 91, 0},  // CVTSI2SD_XMMsd_MEMq
+  {132, 26, 41, 90, 0},  // CVTSI2SS_XMMss_GPR32d
+  {132, 26, 41, 90, 0},  // CVTSI2SS_XMMss_GPR64q
+  {132, 26, 41, 90, 0},  // CVTSI2SS_XMMss_MEMd
+  {132, 26, 41, 90, 0},  // CVTSI2SS_XMMss_MEMq
+  {133, 26, 42, 91, 0},  // CVTSS2SD_XMMsd_MEMss
+  {133, 26, 42, 91, 0},  // CVTSS2SD_XMMsd_XMMss
+  {134, 26, 41, 90, 0},  // CVTSS2SI_GPR32d_MEMss
+  {134, 26, 41, 90, 0},  // CVTSS2SI_GPR32d_XMMss
+  {134, 26, 41, 90, 0},  // CVTSS2SI_GPR64q_MEMss
+  {134, 26, 41, 90, 0},  // CVTSS2SI_GPR64q_XMMss
   {135, 0, 42, 91, 0},  // CVTTPD2DQ_XMMdq_MEMpd
   {135, 0, 42, 91, 0},  // CVTTPD2DQ_XMMdq_XMMpd
-  {136, 0, 0, 0, 0},  // CVTTPD2PI_MMXq_MEMpd
-  {136, 0, 0, 0, 0},  // CVTTPD2PI_MMXq_XMMpd
-  {137, 0, 0, 0, 0},  // CVTTPS2DQ_XMMdq_MEMps
-  {137, 0, 0, 0, 0},  // CVTTPS2DQ_XMMdq_XMMps
-  {138, 0, 0, 0, 0},  // CVTTPS2PI_MMXq_MEMq
-  {138, 0, 0, 0, 0},  // CVTTPS2PI_MMXq_XMMq
-  {139, 0, 0, 0, 0},  // CVTTSD2SI_GPR32d_MEMsd
-  {139, 0, 0, 0, 0},  // CVTTSD2SI_GPR32d_XMMsd
-  {139, 0, 0, 0, 0},  // CVTTSD2SI_GPR64q_MEMsd
-  {139, 0, 0, 0, 0},  // CVTTSD2SI_GPR64q_XMMsd
-  {140, 0, 0, 0, 0},  // CVTTSS2SI_GPR32d_MEMss
-  {140, 0, 0, 0, 0},  // CVTTSS2SI_GPR32d_XMMss
-  {140, 0, 0, 0, 0},  // CVTTSS2SI_GPR64q_MEMss
-  {140, 0, 0, 0, 0},  // CVTTSS2SI_GPR64q_XMMss
+  {136, 26, 42, 91, 0},  // CVTTPD2PI_MMXq_MEMpd
+  {136, 26, 42, 91, 0},  // CVTTPD2PI_MMXq_XMMpd
+  {137, 26, 42, 91, 0},  // CVTTPS2DQ_XMMdq_MEMps
+  {137, 26, 42, 91, 0},  // CVTTPS2DQ_XMMdq_XMMps
+  {138, 26, 41, 90, 0},  // CVTTPS2PI_MMXq_MEMq
+  {138, 26, 41, 90, 0},  // CVTTPS2PI_MMXq_XMMq
+  {139, 26, 42, 91, 0},  // CVTTSD2SI_GPR32d_MEMsd
+  {139, 26, 42, 91, 0},  // CVTTSD2SI_GPR32d_XMMsd
+  {139, 26, 42, 91, 0},  // CVTTSD2SI_GPR64q_MEMsd
+  {139, 26, 42, 91, 0},  // CVTTSD2SI_GPR64q_XMMsd
+  {140, 26, 41, 90, 0},  // CVTTSS2SI_GPR32d_MEMss
+  {140, 26, 41, 90, 0},  // CVTTSS2SI_GPR32d_XMMss
+  {140, 26, 41, 90, 0},  // CVTTSS2SI_GPR64q_MEMss
+  {140, 26, 41, 90, 0},  // CVTTSS2SI_GPR64q_XMMss
   {141, 0, 0, 62, 0},  // CWD
   {142, 0, 0, 59, 0},  // CWDE
   {143, 0, 0, 62, 0},  // DAA
@@ -409,14 +409,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {147, 11, 9, 62, 0},  // DIV_GPRv
   {147, 11, 9, 62, 0},  // DIV_MEMb
   {147, 11, 9, 62, 0},  // DIV_MEMv
-  {148, 0, 0, 0, 0},  // DIVPD_XMMpd_MEMpd
-  {148, 0, 0, 0, 0},  // DIVPD_XMMpd_XMMpd
-  {149, 0, 0, 0, 0},  // DIVPS_XMMps_MEMps
-  {149, 0, 0, 0, 0},  // DIVPS_XMMps_XMMps
-  {150, 0, 0, 0, 0},  // DIVSD_XMMsd_MEMsd
-  {150, 0, 0, 0, 0},  // DIVSD_XMMsd_XMMsd
-  {151, 0, 0, 0, 0},  // DIVSS_XMMss_MEMss
-  {151, 0, 0, 0, 0},  // DIVSS_XMMss_XMMss
+  {148, 66, 42, 91, 0},  // DIVPD_XMMpd_MEMpd
+  {148, 66, 42, 91, 0},  // DIVPD_XMMpd_XMMpd
+  {149, 66, 41, 90, 0},  // DIVPS_XMMps_MEMps
+  {149, 66, 41, 90, 0},  // DIVPS_XMMps_XMMps
+  {150, 66, 42, 91, 0},  // DIVSD_XMMsd_MEMsd
+  {150, 66, 42, 91, 0},  // DIVSD_XMMsd_XMMsd
+  {151, 66, 41, 90, 0},  // DIVSS_XMMss_MEMss
+  {151, 66, 41, 90, 0},  // DIVSS_XMMss_XMMss
   {152, 0, 0, 0, 0},  // DPPD_XMMdq_MEMdq_IMMb
   {152, 0, 0, 0, 0},  // DPPD_XMMdq_XMMdq_IMMb
   {153, 0, 0, 0, 0},  // DPPS_XMMdq_MEMdq_IMMb
@@ -811,23 +811,23 @@ const zan_iform_row zan_iform_rows[6050] = {
   {390, 0, 0, 66, 0},  // LZCNT_GPRv_MEMv
   {391, 27, 42, 91, 0},  // MASKMOVDQU_XMMdq_XMMdq
   {392, 27, 0, 71, 0},  // MASKMOVQ_MMXq_MMXq
-  {393, 0, 0, 0, 0},  // MAXPD_XMMpd_MEMpd
-  {393, 0, 0, 0, 0},  // MAXPD_XMMpd_XMMpd
-  {394, 0, 0, 0, 0},  // MAXPS_XMMps_MEMps
-  {394, 0, 0, 0, 0},  // MAXPS_XMMps_XMMps
-  {395, 0, 0, 0, 0},  // MAXSD_XMMsd_MEMsd
-  {395, 0, 0, 0, 0},  // MAXSD_XMMsd_XMMsd
-  {396, 0, 0, 0, 0},  // MAXSS_XMMss_MEMss
-  {396, 0, 0, 0, 0},  // MAXSS_XMMss_XMMss
+  {393, 66, 42, 91, 0},  // MAXPD_XMMpd_MEMpd
+  {393, 66, 42, 91, 0},  // MAXPD_XMMpd_XMMpd
+  {394, 66, 41, 90, 0},  // MAXPS_XMMps_MEMps
+  {394, 66, 41, 90, 0},  // MAXPS_XMMps_XMMps
+  {395, 66, 42, 91, 0},  // MAXSD_XMMsd_MEMsd
+  {395, 66, 42, 91, 0},  // MAXSD_XMMsd_XMMsd
+  {396, 66, 41, 90, 0},  // MAXSS_XMMss_MEMss
+  {396, 66, 41, 90, 0},  // MAXSS_XMMss_XMMss
   {397, 0, 0, 0, 0},  // MFENCE
-  {398, 0, 0, 0, 0},  // MINPD_XMMpd_MEMpd
-  {398, 0, 0, 0, 0},  // MINPD_XMMpd_XMMpd
-  {399, 0, 0, 0, 0},  // MINPS_XMMps_MEMps
-  {399, 0, 0, 0, 0},  // MINPS_XMMps_XMMps
-  {400, 0, 0, 0, 0},  // MINSD_XMMsd_MEMsd
-  {400, 0, 0, 0, 0},  // MINSD_XMMsd_XMMsd
-  {401, 0, 0, 0, 0},  // MINSS_XMMss_MEMss
-  {401, 0, 0, 0, 0},  // MINSS_XMMss_XMMss
+  {398, 66, 42, 91, 0},  // MINPD_XMMpd_MEMpd
+  {398, 66, 42, 91, 0},  // MINPD_XMMpd_XMMpd
+  {399, 66, 41, 90, 0},  // MINPS_XMMps_MEMps
+  {399, 66, 41, 90, 0},  // MINPS_XMMps_XMMps
+  {400, 66, 42, 91, 0},  // MINSD_XMMsd_MEMsd
+  {400, 66, 42, 91, 0},  // MINSD_XMMsd_XMMsd
+  {401, 66, 41, 90, 0},  // MINSS_XMMss_MEMss
+  {401, 66, 41, 90, 0},  // MINSS_XMMss_XMMss
   {402, 0, 0, 0, 0},  // MONITOR
   {403, 27, 9, 62, 0},  // MOV_AL_MEMb
   {403, 27, 9, 62, 0},  // MOV_GPR8_GPR8_88
@@ -851,88 +851,88 @@ const zan_iform_row zan_iform_rows[6050] = {
   {403, 27, 9, 62, 0},  // MOV_OrAX_MEMv
   {403, 27, 9, 62, 0},  // MOV_SEG_GPR16
   {403, 27, 9, 62, 0},  // MOV_SEG_MEMw
-  {404, 0, 0, 0, 0},  // MOVAPD_MEMpd_XMMpd
-  {404, 0, 0, 0, 0},  // MOVAPD_XMMpd_MEMpd
-  {404, 0, 0, 0, 0},  // MOVAPD_XMMpd_XMMpd_0F28
-  {404, 0, 0, 0, 0},  // MOVAPD_XMMpd_XMMpd_0F29
-  {405, 0, 0, 0, 0},  // MOVAPS_MEMps_XMMps
-  {405, 0, 0, 0, 0},  // MOVAPS_XMMps_MEMps
-  {405, 0, 0, 0, 0},  // MOVAPS_XMMps_XMMps_0F28
-  {405, 0, 0, 0, 0},  // MOVAPS_XMMps_XMMps_0F29
+  {404, 27, 42, 91, 0},  // MOVAPD_MEMpd_XMMpd
+  {404, 27, 42, 91, 0},  // MOVAPD_XMMpd_MEMpd
+  {404, 27, 42, 91, 0},  // MOVAPD_XMMpd_XMMpd_0F28
+  {404, 27, 42, 91, 0},  // MOVAPD_XMMpd_XMMpd_0F29
+  {405, 27, 41, 90, 0},  // MOVAPS_MEMps_XMMps
+  {405, 27, 41, 90, 0},  // MOVAPS_XMMps_MEMps
+  {405, 27, 41, 90, 0},  // MOVAPS_XMMps_XMMps_0F28
+  {405, 27, 41, 90, 0},  // MOVAPS_XMMps_XMMps_0F29
   {406, 0, 0, 0, 0},  // MOVBE_GPRv_MEMv
   {406, 0, 0, 0, 0},  // MOVBE_MEMv_GPRv
   {407, 27, 0, 71, 0},  // MOVD_GPR32_MMXd
   {407, 27, 42, 91, 0},  // MOVD_GPR32_XMMd
   {407, 27, 0, 71, 0},  // MOVD_MEMd_MMXd
   {407, 27, 42, 91, 0},  // MOVD_MEMd_XMMd
-  {407, 0, 0, 0, 0},  // MOVD_MMXq_GPR32
-  {407, 0, 0, 0, 0},  // MOVD_MMXq_MEMd
-  {407, 0, 0, 0, 0},  // MOVD_XMMdq_GPR32
-  {407, 0, 0, 0, 0},  // MOVD_XMMdq_MEMd
-  {408, 0, 0, 0, 0},  // MOVDDUP_XMMdq_MEMq
-  {408, 0, 0, 0, 0},  // MOVDDUP_XMMdq_XMMq
+  {407, 27, 24, 71, 0},  // MOVD_MMXq_GPR32
+  {407, 27, 24, 71, 0},  // MOVD_MMXq_MEMd
+  {407, 27, 42, 91, 0},  // MOVD_XMMdq_GPR32
+  {407, 27, 42, 91, 0},  // MOVD_XMMdq_MEMd
+  {408, 27, 43, 92, 0},  // MOVDDUP_XMMdq_MEMq
+  {408, 27, 43, 92, 0},  // MOVDDUP_XMMdq_XMMq
   {409, 27, 42, 91, 0},  // MOVDQ2Q_MMXq_XMMq
   {410, 27, 42, 91, 0},  // MOVDQA_MEMdq_XMMdq
-  {410, 0, 0, 0, 0},  // MOVDQA_XMMdq_MEMdq
-  {410, 0, 0, 0, 0},  // MOVDQA_XMMdq_XMMdq_0F6F
+  {410, 27, 42, 91, 0},  // MOVDQA_XMMdq_MEMdq
+  {410, 27, 42, 91, 0},  // MOVDQA_XMMdq_XMMdq_0F6F
   {410, 27, 42, 91, 0},  // MOVDQA_XMMdq_XMMdq_0F7F
   {411, 27, 42, 91, 0},  // MOVDQU_MEMdq_XMMdq
-  {411, 0, 0, 0, 0},  // MOVDQU_XMMdq_MEMdq
-  {411, 0, 0, 0, 0},  // MOVDQU_XMMdq_XMMdq_0F6F
+  {411, 27, 42, 91, 0},  // MOVDQU_XMMdq_MEMdq
+  {411, 27, 42, 91, 0},  // MOVDQU_XMMdq_XMMdq_0F6F
   {411, 27, 42, 91, 0},  // MOVDQU_XMMdq_XMMdq_0F7F
-  {412, 0, 0, 0, 0},  // MOVHLPS_XMMq_XMMq
-  {413, 0, 0, 0, 0},  // MOVHPD_MEMq_XMMsd
-  {413, 0, 0, 0, 0},  // MOVHPD_XMMsd_MEMq
-  {414, 0, 0, 0, 0},  // MOVHPS_MEMq_XMMps
-  {414, 0, 0, 0, 0},  // MOVHPS_XMMq_MEMq
-  {415, 0, 0, 0, 0},  // MOVLHPS_XMMq_XMMq
-  {416, 0, 0, 0, 0},  // MOVLPD_MEMq_XMMsd
-  {416, 0, 0, 0, 0},  // MOVLPD_XMMsd_MEMq
-  {417, 0, 0, 0, 0},  // MOVLPS_MEMq_XMMps
-  {417, 0, 0, 0, 0},  // MOVLPS_XMMq_MEMq
-  {418, 0, 0, 0, 0},  // MOVMSKPD_GPR32_XMMpd
-  {419, 0, 0, 0, 0},  // MOVMSKPS_GPR32_XMMps
+  {412, 27, 41, 90, 0},  // MOVHLPS_XMMq_XMMq
+  {413, 27, 42, 91, 0},  // MOVHPD_MEMq_XMMsd
+  {413, 27, 42, 91, 0},  // MOVHPD_XMMsd_MEMq
+  {414, 27, 41, 90, 0},  // MOVHPS_MEMq_XMMps
+  {414, 27, 41, 90, 0},  // MOVHPS_XMMq_MEMq
+  {415, 27, 41, 90, 0},  // MOVLHPS_XMMq_XMMq
+  {416, 27, 42, 91, 0},  // MOVLPD_MEMq_XMMsd
+  {416, 27, 42, 91, 0},  // MOVLPD_XMMsd_MEMq
+  {417, 27, 41, 90, 0},  // MOVLPS_MEMq_XMMps
+  {417, 27, 41, 90, 0},  // MOVLPS_XMMq_MEMq
+  {418, 27, 42, 91, 0},  // MOVMSKPD_GPR32_XMMpd
+  {419, 27, 41, 90, 0},  // MOVMSKPS_GPR32_XMMps
   {420, 27, 42, 91, 0},  // MOVNTDQ_MEMdq_XMMdq
   {421, 0, 0, 0, 0},  // MOVNTDQA_XMMdq_MEMdq
   {422, 0, 42, 91, 0},  // MOVNTI_MEMd_GPR32
   {422, 0, 42, 91, 0},  // MOVNTI_MEMq_GPR64
-  {423, 0, 0, 0, 0},  // MOVNTPD_MEMdq_XMMpd
-  {424, 0, 0, 0, 0},  // MOVNTPS_MEMdq_XMMps
+  {423, 27, 42, 91, 0},  // MOVNTPD_MEMdq_XMMpd
+  {424, 27, 41, 90, 0},  // MOVNTPS_MEMdq_XMMps
   {425, 27, 41, 90, 0},  // MOVNTQ_MEMq_MMXq
-  {426, 0, 0, 0, 0},  // MOVNTSD_MEMq_XMMq
-  {427, 0, 0, 0, 0},  // MOVNTSS_MEMd_XMMd
+  {426, 27, 45, 95, 0},  // MOVNTSD_MEMq_XMMq
+  {427, 27, 45, 95, 0},  // MOVNTSS_MEMd_XMMd
   {428, 27, 0, 71, 0},  // MOVQ_GPR64_MMXq
   {428, 27, 42, 91, 0},  // MOVQ_GPR64_XMMq
   {428, 27, 0, 71, 0},  // MOVQ_MEMq_MMXq_0F7E
   {428, 27, 0, 71, 0},  // MOVQ_MEMq_MMXq_0F7F
   {428, 27, 42, 91, 0},  // MOVQ_MEMq_XMMq_0F7E
   {428, 27, 42, 91, 0},  // MOVQ_MEMq_XMMq_0FD6
-  {428, 0, 0, 0, 0},  // MOVQ_MMXq_GPR64
-  {428, 0, 0, 0, 0},  // MOVQ_MMXq_MEMq_0F6E
-  {428, 0, 0, 0, 0},  // MOVQ_MMXq_MEMq_0F6F
-  {428, 0, 0, 0, 0},  // MOVQ_MMXq_MMXq_0F6F
+  {428, 27, 24, 71, 0},  // MOVQ_MMXq_GPR64
+  {428, 27, 24, 71, 0},  // MOVQ_MMXq_MEMq_0F6E
+  {428, 27, 24, 71, 0},  // MOVQ_MMXq_MEMq_0F6F
+  {428, 27, 24, 71, 0},  // MOVQ_MMXq_MMXq_0F6F
   {428, 27, 0, 71, 0},  // MOVQ_MMXq_MMXq_0F7F
-  {428, 0, 0, 0, 0},  // MOVQ_XMMdq_GPR64
-  {428, 0, 0, 0, 0},  // MOVQ_XMMdq_MEMq_0F6E
+  {428, 27, 42, 91, 0},  // MOVQ_XMMdq_GPR64
+  {428, 27, 42, 91, 0},  // MOVQ_XMMdq_MEMq_0F6E
   {428, 27, 42, 91, 0},  // MOVQ_XMMdq_MEMq_0F7E
   {428, 27, 42, 91, 0},  // MOVQ_XMMdq_XMMq_0F7E
   {428, 27, 42, 91, 0},  // MOVQ_XMMdq_XMMq_0FD6
   {429, 27, 42, 91, 0},  // MOVQ2DQ_XMMdq_MMXq
   {430, 67, 9, 62, 0},  // MOVSB
   {431, 67, 9, 59, 0},  // MOVSD
-  {432, 0, 0, 0, 2},  // MOVSD_XMM_MEMsd_XMMsd
-  {432, 0, 0, 0, 2},  // MOVSD_XMM_XMMdq_MEMsd
-  {432, 0, 0, 0, 2},  // MOVSD_XMM_XMMsd_XMMsd_0F10
-  {432, 0, 0, 0, 2},  // MOVSD_XMM_XMMsd_XMMsd_0F11
-  {433, 0, 0, 0, 0},  // MOVSHDUP_XMMps_MEMps
-  {433, 0, 0, 0, 0},  // MOVSHDUP_XMMps_XMMps
-  {434, 0, 0, 0, 0},  // MOVSLDUP_XMMps_MEMps
-  {434, 0, 0, 0, 0},  // MOVSLDUP_XMMps_XMMps
+  {432, 27, 42, 91, 2},  // MOVSD_XMM_MEMsd_XMMsd
+  {432, 27, 42, 91, 2},  // MOVSD_XMM_XMMdq_MEMsd
+  {432, 27, 42, 91, 2},  // MOVSD_XMM_XMMsd_XMMsd_0F10
+  {432, 27, 42, 91, 2},  // MOVSD_XMM_XMMsd_XMMsd_0F11
+  {433, 27, 43, 92, 0},  // MOVSHDUP_XMMps_MEMps
+  {433, 27, 43, 92, 0},  // MOVSHDUP_XMMps_XMMps
+  {434, 27, 43, 92, 0},  // MOVSLDUP_XMMps_MEMps
+  {434, 27, 43, 92, 0},  // MOVSLDUP_XMMps_XMMps
   {435, 67, 9, 65, 0},  // MOVSQ
-  {436, 0, 0, 0, 0},  // MOVSS_MEMss_XMMss
-  {436, 0, 0, 0, 0},  // MOVSS_XMMdq_MEMss
-  {436, 0, 0, 0, 0},  // MOVSS_XMMss_XMMss_0F10
-  {436, 0, 0, 0, 0},  // MOVSS_XMMss_XMMss_0F11
+  {436, 27, 41, 90, 0},  // MOVSS_MEMss_XMMss
+  {436, 27, 41, 90, 0},  // MOVSS_XMMdq_MEMss
+  {436, 27, 41, 90, 0},  // MOVSS_XMMss_XMMss_0F10
+  {436, 27, 41, 90, 0},  // MOVSS_XMMss_XMMss_0F11
   {437, 67, 9, 62, 0},  // MOVSW
   {438, 27, 9, 59, 0},  // MOVSX_GPRv_GPR16
   {438, 27, 9, 59, 0},  // MOVSX_GPRv_GPR8
@@ -940,14 +940,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {438, 27, 9, 59, 0},  // MOVSX_GPRv_MEMw
   {439, 0, 0, 65, 0},  // MOVSXD_GPRv_GPR32
   {439, 0, 0, 65, 0},  // MOVSXD_GPRv_MEMd
-  {440, 0, 0, 0, 0},  // MOVUPD_MEMpd_XMMpd
-  {440, 0, 0, 0, 0},  // MOVUPD_XMMpd_MEMpd
-  {440, 0, 0, 0, 0},  // MOVUPD_XMMpd_XMMpd_0F10
-  {440, 0, 0, 0, 0},  // MOVUPD_XMMpd_XMMpd_0F11
-  {441, 0, 0, 0, 0},  // MOVUPS_MEMps_XMMps
-  {441, 0, 0, 0, 0},  // MOVUPS_XMMps_MEMps
-  {441, 0, 0, 0, 0},  // MOVUPS_XMMps_XMMps_0F10
-  {441, 0, 0, 0, 0},  // MOVUPS_XMMps_XMMps_0F11
+  {440, 27, 42, 91, 0},  // MOVUPD_MEMpd_XMMpd
+  {440, 27, 42, 91, 0},  // MOVUPD_XMMpd_MEMpd
+  {440, 27, 42, 91, 0},  // MOVUPD_XMMpd_XMMpd_0F10
+  {440, 27, 42, 91, 0},  // MOVUPD_XMMpd_XMMpd_0F11
+  {441, 27, 41, 90, 0},  // MOVUPS_MEMps_XMMps
+  {441, 27, 41, 90, 0},  // MOVUPS_XMMps_MEMps
+  {441, 27, 41, 90, 0},  // MOVUPS_XMMps_XMMps_0F10
+  {441, 27, 41, 90, 0},  // MOVUPS_XMMps_XMMps_0F11
   {442, 27, 9, 59, 0},  // MOVZX_GPRv_GPR16
   {442, 27, 9, 59, 0},  // MOVZX_GPRv_GPR8
   {442, 27, 9, 59, 0},  // MOVZX_GPRv_MEMb
@@ -966,14 +966,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {446, 11, 9, 62, 0},  // MUL_GPRv
   {446, 11, 9, 62, 0},  // MUL_MEMb
   {446, 11, 9, 62, 0},  // MUL_MEMv
-  {447, 0, 0, 0, 0},  // MULPD_XMMpd_MEMpd
-  {447, 0, 0, 0, 0},  // MULPD_XMMpd_XMMpd
-  {448, 0, 0, 0, 0},  // MULPS_XMMps_MEMps
-  {448, 0, 0, 0, 0},  // MULPS_XMMps_XMMps
-  {449, 0, 0, 0, 0},  // MULSD_XMMsd_MEMsd
-  {449, 0, 0, 0, 0},  // MULSD_XMMsd_XMMsd
-  {450, 0, 0, 0, 0},  // MULSS_XMMss_MEMss
-  {450, 0, 0, 0, 0},  // MULSS_XMMss_XMMss
+  {447, 66, 42, 91, 0},  // MULPD_XMMpd_MEMpd
+  {447, 66, 42, 91, 0},  // MULPD_XMMpd_XMMpd
+  {448, 66, 41, 90, 0},  // MULPS_XMMps_MEMps
+  {448, 66, 41, 90, 0},  // MULPS_XMMps_XMMps
+  {449, 66, 42, 91, 0},  // MULSD_XMMsd_MEMsd
+  {449, 66, 42, 91, 0},  // MULSD_XMMsd_XMMsd
+  {450, 66, 41, 90, 0},  // MULSS_XMMss_MEMss
+  {450, 66, 41, 90, 0},  // MULSS_XMMss_XMMss
   {451, 15, 12, 43, 0},  // MULX_VGPR32d_VGPR32d_MEMd
   {451, 15, 12, 43, 0},  // MULX_VGPR32d_VGPR32d_VGPR32d
   {451, 15, 12, 43, 0},  // MULX_VGPR64q_VGPR64q_MEMq
@@ -1037,10 +1037,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {466, 39, 9, 62, 0},  // OR_MEMv_IMMb
   {466, 39, 9, 62, 0},  // OR_MEMv_IMMz
   {466, 39, 9, 62, 0},  // OR_OrAX_IMMz
-  {467, 0, 0, 0, 0},  // ORPD_XMMpd_MEMpd
-  {467, 0, 0, 0, 0},  // ORPD_XMMpd_XMMpd
-  {468, 0, 0, 0, 0},  // ORPS_XMMps_MEMps
-  {468, 0, 0, 0, 0},  // ORPS_XMMps_XMMps
+  {467, 40, 42, 91, 0},  // ORPD_XMMpd_MEMpd
+  {467, 40, 42, 91, 0},  // ORPD_XMMpd_XMMpd
+  {468, 40, 41, 90, 0},  // ORPS_XMMps_MEMps
+  {468, 40, 41, 90, 0},  // ORPS_XMMps_XMMps
   {469, 39, 9, 62, 40},  // OR_LOCK_MEMb_GPR8
   {469, 39, 9, 62, 40},  // OR_LOCK_MEMb_IMMb_80r1
   {469, 39, 9, 62, 40},  // OR_LOCK_MEMb_IMMb_82r1
@@ -1066,20 +1066,20 @@ const zan_iform_row zan_iform_rows[6050] = {
   {476, 0, 0, 0, 0},  // PABSW_MMXq_MMXq
   {476, 0, 0, 0, 0},  // PABSW_XMMdq_MEMdq
   {476, 0, 0, 0, 0},  // PABSW_XMMdq_XMMdq
-  {477, 0, 0, 0, 0},  // PACKSSDW_MMXq_MEMq
-  {477, 0, 0, 0, 0},  // PACKSSDW_MMXq_MMXq
-  {477, 0, 0, 0, 0},  // PACKSSDW_XMMdq_MEMdq
-  {477, 0, 0, 0, 0},  // PACKSSDW_XMMdq_XMMdq
-  {478, 0, 0, 0, 0},  // PACKSSWB_MMXq_MEMq
-  {478, 0, 0, 0, 0},  // PACKSSWB_MMXq_MMXq
-  {478, 0, 0, 0, 0},  // PACKSSWB_XMMdq_MEMdq
-  {478, 0, 0, 0, 0},  // PACKSSWB_XMMdq_XMMdq
+  {477, 43, 24, 71, 0},  // PACKSSDW_MMXq_MEMq
+  {477, 43, 24, 71, 0},  // PACKSSDW_MMXq_MMXq
+  {477, 66, 42, 91, 0},  // PACKSSDW_XMMdq_MEMdq
+  {477, 66, 42, 91, 0},  // PACKSSDW_XMMdq_XMMdq
+  {478, 43, 24, 71, 0},  // PACKSSWB_MMXq_MEMq
+  {478, 43, 24, 71, 0},  // PACKSSWB_MMXq_MMXq
+  {478, 66, 42, 91, 0},  // PACKSSWB_XMMdq_MEMdq
+  {478, 66, 42, 91, 0},  // PACKSSWB_XMMdq_XMMdq
   {479, 0, 0, 0, 0},  // PACKUSDW_XMMdq_MEMdq
   {479, 0, 0, 0, 0},  // PACKUSDW_XMMdq_XMMdq
-  {480, 0, 0, 0, 0},  // PACKUSWB_MMXq_MEMq
-  {480, 0, 0, 0, 0},  // PACKUSWB_MMXq_MMXq
-  {480, 0, 0, 0, 0},  // PACKUSWB_XMMdq_MEMdq
-  {480, 0, 0, 0, 0},  // PACKUSWB_XMMdq_XMMdq
+  {480, 43, 24, 71, 0},  // PACKUSWB_MMXq_MEMq
+  {480, 43, 24, 71, 0},  // PACKUSWB_MMXq_MMXq
+  {480, 66, 42, 91, 0},  // PACKUSWB_XMMdq_MEMdq
+  {480, 66, 42, 91, 0},  // PACKUSWB_XMMdq_XMMdq
   {481, 0, 0, 71, 0},  // PADDB_MMXq_MEMq
   {481, 0, 0, 71, 0},  // PADDB_MMXq_MMXq
   {481, 0, 42, 91, 0},  // PADDB_XMMdq_MEMdq
@@ -1159,20 +1159,20 @@ const zan_iform_row zan_iform_rows[6050] = {
   {503, 0, 0, 0, 0},  // PCMPESTRI_XMMdq_XMMdq_IMMb
   {504, 0, 0, 0, 0},  // PCMPESTRM_XMMdq_MEMdq_IMMb
   {504, 0, 0, 0, 0},  // PCMPESTRM_XMMdq_XMMdq_IMMb
-  {505, 0, 0, 0, 0},  // PCMPGTB_MMXq_MEMq
-  {505, 0, 0, 0, 0},  // PCMPGTB_MMXq_MMXq
-  {505, 0, 0, 0, 0},  // PCMPGTB_XMMdq_MEMdq
-  {505, 0, 0, 0, 0},  // PCMPGTB_XMMdq_XMMdq
-  {506, 0, 0, 0, 0},  // PCMPGTD_MMXq_MEMq
-  {506, 0, 0, 0, 0},  // PCMPGTD_MMXq_MMXq
-  {506, 0, 0, 0, 0},  // PCMPGTD_XMMdq_MEMdq
-  {506, 0, 0, 0, 0},  // PCMPGTD_XMMdq_XMMdq
+  {505, 43, 24, 71, 0},  // PCMPGTB_MMXq_MEMq
+  {505, 43, 24, 71, 0},  // PCMPGTB_MMXq_MMXq
+  {505, 66, 42, 91, 0},  // PCMPGTB_XMMdq_MEMdq
+  {505, 66, 42, 91, 0},  // PCMPGTB_XMMdq_XMMdq
+  {506, 43, 24, 71, 0},  // PCMPGTD_MMXq_MEMq
+  {506, 43, 24, 71, 0},  // PCMPGTD_MMXq_MMXq
+  {506, 66, 42, 91, 0},  // PCMPGTD_XMMdq_MEMdq
+  {506, 66, 42, 91, 0},  // PCMPGTD_XMMdq_XMMdq
   {507, 0, 0, 0, 0},  // PCMPGTQ_XMMdq_MEMdq
   {507, 0, 0, 0, 0},  // PCMPGTQ_XMMdq_XMMdq
-  {508, 0, 0, 0, 0},  // PCMPGTW_MMXq_MEMq
-  {508, 0, 0, 0, 0},  // PCMPGTW_MMXq_MMXq
-  {508, 0, 0, 0, 0},  // PCMPGTW_XMMdq_MEMdq
-  {508, 0, 0, 0, 0},  // PCMPGTW_XMMdq_XMMdq
+  {508, 43, 24, 71, 0},  // PCMPGTW_MMXq_MEMq
+  {508, 43, 24, 71, 0},  // PCMPGTW_MMXq_MMXq
+  {508, 66, 42, 91, 0},  // PCMPGTW_XMMdq_MEMdq
+  {508, 66, 42, 91, 0},  // PCMPGTW_XMMdq_XMMdq
   {509, 0, 0, 0, 0},  // PCMPISTRI_XMMdq_MEMdq_IMMb
   {509, 0, 0, 0, 0},  // PCMPISTRI_XMMdq_XMMdq_IMMb
   {510, 0, 0, 0, 0},  // PCMPISTRM_XMMdq_MEMdq_IMMb
@@ -1512,34 +1512,34 @@ const zan_iform_row zan_iform_rows[6050] = {
   {629, 0, 0, 0, 0},  // PTEST_XMMdq_XMMdq
   {630, 0, 0, 0, 0},  // PTWRITE_GPRy
   {630, 0, 0, 0, 0},  // PTWRITE_MEMy
-  {631, 0, 0, 0, 0},  // PUNPCKHBW_MMXq_MEMq
-  {631, 0, 0, 0, 0},  // PUNPCKHBW_MMXq_MMXd
-  {631, 0, 0, 0, 0},  // PUNPCKHBW_XMMdq_MEMdq
-  {631, 0, 0, 0, 0},  // PUNPCKHBW_XMMdq_XMMq
-  {632, 0, 0, 0, 0},  // PUNPCKHDQ_MMXq_MEMq
-  {632, 0, 0, 0, 0},  // PUNPCKHDQ_MMXq_MMXd
-  {632, 0, 0, 0, 0},  // PUNPCKHDQ_XMMdq_MEMdq
-  {632, 0, 0, 0, 0},  // PUNPCKHDQ_XMMdq_XMMq
-  {633, 0, 0, 0, 0},  // PUNPCKHQDQ_XMMdq_MEMdq
-  {633, 0, 0, 0, 0},  // PUNPCKHQDQ_XMMdq_XMMq
-  {634, 0, 0, 0, 0},  // PUNPCKHWD_MMXq_MEMq
-  {634, 0, 0, 0, 0},  // PUNPCKHWD_MMXq_MMXd
-  {634, 0, 0, 0, 0},  // PUNPCKHWD_XMMdq_MEMdq
-  {634, 0, 0, 0, 0},  // PUNPCKHWD_XMMdq_XMMq
-  {635, 0, 0, 0, 0},  // PUNPCKLBW_MMXq_MEMd
-  {635, 0, 0, 0, 0},  // PUNPCKLBW_MMXq_MMXd
-  {635, 0, 0, 0, 0},  // PUNPCKLBW_XMMdq_MEMdq
-  {635, 0, 0, 0, 0},  // PUNPCKLBW_XMMdq_XMMq
-  {636, 0, 0, 0, 0},  // PUNPCKLDQ_MMXq_MEMd
-  {636, 0, 0, 0, 0},  // PUNPCKLDQ_MMXq_MMXd
-  {636, 0, 0, 0, 0},  // PUNPCKLDQ_XMMdq_MEMdq
-  {636, 0, 0, 0, 0},  // PUNPCKLDQ_XMMdq_XMMq
-  {637, 0, 0, 0, 0},  // PUNPCKLQDQ_XMMdq_MEMdq
-  {637, 0, 0, 0, 0},  // PUNPCKLQDQ_XMMdq_XMMq
-  {638, 0, 0, 0, 0},  // PUNPCKLWD_MMXq_MEMd
-  {638, 0, 0, 0, 0},  // PUNPCKLWD_MMXq_MMXd
-  {638, 0, 0, 0, 0},  // PUNPCKLWD_XMMdq_MEMdq
-  {638, 0, 0, 0, 0},  // PUNPCKLWD_XMMdq_XMMq
+  {631, 43, 24, 71, 0},  // PUNPCKHBW_MMXq_MEMq
+  {631, 43, 24, 71, 0},  // PUNPCKHBW_MMXq_MMXd
+  {631, 66, 42, 91, 0},  // PUNPCKHBW_XMMdq_MEMdq
+  {631, 66, 42, 91, 0},  // PUNPCKHBW_XMMdq_XMMq
+  {632, 43, 24, 71, 0},  // PUNPCKHDQ_MMXq_MEMq
+  {632, 43, 24, 71, 0},  // PUNPCKHDQ_MMXq_MMXd
+  {632, 66, 42, 91, 0},  // PUNPCKHDQ_XMMdq_MEMdq
+  {632, 66, 42, 91, 0},  // PUNPCKHDQ_XMMdq_XMMq
+  {633, 66, 42, 91, 0},  // PUNPCKHQDQ_XMMdq_MEMdq
+  {633, 66, 42, 91, 0},  // PUNPCKHQDQ_XMMdq_XMMq
+  {634, 43, 24, 71, 0},  // PUNPCKHWD_MMXq_MEMq
+  {634, 43, 24, 71, 0},  // PUNPCKHWD_MMXq_MMXd
+  {634, 66, 42, 91, 0},  // PUNPCKHWD_XMMdq_MEMdq
+  {634, 66, 42, 91, 0},  // PUNPCKHWD_XMMdq_XMMq
+  {635, 43, 24, 71, 0},  // PUNPCKLBW_MMXq_MEMd
+  {635, 43, 24, 71, 0},  // PUNPCKLBW_MMXq_MMXd
+  {635, 66, 42, 91, 0},  // PUNPCKLBW_XMMdq_MEMdq
+  {635, 66, 42, 91, 0},  // PUNPCKLBW_XMMdq_XMMq
+  {636, 43, 24, 71, 0},  // PUNPCKLDQ_MMXq_MEMd
+  {636, 43, 24, 71, 0},  // PUNPCKLDQ_MMXq_MMXd
+  {636, 66, 42, 91, 0},  // PUNPCKLDQ_XMMdq_MEMdq
+  {636, 66, 42, 91, 0},  // PUNPCKLDQ_XMMdq_XMMq
+  {637, 66, 42, 91, 0},  // PUNPCKLQDQ_XMMdq_MEMdq
+  {637, 66, 42, 91, 0},  // PUNPCKLQDQ_XMMdq_XMMq
+  {638, 43, 24, 71, 0},  // PUNPCKLWD_MMXq_MEMd
+  {638, 43, 24, 71, 0},  // PUNPCKLWD_MMXq_MMXd
+  {638, 66, 42, 91, 0},  // PUNPCKLWD_XMMdq_MEMdq
+  {638, 66, 42, 91, 0},  // PUNPCKLWD_XMMdq_XMMq
   {639, 0, 0, 62, 0},  // PUSH_CS
   {639, 0, 0, 62, 0},  // PUSH_DS
   {639, 0, 0, 62, 0},  // PUSH_ES
@@ -1572,10 +1572,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {646, 0, 0, 62, 0},  // RCL_MEMv_CL
   {646, 0, 0, 56, 0},  // RCL_MEMv_IMMb
   {646, 0, 0, 62, 0},  // RCL_MEMv_ONE
-  {647, 0, 0, 0, 0},  // RCPPS_XMMps_MEMps
-  {647, 0, 0, 0, 0},  // RCPPS_XMMps_XMMps
-  {648, 0, 0, 0, 0},  // RCPSS_XMMss_MEMss
-  {648, 0, 0, 0, 0},  // RCPSS_XMMss_XMMss
+  {647, 66, 41, 90, 0},  // RCPPS_XMMps_MEMps
+  {647, 66, 41, 90, 0},  // RCPPS_XMMps_XMMps
+  {648, 66, 41, 90, 0},  // RCPSS_XMMss_MEMss
+  {648, 66, 41, 90, 0},  // RCPSS_XMMss_XMMss
   {649, 0, 0, 62, 0},  // RCR_GPR8_CL
   {649, 0, 0, 56, 0},  // RCR_GPR8_IMMb
   {649, 0, 0, 62, 0},  // RCR_GPR8_ONE
@@ -1674,10 +1674,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {703, 0, 0, 0, 0},  // ROUNDSS_XMMd_MEMd_IMMb
   {703, 0, 0, 0, 0},  // ROUNDSS_XMMd_XMMd_IMMb
   {704, 0, 0, 60, 0},  // RSM
-  {705, 0, 0, 0, 0},  // RSQRTPS_XMMps_MEMps
-  {705, 0, 0, 0, 0},  // RSQRTPS_XMMps_XMMps
-  {706, 0, 0, 0, 0},  // RSQRTSS_XMMss_MEMss
-  {706, 0, 0, 0, 0},  // RSQRTSS_XMMss_XMMss
+  {705, 66, 41, 90, 0},  // RSQRTPS_XMMps_MEMps
+  {705, 66, 41, 90, 0},  // RSQRTPS_XMMps_XMMps
+  {706, 66, 41, 90, 0},  // RSQRTSS_XMMss_MEMss
+  {706, 66, 41, 90, 0},  // RSQRTSS_XMMss_XMMss
   {707, 0, 0, 0, 0},  // RSTORSSP_MEMu64
   {708, 0, 0, 64, 0},  // SAHF
   {709, 0, 0, 62, 0},  // SALC
@@ -1840,14 +1840,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {756, 0, 0, 0, 0},  // SLWPCB_GPRyy
   {757, 0, 0, 0, 0},  // SMSW_GPRv
   {757, 0, 0, 0, 0},  // SMSW_MEMw
-  {758, 0, 0, 0, 0},  // SQRTPD_XMMpd_MEMpd
-  {758, 0, 0, 0, 0},  // SQRTPD_XMMpd_XMMpd
-  {759, 0, 0, 0, 0},  // SQRTPS_XMMps_MEMps
-  {759, 0, 0, 0, 0},  // SQRTPS_XMMps_XMMps
-  {760, 0, 0, 0, 0},  // SQRTSD_XMMsd_MEMsd
-  {760, 0, 0, 0, 0},  // SQRTSD_XMMsd_XMMsd
-  {761, 0, 0, 0, 0},  // SQRTSS_XMMss_MEMss
-  {761, 0, 0, 0, 0},  // SQRTSS_XMMss_XMMss
+  {758, 66, 42, 91, 0},  // SQRTPD_XMMpd_MEMpd
+  {758, 66, 42, 91, 0},  // SQRTPD_XMMpd_XMMpd
+  {759, 66, 41, 90, 0},  // SQRTPS_XMMps_MEMps
+  {759, 66, 41, 90, 0},  // SQRTPS_XMMps_XMMps
+  {760, 66, 42, 91, 0},  // SQRTSD_XMMsd_MEMsd
+  {760, 66, 42, 91, 0},  // SQRTSD_XMMsd_XMMsd
+  {761, 66, 41, 90, 0},  // SQRTSS_XMMss_MEMss
+  {761, 66, 41, 90, 0},  // SQRTSS_XMMss_XMMss
   {762, 0, 0, 0, 0},  // STAC
   {763, 0, 0, 62, 0},  // STC
   {764, 0, 0, 62, 0},  // STD
@@ -1878,14 +1878,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {773, 11, 9, 62, 0},  // SUB_MEMv_IMMb
   {773, 11, 9, 62, 0},  // SUB_MEMv_IMMz
   {773, 11, 9, 62, 0},  // SUB_OrAX_IMMz
-  {774, 0, 0, 0, 0},  // SUBPD_XMMpd_MEMpd
-  {774, 0, 0, 0, 0},  // SUBPD_XMMpd_XMMpd
-  {775, 0, 0, 0, 0},  // SUBPS_XMMps_MEMps
-  {775, 0, 0, 0, 0},  // SUBPS_XMMps_XMMps
-  {776, 0, 0, 0, 0},  // SUBSD_XMMsd_MEMsd
-  {776, 0, 0, 0, 0},  // SUBSD_XMMsd_XMMsd
-  {777, 0, 0, 0, 0},  // SUBSS_XMMss_MEMss
-  {777, 0, 0, 0, 0},  // SUBSS_XMMss_XMMss
+  {774, 66, 42, 91, 0},  // SUBPD_XMMpd_MEMpd
+  {774, 66, 42, 91, 0},  // SUBPD_XMMpd_XMMpd
+  {775, 66, 41, 90, 0},  // SUBPS_XMMps_MEMps
+  {775, 66, 41, 90, 0},  // SUBPS_XMMps_XMMps
+  {776, 66, 42, 91, 0},  // SUBSD_XMMsd_MEMsd
+  {776, 66, 42, 91, 0},  // SUBSD_XMMsd_XMMsd
+  {777, 66, 41, 90, 0},  // SUBSS_XMMss_MEMss
+  {777, 66, 41, 90, 0},  // SUBSS_XMMss_XMMss
   {778, 11, 9, 62, 60},  // SUB_LOCK_MEMb_GPR8
   {778, 11, 9, 62, 60},  // SUB_LOCK_MEMb_IMMb_80r5
   {778, 11, 9, 62, 60},  // SUB_LOCK_MEMb_IMMb_82r5
@@ -1923,19 +1923,19 @@ const zan_iform_row zan_iform_rows[6050] = {
   {789, 0, 0, 0, 0},  // TZMSK_VGPR32d_MEMd
   {789, 0, 0, 0, 0},  // TZMSK_VGPRyy_GPRvy
   {789, 0, 0, 0, 0},  // TZMSK_VGPRyy_MEMy
-  {790, 0, 0, 0, 0},  // UCOMISD_XMMsd_MEMsd
-  {790, 0, 0, 0, 0},  // UCOMISD_XMMsd_XMMsd
-  {791, 0, 0, 0, 0},  // UCOMISS_XMMss_MEMss
-  {791, 0, 0, 0, 0},  // UCOMISS_XMMss_XMMss
+  {790, 66, 42, 91, 0},  // UCOMISD_XMMsd_MEMsd
+  {790, 66, 42, 91, 0},  // UCOMISD_XMMsd_XMMsd
+  {791, 66, 41, 90, 0},  // UCOMISS_XMMss_MEMss
+  {791, 66, 41, 90, 0},  // UCOMISS_XMMss_XMMss
   {792, 0, 0, 0, 0},  // UD2
-  {793, 0, 0, 0, 0},  // UNPCKHPD_XMMpd_MEMdq
-  {793, 0, 0, 0, 0},  // UNPCKHPD_XMMpd_XMMq
-  {794, 0, 0, 0, 0},  // UNPCKHPS_XMMps_MEMdq
-  {794, 0, 0, 0, 0},  // UNPCKHPS_XMMps_XMMdq
-  {795, 0, 0, 0, 0},  // UNPCKLPD_XMMpd_MEMdq
-  {795, 0, 0, 0, 0},  // UNPCKLPD_XMMpd_XMMq
-  {796, 0, 0, 0, 0},  // UNPCKLPS_XMMps_MEMdq
-  {796, 0, 0, 0, 0},  // UNPCKLPS_XMMps_XMMq
+  {793, 66, 42, 91, 0},  // UNPCKHPD_XMMpd_MEMdq
+  {793, 66, 42, 91, 0},  // UNPCKHPD_XMMpd_XMMq
+  {794, 66, 41, 90, 0},  // UNPCKHPS_XMMps_MEMdq
+  {794, 66, 41, 90, 0},  // UNPCKHPS_XMMps_XMMdq
+  {795, 66, 42, 91, 0},  // UNPCKLPD_XMMpd_MEMdq
+  {795, 66, 42, 91, 0},  // UNPCKLPD_XMMpd_XMMq
+  {796, 66, 41, 90, 0},  // UNPCKLPS_XMMps_MEMdq
+  {796, 66, 41, 90, 0},  // UNPCKLPS_XMMps_XMMq
   {797, 0, 0, 0, 0},  // V4FMADDPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
   {798, 0, 0, 0, 0},  // V4FMADDSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {799, 0, 0, 0, 0},  // V4FNMADDPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
@@ -6030,10 +6030,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1508, 39, 9, 62, 0},  // XOR_MEMv_IMMb
   {1508, 39, 9, 62, 0},  // XOR_MEMv_IMMz
   {1508, 39, 9, 62, 0},  // XOR_OrAX_IMMz
-  {1509, 0, 0, 0, 0},  // XORPD_XMMpd_MEMpd
-  {1509, 0, 0, 0, 0},  // XORPD_XMMpd_XMMpd
-  {1510, 0, 0, 0, 0},  // XORPS_XMMps_MEMps
-  {1510, 0, 0, 0, 0},  // XORPS_XMMps_XMMps
+  {1509, 40, 42, 91, 0},  // XORPD_XMMpd_MEMpd
+  {1509, 40, 42, 91, 0},  // XORPD_XMMpd_XMMpd
+  {1510, 40, 41, 90, 0},  // XORPS_XMMps_MEMps
+  {1510, 40, 41, 90, 0},  // XORPS_XMMps_XMMps
   {1511, 39, 9, 62, 64},  // XOR_LOCK_MEMb_GPR8
   {1511, 39, 9, 62, 64},  // XOR_LOCK_MEMb_IMMb_80r6
   {1511, 39, 9, 62, 64},  // XOR_LOCK_MEMb_IMMb_82r6
