@@ -420,3 +420,9 @@ movdqu -0x80(%esp), %xmm1                     # iform=MOVDQU_XMMdq_MEMdq
 movdqu 0x12345678(%ebp), %xmm0                # iform=MOVDQU_XMMdq_MEMdq
 movdqu %xmm2, %xmm3                           # iform=MOVDQU_XMMdq_XMMdq_0F6F
 movdqu %xmm2, %xmm1                           # iform=MOVDQU_XMMdq_XMMdq_0F6F
+# prefixes that do not select a form: address size, segments, REX and REX.W where W means nothing
+addr16 movups (%bx,%si), %xmm1                # iform=MOVUPS_XMMps_MEMps
+addr16 movd 0x10(%bp), %mm0                   # iform=MOVD_MMXq_MEMd
+movaps %es:(%eax), %xmm3                      # iform=MOVAPS_XMMps_MEMps
+movntpd %xmm1, %ss:(%ebp)                     # iform=MOVNTPD_MEMdq_XMMpd
+cvtsi2sd %fs:0x10, %xmm1                      # iform=CVTSI2SD_XMMsd_MEMd
