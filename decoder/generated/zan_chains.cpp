@@ -11,30 +11,30 @@ namespace {
 // template is the invalid one.
 uint32_t zan_chain_unused(zan_decoded_inst_s*) { return ZAN_ERROR_GENERAL_ERROR; }
 
-uint32_t zan_pattern_chain_0(zan_decoded_inst_s* d) {  // IGNORE66 MODRM
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ignore66(d);
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_modrm(d);
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_pattern_chain_1(zan_decoded_inst_s* d) {  // IGNORE66
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ignore66(d);
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_pattern_chain_2(zan_decoded_inst_s* d) {  // empty
+uint32_t zan_pattern_chain_0(zan_decoded_inst_s* d) {  // empty
   (void)d;
   return 0;
 }
 
-uint32_t zan_pattern_chain_3(zan_decoded_inst_s* d) {  // MODRM
+uint32_t zan_pattern_chain_1(zan_decoded_inst_s* d) {  // MODRM
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_2(zan_decoded_inst_s* d) {  // IGNORE66 MODRM
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ignore66(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_3(zan_decoded_inst_s* d) {  // IGNORE66
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ignore66(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
@@ -223,7 +223,16 @@ uint32_t zan_pattern_chain_25(zan_decoded_inst_s* d) {  // ONE
   return 0;
 }
 
-uint32_t zan_pattern_chain_26(zan_decoded_inst_s* d) {  // DF64 BRDISP8 IMMUNE66_LOOP64
+uint32_t zan_pattern_chain_26(zan_decoded_inst_s* d) {  // MODRM REFINING66
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_refining66(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_27(zan_decoded_inst_s* d) {  // DF64 BRDISP8 IMMUNE66_LOOP64
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_df64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -234,7 +243,7 @@ uint32_t zan_pattern_chain_26(zan_decoded_inst_s* d) {  // DF64 BRDISP8 IMMUNE66
   return 0;
 }
 
-uint32_t zan_pattern_chain_27(zan_decoded_inst_s* d) {  // REFINING66 UIMM8 UIMM8_1
+uint32_t zan_pattern_chain_28(zan_decoded_inst_s* d) {  // REFINING66 UIMM8 UIMM8_1
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_refining66(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -245,7 +254,7 @@ uint32_t zan_pattern_chain_27(zan_decoded_inst_s* d) {  // REFINING66 UIMM8 UIMM
   return 0;
 }
 
-uint32_t zan_pattern_chain_28(zan_decoded_inst_s* d) {  // REFINING66 OVERRIDE_SEG0
+uint32_t zan_pattern_chain_29(zan_decoded_inst_s* d) {  // REFINING66 OVERRIDE_SEG0
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_refining66(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -254,7 +263,7 @@ uint32_t zan_pattern_chain_28(zan_decoded_inst_s* d) {  // REFINING66 OVERRIDE_S
   return 0;
 }
 
-uint32_t zan_pattern_chain_29(zan_decoded_inst_s* d) {  // UIMM8 UIMM8_1
+uint32_t zan_pattern_chain_30(zan_decoded_inst_s* d) {  // UIMM8 UIMM8_1
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_uimm8(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -263,7 +272,7 @@ uint32_t zan_pattern_chain_29(zan_decoded_inst_s* d) {  // UIMM8 UIMM8_1
   return 0;
 }
 
-uint32_t zan_pattern_chain_30(zan_decoded_inst_s* d) {  // BRDISP32 DF64 FORCE64
+uint32_t zan_pattern_chain_31(zan_decoded_inst_s* d) {  // BRDISP32 DF64 FORCE64
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_brdisp32(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -274,7 +283,7 @@ uint32_t zan_pattern_chain_30(zan_decoded_inst_s* d) {  // BRDISP32 DF64 FORCE64
   return 0;
 }
 
-uint32_t zan_pattern_chain_31(zan_decoded_inst_s* d) {  // DF64 IMMUNE66_LOOP64 MODRM
+uint32_t zan_pattern_chain_32(zan_decoded_inst_s* d) {  // DF64 IMMUNE66_LOOP64 MODRM
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_df64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -285,7 +294,7 @@ uint32_t zan_pattern_chain_31(zan_decoded_inst_s* d) {  // DF64 IMMUNE66_LOOP64 
   return 0;
 }
 
-uint32_t zan_pattern_chain_32(zan_decoded_inst_s* d) {  // DF64 IMMUNE66_LOOP64
+uint32_t zan_pattern_chain_33(zan_decoded_inst_s* d) {  // DF64 IMMUNE66_LOOP64
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_df64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -294,7 +303,7 @@ uint32_t zan_pattern_chain_32(zan_decoded_inst_s* d) {  // DF64 IMMUNE66_LOOP64
   return 0;
 }
 
-uint32_t zan_pattern_chain_33(zan_decoded_inst_s* d) {  // IGNORE66 MODRM UIMM8
+uint32_t zan_pattern_chain_34(zan_decoded_inst_s* d) {  // IGNORE66 MODRM UIMM8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ignore66(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -305,7 +314,7 @@ uint32_t zan_pattern_chain_33(zan_decoded_inst_s* d) {  // IGNORE66 MODRM UIMM8
   return 0;
 }
 
-uint32_t zan_pattern_chain_34(zan_decoded_inst_s* d) {  // IGNORE66 UIMM8
+uint32_t zan_pattern_chain_35(zan_decoded_inst_s* d) {  // IGNORE66 UIMM8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ignore66(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -314,7 +323,7 @@ uint32_t zan_pattern_chain_34(zan_decoded_inst_s* d) {  // IGNORE66 UIMM8
   return 0;
 }
 
-uint32_t zan_pattern_chain_35(zan_decoded_inst_s* d) {  // MODRM CR_WIDTH
+uint32_t zan_pattern_chain_36(zan_decoded_inst_s* d) {  // MODRM CR_WIDTH
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -323,21 +332,21 @@ uint32_t zan_pattern_chain_35(zan_decoded_inst_s* d) {  // MODRM CR_WIDTH
   return 0;
 }
 
-uint32_t zan_pattern_chain_36(zan_decoded_inst_s* d) {  // CR_WIDTH
+uint32_t zan_pattern_chain_37(zan_decoded_inst_s* d) {  // CR_WIDTH
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_cr_width(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_37(zan_decoded_inst_s* d) {  // UIMM16
+uint32_t zan_pattern_chain_38(zan_decoded_inst_s* d) {  // UIMM16
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_uimm16(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_38(zan_decoded_inst_s* d) {  // DF64 UIMM16 UIMM8_1
+uint32_t zan_pattern_chain_39(zan_decoded_inst_s* d) {  // DF64 UIMM16 UIMM8_1
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_df64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -348,7 +357,7 @@ uint32_t zan_pattern_chain_38(zan_decoded_inst_s* d) {  // DF64 UIMM16 UIMM8_1
   return 0;
 }
 
-uint32_t zan_pattern_chain_39(zan_decoded_inst_s* d) {  // UIMM8 IMMUNE_REXW
+uint32_t zan_pattern_chain_40(zan_decoded_inst_s* d) {  // UIMM8 IMMUNE_REXW
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_uimm8(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -357,14 +366,14 @@ uint32_t zan_pattern_chain_39(zan_decoded_inst_s* d) {  // UIMM8 IMMUNE_REXW
   return 0;
 }
 
-uint32_t zan_pattern_chain_40(zan_decoded_inst_s* d) {  // IMMUNE_REXW
+uint32_t zan_pattern_chain_41(zan_decoded_inst_s* d) {  // IMMUNE_REXW
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_immune_rexw(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_41(zan_decoded_inst_s* d) {  // DF64 UIMM16 IMMUNE66_LOOP64
+uint32_t zan_pattern_chain_42(zan_decoded_inst_s* d) {  // DF64 UIMM16 IMMUNE66_LOOP64
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_df64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -375,7 +384,7 @@ uint32_t zan_pattern_chain_41(zan_decoded_inst_s* d) {  // DF64 UIMM16 IMMUNE66_
   return 0;
 }
 
-uint32_t zan_pattern_chain_42(zan_decoded_inst_s* d) {  // BRDISP8 FORCE64
+uint32_t zan_pattern_chain_43(zan_decoded_inst_s* d) {  // BRDISP8 FORCE64
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_brdisp8(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -384,7 +393,7 @@ uint32_t zan_pattern_chain_42(zan_decoded_inst_s* d) {  // BRDISP8 FORCE64
   return 0;
 }
 
-uint32_t zan_pattern_chain_43(zan_decoded_inst_s* d) {  // BRDISPZ UIMM16
+uint32_t zan_pattern_chain_44(zan_decoded_inst_s* d) {  // BRDISPZ UIMM16
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_brdispz(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -393,7 +402,7 @@ uint32_t zan_pattern_chain_43(zan_decoded_inst_s* d) {  // BRDISPZ UIMM16
   return 0;
 }
 
-uint32_t zan_pattern_chain_44(zan_decoded_inst_s* d) {  // DF64 SIMMZ
+uint32_t zan_pattern_chain_45(zan_decoded_inst_s* d) {  // DF64 SIMMZ
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_df64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -402,7 +411,7 @@ uint32_t zan_pattern_chain_44(zan_decoded_inst_s* d) {  // DF64 SIMMZ
   return 0;
 }
 
-uint32_t zan_pattern_chain_45(zan_decoded_inst_s* d) {  // DF64 SIMM8
+uint32_t zan_pattern_chain_46(zan_decoded_inst_s* d) {  // DF64 SIMM8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_df64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -411,7 +420,7 @@ uint32_t zan_pattern_chain_45(zan_decoded_inst_s* d) {  // DF64 SIMM8
   return 0;
 }
 
-uint32_t zan_pattern_chain_46(zan_decoded_inst_s* d) {  // FORCE64 BRDISP32
+uint32_t zan_pattern_chain_47(zan_decoded_inst_s* d) {  // FORCE64 BRDISP32
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_force64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -420,7 +429,7 @@ uint32_t zan_pattern_chain_46(zan_decoded_inst_s* d) {  // FORCE64 BRDISP32
   return 0;
 }
 
-uint32_t zan_pattern_chain_47(zan_decoded_inst_s* d) {  // DF64 BRDISP8
+uint32_t zan_pattern_chain_48(zan_decoded_inst_s* d) {  // DF64 BRDISP8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_df64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -429,7 +438,7 @@ uint32_t zan_pattern_chain_47(zan_decoded_inst_s* d) {  // DF64 BRDISP8
   return 0;
 }
 
-uint32_t zan_pattern_chain_48(zan_decoded_inst_s* d) {  // MODRM REMOVE_SEGMENT
+uint32_t zan_pattern_chain_49(zan_decoded_inst_s* d) {  // MODRM REMOVE_SEGMENT
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -438,7 +447,7 @@ uint32_t zan_pattern_chain_48(zan_decoded_inst_s* d) {  // MODRM REMOVE_SEGMENT
   return 0;
 }
 
-uint32_t zan_pattern_chain_49(zan_decoded_inst_s* d) {  // MEMDISPV OVERRIDE_SEG0
+uint32_t zan_pattern_chain_50(zan_decoded_inst_s* d) {  // MEMDISPV OVERRIDE_SEG0
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_memdispv(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -447,28 +456,28 @@ uint32_t zan_pattern_chain_49(zan_decoded_inst_s* d) {  // MEMDISPV OVERRIDE_SEG
   return 0;
 }
 
-uint32_t zan_pattern_chain_50(zan_decoded_inst_s* d) {  // UIMMV
+uint32_t zan_pattern_chain_51(zan_decoded_inst_s* d) {  // UIMMV
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_uimmv(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_51(zan_decoded_inst_s* d) {  // VMODRM_YMM
+uint32_t zan_pattern_chain_52(zan_decoded_inst_s* d) {  // VMODRM_YMM
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vmodrm_ymm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_52(zan_decoded_inst_s* d) {  // VMODRM_XMM
+uint32_t zan_pattern_chain_53(zan_decoded_inst_s* d) {  // VMODRM_XMM
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vmodrm_xmm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_53(zan_decoded_inst_s* d) {  // MODRM SE_IMM8
+uint32_t zan_pattern_chain_54(zan_decoded_inst_s* d) {  // MODRM SE_IMM8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -477,14 +486,14 @@ uint32_t zan_pattern_chain_53(zan_decoded_inst_s* d) {  // MODRM SE_IMM8
   return 0;
 }
 
-uint32_t zan_pattern_chain_54(zan_decoded_inst_s* d) {  // SE_IMM8
+uint32_t zan_pattern_chain_55(zan_decoded_inst_s* d) {  // SE_IMM8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_se_imm8(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_55(zan_decoded_inst_s* d) {  // MODRM ESIZE_8_BITS NELEM_FULLMEM
+uint32_t zan_pattern_chain_56(zan_decoded_inst_s* d) {  // MODRM ESIZE_8_BITS NELEM_FULLMEM
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -495,7 +504,7 @@ uint32_t zan_pattern_chain_55(zan_decoded_inst_s* d) {  // MODRM ESIZE_8_BITS NE
   return 0;
 }
 
-uint32_t zan_pattern_chain_56(zan_decoded_inst_s* d) {  // FIX_ROUND_LEN128 SAE
+uint32_t zan_pattern_chain_57(zan_decoded_inst_s* d) {  // FIX_ROUND_LEN128 SAE
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_fix_round_len128(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -504,7 +513,7 @@ uint32_t zan_pattern_chain_56(zan_decoded_inst_s* d) {  // FIX_ROUND_LEN128 SAE
   return 0;
 }
 
-uint32_t zan_pattern_chain_57(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS NELEM_GPR_WRITER_LDOP_D
+uint32_t zan_pattern_chain_58(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS NELEM_GPR_WRITER_LDOP_D
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -515,7 +524,7 @@ uint32_t zan_pattern_chain_57(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS N
   return 0;
 }
 
-uint32_t zan_pattern_chain_58(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS NELEM_FULL
+uint32_t zan_pattern_chain_59(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS NELEM_FULL
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -526,7 +535,7 @@ uint32_t zan_pattern_chain_58(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS N
   return 0;
 }
 
-uint32_t zan_pattern_chain_59(zan_decoded_inst_s* d) {  // FIX_ROUND_LEN128 AVX512_ROUND
+uint32_t zan_pattern_chain_60(zan_decoded_inst_s* d) {  // FIX_ROUND_LEN128 AVX512_ROUND
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_fix_round_len128(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -535,7 +544,7 @@ uint32_t zan_pattern_chain_59(zan_decoded_inst_s* d) {  // FIX_ROUND_LEN128 AVX5
   return 0;
 }
 
-uint32_t zan_pattern_chain_60(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS NELEM_SCALAR
+uint32_t zan_pattern_chain_61(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS NELEM_SCALAR
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -546,7 +555,7 @@ uint32_t zan_pattern_chain_60(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS N
   return 0;
 }
 
-uint32_t zan_pattern_chain_61(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS NELEM_FULL
+uint32_t zan_pattern_chain_62(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS NELEM_FULL
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -557,7 +566,7 @@ uint32_t zan_pattern_chain_61(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS N
   return 0;
 }
 
-uint32_t zan_pattern_chain_62(zan_decoded_inst_s* d) {  // MODRM ESIZE_16_BITS NELEM_MEM128
+uint32_t zan_pattern_chain_63(zan_decoded_inst_s* d) {  // MODRM ESIZE_16_BITS NELEM_MEM128
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -568,7 +577,7 @@ uint32_t zan_pattern_chain_62(zan_decoded_inst_s* d) {  // MODRM ESIZE_16_BITS N
   return 0;
 }
 
-uint32_t zan_pattern_chain_63(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_16_BITS NELEM_FULLMEM
+uint32_t zan_pattern_chain_64(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_16_BITS NELEM_FULLMEM
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -581,7 +590,7 @@ uint32_t zan_pattern_chain_63(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_16_
   return 0;
 }
 
-uint32_t zan_pattern_chain_64(zan_decoded_inst_s* d) {  // MODRM ESIZE_16_BITS NELEM_FULLMEM
+uint32_t zan_pattern_chain_65(zan_decoded_inst_s* d) {  // MODRM ESIZE_16_BITS NELEM_FULLMEM
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -592,7 +601,7 @@ uint32_t zan_pattern_chain_64(zan_decoded_inst_s* d) {  // MODRM ESIZE_16_BITS N
   return 0;
 }
 
-uint32_t zan_pattern_chain_65(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS NELEM_MEM128
+uint32_t zan_pattern_chain_66(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS NELEM_MEM128
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -603,7 +612,7 @@ uint32_t zan_pattern_chain_65(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS N
   return 0;
 }
 
-uint32_t zan_pattern_chain_66(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_32_BITS NELEM_FULL
+uint32_t zan_pattern_chain_67(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_32_BITS NELEM_FULL
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -616,7 +625,7 @@ uint32_t zan_pattern_chain_66(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_32_
   return 0;
 }
 
-uint32_t zan_pattern_chain_67(zan_decoded_inst_s* d) {  // FIX_ROUND_LEN512 AVX512_ROUND
+uint32_t zan_pattern_chain_68(zan_decoded_inst_s* d) {  // FIX_ROUND_LEN512 AVX512_ROUND
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_fix_round_len512(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -625,7 +634,7 @@ uint32_t zan_pattern_chain_67(zan_decoded_inst_s* d) {  // FIX_ROUND_LEN512 AVX5
   return 0;
 }
 
-uint32_t zan_pattern_chain_68(zan_decoded_inst_s* d) {  // FIX_ROUND_LEN512 SAE UIMM8
+uint32_t zan_pattern_chain_69(zan_decoded_inst_s* d) {  // FIX_ROUND_LEN512 SAE UIMM8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_fix_round_len512(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -636,7 +645,7 @@ uint32_t zan_pattern_chain_68(zan_decoded_inst_s* d) {  // FIX_ROUND_LEN512 SAE 
   return 0;
 }
 
-uint32_t zan_pattern_chain_69(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS NELEM_GPR_READER
+uint32_t zan_pattern_chain_70(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS NELEM_GPR_READER
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -647,7 +656,7 @@ uint32_t zan_pattern_chain_69(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS N
   return 0;
 }
 
-uint32_t zan_pattern_chain_70(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS NELEM_GPR_READER
+uint32_t zan_pattern_chain_71(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS NELEM_GPR_READER
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -658,7 +667,7 @@ uint32_t zan_pattern_chain_70(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS N
   return 0;
 }
 
-uint32_t zan_pattern_chain_71(zan_decoded_inst_s* d) {  // FIX_ROUND_LEN512 SAE
+uint32_t zan_pattern_chain_72(zan_decoded_inst_s* d) {  // FIX_ROUND_LEN512 SAE
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_fix_round_len512(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -667,7 +676,7 @@ uint32_t zan_pattern_chain_71(zan_decoded_inst_s* d) {  // FIX_ROUND_LEN512 SAE
   return 0;
 }
 
-uint32_t zan_pattern_chain_72(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS NELEM_SCALAR
+uint32_t zan_pattern_chain_73(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS NELEM_SCALAR
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -678,7 +687,7 @@ uint32_t zan_pattern_chain_72(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS N
   return 0;
 }
 
-uint32_t zan_pattern_chain_73(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_64_BITS NELEM_FULL
+uint32_t zan_pattern_chain_74(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_64_BITS NELEM_FULL
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -691,7 +700,7 @@ uint32_t zan_pattern_chain_73(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_64_
   return 0;
 }
 
-uint32_t zan_pattern_chain_74(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS NELEM_GPR_WRITER_LDOP_Q
+uint32_t zan_pattern_chain_75(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS NELEM_GPR_WRITER_LDOP_Q
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -702,7 +711,7 @@ uint32_t zan_pattern_chain_74(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS N
   return 0;
 }
 
-uint32_t zan_pattern_chain_75(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS NELEM_FULLMEM
+uint32_t zan_pattern_chain_76(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS NELEM_FULLMEM
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -713,7 +722,7 @@ uint32_t zan_pattern_chain_75(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS N
   return 0;
 }
 
-uint32_t zan_pattern_chain_76(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS NELEM_GPR_WRITER_STORE
+uint32_t zan_pattern_chain_77(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS NELEM_GPR_WRITER_STORE
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -724,7 +733,7 @@ uint32_t zan_pattern_chain_76(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS N
   return 0;
 }
 
-uint32_t zan_pattern_chain_77(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_8_BITS NELEM_FULLMEM
+uint32_t zan_pattern_chain_78(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_8_BITS NELEM_FULLMEM
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -737,7 +746,7 @@ uint32_t zan_pattern_chain_77(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_8_B
   return 0;
 }
 
-uint32_t zan_pattern_chain_78(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS NELEM_HALF
+uint32_t zan_pattern_chain_79(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS NELEM_HALF
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -748,7 +757,7 @@ uint32_t zan_pattern_chain_78(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS N
   return 0;
 }
 
-uint32_t zan_pattern_chain_79(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS NELEM_FULLMEM
+uint32_t zan_pattern_chain_80(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS NELEM_FULLMEM
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -759,7 +768,7 @@ uint32_t zan_pattern_chain_79(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS N
   return 0;
 }
 
-uint32_t zan_pattern_chain_80(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS NELEM_GPR_WRITER_STORE
+uint32_t zan_pattern_chain_81(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS NELEM_GPR_WRITER_STORE
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -770,7 +779,7 @@ uint32_t zan_pattern_chain_80(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS N
   return 0;
 }
 
-uint32_t zan_pattern_chain_81(zan_decoded_inst_s* d) {  // FIX_ROUND_LEN128 SAE UIMM8
+uint32_t zan_pattern_chain_82(zan_decoded_inst_s* d) {  // FIX_ROUND_LEN128 SAE UIMM8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_fix_round_len128(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -781,7 +790,7 @@ uint32_t zan_pattern_chain_81(zan_decoded_inst_s* d) {  // FIX_ROUND_LEN128 SAE 
   return 0;
 }
 
-uint32_t zan_pattern_chain_82(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_64_BITS NELEM_SCALAR
+uint32_t zan_pattern_chain_83(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_64_BITS NELEM_SCALAR
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -794,7 +803,7 @@ uint32_t zan_pattern_chain_82(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_64_
   return 0;
 }
 
-uint32_t zan_pattern_chain_83(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS NELEM_MOVDDUP
+uint32_t zan_pattern_chain_84(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS NELEM_MOVDDUP
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -805,7 +814,7 @@ uint32_t zan_pattern_chain_83(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS N
   return 0;
 }
 
-uint32_t zan_pattern_chain_84(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS NELEM_MEM128
+uint32_t zan_pattern_chain_85(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS NELEM_MEM128
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -816,7 +825,7 @@ uint32_t zan_pattern_chain_84(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS N
   return 0;
 }
 
-uint32_t zan_pattern_chain_85(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS NELEM_TUPLE2
+uint32_t zan_pattern_chain_86(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS NELEM_TUPLE2
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -827,7 +836,7 @@ uint32_t zan_pattern_chain_85(zan_decoded_inst_s* d) {  // MODRM ESIZE_32_BITS N
   return 0;
 }
 
-uint32_t zan_pattern_chain_86(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_16_BITS NELEM_GPR_READER_WORD
+uint32_t zan_pattern_chain_87(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_16_BITS NELEM_GPR_READER_WORD
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -840,7 +849,7 @@ uint32_t zan_pattern_chain_86(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_16_
   return 0;
 }
 
-uint32_t zan_pattern_chain_87(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_32_BITS NELEM_SCALAR
+uint32_t zan_pattern_chain_88(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_32_BITS NELEM_SCALAR
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -855,45 +864,61 @@ uint32_t zan_pattern_chain_87(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_32_
 
 uint32_t zan_operand_chain_0(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
+  zan_nt_gpr32_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
+  zan_storage_set_reg1(o, 130);  // SSP
   return 0;
 }
 
 uint32_t zan_operand_chain_1(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_reg0(o, 132);  // MXCSR
   return 0;
 }
 
 uint32_t zan_operand_chain_2(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_3(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_b(d);
+  zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r(d);
+  zan_nt_xmm_b(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_4(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_5(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_6(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_nt_x87(d);
@@ -906,7 +931,7 @@ uint32_t zan_operand_chain_4(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_5(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_7(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -918,7 +943,7 @@ uint32_t zan_operand_chain_5(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_6(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_8(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -932,7 +957,7 @@ uint32_t zan_operand_chain_6(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_7(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_9(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -951,7 +976,7 @@ uint32_t zan_operand_chain_7(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_8(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_10(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mmx_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -960,7 +985,7 @@ uint32_t zan_operand_chain_8(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_9(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_11(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mmx_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -971,7 +996,7 @@ uint32_t zan_operand_chain_9(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_10(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_12(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_imm0(o, 1);
@@ -981,7 +1006,7 @@ uint32_t zan_operand_chain_10(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_11(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_13(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -993,7 +1018,7 @@ uint32_t zan_operand_chain_11(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_12(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_14(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1005,36 +1030,10 @@ uint32_t zan_operand_chain_12(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_13(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_gpr8_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_rflags(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_14(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr8_b(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr8_r(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_rflags(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
 uint32_t zan_operand_chain_15(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
-  zan_nt_gprv_r(d);
+  zan_nt_gpr8_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_rflags(d);
@@ -1045,6 +1044,32 @@ uint32_t zan_operand_chain_15(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_16(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr8_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr8_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_17(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_gprv_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_18(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -1057,7 +1082,7 @@ uint32_t zan_operand_chain_16(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_17(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_19(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1071,7 +1096,7 @@ uint32_t zan_operand_chain_17(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_18(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_20(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1083,7 +1108,7 @@ uint32_t zan_operand_chain_18(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_19(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_21(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_imm0(o, 1);
@@ -1093,7 +1118,7 @@ uint32_t zan_operand_chain_19(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_20(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_22(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_orax(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1105,7 +1130,15 @@ uint32_t zan_operand_chain_20(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_21(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_23(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_reg0(o, 59);  // ECX
+  zan_storage_set_reg1(o, 60);  // EDX
+  zan_storage_set_reg2(o, 58);  // EAX
+  return 0;
+}
+
+uint32_t zan_operand_chain_24(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_reg1(o, 147);  // X87PUSH
@@ -1113,7 +1146,7 @@ uint32_t zan_operand_chain_21(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_22(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_25(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_nt_rip(d);
@@ -1125,7 +1158,7 @@ uint32_t zan_operand_chain_22(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_23(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_26(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_mem0(o, 1);
@@ -1134,7 +1167,7 @@ uint32_t zan_operand_chain_23(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_24(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_27(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_nt_x87(d);
@@ -1145,7 +1178,7 @@ uint32_t zan_operand_chain_24(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_25(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_28(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 44);  // DX
   zan_storage_set_mem0(o, 1);
@@ -1164,7 +1197,7 @@ uint32_t zan_operand_chain_25(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_26(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_29(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1172,7 +1205,7 @@ uint32_t zan_operand_chain_26(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_27(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_30(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_storage_set_reg1(o, 42);  // AX
@@ -1192,7 +1225,7 @@ uint32_t zan_operand_chain_27(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_28(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_31(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1202,7 +1235,7 @@ uint32_t zan_operand_chain_28(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_29(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_32(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1214,7 +1247,16 @@ uint32_t zan_operand_chain_29(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_30(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_33(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpry_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_reg1(o, 142);  // FSBASE
+  return 0;
+}
+
+uint32_t zan_operand_chain_34(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_x87(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1225,7 +1267,7 @@ uint32_t zan_operand_chain_30(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_31(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_35(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mmx_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1234,7 +1276,7 @@ uint32_t zan_operand_chain_31(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_32(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_36(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1243,7 +1285,7 @@ uint32_t zan_operand_chain_32(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_33(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_37(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_rflags(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1251,7 +1293,7 @@ uint32_t zan_operand_chain_33(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_34(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_38(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 134);  // STACKPOP
@@ -1265,7 +1307,7 @@ uint32_t zan_operand_chain_34(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_35(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_39(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1281,7 +1323,7 @@ uint32_t zan_operand_chain_35(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_36(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_40(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 157);  // ES
   zan_storage_set_reg1(o, 134);  // STACKPOP
@@ -1295,7 +1337,7 @@ uint32_t zan_operand_chain_36(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_37(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_41(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 158);  // SS
   zan_storage_set_reg1(o, 134);  // STACKPOP
@@ -1309,7 +1351,7 @@ uint32_t zan_operand_chain_37(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_38(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_42(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 156);  // DS
   zan_storage_set_reg1(o, 134);  // STACKPOP
@@ -1323,7 +1365,7 @@ uint32_t zan_operand_chain_38(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_39(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_43(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1339,7 +1381,7 @@ uint32_t zan_operand_chain_39(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_40(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_44(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 159);  // FS
   zan_storage_set_reg1(o, 134);  // STACKPOP
@@ -1353,7 +1395,7 @@ uint32_t zan_operand_chain_40(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_41(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_45(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 160);  // GS
   zan_storage_set_reg1(o, 134);  // STACKPOP
@@ -1367,7 +1409,7 @@ uint32_t zan_operand_chain_41(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_42(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_46(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mmx_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1385,7 +1427,16 @@ uint32_t zan_operand_chain_42(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_43(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_47(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_reg0(o, 60);  // EDX
+  zan_storage_set_reg1(o, 58);  // EAX
+  zan_storage_set_reg2(o, 185);  // XCR0
+  return 0;
+}
+
+uint32_t zan_operand_chain_48(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1410,7 +1461,7 @@ uint32_t zan_operand_chain_43(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_44(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_49(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_rflags(d);
@@ -1419,7 +1470,38 @@ uint32_t zan_operand_chain_44(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_45(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_50(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_bnd_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_agen(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_51(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_bnd_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_52(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_bnd_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_53(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 133);  // STACKPUSH
   zan_storage_set_mem0(o, 1);
@@ -1433,7 +1515,16 @@ uint32_t zan_operand_chain_45(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_46(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_54(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_reg0(o, 59);  // ECX
+  zan_storage_set_reg1(o, 60);  // EDX
+  zan_storage_set_reg2(o, 58);  // EAX
+  zan_storage_set_reg3(o, 141);  // MSRS
+  return 0;
+}
+
+uint32_t zan_operand_chain_55(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_rip(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1444,21 +1535,32 @@ uint32_t zan_operand_chain_46(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_47(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_56(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_reg1(o, 145);  // X87STATUS
   return 0;
 }
 
-uint32_t zan_operand_chain_48(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_57(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr16_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_58(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 60);  // EDX
   zan_storage_set_reg1(o, 58);  // EAX
   return 0;
 }
 
-uint32_t zan_operand_chain_49(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_59(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_reg1(o, 178);  // st(1)
@@ -1467,12 +1569,12 @@ uint32_t zan_operand_chain_49(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_50(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_60(zan_decoded_inst_s* d) {
   (void)d;
   return 0;
 }
 
-uint32_t zan_operand_chain_51(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_61(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_storage_set_reg1(o, 58);  // EAX
@@ -1492,7 +1594,7 @@ uint32_t zan_operand_chain_51(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_52(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_62(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_arsi(d);
@@ -1514,7 +1616,7 @@ uint32_t zan_operand_chain_52(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_53(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_63(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 133);  // STACKPUSH
   zan_storage_set_mem0(o, 1);
@@ -1528,7 +1630,7 @@ uint32_t zan_operand_chain_53(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_54(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_64(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_mem0(o, 1);
@@ -1536,7 +1638,7 @@ uint32_t zan_operand_chain_54(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_55(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_65(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_nt_x87(d);
@@ -1546,7 +1648,7 @@ uint32_t zan_operand_chain_55(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_56(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_66(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_x87(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1556,7 +1658,7 @@ uint32_t zan_operand_chain_56(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_57(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_67(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_storage_set_reg0(o, 43);  // CX
@@ -1566,7 +1668,7 @@ uint32_t zan_operand_chain_57(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_58(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_68(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 144);  // X87CONTROL
@@ -1575,7 +1677,7 @@ uint32_t zan_operand_chain_58(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_59(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_69(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1586,7 +1688,13 @@ uint32_t zan_operand_chain_59(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_60(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_70(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_71(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mmx_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1597,7 +1705,7 @@ uint32_t zan_operand_chain_60(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_61(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_72(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 133);  // STACKPUSH
   zan_storage_set_reg1(o, 58);  // EAX
@@ -1618,13 +1726,13 @@ uint32_t zan_operand_chain_61(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_62(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_73(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 145);  // X87STATUS
   return 0;
 }
 
-uint32_t zan_operand_chain_63(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_74(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_mem0(o, 1);
@@ -1640,7 +1748,7 @@ uint32_t zan_operand_chain_63(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_64(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_75(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1649,7 +1757,7 @@ uint32_t zan_operand_chain_64(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_65(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_76(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1660,7 +1768,7 @@ uint32_t zan_operand_chain_65(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_66(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_77(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1670,7 +1778,7 @@ uint32_t zan_operand_chain_66(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_67(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_78(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1682,7 +1790,14 @@ uint32_t zan_operand_chain_67(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_68(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_79(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_reg0(o, 130);  // SSP
+  return 0;
+}
+
+uint32_t zan_operand_chain_80(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1698,7 +1813,7 @@ uint32_t zan_operand_chain_68(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_69(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_81(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_nt_rip(d);
@@ -1708,7 +1823,17 @@ uint32_t zan_operand_chain_69(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_70(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_82(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_reg0(o, 112);  // EIP
+  zan_storage_set_reg1(o, 59);  // ECX
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_83(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_mem0(o, 1);
@@ -1717,7 +1842,7 @@ uint32_t zan_operand_chain_70(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_71(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_84(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_arsi(d);
@@ -1742,7 +1867,7 @@ uint32_t zan_operand_chain_71(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_72(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_85(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gpr32_r(d);
@@ -1751,7 +1876,7 @@ uint32_t zan_operand_chain_72(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_73(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_86(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gpr64_r(d);
@@ -1760,7 +1885,7 @@ uint32_t zan_operand_chain_73(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_74(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_87(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1771,7 +1896,7 @@ uint32_t zan_operand_chain_74(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_75(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_88(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gpr8_r(d);
@@ -1780,7 +1905,7 @@ uint32_t zan_operand_chain_75(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_76(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_89(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1791,7 +1916,7 @@ uint32_t zan_operand_chain_76(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_77(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_90(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gprv_r(d);
@@ -1800,7 +1925,7 @@ uint32_t zan_operand_chain_77(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_78(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_91(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1811,7 +1936,7 @@ uint32_t zan_operand_chain_78(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_79(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_92(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1822,7 +1947,7 @@ uint32_t zan_operand_chain_79(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_80(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_93(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1841,7 +1966,7 @@ uint32_t zan_operand_chain_80(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_81(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_94(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_nt_x87(d);
@@ -1855,7 +1980,7 @@ uint32_t zan_operand_chain_81(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_82(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_95(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_nt_rip(d);
@@ -1872,7 +1997,23 @@ uint32_t zan_operand_chain_82(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_83(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_96(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_reg0(o, 138);  // TR
+  return 0;
+}
+
+uint32_t zan_operand_chain_97(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr16_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_reg1(o, 138);  // TR
+  return 0;
+}
+
+uint32_t zan_operand_chain_98(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 177);  // st(0)
@@ -1880,7 +2021,7 @@ uint32_t zan_operand_chain_83(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_84(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_99(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_reg1(o, 178);  // st(1)
@@ -1888,7 +2029,7 @@ uint32_t zan_operand_chain_84(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_85(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_100(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_mem0(o, 1);
@@ -1907,7 +2048,7 @@ uint32_t zan_operand_chain_85(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_86(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_101(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1926,7 +2067,20 @@ uint32_t zan_operand_chain_86(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_87(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_102(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_reg0(o, 76);  // RDX
+  zan_storage_set_reg1(o, 74);  // RAX
+  zan_storage_set_reg2(o, 75);  // RCX
+  zan_storage_set_reg3(o, 77);  // RBX
+  zan_nt_rflags(d);
+  zan_storage_set_reg4(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_103(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_mem0(o, 1);
@@ -1945,7 +2099,7 @@ uint32_t zan_operand_chain_87(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_88(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_104(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1956,7 +2110,7 @@ uint32_t zan_operand_chain_88(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_89(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_105(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1967,7 +2121,7 @@ uint32_t zan_operand_chain_89(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_90(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_106(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1978,7 +2132,7 @@ uint32_t zan_operand_chain_90(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_91(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_107(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1989,7 +2143,7 @@ uint32_t zan_operand_chain_91(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_92(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_108(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mmx_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2000,7 +2154,7 @@ uint32_t zan_operand_chain_92(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_93(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_109(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_mmx_r(d);
@@ -2009,7 +2163,7 @@ uint32_t zan_operand_chain_93(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_94(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_110(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2020,7 +2174,7 @@ uint32_t zan_operand_chain_94(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_95(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_111(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mmx_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2031,7 +2185,7 @@ uint32_t zan_operand_chain_95(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_96(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_112(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_mem0(o, 1);
@@ -2047,7 +2201,7 @@ uint32_t zan_operand_chain_96(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_97(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_113(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 106);  // AH
   zan_nt_rflags(d);
@@ -2056,7 +2210,7 @@ uint32_t zan_operand_chain_97(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_98(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_114(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2068,7 +2222,7 @@ uint32_t zan_operand_chain_98(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_99(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_115(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2082,7 +2236,14 @@ uint32_t zan_operand_chain_99(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_100(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_116(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_reg0(o, 58);  // EAX
+  zan_storage_set_reg1(o, 61);  // EBX
+  return 0;
+}
+
+uint32_t zan_operand_chain_117(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_mem0(o, 1);
@@ -2101,7 +2262,21 @@ uint32_t zan_operand_chain_100(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_101(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_118(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gprv_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gprz_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_119(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 91);  // CL
@@ -2111,7 +2286,7 @@ uint32_t zan_operand_chain_101(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_102(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_120(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2123,7 +2298,7 @@ uint32_t zan_operand_chain_102(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_103(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_121(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2135,7 +2310,7 @@ uint32_t zan_operand_chain_103(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_104(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_122(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_mem0(o, 1);
@@ -2154,7 +2329,25 @@ uint32_t zan_operand_chain_104(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_105(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_123(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_reg1(o, 130);  // SSP
+  return 0;
+}
+
+uint32_t zan_operand_chain_124(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpry_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_reg1(o, 143);  // GSBASE
+  return 0;
+}
+
+uint32_t zan_operand_chain_125(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_mem0(o, 1);
@@ -2173,7 +2366,7 @@ uint32_t zan_operand_chain_105(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_106(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_126(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprz_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2183,7 +2376,15 @@ uint32_t zan_operand_chain_106(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_107(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_127(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_reg0(o, 58);  // EAX
+  zan_storage_set_reg1(o, 60);  // EDX
+  zan_storage_set_reg2(o, 139);  // TSC
+  return 0;
+}
+
+uint32_t zan_operand_chain_128(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -2205,7 +2406,7 @@ uint32_t zan_operand_chain_107(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_108(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_129(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -2221,7 +2422,20 @@ uint32_t zan_operand_chain_108(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_109(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_130(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_reg0(o, 60);  // EDX
+  zan_storage_set_reg1(o, 58);  // EAX
+  zan_storage_set_reg2(o, 59);  // ECX
+  zan_storage_set_reg3(o, 61);  // EBX
+  zan_nt_rflags(d);
+  zan_storage_set_reg4(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_131(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 44);  // DX
   zan_storage_set_mem0(o, 1);
@@ -2237,7 +2451,7 @@ uint32_t zan_operand_chain_109(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_110(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_132(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2248,14 +2462,20 @@ uint32_t zan_operand_chain_110(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_111(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_133(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 58);  // EAX
   return 0;
 }
 
-uint32_t zan_operand_chain_112(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_134(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_reg0(o, 7);  // CR0
+  return 0;
+}
+
+uint32_t zan_operand_chain_135(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 42);  // AX
@@ -2265,7 +2485,7 @@ uint32_t zan_operand_chain_112(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_113(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_136(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2277,7 +2497,7 @@ uint32_t zan_operand_chain_113(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_114(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_137(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_orax(d);
@@ -2292,7 +2512,7 @@ uint32_t zan_operand_chain_114(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_115(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_138(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2309,7 +2529,7 @@ uint32_t zan_operand_chain_115(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_116(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_139(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gprv_r(d);
@@ -2322,7 +2542,7 @@ uint32_t zan_operand_chain_116(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_117(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_140(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2337,7 +2557,7 @@ uint32_t zan_operand_chain_117(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_118(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_141(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gprv_r(d);
@@ -2350,7 +2570,7 @@ uint32_t zan_operand_chain_118(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_119(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_142(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2365,7 +2585,7 @@ uint32_t zan_operand_chain_119(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_120(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_143(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2374,7 +2594,7 @@ uint32_t zan_operand_chain_120(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_121(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_144(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2385,7 +2605,7 @@ uint32_t zan_operand_chain_121(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_122(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_145(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2394,7 +2614,7 @@ uint32_t zan_operand_chain_122(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_123(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_146(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2405,7 +2625,16 @@ uint32_t zan_operand_chain_123(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_124(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_147(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_bnd_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_148(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -2424,7 +2653,38 @@ uint32_t zan_operand_chain_124(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_125(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_149(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_bnd_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_bnd_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_150(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_bnd_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_bnd_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_151(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_bnd_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_152(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -2440,7 +2700,7 @@ uint32_t zan_operand_chain_125(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_126(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_153(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_nt_arcx(d);
@@ -2455,7 +2715,7 @@ uint32_t zan_operand_chain_126(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_127(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_154(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_mem0(o, 1);
@@ -2471,7 +2731,7 @@ uint32_t zan_operand_chain_127(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_128(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_155(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2481,20 +2741,14 @@ uint32_t zan_operand_chain_128(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_129(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_130(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_156(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_reg1(o, 42);  // AX
   return 0;
 }
 
-uint32_t zan_operand_chain_131(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_157(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2512,7 +2766,7 @@ uint32_t zan_operand_chain_131(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_132(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_158(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_reg1(o, 178);  // st(1)
@@ -2521,7 +2775,7 @@ uint32_t zan_operand_chain_132(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_133(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_159(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_mem0(o, 1);
@@ -2537,7 +2791,7 @@ uint32_t zan_operand_chain_133(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_134(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_160(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2550,7 +2804,7 @@ uint32_t zan_operand_chain_134(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_135(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_161(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_storage_set_reg0(o, 133);  // STACKPUSH
@@ -2567,7 +2821,7 @@ uint32_t zan_operand_chain_135(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_136(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_162(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 133);  // STACKPUSH
@@ -2584,7 +2838,7 @@ uint32_t zan_operand_chain_136(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_137(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_163(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2603,7 +2857,7 @@ uint32_t zan_operand_chain_137(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_138(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_164(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_nt_rip(d);
@@ -2620,7 +2874,7 @@ uint32_t zan_operand_chain_138(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_139(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_165(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2630,7 +2884,7 @@ uint32_t zan_operand_chain_139(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_140(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_166(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2641,7 +2895,7 @@ uint32_t zan_operand_chain_140(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_141(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_167(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2654,7 +2908,7 @@ uint32_t zan_operand_chain_141(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_142(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_168(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_nt_rflags(d);
@@ -2663,7 +2917,7 @@ uint32_t zan_operand_chain_142(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_143(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_169(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_x87(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2674,7 +2928,7 @@ uint32_t zan_operand_chain_143(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_144(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_170(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2685,7 +2939,7 @@ uint32_t zan_operand_chain_144(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_145(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_171(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2696,7 +2950,7 @@ uint32_t zan_operand_chain_145(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_146(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_172(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 134);  // STACKPOP
@@ -2713,7 +2967,7 @@ uint32_t zan_operand_chain_146(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_147(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_173(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_nt_rip(d);
@@ -2729,7 +2983,7 @@ uint32_t zan_operand_chain_147(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_148(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_174(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2739,7 +2993,7 @@ uint32_t zan_operand_chain_148(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_149(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_175(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_imm1(o, 1);
@@ -2757,7 +3011,7 @@ uint32_t zan_operand_chain_149(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_150(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_176(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 90);  // AL
@@ -2768,7 +3022,7 @@ uint32_t zan_operand_chain_150(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_151(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_177(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_mem0(o, 1);
@@ -2787,14 +3041,22 @@ uint32_t zan_operand_chain_151(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_152(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_178(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpry_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_179(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 76);  // RDX
   zan_storage_set_reg1(o, 74);  // RAX
   return 0;
 }
 
-uint32_t zan_operand_chain_153(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_180(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gpr8_r(d);
@@ -2807,7 +3069,7 @@ uint32_t zan_operand_chain_153(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_154(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_181(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2822,7 +3084,7 @@ uint32_t zan_operand_chain_154(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_155(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_182(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gprv_r(d);
@@ -2837,7 +3099,7 @@ uint32_t zan_operand_chain_155(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_156(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_183(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2854,7 +3116,7 @@ uint32_t zan_operand_chain_156(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_157(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_184(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_nt_x87(d);
@@ -2865,7 +3127,7 @@ uint32_t zan_operand_chain_157(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_158(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_185(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -2884,7 +3146,7 @@ uint32_t zan_operand_chain_158(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_159(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_186(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2895,7 +3157,7 @@ uint32_t zan_operand_chain_159(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_160(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_187(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 90);  // AL
@@ -2906,7 +3168,7 @@ uint32_t zan_operand_chain_160(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_161(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_188(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2919,7 +3181,7 @@ uint32_t zan_operand_chain_161(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_162(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_189(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2932,7 +3194,7 @@ uint32_t zan_operand_chain_162(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_163(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_190(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2947,14 +3209,14 @@ uint32_t zan_operand_chain_163(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_164(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_191(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_imm0(o, 1);
   return 0;
 }
 
-uint32_t zan_operand_chain_165(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_192(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_oeax(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2963,14 +3225,14 @@ uint32_t zan_operand_chain_165(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_166(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_193(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_reg1(o, 44);  // DX
   return 0;
 }
 
-uint32_t zan_operand_chain_167(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_194(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_oeax(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2979,14 +3241,14 @@ uint32_t zan_operand_chain_167(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_168(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_195(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 144);  // X87CONTROL
   return 0;
 }
 
-uint32_t zan_operand_chain_169(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_196(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2997,14 +3259,58 @@ uint32_t zan_operand_chain_169(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_170(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_197(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 44);  // DX
   zan_storage_set_reg1(o, 42);  // AX
   return 0;
 }
 
-uint32_t zan_operand_chain_171(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_198(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_dr_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_199(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_dr_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_200(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_dr_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_201(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_dr_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_202(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3014,7 +3320,7 @@ uint32_t zan_operand_chain_171(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_172(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_203(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3022,7 +3328,7 @@ uint32_t zan_operand_chain_172(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_173(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_204(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3030,7 +3336,7 @@ uint32_t zan_operand_chain_173(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_174(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_205(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 177);  // st(0)
@@ -3039,7 +3345,7 @@ uint32_t zan_operand_chain_174(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_175(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_206(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_mem0(o, 1);
@@ -3055,7 +3361,7 @@ uint32_t zan_operand_chain_175(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_176(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_207(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -3071,7 +3377,7 @@ uint32_t zan_operand_chain_176(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_177(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_208(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3082,7 +3388,7 @@ uint32_t zan_operand_chain_177(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_178(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_209(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_x87(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3092,7 +3398,7 @@ uint32_t zan_operand_chain_178(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_179(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_210(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3103,7 +3409,7 @@ uint32_t zan_operand_chain_179(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_180(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_211(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mmx_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3114,7 +3420,7 @@ uint32_t zan_operand_chain_180(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_181(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_212(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3125,14 +3431,67 @@ uint32_t zan_operand_chain_181(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_182(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_213(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gprv_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_reg1(o, 138);  // TR
+  return 0;
+}
+
+uint32_t zan_operand_chain_214(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_reg1(o, 90);  // AL
   return 0;
 }
 
-uint32_t zan_operand_chain_183(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_215(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_cr_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_216(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_cr_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_217(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_cr_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_218(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_cr_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_219(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3143,7 +3502,7 @@ uint32_t zan_operand_chain_183(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_184(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_220(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3154,7 +3513,7 @@ uint32_t zan_operand_chain_184(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_185(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_221(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 133);  // STACKPUSH
   zan_storage_set_mem0(o, 1);
@@ -3168,7 +3527,7 @@ uint32_t zan_operand_chain_185(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_186(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_222(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_mem0(o, 1);
@@ -3187,7 +3546,7 @@ uint32_t zan_operand_chain_186(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_187(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_223(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_orsp(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3206,21 +3565,43 @@ uint32_t zan_operand_chain_187(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_188(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_224(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_reg0(o, 111);  // RIP
+  zan_storage_set_reg1(o, 75);  // RCX
+  zan_storage_set_reg2(o, 85);  // R11
+  zan_nt_rflags(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_225(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_reg0(o, 112);  // EIP
+  zan_storage_set_reg1(o, 59);  // ECX
+  zan_storage_set_reg2(o, 85);  // R11
+  zan_nt_rflags(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_226(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 145);  // X87STATUS
   return 0;
 }
 
-uint32_t zan_operand_chain_189(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_227(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_reg1(o, 145);  // X87STATUS
   return 0;
 }
 
-uint32_t zan_operand_chain_190(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_228(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_storage_set_reg0(o, 75);  // RCX
@@ -3230,7 +3611,7 @@ uint32_t zan_operand_chain_190(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_191(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_229(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mmx_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3240,7 +3621,7 @@ uint32_t zan_operand_chain_191(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_192(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_230(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mmx_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3252,7 +3633,7 @@ uint32_t zan_operand_chain_192(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_193(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_231(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3264,7 +3645,23 @@ uint32_t zan_operand_chain_193(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_194(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_232(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_reg0(o, 136);  // LDTR
+  return 0;
+}
+
+uint32_t zan_operand_chain_233(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gprv_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_reg1(o, 136);  // LDTR
+  return 0;
+}
+
+uint32_t zan_operand_chain_234(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_mem0(o, 1);
@@ -3280,7 +3677,7 @@ uint32_t zan_operand_chain_194(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_195(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_235(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_nt_arcx(d);
@@ -3292,7 +3689,7 @@ uint32_t zan_operand_chain_195(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_196(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_236(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_reg1(o, 106);  // AH
@@ -3302,7 +3699,7 @@ uint32_t zan_operand_chain_196(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_197(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_237(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 144);  // X87CONTROL
   zan_storage_set_reg1(o, 145);  // X87STATUS
@@ -3310,7 +3707,7 @@ uint32_t zan_operand_chain_197(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_198(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_238(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_storage_set_mem0(o, 1);
@@ -3324,7 +3721,7 @@ uint32_t zan_operand_chain_198(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_199(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_239(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gpr16_r(d);
@@ -3336,7 +3733,7 @@ uint32_t zan_operand_chain_199(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_200(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_240(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr16_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3350,7 +3747,7 @@ uint32_t zan_operand_chain_200(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_201(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_241(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_storage_set_mem0(o, 1);
@@ -3364,7 +3761,7 @@ uint32_t zan_operand_chain_201(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_202(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_242(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_storage_set_mem0(o, 1);
@@ -3378,7 +3775,7 @@ uint32_t zan_operand_chain_202(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_203(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_243(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprz_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3388,13 +3785,13 @@ uint32_t zan_operand_chain_203(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_204(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_244(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 146);  // X87TAG
   return 0;
 }
 
-uint32_t zan_operand_chain_205(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_245(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_ptr(o, 1);
   zan_storage_set_imm0(o, 1);
@@ -3412,7 +3809,7 @@ uint32_t zan_operand_chain_205(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_206(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_246(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_mem0(o, 1);
@@ -3428,7 +3825,7 @@ uint32_t zan_operand_chain_206(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_207(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_247(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mmx_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3440,7 +3837,7 @@ uint32_t zan_operand_chain_207(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_208(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_248(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_nt_rip(d);
@@ -3452,7 +3849,7 @@ uint32_t zan_operand_chain_208(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_209(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_249(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 133);  // STACKPUSH
@@ -3466,7 +3863,7 @@ uint32_t zan_operand_chain_209(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_210(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_250(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3482,7 +3879,7 @@ uint32_t zan_operand_chain_210(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_211(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_251(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 157);  // ES
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -3496,7 +3893,7 @@ uint32_t zan_operand_chain_211(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_212(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_252(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 155);  // CS
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -3510,7 +3907,7 @@ uint32_t zan_operand_chain_212(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_213(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_253(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 158);  // SS
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -3524,7 +3921,7 @@ uint32_t zan_operand_chain_213(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_214(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_254(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 156);  // DS
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -3538,7 +3935,7 @@ uint32_t zan_operand_chain_214(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_215(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_255(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3554,7 +3951,7 @@ uint32_t zan_operand_chain_215(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_216(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_256(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 133);  // STACKPUSH
@@ -3568,7 +3965,7 @@ uint32_t zan_operand_chain_216(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_217(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_257(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 159);  // FS
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -3582,7 +3979,7 @@ uint32_t zan_operand_chain_217(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_218(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_258(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 160);  // GS
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -3596,7 +3993,7 @@ uint32_t zan_operand_chain_218(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_219(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_259(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_arbx(d);
@@ -3611,7 +4008,7 @@ uint32_t zan_operand_chain_219(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_220(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_260(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_rip(d);
@@ -3620,7 +4017,7 @@ uint32_t zan_operand_chain_220(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_221(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_261(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3631,7 +4028,7 @@ uint32_t zan_operand_chain_221(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_222(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_262(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_nt_rip(d);
@@ -3640,7 +4037,7 @@ uint32_t zan_operand_chain_222(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_223(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_263(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_storage_set_reg0(o, 59);  // ECX
@@ -3650,7 +4047,7 @@ uint32_t zan_operand_chain_223(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_224(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_264(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_mem0(o, 1);
@@ -3666,7 +4063,7 @@ uint32_t zan_operand_chain_224(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_225(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_265(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3678,7 +4075,7 @@ uint32_t zan_operand_chain_225(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_226(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_266(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3690,7 +4087,7 @@ uint32_t zan_operand_chain_226(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_227(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_267(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -3706,14 +4103,14 @@ uint32_t zan_operand_chain_227(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_228(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_268(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 90);  // AL
   return 0;
 }
 
-uint32_t zan_operand_chain_229(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_269(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_nt_oeax(d);
@@ -3722,14 +4119,14 @@ uint32_t zan_operand_chain_229(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_230(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_270(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 44);  // DX
   zan_storage_set_reg1(o, 90);  // AL
   return 0;
 }
 
-uint32_t zan_operand_chain_231(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_271(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 44);  // DX
   zan_nt_oeax(d);
@@ -3738,7 +4135,18 @@ uint32_t zan_operand_chain_231(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_232(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_272(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gprv_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gprv_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_273(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3747,7 +4155,7 @@ uint32_t zan_operand_chain_232(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_233(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_274(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 133);  // STACKPUSH
   zan_storage_set_reg1(o, 42);  // AX
@@ -3768,7 +4176,7 @@ uint32_t zan_operand_chain_233(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_234(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_275(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_mem0(o, 1);
@@ -3787,14 +4195,31 @@ uint32_t zan_operand_chain_234(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_235(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_276(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_rip(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_277(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr16_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_reg1(o, 136);  // LDTR
+  return 0;
+}
+
+uint32_t zan_operand_chain_278(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_reg1(o, 58);  // EAX
   return 0;
 }
 
-uint32_t zan_operand_chain_236(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_279(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_nt_rip(d);
@@ -3811,7 +4236,7 @@ uint32_t zan_operand_chain_236(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_237(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_280(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_ptr(o, 1);
   zan_storage_set_imm0(o, 1);
@@ -3821,7 +4246,7 @@ uint32_t zan_operand_chain_237(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_238(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_281(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_reg1(o, 61);  // EBX
@@ -3830,7 +4255,7 @@ uint32_t zan_operand_chain_238(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_239(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_282(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3839,14 +4264,14 @@ uint32_t zan_operand_chain_239(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_240(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_283(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_imm0(o, 1);
   return 0;
 }
 
-uint32_t zan_operand_chain_241(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_284(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3855,7 +4280,7 @@ uint32_t zan_operand_chain_241(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_242(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_285(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3864,7 +4289,7 @@ uint32_t zan_operand_chain_242(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_243(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_286(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3875,18 +4300,7 @@ uint32_t zan_operand_chain_243(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_244(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gprv_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gprv_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_245(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_287(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_seg(d);
@@ -3895,7 +4309,7 @@ uint32_t zan_operand_chain_245(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_246(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_288(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3906,7 +4320,7 @@ uint32_t zan_operand_chain_246(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_247(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_289(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_seg_mov(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3915,7 +4329,7 @@ uint32_t zan_operand_chain_247(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_248(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_290(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_seg_mov(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3926,7 +4340,7 @@ uint32_t zan_operand_chain_248(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_249(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_291(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_mem0(o, 1);
@@ -3936,7 +4350,7 @@ uint32_t zan_operand_chain_249(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_250(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_292(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_orax(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3948,7 +4362,7 @@ uint32_t zan_operand_chain_250(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_251(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_293(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 90);  // AL
@@ -3958,7 +4372,7 @@ uint32_t zan_operand_chain_251(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_252(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_294(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_orax(d);
@@ -3970,7 +4384,7 @@ uint32_t zan_operand_chain_252(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_253(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_295(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3979,7 +4393,7 @@ uint32_t zan_operand_chain_253(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_254(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_296(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3988,7 +4402,7 @@ uint32_t zan_operand_chain_254(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_255(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_297(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3999,7 +4413,7 @@ uint32_t zan_operand_chain_255(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_256(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_298(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4008,7 +4422,7 @@ uint32_t zan_operand_chain_256(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_257(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_299(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4020,7 +4434,7 @@ uint32_t zan_operand_chain_257(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_258(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_300(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4034,7 +4448,7 @@ uint32_t zan_operand_chain_258(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_259(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_301(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4046,7 +4460,7 @@ uint32_t zan_operand_chain_259(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_260(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_302(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4060,7 +4474,7 @@ uint32_t zan_operand_chain_260(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_261(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_303(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4070,7 +4484,7 @@ uint32_t zan_operand_chain_261(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_262(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_304(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4082,7 +4496,7 @@ uint32_t zan_operand_chain_262(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_263(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_305(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4094,7 +4508,7 @@ uint32_t zan_operand_chain_263(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_264(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_306(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4104,7 +4518,7 @@ uint32_t zan_operand_chain_264(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_265(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_307(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4114,7 +4528,7 @@ uint32_t zan_operand_chain_265(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_266(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_308(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4126,7 +4540,7 @@ uint32_t zan_operand_chain_266(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_267(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_309(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4138,7 +4552,7 @@ uint32_t zan_operand_chain_267(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_268(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_310(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4148,7 +4562,7 @@ uint32_t zan_operand_chain_268(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_269(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_311(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4164,7 +4578,7 @@ uint32_t zan_operand_chain_269(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_270(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_312(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4182,7 +4596,7 @@ uint32_t zan_operand_chain_270(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_271(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_313(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4198,7 +4612,7 @@ uint32_t zan_operand_chain_271(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_272(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_314(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4216,611 +4630,25 @@ uint32_t zan_operand_chain_272(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_273(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_bcast(o, 17);
-  return 0;
-}
-
-uint32_t zan_operand_chain_274(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_bcast(o, 17);
-  return 0;
-}
-
-uint32_t zan_operand_chain_275(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_bcast(o, 18);
-  return 0;
-}
-
-uint32_t zan_operand_chain_276(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_bcast(o, 18);
-  return 0;
-}
-
-uint32_t zan_operand_chain_277(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_n(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_rflags(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_278(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_n(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_rflags(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_279(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_n(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_rflags(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_280(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_n(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_rflags(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_281(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_xmm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_282(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_se(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_283(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_284(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_285(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_286(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_xmm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_287(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_se(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_288(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_ymm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_289(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_se(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_290(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_291(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_292(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_293(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_294(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  zan_storage_set_reg1(o, 186);  // XMM0
-  zan_nt_rflags(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_295(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  zan_storage_set_reg2(o, 186);  // XMM0
-  zan_nt_rflags(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_296(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mask_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_297(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_bcast(o, 14);
-  return 0;
-}
-
-uint32_t zan_operand_chain_298(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_bcast(o, 14);
-  return 0;
-}
-
-uint32_t zan_operand_chain_299(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_bcast(o, 15);
-  return 0;
-}
-
-uint32_t zan_operand_chain_300(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_bcast(o, 15);
-  return 0;
-}
-
-uint32_t zan_operand_chain_301(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_302(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_303(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_304(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_305(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_ymm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_306(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_se(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_307(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_308(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_309(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_310(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_311(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_312(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_313(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_314(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr32_b(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
 uint32_t zan_operand_chain_315(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr32_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 17);
   return 0;
 }
 
 uint32_t zan_operand_chain_316(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
+  zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_ymm_n(d);
+  zan_nt_xmm_b(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 17);
   return 0;
 }
 
@@ -4829,77 +4657,69 @@ uint32_t zan_operand_chain_317(zan_decoded_inst_s* d) {
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 18);
   return 0;
 }
 
 uint32_t zan_operand_chain_318(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_r(d);
+  zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_n(d);
+  zan_nt_xmm_b(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 18);
   return 0;
 }
 
 uint32_t zan_operand_chain_319(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_r(d);
+  zan_nt_vgpr32_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_n(d);
+  zan_storage_set_mem0(o, 1);
+  zan_nt_rflags(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_320(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_r(d);
+  zan_nt_vgpr32_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_n(d);
+  zan_nt_vgpr32_b(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_321(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_r(d);
+  zan_nt_vgpr64_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_n(d);
+  zan_storage_set_mem0(o, 1);
+  zan_nt_rflags(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_322(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_r(d);
+  zan_nt_vgpr64_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_n(d);
+  zan_nt_vgpr64_b(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
   zan_nt_rflags(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -4908,82 +4728,90 @@ uint32_t zan_operand_chain_322(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_323(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_r(d);
+  zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_n(d);
+  zan_nt_xmm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_b(d);
+  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_se(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_rflags(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_324(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_r(d);
+  zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_n(d);
+  zan_nt_xmm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_rflags(d);
+  zan_nt_xmm_b(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_se(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_325(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_r(d);
+  zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_n(d);
+  zan_nt_xmm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_b(d);
+  zan_nt_xmm_se(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_rflags(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_326(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_r(d);
+  zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_b(d);
+  zan_nt_xmm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
+  zan_nt_xmm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_327(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_r(d);
+  zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_328(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_r(d);
+  zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_b(d);
+  zan_nt_xmm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_imm0(o, 1);
   return 0;
@@ -4991,10 +4819,18 @@ uint32_t zan_operand_chain_328(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_329(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_r(d);
+  zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_se(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_imm0(o, 1);
   return 0;
 }
@@ -5004,10 +4840,14 @@ uint32_t zan_operand_chain_330(zan_decoded_inst_s* d) {
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_rflags(d);
+  zan_nt_ymm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
@@ -5016,76 +4856,84 @@ uint32_t zan_operand_chain_331(zan_decoded_inst_s* d) {
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b(d);
+  zan_nt_ymm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_rflags(d);
+  zan_nt_ymm_b(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_332(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
+  zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
+  zan_nt_xmm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_imm0(o, 1);
-  zan_storage_set_bcast(o, 20);
   return 0;
 }
 
 uint32_t zan_operand_chain_333(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_334(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_ymm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
+  zan_nt_ymm_se(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  zan_storage_set_bcast(o, 20);
-  return 0;
-}
-
-uint32_t zan_operand_chain_334(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_imm0(o, 1);
-  zan_storage_set_reg1(o, 186);  // XMM0
-  zan_storage_set_reg2(o, 58);  // EAX
-  zan_storage_set_reg3(o, 60);  // EDX
-  zan_nt_rflags(d);
-  zan_storage_set_reg4(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_335(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
+  zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
+  zan_nt_ymm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  zan_storage_set_reg2(o, 186);  // XMM0
-  zan_storage_set_reg3(o, 58);  // EAX
-  zan_storage_set_reg4(o, 60);  // EDX
-  zan_nt_rflags(d);
-  zan_storage_set_reg5(o, zan_storage_get_outreg(o));
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
@@ -5097,10 +4945,8 @@ uint32_t zan_operand_chain_336(zan_decoded_inst_s* d) {
   zan_storage_set_mem0(o, 1);
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg1(o, 186);  // XMM0
-  zan_storage_set_reg2(o, 74);  // RAX
-  zan_storage_set_reg3(o, 76);  // RDX
   zan_nt_rflags(d);
-  zan_storage_set_reg4(o, zan_storage_get_outreg(o));
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
@@ -5115,6 +4961,574 @@ uint32_t zan_operand_chain_337(zan_decoded_inst_s* d) {
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg2(o, 186);  // XMM0
+  zan_nt_rflags(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_338(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_339(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 14);
+  return 0;
+}
+
+uint32_t zan_operand_chain_340(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 14);
+  return 0;
+}
+
+uint32_t zan_operand_chain_341(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 15);
+  return 0;
+}
+
+uint32_t zan_operand_chain_342(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 15);
+  return 0;
+}
+
+uint32_t zan_operand_chain_343(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_344(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_345(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_346(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_347(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_348(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_349(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_350(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_351(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_352(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_353(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_354(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_355(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_356(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_357(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_358(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_359(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_360(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_361(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_362(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_363(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_364(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_365(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_366(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_367(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_368(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_369(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_370(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_371(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_372(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_rflags(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_373(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_374(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_bcast(o, 20);
+  return 0;
+}
+
+uint32_t zan_operand_chain_375(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_bcast(o, 20);
+  return 0;
+}
+
+uint32_t zan_operand_chain_376(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg1(o, 186);  // XMM0
+  zan_storage_set_reg2(o, 58);  // EAX
+  zan_storage_set_reg3(o, 60);  // EDX
+  zan_nt_rflags(d);
+  zan_storage_set_reg4(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_377(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg2(o, 186);  // XMM0
+  zan_storage_set_reg3(o, 58);  // EAX
+  zan_storage_set_reg4(o, 60);  // EDX
+  zan_nt_rflags(d);
+  zan_storage_set_reg5(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_378(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg1(o, 186);  // XMM0
+  zan_storage_set_reg2(o, 74);  // RAX
+  zan_storage_set_reg3(o, 76);  // RDX
+  zan_nt_rflags(d);
+  zan_storage_set_reg4(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_379(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg2(o, 186);  // XMM0
   zan_storage_set_reg3(o, 74);  // RAX
   zan_storage_set_reg4(o, 76);  // RDX
   zan_nt_rflags(d);
@@ -5123,7 +5537,7 @@ uint32_t zan_operand_chain_337(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_338(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_380(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5138,7 +5552,7 @@ uint32_t zan_operand_chain_338(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_339(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_381(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5150,7 +5564,7 @@ uint32_t zan_operand_chain_339(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_340(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_382(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5160,7 +5574,7 @@ uint32_t zan_operand_chain_340(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_341(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_383(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5172,7 +5586,7 @@ uint32_t zan_operand_chain_341(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_342(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_384(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5184,7 +5598,7 @@ uint32_t zan_operand_chain_342(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_343(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_385(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5198,7 +5612,7 @@ uint32_t zan_operand_chain_343(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_344(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_386(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5210,7 +5624,7 @@ uint32_t zan_operand_chain_344(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_345(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_387(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5224,7 +5638,7 @@ uint32_t zan_operand_chain_345(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_346(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_388(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5239,7 +5653,7 @@ uint32_t zan_operand_chain_346(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_347(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_389(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5252,7 +5666,7 @@ uint32_t zan_operand_chain_347(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_348(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_390(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5267,7 +5681,7 @@ uint32_t zan_operand_chain_348(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_349(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_391(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5280,7 +5694,7 @@ uint32_t zan_operand_chain_349(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_350(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_392(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5295,7 +5709,7 @@ uint32_t zan_operand_chain_350(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_351(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_393(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5312,7 +5726,7 @@ uint32_t zan_operand_chain_351(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_352(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_394(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5327,7 +5741,7 @@ uint32_t zan_operand_chain_352(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_353(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_395(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5344,7 +5758,7 @@ uint32_t zan_operand_chain_353(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_354(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_396(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5354,7 +5768,7 @@ uint32_t zan_operand_chain_354(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_355(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_397(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5366,7 +5780,7 @@ uint32_t zan_operand_chain_355(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_356(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_398(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5380,7 +5794,7 @@ uint32_t zan_operand_chain_356(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_357(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_399(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5396,7 +5810,7 @@ uint32_t zan_operand_chain_357(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_358(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_400(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5410,7 +5824,7 @@ uint32_t zan_operand_chain_358(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_359(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_401(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5426,7 +5840,7 @@ uint32_t zan_operand_chain_359(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_360(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_402(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5438,7 +5852,7 @@ uint32_t zan_operand_chain_360(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_361(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_403(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5455,7 +5869,7 @@ uint32_t zan_operand_chain_361(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_362(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_404(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5470,7 +5884,7 @@ uint32_t zan_operand_chain_362(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_363(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_405(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5487,7 +5901,7 @@ uint32_t zan_operand_chain_363(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_364(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_406(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5502,7 +5916,7 @@ uint32_t zan_operand_chain_364(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_365(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_407(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5519,7 +5933,7 @@ uint32_t zan_operand_chain_365(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_366(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_408(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5534,7 +5948,7 @@ uint32_t zan_operand_chain_366(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_367(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_409(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5545,7 +5959,7 @@ uint32_t zan_operand_chain_367(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_368(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_410(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5556,701 +5970,112 @@ uint32_t zan_operand_chain_368(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_369(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_370(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_371(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_372(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_373(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_374(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_375(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_376(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_377(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_378(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_379(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_380(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_381(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_382(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_383(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_384(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_385(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_386(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_387(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_388(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_389(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_390(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_391(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_392(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mask_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_393(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mask_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_394(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mask_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_395(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mask_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_396(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mask_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_397(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mask_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_398(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr32_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_399(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_400(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr64_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_401(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_402(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_403(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_404(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_405(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_406(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_407(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_408(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_409(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_410(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
 uint32_t zan_operand_chain_411(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_zmm_r3(d);
+  zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_412(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_413(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_414(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
+  zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_415(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
   return 0;
 }
 
-uint32_t zan_operand_chain_416(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_415(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
+  zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr32_b(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_416(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_417(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr32_b(d);
+  zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r3(d);
+  zan_nt_xmm_n3(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
@@ -6260,8 +6085,11 @@ uint32_t zan_operand_chain_418(zan_decoded_inst_s* d) {
   zan_nt_xmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_imm0(o, 1);
   return 0;
@@ -6272,6 +6100,9 @@ uint32_t zan_operand_chain_419(zan_decoded_inst_s* d) {
   zan_nt_xmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_imm0(o, 1);
   return 0;
@@ -6279,13 +6110,18 @@ uint32_t zan_operand_chain_419(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_420(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_n3(d);
+  zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
@@ -6294,40 +6130,56 @@ uint32_t zan_operand_chain_421(zan_decoded_inst_s* d) {
   zan_nt_ymm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_422(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_n3(d);
+  zan_nt_ymm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_423(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_imm0(o, 1);
   return 0;
 }
 
-uint32_t zan_operand_chain_424(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_423(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr32_r(d);
+  zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_424(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_imm0(o, 1);
   return 0;
@@ -6335,15 +6187,14 @@ uint32_t zan_operand_chain_424(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_425(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
+  zan_nt_zmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
@@ -6355,7 +6206,7 @@ uint32_t zan_operand_chain_426(zan_decoded_inst_s* d) {
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
+  zan_nt_zmm_b3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
@@ -6363,78 +6214,78 @@ uint32_t zan_operand_chain_426(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_427(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_b3(d);
+  zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_428(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_mask1(d);
+  zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r3(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_429(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_b3(d);
+  zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_430(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_mask1(d);
+  zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_r3(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_431(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_b3(d);
+  zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_432(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_mask1(d);
+  zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_r3(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
@@ -6444,13 +6295,576 @@ uint32_t zan_operand_chain_433(zan_decoded_inst_s* d) {
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_434(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_435(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_436(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_437(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_438(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_439(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_440(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_441(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_442(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_443(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_444(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_445(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_446(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_447(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_448(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_449(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_450(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_451(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_452(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_453(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_454(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_455(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_456(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_457(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_458(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_459(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_460(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_461(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_462(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_463(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_464(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_465(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_466(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_467(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_468(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_469(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_470(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_mask1(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_471(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_472(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_mask1(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_473(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_474(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_mask1(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_475(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_gpr64_b(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_operand_chain_434(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_476(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6461,7 +6875,7 @@ uint32_t zan_operand_chain_434(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_435(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_477(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6472,7 +6886,7 @@ uint32_t zan_operand_chain_435(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_436(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_478(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6487,7 +6901,7 @@ uint32_t zan_operand_chain_436(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_437(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_479(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6500,7 +6914,7 @@ uint32_t zan_operand_chain_437(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_438(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_480(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6515,7 +6929,7 @@ uint32_t zan_operand_chain_438(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_439(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_481(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6528,7 +6942,7 @@ uint32_t zan_operand_chain_439(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_440(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_482(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6543,7 +6957,7 @@ uint32_t zan_operand_chain_440(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_441(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_483(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6556,7 +6970,7 @@ uint32_t zan_operand_chain_441(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_442(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_484(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6571,7 +6985,7 @@ uint32_t zan_operand_chain_442(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_443(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_485(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6584,7 +6998,7 @@ uint32_t zan_operand_chain_443(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_444(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_486(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6605,32 +7019,32 @@ uint32_t zan_operand_chain_444(zan_decoded_inst_s* d) {
 
 const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
   zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_6,
   zan_pattern_chain_7,
   zan_pattern_chain_8,
@@ -6639,165 +7053,165 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_7,
   zan_pattern_chain_6,
   zan_pattern_chain_7,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_pattern_chain_7,
   zan_pattern_chain_9,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_pattern_chain_10,
   zan_pattern_chain_11,
   zan_pattern_chain_12,
   zan_pattern_chain_13,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_pattern_chain_14,
   zan_pattern_chain_14,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
   zan_pattern_chain_10,
   zan_pattern_chain_11,
   zan_pattern_chain_12,
   zan_pattern_chain_13,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_pattern_chain_15,
   zan_pattern_chain_16,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_17,
   zan_pattern_chain_18,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_pattern_chain_18,
   zan_pattern_chain_18,
   zan_pattern_chain_18,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_pattern_chain_14,
-  zan_chain_unused,
-  zan_pattern_chain_19,
-  zan_pattern_chain_19,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_chain_unused,
+  zan_pattern_chain_19,
+  zan_pattern_chain_19,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
   zan_pattern_chain_18,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
   zan_pattern_chain_10,
   zan_pattern_chain_11,
   zan_pattern_chain_12,
   zan_pattern_chain_13,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_14,
-  zan_pattern_chain_18,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_14,
+  zan_pattern_chain_18,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
   zan_pattern_chain_15,
   zan_pattern_chain_16,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_20,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_21,
-  zan_pattern_chain_3,
+  zan_pattern_chain_1,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_6,
   zan_pattern_chain_7,
   zan_pattern_chain_8,
@@ -6806,77 +7220,77 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_7,
   zan_pattern_chain_6,
   zan_pattern_chain_7,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_7,
   zan_pattern_chain_9,
   zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_22,
   zan_pattern_chain_16,
   zan_chain_unused,
   zan_pattern_chain_4,
   zan_pattern_chain_4,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_pattern_chain_15,
   zan_pattern_chain_16,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
   zan_pattern_chain_23,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_14,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_10,
   zan_pattern_chain_11,
   zan_pattern_chain_12,
   zan_pattern_chain_13,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_pattern_chain_10,
   zan_pattern_chain_11,
   zan_pattern_chain_12,
@@ -6888,38 +7302,38 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_3,
   zan_pattern_chain_2,
+  zan_pattern_chain_3,
   zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_2,
   zan_pattern_chain_10,
   zan_pattern_chain_11,
   zan_pattern_chain_12,
   zan_pattern_chain_13,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -6930,140 +7344,140 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
-  zan_pattern_chain_2,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
   zan_pattern_chain_14,
   zan_pattern_chain_14,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_0,
-  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_3,
   zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
   zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
+  zan_pattern_chain_3,
   zan_pattern_chain_21,
   zan_pattern_chain_15,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_chain_unused,
   zan_pattern_chain_14,
   zan_pattern_chain_14,
   zan_pattern_chain_14,
   zan_pattern_chain_14,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_4,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
-  zan_pattern_chain_3,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
   zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
   zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_pattern_chain_10,
   zan_pattern_chain_11,
   zan_pattern_chain_12,
   zan_pattern_chain_13,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
   zan_pattern_chain_21,
   zan_pattern_chain_15,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_chain_unused,
@@ -7073,12 +7487,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_11,
   zan_pattern_chain_12,
   zan_pattern_chain_13,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_21,
@@ -7097,41 +7511,41 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_25,
   zan_pattern_chain_24,
   zan_pattern_chain_25,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_pattern_chain_4,
   zan_pattern_chain_4,
   zan_pattern_chain_14,
   zan_pattern_chain_14,
-  zan_pattern_chain_2,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -7145,44 +7559,44 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_7,
   zan_pattern_chain_6,
   zan_pattern_chain_7,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_pattern_chain_7,
   zan_pattern_chain_9,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_14,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_3,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_19,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_10,
   zan_pattern_chain_11,
   zan_pattern_chain_12,
   zan_pattern_chain_13,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_pattern_chain_6,
   zan_pattern_chain_7,
   zan_pattern_chain_8,
@@ -7191,28 +7605,28 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_7,
   zan_pattern_chain_6,
   zan_pattern_chain_7,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_pattern_chain_7,
   zan_pattern_chain_9,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_pattern_chain_10,
   zan_pattern_chain_11,
   zan_pattern_chain_12,
   zan_pattern_chain_13,
   zan_pattern_chain_14,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_3,
   zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_pattern_chain_21,
   zan_pattern_chain_15,
@@ -7222,275 +7636,275 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_25,
   zan_pattern_chain_24,
   zan_pattern_chain_25,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_pattern_chain_6,
   zan_pattern_chain_8,
   zan_pattern_chain_6,
   zan_pattern_chain_6,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_pattern_chain_14,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_3,
   zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
+  zan_pattern_chain_3,
   zan_pattern_chain_19,
   zan_pattern_chain_15,
-  zan_chain_unused,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_pattern_chain_14,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_pattern_chain_21,
   zan_pattern_chain_15,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
   zan_pattern_chain_3,
   zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_5,
+  zan_pattern_chain_26,
+  zan_pattern_chain_26,
+  zan_pattern_chain_26,
+  zan_pattern_chain_5,
+  zan_pattern_chain_26,
+  zan_pattern_chain_26,
+  zan_pattern_chain_26,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_16,
-  zan_pattern_chain_2,
-  zan_pattern_chain_26,
-  zan_pattern_chain_26,
-  zan_pattern_chain_26,
-  zan_pattern_chain_26,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_14,
-  zan_pattern_chain_1,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
   zan_pattern_chain_0,
-  zan_pattern_chain_1,
   zan_pattern_chain_27,
+  zan_pattern_chain_27,
+  zan_pattern_chain_27,
+  zan_pattern_chain_27,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_chain_unused,
+  zan_pattern_chain_14,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_28,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
   zan_pattern_chain_6,
   zan_pattern_chain_8,
   zan_pattern_chain_6,
   zan_pattern_chain_6,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_pattern_chain_4,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_pattern_chain_28,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
   zan_pattern_chain_4,
-  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_2,
   zan_pattern_chain_3,
   zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
   zan_pattern_chain_29,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_30,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_19,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_pattern_chain_3,
+  zan_pattern_chain_0,
+  zan_pattern_chain_19,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_pattern_chain_23,
-  zan_pattern_chain_30,
   zan_pattern_chain_31,
   zan_pattern_chain_32,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
+  zan_pattern_chain_33,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_pattern_chain_21,
   zan_pattern_chain_15,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_33,
   zan_pattern_chain_34,
+  zan_pattern_chain_35,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_3,
   zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
+  zan_pattern_chain_3,
   zan_pattern_chain_6,
   zan_pattern_chain_8,
   zan_pattern_chain_6,
   zan_pattern_chain_6,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_2,
   zan_pattern_chain_3,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_3,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_4,
@@ -7499,264 +7913,103 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_5,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_35,
-  zan_pattern_chain_36,
-  zan_pattern_chain_35,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_pattern_chain_36,
   zan_pattern_chain_37,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_3,
-  zan_pattern_chain_33,
-  zan_pattern_chain_34,
-  zan_chain_unused,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
+  zan_pattern_chain_36,
+  zan_pattern_chain_37,
   zan_pattern_chain_38,
-  zan_pattern_chain_15,
-  zan_pattern_chain_33,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
   zan_pattern_chain_34,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_35,
+  zan_pattern_chain_1,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_pattern_chain_2,
   zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_6,
-  zan_pattern_chain_8,
-  zan_pattern_chain_6,
-  zan_pattern_chain_6,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
   zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
+  zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_6,
-  zan_pattern_chain_8,
-  zan_pattern_chain_6,
-  zan_pattern_chain_6,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_8,
-  zan_pattern_chain_9,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_14,
-  zan_pattern_chain_14,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_24,
-  zan_pattern_chain_25,
-  zan_pattern_chain_24,
-  zan_pattern_chain_25,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_pattern_chain_39,
-  zan_pattern_chain_39,
-  zan_pattern_chain_40,
-  zan_pattern_chain_40,
+  zan_pattern_chain_15,
+  zan_pattern_chain_34,
+  zan_pattern_chain_35,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_0,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_6,
+  zan_pattern_chain_8,
+  zan_pattern_chain_6,
+  zan_pattern_chain_6,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_5,
+  zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_6,
   zan_pattern_chain_8,
   zan_pattern_chain_6,
   zan_pattern_chain_6,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_16,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_19,
-  zan_pattern_chain_19,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
   zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_10,
-  zan_pattern_chain_11,
-  zan_pattern_chain_13,
-  zan_pattern_chain_12,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
   zan_pattern_chain_8,
   zan_pattern_chain_9,
   zan_pattern_chain_6,
   zan_pattern_chain_7,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_7,
-  zan_pattern_chain_9,
-  zan_pattern_chain_15,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_14,
+  zan_pattern_chain_14,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_21,
   zan_pattern_chain_15,
   zan_pattern_chain_21,
@@ -7765,272 +8018,140 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_25,
   zan_pattern_chain_24,
   zan_pattern_chain_25,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_8,
-  zan_pattern_chain_9,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_7,
-  zan_pattern_chain_9,
-  zan_pattern_chain_19,
-  zan_pattern_chain_19,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_14,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_14,
-  zan_pattern_chain_19,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
+  zan_pattern_chain_40,
+  zan_pattern_chain_40,
   zan_pattern_chain_41,
-  zan_pattern_chain_32,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_14,
+  zan_pattern_chain_41,
   zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_6,
+  zan_pattern_chain_8,
+  zan_pattern_chain_6,
+  zan_pattern_chain_6,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_14,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_24,
-  zan_pattern_chain_25,
-  zan_pattern_chain_24,
-  zan_pattern_chain_25,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_35,
-  zan_pattern_chain_36,
-  zan_pattern_chain_35,
-  zan_pattern_chain_36,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_21,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_18,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_14,
-  zan_pattern_chain_14,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_10,
-  zan_pattern_chain_11,
-  zan_pattern_chain_12,
-  zan_pattern_chain_13,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_2,
-  zan_pattern_chain_18,
-  zan_pattern_chain_10,
-  zan_pattern_chain_11,
-  zan_pattern_chain_12,
-  zan_pattern_chain_13,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
   zan_pattern_chain_15,
   zan_pattern_chain_16,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_42,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_19,
+  zan_pattern_chain_19,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_22,
-  zan_pattern_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_14,
-  zan_pattern_chain_3,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
   zan_pattern_chain_3,
   zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_26,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_10,
+  zan_pattern_chain_11,
+  zan_pattern_chain_13,
+  zan_pattern_chain_12,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_37,
+  zan_pattern_chain_37,
+  zan_pattern_chain_37,
+  zan_pattern_chain_37,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_pattern_chain_6,
   zan_pattern_chain_7,
   zan_pattern_chain_8,
@@ -8039,157 +8160,450 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_7,
   zan_pattern_chain_6,
   zan_pattern_chain_7,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_7,
   zan_pattern_chain_9,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_7,
+  zan_pattern_chain_9,
+  zan_pattern_chain_19,
+  zan_pattern_chain_19,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_14,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_14,
+  zan_pattern_chain_19,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_3,
   zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
   zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_18,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_18,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_42,
+  zan_pattern_chain_33,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_14,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_pattern_chain_14,
-  zan_pattern_chain_18,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_43,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_14,
-  zan_pattern_chain_3,
-  zan_pattern_chain_22,
-  zan_pattern_chain_16,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_21,
   zan_pattern_chain_15,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_37,
+  zan_pattern_chain_37,
+  zan_pattern_chain_37,
+  zan_pattern_chain_37,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_36,
+  zan_pattern_chain_37,
+  zan_pattern_chain_36,
+  zan_pattern_chain_37,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_21,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_18,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_14,
+  zan_pattern_chain_14,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_10,
+  zan_pattern_chain_11,
+  zan_pattern_chain_12,
+  zan_pattern_chain_13,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_0,
+  zan_pattern_chain_18,
+  zan_pattern_chain_10,
+  zan_pattern_chain_11,
+  zan_pattern_chain_12,
+  zan_pattern_chain_13,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_pattern_chain_15,
   zan_pattern_chain_16,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_43,
+  zan_pattern_chain_1,
+  zan_chain_unused,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_22,
+  zan_pattern_chain_16,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_14,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_27,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_7,
+  zan_pattern_chain_9,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_18,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_18,
+  zan_chain_unused,
+  zan_pattern_chain_14,
+  zan_pattern_chain_14,
+  zan_pattern_chain_18,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_44,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_14,
+  zan_pattern_chain_1,
+  zan_pattern_chain_22,
+  zan_pattern_chain_16,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_15,
+  zan_pattern_chain_16,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_15,
   zan_pattern_chain_17,
   zan_pattern_chain_18,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_pattern_chain_18,
-  zan_pattern_chain_44,
   zan_pattern_chain_45,
+  zan_pattern_chain_46,
   zan_pattern_chain_18,
   zan_pattern_chain_18,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_14,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_31,
   zan_pattern_chain_32,
+  zan_pattern_chain_33,
   zan_pattern_chain_23,
-  zan_pattern_chain_46,
   zan_pattern_chain_47,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_48,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_pattern_chain_21,
@@ -8200,49 +8614,49 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_8,
   zan_pattern_chain_9,
   zan_pattern_chain_9,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_15,
   zan_pattern_chain_9,
   zan_pattern_chain_15,
   zan_pattern_chain_16,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_pattern_chain_33,
   zan_pattern_chain_34,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_35,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_pattern_chain_20,
-  zan_pattern_chain_42,
+  zan_pattern_chain_43,
   zan_pattern_chain_14,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_10,
   zan_pattern_chain_11,
   zan_pattern_chain_12,
   zan_pattern_chain_13,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_pattern_chain_15,
   zan_pattern_chain_16,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_pattern_chain_15,
@@ -8252,72 +8666,65 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_22,
   zan_pattern_chain_16,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_39,
-  zan_pattern_chain_39,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_pattern_chain_40,
   zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_41,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -8334,27 +8741,34 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_26,
-  zan_pattern_chain_26,
-  zan_pattern_chain_26,
-  zan_pattern_chain_26,
+  zan_pattern_chain_1,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_27,
+  zan_pattern_chain_27,
+  zan_pattern_chain_27,
+  zan_pattern_chain_27,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_16,
-  zan_pattern_chain_48,
+  zan_pattern_chain_49,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -8369,41 +8783,41 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_25,
   zan_pattern_chain_24,
   zan_pattern_chain_25,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
-  zan_pattern_chain_2,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_14,
   zan_pattern_chain_14,
   zan_pattern_chain_21,
   zan_pattern_chain_15,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_pattern_chain_21,
   zan_pattern_chain_15,
   zan_pattern_chain_21,
@@ -8412,51 +8826,51 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_25,
   zan_pattern_chain_24,
   zan_pattern_chain_25,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_pattern_chain_6,
   zan_pattern_chain_8,
   zan_pattern_chain_6,
   zan_pattern_chain_6,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_pattern_chain_10,
   zan_pattern_chain_11,
   zan_pattern_chain_12,
   zan_pattern_chain_13,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_pattern_chain_14,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
+  zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_6,
@@ -8467,59 +8881,59 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_7,
   zan_pattern_chain_6,
   zan_pattern_chain_7,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_7,
-  zan_pattern_chain_9,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_7,
+  zan_pattern_chain_9,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_0,
   zan_pattern_chain_21,
-  zan_pattern_chain_3,
+  zan_pattern_chain_1,
   zan_pattern_chain_14,
   zan_pattern_chain_14,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_43,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_44,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
   zan_pattern_chain_19,
   zan_pattern_chain_19,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_chain_unused,
@@ -8530,8 +8944,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_pattern_chain_10,
@@ -8542,28 +8956,28 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_21,
   zan_pattern_chain_9,
   zan_pattern_chain_8,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_49,
-  zan_pattern_chain_49,
-  zan_pattern_chain_49,
-  zan_pattern_chain_49,
-  zan_pattern_chain_15,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_50,
+  zan_pattern_chain_50,
+  zan_pattern_chain_50,
+  zan_pattern_chain_50,
+  zan_pattern_chain_15,
+  zan_pattern_chain_51,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_chain_unused,
@@ -8768,35 +9182,35 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_21,
   zan_pattern_chain_15,
   zan_pattern_chain_21,
   zan_pattern_chain_15,
-  zan_pattern_chain_51,
   zan_pattern_chain_52,
+  zan_pattern_chain_53,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_chain_unused,
-  zan_pattern_chain_3,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -8839,10 +9253,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -8851,34 +9265,34 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -8889,11 +9303,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -8902,1407 +9316,458 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_53,
   zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_15,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_15,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_51,
-  zan_pattern_chain_52,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_51,
-  zan_pattern_chain_52,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_51,
-  zan_pattern_chain_52,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_15,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_15,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_pattern_chain_52,
-  zan_pattern_chain_52,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_51,
-  zan_pattern_chain_52,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_51,
-  zan_pattern_chain_52,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_52,
-  zan_pattern_chain_52,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_chain_unused,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_pattern_chain_53,
-  zan_pattern_chain_54,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
   zan_pattern_chain_55,
-  zan_pattern_chain_2,
+  zan_pattern_chain_54,
   zan_pattern_chain_55,
-  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_15,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
   zan_pattern_chain_55,
   zan_chain_unused,
   zan_chain_unused,
@@ -10310,31 +9775,960 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_15,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_53,
+  zan_pattern_chain_53,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_53,
+  zan_pattern_chain_53,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_chain_unused,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_21,
+  zan_pattern_chain_15,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_56,
-  zan_pattern_chain_57,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
   zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_57,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
   zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_pattern_chain_57,
   zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
@@ -10342,26 +10736,29 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_pattern_chain_60,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
   zan_pattern_chain_61,
   zan_chain_unused,
   zan_chain_unused,
@@ -10369,126 +10766,126 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_62,
-  zan_pattern_chain_15,
-  zan_pattern_chain_63,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
   zan_pattern_chain_62,
-  zan_pattern_chain_15,
-  zan_pattern_chain_63,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
   zan_pattern_chain_62,
-  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_63,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_65,
   zan_pattern_chain_15,
-  zan_pattern_chain_66,
-  zan_pattern_chain_2,
-  zan_pattern_chain_65,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_63,
   zan_pattern_chain_15,
-  zan_pattern_chain_66,
-  zan_pattern_chain_2,
-  zan_pattern_chain_65,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_63,
   zan_pattern_chain_15,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
   zan_pattern_chain_66,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
+  zan_pattern_chain_15,
   zan_pattern_chain_67,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_67,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_66,
   zan_pattern_chain_15,
+  zan_pattern_chain_67,
+  zan_pattern_chain_0,
+  zan_pattern_chain_66,
+  zan_pattern_chain_15,
+  zan_pattern_chain_67,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_68,
-  zan_pattern_chain_66,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_pattern_chain_15,
-  zan_pattern_chain_66,
-  zan_pattern_chain_15,
-  zan_pattern_chain_66,
-  zan_pattern_chain_2,
-  zan_pattern_chain_67,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
   zan_pattern_chain_69,
-  zan_pattern_chain_2,
-  zan_pattern_chain_59,
+  zan_pattern_chain_67,
+  zan_pattern_chain_15,
+  zan_pattern_chain_67,
+  zan_pattern_chain_15,
+  zan_pattern_chain_67,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
   zan_pattern_chain_70,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
   zan_pattern_chain_71,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10499,16 +10896,13 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_59,
+  zan_pattern_chain_0,
   zan_pattern_chain_72,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10520,262 +10914,92 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_71,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_15,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
   zan_pattern_chain_73,
-  zan_pattern_chain_15,
-  zan_pattern_chain_73,
-  zan_pattern_chain_15,
-  zan_pattern_chain_73,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_59,
-  zan_pattern_chain_74,
-  zan_pattern_chain_2,
-  zan_pattern_chain_59,
-  zan_pattern_chain_74,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_75,
-  zan_pattern_chain_75,
-  zan_pattern_chain_75,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
   zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
   zan_pattern_chain_72,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_71,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
   zan_pattern_chain_59,
-  zan_pattern_chain_69,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
   zan_pattern_chain_59,
-  zan_pattern_chain_70,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
   zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_67,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_71,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_65,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_pattern_chain_15,
-  zan_pattern_chain_66,
-  zan_pattern_chain_2,
-  zan_pattern_chain_65,
+  zan_pattern_chain_74,
   zan_pattern_chain_15,
-  zan_pattern_chain_66,
-  zan_pattern_chain_2,
-  zan_pattern_chain_65,
+  zan_pattern_chain_74,
   zan_pattern_chain_15,
-  zan_pattern_chain_66,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
+  zan_pattern_chain_74,
+  zan_pattern_chain_0,
   zan_pattern_chain_65,
-  zan_pattern_chain_15,
-  zan_pattern_chain_66,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
   zan_pattern_chain_65,
-  zan_pattern_chain_15,
-  zan_pattern_chain_66,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
   zan_pattern_chain_65,
-  zan_pattern_chain_15,
-  zan_pattern_chain_66,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_71,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_75,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_75,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10784,12 +11008,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10802,228 +11026,36 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
   zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_69,
-  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_pattern_chain_76,
-  zan_pattern_chain_15,
-  zan_pattern_chain_77,
-  zan_pattern_chain_15,
-  zan_pattern_chain_77,
-  zan_pattern_chain_15,
-  zan_pattern_chain_77,
+  zan_pattern_chain_76,
+  zan_pattern_chain_76,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_56,
-  zan_pattern_chain_74,
-  zan_pattern_chain_2,
-  zan_pattern_chain_56,
-  zan_pattern_chain_74,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_69,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
   zan_pattern_chain_59,
-  zan_pattern_chain_70,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_66,
-  zan_pattern_chain_15,
-  zan_pattern_chain_66,
-  zan_pattern_chain_15,
-  zan_pattern_chain_66,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_56,
-  zan_pattern_chain_60,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_2,
-  zan_pattern_chain_78,
-  zan_pattern_chain_2,
-  zan_pattern_chain_78,
-  zan_pattern_chain_2,
-  zan_pattern_chain_71,
-  zan_pattern_chain_78,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_67,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
   zan_pattern_chain_59,
-  zan_pattern_chain_74,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
   zan_pattern_chain_59,
-  zan_pattern_chain_74,
-  zan_pattern_chain_15,
-  zan_pattern_chain_77,
-  zan_pattern_chain_15,
-  zan_pattern_chain_77,
-  zan_pattern_chain_15,
-  zan_pattern_chain_77,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -11042,137 +11074,30 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_59,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_57,
-  zan_pattern_chain_2,
-  zan_pattern_chain_59,
-  zan_pattern_chain_57,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_79,
-  zan_pattern_chain_2,
-  zan_pattern_chain_79,
-  zan_pattern_chain_2,
-  zan_pattern_chain_79,
-  zan_pattern_chain_2,
-  zan_pattern_chain_79,
-  zan_pattern_chain_2,
-  zan_pattern_chain_79,
-  zan_pattern_chain_2,
-  zan_pattern_chain_79,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_67,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_70,
-  zan_pattern_chain_2,
-  zan_pattern_chain_80,
-  zan_pattern_chain_2,
-  zan_pattern_chain_60,
-  zan_pattern_chain_2,
-  zan_pattern_chain_60,
-  zan_pattern_chain_15,
-  zan_pattern_chain_81,
-  zan_pattern_chain_82,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_73,
-  zan_pattern_chain_15,
-  zan_pattern_chain_73,
-  zan_pattern_chain_15,
   zan_pattern_chain_73,
   zan_chain_unused,
   zan_chain_unused,
@@ -11188,1754 +11113,463 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_63,
-  zan_pattern_chain_15,
-  zan_pattern_chain_63,
-  zan_pattern_chain_15,
-  zan_pattern_chain_63,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_71,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_59,
-  zan_pattern_chain_57,
-  zan_pattern_chain_2,
-  zan_pattern_chain_59,
-  zan_pattern_chain_57,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_75,
-  zan_pattern_chain_2,
-  zan_pattern_chain_75,
-  zan_pattern_chain_2,
-  zan_pattern_chain_75,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_71,
-  zan_pattern_chain_78,
-  zan_pattern_chain_2,
-  zan_pattern_chain_78,
-  zan_pattern_chain_2,
-  zan_pattern_chain_78,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_71,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_67,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_67,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_67,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_67,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_59,
+  zan_pattern_chain_0,
   zan_pattern_chain_72,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_56,
-  zan_pattern_chain_72,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_66,
-  zan_pattern_chain_15,
-  zan_pattern_chain_66,
-  zan_pattern_chain_15,
-  zan_pattern_chain_66,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_67,
-  zan_pattern_chain_61,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_71,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_67,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_67,
-  zan_pattern_chain_61,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_75,
-  zan_pattern_chain_2,
-  zan_pattern_chain_75,
-  zan_pattern_chain_2,
-  zan_pattern_chain_75,
-  zan_pattern_chain_2,
-  zan_pattern_chain_75,
-  zan_pattern_chain_2,
-  zan_pattern_chain_75,
-  zan_pattern_chain_2,
-  zan_pattern_chain_75,
-  zan_pattern_chain_2,
-  zan_pattern_chain_56,
-  zan_pattern_chain_60,
-  zan_pattern_chain_60,
-  zan_pattern_chain_60,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_59,
-  zan_pattern_chain_60,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_83,
-  zan_pattern_chain_2,
-  zan_pattern_chain_83,
-  zan_pattern_chain_2,
-  zan_pattern_chain_83,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_56,
-  zan_pattern_chain_60,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_84,
-  zan_pattern_chain_15,
-  zan_pattern_chain_73,
-  zan_pattern_chain_2,
-  zan_pattern_chain_84,
-  zan_pattern_chain_15,
-  zan_pattern_chain_73,
-  zan_pattern_chain_2,
-  zan_pattern_chain_84,
-  zan_pattern_chain_15,
-  zan_pattern_chain_73,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_59,
-  zan_pattern_chain_72,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_59,
-  zan_pattern_chain_69,
-  zan_pattern_chain_2,
-  zan_pattern_chain_59,
-  zan_pattern_chain_70,
-  zan_pattern_chain_2,
-  zan_pattern_chain_78,
-  zan_pattern_chain_2,
-  zan_pattern_chain_78,
-  zan_pattern_chain_2,
-  zan_pattern_chain_71,
-  zan_pattern_chain_78,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
   zan_pattern_chain_62,
-  zan_pattern_chain_15,
-  zan_pattern_chain_63,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
   zan_pattern_chain_62,
-  zan_pattern_chain_15,
-  zan_pattern_chain_63,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
   zan_pattern_chain_62,
-  zan_pattern_chain_15,
-  zan_pattern_chain_63,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_59,
-  zan_pattern_chain_72,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_85,
-  zan_pattern_chain_85,
-  zan_pattern_chain_2,
-  zan_pattern_chain_56,
-  zan_pattern_chain_72,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_78,
-  zan_pattern_chain_2,
-  zan_pattern_chain_78,
-  zan_pattern_chain_2,
-  zan_pattern_chain_78,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_15,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_70,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_71,
+  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_68,
-  zan_pattern_chain_73,
-  zan_pattern_chain_15,
-  zan_pattern_chain_73,
-  zan_pattern_chain_15,
-  zan_pattern_chain_73,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_78,
-  zan_pattern_chain_2,
-  zan_pattern_chain_78,
-  zan_pattern_chain_2,
-  zan_pattern_chain_67,
-  zan_pattern_chain_78,
-  zan_pattern_chain_2,
-  zan_pattern_chain_71,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_67,
-  zan_pattern_chain_61,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_59,
-  zan_pattern_chain_60,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_71,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_79,
-  zan_pattern_chain_79,
-  zan_pattern_chain_79,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_86,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_56,
-  zan_pattern_chain_60,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_75,
-  zan_pattern_chain_2,
-  zan_pattern_chain_75,
-  zan_pattern_chain_2,
-  zan_pattern_chain_75,
-  zan_pattern_chain_2,
-  zan_pattern_chain_75,
-  zan_pattern_chain_2,
-  zan_pattern_chain_75,
-  zan_pattern_chain_2,
-  zan_pattern_chain_75,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_73,
-  zan_pattern_chain_15,
-  zan_pattern_chain_73,
-  zan_pattern_chain_15,
-  zan_pattern_chain_73,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_66,
-  zan_pattern_chain_15,
-  zan_pattern_chain_66,
-  zan_pattern_chain_15,
-  zan_pattern_chain_66,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_67,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_15,
-  zan_pattern_chain_63,
-  zan_pattern_chain_15,
-  zan_pattern_chain_63,
-  zan_pattern_chain_15,
-  zan_pattern_chain_63,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_85,
-  zan_pattern_chain_85,
-  zan_pattern_chain_2,
-  zan_pattern_chain_56,
-  zan_pattern_chain_57,
-  zan_pattern_chain_2,
-  zan_pattern_chain_56,
-  zan_pattern_chain_57,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_59,
-  zan_pattern_chain_60,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_67,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_84,
-  zan_pattern_chain_15,
-  zan_pattern_chain_73,
-  zan_pattern_chain_2,
-  zan_pattern_chain_84,
-  zan_pattern_chain_15,
-  zan_pattern_chain_73,
-  zan_pattern_chain_2,
-  zan_pattern_chain_84,
-  zan_pattern_chain_15,
-  zan_pattern_chain_73,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_59,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
   zan_pattern_chain_72,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_59,
-  zan_pattern_chain_60,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_67,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_75,
-  zan_pattern_chain_2,
-  zan_pattern_chain_75,
-  zan_pattern_chain_2,
-  zan_pattern_chain_75,
-  zan_pattern_chain_2,
-  zan_pattern_chain_75,
-  zan_pattern_chain_2,
-  zan_pattern_chain_75,
-  zan_pattern_chain_2,
-  zan_pattern_chain_75,
-  zan_pattern_chain_60,
-  zan_pattern_chain_60,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_75,
-  zan_pattern_chain_75,
-  zan_pattern_chain_75,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_78,
-  zan_pattern_chain_2,
-  zan_pattern_chain_78,
-  zan_pattern_chain_2,
-  zan_pattern_chain_78,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_59,
-  zan_pattern_chain_60,
-  zan_pattern_chain_60,
-  zan_pattern_chain_60,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_67,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_67,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_pattern_chain_2,
-  zan_pattern_chain_55,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_67,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_79,
-  zan_pattern_chain_2,
-  zan_pattern_chain_79,
-  zan_pattern_chain_2,
-  zan_pattern_chain_79,
-  zan_pattern_chain_2,
-  zan_pattern_chain_79,
-  zan_pattern_chain_2,
-  zan_pattern_chain_79,
-  zan_pattern_chain_2,
-  zan_pattern_chain_79,
-  zan_pattern_chain_2,
-  zan_pattern_chain_56,
-  zan_pattern_chain_74,
-  zan_pattern_chain_2,
-  zan_pattern_chain_56,
-  zan_pattern_chain_74,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_79,
-  zan_pattern_chain_2,
-  zan_pattern_chain_79,
-  zan_pattern_chain_2,
-  zan_pattern_chain_79,
-  zan_pattern_chain_2,
-  zan_pattern_chain_79,
-  zan_pattern_chain_2,
-  zan_pattern_chain_79,
-  zan_pattern_chain_2,
-  zan_pattern_chain_79,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_75,
-  zan_pattern_chain_2,
-  zan_pattern_chain_75,
-  zan_pattern_chain_2,
-  zan_pattern_chain_75,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_56,
-  zan_pattern_chain_72,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_67,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_79,
-  zan_pattern_chain_2,
-  zan_pattern_chain_79,
-  zan_pattern_chain_2,
-  zan_pattern_chain_79,
-  zan_pattern_chain_2,
-  zan_pattern_chain_79,
-  zan_pattern_chain_2,
-  zan_pattern_chain_79,
-  zan_pattern_chain_2,
-  zan_pattern_chain_79,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_78,
-  zan_pattern_chain_2,
-  zan_pattern_chain_78,
-  zan_pattern_chain_2,
-  zan_pattern_chain_67,
-  zan_pattern_chain_78,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_67,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_66,
   zan_pattern_chain_15,
+  zan_pattern_chain_67,
+  zan_pattern_chain_0,
+  zan_pattern_chain_66,
+  zan_pattern_chain_15,
+  zan_pattern_chain_67,
+  zan_pattern_chain_0,
+  zan_pattern_chain_66,
+  zan_pattern_chain_15,
+  zan_pattern_chain_67,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_66,
+  zan_pattern_chain_15,
+  zan_pattern_chain_67,
+  zan_pattern_chain_0,
+  zan_pattern_chain_66,
+  zan_pattern_chain_15,
+  zan_pattern_chain_67,
+  zan_pattern_chain_0,
+  zan_pattern_chain_66,
+  zan_pattern_chain_15,
+  zan_pattern_chain_67,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_72,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_70,
+  zan_pattern_chain_0,
+  zan_pattern_chain_77,
+  zan_pattern_chain_15,
+  zan_pattern_chain_78,
+  zan_pattern_chain_15,
+  zan_pattern_chain_78,
+  zan_pattern_chain_15,
+  zan_pattern_chain_78,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_57,
+  zan_pattern_chain_75,
+  zan_pattern_chain_0,
+  zan_pattern_chain_57,
+  zan_pattern_chain_75,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_70,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_71,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_67,
+  zan_pattern_chain_15,
+  zan_pattern_chain_67,
+  zan_pattern_chain_15,
+  zan_pattern_chain_67,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_57,
+  zan_pattern_chain_61,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_0,
+  zan_pattern_chain_79,
+  zan_pattern_chain_0,
+  zan_pattern_chain_79,
+  zan_pattern_chain_0,
+  zan_pattern_chain_72,
+  zan_pattern_chain_79,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_75,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_75,
+  zan_pattern_chain_15,
+  zan_pattern_chain_78,
+  zan_pattern_chain_15,
+  zan_pattern_chain_78,
+  zan_pattern_chain_15,
+  zan_pattern_chain_78,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_80,
+  zan_pattern_chain_0,
+  zan_pattern_chain_80,
+  zan_pattern_chain_0,
+  zan_pattern_chain_80,
+  zan_pattern_chain_0,
+  zan_pattern_chain_80,
+  zan_pattern_chain_0,
+  zan_pattern_chain_80,
+  zan_pattern_chain_0,
+  zan_pattern_chain_80,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_71,
+  zan_pattern_chain_0,
   zan_pattern_chain_81,
-  zan_pattern_chain_87,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_64,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_pattern_chain_2,
-  zan_pattern_chain_58,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_67,
+  zan_pattern_chain_0,
   zan_pattern_chain_61,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
   zan_pattern_chain_61,
-  zan_pattern_chain_2,
-  zan_pattern_chain_61,
+  zan_pattern_chain_15,
+  zan_pattern_chain_82,
+  zan_pattern_chain_83,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -12943,2095 +11577,3483 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_2,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_74,
+  zan_pattern_chain_15,
+  zan_pattern_chain_74,
+  zan_pattern_chain_15,
+  zan_pattern_chain_74,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_64,
+  zan_pattern_chain_15,
+  zan_pattern_chain_64,
+  zan_pattern_chain_15,
+  zan_pattern_chain_64,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_72,
-  zan_pattern_chain_72,
-  zan_pattern_chain_2,
-  zan_pattern_chain_2,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_58,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_66,
-  zan_pattern_chain_15,
-  zan_pattern_chain_66,
-  zan_pattern_chain_15,
-  zan_pattern_chain_66,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_62,
-  zan_pattern_chain_15,
-  zan_pattern_chain_63,
-  zan_pattern_chain_2,
-  zan_pattern_chain_62,
-  zan_pattern_chain_15,
-  zan_pattern_chain_63,
-  zan_pattern_chain_2,
-  zan_pattern_chain_62,
-  zan_pattern_chain_15,
-  zan_pattern_chain_63,
-  zan_pattern_chain_2,
-  zan_pattern_chain_84,
-  zan_pattern_chain_15,
-  zan_pattern_chain_73,
-  zan_pattern_chain_2,
-  zan_pattern_chain_84,
-  zan_pattern_chain_15,
-  zan_pattern_chain_73,
-  zan_pattern_chain_2,
-  zan_pattern_chain_84,
-  zan_pattern_chain_15,
-  zan_pattern_chain_73,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
   zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_76,
+  zan_pattern_chain_0,
+  zan_pattern_chain_76,
+  zan_pattern_chain_0,
+  zan_pattern_chain_76,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_72,
+  zan_pattern_chain_79,
+  zan_pattern_chain_0,
+  zan_pattern_chain_79,
+  zan_pattern_chain_0,
+  zan_pattern_chain_79,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_72,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_73,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_57,
+  zan_pattern_chain_73,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_67,
+  zan_pattern_chain_15,
+  zan_pattern_chain_67,
+  zan_pattern_chain_15,
+  zan_pattern_chain_67,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_62,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_72,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_62,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_76,
+  zan_pattern_chain_0,
+  zan_pattern_chain_76,
+  zan_pattern_chain_0,
+  zan_pattern_chain_76,
+  zan_pattern_chain_0,
+  zan_pattern_chain_76,
+  zan_pattern_chain_0,
+  zan_pattern_chain_76,
+  zan_pattern_chain_0,
+  zan_pattern_chain_76,
+  zan_pattern_chain_0,
+  zan_pattern_chain_57,
+  zan_pattern_chain_61,
+  zan_pattern_chain_61,
+  zan_pattern_chain_61,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_61,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_84,
+  zan_pattern_chain_0,
+  zan_pattern_chain_84,
+  zan_pattern_chain_0,
+  zan_pattern_chain_84,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_57,
+  zan_pattern_chain_61,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_85,
+  zan_pattern_chain_15,
+  zan_pattern_chain_74,
+  zan_pattern_chain_0,
+  zan_pattern_chain_85,
+  zan_pattern_chain_15,
+  zan_pattern_chain_74,
+  zan_pattern_chain_0,
+  zan_pattern_chain_85,
+  zan_pattern_chain_15,
+  zan_pattern_chain_74,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_73,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_70,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_71,
+  zan_pattern_chain_0,
+  zan_pattern_chain_79,
+  zan_pattern_chain_0,
+  zan_pattern_chain_79,
+  zan_pattern_chain_0,
+  zan_pattern_chain_72,
+  zan_pattern_chain_79,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_63,
+  zan_pattern_chain_15,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_63,
+  zan_pattern_chain_15,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_63,
+  zan_pattern_chain_15,
+  zan_pattern_chain_64,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_73,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_86,
+  zan_pattern_chain_86,
+  zan_pattern_chain_0,
+  zan_pattern_chain_57,
+  zan_pattern_chain_73,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_79,
+  zan_pattern_chain_0,
+  zan_pattern_chain_79,
+  zan_pattern_chain_0,
+  zan_pattern_chain_79,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_69,
+  zan_pattern_chain_74,
+  zan_pattern_chain_15,
+  zan_pattern_chain_74,
+  zan_pattern_chain_15,
+  zan_pattern_chain_74,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_79,
+  zan_pattern_chain_0,
+  zan_pattern_chain_79,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_79,
+  zan_pattern_chain_0,
+  zan_pattern_chain_72,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_62,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_61,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_72,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_80,
+  zan_pattern_chain_80,
+  zan_pattern_chain_80,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_87,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_57,
+  zan_pattern_chain_61,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_76,
+  zan_pattern_chain_0,
+  zan_pattern_chain_76,
+  zan_pattern_chain_0,
+  zan_pattern_chain_76,
+  zan_pattern_chain_0,
+  zan_pattern_chain_76,
+  zan_pattern_chain_0,
+  zan_pattern_chain_76,
+  zan_pattern_chain_0,
+  zan_pattern_chain_76,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_74,
+  zan_pattern_chain_15,
+  zan_pattern_chain_74,
+  zan_pattern_chain_15,
+  zan_pattern_chain_74,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_67,
+  zan_pattern_chain_15,
+  zan_pattern_chain_67,
+  zan_pattern_chain_15,
+  zan_pattern_chain_67,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_15,
+  zan_pattern_chain_64,
+  zan_pattern_chain_15,
+  zan_pattern_chain_64,
+  zan_pattern_chain_15,
+  zan_pattern_chain_64,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_86,
+  zan_pattern_chain_86,
+  zan_pattern_chain_0,
+  zan_pattern_chain_57,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_57,
+  zan_pattern_chain_58,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_61,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_85,
+  zan_pattern_chain_15,
+  zan_pattern_chain_74,
+  zan_pattern_chain_0,
+  zan_pattern_chain_85,
+  zan_pattern_chain_15,
+  zan_pattern_chain_74,
+  zan_pattern_chain_0,
+  zan_pattern_chain_85,
+  zan_pattern_chain_15,
+  zan_pattern_chain_74,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_73,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_61,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_76,
+  zan_pattern_chain_0,
+  zan_pattern_chain_76,
+  zan_pattern_chain_0,
+  zan_pattern_chain_76,
+  zan_pattern_chain_0,
+  zan_pattern_chain_76,
+  zan_pattern_chain_0,
+  zan_pattern_chain_76,
+  zan_pattern_chain_0,
+  zan_pattern_chain_76,
+  zan_pattern_chain_61,
+  zan_pattern_chain_61,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_76,
+  zan_pattern_chain_76,
+  zan_pattern_chain_76,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_79,
+  zan_pattern_chain_0,
+  zan_pattern_chain_79,
+  zan_pattern_chain_0,
+  zan_pattern_chain_79,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_61,
+  zan_pattern_chain_61,
+  zan_pattern_chain_61,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_pattern_chain_0,
+  zan_pattern_chain_56,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_80,
+  zan_pattern_chain_0,
+  zan_pattern_chain_80,
+  zan_pattern_chain_0,
+  zan_pattern_chain_80,
+  zan_pattern_chain_0,
+  zan_pattern_chain_80,
+  zan_pattern_chain_0,
+  zan_pattern_chain_80,
+  zan_pattern_chain_0,
+  zan_pattern_chain_80,
+  zan_pattern_chain_0,
+  zan_pattern_chain_57,
   zan_pattern_chain_75,
-  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_pattern_chain_57,
   zan_pattern_chain_75,
-  zan_pattern_chain_2,
-  zan_pattern_chain_75,
-  zan_pattern_chain_2,
-  zan_pattern_chain_75,
-  zan_pattern_chain_2,
-  zan_pattern_chain_75,
-  zan_pattern_chain_2,
-  zan_pattern_chain_75,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_80,
+  zan_pattern_chain_0,
+  zan_pattern_chain_80,
+  zan_pattern_chain_0,
+  zan_pattern_chain_80,
+  zan_pattern_chain_0,
+  zan_pattern_chain_80,
+  zan_pattern_chain_0,
+  zan_pattern_chain_80,
+  zan_pattern_chain_0,
+  zan_pattern_chain_80,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_76,
+  zan_pattern_chain_0,
+  zan_pattern_chain_76,
+  zan_pattern_chain_0,
+  zan_pattern_chain_76,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_57,
+  zan_pattern_chain_73,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_80,
+  zan_pattern_chain_0,
+  zan_pattern_chain_80,
+  zan_pattern_chain_0,
+  zan_pattern_chain_80,
+  zan_pattern_chain_0,
+  zan_pattern_chain_80,
+  zan_pattern_chain_0,
+  zan_pattern_chain_80,
+  zan_pattern_chain_0,
+  zan_pattern_chain_80,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_79,
+  zan_pattern_chain_0,
+  zan_pattern_chain_79,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_79,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_15,
+  zan_pattern_chain_82,
+  zan_pattern_chain_88,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_73,
+  zan_pattern_chain_73,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_15,
+  zan_pattern_chain_67,
+  zan_pattern_chain_15,
+  zan_pattern_chain_67,
+  zan_pattern_chain_15,
+  zan_pattern_chain_67,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_63,
+  zan_pattern_chain_15,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_63,
+  zan_pattern_chain_15,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_63,
+  zan_pattern_chain_15,
+  zan_pattern_chain_64,
+  zan_pattern_chain_0,
+  zan_pattern_chain_85,
+  zan_pattern_chain_15,
+  zan_pattern_chain_74,
+  zan_pattern_chain_0,
+  zan_pattern_chain_85,
+  zan_pattern_chain_15,
+  zan_pattern_chain_74,
+  zan_pattern_chain_0,
+  zan_pattern_chain_85,
+  zan_pattern_chain_15,
+  zan_pattern_chain_74,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_57,
+  zan_pattern_chain_73,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_76,
+  zan_pattern_chain_0,
+  zan_pattern_chain_76,
+  zan_pattern_chain_0,
+  zan_pattern_chain_76,
+  zan_pattern_chain_0,
+  zan_pattern_chain_76,
+  zan_pattern_chain_0,
+  zan_pattern_chain_76,
+  zan_pattern_chain_0,
+  zan_pattern_chain_76,
   zan_chain_unused,
   zan_chain_unused,
 };
 
 const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_0,
   zan_operand_chain_1,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_4,
   zan_operand_chain_5,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_6,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_7,
-  zan_operand_chain_7,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_8,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
+  zan_operand_chain_9,
+  zan_chain_unused,
   zan_operand_chain_10,
   zan_operand_chain_11,
   zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_10,
   zan_operand_chain_11,
-  zan_operand_chain_10,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_7,
+  zan_operand_chain_8,
   zan_operand_chain_12,
   zan_operand_chain_13,
+  zan_operand_chain_12,
+  zan_operand_chain_14,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_12,
   zan_operand_chain_14,
   zan_operand_chain_15,
   zan_operand_chain_16,
   zan_operand_chain_17,
   zan_operand_chain_18,
-  zan_operand_chain_6,
-  zan_operand_chain_5,
   zan_operand_chain_19,
   zan_operand_chain_20,
   zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
+  zan_operand_chain_7,
   zan_operand_chain_21,
-  zan_operand_chain_4,
-  zan_operand_chain_1,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
   zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_23,
   zan_operand_chain_24,
-  zan_operand_chain_24,
-  zan_operand_chain_24,
-  zan_operand_chain_23,
+  zan_operand_chain_6,
+  zan_operand_chain_3,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
   zan_operand_chain_25,
   zan_operand_chain_25,
   zan_operand_chain_26,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
   zan_operand_chain_27,
+  zan_operand_chain_27,
+  zan_operand_chain_27,
+  zan_operand_chain_26,
+  zan_operand_chain_28,
   zan_operand_chain_28,
   zan_operand_chain_29,
-  zan_chain_unused,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
   zan_operand_chain_30,
   zan_operand_chain_31,
   zan_operand_chain_32,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
   zan_operand_chain_33,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_34,
   zan_operand_chain_35,
   zan_operand_chain_36,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_37,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_38,
   zan_operand_chain_39,
   zan_operand_chain_40,
   zan_operand_chain_41,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
   zan_operand_chain_42,
-  zan_chain_unused,
-  zan_operand_chain_43,
   zan_operand_chain_43,
   zan_operand_chain_44,
-  zan_operand_chain_44,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
   zan_operand_chain_45,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_46,
   zan_operand_chain_47,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_48,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
+  zan_operand_chain_48,
+  zan_operand_chain_49,
   zan_operand_chain_49,
   zan_operand_chain_50,
   zan_operand_chain_51,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_52,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_50,
   zan_operand_chain_53,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_31,
-  zan_operand_chain_32,
+  zan_operand_chain_54,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_55,
+  zan_operand_chain_56,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_chain_unused,
+  zan_operand_chain_49,
+  zan_operand_chain_57,
+  zan_operand_chain_58,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_chain_unused,
+  zan_operand_chain_59,
+  zan_operand_chain_60,
+  zan_operand_chain_61,
+  zan_operand_chain_50,
+  zan_operand_chain_51,
+  zan_operand_chain_52,
+  zan_operand_chain_62,
+  zan_operand_chain_63,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_35,
+  zan_operand_chain_36,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_6,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_64,
+  zan_operand_chain_65,
+  zan_operand_chain_64,
+  zan_operand_chain_66,
+  zan_operand_chain_67,
+  zan_operand_chain_60,
+  zan_operand_chain_68,
+  zan_operand_chain_68,
+  zan_operand_chain_49,
+  zan_operand_chain_69,
+  zan_operand_chain_70,
+  zan_operand_chain_7,
   zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
+  zan_operand_chain_12,
+  zan_operand_chain_17,
+  zan_operand_chain_10,
+  zan_operand_chain_71,
+  zan_operand_chain_34,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_72,
+  zan_operand_chain_2,
   zan_operand_chain_4,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_54,
-  zan_operand_chain_55,
-  zan_operand_chain_54,
-  zan_operand_chain_56,
-  zan_operand_chain_57,
-  zan_operand_chain_50,
-  zan_operand_chain_58,
-  zan_operand_chain_58,
-  zan_operand_chain_44,
-  zan_operand_chain_59,
-  zan_chain_unused,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_10,
-  zan_operand_chain_15,
-  zan_operand_chain_8,
-  zan_operand_chain_60,
-  zan_operand_chain_30,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_61,
-  zan_operand_chain_0,
-  zan_operand_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_44,
-  zan_operand_chain_59,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_10,
+  zan_operand_chain_49,
+  zan_operand_chain_69,
   zan_operand_chain_12,
   zan_operand_chain_13,
+  zan_operand_chain_12,
+  zan_operand_chain_14,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_12,
   zan_operand_chain_14,
   zan_operand_chain_15,
   zan_operand_chain_16,
-  zan_operand_chain_18,
   zan_operand_chain_17,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_19,
+  zan_operand_chain_18,
   zan_operand_chain_20,
-  zan_chain_unused,
-  zan_operand_chain_62,
-  zan_operand_chain_63,
+  zan_operand_chain_19,
+  zan_operand_chain_7,
   zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_64,
-  zan_operand_chain_65,
-  zan_operand_chain_66,
-  zan_operand_chain_67,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_operand_chain_2,
-  zan_chain_unused,
-  zan_operand_chain_33,
-  zan_operand_chain_58,
-  zan_operand_chain_58,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_54,
-  zan_operand_chain_54,
-  zan_operand_chain_31,
-  zan_operand_chain_32,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_68,
-  zan_operand_chain_69,
   zan_operand_chain_21,
-  zan_chain_unused,
-  zan_operand_chain_70,
-  zan_operand_chain_70,
-  zan_operand_chain_70,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_71,
-  zan_chain_unused,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
   zan_operand_chain_22,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_72,
   zan_operand_chain_73,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_52,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
+  zan_operand_chain_74,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_33,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_0,
-  zan_operand_chain_74,
-  zan_operand_chain_75,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_75,
   zan_operand_chain_76,
   zan_operand_chain_77,
-  zan_operand_chain_77,
   zan_operand_chain_78,
-  zan_operand_chain_79,
-  zan_operand_chain_79,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_80,
-  zan_operand_chain_80,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_47,
-  zan_operand_chain_81,
-  zan_chain_unused,
-  zan_operand_chain_33,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
   zan_operand_chain_2,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_82,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_54,
-  zan_operand_chain_54,
+  zan_operand_chain_4,
+  zan_operand_chain_79,
+  zan_operand_chain_37,
+  zan_operand_chain_68,
+  zan_operand_chain_68,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_83,
-  zan_operand_chain_83,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_84,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_85,
-  zan_operand_chain_85,
-  zan_operand_chain_86,
-  zan_operand_chain_86,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_21,
-  zan_operand_chain_44,
-  zan_operand_chain_59,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_87,
-  zan_operand_chain_21,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
+  zan_operand_chain_64,
+  zan_operand_chain_64,
+  zan_operand_chain_35,
+  zan_operand_chain_36,
   zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_operand_chain_2,
-  zan_chain_unused,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_2,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_64,
-  zan_operand_chain_88,
-  zan_operand_chain_64,
-  zan_operand_chain_89,
-  zan_operand_chain_0,
-  zan_operand_chain_90,
-  zan_operand_chain_2,
-  zan_operand_chain_91,
+  zan_operand_chain_11,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_8,
-  zan_operand_chain_92,
-  zan_operand_chain_93,
-  zan_operand_chain_94,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_93,
-  zan_operand_chain_95,
-  zan_operand_chain_96,
-  zan_chain_unused,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_80,
   zan_operand_chain_81,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_97,
-  zan_chain_unused,
-  zan_operand_chain_98,
-  zan_operand_chain_99,
-  zan_operand_chain_46,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_33,
-  zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
+  zan_operand_chain_24,
+  zan_operand_chain_82,
+  zan_operand_chain_83,
+  zan_operand_chain_83,
+  zan_operand_chain_83,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_100,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_54,
-  zan_operand_chain_54,
-  zan_operand_chain_55,
-  zan_operand_chain_55,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_84,
+  zan_operand_chain_60,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_10,
   zan_operand_chain_11,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_101,
-  zan_operand_chain_102,
-  zan_operand_chain_101,
-  zan_operand_chain_102,
-  zan_operand_chain_101,
-  zan_operand_chain_103,
-  zan_operand_chain_101,
-  zan_operand_chain_103,
-  zan_operand_chain_4,
-  zan_operand_chain_87,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_104,
-  zan_chain_unused,
   zan_operand_chain_2,
-  zan_chain_unused,
-  zan_operand_chain_55,
-  zan_operand_chain_55,
-  zan_operand_chain_55,
-  zan_operand_chain_30,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_operand_chain_2,
-  zan_operand_chain_105,
-  zan_operand_chain_105,
-  zan_operand_chain_47,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_14,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_operand_chain_17,
-  zan_operand_chain_18,
-  zan_operand_chain_6,
-  zan_operand_chain_5,
-  zan_operand_chain_19,
-  zan_operand_chain_20,
-  zan_operand_chain_54,
-  zan_operand_chain_55,
-  zan_operand_chain_54,
-  zan_operand_chain_56,
-  zan_operand_chain_71,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_106,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_107,
-  zan_chain_unused,
-  zan_operand_chain_108,
-  zan_operand_chain_0,
-  zan_operand_chain_2,
-  zan_operand_chain_21,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_14,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_operand_chain_17,
-  zan_operand_chain_18,
-  zan_operand_chain_6,
-  zan_operand_chain_5,
-  zan_operand_chain_19,
-  zan_operand_chain_20,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_1,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_71,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_44,
-  zan_operand_chain_59,
-  zan_chain_unused,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_101,
-  zan_operand_chain_102,
-  zan_operand_chain_101,
-  zan_operand_chain_103,
+  zan_operand_chain_3,
+  zan_operand_chain_7,
   zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_23,
-  zan_operand_chain_23,
+  zan_operand_chain_85,
+  zan_operand_chain_86,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_62,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_47,
   zan_operand_chain_10,
-  zan_operand_chain_10,
-  zan_operand_chain_10,
-  zan_operand_chain_10,
-  zan_operand_chain_13,
-  zan_operand_chain_15,
-  zan_operand_chain_109,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_50,
-  zan_operand_chain_0,
-  zan_operand_chain_110,
-  zan_operand_chain_0,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_37,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_2,
+  zan_operand_chain_87,
+  zan_operand_chain_88,
+  zan_operand_chain_88,
+  zan_operand_chain_89,
   zan_operand_chain_90,
-  zan_operand_chain_107,
-  zan_operand_chain_111,
+  zan_operand_chain_90,
+  zan_operand_chain_91,
+  zan_operand_chain_92,
+  zan_operand_chain_92,
+  zan_operand_chain_7,
+  zan_operand_chain_8,
+  zan_operand_chain_7,
+  zan_operand_chain_8,
+  zan_operand_chain_93,
+  zan_operand_chain_93,
   zan_chain_unused,
-  zan_operand_chain_50,
-  zan_operand_chain_71,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_56,
+  zan_operand_chain_94,
+  zan_operand_chain_70,
+  zan_operand_chain_37,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_7,
+  zan_operand_chain_8,
+  zan_operand_chain_4,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_95,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_64,
+  zan_operand_chain_64,
+  zan_operand_chain_96,
+  zan_operand_chain_97,
+  zan_operand_chain_98,
+  zan_operand_chain_98,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_99,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_70,
+  zan_operand_chain_100,
+  zan_operand_chain_100,
+  zan_operand_chain_101,
+  zan_operand_chain_101,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_70,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_24,
+  zan_operand_chain_49,
+  zan_operand_chain_69,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_102,
+  zan_operand_chain_103,
+  zan_operand_chain_24,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_12,
+  zan_operand_chain_14,
+  zan_operand_chain_17,
+  zan_operand_chain_18,
+  zan_operand_chain_4,
+  zan_chain_unused,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_4,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_75,
+  zan_operand_chain_104,
+  zan_operand_chain_75,
+  zan_operand_chain_105,
+  zan_operand_chain_2,
+  zan_operand_chain_106,
+  zan_operand_chain_4,
+  zan_operand_chain_107,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_10,
+  zan_operand_chain_108,
+  zan_operand_chain_109,
+  zan_operand_chain_110,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_109,
+  zan_operand_chain_111,
   zan_operand_chain_112,
+  zan_chain_unused,
+  zan_operand_chain_94,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_113,
+  zan_chain_unused,
   zan_operand_chain_114,
   zan_operand_chain_115,
-  zan_operand_chain_28,
-  zan_operand_chain_29,
+  zan_operand_chain_55,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_37,
+  zan_operand_chain_12,
+  zan_operand_chain_14,
+  zan_operand_chain_17,
+  zan_operand_chain_18,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_47,
   zan_operand_chain_116,
   zan_operand_chain_117,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_64,
+  zan_operand_chain_64,
+  zan_operand_chain_65,
+  zan_operand_chain_65,
+  zan_operand_chain_7,
   zan_operand_chain_118,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_12,
+  zan_operand_chain_14,
+  zan_operand_chain_12,
+  zan_operand_chain_14,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_12,
+  zan_operand_chain_14,
+  zan_operand_chain_12,
+  zan_operand_chain_14,
   zan_operand_chain_119,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_120,
+  zan_operand_chain_119,
+  zan_operand_chain_120,
+  zan_operand_chain_119,
   zan_operand_chain_121,
+  zan_operand_chain_119,
+  zan_operand_chain_121,
+  zan_operand_chain_6,
+  zan_operand_chain_103,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_122,
   zan_operand_chain_123,
-  zan_operand_chain_44,
-  zan_operand_chain_59,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_108,
-  zan_operand_chain_108,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
+  zan_operand_chain_4,
   zan_operand_chain_124,
-  zan_operand_chain_124,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_32,
-  zan_operand_chain_125,
-  zan_operand_chain_126,
-  zan_operand_chain_126,
-  zan_operand_chain_126,
-  zan_operand_chain_126,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_127,
-  zan_operand_chain_60,
-  zan_operand_chain_44,
-  zan_operand_chain_59,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_28,
-  zan_operand_chain_29,
-  zan_operand_chain_128,
-  zan_operand_chain_1,
-  zan_chain_unused,
+  zan_operand_chain_65,
+  zan_operand_chain_65,
+  zan_operand_chain_65,
+  zan_operand_chain_34,
   zan_operand_chain_10,
-  zan_operand_chain_10,
-  zan_operand_chain_10,
-  zan_operand_chain_10,
-  zan_operand_chain_13,
-  zan_operand_chain_15,
+  zan_operand_chain_11,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_7,
   zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_129,
-  zan_operand_chain_129,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_130,
-  zan_chain_unused,
-  zan_operand_chain_84,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
   zan_chain_unused,
   zan_operand_chain_2,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_54,
-  zan_operand_chain_54,
-  zan_operand_chain_120,
-  zan_operand_chain_121,
-  zan_operand_chain_122,
-  zan_operand_chain_123,
-  zan_chain_unused,
-  zan_operand_chain_131,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_132,
-  zan_chain_unused,
-  zan_operand_chain_133,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_83,
-  zan_operand_chain_83,
+  zan_operand_chain_4,
+  zan_operand_chain_125,
+  zan_operand_chain_125,
   zan_operand_chain_56,
+  zan_operand_chain_55,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_12,
+  zan_operand_chain_14,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_12,
+  zan_operand_chain_14,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_17,
+  zan_operand_chain_18,
+  zan_operand_chain_19,
+  zan_operand_chain_20,
   zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_134,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_28,
-  zan_operand_chain_29,
+  zan_operand_chain_7,
+  zan_operand_chain_21,
+  zan_operand_chain_22,
+  zan_operand_chain_64,
+  zan_operand_chain_65,
+  zan_operand_chain_64,
+  zan_operand_chain_66,
   zan_operand_chain_84,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_chain_unused,
+  zan_operand_chain_126,
+  zan_operand_chain_70,
+  zan_operand_chain_127,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_107,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_62,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
+  zan_operand_chain_124,
+  zan_operand_chain_128,
+  zan_operand_chain_70,
+  zan_operand_chain_129,
+  zan_operand_chain_2,
+  zan_operand_chain_4,
+  zan_operand_chain_24,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_130,
+  zan_operand_chain_130,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_12,
+  zan_operand_chain_14,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_12,
+  zan_operand_chain_14,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_17,
+  zan_operand_chain_18,
+  zan_operand_chain_19,
+  zan_operand_chain_20,
   zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_135,
+  zan_operand_chain_7,
+  zan_operand_chain_21,
+  zan_operand_chain_22,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_3,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_84,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_49,
+  zan_operand_chain_69,
+  zan_chain_unused,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_12,
+  zan_operand_chain_14,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_12,
+  zan_operand_chain_14,
+  zan_operand_chain_119,
+  zan_operand_chain_120,
+  zan_operand_chain_119,
+  zan_operand_chain_121,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_26,
+  zan_operand_chain_26,
+  zan_chain_unused,
+  zan_operand_chain_60,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_12,
+  zan_operand_chain_12,
+  zan_operand_chain_12,
+  zan_operand_chain_12,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_131,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_60,
+  zan_operand_chain_2,
+  zan_operand_chain_132,
+  zan_operand_chain_2,
+  zan_operand_chain_106,
+  zan_operand_chain_128,
+  zan_operand_chain_133,
+  zan_operand_chain_134,
+  zan_operand_chain_60,
+  zan_operand_chain_84,
   zan_operand_chain_135,
   zan_operand_chain_136,
   zan_operand_chain_137,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
   zan_operand_chain_138,
-  zan_operand_chain_64,
-  zan_operand_chain_88,
-  zan_operand_chain_64,
-  zan_operand_chain_89,
-  zan_operand_chain_30,
-  zan_operand_chain_116,
-  zan_operand_chain_117,
-  zan_operand_chain_118,
-  zan_operand_chain_119,
+  zan_operand_chain_31,
+  zan_operand_chain_32,
   zan_operand_chain_139,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_140,
   zan_operand_chain_141,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_142,
+  zan_operand_chain_49,
+  zan_operand_chain_57,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_143,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
+  zan_operand_chain_144,
+  zan_operand_chain_145,
+  zan_operand_chain_146,
+  zan_operand_chain_49,
+  zan_operand_chain_69,
+  zan_operand_chain_70,
+  zan_operand_chain_70,
+  zan_operand_chain_129,
+  zan_operand_chain_129,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_147,
+  zan_operand_chain_147,
+  zan_operand_chain_147,
+  zan_operand_chain_147,
+  zan_operand_chain_7,
+  zan_operand_chain_8,
+  zan_operand_chain_148,
+  zan_operand_chain_148,
+  zan_operand_chain_149,
+  zan_operand_chain_147,
+  zan_operand_chain_147,
+  zan_operand_chain_147,
+  zan_operand_chain_150,
+  zan_operand_chain_151,
+  zan_operand_chain_151,
+  zan_operand_chain_151,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_36,
+  zan_operand_chain_152,
+  zan_operand_chain_153,
+  zan_operand_chain_153,
+  zan_operand_chain_153,
+  zan_operand_chain_153,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
   zan_operand_chain_2,
   zan_operand_chain_3,
+  zan_operand_chain_154,
+  zan_operand_chain_71,
+  zan_operand_chain_49,
+  zan_operand_chain_69,
   zan_operand_chain_10,
-  zan_operand_chain_10,
-  zan_operand_chain_10,
-  zan_operand_chain_10,
-  zan_operand_chain_13,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_31,
+  zan_operand_chain_32,
+  zan_operand_chain_155,
+  zan_operand_chain_3,
+  zan_operand_chain_70,
+  zan_operand_chain_12,
+  zan_operand_chain_12,
+  zan_operand_chain_12,
+  zan_operand_chain_12,
   zan_operand_chain_15,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
+  zan_operand_chain_17,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
+  zan_operand_chain_70,
+  zan_operand_chain_70,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
   zan_operand_chain_2,
   zan_operand_chain_3,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_156,
+  zan_chain_unused,
+  zan_operand_chain_99,
+  zan_operand_chain_7,
+  zan_operand_chain_8,
+  zan_operand_chain_70,
+  zan_operand_chain_4,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_64,
+  zan_operand_chain_64,
+  zan_operand_chain_143,
+  zan_operand_chain_144,
+  zan_operand_chain_145,
+  zan_operand_chain_146,
+  zan_operand_chain_60,
+  zan_operand_chain_157,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_7,
+  zan_operand_chain_8,
+  zan_operand_chain_158,
+  zan_operand_chain_70,
+  zan_operand_chain_159,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
   zan_operand_chain_98,
+  zan_operand_chain_98,
+  zan_operand_chain_66,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_160,
+  zan_operand_chain_3,
+  zan_operand_chain_70,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_31,
+  zan_operand_chain_32,
   zan_operand_chain_99,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_64,
-  zan_operand_chain_64,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_128,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_73,
-  zan_operand_chain_144,
-  zan_operand_chain_72,
-  zan_operand_chain_145,
-  zan_operand_chain_146,
-  zan_operand_chain_147,
-  zan_operand_chain_112,
-  zan_operand_chain_113,
-  zan_operand_chain_114,
-  zan_operand_chain_115,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_148,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_47,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_161,
+  zan_operand_chain_161,
+  zan_operand_chain_162,
+  zan_operand_chain_163,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_164,
+  zan_operand_chain_75,
+  zan_operand_chain_104,
+  zan_operand_chain_75,
+  zan_operand_chain_105,
+  zan_operand_chain_34,
+  zan_operand_chain_139,
   zan_operand_chain_140,
   zan_operand_chain_141,
-  zan_chain_unused,
-  zan_operand_chain_28,
-  zan_operand_chain_29,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_149,
-  zan_operand_chain_150,
-  zan_operand_chain_66,
-  zan_operand_chain_67,
-  zan_operand_chain_151,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_152,
-  zan_operand_chain_74,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_153,
-  zan_operand_chain_154,
-  zan_operand_chain_155,
-  zan_operand_chain_156,
-  zan_operand_chain_70,
-  zan_operand_chain_157,
-  zan_operand_chain_70,
-  zan_operand_chain_70,
-  zan_operand_chain_10,
-  zan_operand_chain_10,
-  zan_operand_chain_10,
-  zan_operand_chain_10,
-  zan_operand_chain_13,
-  zan_operand_chain_15,
-  zan_chain_unused,
-  zan_operand_chain_158,
-  zan_operand_chain_158,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_159,
-  zan_operand_chain_121,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_10,
-  zan_operand_chain_10,
-  zan_operand_chain_10,
-  zan_operand_chain_10,
-  zan_operand_chain_13,
-  zan_operand_chain_15,
-  zan_operand_chain_160,
-  zan_operand_chain_161,
-  zan_operand_chain_114,
-  zan_operand_chain_115,
-  zan_operand_chain_162,
-  zan_operand_chain_163,
-  zan_operand_chain_162,
-  zan_operand_chain_163,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_101,
-  zan_operand_chain_102,
-  zan_operand_chain_101,
-  zan_operand_chain_103,
-  zan_operand_chain_54,
-  zan_operand_chain_54,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_164,
+  zan_operand_chain_142,
   zan_operand_chain_165,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_166,
   zan_operand_chain_167,
   zan_chain_unused,
-  zan_operand_chain_10,
-  zan_operand_chain_10,
-  zan_operand_chain_10,
-  zan_operand_chain_10,
-  zan_operand_chain_13,
-  zan_operand_chain_15,
-  zan_operand_chain_0,
-  zan_operand_chain_74,
-  zan_operand_chain_21,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_7,
+  zan_operand_chain_8,
+  zan_chain_unused,
+  zan_operand_chain_70,
   zan_operand_chain_168,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_31,
-  zan_operand_chain_32,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_43,
-  zan_operand_chain_43,
-  zan_operand_chain_62,
-  zan_operand_chain_44,
-  zan_operand_chain_59,
-  zan_operand_chain_120,
-  zan_operand_chain_121,
-  zan_operand_chain_122,
-  zan_operand_chain_123,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_120,
-  zan_operand_chain_121,
-  zan_operand_chain_122,
-  zan_operand_chain_123,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_97,
-  zan_operand_chain_44,
-  zan_operand_chain_59,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_44,
-  zan_operand_chain_59,
-  zan_operand_chain_44,
   zan_operand_chain_169,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_4,
-  zan_operand_chain_54,
-  zan_operand_chain_54,
-  zan_operand_chain_170,
-  zan_operand_chain_44,
-  zan_operand_chain_59,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_171,
-  zan_chain_unused,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_129,
-  zan_operand_chain_172,
-  zan_operand_chain_129,
-  zan_operand_chain_173,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_44,
-  zan_operand_chain_59,
-  zan_operand_chain_54,
-  zan_operand_chain_55,
-  zan_operand_chain_54,
-  zan_operand_chain_56,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_operand_chain_174,
-  zan_operand_chain_174,
-  zan_operand_chain_174,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_14,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_operand_chain_18,
-  zan_operand_chain_17,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_19,
-  zan_operand_chain_20,
-  zan_operand_chain_150,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_101,
-  zan_operand_chain_102,
-  zan_operand_chain_101,
-  zan_operand_chain_103,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_14,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_operand_chain_17,
-  zan_operand_chain_18,
-  zan_operand_chain_6,
-  zan_operand_chain_5,
-  zan_operand_chain_19,
-  zan_operand_chain_20,
-  zan_operand_chain_43,
-  zan_operand_chain_43,
-  zan_operand_chain_54,
-  zan_operand_chain_54,
-  zan_operand_chain_175,
-  zan_operand_chain_140,
-  zan_operand_chain_141,
-  zan_chain_unused,
-  zan_operand_chain_176,
-  zan_operand_chain_71,
-  zan_operand_chain_107,
-  zan_operand_chain_44,
-  zan_operand_chain_59,
-  zan_operand_chain_44,
-  zan_operand_chain_169,
-  zan_operand_chain_177,
-  zan_operand_chain_44,
-  zan_operand_chain_44,
-  zan_operand_chain_0,
-  zan_operand_chain_110,
-  zan_operand_chain_0,
-  zan_operand_chain_90,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_178,
-  zan_operand_chain_8,
-  zan_operand_chain_60,
-  zan_operand_chain_13,
-  zan_operand_chain_15,
-  zan_operand_chain_146,
-  zan_operand_chain_147,
-  zan_operand_chain_0,
-  zan_operand_chain_110,
-  zan_operand_chain_0,
-  zan_operand_chain_110,
-  zan_operand_chain_2,
-  zan_operand_chain_179,
-  zan_operand_chain_2,
-  zan_operand_chain_179,
-  zan_operand_chain_8,
-  zan_operand_chain_180,
-  zan_operand_chain_8,
-  zan_operand_chain_180,
-  zan_operand_chain_93,
-  zan_operand_chain_181,
-  zan_operand_chain_93,
-  zan_operand_chain_181,
-  zan_operand_chain_71,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_104,
-  zan_operand_chain_121,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_47,
-  zan_operand_chain_71,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_30,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_101,
-  zan_operand_chain_102,
-  zan_operand_chain_101,
-  zan_operand_chain_103,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_66,
-  zan_operand_chain_67,
-  zan_operand_chain_182,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_49,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_122,
-  zan_operand_chain_183,
-  zan_operand_chain_120,
-  zan_operand_chain_184,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_62,
-  zan_operand_chain_10,
-  zan_operand_chain_15,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_44,
-  zan_operand_chain_59,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_121,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_50,
-  zan_operand_chain_33,
-  zan_operand_chain_185,
-  zan_operand_chain_44,
-  zan_operand_chain_59,
-  zan_operand_chain_186,
-  zan_operand_chain_186,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_13,
-  zan_operand_chain_14,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_44,
-  zan_operand_chain_59,
-  zan_operand_chain_44,
-  zan_operand_chain_169,
-  zan_operand_chain_177,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_142,
-  zan_operand_chain_153,
-  zan_operand_chain_155,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_28,
-  zan_operand_chain_29,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_142,
-  zan_operand_chain_187,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_108,
-  zan_operand_chain_47,
-  zan_operand_chain_28,
-  zan_operand_chain_29,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_21,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_49,
-  zan_operand_chain_188,
-  zan_operand_chain_189,
   zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_12,
+  zan_operand_chain_12,
+  zan_operand_chain_12,
+  zan_operand_chain_12,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_114,
+  zan_operand_chain_115,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_75,
+  zan_operand_chain_75,
+  zan_operand_chain_86,
+  zan_operand_chain_170,
+  zan_operand_chain_85,
+  zan_operand_chain_171,
+  zan_operand_chain_172,
+  zan_operand_chain_173,
+  zan_operand_chain_135,
+  zan_operand_chain_136,
+  zan_operand_chain_137,
+  zan_operand_chain_138,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_174,
+  zan_operand_chain_166,
+  zan_operand_chain_167,
+  zan_operand_chain_47,
   zan_operand_chain_31,
   zan_operand_chain_32,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_55,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_190,
-  zan_operand_chain_174,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_191,
-  zan_operand_chain_192,
-  zan_operand_chain_66,
-  zan_operand_chain_193,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_194,
-  zan_operand_chain_54,
-  zan_operand_chain_54,
-  zan_operand_chain_47,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_195,
   zan_operand_chain_10,
   zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_175,
+  zan_operand_chain_176,
+  zan_operand_chain_77,
+  zan_operand_chain_78,
+  zan_operand_chain_177,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_178,
+  zan_operand_chain_70,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_179,
+  zan_operand_chain_87,
+  zan_operand_chain_151,
+  zan_operand_chain_151,
+  zan_operand_chain_151,
+  zan_operand_chain_151,
+  zan_operand_chain_70,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_180,
+  zan_operand_chain_181,
+  zan_operand_chain_182,
+  zan_operand_chain_183,
+  zan_operand_chain_83,
+  zan_operand_chain_184,
+  zan_operand_chain_83,
+  zan_operand_chain_83,
   zan_operand_chain_12,
+  zan_operand_chain_12,
+  zan_operand_chain_12,
+  zan_operand_chain_12,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_chain_unused,
+  zan_operand_chain_185,
+  zan_operand_chain_185,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_10,
   zan_operand_chain_11,
-  zan_operand_chain_10,
+  zan_operand_chain_186,
+  zan_operand_chain_144,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_12,
+  zan_operand_chain_12,
+  zan_operand_chain_12,
+  zan_operand_chain_12,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_187,
+  zan_operand_chain_188,
+  zan_operand_chain_137,
+  zan_operand_chain_138,
+  zan_operand_chain_189,
+  zan_operand_chain_190,
+  zan_operand_chain_189,
+  zan_operand_chain_190,
+  zan_operand_chain_7,
+  zan_operand_chain_8,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_12,
   zan_operand_chain_13,
+  zan_operand_chain_12,
+  zan_operand_chain_14,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_12,
+  zan_operand_chain_14,
+  zan_operand_chain_119,
+  zan_operand_chain_120,
+  zan_operand_chain_119,
+  zan_operand_chain_121,
+  zan_operand_chain_64,
+  zan_operand_chain_64,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_191,
+  zan_operand_chain_192,
+  zan_operand_chain_193,
+  zan_operand_chain_194,
+  zan_chain_unused,
+  zan_operand_chain_12,
+  zan_operand_chain_12,
+  zan_operand_chain_12,
+  zan_operand_chain_12,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_2,
+  zan_operand_chain_87,
+  zan_operand_chain_24,
+  zan_operand_chain_195,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_35,
+  zan_operand_chain_36,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_48,
+  zan_operand_chain_48,
+  zan_operand_chain_73,
+  zan_operand_chain_49,
+  zan_operand_chain_69,
+  zan_operand_chain_143,
+  zan_operand_chain_144,
+  zan_operand_chain_145,
+  zan_operand_chain_146,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_143,
+  zan_operand_chain_144,
+  zan_operand_chain_145,
+  zan_operand_chain_146,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_47,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_113,
+  zan_operand_chain_49,
+  zan_operand_chain_69,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_49,
+  zan_operand_chain_69,
+  zan_operand_chain_49,
+  zan_operand_chain_196,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_6,
+  zan_operand_chain_64,
+  zan_operand_chain_64,
+  zan_operand_chain_197,
+  zan_operand_chain_49,
+  zan_operand_chain_69,
+  zan_operand_chain_198,
+  zan_operand_chain_199,
+  zan_operand_chain_200,
+  zan_operand_chain_201,
+  zan_operand_chain_202,
+  zan_chain_unused,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_70,
+  zan_operand_chain_203,
+  zan_operand_chain_70,
+  zan_operand_chain_204,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_49,
+  zan_operand_chain_69,
+  zan_operand_chain_64,
+  zan_operand_chain_65,
+  zan_operand_chain_64,
+  zan_operand_chain_66,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_chain_unused,
+  zan_operand_chain_205,
+  zan_operand_chain_205,
+  zan_operand_chain_205,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_12,
+  zan_operand_chain_14,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_12,
   zan_operand_chain_14,
   zan_operand_chain_15,
   zan_operand_chain_16,
-  zan_operand_chain_18,
   zan_operand_chain_17,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
+  zan_operand_chain_18,
+  zan_operand_chain_20,
+  zan_operand_chain_19,
+  zan_operand_chain_7,
+  zan_operand_chain_8,
+  zan_operand_chain_21,
+  zan_operand_chain_22,
+  zan_operand_chain_176,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_12,
+  zan_operand_chain_14,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_12,
+  zan_operand_chain_14,
+  zan_operand_chain_119,
+  zan_operand_chain_120,
+  zan_operand_chain_119,
+  zan_operand_chain_121,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_12,
+  zan_operand_chain_14,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_12,
+  zan_operand_chain_14,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_17,
+  zan_operand_chain_18,
   zan_operand_chain_19,
   zan_operand_chain_20,
+  zan_operand_chain_8,
+  zan_operand_chain_7,
+  zan_operand_chain_21,
+  zan_operand_chain_22,
+  zan_operand_chain_48,
+  zan_operand_chain_48,
+  zan_operand_chain_64,
+  zan_operand_chain_64,
+  zan_operand_chain_206,
+  zan_operand_chain_166,
+  zan_operand_chain_167,
+  zan_chain_unused,
+  zan_operand_chain_207,
+  zan_operand_chain_84,
+  zan_operand_chain_128,
+  zan_operand_chain_49,
+  zan_operand_chain_69,
+  zan_operand_chain_49,
+  zan_operand_chain_196,
+  zan_operand_chain_208,
+  zan_operand_chain_49,
+  zan_operand_chain_49,
+  zan_operand_chain_2,
+  zan_operand_chain_132,
+  zan_operand_chain_2,
+  zan_operand_chain_106,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_196,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_209,
+  zan_operand_chain_10,
+  zan_operand_chain_71,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_172,
+  zan_operand_chain_173,
+  zan_operand_chain_2,
+  zan_operand_chain_132,
+  zan_operand_chain_2,
+  zan_operand_chain_132,
+  zan_operand_chain_4,
+  zan_operand_chain_210,
+  zan_operand_chain_4,
+  zan_operand_chain_210,
+  zan_operand_chain_10,
+  zan_operand_chain_211,
+  zan_operand_chain_10,
+  zan_operand_chain_211,
+  zan_operand_chain_109,
+  zan_operand_chain_212,
+  zan_operand_chain_109,
+  zan_operand_chain_212,
+  zan_operand_chain_84,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_122,
+  zan_operand_chain_144,
+  zan_operand_chain_96,
+  zan_operand_chain_213,
+  zan_operand_chain_56,
+  zan_operand_chain_84,
+  zan_operand_chain_33,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_34,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_12,
+  zan_operand_chain_14,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_12,
+  zan_operand_chain_14,
+  zan_operand_chain_119,
+  zan_operand_chain_120,
+  zan_operand_chain_119,
+  zan_operand_chain_121,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_77,
+  zan_operand_chain_78,
+  zan_operand_chain_214,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_12,
+  zan_operand_chain_14,
+  zan_operand_chain_17,
+  zan_operand_chain_18,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_196,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_50,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_47,
-  zan_operand_chain_197,
-  zan_operand_chain_58,
-  zan_operand_chain_58,
-  zan_operand_chain_8,
   zan_operand_chain_60,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_160,
-  zan_operand_chain_161,
-  zan_operand_chain_114,
-  zan_operand_chain_115,
-  zan_operand_chain_44,
   zan_operand_chain_59,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_21,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_21,
-  zan_chain_unused,
-  zan_operand_chain_44,
-  zan_operand_chain_59,
-  zan_operand_chain_198,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_199,
-  zan_operand_chain_200,
-  zan_operand_chain_201,
-  zan_chain_unused,
-  zan_operand_chain_109,
-  zan_operand_chain_109,
-  zan_operand_chain_202,
-  zan_operand_chain_47,
-  zan_operand_chain_203,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_204,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_136,
-  zan_operand_chain_205,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_chain_unused,
-  zan_operand_chain_206,
-  zan_operand_chain_168,
-  zan_operand_chain_86,
-  zan_operand_chain_86,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_109,
-  zan_operand_chain_93,
-  zan_operand_chain_66,
-  zan_operand_chain_67,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_191,
-  zan_operand_chain_207,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_4,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_31,
-  zan_operand_chain_32,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_21,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_208,
-  zan_operand_chain_209,
-  zan_operand_chain_210,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
   zan_operand_chain_215,
-  zan_operand_chain_216,
   zan_operand_chain_216,
   zan_operand_chain_217,
   zan_operand_chain_218,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_30,
-  zan_operand_chain_54,
-  zan_operand_chain_55,
-  zan_operand_chain_54,
-  zan_operand_chain_56,
-  zan_operand_chain_219,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_220,
-  zan_operand_chain_221,
-  zan_operand_chain_222,
-  zan_operand_chain_222,
-  zan_operand_chain_222,
+  zan_operand_chain_7,
   zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_10,
+  zan_operand_chain_145,
+  zan_operand_chain_219,
+  zan_operand_chain_143,
+  zan_operand_chain_220,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_73,
+  zan_operand_chain_12,
+  zan_operand_chain_17,
   zan_operand_chain_10,
   zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_49,
+  zan_operand_chain_69,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_10,
   zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_144,
   zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_60,
+  zan_operand_chain_37,
+  zan_operand_chain_221,
+  zan_operand_chain_49,
+  zan_operand_chain_69,
+  zan_operand_chain_222,
+  zan_operand_chain_222,
   zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_14,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
   zan_operand_chain_15,
   zan_operand_chain_16,
-  zan_operand_chain_19,
-  zan_operand_chain_20,
+  zan_operand_chain_17,
+  zan_operand_chain_18,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_49,
+  zan_operand_chain_69,
+  zan_operand_chain_49,
+  zan_operand_chain_196,
+  zan_operand_chain_208,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_168,
+  zan_operand_chain_180,
+  zan_operand_chain_182,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_31,
   zan_operand_chain_32,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_66,
-  zan_operand_chain_67,
-  zan_operand_chain_174,
-  zan_operand_chain_174,
-  zan_operand_chain_174,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_chain_unused,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_168,
   zan_operand_chain_223,
-  zan_operand_chain_223,
-  zan_operand_chain_224,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_operand_chain_54,
-  zan_operand_chain_55,
-  zan_operand_chain_54,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_129,
   zan_operand_chain_56,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_31,
   zan_operand_chain_32,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_24,
+  zan_operand_chain_224,
   zan_operand_chain_225,
+  zan_operand_chain_59,
   zan_operand_chain_226,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_227,
-  zan_operand_chain_4,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_5,
   zan_operand_chain_6,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_140,
-  zan_operand_chain_141,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_4,
-  zan_operand_chain_58,
-  zan_operand_chain_58,
+  zan_operand_chain_35,
+  zan_operand_chain_36,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_65,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_228,
+  zan_operand_chain_205,
+  zan_chain_unused,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_229,
   zan_operand_chain_230,
+  zan_operand_chain_77,
   zan_operand_chain_231,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_70,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_77,
-  zan_operand_chain_78,
-  zan_operand_chain_50,
-  zan_operand_chain_50,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_98,
-  zan_operand_chain_99,
-  zan_operand_chain_44,
-  zan_operand_chain_44,
-  zan_operand_chain_100,
-  zan_chain_unused,
-  zan_operand_chain_196,
-  zan_operand_chain_126,
-  zan_operand_chain_126,
-  zan_operand_chain_126,
-  zan_operand_chain_126,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_32,
   zan_operand_chain_232,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_12,
-  zan_operand_chain_10,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_101,
-  zan_operand_chain_102,
-  zan_operand_chain_101,
-  zan_operand_chain_103,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_operand_chain_44,
-  zan_operand_chain_59,
-  zan_chain_unused,
   zan_operand_chain_233,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_234,
-  zan_operand_chain_234,
-  zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_operand_chain_33,
-  zan_operand_chain_30,
-  zan_operand_chain_47,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_101,
-  zan_operand_chain_102,
-  zan_operand_chain_101,
-  zan_operand_chain_103,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_151,
-  zan_operand_chain_10,
-  zan_operand_chain_10,
-  zan_operand_chain_10,
-  zan_operand_chain_10,
-  zan_operand_chain_13,
-  zan_operand_chain_15,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
+  zan_operand_chain_64,
+  zan_operand_chain_64,
+  zan_operand_chain_56,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_98,
-  zan_operand_chain_99,
-  zan_operand_chain_52,
-  zan_operand_chain_46,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_33,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_86,
-  zan_operand_chain_86,
-  zan_operand_chain_86,
-  zan_operand_chain_86,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_10,
-  zan_operand_chain_12,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_10,
+  zan_operand_chain_235,
   zan_operand_chain_12,
   zan_operand_chain_13,
+  zan_operand_chain_12,
+  zan_operand_chain_14,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_12,
   zan_operand_chain_14,
   zan_operand_chain_15,
   zan_operand_chain_16,
-  zan_operand_chain_18,
   zan_operand_chain_17,
-  zan_operand_chain_5,
-  zan_operand_chain_6,
-  zan_operand_chain_19,
+  zan_operand_chain_18,
   zan_operand_chain_20,
-  zan_operand_chain_44,
-  zan_operand_chain_59,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_235,
+  zan_operand_chain_19,
+  zan_operand_chain_7,
+  zan_operand_chain_8,
+  zan_operand_chain_21,
+  zan_operand_chain_22,
   zan_operand_chain_236,
-  zan_operand_chain_28,
-  zan_operand_chain_29,
-  zan_operand_chain_24,
-  zan_operand_chain_10,
-  zan_operand_chain_15,
+  zan_operand_chain_50,
+  zan_operand_chain_51,
   zan_operand_chain_52,
-  zan_operand_chain_71,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_220,
-  zan_operand_chain_237,
-  zan_operand_chain_174,
-  zan_operand_chain_174,
-  zan_operand_chain_174,
-  zan_operand_chain_30,
-  zan_operand_chain_30,
-  zan_operand_chain_30,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_238,
-  zan_operand_chain_43,
-  zan_operand_chain_43,
+  zan_operand_chain_7,
   zan_operand_chain_8,
   zan_operand_chain_60,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_54,
-  zan_operand_chain_55,
-  zan_operand_chain_54,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
   zan_operand_chain_56,
-  zan_operand_chain_132,
+  zan_operand_chain_237,
+  zan_operand_chain_68,
+  zan_operand_chain_68,
+  zan_operand_chain_10,
+  zan_operand_chain_71,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_6,
+  zan_operand_chain_187,
+  zan_operand_chain_188,
+  zan_operand_chain_137,
+  zan_operand_chain_138,
+  zan_operand_chain_49,
+  zan_operand_chain_69,
+  zan_operand_chain_70,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_24,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_24,
+  zan_operand_chain_60,
+  zan_operand_chain_49,
+  zan_operand_chain_69,
+  zan_operand_chain_238,
+  zan_operand_chain_7,
   zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
-  zan_operand_chain_22,
   zan_operand_chain_239,
   zan_operand_chain_240,
   zan_operand_chain_241,
-  zan_operand_chain_240,
-  zan_operand_chain_76,
-  zan_operand_chain_75,
+  zan_chain_unused,
+  zan_operand_chain_131,
+  zan_operand_chain_131,
+  zan_operand_chain_242,
+  zan_operand_chain_56,
+  zan_operand_chain_243,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_7,
+  zan_operand_chain_8,
+  zan_operand_chain_244,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_7,
+  zan_operand_chain_8,
+  zan_operand_chain_47,
+  zan_operand_chain_70,
+  zan_operand_chain_162,
+  zan_operand_chain_245,
+  zan_operand_chain_7,
+  zan_operand_chain_8,
+  zan_operand_chain_7,
+  zan_operand_chain_8,
+  zan_operand_chain_224,
+  zan_operand_chain_246,
+  zan_operand_chain_195,
+  zan_operand_chain_101,
+  zan_operand_chain_101,
+  zan_operand_chain_47,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_131,
+  zan_operand_chain_109,
   zan_operand_chain_77,
   zan_operand_chain_78,
-  zan_operand_chain_242,
-  zan_operand_chain_243,
-  zan_operand_chain_64,
-  zan_operand_chain_244,
-  zan_operand_chain_245,
-  zan_operand_chain_246,
+  zan_operand_chain_47,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_229,
   zan_operand_chain_247,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_6,
+  zan_operand_chain_54,
+  zan_operand_chain_102,
+  zan_operand_chain_35,
+  zan_operand_chain_36,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_24,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_7,
+  zan_operand_chain_8,
+  zan_operand_chain_7,
+  zan_operand_chain_8,
   zan_operand_chain_248,
   zan_operand_chain_249,
   zan_operand_chain_250,
@@ -15039,260 +15061,149 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_252,
   zan_operand_chain_253,
   zan_operand_chain_254,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_8,
-  zan_operand_chain_9,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_0,
   zan_operand_chain_255,
   zan_operand_chain_256,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_256,
   zan_operand_chain_257,
   zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_34,
+  zan_operand_chain_64,
+  zan_operand_chain_65,
+  zan_operand_chain_64,
   zan_operand_chain_66,
-  zan_operand_chain_67,
+  zan_operand_chain_259,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_260,
   zan_operand_chain_261,
   zan_operand_chain_262,
+  zan_operand_chain_262,
+  zan_operand_chain_262,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_12,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_13,
+  zan_operand_chain_12,
+  zan_operand_chain_12,
+  zan_operand_chain_14,
+  zan_operand_chain_14,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_17,
+  zan_operand_chain_18,
+  zan_operand_chain_21,
+  zan_operand_chain_22,
+  zan_operand_chain_35,
+  zan_operand_chain_36,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_77,
+  zan_operand_chain_78,
+  zan_operand_chain_205,
+  zan_operand_chain_205,
+  zan_operand_chain_205,
+  zan_operand_chain_7,
+  zan_operand_chain_8,
+  zan_chain_unused,
   zan_operand_chain_263,
   zan_operand_chain_263,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_264,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_chain_unused,
+  zan_operand_chain_64,
+  zan_operand_chain_65,
+  zan_operand_chain_64,
+  zan_operand_chain_66,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_chain_unused,
+  zan_operand_chain_35,
+  zan_operand_chain_36,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_265,
   zan_operand_chain_266,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_267,
+  zan_operand_chain_6,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_60,
+  zan_operand_chain_7,
+  zan_operand_chain_8,
+  zan_operand_chain_7,
+  zan_operand_chain_8,
+  zan_operand_chain_166,
+  zan_operand_chain_167,
+  zan_operand_chain_82,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_6,
+  zan_operand_chain_68,
+  zan_operand_chain_68,
   zan_operand_chain_268,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_269,
-  zan_operand_chain_270,
   zan_operand_chain_269,
   zan_operand_chain_270,
   zan_operand_chain_271,
+  zan_operand_chain_70,
+  zan_operand_chain_70,
+  zan_operand_chain_70,
+  zan_operand_chain_70,
+  zan_operand_chain_83,
+  zan_operand_chain_47,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_204,
+  zan_operand_chain_204,
+  zan_operand_chain_204,
+  zan_operand_chain_204,
+  zan_operand_chain_70,
+  zan_operand_chain_204,
+  zan_operand_chain_70,
+  zan_operand_chain_204,
+  zan_operand_chain_70,
+  zan_operand_chain_204,
+  zan_operand_chain_70,
+  zan_operand_chain_204,
+  zan_operand_chain_90,
+  zan_operand_chain_91,
+  zan_operand_chain_90,
+  zan_operand_chain_91,
+  zan_operand_chain_90,
+  zan_operand_chain_91,
+  zan_operand_chain_90,
+  zan_operand_chain_91,
+  zan_operand_chain_60,
+  zan_operand_chain_60,
+  zan_operand_chain_91,
   zan_operand_chain_272,
+  zan_operand_chain_272,
+  zan_operand_chain_272,
+  zan_operand_chain_272,
+  zan_operand_chain_272,
+  zan_operand_chain_75,
+  zan_operand_chain_75,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15313,100 +15224,225 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_70,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_chain_unused,
+  zan_operand_chain_47,
+  zan_operand_chain_114,
+  zan_operand_chain_115,
+  zan_operand_chain_49,
+  zan_operand_chain_49,
+  zan_operand_chain_117,
+  zan_operand_chain_70,
+  zan_operand_chain_236,
+  zan_operand_chain_153,
+  zan_operand_chain_153,
+  zan_operand_chain_153,
+  zan_operand_chain_153,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_36,
   zan_operand_chain_273,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_14,
+  zan_operand_chain_12,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_12,
+  zan_operand_chain_14,
+  zan_operand_chain_119,
+  zan_operand_chain_120,
+  zan_operand_chain_119,
+  zan_operand_chain_121,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_130,
+  zan_operand_chain_130,
+  zan_operand_chain_2,
+  zan_operand_chain_49,
+  zan_operand_chain_69,
+  zan_operand_chain_1,
   zan_operand_chain_274,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_70,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_275,
+  zan_operand_chain_275,
+  zan_operand_chain_12,
+  zan_operand_chain_14,
+  zan_operand_chain_17,
+  zan_operand_chain_18,
+  zan_operand_chain_37,
+  zan_operand_chain_34,
+  zan_operand_chain_56,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_12,
+  zan_operand_chain_14,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_12,
+  zan_operand_chain_14,
+  zan_operand_chain_119,
+  zan_operand_chain_120,
+  zan_operand_chain_119,
+  zan_operand_chain_121,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_177,
+  zan_operand_chain_12,
+  zan_operand_chain_12,
+  zan_operand_chain_12,
+  zan_operand_chain_12,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_114,
+  zan_operand_chain_115,
+  zan_operand_chain_62,
+  zan_operand_chain_55,
+  zan_operand_chain_60,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_276,
-  zan_operand_chain_258,
-  zan_operand_chain_257,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_37,
+  zan_operand_chain_47,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_232,
   zan_operand_chain_277,
-  zan_operand_chain_277,
-  zan_operand_chain_278,
+  zan_operand_chain_101,
+  zan_operand_chain_101,
+  zan_operand_chain_101,
+  zan_operand_chain_101,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_12,
+  zan_operand_chain_14,
+  zan_operand_chain_12,
+  zan_operand_chain_13,
+  zan_operand_chain_12,
+  zan_operand_chain_14,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_17,
+  zan_operand_chain_18,
+  zan_operand_chain_20,
+  zan_operand_chain_19,
+  zan_operand_chain_7,
+  zan_operand_chain_8,
+  zan_operand_chain_21,
+  zan_operand_chain_22,
+  zan_operand_chain_49,
+  zan_operand_chain_69,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_278,
   zan_operand_chain_279,
-  zan_operand_chain_280,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_268,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
+  zan_operand_chain_31,
+  zan_operand_chain_32,
+  zan_operand_chain_27,
+  zan_operand_chain_12,
+  zan_operand_chain_17,
+  zan_operand_chain_62,
+  zan_operand_chain_84,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
   zan_operand_chain_260,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_280,
+  zan_operand_chain_205,
+  zan_operand_chain_205,
+  zan_operand_chain_205,
+  zan_operand_chain_34,
+  zan_operand_chain_34,
+  zan_operand_chain_34,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_281,
+  zan_operand_chain_48,
+  zan_operand_chain_48,
+  zan_operand_chain_10,
+  zan_operand_chain_71,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_64,
+  zan_operand_chain_65,
+  zan_operand_chain_64,
+  zan_operand_chain_66,
+  zan_operand_chain_158,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
+  zan_operand_chain_25,
   zan_operand_chain_282,
   zan_operand_chain_283,
   zan_operand_chain_284,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_256,
+  zan_operand_chain_283,
+  zan_operand_chain_89,
+  zan_operand_chain_88,
+  zan_operand_chain_90,
+  zan_operand_chain_91,
   zan_operand_chain_285,
   zan_operand_chain_286,
+  zan_operand_chain_75,
+  zan_operand_chain_272,
   zan_operand_chain_287,
   zan_operand_chain_288,
   zan_operand_chain_289,
@@ -15414,104 +15450,245 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_291,
   zan_operand_chain_292,
   zan_operand_chain_293,
-  zan_operand_chain_258,
-  zan_operand_chain_257,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
   zan_operand_chain_294,
   zan_operand_chain_295,
-  zan_operand_chain_281,
-  zan_operand_chain_282,
-  zan_operand_chain_283,
-  zan_operand_chain_284,
   zan_operand_chain_296,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
   zan_operand_chain_297,
   zan_operand_chain_298,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_299,
   zan_operand_chain_300,
   zan_operand_chain_301,
   zan_operand_chain_302,
-  zan_operand_chain_257,
-  zan_operand_chain_259,
+  zan_operand_chain_77,
+  zan_operand_chain_78,
   zan_operand_chain_303,
   zan_operand_chain_304,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_operand_chain_281,
-  zan_operand_chain_282,
-  zan_operand_chain_283,
-  zan_operand_chain_284,
   zan_operand_chain_305,
+  zan_operand_chain_305,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_306,
   zan_operand_chain_307,
   zan_operand_chain_308,
-  zan_operand_chain_281,
-  zan_operand_chain_282,
-  zan_operand_chain_283,
-  zan_operand_chain_284,
-  zan_operand_chain_305,
-  zan_operand_chain_306,
-  zan_operand_chain_307,
-  zan_operand_chain_308,
-  zan_operand_chain_1,
-  zan_operand_chain_0,
-  zan_operand_chain_255,
-  zan_operand_chain_256,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_operand_chain_1,
-  zan_operand_chain_0,
-  zan_operand_chain_255,
-  zan_operand_chain_256,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_261,
-  zan_operand_chain_262,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_309,
+  zan_chain_unused,
   zan_operand_chain_310,
   zan_chain_unused,
   zan_chain_unused,
@@ -15521,144 +15698,16 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_296,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_264,
-  zan_operand_chain_266,
-  zan_operand_chain_265,
-  zan_operand_chain_267,
-  zan_operand_chain_296,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
   zan_operand_chain_311,
   zan_operand_chain_312,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_operand_chain_281,
-  zan_operand_chain_282,
-  zan_operand_chain_283,
-  zan_operand_chain_284,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_chain_unused,
-  zan_operand_chain_281,
-  zan_operand_chain_282,
-  zan_operand_chain_283,
-  zan_operand_chain_284,
-  zan_operand_chain_305,
-  zan_operand_chain_306,
-  zan_operand_chain_307,
-  zan_operand_chain_308,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_311,
+  zan_operand_chain_312,
   zan_operand_chain_313,
   zan_operand_chain_314,
   zan_chain_unused,
-  zan_operand_chain_296,
-  zan_operand_chain_301,
-  zan_operand_chain_315,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_operand_chain_257,
-  zan_operand_chain_259,
-  zan_operand_chain_303,
-  zan_operand_chain_304,
-  zan_operand_chain_316,
-  zan_operand_chain_263,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_277,
-  zan_operand_chain_277,
-  zan_operand_chain_278,
-  zan_operand_chain_278,
-  zan_operand_chain_279,
-  zan_operand_chain_280,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15677,951 +15726,331 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_0,
-  zan_operand_chain_255,
-  zan_operand_chain_256,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
   zan_operand_chain_301,
   zan_operand_chain_302,
-  zan_operand_chain_309,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_315,
+  zan_operand_chain_316,
   zan_operand_chain_317,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_281,
-  zan_operand_chain_282,
-  zan_operand_chain_283,
-  zan_operand_chain_284,
-  zan_operand_chain_281,
-  zan_operand_chain_282,
-  zan_operand_chain_283,
-  zan_operand_chain_284,
-  zan_operand_chain_305,
-  zan_operand_chain_306,
-  zan_operand_chain_307,
-  zan_operand_chain_308,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_318,
-  zan_operand_chain_318,
+  zan_operand_chain_300,
+  zan_operand_chain_299,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_319,
   zan_operand_chain_319,
   zan_operand_chain_320,
+  zan_operand_chain_320,
   zan_operand_chain_321,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_281,
-  zan_operand_chain_282,
-  zan_operand_chain_305,
-  zan_operand_chain_306,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_chain_unused,
-  zan_operand_chain_258,
-  zan_operand_chain_257,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_256,
-  zan_operand_chain_255,
-  zan_operand_chain_66,
-  zan_operand_chain_67,
-  zan_operand_chain_261,
-  zan_operand_chain_262,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_322,
-  zan_operand_chain_322,
-  zan_operand_chain_323,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_310,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_323,
   zan_operand_chain_324,
   zan_operand_chain_325,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_256,
-  zan_operand_chain_285,
-  zan_operand_chain_281,
-  zan_operand_chain_282,
-  zan_operand_chain_283,
-  zan_operand_chain_284,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_296,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_326,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_298,
   zan_operand_chain_327,
   zan_operand_chain_328,
   zan_operand_chain_329,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_0,
-  zan_operand_chain_255,
-  zan_operand_chain_256,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_0,
-  zan_operand_chain_255,
-  zan_operand_chain_256,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_98,
-  zan_operand_chain_99,
   zan_operand_chain_330,
   zan_operand_chain_331,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_operand_chain_1,
-  zan_operand_chain_0,
-  zan_operand_chain_255,
-  zan_operand_chain_256,
-  zan_operand_chain_281,
-  zan_operand_chain_282,
-  zan_operand_chain_305,
-  zan_operand_chain_306,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
   zan_operand_chain_332,
   zan_operand_chain_333,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_309,
-  zan_operand_chain_317,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_286,
-  zan_operand_chain_287,
-  zan_operand_chain_288,
-  zan_operand_chain_289,
-  zan_operand_chain_290,
-  zan_operand_chain_291,
-  zan_operand_chain_292,
-  zan_operand_chain_293,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_operand_chain_281,
-  zan_operand_chain_282,
-  zan_operand_chain_283,
-  zan_operand_chain_284,
-  zan_operand_chain_305,
-  zan_operand_chain_306,
-  zan_operand_chain_307,
-  zan_operand_chain_308,
-  zan_operand_chain_98,
-  zan_operand_chain_99,
-  zan_operand_chain_330,
-  zan_operand_chain_331,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_operand_chain_1,
-  zan_operand_chain_0,
-  zan_operand_chain_255,
-  zan_operand_chain_256,
-  zan_operand_chain_316,
-  zan_operand_chain_263,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_316,
-  zan_operand_chain_263,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_281,
-  zan_operand_chain_282,
-  zan_operand_chain_283,
-  zan_operand_chain_284,
-  zan_operand_chain_305,
-  zan_operand_chain_306,
-  zan_operand_chain_307,
-  zan_operand_chain_308,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_1,
-  zan_operand_chain_0,
-  zan_operand_chain_255,
-  zan_operand_chain_256,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_281,
-  zan_operand_chain_282,
-  zan_operand_chain_283,
-  zan_operand_chain_284,
-  zan_operand_chain_305,
-  zan_operand_chain_306,
-  zan_operand_chain_307,
-  zan_operand_chain_308,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_309,
-  zan_operand_chain_317,
-  zan_operand_chain_296,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_256,
-  zan_operand_chain_285,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_334,
   zan_operand_chain_335,
-  zan_operand_chain_334,
-  zan_operand_chain_335,
+  zan_operand_chain_300,
+  zan_operand_chain_299,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
   zan_operand_chain_336,
   zan_operand_chain_337,
-  zan_operand_chain_313,
-  zan_operand_chain_314,
-  zan_operand_chain_313,
-  zan_operand_chain_314,
-  zan_operand_chain_281,
-  zan_operand_chain_282,
-  zan_operand_chain_305,
-  zan_operand_chain_306,
-  zan_operand_chain_296,
-  zan_operand_chain_1,
-  zan_operand_chain_0,
-  zan_operand_chain_255,
-  zan_operand_chain_256,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_301,
+  zan_operand_chain_323,
+  zan_operand_chain_324,
+  zan_operand_chain_325,
+  zan_operand_chain_326,
   zan_operand_chain_338,
-  zan_chain_unused,
-  zan_operand_chain_302,
-  zan_operand_chain_301,
-  zan_operand_chain_313,
   zan_operand_chain_339,
   zan_operand_chain_340,
   zan_operand_chain_341,
-  zan_operand_chain_1,
-  zan_operand_chain_0,
-  zan_operand_chain_255,
-  zan_operand_chain_256,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_operand_chain_313,
-  zan_operand_chain_314,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_342,
-  zan_operand_chain_342,
-  zan_operand_chain_343,
   zan_operand_chain_343,
   zan_operand_chain_344,
-  zan_operand_chain_345,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_342,
-  zan_operand_chain_342,
-  zan_operand_chain_343,
-  zan_operand_chain_343,
-  zan_operand_chain_344,
-  zan_operand_chain_345,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_chain_unused,
-  zan_operand_chain_316,
-  zan_operand_chain_263,
+  zan_operand_chain_299,
   zan_operand_chain_301,
-  zan_operand_chain_315,
+  zan_operand_chain_345,
+  zan_operand_chain_346,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
   zan_operand_chain_301,
-  zan_operand_chain_315,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_operand_chain_346,
-  zan_operand_chain_346,
-  zan_operand_chain_347,
+  zan_operand_chain_302,
+  zan_operand_chain_323,
+  zan_operand_chain_324,
+  zan_operand_chain_325,
+  zan_operand_chain_326,
   zan_operand_chain_347,
   zan_operand_chain_348,
   zan_operand_chain_349,
+  zan_operand_chain_350,
+  zan_operand_chain_323,
+  zan_operand_chain_324,
+  zan_operand_chain_325,
+  zan_operand_chain_326,
+  zan_operand_chain_347,
+  zan_operand_chain_348,
+  zan_operand_chain_349,
+  zan_operand_chain_350,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_297,
+  zan_operand_chain_298,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_297,
+  zan_operand_chain_298,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_281,
-  zan_operand_chain_282,
-  zan_operand_chain_283,
-  zan_operand_chain_284,
-  zan_operand_chain_305,
-  zan_operand_chain_306,
-  zan_operand_chain_307,
-  zan_operand_chain_308,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_281,
-  zan_operand_chain_282,
-  zan_operand_chain_283,
-  zan_operand_chain_284,
-  zan_operand_chain_305,
-  zan_operand_chain_306,
-  zan_operand_chain_307,
-  zan_operand_chain_308,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_281,
-  zan_operand_chain_282,
-  zan_operand_chain_283,
-  zan_operand_chain_284,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_259,
   zan_operand_chain_303,
   zan_operand_chain_304,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
   zan_operand_chain_301,
   zan_operand_chain_302,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_338,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_306,
+  zan_operand_chain_308,
+  zan_operand_chain_307,
   zan_operand_chain_309,
-  zan_operand_chain_317,
+  zan_operand_chain_338,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_350,
-  zan_operand_chain_350,
-  zan_operand_chain_351,
-  zan_operand_chain_351,
-  zan_operand_chain_352,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
   zan_operand_chain_353,
-  zan_operand_chain_350,
-  zan_operand_chain_350,
-  zan_operand_chain_351,
-  zan_operand_chain_351,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_operand_chain_66,
-  zan_operand_chain_67,
-  zan_operand_chain_261,
-  zan_operand_chain_262,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_316,
-  zan_operand_chain_263,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_354,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_323,
+  zan_operand_chain_324,
+  zan_operand_chain_325,
+  zan_operand_chain_326,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_chain_unused,
+  zan_operand_chain_323,
+  zan_operand_chain_324,
+  zan_operand_chain_325,
+  zan_operand_chain_326,
+  zan_operand_chain_347,
+  zan_operand_chain_348,
+  zan_operand_chain_349,
+  zan_operand_chain_350,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_355,
-  zan_operand_chain_340,
-  zan_operand_chain_341,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_operand_chain_0,
-  zan_operand_chain_1,
-  zan_operand_chain_256,
-  zan_operand_chain_285,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_1,
-  zan_operand_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
   zan_operand_chain_356,
+  zan_chain_unused,
+  zan_operand_chain_338,
+  zan_operand_chain_343,
   zan_operand_chain_357,
-  zan_operand_chain_356,
-  zan_operand_chain_357,
-  zan_operand_chain_358,
-  zan_operand_chain_359,
-  zan_operand_chain_66,
-  zan_operand_chain_67,
-  zan_operand_chain_261,
-  zan_operand_chain_262,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
   zan_operand_chain_301,
   zan_operand_chain_302,
-  zan_operand_chain_309,
-  zan_operand_chain_317,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_263,
-  zan_operand_chain_263,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
   zan_operand_chain_301,
   zan_operand_chain_302,
-  zan_operand_chain_309,
-  zan_operand_chain_317,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_98,
-  zan_operand_chain_99,
-  zan_operand_chain_330,
-  zan_operand_chain_331,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_operand_chain_311,
-  zan_operand_chain_312,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_operand_chain_342,
-  zan_operand_chain_342,
-  zan_operand_chain_343,
-  zan_operand_chain_343,
-  zan_operand_chain_344,
+  zan_operand_chain_299,
+  zan_operand_chain_301,
   zan_operand_chain_345,
-  zan_operand_chain_316,
-  zan_operand_chain_263,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_309,
-  zan_operand_chain_317,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_277,
-  zan_operand_chain_277,
-  zan_operand_chain_278,
-  zan_operand_chain_278,
-  zan_operand_chain_279,
-  zan_operand_chain_280,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_67,
-  zan_operand_chain_66,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_281,
-  zan_operand_chain_282,
-  zan_operand_chain_283,
-  zan_operand_chain_284,
+  zan_operand_chain_346,
+  zan_operand_chain_358,
   zan_operand_chain_305,
-  zan_operand_chain_306,
-  zan_operand_chain_307,
-  zan_operand_chain_308,
-  zan_operand_chain_281,
-  zan_operand_chain_282,
-  zan_operand_chain_283,
-  zan_operand_chain_284,
-  zan_operand_chain_305,
-  zan_operand_chain_306,
-  zan_operand_chain_307,
-  zan_operand_chain_308,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16630,112 +16059,133 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_313,
-  zan_operand_chain_314,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_281,
-  zan_operand_chain_282,
-  zan_operand_chain_283,
-  zan_operand_chain_284,
-  zan_operand_chain_305,
-  zan_operand_chain_306,
-  zan_operand_chain_307,
-  zan_operand_chain_308,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_operand_chain_1,
-  zan_operand_chain_0,
-  zan_operand_chain_255,
-  zan_operand_chain_256,
-  zan_operand_chain_281,
-  zan_operand_chain_282,
-  zan_operand_chain_283,
-  zan_operand_chain_284,
-  zan_chain_unused,
-  zan_operand_chain_281,
-  zan_operand_chain_282,
-  zan_operand_chain_283,
-  zan_operand_chain_284,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_296,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_operand_chain_313,
-  zan_operand_chain_360,
-  zan_operand_chain_311,
-  zan_operand_chain_312,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_318,
-  zan_operand_chain_318,
   zan_operand_chain_319,
   zan_operand_chain_319,
   zan_operand_chain_320,
+  zan_operand_chain_320,
   zan_operand_chain_321,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
-  zan_chain_unused,
-  zan_operand_chain_258,
-  zan_operand_chain_257,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_261,
-  zan_operand_chain_262,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
+  zan_operand_chain_322,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_259,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_297,
+  zan_operand_chain_298,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_351,
+  zan_operand_chain_359,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_323,
+  zan_operand_chain_324,
+  zan_operand_chain_325,
+  zan_operand_chain_326,
+  zan_operand_chain_323,
+  zan_operand_chain_324,
+  zan_operand_chain_325,
+  zan_operand_chain_326,
+  zan_operand_chain_347,
+  zan_operand_chain_348,
+  zan_operand_chain_349,
+  zan_operand_chain_350,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_360,
+  zan_operand_chain_360,
+  zan_operand_chain_361,
+  zan_operand_chain_361,
+  zan_operand_chain_362,
+  zan_operand_chain_363,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_323,
+  zan_operand_chain_324,
+  zan_operand_chain_347,
+  zan_operand_chain_348,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_chain_unused,
+  zan_operand_chain_300,
+  zan_operand_chain_299,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_298,
+  zan_operand_chain_297,
+  zan_operand_chain_77,
+  zan_operand_chain_78,
   zan_operand_chain_303,
   zan_operand_chain_304,
   zan_chain_unused,
@@ -16752,23 +16202,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_309,
-  zan_operand_chain_317,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
   zan_operand_chain_301,
   zan_operand_chain_302,
-  zan_operand_chain_309,
-  zan_operand_chain_317,
-  zan_operand_chain_0,
-  zan_operand_chain_256,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_259,
-  zan_operand_chain_260,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16777,54 +16216,152 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_361,
-  zan_operand_chain_362,
-  zan_operand_chain_363,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_364,
   zan_operand_chain_364,
   zan_operand_chain_365,
+  zan_operand_chain_365,
   zan_operand_chain_366,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_367,
-  zan_operand_chain_367,
-  zan_operand_chain_120,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_298,
+  zan_operand_chain_327,
+  zan_operand_chain_323,
+  zan_operand_chain_324,
+  zan_operand_chain_325,
+  zan_operand_chain_326,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_338,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_368,
   zan_operand_chain_368,
-  zan_operand_chain_122,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_369,
   zan_operand_chain_369,
   zan_operand_chain_370,
   zan_operand_chain_371,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_297,
+  zan_operand_chain_298,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_297,
+  zan_operand_chain_298,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_114,
+  zan_operand_chain_115,
   zan_operand_chain_372,
   zan_operand_chain_373,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_297,
+  zan_operand_chain_298,
+  zan_operand_chain_323,
+  zan_operand_chain_324,
+  zan_operand_chain_347,
+  zan_operand_chain_348,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
   zan_operand_chain_374,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_375,
-  zan_operand_chain_369,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16833,51 +16370,234 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_351,
+  zan_operand_chain_359,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
+  zan_chain_unused,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_331,
+  zan_operand_chain_332,
+  zan_operand_chain_333,
+  zan_operand_chain_334,
+  zan_operand_chain_335,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_323,
+  zan_operand_chain_324,
+  zan_operand_chain_325,
+  zan_operand_chain_326,
+  zan_operand_chain_347,
+  zan_operand_chain_348,
+  zan_operand_chain_349,
+  zan_operand_chain_350,
+  zan_operand_chain_114,
+  zan_operand_chain_115,
   zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_297,
+  zan_operand_chain_298,
+  zan_operand_chain_358,
+  zan_operand_chain_305,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_358,
+  zan_operand_chain_305,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_323,
+  zan_operand_chain_324,
+  zan_operand_chain_325,
+  zan_operand_chain_326,
+  zan_operand_chain_347,
+  zan_operand_chain_348,
+  zan_operand_chain_349,
+  zan_operand_chain_350,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_297,
+  zan_operand_chain_298,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_323,
+  zan_operand_chain_324,
+  zan_operand_chain_325,
+  zan_operand_chain_326,
+  zan_operand_chain_347,
+  zan_operand_chain_348,
+  zan_operand_chain_349,
+  zan_operand_chain_350,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_351,
+  zan_operand_chain_359,
+  zan_operand_chain_338,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_298,
+  zan_operand_chain_327,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_376,
+  zan_operand_chain_377,
   zan_operand_chain_376,
   zan_operand_chain_377,
   zan_operand_chain_378,
-  zan_operand_chain_372,
   zan_operand_chain_379,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_323,
+  zan_operand_chain_324,
+  zan_operand_chain_347,
+  zan_operand_chain_348,
+  zan_operand_chain_338,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_297,
+  zan_operand_chain_298,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_343,
   zan_operand_chain_380,
+  zan_chain_unused,
+  zan_operand_chain_344,
+  zan_operand_chain_343,
+  zan_operand_chain_355,
   zan_operand_chain_381,
-  zan_operand_chain_374,
   zan_operand_chain_382,
   zan_operand_chain_383,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_381,
-  zan_operand_chain_374,
-  zan_operand_chain_382,
-  zan_operand_chain_383,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_376,
-  zan_operand_chain_377,
-  zan_operand_chain_378,
-  zan_operand_chain_372,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_297,
+  zan_operand_chain_298,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16890,40 +16610,104 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_384,
   zan_operand_chain_384,
   zan_operand_chain_385,
+  zan_operand_chain_385,
   zan_operand_chain_386,
   zan_operand_chain_387,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_384,
+  zan_operand_chain_384,
+  zan_operand_chain_385,
+  zan_operand_chain_385,
+  zan_operand_chain_386,
+  zan_operand_chain_387,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_chain_unused,
+  zan_operand_chain_358,
+  zan_operand_chain_305,
+  zan_operand_chain_343,
+  zan_operand_chain_357,
+  zan_operand_chain_343,
+  zan_operand_chain_357,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_388,
   zan_operand_chain_388,
   zan_operand_chain_389,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_390,
-  zan_operand_chain_390,
   zan_operand_chain_389,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
+  zan_operand_chain_390,
   zan_operand_chain_391,
-  zan_operand_chain_387,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_323,
+  zan_operand_chain_324,
+  zan_operand_chain_325,
+  zan_operand_chain_326,
+  zan_operand_chain_347,
+  zan_operand_chain_348,
+  zan_operand_chain_349,
+  zan_operand_chain_350,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_323,
+  zan_operand_chain_324,
+  zan_operand_chain_325,
+  zan_operand_chain_326,
+  zan_operand_chain_347,
+  zan_operand_chain_348,
+  zan_operand_chain_349,
+  zan_operand_chain_350,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_323,
+  zan_operand_chain_324,
+  zan_operand_chain_325,
+  zan_operand_chain_326,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_301,
+  zan_operand_chain_345,
+  zan_operand_chain_346,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_351,
+  zan_operand_chain_359,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16935,22 +16719,166 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_392,
   zan_operand_chain_392,
   zan_operand_chain_393,
+  zan_operand_chain_393,
   zan_operand_chain_394,
   zan_operand_chain_395,
+  zan_operand_chain_392,
+  zan_operand_chain_392,
+  zan_operand_chain_393,
+  zan_operand_chain_393,
+  zan_operand_chain_394,
+  zan_operand_chain_395,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_77,
+  zan_operand_chain_78,
+  zan_operand_chain_303,
+  zan_operand_chain_304,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_358,
+  zan_operand_chain_305,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_396,
   zan_operand_chain_397,
-  zan_operand_chain_390,
-  zan_operand_chain_390,
-  zan_operand_chain_389,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_391,
-  zan_operand_chain_387,
+  zan_operand_chain_382,
+  zan_operand_chain_383,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_298,
+  zan_operand_chain_327,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_398,
+  zan_operand_chain_399,
   zan_operand_chain_398,
   zan_operand_chain_399,
   zan_operand_chain_400,
-  zan_operand_chain_400,
-  zan_operand_chain_399,
+  zan_operand_chain_401,
+  zan_operand_chain_77,
+  zan_operand_chain_78,
+  zan_operand_chain_303,
+  zan_operand_chain_304,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_351,
+  zan_operand_chain_359,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_305,
+  zan_operand_chain_305,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16961,33 +16889,91 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_390,
-  zan_operand_chain_390,
-  zan_operand_chain_389,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_351,
+  zan_operand_chain_359,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_114,
+  zan_operand_chain_115,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_353,
+  zan_operand_chain_354,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_384,
+  zan_operand_chain_384,
+  zan_operand_chain_385,
+  zan_operand_chain_385,
   zan_operand_chain_386,
   zan_operand_chain_387,
-  zan_operand_chain_391,
-  zan_operand_chain_387,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
+  zan_operand_chain_358,
+  zan_operand_chain_305,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_351,
+  zan_operand_chain_359,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17002,31 +16988,54 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_373,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_319,
+  zan_operand_chain_319,
+  zan_operand_chain_320,
+  zan_operand_chain_320,
+  zan_operand_chain_321,
+  zan_operand_chain_322,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_78,
+  zan_operand_chain_77,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_323,
+  zan_operand_chain_324,
+  zan_operand_chain_325,
+  zan_operand_chain_326,
+  zan_operand_chain_347,
+  zan_operand_chain_348,
+  zan_operand_chain_349,
+  zan_operand_chain_350,
+  zan_operand_chain_323,
+  zan_operand_chain_324,
+  zan_operand_chain_325,
+  zan_operand_chain_326,
+  zan_operand_chain_347,
+  zan_operand_chain_348,
+  zan_operand_chain_349,
+  zan_operand_chain_350,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17036,49 +17045,170 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_401,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_323,
+  zan_operand_chain_324,
+  zan_operand_chain_325,
+  zan_operand_chain_326,
+  zan_operand_chain_347,
+  zan_operand_chain_348,
+  zan_operand_chain_349,
+  zan_operand_chain_350,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_297,
+  zan_operand_chain_298,
+  zan_operand_chain_323,
+  zan_operand_chain_324,
+  zan_operand_chain_325,
+  zan_operand_chain_326,
+  zan_chain_unused,
+  zan_operand_chain_323,
+  zan_operand_chain_324,
+  zan_operand_chain_325,
+  zan_operand_chain_326,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_338,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_operand_chain_355,
   zan_operand_chain_402,
+  zan_operand_chain_353,
+  zan_operand_chain_354,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_360,
+  zan_operand_chain_360,
+  zan_operand_chain_361,
+  zan_operand_chain_361,
+  zan_operand_chain_362,
+  zan_operand_chain_363,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_chain_unused,
+  zan_operand_chain_300,
+  zan_operand_chain_299,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_303,
+  zan_operand_chain_304,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_301,
+  zan_operand_chain_345,
+  zan_operand_chain_346,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_351,
+  zan_operand_chain_359,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_351,
+  zan_operand_chain_359,
+  zan_operand_chain_2,
+  zan_operand_chain_298,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_299,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
+  zan_operand_chain_302,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_403,
   zan_operand_chain_404,
   zan_operand_chain_405,
   zan_operand_chain_406,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_367,
-  zan_operand_chain_367,
-  zan_operand_chain_120,
-  zan_operand_chain_368,
-  zan_operand_chain_368,
-  zan_operand_chain_122,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_375,
-  zan_operand_chain_399,
   zan_operand_chain_407,
   zan_operand_chain_408,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_409,
+  zan_operand_chain_409,
+  zan_operand_chain_143,
   zan_operand_chain_410,
+  zan_operand_chain_410,
+  zan_operand_chain_145,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17090,419 +17220,599 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_411,
   zan_operand_chain_412,
   zan_operand_chain_413,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_414,
   zan_operand_chain_414,
   zan_operand_chain_415,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_373,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_398,
-  zan_operand_chain_398,
-  zan_operand_chain_399,
-  zan_operand_chain_400,
-  zan_operand_chain_400,
-  zan_operand_chain_399,
-  zan_chain_unused,
-  zan_operand_chain_384,
-  zan_operand_chain_384,
-  zan_operand_chain_385,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_388,
-  zan_operand_chain_389,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_388,
-  zan_operand_chain_389,
-  zan_operand_chain_384,
-  zan_operand_chain_384,
-  zan_operand_chain_385,
-  zan_operand_chain_381,
-  zan_operand_chain_374,
-  zan_operand_chain_382,
-  zan_operand_chain_383,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_376,
-  zan_operand_chain_377,
-  zan_operand_chain_378,
-  zan_operand_chain_372,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_381,
-  zan_operand_chain_374,
-  zan_operand_chain_382,
-  zan_operand_chain_383,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_376,
-  zan_operand_chain_377,
-  zan_operand_chain_378,
-  zan_operand_chain_372,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_373,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_416,
-  zan_operand_chain_415,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_417,
+  zan_operand_chain_411,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_411,
   zan_operand_chain_412,
   zan_operand_chain_418,
   zan_operand_chain_419,
   zan_operand_chain_420,
+  zan_operand_chain_414,
   zan_operand_chain_421,
   zan_operand_chain_422,
   zan_operand_chain_423,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_367,
-  zan_operand_chain_367,
-  zan_operand_chain_120,
-  zan_operand_chain_368,
-  zan_operand_chain_368,
-  zan_operand_chain_122,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_398,
-  zan_operand_chain_399,
-  zan_operand_chain_400,
-  zan_operand_chain_400,
-  zan_operand_chain_399,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_382,
-  zan_operand_chain_383,
-  zan_operand_chain_376,
-  zan_operand_chain_377,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_414,
+  zan_operand_chain_416,
+  zan_operand_chain_424,
+  zan_operand_chain_425,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
   zan_operand_chain_414,
   zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_423,
+  zan_operand_chain_416,
+  zan_operand_chain_424,
+  zan_operand_chain_425,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_418,
+  zan_operand_chain_419,
+  zan_operand_chain_420,
+  zan_operand_chain_414,
+  zan_operand_chain_421,
+  zan_operand_chain_422,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_426,
+  zan_operand_chain_426,
+  zan_operand_chain_427,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_432,
+  zan_operand_chain_432,
+  zan_operand_chain_431,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_433,
+  zan_operand_chain_429,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_434,
+  zan_operand_chain_434,
+  zan_operand_chain_435,
+  zan_operand_chain_436,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_432,
+  zan_operand_chain_432,
+  zan_operand_chain_431,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_433,
+  zan_operand_chain_429,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_442,
+  zan_operand_chain_441,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_432,
+  zan_operand_chain_432,
+  zan_operand_chain_431,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_433,
+  zan_operand_chain_429,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_411,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_415,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_443,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_448,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_409,
+  zan_operand_chain_409,
+  zan_operand_chain_143,
+  zan_operand_chain_410,
+  zan_operand_chain_410,
+  zan_operand_chain_145,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_417,
+  zan_operand_chain_441,
+  zan_operand_chain_449,
+  zan_operand_chain_450,
+  zan_operand_chain_451,
+  zan_operand_chain_452,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_453,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_456,
+  zan_operand_chain_456,
+  zan_operand_chain_457,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_415,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_440,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_442,
+  zan_operand_chain_441,
+  zan_chain_unused,
+  zan_operand_chain_426,
+  zan_operand_chain_426,
+  zan_operand_chain_427,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_426,
+  zan_operand_chain_426,
+  zan_operand_chain_427,
+  zan_operand_chain_423,
+  zan_operand_chain_416,
+  zan_operand_chain_424,
+  zan_operand_chain_425,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_418,
+  zan_operand_chain_419,
+  zan_operand_chain_420,
+  zan_operand_chain_414,
+  zan_operand_chain_421,
+  zan_operand_chain_422,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_423,
+  zan_operand_chain_416,
+  zan_operand_chain_424,
+  zan_operand_chain_425,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_418,
+  zan_operand_chain_419,
+  zan_operand_chain_420,
+  zan_operand_chain_414,
+  zan_operand_chain_421,
+  zan_operand_chain_422,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_415,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_458,
+  zan_operand_chain_457,
+  zan_operand_chain_459,
+  zan_operand_chain_454,
+  zan_operand_chain_460,
+  zan_operand_chain_461,
+  zan_operand_chain_462,
+  zan_operand_chain_463,
+  zan_operand_chain_464,
+  zan_operand_chain_465,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_409,
+  zan_operand_chain_409,
+  zan_operand_chain_143,
+  zan_operand_chain_410,
+  zan_operand_chain_410,
+  zan_operand_chain_145,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_442,
+  zan_operand_chain_441,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_424,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
   zan_operand_chain_425,
-  zan_operand_chain_389,
-  zan_operand_chain_426,
-  zan_operand_chain_426,
-  zan_operand_chain_385,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_373,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_367,
-  zan_operand_chain_367,
-  zan_operand_chain_120,
-  zan_operand_chain_368,
-  zan_operand_chain_368,
-  zan_operand_chain_122,
   zan_operand_chain_418,
   zan_operand_chain_419,
-  zan_operand_chain_420,
   zan_operand_chain_421,
   zan_operand_chain_422,
-  zan_operand_chain_423,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17516,1391 +17826,353 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_367,
-  zan_operand_chain_367,
-  zan_operand_chain_120,
-  zan_operand_chain_368,
-  zan_operand_chain_368,
-  zan_operand_chain_122,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_427,
-  zan_operand_chain_428,
-  zan_operand_chain_388,
-  zan_operand_chain_389,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_384,
-  zan_operand_chain_385,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_384,
-  zan_operand_chain_385,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_427,
-  zan_operand_chain_428,
-  zan_operand_chain_388,
-  zan_operand_chain_389,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_361,
-  zan_operand_chain_362,
-  zan_operand_chain_363,
-  zan_operand_chain_364,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_373,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_433,
-  zan_operand_chain_415,
-  zan_operand_chain_434,
-  zan_operand_chain_412,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_435,
-  zan_operand_chain_412,
-  zan_operand_chain_394,
-  zan_operand_chain_394,
-  zan_operand_chain_395,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_382,
-  zan_operand_chain_383,
-  zan_operand_chain_376,
-  zan_operand_chain_377,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_436,
-  zan_operand_chain_437,
-  zan_operand_chain_438,
-  zan_operand_chain_439,
-  zan_operand_chain_440,
-  zan_operand_chain_441,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_384,
-  zan_operand_chain_384,
-  zan_operand_chain_385,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_388,
-  zan_operand_chain_389,
-  zan_operand_chain_367,
-  zan_operand_chain_367,
-  zan_operand_chain_120,
-  zan_operand_chain_368,
-  zan_operand_chain_368,
-  zan_operand_chain_122,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_361,
-  zan_operand_chain_362,
-  zan_operand_chain_363,
-  zan_operand_chain_364,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_384,
-  zan_operand_chain_385,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_388,
-  zan_operand_chain_389,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_426,
-  zan_operand_chain_426,
-  zan_operand_chain_385,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_425,
-  zan_operand_chain_389,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_390,
-  zan_operand_chain_390,
-  zan_operand_chain_389,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_391,
-  zan_operand_chain_387,
-  zan_operand_chain_390,
-  zan_operand_chain_390,
-  zan_operand_chain_389,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_391,
-  zan_operand_chain_387,
-  zan_operand_chain_373,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_361,
-  zan_operand_chain_362,
-  zan_operand_chain_363,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_388,
-  zan_operand_chain_389,
-  zan_operand_chain_384,
-  zan_operand_chain_384,
-  zan_operand_chain_385,
-  zan_operand_chain_384,
-  zan_operand_chain_384,
-  zan_operand_chain_385,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_388,
-  zan_operand_chain_389,
-  zan_operand_chain_369,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_382,
-  zan_operand_chain_383,
-  zan_operand_chain_376,
-  zan_operand_chain_377,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_388,
-  zan_operand_chain_389,
-  zan_operand_chain_384,
-  zan_operand_chain_384,
-  zan_operand_chain_385,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_373,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_384,
-  zan_operand_chain_384,
-  zan_operand_chain_385,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_388,
-  zan_operand_chain_389,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_388,
-  zan_operand_chain_389,
-  zan_operand_chain_384,
-  zan_operand_chain_384,
-  zan_operand_chain_385,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_384,
-  zan_operand_chain_385,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_427,
-  zan_operand_chain_428,
-  zan_operand_chain_388,
-  zan_operand_chain_389,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_369,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_399,
-  zan_operand_chain_412,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_384,
-  zan_operand_chain_385,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_388,
-  zan_operand_chain_389,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_381,
-  zan_operand_chain_374,
-  zan_operand_chain_382,
-  zan_operand_chain_383,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_376,
-  zan_operand_chain_377,
-  zan_operand_chain_378,
-  zan_operand_chain_372,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_398,
-  zan_operand_chain_398,
-  zan_operand_chain_399,
-  zan_operand_chain_400,
-  zan_operand_chain_400,
-  zan_operand_chain_399,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_425,
-  zan_operand_chain_389,
-  zan_operand_chain_426,
-  zan_operand_chain_426,
-  zan_operand_chain_385,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_376,
-  zan_operand_chain_377,
-  zan_operand_chain_378,
-  zan_operand_chain_372,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_operand_chain_381,
-  zan_operand_chain_374,
-  zan_operand_chain_382,
-  zan_operand_chain_383,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_399,
-  zan_operand_chain_412,
-  zan_operand_chain_369,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_426,
-  zan_operand_chain_385,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_425,
-  zan_operand_chain_389,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_392,
-  zan_operand_chain_392,
-  zan_operand_chain_393,
-  zan_operand_chain_394,
-  zan_operand_chain_395,
-  zan_operand_chain_396,
-  zan_operand_chain_397,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_427,
-  zan_operand_chain_428,
-  zan_operand_chain_388,
-  zan_operand_chain_389,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_384,
-  zan_operand_chain_385,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_425,
-  zan_operand_chain_389,
-  zan_operand_chain_426,
-  zan_operand_chain_426,
-  zan_operand_chain_385,
-  zan_operand_chain_384,
-  zan_operand_chain_384,
-  zan_operand_chain_385,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_388,
-  zan_operand_chain_389,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_391,
-  zan_operand_chain_387,
-  zan_operand_chain_390,
-  zan_operand_chain_390,
-  zan_operand_chain_389,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_388,
-  zan_operand_chain_389,
-  zan_operand_chain_384,
-  zan_operand_chain_384,
-  zan_operand_chain_385,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
   zan_operand_chain_411,
   zan_operand_chain_412,
   zan_operand_chain_413,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_442,
-  zan_operand_chain_443,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_414,
   zan_operand_chain_414,
   zan_operand_chain_415,
+  zan_operand_chain_416,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_384,
-  zan_operand_chain_385,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_427,
-  zan_operand_chain_428,
-  zan_operand_chain_388,
-  zan_operand_chain_389,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_382,
-  zan_operand_chain_383,
-  zan_operand_chain_376,
-  zan_operand_chain_377,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_440,
-  zan_operand_chain_441,
-  zan_operand_chain_436,
-  zan_operand_chain_437,
-  zan_operand_chain_438,
-  zan_operand_chain_439,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_373,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_436,
-  zan_operand_chain_437,
-  zan_operand_chain_438,
-  zan_operand_chain_439,
-  zan_operand_chain_440,
-  zan_operand_chain_441,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_399,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
   zan_operand_chain_412,
-  zan_operand_chain_367,
-  zan_operand_chain_367,
-  zan_operand_chain_120,
-  zan_operand_chain_368,
-  zan_operand_chain_368,
-  zan_operand_chain_122,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_373,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_chain_unused,
-  zan_operand_chain_381,
-  zan_operand_chain_374,
-  zan_operand_chain_382,
-  zan_operand_chain_383,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_376,
-  zan_operand_chain_377,
-  zan_operand_chain_378,
-  zan_operand_chain_372,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_391,
-  zan_operand_chain_387,
-  zan_operand_chain_390,
-  zan_operand_chain_390,
-  zan_operand_chain_389,
-  zan_operand_chain_384,
-  zan_operand_chain_385,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_456,
+  zan_operand_chain_456,
+  zan_operand_chain_457,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_466,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_467,
   zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
+  zan_operand_chain_468,
+  zan_operand_chain_468,
+  zan_operand_chain_427,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_415,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_409,
+  zan_operand_chain_409,
+  zan_operand_chain_143,
+  zan_operand_chain_410,
+  zan_operand_chain_410,
+  zan_operand_chain_145,
+  zan_operand_chain_460,
+  zan_operand_chain_461,
+  zan_operand_chain_462,
+  zan_operand_chain_463,
+  zan_operand_chain_464,
+  zan_operand_chain_465,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_409,
+  zan_operand_chain_409,
+  zan_operand_chain_143,
+  zan_operand_chain_410,
+  zan_operand_chain_410,
+  zan_operand_chain_145,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_426,
+  zan_operand_chain_427,
+  zan_operand_chain_473,
+  zan_operand_chain_474,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_426,
+  zan_operand_chain_427,
+  zan_operand_chain_473,
+  zan_operand_chain_474,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_407,
+  zan_operand_chain_408,
+  zan_operand_chain_403,
+  zan_operand_chain_404,
+  zan_operand_chain_405,
+  zan_operand_chain_406,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_415,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_475,
+  zan_operand_chain_457,
+  zan_operand_chain_476,
+  zan_operand_chain_454,
+  zan_operand_chain_456,
+  zan_operand_chain_457,
+  zan_operand_chain_477,
+  zan_operand_chain_454,
+  zan_operand_chain_436,
+  zan_operand_chain_436,
+  zan_operand_chain_437,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_424,
+  zan_operand_chain_425,
+  zan_operand_chain_418,
+  zan_operand_chain_419,
+  zan_operand_chain_421,
+  zan_operand_chain_422,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_426,
+  zan_operand_chain_426,
   zan_operand_chain_427,
   zan_operand_chain_428,
-  zan_operand_chain_388,
-  zan_operand_chain_389,
   zan_operand_chain_429,
   zan_operand_chain_430,
-  zan_operand_chain_387,
-  zan_operand_chain_428,
-  zan_operand_chain_369,
-  zan_operand_chain_444,
+  zan_operand_chain_431,
+  zan_operand_chain_409,
+  zan_operand_chain_409,
+  zan_operand_chain_143,
+  zan_operand_chain_410,
+  zan_operand_chain_410,
+  zan_operand_chain_145,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -18924,559 +18196,11 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_411,
   zan_operand_chain_412,
   zan_operand_chain_413,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_426,
-  zan_operand_chain_385,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_425,
-  zan_operand_chain_389,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_361,
-  zan_operand_chain_362,
-  zan_operand_chain_363,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_399,
-  zan_operand_chain_412,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_384,
-  zan_operand_chain_384,
-  zan_operand_chain_385,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_388,
-  zan_operand_chain_389,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_384,
-  zan_operand_chain_384,
-  zan_operand_chain_385,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_388,
-  zan_operand_chain_389,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_361,
-  zan_operand_chain_362,
-  zan_operand_chain_363,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_388,
-  zan_operand_chain_389,
-  zan_operand_chain_384,
-  zan_operand_chain_384,
-  zan_operand_chain_385,
-  zan_operand_chain_384,
-  zan_operand_chain_385,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_427,
-  zan_operand_chain_428,
-  zan_operand_chain_388,
-  zan_operand_chain_389,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_367,
-  zan_operand_chain_367,
-  zan_operand_chain_120,
-  zan_operand_chain_368,
-  zan_operand_chain_368,
-  zan_operand_chain_122,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_384,
-  zan_operand_chain_385,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_427,
-  zan_operand_chain_428,
-  zan_operand_chain_388,
-  zan_operand_chain_389,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_384,
-  zan_operand_chain_385,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_388,
-  zan_operand_chain_389,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_373,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_384,
-  zan_operand_chain_385,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_427,
-  zan_operand_chain_428,
-  zan_operand_chain_388,
-  zan_operand_chain_389,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_425,
-  zan_operand_chain_389,
-  zan_operand_chain_426,
-  zan_operand_chain_426,
-  zan_operand_chain_385,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_373,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_394,
-  zan_operand_chain_394,
-  zan_operand_chain_395,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_373,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_375,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_387,
-  zan_operand_chain_428,
-  zan_operand_chain_369,
-  zan_operand_chain_444,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_401,
-  zan_operand_chain_402,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_407,
+  zan_operand_chain_408,
   zan_operand_chain_403,
   zan_operand_chain_404,
   zan_operand_chain_405,
@@ -19485,78 +18209,1768 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_376,
-  zan_operand_chain_377,
-  zan_operand_chain_378,
-  zan_operand_chain_372,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_operand_chain_381,
-  zan_operand_chain_374,
-  zan_operand_chain_382,
-  zan_operand_chain_383,
-  zan_operand_chain_381,
-  zan_operand_chain_374,
-  zan_operand_chain_382,
-  zan_operand_chain_383,
-  zan_operand_chain_369,
-  zan_operand_chain_370,
-  zan_operand_chain_376,
-  zan_operand_chain_377,
-  zan_operand_chain_378,
-  zan_operand_chain_372,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_414,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_384,
-  zan_operand_chain_385,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
+  zan_operand_chain_426,
   zan_operand_chain_427,
   zan_operand_chain_428,
-  zan_operand_chain_388,
-  zan_operand_chain_389,
   zan_operand_chain_429,
   zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_468,
+  zan_operand_chain_468,
+  zan_operand_chain_427,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_467,
+  zan_operand_chain_431,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_432,
+  zan_operand_chain_432,
+  zan_operand_chain_431,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_433,
+  zan_operand_chain_429,
+  zan_operand_chain_432,
+  zan_operand_chain_432,
+  zan_operand_chain_431,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_433,
+  zan_operand_chain_429,
+  zan_operand_chain_415,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_403,
+  zan_operand_chain_404,
+  zan_operand_chain_405,
+  zan_operand_chain_406,
+  zan_operand_chain_407,
+  zan_operand_chain_408,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_426,
+  zan_operand_chain_426,
+  zan_operand_chain_427,
+  zan_operand_chain_426,
+  zan_operand_chain_426,
+  zan_operand_chain_427,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_411,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_424,
+  zan_operand_chain_425,
+  zan_operand_chain_418,
+  zan_operand_chain_419,
+  zan_operand_chain_421,
+  zan_operand_chain_422,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_426,
+  zan_operand_chain_426,
+  zan_operand_chain_427,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_415,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_426,
+  zan_operand_chain_426,
+  zan_operand_chain_427,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_426,
+  zan_operand_chain_426,
+  zan_operand_chain_427,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_426,
+  zan_operand_chain_427,
+  zan_operand_chain_473,
+  zan_operand_chain_474,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_411,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_441,
+  zan_operand_chain_454,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_411,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_426,
+  zan_operand_chain_427,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_411,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_423,
+  zan_operand_chain_416,
+  zan_operand_chain_424,
+  zan_operand_chain_425,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_418,
+  zan_operand_chain_419,
+  zan_operand_chain_420,
+  zan_operand_chain_414,
+  zan_operand_chain_421,
+  zan_operand_chain_422,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_411,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_440,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_442,
+  zan_operand_chain_441,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_467,
+  zan_operand_chain_431,
+  zan_operand_chain_468,
+  zan_operand_chain_468,
+  zan_operand_chain_427,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_418,
+  zan_operand_chain_419,
+  zan_operand_chain_420,
+  zan_operand_chain_414,
+  zan_operand_chain_421,
+  zan_operand_chain_422,
+  zan_operand_chain_423,
+  zan_operand_chain_416,
+  zan_operand_chain_424,
+  zan_operand_chain_425,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_411,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_441,
+  zan_operand_chain_454,
+  zan_operand_chain_411,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_468,
+  zan_operand_chain_427,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_467,
+  zan_operand_chain_431,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_434,
+  zan_operand_chain_434,
+  zan_operand_chain_435,
+  zan_operand_chain_436,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_426,
+  zan_operand_chain_427,
+  zan_operand_chain_473,
+  zan_operand_chain_474,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_467,
+  zan_operand_chain_431,
+  zan_operand_chain_468,
+  zan_operand_chain_468,
+  zan_operand_chain_427,
+  zan_operand_chain_426,
+  zan_operand_chain_426,
+  zan_operand_chain_427,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_433,
+  zan_operand_chain_429,
+  zan_operand_chain_432,
+  zan_operand_chain_432,
+  zan_operand_chain_431,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_411,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_426,
+  zan_operand_chain_426,
+  zan_operand_chain_427,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_453,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_484,
+  zan_operand_chain_485,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_456,
+  zan_operand_chain_456,
+  zan_operand_chain_457,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_426,
+  zan_operand_chain_427,
+  zan_operand_chain_473,
+  zan_operand_chain_474,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_424,
+  zan_operand_chain_425,
+  zan_operand_chain_418,
+  zan_operand_chain_419,
+  zan_operand_chain_421,
+  zan_operand_chain_422,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_415,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_441,
+  zan_operand_chain_454,
+  zan_operand_chain_409,
+  zan_operand_chain_409,
+  zan_operand_chain_143,
+  zan_operand_chain_410,
+  zan_operand_chain_410,
+  zan_operand_chain_145,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_411,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_415,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_chain_unused,
+  zan_operand_chain_423,
+  zan_operand_chain_416,
+  zan_operand_chain_424,
+  zan_operand_chain_425,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_418,
+  zan_operand_chain_419,
+  zan_operand_chain_420,
+  zan_operand_chain_414,
+  zan_operand_chain_421,
+  zan_operand_chain_422,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_411,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_433,
+  zan_operand_chain_429,
+  zan_operand_chain_432,
+  zan_operand_chain_432,
+  zan_operand_chain_431,
+  zan_operand_chain_426,
+  zan_operand_chain_427,
+  zan_operand_chain_473,
+  zan_operand_chain_474,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_429,
+  zan_operand_chain_470,
+  zan_operand_chain_411,
+  zan_operand_chain_486,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_453,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_468,
+  zan_operand_chain_427,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_467,
+  zan_operand_chain_431,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_403,
+  zan_operand_chain_404,
+  zan_operand_chain_405,
+  zan_operand_chain_406,
+  zan_operand_chain_407,
+  zan_operand_chain_408,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_441,
+  zan_operand_chain_454,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_426,
+  zan_operand_chain_426,
+  zan_operand_chain_427,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_426,
+  zan_operand_chain_426,
+  zan_operand_chain_427,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_403,
+  zan_operand_chain_404,
+  zan_operand_chain_405,
+  zan_operand_chain_406,
+  zan_operand_chain_407,
+  zan_operand_chain_408,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_426,
+  zan_operand_chain_426,
+  zan_operand_chain_427,
+  zan_operand_chain_426,
+  zan_operand_chain_427,
+  zan_operand_chain_473,
+  zan_operand_chain_474,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_409,
+  zan_operand_chain_409,
+  zan_operand_chain_143,
+  zan_operand_chain_410,
+  zan_operand_chain_410,
+  zan_operand_chain_145,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_426,
+  zan_operand_chain_427,
+  zan_operand_chain_473,
+  zan_operand_chain_474,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_426,
+  zan_operand_chain_427,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_411,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_415,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_426,
+  zan_operand_chain_427,
+  zan_operand_chain_473,
+  zan_operand_chain_474,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_467,
+  zan_operand_chain_431,
+  zan_operand_chain_468,
+  zan_operand_chain_468,
+  zan_operand_chain_427,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_415,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_436,
+  zan_operand_chain_436,
+  zan_operand_chain_437,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_415,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_414,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_417,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_429,
+  zan_operand_chain_470,
+  zan_operand_chain_411,
+  zan_operand_chain_486,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_443,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_448,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_418,
+  zan_operand_chain_419,
+  zan_operand_chain_420,
+  zan_operand_chain_414,
+  zan_operand_chain_421,
+  zan_operand_chain_422,
+  zan_operand_chain_423,
+  zan_operand_chain_416,
+  zan_operand_chain_424,
+  zan_operand_chain_425,
+  zan_operand_chain_423,
+  zan_operand_chain_416,
+  zan_operand_chain_424,
+  zan_operand_chain_425,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_418,
+  zan_operand_chain_419,
+  zan_operand_chain_420,
+  zan_operand_chain_414,
+  zan_operand_chain_421,
+  zan_operand_chain_422,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_456,
+  zan_operand_chain_456,
+  zan_operand_chain_457,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_426,
+  zan_operand_chain_427,
+  zan_operand_chain_473,
+  zan_operand_chain_474,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
   zan_chain_unused,
   zan_chain_unused,
 };

@@ -8,6 +8,76 @@
 #include "zan_finders.h"
 #include "zan_key_builders.h"
 
+uint32_t zan_find_legacy_0f_op00(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[12] = {1414, 1415, 1242, 1243, 1847, 1848, 346, 347, 126, 127, 667, 668};
+  const uint64_t i = zan_key_mod3_reg_vexvalid(d);
+  return i <= 11ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op02(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[2] = {519, 520};
+  const uint64_t i = zan_key_mod3_vexvalid(d);
+  return i <= 1ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op03(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[2] = {473, 474};
+  const uint64_t i = zan_key_mod3_vexvalid(d);
+  return i <= 1ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op05(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[3] = {1659, 1659, 1520};
+  const uint64_t i = zan_key_mode_vexvalid(d);
+  return i <= 2ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op06(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {654};
+  const uint64_t i = zan_key_vexvalid(d);
+  return i == 0 ? table[0] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op07(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {5, 249}, {10, 1385}, {2, 249}, {7, 249}, {0, 0}, {0, 0}, {1, 249}, {6, 249},
+      {11, 1384}, {3, 249}, {0, 0},
+  };
+  const uint64_t key = zan_key_eosz_mode_vexvalid(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_legacy_0f_op08(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1652};
+  const uint64_t i = zan_key_vexvalid(d);
+  return i == 0 ? table[0] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op09(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1833};
+  const uint64_t i = zan_key_vexvalid(d);
+  return i == 0 ? table[0] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op0b(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {629};
+  const uint64_t i = zan_key_vexvalid(d);
+  return i == 0 ? table[0] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op0d(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[16] = {753, 1699, 681, 1699, 1788, 1699, 682, 1699, 1669, 1699, 1670, 1699, 1671, 1699, 1672, 1699};
+  const uint64_t i = zan_key_mod3_reg_vexvalid(d);
+  return i <= 15ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op0e(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1283};
+  const uint64_t i = zan_key_vexvalid(d);
+  return i == 0 ? table[0] : 0;
+}
+
 uint32_t zan_find_legacy_0f_op10(const zan_decoded_inst_s* d) {
   static constexpr zan_key_row rows[12] = {
       {0, 1101}, {10, 3}, {12, 291}, {1, 1102}, {11, 4}, {13, 292}, {2, 889}, {8, 3},
@@ -71,10 +141,4837 @@ uint32_t zan_find_legacy_0f_op17(const zan_decoded_inst_s* d) {
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
+uint32_t zan_find_legacy_0f_op18(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[16] = {363, 1677, 378, 1678, 328, 1679, 1727, 1680, 1681, 1682, 1683, 1684, 1685, 1686, 1687, 1688};
+  const uint64_t i = zan_key_mod3_reg_vexvalid(d);
+  return i <= 15ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op19(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[2] = {1689, 1690};
+  const uint64_t i = zan_key_mod3_vexvalid(d);
+  return i <= 1ull ? table[i] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b0(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{610, 103}, {233, 698}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b1(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {137};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 843ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b3(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 555ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b5(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 34ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b6(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {138};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 877ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b7(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {105};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 733ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b8(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{966, 137}, {589, 105}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b11(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{678, 1705}, {911, 1703}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b12(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{534, 1705}, {157, 1703}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b14(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{623, 104}, {13, 1703}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b16(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {689};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 102ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b18(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 801ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b19(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{657, 1705}, {47, 1703}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b20(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 513ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b21(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {103};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 746ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b22(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {137};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 979ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b23(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{225, 698}, {835, 137}, {602, 103}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b26(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{170, 1705}, {547, 1705}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b28(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 26ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b29(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {137};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 869ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b30(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {103};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 725ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b31(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {103};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 581ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b32(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1703};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 814ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b33(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1703};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 670ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b34(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 903ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b35(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{526, 1703}, {149, 1705}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b36(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 5ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b37(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{238, 695}, {615, 103}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b38(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1700};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 94ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b39(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 937ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b41(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 793ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b42(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{39, 1705}, {649, 1705}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b44(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {103};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 738ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b45(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{594, 103}, {971, 137}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b47(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 683ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b49(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{162, 1705}, {539, 1705}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b50(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{18, 1705}, {1005, 138}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b51(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {139};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 861ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b52(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {690};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 107ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b53(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {105};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 717ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b55(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 806ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b56(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 662ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b57(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 518ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b58(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{141, 1703}, {751, 104}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b59(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {105};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 607ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b60(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {698};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 230ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b61(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {687};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 86ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b62(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 929ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b63(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{785, 1705}, {175, 1703}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b64(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1703};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 31ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b65(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{874, 137}, {641, 1705}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b67(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {103};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 730ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b68(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{586, 103}, {963, 137}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b70(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 675ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b71(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 531ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b72(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 154ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b73(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{10, 1705}, {997, 137}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b74(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {137};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 853ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b75(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{99, 688}, {709, 103}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b76(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1703};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 942ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b77(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1703};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 798ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b79(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1703};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 654ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b80(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 133ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b81(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {103};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 743ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b82(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {103};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 599ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b83(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {695};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 222ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b84(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1700};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 78ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b85(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 921ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b86(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{777, 1705}, {167, 1705}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b87(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 23ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b88(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {137};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 866ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b89(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {103};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 722ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b91(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {103};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 578ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b92(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 811ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b93(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 667ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b94(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 523ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b95(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 146ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b96(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{2, 1705}, {989, 139}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b97(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{845, 139}, {235, 698}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b99(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{934, 1705}, {557, 1703}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b100(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 790ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b101(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 646ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b102(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {138};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 879ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b104(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {105};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 735ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b105(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{214, 697}, {591, 105}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b107(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {687};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 70ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b108(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 913ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b109(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{159, 1703}, {769, 1705}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b110(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1002, 137}, {15, 1703}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b111(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {137};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 858ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b112(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {103};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 714ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b114(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 803ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b116(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 659ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b117(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{138, 1705}, {515, 1705}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b118(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {137};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 981ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b119(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {698};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 227ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b120(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {137};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 837ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b122(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{926, 1703}, {549, 1705}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b123(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1703};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 782ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b125(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {137};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 871ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b126(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {103};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 727ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b128(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{206, 695}, {583, 103}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b130(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 905ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b131(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 151ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b132(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {137};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 994ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b133(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{617, 103}, {7, 1705}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b134(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {137};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 850ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b135(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {103};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 706ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b136(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 939ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b137(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 795ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b138(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{651, 1705}, {41, 1705}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b140(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 130ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b141(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {139};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 973ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b144(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{918, 1705}, {685, 1703}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b145(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1703};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 541ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b146(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{774, 1705}, {1007, 138}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b148(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {139};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 863ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b149(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{719, 105}, {109, 1700}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b151(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {696};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 198ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b153(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 897ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b154(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1703};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 143ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b155(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {137};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 986ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b156(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{842, 137}, {609, 103}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b158(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 931ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b159(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 554ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b160(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 787ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b161(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{33, 1705}, {643, 1705}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b164(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {137};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 965ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b166(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 677ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b167(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1703};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 910ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b168(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 533ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b169(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {137};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 999ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b170(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{622, 104}, {855, 137}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b171(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {689};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 101ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b172(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {103};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 711ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b175(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1703};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 46ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b177(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{135, 1705}, {745, 103}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b178(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{978, 137}, {601, 103}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b179(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {137};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 834ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b181(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 923ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b182(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{546, 1705}, {169, 1705}, {779, 1705}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b183(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 25ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b188(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1703};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 813ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b189(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1703};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 669ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b190(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{902, 1705}, {525, 1703}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b192(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{614, 103}, {991, 139}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b193(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{237, 695}, {847, 139}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b194(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1700};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 93ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b196(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1703};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 559ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b197(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 38ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b200(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {103};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 737ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b201(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{970, 137}, {593, 103}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b203(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 682ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b204(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{538, 1705}, {915, 1705}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b205(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{771, 1705}, {161, 1705}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b206(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 17ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b208(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {690};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 106ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b211(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 805ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b212(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 661ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b213(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 517ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b214(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {104};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 750ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b215(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{606, 105}, {983, 137}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b216(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{839, 137}, {229, 698}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b218(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 551ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b219(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1703};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 174ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b220(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1703};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 30ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b221(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {137};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 873ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b223(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{962, 137}, {729, 103}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b224(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {103};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 585ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b226(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 674ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b227(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{530, 1705}, {907, 1705}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b228(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 153ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b229(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{9, 1705}, {619, 103}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b231(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {688};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 98ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b232(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1703};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 941ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b233(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1703};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 797ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b234(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 43ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b235(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1703};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 653ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b237(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{742, 103}, {975, 139}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b238(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{598, 103}, {221, 695}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b240(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{687, 1703}, {77, 1700}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b241(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1703};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 543ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b242(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 166ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b243(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 22ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b244(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {137};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 865ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b245(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{111, 1700}, {721, 103}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b247(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{810, 1705}, {577, 103}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b249(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{666, 1705}, {899, 1705}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b250(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{522, 1705}, {145, 1705}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b252(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{234, 698}, {1, 1705}, {611, 103}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b254(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {687};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 90ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b255(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 933ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b256(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 789ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b257(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{645, 1705}, {35, 1705}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b258(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {138};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 878ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b259(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {105};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 734ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b260(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {137};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 967ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b261(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {105};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 590ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b263(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 679ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b264(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{158, 1703}, {535, 1705}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b266(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{14, 1703}, {1001, 137}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b267(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {137};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 857ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b268(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{713, 103}, {103, 689}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b270(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 802ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b271(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 658ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b273(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{747, 103}, {514, 1705}, {137, 1705}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b275(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{226, 698}, {603, 103}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b276(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {687};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 82ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b278(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{171, 1705}, {925, 1703}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b279(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1703};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 781ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b280(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 27ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b281(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {137};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 870ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b282(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {103};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 726ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b283(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {103};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 582ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b284(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{815, 1703}, {205, 695}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b285(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1703};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 671ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b287(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{150, 1705}, {527, 1703}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b288(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{6, 1705}, {993, 137}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b289(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {695};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 239ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b290(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{849, 137}, {95, 1700}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b291(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {103};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 705ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b292(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 938ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b293(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 794ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b294(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 650ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b296(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{129, 1705}, {739, 103}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b297(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {103};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 595ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b298(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {697};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 218ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b299(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {687};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 74ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b300(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 917ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b301(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 163ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b302(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{1006, 138}, {773, 1705}, {19, 1705}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b304(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {139};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 862ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b305(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {105};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 718ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b307(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 807ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b308(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 663ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b309(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 519ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b310(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1703};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 142ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b311(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {137};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 985ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b312(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{231, 698}, {841, 137}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b314(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 930ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b315(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 553ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b316(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 786ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b317(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 642ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b318(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {137};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 875ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b319(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {103};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 731ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b320(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {103};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 587ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b321(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {697};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 210ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b322(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {687};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 66ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b323(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1703};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 909ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b324(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 155ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b325(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{998, 137}, {11, 1705}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b326(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{854, 137}, {621, 104}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b328(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{710, 103}, {943, 1703}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b330(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1703};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 799ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b331(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{45, 1703}, {655, 1703}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b333(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 134ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b334(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {137};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 977ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b335(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{833, 137}, {223, 695}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b336(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1700};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 79ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b337(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 922ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b338(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{778, 1705}, {545, 1705}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b340(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {137};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 867ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b342(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {103};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 723ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b343(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{202, 696}, {579, 103}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b346(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 901ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b347(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 147ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b348(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{990, 139}, {3, 1705}, {613, 103}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((8ull * key) % 17ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b349(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {139};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 846ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b351(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 935ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b352(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{558, 1703}, {791, 1705}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b353(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 37ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b354(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 647ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b356(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {137};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 969ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b359(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 681ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b360(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{914, 1705}, {537, 1705}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b361(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 770ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b362(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {137};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 1003ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b363(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {137};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 859ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b364(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{105, 690}, {715, 103}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b366(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {696};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 194ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b369(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 139ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b370(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {104};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 749ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b371(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{982, 137}, {605, 105}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b372(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {137};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 838ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b374(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{550, 1705}, {927, 1703}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b375(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{783, 1703}, {173, 1703}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b376(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1703};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 29ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b379(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {137};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 961ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b380(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {695};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 207ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b382(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 673ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b383(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{906, 1705}, {529, 1705}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b385(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{618, 103}, {995, 137}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b386(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {137};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 851ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b387(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{707, 103}, {97, 688}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b390(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 42ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b392(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{741, 103}, {131, 1705}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b393(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {139};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 974ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b394(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {103};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 597ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b396(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1703};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 686ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b397(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{542, 1703}, {919, 1705}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b398(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{165, 1705}, {775, 1705}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b399(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 21ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b401(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1700};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 110ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b403(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 809ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b404(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 665ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b405(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 898ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b406(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1705};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 521ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1a_b407(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {137};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 987ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static const zan_bucket_entry zan_find_legacy_0f_op1a_buckets[408] = {
+  {233ull, zan_find_legacy_0f_op1a_b0},
+  {843ull, zan_find_legacy_0f_op1a_b1},
+  {0, zan_empty_finder},
+  {555ull, zan_find_legacy_0f_op1a_b3},
+  {0, zan_empty_finder},
+  {34ull, zan_find_legacy_0f_op1a_b5},
+  {877ull, zan_find_legacy_0f_op1a_b6},
+  {733ull, zan_find_legacy_0f_op1a_b7},
+  {589ull, zan_find_legacy_0f_op1a_b8},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {678ull, zan_find_legacy_0f_op1a_b11},
+  {157ull, zan_find_legacy_0f_op1a_b12},
+  {0, zan_empty_finder},
+  {13ull, zan_find_legacy_0f_op1a_b14},
+  {0, zan_empty_finder},
+  {102ull, zan_find_legacy_0f_op1a_b16},
+  {0, zan_empty_finder},
+  {801ull, zan_find_legacy_0f_op1a_b18},
+  {47ull, zan_find_legacy_0f_op1a_b19},
+  {513ull, zan_find_legacy_0f_op1a_b20},
+  {746ull, zan_find_legacy_0f_op1a_b21},
+  {979ull, zan_find_legacy_0f_op1a_b22},
+  {225ull, zan_find_legacy_0f_op1a_b23},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {170ull, zan_find_legacy_0f_op1a_b26},
+  {0, zan_empty_finder},
+  {26ull, zan_find_legacy_0f_op1a_b28},
+  {869ull, zan_find_legacy_0f_op1a_b29},
+  {725ull, zan_find_legacy_0f_op1a_b30},
+  {581ull, zan_find_legacy_0f_op1a_b31},
+  {814ull, zan_find_legacy_0f_op1a_b32},
+  {670ull, zan_find_legacy_0f_op1a_b33},
+  {903ull, zan_find_legacy_0f_op1a_b34},
+  {149ull, zan_find_legacy_0f_op1a_b35},
+  {5ull, zan_find_legacy_0f_op1a_b36},
+  {238ull, zan_find_legacy_0f_op1a_b37},
+  {94ull, zan_find_legacy_0f_op1a_b38},
+  {937ull, zan_find_legacy_0f_op1a_b39},
+  {0, zan_empty_finder},
+  {793ull, zan_find_legacy_0f_op1a_b41},
+  {39ull, zan_find_legacy_0f_op1a_b42},
+  {0, zan_empty_finder},
+  {738ull, zan_find_legacy_0f_op1a_b44},
+  {594ull, zan_find_legacy_0f_op1a_b45},
+  {0, zan_empty_finder},
+  {683ull, zan_find_legacy_0f_op1a_b47},
+  {0, zan_empty_finder},
+  {162ull, zan_find_legacy_0f_op1a_b49},
+  {18ull, zan_find_legacy_0f_op1a_b50},
+  {861ull, zan_find_legacy_0f_op1a_b51},
+  {107ull, zan_find_legacy_0f_op1a_b52},
+  {717ull, zan_find_legacy_0f_op1a_b53},
+  {0, zan_empty_finder},
+  {806ull, zan_find_legacy_0f_op1a_b55},
+  {662ull, zan_find_legacy_0f_op1a_b56},
+  {518ull, zan_find_legacy_0f_op1a_b57},
+  {141ull, zan_find_legacy_0f_op1a_b58},
+  {607ull, zan_find_legacy_0f_op1a_b59},
+  {230ull, zan_find_legacy_0f_op1a_b60},
+  {86ull, zan_find_legacy_0f_op1a_b61},
+  {929ull, zan_find_legacy_0f_op1a_b62},
+  {175ull, zan_find_legacy_0f_op1a_b63},
+  {31ull, zan_find_legacy_0f_op1a_b64},
+  {641ull, zan_find_legacy_0f_op1a_b65},
+  {0, zan_empty_finder},
+  {730ull, zan_find_legacy_0f_op1a_b67},
+  {586ull, zan_find_legacy_0f_op1a_b68},
+  {0, zan_empty_finder},
+  {675ull, zan_find_legacy_0f_op1a_b70},
+  {531ull, zan_find_legacy_0f_op1a_b71},
+  {154ull, zan_find_legacy_0f_op1a_b72},
+  {10ull, zan_find_legacy_0f_op1a_b73},
+  {853ull, zan_find_legacy_0f_op1a_b74},
+  {99ull, zan_find_legacy_0f_op1a_b75},
+  {942ull, zan_find_legacy_0f_op1a_b76},
+  {798ull, zan_find_legacy_0f_op1a_b77},
+  {0, zan_empty_finder},
+  {654ull, zan_find_legacy_0f_op1a_b79},
+  {133ull, zan_find_legacy_0f_op1a_b80},
+  {743ull, zan_find_legacy_0f_op1a_b81},
+  {599ull, zan_find_legacy_0f_op1a_b82},
+  {222ull, zan_find_legacy_0f_op1a_b83},
+  {78ull, zan_find_legacy_0f_op1a_b84},
+  {921ull, zan_find_legacy_0f_op1a_b85},
+  {167ull, zan_find_legacy_0f_op1a_b86},
+  {23ull, zan_find_legacy_0f_op1a_b87},
+  {866ull, zan_find_legacy_0f_op1a_b88},
+  {722ull, zan_find_legacy_0f_op1a_b89},
+  {0, zan_empty_finder},
+  {578ull, zan_find_legacy_0f_op1a_b91},
+  {811ull, zan_find_legacy_0f_op1a_b92},
+  {667ull, zan_find_legacy_0f_op1a_b93},
+  {523ull, zan_find_legacy_0f_op1a_b94},
+  {146ull, zan_find_legacy_0f_op1a_b95},
+  {2ull, zan_find_legacy_0f_op1a_b96},
+  {235ull, zan_find_legacy_0f_op1a_b97},
+  {0, zan_empty_finder},
+  {557ull, zan_find_legacy_0f_op1a_b99},
+  {790ull, zan_find_legacy_0f_op1a_b100},
+  {646ull, zan_find_legacy_0f_op1a_b101},
+  {879ull, zan_find_legacy_0f_op1a_b102},
+  {0, zan_empty_finder},
+  {735ull, zan_find_legacy_0f_op1a_b104},
+  {214ull, zan_find_legacy_0f_op1a_b105},
+  {0, zan_empty_finder},
+  {70ull, zan_find_legacy_0f_op1a_b107},
+  {913ull, zan_find_legacy_0f_op1a_b108},
+  {159ull, zan_find_legacy_0f_op1a_b109},
+  {15ull, zan_find_legacy_0f_op1a_b110},
+  {858ull, zan_find_legacy_0f_op1a_b111},
+  {714ull, zan_find_legacy_0f_op1a_b112},
+  {0, zan_empty_finder},
+  {803ull, zan_find_legacy_0f_op1a_b114},
+  {0, zan_empty_finder},
+  {659ull, zan_find_legacy_0f_op1a_b116},
+  {138ull, zan_find_legacy_0f_op1a_b117},
+  {981ull, zan_find_legacy_0f_op1a_b118},
+  {227ull, zan_find_legacy_0f_op1a_b119},
+  {837ull, zan_find_legacy_0f_op1a_b120},
+  {0, zan_empty_finder},
+  {549ull, zan_find_legacy_0f_op1a_b122},
+  {782ull, zan_find_legacy_0f_op1a_b123},
+  {0, zan_empty_finder},
+  {871ull, zan_find_legacy_0f_op1a_b125},
+  {727ull, zan_find_legacy_0f_op1a_b126},
+  {0, zan_empty_finder},
+  {206ull, zan_find_legacy_0f_op1a_b128},
+  {0, zan_empty_finder},
+  {905ull, zan_find_legacy_0f_op1a_b130},
+  {151ull, zan_find_legacy_0f_op1a_b131},
+  {994ull, zan_find_legacy_0f_op1a_b132},
+  {7ull, zan_find_legacy_0f_op1a_b133},
+  {850ull, zan_find_legacy_0f_op1a_b134},
+  {706ull, zan_find_legacy_0f_op1a_b135},
+  {939ull, zan_find_legacy_0f_op1a_b136},
+  {795ull, zan_find_legacy_0f_op1a_b137},
+  {41ull, zan_find_legacy_0f_op1a_b138},
+  {0, zan_empty_finder},
+  {130ull, zan_find_legacy_0f_op1a_b140},
+  {973ull, zan_find_legacy_0f_op1a_b141},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {685ull, zan_find_legacy_0f_op1a_b144},
+  {541ull, zan_find_legacy_0f_op1a_b145},
+  {774ull, zan_find_legacy_0f_op1a_b146},
+  {0, zan_empty_finder},
+  {863ull, zan_find_legacy_0f_op1a_b148},
+  {109ull, zan_find_legacy_0f_op1a_b149},
+  {0, zan_empty_finder},
+  {198ull, zan_find_legacy_0f_op1a_b151},
+  {0, zan_empty_finder},
+  {897ull, zan_find_legacy_0f_op1a_b153},
+  {143ull, zan_find_legacy_0f_op1a_b154},
+  {986ull, zan_find_legacy_0f_op1a_b155},
+  {609ull, zan_find_legacy_0f_op1a_b156},
+  {0, zan_empty_finder},
+  {931ull, zan_find_legacy_0f_op1a_b158},
+  {554ull, zan_find_legacy_0f_op1a_b159},
+  {787ull, zan_find_legacy_0f_op1a_b160},
+  {33ull, zan_find_legacy_0f_op1a_b161},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {965ull, zan_find_legacy_0f_op1a_b164},
+  {0, zan_empty_finder},
+  {677ull, zan_find_legacy_0f_op1a_b166},
+  {910ull, zan_find_legacy_0f_op1a_b167},
+  {533ull, zan_find_legacy_0f_op1a_b168},
+  {999ull, zan_find_legacy_0f_op1a_b169},
+  {622ull, zan_find_legacy_0f_op1a_b170},
+  {101ull, zan_find_legacy_0f_op1a_b171},
+  {711ull, zan_find_legacy_0f_op1a_b172},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {46ull, zan_find_legacy_0f_op1a_b175},
+  {0, zan_empty_finder},
+  {135ull, zan_find_legacy_0f_op1a_b177},
+  {601ull, zan_find_legacy_0f_op1a_b178},
+  {834ull, zan_find_legacy_0f_op1a_b179},
+  {0, zan_empty_finder},
+  {923ull, zan_find_legacy_0f_op1a_b181},
+  {169ull, zan_find_legacy_0f_op1a_b182},
+  {25ull, zan_find_legacy_0f_op1a_b183},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {813ull, zan_find_legacy_0f_op1a_b188},
+  {669ull, zan_find_legacy_0f_op1a_b189},
+  {525ull, zan_find_legacy_0f_op1a_b190},
+  {0, zan_empty_finder},
+  {614ull, zan_find_legacy_0f_op1a_b192},
+  {237ull, zan_find_legacy_0f_op1a_b193},
+  {93ull, zan_find_legacy_0f_op1a_b194},
+  {0, zan_empty_finder},
+  {559ull, zan_find_legacy_0f_op1a_b196},
+  {38ull, zan_find_legacy_0f_op1a_b197},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {737ull, zan_find_legacy_0f_op1a_b200},
+  {593ull, zan_find_legacy_0f_op1a_b201},
+  {0, zan_empty_finder},
+  {682ull, zan_find_legacy_0f_op1a_b203},
+  {538ull, zan_find_legacy_0f_op1a_b204},
+  {161ull, zan_find_legacy_0f_op1a_b205},
+  {17ull, zan_find_legacy_0f_op1a_b206},
+  {0, zan_empty_finder},
+  {106ull, zan_find_legacy_0f_op1a_b208},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {805ull, zan_find_legacy_0f_op1a_b211},
+  {661ull, zan_find_legacy_0f_op1a_b212},
+  {517ull, zan_find_legacy_0f_op1a_b213},
+  {750ull, zan_find_legacy_0f_op1a_b214},
+  {606ull, zan_find_legacy_0f_op1a_b215},
+  {229ull, zan_find_legacy_0f_op1a_b216},
+  {0, zan_empty_finder},
+  {551ull, zan_find_legacy_0f_op1a_b218},
+  {174ull, zan_find_legacy_0f_op1a_b219},
+  {30ull, zan_find_legacy_0f_op1a_b220},
+  {873ull, zan_find_legacy_0f_op1a_b221},
+  {0, zan_empty_finder},
+  {729ull, zan_find_legacy_0f_op1a_b223},
+  {585ull, zan_find_legacy_0f_op1a_b224},
+  {0, zan_empty_finder},
+  {674ull, zan_find_legacy_0f_op1a_b226},
+  {530ull, zan_find_legacy_0f_op1a_b227},
+  {153ull, zan_find_legacy_0f_op1a_b228},
+  {9ull, zan_find_legacy_0f_op1a_b229},
+  {0, zan_empty_finder},
+  {98ull, zan_find_legacy_0f_op1a_b231},
+  {941ull, zan_find_legacy_0f_op1a_b232},
+  {797ull, zan_find_legacy_0f_op1a_b233},
+  {43ull, zan_find_legacy_0f_op1a_b234},
+  {653ull, zan_find_legacy_0f_op1a_b235},
+  {0, zan_empty_finder},
+  {742ull, zan_find_legacy_0f_op1a_b237},
+  {221ull, zan_find_legacy_0f_op1a_b238},
+  {0, zan_empty_finder},
+  {77ull, zan_find_legacy_0f_op1a_b240},
+  {543ull, zan_find_legacy_0f_op1a_b241},
+  {166ull, zan_find_legacy_0f_op1a_b242},
+  {22ull, zan_find_legacy_0f_op1a_b243},
+  {865ull, zan_find_legacy_0f_op1a_b244},
+  {111ull, zan_find_legacy_0f_op1a_b245},
+  {0, zan_empty_finder},
+  {577ull, zan_find_legacy_0f_op1a_b247},
+  {0, zan_empty_finder},
+  {666ull, zan_find_legacy_0f_op1a_b249},
+  {145ull, zan_find_legacy_0f_op1a_b250},
+  {0, zan_empty_finder},
+  {1ull, zan_find_legacy_0f_op1a_b252},
+  {0, zan_empty_finder},
+  {90ull, zan_find_legacy_0f_op1a_b254},
+  {933ull, zan_find_legacy_0f_op1a_b255},
+  {789ull, zan_find_legacy_0f_op1a_b256},
+  {35ull, zan_find_legacy_0f_op1a_b257},
+  {878ull, zan_find_legacy_0f_op1a_b258},
+  {734ull, zan_find_legacy_0f_op1a_b259},
+  {967ull, zan_find_legacy_0f_op1a_b260},
+  {590ull, zan_find_legacy_0f_op1a_b261},
+  {0, zan_empty_finder},
+  {679ull, zan_find_legacy_0f_op1a_b263},
+  {158ull, zan_find_legacy_0f_op1a_b264},
+  {0, zan_empty_finder},
+  {14ull, zan_find_legacy_0f_op1a_b266},
+  {857ull, zan_find_legacy_0f_op1a_b267},
+  {103ull, zan_find_legacy_0f_op1a_b268},
+  {0, zan_empty_finder},
+  {802ull, zan_find_legacy_0f_op1a_b270},
+  {658ull, zan_find_legacy_0f_op1a_b271},
+  {0, zan_empty_finder},
+  {137ull, zan_find_legacy_0f_op1a_b273},
+  {0, zan_empty_finder},
+  {226ull, zan_find_legacy_0f_op1a_b275},
+  {82ull, zan_find_legacy_0f_op1a_b276},
+  {0, zan_empty_finder},
+  {171ull, zan_find_legacy_0f_op1a_b278},
+  {781ull, zan_find_legacy_0f_op1a_b279},
+  {27ull, zan_find_legacy_0f_op1a_b280},
+  {870ull, zan_find_legacy_0f_op1a_b281},
+  {726ull, zan_find_legacy_0f_op1a_b282},
+  {582ull, zan_find_legacy_0f_op1a_b283},
+  {205ull, zan_find_legacy_0f_op1a_b284},
+  {671ull, zan_find_legacy_0f_op1a_b285},
+  {0, zan_empty_finder},
+  {150ull, zan_find_legacy_0f_op1a_b287},
+  {6ull, zan_find_legacy_0f_op1a_b288},
+  {239ull, zan_find_legacy_0f_op1a_b289},
+  {95ull, zan_find_legacy_0f_op1a_b290},
+  {705ull, zan_find_legacy_0f_op1a_b291},
+  {938ull, zan_find_legacy_0f_op1a_b292},
+  {794ull, zan_find_legacy_0f_op1a_b293},
+  {650ull, zan_find_legacy_0f_op1a_b294},
+  {0, zan_empty_finder},
+  {129ull, zan_find_legacy_0f_op1a_b296},
+  {595ull, zan_find_legacy_0f_op1a_b297},
+  {218ull, zan_find_legacy_0f_op1a_b298},
+  {74ull, zan_find_legacy_0f_op1a_b299},
+  {917ull, zan_find_legacy_0f_op1a_b300},
+  {163ull, zan_find_legacy_0f_op1a_b301},
+  {19ull, zan_find_legacy_0f_op1a_b302},
+  {0, zan_empty_finder},
+  {862ull, zan_find_legacy_0f_op1a_b304},
+  {718ull, zan_find_legacy_0f_op1a_b305},
+  {0, zan_empty_finder},
+  {807ull, zan_find_legacy_0f_op1a_b307},
+  {663ull, zan_find_legacy_0f_op1a_b308},
+  {519ull, zan_find_legacy_0f_op1a_b309},
+  {142ull, zan_find_legacy_0f_op1a_b310},
+  {985ull, zan_find_legacy_0f_op1a_b311},
+  {231ull, zan_find_legacy_0f_op1a_b312},
+  {0, zan_empty_finder},
+  {930ull, zan_find_legacy_0f_op1a_b314},
+  {553ull, zan_find_legacy_0f_op1a_b315},
+  {786ull, zan_find_legacy_0f_op1a_b316},
+  {642ull, zan_find_legacy_0f_op1a_b317},
+  {875ull, zan_find_legacy_0f_op1a_b318},
+  {731ull, zan_find_legacy_0f_op1a_b319},
+  {587ull, zan_find_legacy_0f_op1a_b320},
+  {210ull, zan_find_legacy_0f_op1a_b321},
+  {66ull, zan_find_legacy_0f_op1a_b322},
+  {909ull, zan_find_legacy_0f_op1a_b323},
+  {155ull, zan_find_legacy_0f_op1a_b324},
+  {11ull, zan_find_legacy_0f_op1a_b325},
+  {621ull, zan_find_legacy_0f_op1a_b326},
+  {0, zan_empty_finder},
+  {710ull, zan_find_legacy_0f_op1a_b328},
+  {0, zan_empty_finder},
+  {799ull, zan_find_legacy_0f_op1a_b330},
+  {45ull, zan_find_legacy_0f_op1a_b331},
+  {0, zan_empty_finder},
+  {134ull, zan_find_legacy_0f_op1a_b333},
+  {977ull, zan_find_legacy_0f_op1a_b334},
+  {223ull, zan_find_legacy_0f_op1a_b335},
+  {79ull, zan_find_legacy_0f_op1a_b336},
+  {922ull, zan_find_legacy_0f_op1a_b337},
+  {545ull, zan_find_legacy_0f_op1a_b338},
+  {0, zan_empty_finder},
+  {867ull, zan_find_legacy_0f_op1a_b340},
+  {0, zan_empty_finder},
+  {723ull, zan_find_legacy_0f_op1a_b342},
+  {202ull, zan_find_legacy_0f_op1a_b343},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {901ull, zan_find_legacy_0f_op1a_b346},
+  {147ull, zan_find_legacy_0f_op1a_b347},
+  {3ull, zan_find_legacy_0f_op1a_b348},
+  {846ull, zan_find_legacy_0f_op1a_b349},
+  {0, zan_empty_finder},
+  {935ull, zan_find_legacy_0f_op1a_b351},
+  {558ull, zan_find_legacy_0f_op1a_b352},
+  {37ull, zan_find_legacy_0f_op1a_b353},
+  {647ull, zan_find_legacy_0f_op1a_b354},
+  {0, zan_empty_finder},
+  {969ull, zan_find_legacy_0f_op1a_b356},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {681ull, zan_find_legacy_0f_op1a_b359},
+  {537ull, zan_find_legacy_0f_op1a_b360},
+  {770ull, zan_find_legacy_0f_op1a_b361},
+  {1003ull, zan_find_legacy_0f_op1a_b362},
+  {859ull, zan_find_legacy_0f_op1a_b363},
+  {105ull, zan_find_legacy_0f_op1a_b364},
+  {0, zan_empty_finder},
+  {194ull, zan_find_legacy_0f_op1a_b366},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {139ull, zan_find_legacy_0f_op1a_b369},
+  {749ull, zan_find_legacy_0f_op1a_b370},
+  {605ull, zan_find_legacy_0f_op1a_b371},
+  {838ull, zan_find_legacy_0f_op1a_b372},
+  {0, zan_empty_finder},
+  {550ull, zan_find_legacy_0f_op1a_b374},
+  {173ull, zan_find_legacy_0f_op1a_b375},
+  {29ull, zan_find_legacy_0f_op1a_b376},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {961ull, zan_find_legacy_0f_op1a_b379},
+  {207ull, zan_find_legacy_0f_op1a_b380},
+  {0, zan_empty_finder},
+  {673ull, zan_find_legacy_0f_op1a_b382},
+  {529ull, zan_find_legacy_0f_op1a_b383},
+  {0, zan_empty_finder},
+  {618ull, zan_find_legacy_0f_op1a_b385},
+  {851ull, zan_find_legacy_0f_op1a_b386},
+  {97ull, zan_find_legacy_0f_op1a_b387},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {42ull, zan_find_legacy_0f_op1a_b390},
+  {0, zan_empty_finder},
+  {131ull, zan_find_legacy_0f_op1a_b392},
+  {974ull, zan_find_legacy_0f_op1a_b393},
+  {597ull, zan_find_legacy_0f_op1a_b394},
+  {0, zan_empty_finder},
+  {686ull, zan_find_legacy_0f_op1a_b396},
+  {542ull, zan_find_legacy_0f_op1a_b397},
+  {165ull, zan_find_legacy_0f_op1a_b398},
+  {21ull, zan_find_legacy_0f_op1a_b399},
+  {0, zan_empty_finder},
+  {110ull, zan_find_legacy_0f_op1a_b401},
+  {0, zan_empty_finder},
+  {809ull, zan_find_legacy_0f_op1a_b403},
+  {665ull, zan_find_legacy_0f_op1a_b404},
+  {898ull, zan_find_legacy_0f_op1a_b405},
+  {521ull, zan_find_legacy_0f_op1a_b406},
+  {987ull, zan_find_legacy_0f_op1a_b407},
+};
+uint32_t zan_find_legacy_0f_op1a(const zan_decoded_inst_s* d) {
+  return zan_find_legacy_0f_op1a_buckets[zan_bucket_of(zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d), 408)].finder(d);
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b0(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{610, 1446}, {233, 702}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b1(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 843ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b3(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 555ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b5(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 34ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b6(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1702};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 877ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b7(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1448};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 733ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b8(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 966ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b9(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1448};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 589ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b11(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{678, 1706}, {911, 1704}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b12(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{534, 1706}, {157, 1704}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b14(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{623, 1447}, {13, 1704}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b16(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {942};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 102ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b18(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 801ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b19(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1704};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 47ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b20(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 657ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b21(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 513ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b22(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{746, 1446}, {979, 108}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b23(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{602, 1446}, {225, 702}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b24(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 835ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b26(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 547ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b27(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 170ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b28(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 26ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b29(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 869ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b30(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1446};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 725ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b32(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{814, 1704}, {581, 1446}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b34(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1704};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 670ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b35(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{526, 1704}, {903, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b36(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 149ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b37(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{615, 1446}, {5, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b38(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {699};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 238ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b39(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1701};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 94ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b40(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 937ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b41(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 793ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b42(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 39ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b43(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 649ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b45(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{738, 1446}, {971, 108}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b46(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{594, 1446}, {217, 701}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b48(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 683ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b49(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 539ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b50(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 162ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b51(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{18, 1706}, {1005, 1702}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b52(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1702};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 861ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b53(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{717, 1448}, {107, 943}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b56(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 806ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b57(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 662ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b58(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 518ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b59(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{141, 1704}, {751, 1447}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b60(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1448};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 607ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b61(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {702};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 230ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b62(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {940};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 86ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b63(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 929ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b64(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{785, 1706}, {175, 1704}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b65(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1704};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 31ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b66(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{874, 108}, {641, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b68(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1446};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 730ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b69(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{586, 1446}, {963, 108}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b70(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {701};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 209ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b71(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 675ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b72(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 531ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b73(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 154ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b74(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{10, 1706}, {997, 108}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b75(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 853ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b76(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {941};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 99ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b77(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{942, 1704}, {709, 1446}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b79(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1704};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 798ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b80(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1704};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 654ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b82(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{743, 1446}, {133, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b83(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1446};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 599ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b84(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {699};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 222ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b85(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1701};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 78ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b86(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 921ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b87(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{777, 1706}, {167, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b88(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 23ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b90(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 866ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b91(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1446};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 722ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b92(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1446};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 578ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b93(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 811ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b94(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 667ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b95(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 523ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b96(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 146ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b97(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{2, 1706}, {989, 1702}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b98(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{845, 1702}, {235, 702}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b100(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 934ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b101(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1704};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 557ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b102(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 790ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b103(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 646ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b104(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1702};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 879ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b105(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1448};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 735ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b106(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1448};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 591ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b107(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {701};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 214ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b108(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {940};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 70ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b109(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 913ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b110(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1704};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 159ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b111(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{15, 1704}, {1002, 108}, {769, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b113(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 858ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b114(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1446};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 714ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b116(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 803ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b117(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 659ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b119(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{138, 1706}, {515, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b120(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 981ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b121(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{837, 108}, {227, 702}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b123(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1704};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 926ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b124(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 549ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b125(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1704};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 782ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b127(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 871ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b128(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1446};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 727ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b129(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1446};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 583ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b130(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {699};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 206ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b132(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 905ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b133(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 151ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b134(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 994ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b135(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{617, 1446}, {7, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b136(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 850ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b137(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1446};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 706ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b138(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 939ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b139(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 795ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b140(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{651, 1706}, {41, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b142(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 130ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b143(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1702};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 973ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b144(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {701};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 219ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b146(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1704};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 685ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b147(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{918, 1706}, {541, 1704}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b148(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 774ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b149(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1702};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 1007ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b150(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1702};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 863ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b151(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{719, 1448}, {109, 1701}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b153(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {700};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 198ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b155(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 897ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b156(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1704};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 143ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b157(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 986ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b158(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1446};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 609ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b159(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 842ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b161(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{554, 1706}, {931, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b162(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 787ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b163(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{33, 1706}, {643, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b166(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 965ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b167(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {701};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 211ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b169(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 677ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b170(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{910, 1704}, {533, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b172(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{622, 1447}, {999, 108}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b173(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 855ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b174(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{711, 1446}, {101, 942}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b177(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1704};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 46ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b179(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 135ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b180(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1446};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 745ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b181(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{978, 108}, {601, 1446}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b182(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 834ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b184(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{546, 1706}, {923, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b185(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{779, 1706}, {169, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b186(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 25ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b191(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1704};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 813ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b192(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1704};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 669ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b193(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{902, 1706}, {525, 1704}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b195(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{614, 1446}, {991, 1702}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b196(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{237, 699}, {847, 1702}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b197(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1701};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 93ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b199(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1704};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 559ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b200(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 38ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b203(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1446};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 737ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b204(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{970, 108}, {593, 1446}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b206(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 682ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b207(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{538, 1706}, {915, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b208(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{771, 1706}, {161, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b209(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 17ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b211(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {943};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 106ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b214(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 805ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b215(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 661ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b216(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 517ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b217(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1447};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 750ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b218(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{606, 1448}, {983, 108}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b219(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{839, 108}, {229, 702}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b222(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{174, 1704}, {551, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b223(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1704};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 30ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b225(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 873ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b226(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1446};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 729ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b227(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{962, 108}, {585, 1446}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b229(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 674ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b230(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 907ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b231(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{530, 1706}, {153, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b232(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 9ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b233(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1446};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 619ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b234(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {941};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 98ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b235(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1704};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 941ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b237(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1704};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 797ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b238(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{653, 1704}, {43, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b240(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1446};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 742ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b241(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{598, 1446}, {975, 1702}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b242(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {699};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 221ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b243(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{687, 1704}, {77, 1701}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b245(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{166, 1706}, {543, 1704}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b247(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 22ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b248(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 865ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b249(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{111, 1701}, {721, 1446}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b250(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1446};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 577ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b251(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 810ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b252(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 666ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b253(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 899ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b254(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{522, 1706}, {145, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b255(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 1ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b256(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{234, 702}, {611, 1446}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b257(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {940};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 90ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b259(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 933ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b260(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 789ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b261(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{645, 1706}, {35, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b262(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1702};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 878ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b263(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1448};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 734ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b264(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{590, 1448}, {967, 108}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b265(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {701};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 213ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b267(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 679ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b268(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{158, 1704}, {535, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b269(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 1001ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b270(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1704};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 14ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b271(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 857ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b272(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{713, 1446}, {103, 942}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b274(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 802ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b275(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 658ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b277(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{747, 1446}, {514, 1706}, {137, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b279(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{226, 702}, {603, 1446}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b281(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {940};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 82ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b282(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1704};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 925ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b283(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{171, 1706}, {781, 1704}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b284(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 27ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b285(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 870ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b286(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1446};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 726ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b288(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{582, 1446}, {205, 699}, {815, 1704}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b290(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1704};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 671ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b291(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{150, 1706}, {527, 1704}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b293(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{6, 1706}, {993, 108}, {239, 699}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b294(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 849ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b295(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{705, 1446}, {95, 1701}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b296(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 938ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b297(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 794ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b298(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 650ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b300(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 129ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b301(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1446};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 739ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b302(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{218, 701}, {595, 1446}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b304(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {940};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 74ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b305(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 917ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b306(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{773, 1706}, {163, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b307(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1006, 1702}, {19, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b308(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1702};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 862ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b309(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1448};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 718ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b311(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 807ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b313(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 663ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b314(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{142, 1704}, {519, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b316(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 985ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b317(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{231, 702}, {841, 108}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b319(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{930, 1706}, {553, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b320(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 786ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b322(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{642, 1706}, {875, 108}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b324(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1446};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 731ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b325(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{210, 701}, {587, 1446}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b327(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {940};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 66ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b328(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1704};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 909ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b329(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 155ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b330(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{11, 1706}, {621, 1447}, {998, 108}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 11ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b331(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 854ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b332(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1446};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 710ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b333(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1704};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 943ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b334(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1704};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 799ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b335(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1704};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 45ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b336(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1704};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 655ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b338(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 134ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b339(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 977ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b340(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{833, 108}, {223, 699}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b341(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1701};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 79ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b342(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 922ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b343(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{778, 1706}, {545, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b345(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 867ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b347(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1446};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 723ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b348(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{202, 700}, {579, 1446}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b351(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 901ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b352(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 147ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b353(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{990, 1702}, {3, 1706}, {613, 1446}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((8ull * key) % 17ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b354(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1702};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 846ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b356(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 935ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b357(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1704};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 558ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b358(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 791ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b359(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{647, 1706}, {37, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b362(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 969ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b363(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {701};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 215ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b364(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 681ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b365(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 914ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b366(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{770, 1706}, {537, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b367(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 1003ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b368(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 859ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b369(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {943};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 105ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b370(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1446};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 715ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b372(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {700};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 194ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b375(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{749, 1447}, {139, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b376(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{982, 108}, {605, 1448}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b377(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 838ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b379(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1704};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 927ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b380(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{550, 1706}, {173, 1704}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b381(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1704};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 783ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b382(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1704};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 29ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b385(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 961ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b386(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {699};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 207ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b387(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 673ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b388(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 906ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b389(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 529ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b390(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 995ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b391(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1446};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 618ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b392(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 851ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b393(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{707, 1446}, {97, 941}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b396(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 42ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b398(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{741, 1446}, {131, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b399(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1702};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 974ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b400(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1446};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 597ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b402(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{686, 1704}, {919, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b403(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{542, 1704}, {165, 1706}};
+  const uint64_t key = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b404(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 775ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b405(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 21ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b407(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1701};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 110ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b409(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 809ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b410(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 665ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b411(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 898ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b412(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1706};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 521ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_op1b_b413(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {108};
+  const uint64_t i = zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d) - 987ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static const zan_bucket_entry zan_find_legacy_0f_op1b_buckets[414] = {
+  {233ull, zan_find_legacy_0f_op1b_b0},
+  {843ull, zan_find_legacy_0f_op1b_b1},
+  {0, zan_empty_finder},
+  {555ull, zan_find_legacy_0f_op1b_b3},
+  {0, zan_empty_finder},
+  {34ull, zan_find_legacy_0f_op1b_b5},
+  {877ull, zan_find_legacy_0f_op1b_b6},
+  {733ull, zan_find_legacy_0f_op1b_b7},
+  {966ull, zan_find_legacy_0f_op1b_b8},
+  {589ull, zan_find_legacy_0f_op1b_b9},
+  {0, zan_empty_finder},
+  {678ull, zan_find_legacy_0f_op1b_b11},
+  {157ull, zan_find_legacy_0f_op1b_b12},
+  {0, zan_empty_finder},
+  {13ull, zan_find_legacy_0f_op1b_b14},
+  {0, zan_empty_finder},
+  {102ull, zan_find_legacy_0f_op1b_b16},
+  {0, zan_empty_finder},
+  {801ull, zan_find_legacy_0f_op1b_b18},
+  {47ull, zan_find_legacy_0f_op1b_b19},
+  {657ull, zan_find_legacy_0f_op1b_b20},
+  {513ull, zan_find_legacy_0f_op1b_b21},
+  {746ull, zan_find_legacy_0f_op1b_b22},
+  {225ull, zan_find_legacy_0f_op1b_b23},
+  {835ull, zan_find_legacy_0f_op1b_b24},
+  {0, zan_empty_finder},
+  {547ull, zan_find_legacy_0f_op1b_b26},
+  {170ull, zan_find_legacy_0f_op1b_b27},
+  {26ull, zan_find_legacy_0f_op1b_b28},
+  {869ull, zan_find_legacy_0f_op1b_b29},
+  {725ull, zan_find_legacy_0f_op1b_b30},
+  {0, zan_empty_finder},
+  {581ull, zan_find_legacy_0f_op1b_b32},
+  {0, zan_empty_finder},
+  {670ull, zan_find_legacy_0f_op1b_b34},
+  {526ull, zan_find_legacy_0f_op1b_b35},
+  {149ull, zan_find_legacy_0f_op1b_b36},
+  {5ull, zan_find_legacy_0f_op1b_b37},
+  {238ull, zan_find_legacy_0f_op1b_b38},
+  {94ull, zan_find_legacy_0f_op1b_b39},
+  {937ull, zan_find_legacy_0f_op1b_b40},
+  {793ull, zan_find_legacy_0f_op1b_b41},
+  {39ull, zan_find_legacy_0f_op1b_b42},
+  {649ull, zan_find_legacy_0f_op1b_b43},
+  {0, zan_empty_finder},
+  {738ull, zan_find_legacy_0f_op1b_b45},
+  {217ull, zan_find_legacy_0f_op1b_b46},
+  {0, zan_empty_finder},
+  {683ull, zan_find_legacy_0f_op1b_b48},
+  {539ull, zan_find_legacy_0f_op1b_b49},
+  {162ull, zan_find_legacy_0f_op1b_b50},
+  {18ull, zan_find_legacy_0f_op1b_b51},
+  {861ull, zan_find_legacy_0f_op1b_b52},
+  {107ull, zan_find_legacy_0f_op1b_b53},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {806ull, zan_find_legacy_0f_op1b_b56},
+  {662ull, zan_find_legacy_0f_op1b_b57},
+  {518ull, zan_find_legacy_0f_op1b_b58},
+  {141ull, zan_find_legacy_0f_op1b_b59},
+  {607ull, zan_find_legacy_0f_op1b_b60},
+  {230ull, zan_find_legacy_0f_op1b_b61},
+  {86ull, zan_find_legacy_0f_op1b_b62},
+  {929ull, zan_find_legacy_0f_op1b_b63},
+  {175ull, zan_find_legacy_0f_op1b_b64},
+  {31ull, zan_find_legacy_0f_op1b_b65},
+  {641ull, zan_find_legacy_0f_op1b_b66},
+  {0, zan_empty_finder},
+  {730ull, zan_find_legacy_0f_op1b_b68},
+  {586ull, zan_find_legacy_0f_op1b_b69},
+  {209ull, zan_find_legacy_0f_op1b_b70},
+  {675ull, zan_find_legacy_0f_op1b_b71},
+  {531ull, zan_find_legacy_0f_op1b_b72},
+  {154ull, zan_find_legacy_0f_op1b_b73},
+  {10ull, zan_find_legacy_0f_op1b_b74},
+  {853ull, zan_find_legacy_0f_op1b_b75},
+  {99ull, zan_find_legacy_0f_op1b_b76},
+  {709ull, zan_find_legacy_0f_op1b_b77},
+  {0, zan_empty_finder},
+  {798ull, zan_find_legacy_0f_op1b_b79},
+  {654ull, zan_find_legacy_0f_op1b_b80},
+  {0, zan_empty_finder},
+  {133ull, zan_find_legacy_0f_op1b_b82},
+  {599ull, zan_find_legacy_0f_op1b_b83},
+  {222ull, zan_find_legacy_0f_op1b_b84},
+  {78ull, zan_find_legacy_0f_op1b_b85},
+  {921ull, zan_find_legacy_0f_op1b_b86},
+  {167ull, zan_find_legacy_0f_op1b_b87},
+  {23ull, zan_find_legacy_0f_op1b_b88},
+  {0, zan_empty_finder},
+  {866ull, zan_find_legacy_0f_op1b_b90},
+  {722ull, zan_find_legacy_0f_op1b_b91},
+  {578ull, zan_find_legacy_0f_op1b_b92},
+  {811ull, zan_find_legacy_0f_op1b_b93},
+  {667ull, zan_find_legacy_0f_op1b_b94},
+  {523ull, zan_find_legacy_0f_op1b_b95},
+  {146ull, zan_find_legacy_0f_op1b_b96},
+  {2ull, zan_find_legacy_0f_op1b_b97},
+  {235ull, zan_find_legacy_0f_op1b_b98},
+  {0, zan_empty_finder},
+  {934ull, zan_find_legacy_0f_op1b_b100},
+  {557ull, zan_find_legacy_0f_op1b_b101},
+  {790ull, zan_find_legacy_0f_op1b_b102},
+  {646ull, zan_find_legacy_0f_op1b_b103},
+  {879ull, zan_find_legacy_0f_op1b_b104},
+  {735ull, zan_find_legacy_0f_op1b_b105},
+  {591ull, zan_find_legacy_0f_op1b_b106},
+  {214ull, zan_find_legacy_0f_op1b_b107},
+  {70ull, zan_find_legacy_0f_op1b_b108},
+  {913ull, zan_find_legacy_0f_op1b_b109},
+  {159ull, zan_find_legacy_0f_op1b_b110},
+  {15ull, zan_find_legacy_0f_op1b_b111},
+  {0, zan_empty_finder},
+  {858ull, zan_find_legacy_0f_op1b_b113},
+  {714ull, zan_find_legacy_0f_op1b_b114},
+  {0, zan_empty_finder},
+  {803ull, zan_find_legacy_0f_op1b_b116},
+  {659ull, zan_find_legacy_0f_op1b_b117},
+  {0, zan_empty_finder},
+  {138ull, zan_find_legacy_0f_op1b_b119},
+  {981ull, zan_find_legacy_0f_op1b_b120},
+  {227ull, zan_find_legacy_0f_op1b_b121},
+  {0, zan_empty_finder},
+  {926ull, zan_find_legacy_0f_op1b_b123},
+  {549ull, zan_find_legacy_0f_op1b_b124},
+  {782ull, zan_find_legacy_0f_op1b_b125},
+  {0, zan_empty_finder},
+  {871ull, zan_find_legacy_0f_op1b_b127},
+  {727ull, zan_find_legacy_0f_op1b_b128},
+  {583ull, zan_find_legacy_0f_op1b_b129},
+  {206ull, zan_find_legacy_0f_op1b_b130},
+  {0, zan_empty_finder},
+  {905ull, zan_find_legacy_0f_op1b_b132},
+  {151ull, zan_find_legacy_0f_op1b_b133},
+  {994ull, zan_find_legacy_0f_op1b_b134},
+  {7ull, zan_find_legacy_0f_op1b_b135},
+  {850ull, zan_find_legacy_0f_op1b_b136},
+  {706ull, zan_find_legacy_0f_op1b_b137},
+  {939ull, zan_find_legacy_0f_op1b_b138},
+  {795ull, zan_find_legacy_0f_op1b_b139},
+  {41ull, zan_find_legacy_0f_op1b_b140},
+  {0, zan_empty_finder},
+  {130ull, zan_find_legacy_0f_op1b_b142},
+  {973ull, zan_find_legacy_0f_op1b_b143},
+  {219ull, zan_find_legacy_0f_op1b_b144},
+  {0, zan_empty_finder},
+  {685ull, zan_find_legacy_0f_op1b_b146},
+  {541ull, zan_find_legacy_0f_op1b_b147},
+  {774ull, zan_find_legacy_0f_op1b_b148},
+  {1007ull, zan_find_legacy_0f_op1b_b149},
+  {863ull, zan_find_legacy_0f_op1b_b150},
+  {109ull, zan_find_legacy_0f_op1b_b151},
+  {0, zan_empty_finder},
+  {198ull, zan_find_legacy_0f_op1b_b153},
+  {0, zan_empty_finder},
+  {897ull, zan_find_legacy_0f_op1b_b155},
+  {143ull, zan_find_legacy_0f_op1b_b156},
+  {986ull, zan_find_legacy_0f_op1b_b157},
+  {609ull, zan_find_legacy_0f_op1b_b158},
+  {842ull, zan_find_legacy_0f_op1b_b159},
+  {0, zan_empty_finder},
+  {554ull, zan_find_legacy_0f_op1b_b161},
+  {787ull, zan_find_legacy_0f_op1b_b162},
+  {33ull, zan_find_legacy_0f_op1b_b163},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {965ull, zan_find_legacy_0f_op1b_b166},
+  {211ull, zan_find_legacy_0f_op1b_b167},
+  {0, zan_empty_finder},
+  {677ull, zan_find_legacy_0f_op1b_b169},
+  {533ull, zan_find_legacy_0f_op1b_b170},
+  {0, zan_empty_finder},
+  {622ull, zan_find_legacy_0f_op1b_b172},
+  {855ull, zan_find_legacy_0f_op1b_b173},
+  {101ull, zan_find_legacy_0f_op1b_b174},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {46ull, zan_find_legacy_0f_op1b_b177},
+  {0, zan_empty_finder},
+  {135ull, zan_find_legacy_0f_op1b_b179},
+  {745ull, zan_find_legacy_0f_op1b_b180},
+  {601ull, zan_find_legacy_0f_op1b_b181},
+  {834ull, zan_find_legacy_0f_op1b_b182},
+  {0, zan_empty_finder},
+  {546ull, zan_find_legacy_0f_op1b_b184},
+  {169ull, zan_find_legacy_0f_op1b_b185},
+  {25ull, zan_find_legacy_0f_op1b_b186},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {813ull, zan_find_legacy_0f_op1b_b191},
+  {669ull, zan_find_legacy_0f_op1b_b192},
+  {525ull, zan_find_legacy_0f_op1b_b193},
+  {0, zan_empty_finder},
+  {614ull, zan_find_legacy_0f_op1b_b195},
+  {237ull, zan_find_legacy_0f_op1b_b196},
+  {93ull, zan_find_legacy_0f_op1b_b197},
+  {0, zan_empty_finder},
+  {559ull, zan_find_legacy_0f_op1b_b199},
+  {38ull, zan_find_legacy_0f_op1b_b200},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {737ull, zan_find_legacy_0f_op1b_b203},
+  {593ull, zan_find_legacy_0f_op1b_b204},
+  {0, zan_empty_finder},
+  {682ull, zan_find_legacy_0f_op1b_b206},
+  {538ull, zan_find_legacy_0f_op1b_b207},
+  {161ull, zan_find_legacy_0f_op1b_b208},
+  {17ull, zan_find_legacy_0f_op1b_b209},
+  {0, zan_empty_finder},
+  {106ull, zan_find_legacy_0f_op1b_b211},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {805ull, zan_find_legacy_0f_op1b_b214},
+  {661ull, zan_find_legacy_0f_op1b_b215},
+  {517ull, zan_find_legacy_0f_op1b_b216},
+  {750ull, zan_find_legacy_0f_op1b_b217},
+  {606ull, zan_find_legacy_0f_op1b_b218},
+  {229ull, zan_find_legacy_0f_op1b_b219},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {174ull, zan_find_legacy_0f_op1b_b222},
+  {30ull, zan_find_legacy_0f_op1b_b223},
+  {0, zan_empty_finder},
+  {873ull, zan_find_legacy_0f_op1b_b225},
+  {729ull, zan_find_legacy_0f_op1b_b226},
+  {585ull, zan_find_legacy_0f_op1b_b227},
+  {0, zan_empty_finder},
+  {674ull, zan_find_legacy_0f_op1b_b229},
+  {907ull, zan_find_legacy_0f_op1b_b230},
+  {153ull, zan_find_legacy_0f_op1b_b231},
+  {9ull, zan_find_legacy_0f_op1b_b232},
+  {619ull, zan_find_legacy_0f_op1b_b233},
+  {98ull, zan_find_legacy_0f_op1b_b234},
+  {941ull, zan_find_legacy_0f_op1b_b235},
+  {0, zan_empty_finder},
+  {797ull, zan_find_legacy_0f_op1b_b237},
+  {43ull, zan_find_legacy_0f_op1b_b238},
+  {0, zan_empty_finder},
+  {742ull, zan_find_legacy_0f_op1b_b240},
+  {598ull, zan_find_legacy_0f_op1b_b241},
+  {221ull, zan_find_legacy_0f_op1b_b242},
+  {77ull, zan_find_legacy_0f_op1b_b243},
+  {0, zan_empty_finder},
+  {166ull, zan_find_legacy_0f_op1b_b245},
+  {0, zan_empty_finder},
+  {22ull, zan_find_legacy_0f_op1b_b247},
+  {865ull, zan_find_legacy_0f_op1b_b248},
+  {111ull, zan_find_legacy_0f_op1b_b249},
+  {577ull, zan_find_legacy_0f_op1b_b250},
+  {810ull, zan_find_legacy_0f_op1b_b251},
+  {666ull, zan_find_legacy_0f_op1b_b252},
+  {899ull, zan_find_legacy_0f_op1b_b253},
+  {145ull, zan_find_legacy_0f_op1b_b254},
+  {1ull, zan_find_legacy_0f_op1b_b255},
+  {234ull, zan_find_legacy_0f_op1b_b256},
+  {90ull, zan_find_legacy_0f_op1b_b257},
+  {0, zan_empty_finder},
+  {933ull, zan_find_legacy_0f_op1b_b259},
+  {789ull, zan_find_legacy_0f_op1b_b260},
+  {35ull, zan_find_legacy_0f_op1b_b261},
+  {878ull, zan_find_legacy_0f_op1b_b262},
+  {734ull, zan_find_legacy_0f_op1b_b263},
+  {590ull, zan_find_legacy_0f_op1b_b264},
+  {213ull, zan_find_legacy_0f_op1b_b265},
+  {0, zan_empty_finder},
+  {679ull, zan_find_legacy_0f_op1b_b267},
+  {158ull, zan_find_legacy_0f_op1b_b268},
+  {1001ull, zan_find_legacy_0f_op1b_b269},
+  {14ull, zan_find_legacy_0f_op1b_b270},
+  {857ull, zan_find_legacy_0f_op1b_b271},
+  {103ull, zan_find_legacy_0f_op1b_b272},
+  {0, zan_empty_finder},
+  {802ull, zan_find_legacy_0f_op1b_b274},
+  {658ull, zan_find_legacy_0f_op1b_b275},
+  {0, zan_empty_finder},
+  {137ull, zan_find_legacy_0f_op1b_b277},
+  {0, zan_empty_finder},
+  {226ull, zan_find_legacy_0f_op1b_b279},
+  {0, zan_empty_finder},
+  {82ull, zan_find_legacy_0f_op1b_b281},
+  {925ull, zan_find_legacy_0f_op1b_b282},
+  {171ull, zan_find_legacy_0f_op1b_b283},
+  {27ull, zan_find_legacy_0f_op1b_b284},
+  {870ull, zan_find_legacy_0f_op1b_b285},
+  {726ull, zan_find_legacy_0f_op1b_b286},
+  {0, zan_empty_finder},
+  {205ull, zan_find_legacy_0f_op1b_b288},
+  {0, zan_empty_finder},
+  {671ull, zan_find_legacy_0f_op1b_b290},
+  {150ull, zan_find_legacy_0f_op1b_b291},
+  {0, zan_empty_finder},
+  {6ull, zan_find_legacy_0f_op1b_b293},
+  {849ull, zan_find_legacy_0f_op1b_b294},
+  {95ull, zan_find_legacy_0f_op1b_b295},
+  {938ull, zan_find_legacy_0f_op1b_b296},
+  {794ull, zan_find_legacy_0f_op1b_b297},
+  {650ull, zan_find_legacy_0f_op1b_b298},
+  {0, zan_empty_finder},
+  {129ull, zan_find_legacy_0f_op1b_b300},
+  {739ull, zan_find_legacy_0f_op1b_b301},
+  {218ull, zan_find_legacy_0f_op1b_b302},
+  {0, zan_empty_finder},
+  {74ull, zan_find_legacy_0f_op1b_b304},
+  {917ull, zan_find_legacy_0f_op1b_b305},
+  {163ull, zan_find_legacy_0f_op1b_b306},
+  {19ull, zan_find_legacy_0f_op1b_b307},
+  {862ull, zan_find_legacy_0f_op1b_b308},
+  {718ull, zan_find_legacy_0f_op1b_b309},
+  {0, zan_empty_finder},
+  {807ull, zan_find_legacy_0f_op1b_b311},
+  {0, zan_empty_finder},
+  {663ull, zan_find_legacy_0f_op1b_b313},
+  {142ull, zan_find_legacy_0f_op1b_b314},
+  {0, zan_empty_finder},
+  {985ull, zan_find_legacy_0f_op1b_b316},
+  {231ull, zan_find_legacy_0f_op1b_b317},
+  {0, zan_empty_finder},
+  {553ull, zan_find_legacy_0f_op1b_b319},
+  {786ull, zan_find_legacy_0f_op1b_b320},
+  {0, zan_empty_finder},
+  {642ull, zan_find_legacy_0f_op1b_b322},
+  {0, zan_empty_finder},
+  {731ull, zan_find_legacy_0f_op1b_b324},
+  {210ull, zan_find_legacy_0f_op1b_b325},
+  {0, zan_empty_finder},
+  {66ull, zan_find_legacy_0f_op1b_b327},
+  {909ull, zan_find_legacy_0f_op1b_b328},
+  {155ull, zan_find_legacy_0f_op1b_b329},
+  {11ull, zan_find_legacy_0f_op1b_b330},
+  {854ull, zan_find_legacy_0f_op1b_b331},
+  {710ull, zan_find_legacy_0f_op1b_b332},
+  {943ull, zan_find_legacy_0f_op1b_b333},
+  {799ull, zan_find_legacy_0f_op1b_b334},
+  {45ull, zan_find_legacy_0f_op1b_b335},
+  {655ull, zan_find_legacy_0f_op1b_b336},
+  {0, zan_empty_finder},
+  {134ull, zan_find_legacy_0f_op1b_b338},
+  {977ull, zan_find_legacy_0f_op1b_b339},
+  {223ull, zan_find_legacy_0f_op1b_b340},
+  {79ull, zan_find_legacy_0f_op1b_b341},
+  {922ull, zan_find_legacy_0f_op1b_b342},
+  {545ull, zan_find_legacy_0f_op1b_b343},
+  {0, zan_empty_finder},
+  {867ull, zan_find_legacy_0f_op1b_b345},
+  {0, zan_empty_finder},
+  {723ull, zan_find_legacy_0f_op1b_b347},
+  {202ull, zan_find_legacy_0f_op1b_b348},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {901ull, zan_find_legacy_0f_op1b_b351},
+  {147ull, zan_find_legacy_0f_op1b_b352},
+  {3ull, zan_find_legacy_0f_op1b_b353},
+  {846ull, zan_find_legacy_0f_op1b_b354},
+  {0, zan_empty_finder},
+  {935ull, zan_find_legacy_0f_op1b_b356},
+  {558ull, zan_find_legacy_0f_op1b_b357},
+  {791ull, zan_find_legacy_0f_op1b_b358},
+  {37ull, zan_find_legacy_0f_op1b_b359},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {969ull, zan_find_legacy_0f_op1b_b362},
+  {215ull, zan_find_legacy_0f_op1b_b363},
+  {681ull, zan_find_legacy_0f_op1b_b364},
+  {914ull, zan_find_legacy_0f_op1b_b365},
+  {537ull, zan_find_legacy_0f_op1b_b366},
+  {1003ull, zan_find_legacy_0f_op1b_b367},
+  {859ull, zan_find_legacy_0f_op1b_b368},
+  {105ull, zan_find_legacy_0f_op1b_b369},
+  {715ull, zan_find_legacy_0f_op1b_b370},
+  {0, zan_empty_finder},
+  {194ull, zan_find_legacy_0f_op1b_b372},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {139ull, zan_find_legacy_0f_op1b_b375},
+  {605ull, zan_find_legacy_0f_op1b_b376},
+  {838ull, zan_find_legacy_0f_op1b_b377},
+  {0, zan_empty_finder},
+  {927ull, zan_find_legacy_0f_op1b_b379},
+  {173ull, zan_find_legacy_0f_op1b_b380},
+  {783ull, zan_find_legacy_0f_op1b_b381},
+  {29ull, zan_find_legacy_0f_op1b_b382},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {961ull, zan_find_legacy_0f_op1b_b385},
+  {207ull, zan_find_legacy_0f_op1b_b386},
+  {673ull, zan_find_legacy_0f_op1b_b387},
+  {906ull, zan_find_legacy_0f_op1b_b388},
+  {529ull, zan_find_legacy_0f_op1b_b389},
+  {995ull, zan_find_legacy_0f_op1b_b390},
+  {618ull, zan_find_legacy_0f_op1b_b391},
+  {851ull, zan_find_legacy_0f_op1b_b392},
+  {97ull, zan_find_legacy_0f_op1b_b393},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {42ull, zan_find_legacy_0f_op1b_b396},
+  {0, zan_empty_finder},
+  {131ull, zan_find_legacy_0f_op1b_b398},
+  {974ull, zan_find_legacy_0f_op1b_b399},
+  {597ull, zan_find_legacy_0f_op1b_b400},
+  {0, zan_empty_finder},
+  {686ull, zan_find_legacy_0f_op1b_b402},
+  {165ull, zan_find_legacy_0f_op1b_b403},
+  {775ull, zan_find_legacy_0f_op1b_b404},
+  {21ull, zan_find_legacy_0f_op1b_b405},
+  {0, zan_empty_finder},
+  {110ull, zan_find_legacy_0f_op1b_b407},
+  {0, zan_empty_finder},
+  {809ull, zan_find_legacy_0f_op1b_b409},
+  {665ull, zan_find_legacy_0f_op1b_b410},
+  {898ull, zan_find_legacy_0f_op1b_b411},
+  {521ull, zan_find_legacy_0f_op1b_b412},
+  {987ull, zan_find_legacy_0f_op1b_b413},
+};
+uint32_t zan_find_legacy_0f_op1b(const zan_decoded_inst_s* d) {
+  return zan_find_legacy_0f_op1b_buckets[zan_bucket_of(zan_key_easz_mod_mode_mpxmode_osz_rep_vexvalid(d), 414)].finder(d);
+}
+
+uint32_t zan_find_legacy_0f_op1c(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[2] = {1691, 1692};
+  const uint64_t i = zan_key_mod3_vexvalid(d);
+  return i <= 1ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op1d(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[2] = {1693, 1694};
+  const uint64_t i = zan_key_mod3_vexvalid(d);
+  return i <= 1ull ? table[i] : 0;
+}
+
 uint32_t zan_find_legacy_0f_op1f(const zan_decoded_inst_s* d) {
   static constexpr uint32_t table[2] = {1695, 1696};
   const uint64_t i = zan_key_mod3_vexvalid(d);
   return i <= 1ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op20(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[3] = {1287, 1287, 1288};
+  const uint64_t i = zan_key_mode_vexvalid(d);
+  return i <= 2ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op21(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[3] = {1093, 1093, 1094};
+  const uint64_t i = zan_key_mode_vexvalid(d);
+  return i <= 2ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op22(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[3] = {1285, 1285, 1286};
+  const uint64_t i = zan_key_mode_vexvalid(d);
+  return i <= 2ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op23(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[3] = {1091, 1091, 1092};
+  const uint64_t i = zan_key_mode_vexvalid(d);
+  return i <= 2ull ? table[i] : 0;
 }
 
 uint32_t zan_find_legacy_0f_op28(const zan_decoded_inst_s* d) {
@@ -148,6 +5045,48 @@ uint32_t zan_find_legacy_0f_op2f(const zan_decoded_inst_s* d) {
   static constexpr uint32_t table[4] = {441, 442, 1736, 1737};
   const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
   return i <= 3ull ? table[i] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op30(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1542};
+  const uint64_t i = zan_key_vexvalid(d);
+  return i == 0 ? table[0] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op31(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {561};
+  const uint64_t i = zan_key_vexvalid(d);
+  return i == 0 ? table[0] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op32(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {110};
+  const uint64_t i = zan_key_vexvalid(d);
+  return i == 0 ? table[0] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op33(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {49};
+  const uint64_t i = zan_key_vexvalid(d);
+  return i == 0 ? table[0] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op34(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {527};
+  const uint64_t i = zan_key_vexvalid(d);
+  return i == 0 ? table[0] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op35(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1840};
+  const uint64_t i = zan_key_vexvalid(d);
+  return i == 0 ? table[0] : 0;
+}
+
+uint32_t zan_find_legacy_0f_op37(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {458};
+  const uint64_t i = zan_key_vexvalid(d);
+  return i == 0 ? table[0] : 0;
 }
 
 uint32_t zan_find_legacy_0f_op40(const zan_decoded_inst_s* d) {
@@ -887,6 +5826,627 @@ uint32_t zan_find_legacy_0f_opad(const zan_decoded_inst_s* d) {
   return i <= 1ull ? table[i] : 0;
 }
 
+static uint32_t zan_find_legacy_0f_opae_b0(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{0, 846}, {610, 1532}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b1(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1778};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 34ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b3(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1842};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 68ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b4(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {230};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1000ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b7(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {258};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 81ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b8(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{115, 763}, {636, 1471}, {492, 230}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((6ull * key) % 5ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b9(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {566};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 437ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b10(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {230};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 992ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b11(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {2};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 560ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b13(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{450, 933}, {594, 1512}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 5ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b14(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{18, 791}, {628, 1513}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b15(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {230};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 484ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b16(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {2};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 52ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b19(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{120, 1471}, {963, 932}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b21(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{620, 772}, {99, 1486}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b22(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {76};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 421ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b24(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1778};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 544ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b25(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1513};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 112ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b26(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {811};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 578ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b27(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{2, 846}, {612, 1532}, {989, 508}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 11ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b29(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1778};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 36ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b31(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {230};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1002ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b32(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{104, 772}, {625, 763}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b34(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {508};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 981ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b35(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{405, 510}, {83, 258}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b36(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{960, 933}, {117, 763}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b37(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1741};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 528ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b38(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{994, 230}, {473, 1}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b39(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{96, 457}, {562, 2}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b41(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{596, 1512}, {452, 933}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 5ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b42(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {791};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 20ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b45(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{465, 1}, {609, 1486}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 5ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b47(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{122, 1471}, {965, 932}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b48(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1246};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 389ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b49(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1486};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 101ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b51(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {169};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 512ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b52(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{546, 1778}, {80, 914}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b53(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1513};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 114ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b54(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {811};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 580ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b55(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {846};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 4ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b58(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{593, 258}, {449, 932}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 5ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b59(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1004, 230}, {627, 763}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b60(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{106, 772}, {949, 566}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b62(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {258};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 85ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b64(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {933};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 962ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b65(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{530, 1741}, {64, 1842}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b66(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{996, 230}, {475, 1}, {98, 457}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b67(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {2};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 564ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b70(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{488, 230}, {632, 1471}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b73(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{467, 1}, {611, 1486}, {933, 76}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 5ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b75(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1471};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 124ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b77(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{480, 230}, {624, 1513}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 5ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b78(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{48, 2}, {514, 169}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b80(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{548, 1778}, {82, 914}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b81(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1513};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 116ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b83(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {772};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 616ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b86(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{595, 258}, {451, 932}, {917, 510}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((6ull * key) % 5ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b87(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {763};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 629ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b88(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {772};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 108ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b90(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1532};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 608ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b91(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1778};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 32ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b92(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {933};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 964ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b93(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{66, 1842}, {532, 1741}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b94(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{100, 457}, {477, 1}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b98(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{490, 230}, {113, 763}, {634, 1471}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b100(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{613, 1486}, {901, 1246}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b101(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 469ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b103(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{448, 933}, {592, 1512}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b104(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{626, 1513}, {16, 791}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b105(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {230};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 482ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b106(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{516, 169}, {50, 2}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b107(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {914};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 84ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b109(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {932};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 961ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b111(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {772};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 618ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b112(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1486};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 97ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b114(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{453, 932}, {597, 258}};
+  const uint64_t key = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opae_b116(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {811};
+  const uint64_t i = zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 576ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static const zan_bucket_entry zan_find_legacy_0f_opae_buckets[118] = {
+  {0ull, zan_find_legacy_0f_opae_b0},
+  {34ull, zan_find_legacy_0f_opae_b1},
+  {0, zan_empty_finder},
+  {68ull, zan_find_legacy_0f_opae_b3},
+  {1000ull, zan_find_legacy_0f_opae_b4},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {81ull, zan_find_legacy_0f_opae_b7},
+  {115ull, zan_find_legacy_0f_opae_b8},
+  {437ull, zan_find_legacy_0f_opae_b9},
+  {992ull, zan_find_legacy_0f_opae_b10},
+  {560ull, zan_find_legacy_0f_opae_b11},
+  {0, zan_empty_finder},
+  {450ull, zan_find_legacy_0f_opae_b13},
+  {18ull, zan_find_legacy_0f_opae_b14},
+  {484ull, zan_find_legacy_0f_opae_b15},
+  {52ull, zan_find_legacy_0f_opae_b16},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {120ull, zan_find_legacy_0f_opae_b19},
+  {0, zan_empty_finder},
+  {99ull, zan_find_legacy_0f_opae_b21},
+  {421ull, zan_find_legacy_0f_opae_b22},
+  {0, zan_empty_finder},
+  {544ull, zan_find_legacy_0f_opae_b24},
+  {112ull, zan_find_legacy_0f_opae_b25},
+  {578ull, zan_find_legacy_0f_opae_b26},
+  {2ull, zan_find_legacy_0f_opae_b27},
+  {0, zan_empty_finder},
+  {36ull, zan_find_legacy_0f_opae_b29},
+  {0, zan_empty_finder},
+  {1002ull, zan_find_legacy_0f_opae_b31},
+  {104ull, zan_find_legacy_0f_opae_b32},
+  {0, zan_empty_finder},
+  {981ull, zan_find_legacy_0f_opae_b34},
+  {83ull, zan_find_legacy_0f_opae_b35},
+  {117ull, zan_find_legacy_0f_opae_b36},
+  {528ull, zan_find_legacy_0f_opae_b37},
+  {473ull, zan_find_legacy_0f_opae_b38},
+  {96ull, zan_find_legacy_0f_opae_b39},
+  {0, zan_empty_finder},
+  {452ull, zan_find_legacy_0f_opae_b41},
+  {20ull, zan_find_legacy_0f_opae_b42},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {465ull, zan_find_legacy_0f_opae_b45},
+  {0, zan_empty_finder},
+  {122ull, zan_find_legacy_0f_opae_b47},
+  {389ull, zan_find_legacy_0f_opae_b48},
+  {101ull, zan_find_legacy_0f_opae_b49},
+  {0, zan_empty_finder},
+  {512ull, zan_find_legacy_0f_opae_b51},
+  {80ull, zan_find_legacy_0f_opae_b52},
+  {114ull, zan_find_legacy_0f_opae_b53},
+  {580ull, zan_find_legacy_0f_opae_b54},
+  {4ull, zan_find_legacy_0f_opae_b55},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {449ull, zan_find_legacy_0f_opae_b58},
+  {627ull, zan_find_legacy_0f_opae_b59},
+  {106ull, zan_find_legacy_0f_opae_b60},
+  {0, zan_empty_finder},
+  {85ull, zan_find_legacy_0f_opae_b62},
+  {0, zan_empty_finder},
+  {962ull, zan_find_legacy_0f_opae_b64},
+  {64ull, zan_find_legacy_0f_opae_b65},
+  {98ull, zan_find_legacy_0f_opae_b66},
+  {564ull, zan_find_legacy_0f_opae_b67},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {488ull, zan_find_legacy_0f_opae_b70},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {467ull, zan_find_legacy_0f_opae_b73},
+  {0, zan_empty_finder},
+  {124ull, zan_find_legacy_0f_opae_b75},
+  {0, zan_empty_finder},
+  {480ull, zan_find_legacy_0f_opae_b77},
+  {48ull, zan_find_legacy_0f_opae_b78},
+  {0, zan_empty_finder},
+  {82ull, zan_find_legacy_0f_opae_b80},
+  {116ull, zan_find_legacy_0f_opae_b81},
+  {0, zan_empty_finder},
+  {616ull, zan_find_legacy_0f_opae_b83},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {451ull, zan_find_legacy_0f_opae_b86},
+  {629ull, zan_find_legacy_0f_opae_b87},
+  {108ull, zan_find_legacy_0f_opae_b88},
+  {0, zan_empty_finder},
+  {608ull, zan_find_legacy_0f_opae_b90},
+  {32ull, zan_find_legacy_0f_opae_b91},
+  {964ull, zan_find_legacy_0f_opae_b92},
+  {66ull, zan_find_legacy_0f_opae_b93},
+  {100ull, zan_find_legacy_0f_opae_b94},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {113ull, zan_find_legacy_0f_opae_b98},
+  {0, zan_empty_finder},
+  {613ull, zan_find_legacy_0f_opae_b100},
+  {469ull, zan_find_legacy_0f_opae_b101},
+  {0, zan_empty_finder},
+  {448ull, zan_find_legacy_0f_opae_b103},
+  {16ull, zan_find_legacy_0f_opae_b104},
+  {482ull, zan_find_legacy_0f_opae_b105},
+  {50ull, zan_find_legacy_0f_opae_b106},
+  {84ull, zan_find_legacy_0f_opae_b107},
+  {0, zan_empty_finder},
+  {961ull, zan_find_legacy_0f_opae_b109},
+  {0, zan_empty_finder},
+  {618ull, zan_find_legacy_0f_opae_b111},
+  {97ull, zan_find_legacy_0f_opae_b112},
+  {0, zan_empty_finder},
+  {453ull, zan_find_legacy_0f_opae_b114},
+  {0, zan_empty_finder},
+  {576ull, zan_find_legacy_0f_opae_b116},
+  {0, zan_empty_finder},
+};
+uint32_t zan_find_legacy_0f_opae(const zan_decoded_inst_s* d) {
+  return zan_find_legacy_0f_opae_buckets[zan_bucket_of(zan_key_mod3_mode_osz_reg_rep_rexw_vexvalid(d), 118)].finder(d);
+}
+
 uint32_t zan_find_legacy_0f_opaf(const zan_decoded_inst_s* d) {
   static constexpr uint32_t table[2] = {986, 987};
   const uint64_t i = zan_key_mod3_vexvalid(d);
@@ -1036,6 +6596,1176 @@ uint32_t zan_find_legacy_0f_opc6(const zan_decoded_inst_s* d) {
   static constexpr uint32_t table[4] = {1264, 1265, 1530, 1531};
   const uint64_t i = zan_key_mod3_osz_rep_vexvalid(d);
   return i <= 3ull ? table[i] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b0(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{1220, 944}, {1076, 1773}, {233, 727}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 5ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b2(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {568};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 2008ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b3(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1276};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1254ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b4(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1543};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1576ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b5(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {560};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 212ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b7(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{246, 1276}, {1233, 560}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b9(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{568, 1774}, {801, 577}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b10(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1276};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1267ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b11(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1735};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 136ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b12(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{225, 727}, {1589, 577}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b14(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{2000, 568}, {1157, 1525}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b16(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1773};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1568ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b19(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {944};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1225ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b20(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {388};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1081ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b21(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1773};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 560ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b22(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1276};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1259ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b23(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1735};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 128ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b24(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {560};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 217ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b25(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1773};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1060ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b26(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {568};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1992ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b27(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{1848, 1543}, {1238, 1209}, {251, 1276}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 11ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b29(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{196, 944}, {52, 1773}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 5ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b30(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1065};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1128ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b31(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{230, 1276}, {1217, 944}, {984, 568}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b32(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {577};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1073ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b33(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1774};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 552ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b34(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1251, 1276}, {2005, 568}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b36(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{209, 560}, {1573, 577}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b38(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {568};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1984ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b39(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1840, 1773}, {243, 1276}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b40(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {577};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 565ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b42(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1120, 1065}, {133, 1735}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b43(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {568};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 976ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b44(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {388};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1065ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b45(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1773};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 544ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b46(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1209};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1243ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b48(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1188, 284}, {201, 944}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b49(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {578};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 57ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b51(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{1222, 1209}, {1832, 1543}, {235, 1276}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 17ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b53(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1773};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 36ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b54(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {727};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1256ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b55(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {568};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 968ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b56(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{1057, 577}, {824, 1774}, {214, 1209}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 7ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b58(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{1845, 577}, {1235, 1209}, {1989, 568}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 7ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b59(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {98};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 104ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b60(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {944};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 193ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b61(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {577};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 49ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b62(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1125, 1065}, {981, 568}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b63(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1824, 1773}, {227, 1276}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b64(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {577};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 549ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b66(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {727};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1248ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b67(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{960, 568}, {1193, 284}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b68(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1773};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 816ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b70(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1209};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1227ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b71(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {98};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 96ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b73(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {578};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 41ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b75(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1209};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 219ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b77(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1674};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 164ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b78(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {560};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1240ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b79(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {284};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1185ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b80(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{198, 1209}, {808, 1774}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b81(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1276};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1274ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b82(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{232, 727}, {1219, 1209}, {1829, 577}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b85(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{33, 577}, {1253, 727}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b87(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{211, 1209}, {965, 568}, {821, 577}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((6ull * key) % 7ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b90(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {560};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1232ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b91(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {98};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 101ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b92(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1773};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 800ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b93(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1276};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1266ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b94(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{224, 727}, {1588, 1773}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b96(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1156, 1525}, {169, 1674}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b99(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1209};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 203ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b102(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1080, 1543}, {1224, 944}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 5ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b105(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1276};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1258ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b106(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {560};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 216ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b108(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1674};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 161ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b109(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{250, 1276}, {1237, 560}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b111(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{195, 1209}, {805, 577}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b112(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1276};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1271ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b114(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{1216, 944}, {1593, 388}, {229, 727}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b115(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1773};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1072ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b116(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{2004, 568}, {1161, 1525}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b117(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1276};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1250ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b118(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1773};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1572ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b119(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {560};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 208ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b121(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1276};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 242ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b123(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1773};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 564ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b125(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1735};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 132ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b126(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {577};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1585ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b127(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1543};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1064ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b128(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1525};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1153ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b129(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1209};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1242ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b131(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{200, 944}, {56, 1774}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b133(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{234, 1276}, {1221, 944}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b134(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {577};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1077ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b136(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{2009, 568}, {1255, 1276}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b138(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{213, 560}, {1577, 388}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b139(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1773};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1056ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b140(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {568};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1988ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b141(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{247, 1276}, {1234, 1209}, {1844, 1773}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 11ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b142(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {578};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 569ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b143(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{48, 1773}, {192, 944}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b144(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1124, 1065}, {137, 1735}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b145(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{980, 568}, {226, 1276}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b147(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1773};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 548ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b148(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {568};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 2001ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b150(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1192, 284}, {1569, 577}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b153(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1209};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1226ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b154(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {577};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 561ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b155(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1774};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 40ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b156(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1735};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 129ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b157(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1209};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 218ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b158(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {577};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1061ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b160(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{1239, 1209}, {1993, 568}, {1849, 388}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 7ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b162(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1184, 284}, {197, 944}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b163(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {577};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 53ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b164(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{985, 568}, {1129, 1065}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 5ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b165(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{231, 1276}, {1218, 1209}, {1828, 1773}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 11ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b166(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {578};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 553ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b167(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1773};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 32ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b168(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {727};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1252ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b169(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {568};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 964ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b170(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{210, 1209}, {820, 1773}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b172(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1985, 568}, {1841, 577}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 5ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b173(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {98};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 100ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b176(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1121, 1065}, {977, 568}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 5ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b178(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {577};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 545ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b179(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1674};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 168ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b181(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {284};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1189ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b182(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1209};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 202ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b184(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1833, 388}, {1223, 1209}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b187(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1257, 727}, {37, 577}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b188(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {568};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 969ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b189(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{825, 578}, {215, 1209}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b191(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1674};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 160ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b192(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {560};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1236ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b193(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {98};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 105ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b194(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{804, 1773}, {194, 1209}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b195(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1276};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1270ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b196(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{228, 727}, {1825, 577}, {1592, 1543}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) % 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b198(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1525};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1160ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b199(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {727};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1249ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b201(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{961, 568}, {817, 577}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 5ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b205(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {98};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 97ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b208(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1773};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1584ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b210(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1152, 1525}, {165, 1674}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b211(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {560};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1241ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b213(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{809, 578}, {199, 1209}};
+  const uint64_t key = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d);
+  const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+static uint32_t zan_find_legacy_0f_opc7_b214(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {1276};
+  const uint64_t i = zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d) - 1275ull;
+  return i == 0 ? table[0] : 0;
+}
+
+static const zan_bucket_entry zan_find_legacy_0f_opc7_buckets[216] = {
+  {233ull, zan_find_legacy_0f_opc7_b0},
+  {0, zan_empty_finder},
+  {2008ull, zan_find_legacy_0f_opc7_b2},
+  {1254ull, zan_find_legacy_0f_opc7_b3},
+  {1576ull, zan_find_legacy_0f_opc7_b4},
+  {212ull, zan_find_legacy_0f_opc7_b5},
+  {0, zan_empty_finder},
+  {246ull, zan_find_legacy_0f_opc7_b7},
+  {0, zan_empty_finder},
+  {568ull, zan_find_legacy_0f_opc7_b9},
+  {1267ull, zan_find_legacy_0f_opc7_b10},
+  {136ull, zan_find_legacy_0f_opc7_b11},
+  {225ull, zan_find_legacy_0f_opc7_b12},
+  {0, zan_empty_finder},
+  {1157ull, zan_find_legacy_0f_opc7_b14},
+  {0, zan_empty_finder},
+  {1568ull, zan_find_legacy_0f_opc7_b16},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {1225ull, zan_find_legacy_0f_opc7_b19},
+  {1081ull, zan_find_legacy_0f_opc7_b20},
+  {560ull, zan_find_legacy_0f_opc7_b21},
+  {1259ull, zan_find_legacy_0f_opc7_b22},
+  {128ull, zan_find_legacy_0f_opc7_b23},
+  {217ull, zan_find_legacy_0f_opc7_b24},
+  {1060ull, zan_find_legacy_0f_opc7_b25},
+  {1992ull, zan_find_legacy_0f_opc7_b26},
+  {251ull, zan_find_legacy_0f_opc7_b27},
+  {0, zan_empty_finder},
+  {52ull, zan_find_legacy_0f_opc7_b29},
+  {1128ull, zan_find_legacy_0f_opc7_b30},
+  {230ull, zan_find_legacy_0f_opc7_b31},
+  {1073ull, zan_find_legacy_0f_opc7_b32},
+  {552ull, zan_find_legacy_0f_opc7_b33},
+  {1251ull, zan_find_legacy_0f_opc7_b34},
+  {0, zan_empty_finder},
+  {209ull, zan_find_legacy_0f_opc7_b36},
+  {0, zan_empty_finder},
+  {1984ull, zan_find_legacy_0f_opc7_b38},
+  {243ull, zan_find_legacy_0f_opc7_b39},
+  {565ull, zan_find_legacy_0f_opc7_b40},
+  {0, zan_empty_finder},
+  {133ull, zan_find_legacy_0f_opc7_b42},
+  {976ull, zan_find_legacy_0f_opc7_b43},
+  {1065ull, zan_find_legacy_0f_opc7_b44},
+  {544ull, zan_find_legacy_0f_opc7_b45},
+  {1243ull, zan_find_legacy_0f_opc7_b46},
+  {0, zan_empty_finder},
+  {201ull, zan_find_legacy_0f_opc7_b48},
+  {57ull, zan_find_legacy_0f_opc7_b49},
+  {0, zan_empty_finder},
+  {235ull, zan_find_legacy_0f_opc7_b51},
+  {0, zan_empty_finder},
+  {36ull, zan_find_legacy_0f_opc7_b53},
+  {1256ull, zan_find_legacy_0f_opc7_b54},
+  {968ull, zan_find_legacy_0f_opc7_b55},
+  {214ull, zan_find_legacy_0f_opc7_b56},
+  {0, zan_empty_finder},
+  {1235ull, zan_find_legacy_0f_opc7_b58},
+  {104ull, zan_find_legacy_0f_opc7_b59},
+  {193ull, zan_find_legacy_0f_opc7_b60},
+  {49ull, zan_find_legacy_0f_opc7_b61},
+  {981ull, zan_find_legacy_0f_opc7_b62},
+  {227ull, zan_find_legacy_0f_opc7_b63},
+  {549ull, zan_find_legacy_0f_opc7_b64},
+  {0, zan_empty_finder},
+  {1248ull, zan_find_legacy_0f_opc7_b66},
+  {960ull, zan_find_legacy_0f_opc7_b67},
+  {816ull, zan_find_legacy_0f_opc7_b68},
+  {0, zan_empty_finder},
+  {1227ull, zan_find_legacy_0f_opc7_b70},
+  {96ull, zan_find_legacy_0f_opc7_b71},
+  {0, zan_empty_finder},
+  {41ull, zan_find_legacy_0f_opc7_b73},
+  {0, zan_empty_finder},
+  {219ull, zan_find_legacy_0f_opc7_b75},
+  {0, zan_empty_finder},
+  {164ull, zan_find_legacy_0f_opc7_b77},
+  {1240ull, zan_find_legacy_0f_opc7_b78},
+  {1185ull, zan_find_legacy_0f_opc7_b79},
+  {198ull, zan_find_legacy_0f_opc7_b80},
+  {1274ull, zan_find_legacy_0f_opc7_b81},
+  {232ull, zan_find_legacy_0f_opc7_b82},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {33ull, zan_find_legacy_0f_opc7_b85},
+  {0, zan_empty_finder},
+  {211ull, zan_find_legacy_0f_opc7_b87},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {1232ull, zan_find_legacy_0f_opc7_b90},
+  {101ull, zan_find_legacy_0f_opc7_b91},
+  {800ull, zan_find_legacy_0f_opc7_b92},
+  {1266ull, zan_find_legacy_0f_opc7_b93},
+  {224ull, zan_find_legacy_0f_opc7_b94},
+  {0, zan_empty_finder},
+  {169ull, zan_find_legacy_0f_opc7_b96},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {203ull, zan_find_legacy_0f_opc7_b99},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {1080ull, zan_find_legacy_0f_opc7_b102},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {1258ull, zan_find_legacy_0f_opc7_b105},
+  {216ull, zan_find_legacy_0f_opc7_b106},
+  {0, zan_empty_finder},
+  {161ull, zan_find_legacy_0f_opc7_b108},
+  {250ull, zan_find_legacy_0f_opc7_b109},
+  {0, zan_empty_finder},
+  {195ull, zan_find_legacy_0f_opc7_b111},
+  {1271ull, zan_find_legacy_0f_opc7_b112},
+  {0, zan_empty_finder},
+  {229ull, zan_find_legacy_0f_opc7_b114},
+  {1072ull, zan_find_legacy_0f_opc7_b115},
+  {1161ull, zan_find_legacy_0f_opc7_b116},
+  {1250ull, zan_find_legacy_0f_opc7_b117},
+  {1572ull, zan_find_legacy_0f_opc7_b118},
+  {208ull, zan_find_legacy_0f_opc7_b119},
+  {0, zan_empty_finder},
+  {242ull, zan_find_legacy_0f_opc7_b121},
+  {0, zan_empty_finder},
+  {564ull, zan_find_legacy_0f_opc7_b123},
+  {0, zan_empty_finder},
+  {132ull, zan_find_legacy_0f_opc7_b125},
+  {1585ull, zan_find_legacy_0f_opc7_b126},
+  {1064ull, zan_find_legacy_0f_opc7_b127},
+  {1153ull, zan_find_legacy_0f_opc7_b128},
+  {1242ull, zan_find_legacy_0f_opc7_b129},
+  {0, zan_empty_finder},
+  {56ull, zan_find_legacy_0f_opc7_b131},
+  {0, zan_empty_finder},
+  {234ull, zan_find_legacy_0f_opc7_b133},
+  {1077ull, zan_find_legacy_0f_opc7_b134},
+  {0, zan_empty_finder},
+  {1255ull, zan_find_legacy_0f_opc7_b136},
+  {0, zan_empty_finder},
+  {213ull, zan_find_legacy_0f_opc7_b138},
+  {1056ull, zan_find_legacy_0f_opc7_b139},
+  {1988ull, zan_find_legacy_0f_opc7_b140},
+  {247ull, zan_find_legacy_0f_opc7_b141},
+  {569ull, zan_find_legacy_0f_opc7_b142},
+  {48ull, zan_find_legacy_0f_opc7_b143},
+  {137ull, zan_find_legacy_0f_opc7_b144},
+  {226ull, zan_find_legacy_0f_opc7_b145},
+  {0, zan_empty_finder},
+  {548ull, zan_find_legacy_0f_opc7_b147},
+  {2001ull, zan_find_legacy_0f_opc7_b148},
+  {0, zan_empty_finder},
+  {1192ull, zan_find_legacy_0f_opc7_b150},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {1226ull, zan_find_legacy_0f_opc7_b153},
+  {561ull, zan_find_legacy_0f_opc7_b154},
+  {40ull, zan_find_legacy_0f_opc7_b155},
+  {129ull, zan_find_legacy_0f_opc7_b156},
+  {218ull, zan_find_legacy_0f_opc7_b157},
+  {1061ull, zan_find_legacy_0f_opc7_b158},
+  {0, zan_empty_finder},
+  {1239ull, zan_find_legacy_0f_opc7_b160},
+  {0, zan_empty_finder},
+  {197ull, zan_find_legacy_0f_opc7_b162},
+  {53ull, zan_find_legacy_0f_opc7_b163},
+  {985ull, zan_find_legacy_0f_opc7_b164},
+  {231ull, zan_find_legacy_0f_opc7_b165},
+  {553ull, zan_find_legacy_0f_opc7_b166},
+  {32ull, zan_find_legacy_0f_opc7_b167},
+  {1252ull, zan_find_legacy_0f_opc7_b168},
+  {964ull, zan_find_legacy_0f_opc7_b169},
+  {210ull, zan_find_legacy_0f_opc7_b170},
+  {0, zan_empty_finder},
+  {1841ull, zan_find_legacy_0f_opc7_b172},
+  {100ull, zan_find_legacy_0f_opc7_b173},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {977ull, zan_find_legacy_0f_opc7_b176},
+  {0, zan_empty_finder},
+  {545ull, zan_find_legacy_0f_opc7_b178},
+  {168ull, zan_find_legacy_0f_opc7_b179},
+  {0, zan_empty_finder},
+  {1189ull, zan_find_legacy_0f_opc7_b181},
+  {202ull, zan_find_legacy_0f_opc7_b182},
+  {0, zan_empty_finder},
+  {1223ull, zan_find_legacy_0f_opc7_b184},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {37ull, zan_find_legacy_0f_opc7_b187},
+  {969ull, zan_find_legacy_0f_opc7_b188},
+  {215ull, zan_find_legacy_0f_opc7_b189},
+  {0, zan_empty_finder},
+  {160ull, zan_find_legacy_0f_opc7_b191},
+  {1236ull, zan_find_legacy_0f_opc7_b192},
+  {105ull, zan_find_legacy_0f_opc7_b193},
+  {194ull, zan_find_legacy_0f_opc7_b194},
+  {1270ull, zan_find_legacy_0f_opc7_b195},
+  {228ull, zan_find_legacy_0f_opc7_b196},
+  {0, zan_empty_finder},
+  {1160ull, zan_find_legacy_0f_opc7_b198},
+  {1249ull, zan_find_legacy_0f_opc7_b199},
+  {0, zan_empty_finder},
+  {817ull, zan_find_legacy_0f_opc7_b201},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {97ull, zan_find_legacy_0f_opc7_b205},
+  {0, zan_empty_finder},
+  {0, zan_empty_finder},
+  {1584ull, zan_find_legacy_0f_opc7_b208},
+  {0, zan_empty_finder},
+  {165ull, zan_find_legacy_0f_opc7_b210},
+  {1241ull, zan_find_legacy_0f_opc7_b211},
+  {0, zan_empty_finder},
+  {199ull, zan_find_legacy_0f_opc7_b213},
+  {1275ull, zan_find_legacy_0f_opc7_b214},
+  {0, zan_empty_finder},
+};
+uint32_t zan_find_legacy_0f_opc7(const zan_decoded_inst_s* d) {
+  return zan_find_legacy_0f_opc7_buckets[zan_bucket_of(zan_key_lock_mod3_mode_osz_reg_rep_rexw_vexvalid(d), 216)].finder(d);
 }
 
 uint32_t zan_find_legacy_0f_opc8(const zan_decoded_inst_s* d) {
@@ -1384,21 +8114,21 @@ uint32_t zan_find_legacy_0f_opfe(const zan_decoded_inst_s* d) {
 }
 
 const zan_finder_fn zan_legacy_0f_finders[256] = {
+  zan_find_legacy_0f_op00,
   nullptr,
+  zan_find_legacy_0f_op02,
+  zan_find_legacy_0f_op03,
   nullptr,
+  zan_find_legacy_0f_op05,
+  zan_find_legacy_0f_op06,
+  zan_find_legacy_0f_op07,
+  zan_find_legacy_0f_op08,
+  zan_find_legacy_0f_op09,
   nullptr,
+  zan_find_legacy_0f_op0b,
   nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_legacy_0f_op0d,
+  zan_find_legacy_0f_op0e,
   nullptr,
   zan_find_legacy_0f_op10,
   zan_find_legacy_0f_op11,
@@ -1408,18 +8138,18 @@ const zan_finder_fn zan_legacy_0f_finders[256] = {
   zan_find_legacy_0f_op15,
   zan_find_legacy_0f_op16,
   zan_find_legacy_0f_op17,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_legacy_0f_op18,
+  zan_find_legacy_0f_op19,
+  zan_find_legacy_0f_op1a,
+  zan_find_legacy_0f_op1b,
+  zan_find_legacy_0f_op1c,
+  zan_find_legacy_0f_op1d,
   nullptr,
   zan_find_legacy_0f_op1f,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_legacy_0f_op20,
+  zan_find_legacy_0f_op21,
+  zan_find_legacy_0f_op22,
+  zan_find_legacy_0f_op23,
   nullptr,
   nullptr,
   nullptr,
@@ -1432,14 +8162,14 @@ const zan_finder_fn zan_legacy_0f_finders[256] = {
   zan_find_legacy_0f_op2d,
   zan_find_legacy_0f_op2e,
   zan_find_legacy_0f_op2f,
+  zan_find_legacy_0f_op30,
+  zan_find_legacy_0f_op31,
+  zan_find_legacy_0f_op32,
+  zan_find_legacy_0f_op33,
+  zan_find_legacy_0f_op34,
+  zan_find_legacy_0f_op35,
   nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_legacy_0f_op37,
   nullptr,
   nullptr,
   nullptr,
@@ -1558,7 +8288,7 @@ const zan_finder_fn zan_legacy_0f_finders[256] = {
   zan_find_legacy_0f_opab,
   zan_find_legacy_0f_opac,
   zan_find_legacy_0f_opad,
-  nullptr,
+  zan_find_legacy_0f_opae,
   zan_find_legacy_0f_opaf,
   zan_find_legacy_0f_opb0,
   zan_find_legacy_0f_opb1,
@@ -1583,7 +8313,7 @@ const zan_finder_fn zan_legacy_0f_finders[256] = {
   zan_find_legacy_0f_opc4,
   zan_find_legacy_0f_opc5,
   zan_find_legacy_0f_opc6,
-  nullptr,
+  zan_find_legacy_0f_opc7,
   zan_find_legacy_0f_opc8,
   zan_find_legacy_0f_opc9,
   zan_find_legacy_0f_opca,

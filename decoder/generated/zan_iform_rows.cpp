@@ -183,25 +183,25 @@ const zan_iform_row zan_iform_rows[6050] = {
   {46, 14, 11, 42, 0},  // BLSR_VGPR32d_VGPR32d
   {46, 14, 11, 42, 0},  // BLSR_VGPR64q_MEMq
   {46, 14, 11, 42, 0},  // BLSR_VGPR64q_VGPR64q
-  {47, 0, 0, 0, 0},  // BNDCL_BND_AGEN
-  {47, 0, 0, 0, 0},  // BNDCL_BND_GPR32
-  {47, 0, 0, 0, 0},  // BNDCL_BND_GPR64
-  {48, 0, 0, 0, 0},  // BNDCN_BND_AGEN
-  {48, 0, 0, 0, 0},  // BNDCN_BND_GPR32
-  {48, 0, 0, 0, 0},  // BNDCN_BND_GPR64
-  {49, 0, 0, 0, 0},  // BNDCU_BND_AGEN
-  {49, 0, 0, 0, 0},  // BNDCU_BND_GPR32
-  {49, 0, 0, 0, 0},  // BNDCU_BND_GPR64
-  {50, 0, 0, 0, 0},  // BNDLDX_BND_MEMbnd32
-  {50, 0, 0, 0, 0},  // BNDLDX_BND_MEMbnd64
-  {51, 0, 0, 0, 0},  // BNDMK_BND_AGEN
-  {52, 0, 0, 0, 0},  // BNDMOV_BND_BND
-  {52, 0, 0, 0, 0},  // BNDMOV_BND_MEMdq
-  {52, 0, 0, 0, 0},  // BNDMOV_BND_MEMq
-  {52, 0, 0, 0, 0},  // BNDMOV_MEMdq_BND
-  {52, 0, 0, 0, 0},  // BNDMOV_MEMq_BND
-  {53, 0, 0, 0, 0},  // BNDSTX_MEMbnd32_BND
-  {53, 0, 0, 0, 0},  // BNDSTX_MEMbnd64_BND
+  {47, 0, 0, 68, 0},  // BNDCL_BND_AGEN
+  {47, 0, 0, 68, 0},  // BNDCL_BND_GPR32
+  {47, 0, 0, 68, 0},  // BNDCL_BND_GPR64
+  {48, 0, 0, 68, 0},  // BNDCN_BND_AGEN
+  {48, 0, 0, 68, 0},  // BNDCN_BND_GPR32
+  {48, 0, 0, 68, 0},  // BNDCN_BND_GPR64
+  {49, 0, 0, 68, 0},  // BNDCU_BND_AGEN
+  {49, 0, 0, 68, 0},  // BNDCU_BND_GPR32
+  {49, 0, 0, 68, 0},  // BNDCU_BND_GPR64
+  {50, 0, 0, 68, 0},  // BNDLDX_BND_MEMbnd32
+  {50, 0, 0, 68, 0},  // BNDLDX_BND_MEMbnd64
+  {51, 0, 0, 68, 0},  // BNDMK_BND_AGEN
+  {52, 0, 0, 68, 0},  // BNDMOV_BND_BND
+  {52, 0, 0, 68, 0},  // BNDMOV_BND_MEMdq
+  {52, 0, 0, 68, 0},  // BNDMOV_BND_MEMq
+  {52, 0, 0, 68, 0},  // BNDMOV_MEMdq_BND
+  {52, 0, 0, 68, 0},  // BNDMOV_MEMq_BND
+  {53, 0, 0, 68, 0},  // BNDSTX_MEMbnd32_BND
+  {53, 0, 0, 68, 0},  // BNDSTX_MEMbnd64_BND
   {54, 0, 0, 56, 0},  // BOUND_GPRv_MEMa16
   {54, 0, 0, 56, 0},  // BOUND_GPRv_MEMa32
   {55, 0, 0, 59, 0},  // BSF_GPRv_GPRv
@@ -247,13 +247,13 @@ const zan_iform_row zan_iform_rows[6050] = {
   {71, 0, 0, 0, 0},  // CLAC
   {72, 0, 0, 62, 0},  // CLC
   {73, 0, 0, 62, 0},  // CLD
-  {74, 0, 0, 0, 0},  // CLFLUSH_MEMmprefetch
-  {75, 0, 0, 0, 0},  // CLFLUSHOPT_MEMmprefetch
+  {74, 0, 42, 46, 0},  // CLFLUSH_MEMmprefetch
+  {75, 0, 0, 45, 0},  // CLFLUSHOPT_MEMmprefetch
   {76, 0, 0, 0, 0},  // CLGI
   {77, 0, 0, 62, 0},  // CLI
-  {78, 0, 0, 0, 0},  // CLRSSBSY_MEMu64
-  {79, 0, 0, 0, 0},  // CLTS
-  {80, 0, 0, 0, 0},  // CLWB_MEMmprefetch
+  {78, 0, 0, 44, 0},  // CLRSSBSY_MEMu64
+  {79, 0, 9, 58, 0},  // CLTS
+  {80, 0, 0, 47, 0},  // CLWB_MEMmprefetch
   {81, 0, 0, 0, 0},  // CLZERO_OrAX
   {82, 0, 0, 62, 0},  // CMC
   {83, 0, 0, 75, 0},  // CMOVB_GPRv_GPRv
@@ -322,10 +322,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {108, 0, 0, 61, 0},  // CMPXCHG_GPRv_GPRv
   {108, 0, 0, 61, 0},  // CMPXCHG_MEMb_GPR8
   {108, 0, 0, 61, 0},  // CMPXCHG_MEMv_GPRv
-  {109, 0, 0, 0, 0},  // CMPXCHG16B_MEMdq
-  {110, 0, 0, 0, 22},  // CMPXCHG16B_LOCK_MEMdq
-  {111, 0, 0, 0, 0},  // CMPXCHG8B_MEMq
-  {112, 0, 0, 0, 36},  // CMPXCHG8B_LOCK_MEMq
+  {109, 0, 9, 49, 0},  // CMPXCHG16B_MEMdq
+  {110, 0, 9, 49, 22},  // CMPXCHG16B_LOCK_MEMdq
+  {111, 0, 9, 72, 0},  // CMPXCHG8B_MEMq
+  {112, 0, 9, 72, 36},  // CMPXCHG8B_LOCK_MEMq
   {113, 0, 0, 61, 86},  // CMPXCHG_LOCK_MEMb_GPR8
   {113, 0, 0, 61, 86},  // CMPXCHG_LOCK_MEMv_GPRv
   {114, 66, 42, 91, 0},  // COMISD_XMMsd_MEMsd
@@ -474,7 +474,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {187, 0, 0, 103, 0},  // FDIVR_ST0_X87
   {187, 0, 0, 103, 0},  // FDIVR_X87_ST0
   {188, 0, 0, 103, 0},  // FDIVRP_X87_ST0
-  {189, 0, 0, 0, 0},  // FEMMS
+  {189, 0, 0, 1, 0},  // FEMMS
   {190, 0, 0, 103, 0},  // FENI8087_NOP
   {191, 0, 0, 103, 0},  // FFREE_X87
   {192, 0, 0, 103, 0},  // FFREEP_X87
@@ -578,14 +578,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {251, 0, 0, 103, 0},  // FXCH_ST0_X87
   {251, 0, 0, 103, 0},  // FXCH_ST0_X87_DDC1
   {251, 0, 0, 103, 0},  // FXCH_ST0_X87_DFC1
-  {252, 0, 0, 0, 0},  // FXRSTOR_MEMmfpxenv
-  {253, 0, 0, 0, 0},  // FXRSTOR64_MEMmfpxenv
-  {254, 0, 0, 0, 0},  // FXSAVE_MEMmfpxenv
-  {255, 0, 0, 0, 0},  // FXSAVE64_MEMmfpxenv
+  {252, 0, 0, 54, 0},  // FXRSTOR_MEMmfpxenv
+  {253, 0, 0, 55, 0},  // FXRSTOR64_MEMmfpxenv
+  {254, 0, 0, 54, 0},  // FXSAVE_MEMmfpxenv
+  {255, 0, 0, 55, 0},  // FXSAVE64_MEMmfpxenv
   {256, 0, 0, 103, 0},  // FXTRACT
   {257, 0, 0, 103, 0},  // FYL2X
   {258, 0, 0, 103, 0},  // FYL2XP1
-  {259, 0, 0, 0, 0},  // GETSEC
+  {259, 0, 0, 89, 0},  // GETSEC
   {260, 0, 43, 92, 0},  // HADDPD_XMMpd_MEMpd
   {260, 0, 43, 92, 0},  // HADDPD_XMMpd_XMMpd
   {261, 0, 43, 92, 0},  // HADDPS_XMMps_MEMps
@@ -618,8 +618,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {268, 11, 9, 62, 0},  // INC_GPRv_FFr0
   {268, 11, 9, 62, 0},  // INC_MEMb
   {268, 11, 9, 62, 0},  // INC_MEMv
-  {269, 0, 0, 0, 0},  // INCSSPD_GPR32u8
-  {270, 0, 0, 0, 0},  // INCSSPQ_GPR64u8
+  {269, 0, 0, 44, 0},  // INCSSPD_GPR32u8
+  {270, 0, 0, 44, 0},  // INCSSPQ_GPR64u8
   {271, 11, 9, 62, 94},  // INC_LOCK_MEMb
   {271, 11, 9, 62, 94},  // INC_LOCK_MEMv
   {272, 67, 9, 56, 0},  // INSB
@@ -633,7 +633,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {278, 0, 0, 59, 0},  // INT1
   {279, 0, 0, 62, 0},  // INT3
   {280, 0, 0, 62, 0},  // INTO
-  {281, 0, 0, 0, 0},  // INVD
+  {281, 0, 9, 61, 0},  // INVD
   {282, 0, 0, 0, 0},  // INVEPT_GPR32_MEMdq
   {282, 0, 0, 0, 0},  // INVEPT_GPR64_MEMdq
   {283, 0, 0, 0, 0},  // INVLPG_MEMb
@@ -771,23 +771,23 @@ const zan_iform_row zan_iform_rows[6050] = {
   {360, 0, 0, 0, 0},  // KXORQ_MASKmskw_MASKmskw_MASKmskw_AVX512
   {361, 0, 0, 0, 0},  // KXORW_MASKmskw_MASKmskw_MASKmskw_AVX512
   {362, 0, 0, 64, 0},  // LAHF
-  {363, 0, 0, 0, 0},  // LAR_GPRv_GPRv
-  {363, 0, 0, 0, 0},  // LAR_GPRv_MEMw
+  {363, 0, 9, 57, 0},  // LAR_GPRv_GPRv
+  {363, 0, 9, 57, 0},  // LAR_GPRv_MEMw
   {364, 27, 43, 92, 0},  // LDDQU_XMMpd_MEMdq
-  {365, 0, 0, 0, 0},  // LDMXCSR_MEMd
+  {365, 0, 41, 96, 0},  // LDMXCSR_MEMd
   {366, 0, 0, 62, 0},  // LDS_GPRz_MEMp
   {367, 0, 0, 62, 0},  // LEA_GPRv_AGEN
   {368, 0, 0, 56, 0},  // LEAVE
   {369, 0, 0, 62, 0},  // LES_GPRz_MEMp
-  {370, 0, 0, 0, 0},  // LFENCE
+  {370, 0, 42, 91, 0},  // LFENCE
   {371, 0, 0, 59, 0},  // LFS_GPRv_MEMp2
   {372, 0, 0, 0, 0},  // LGDT_MEMs
   {372, 0, 0, 0, 0},  // LGDT_MEMs64
   {373, 0, 0, 59, 0},  // LGS_GPRv_MEMp2
   {374, 0, 0, 0, 0},  // LIDT_MEMs
   {374, 0, 0, 0, 0},  // LIDT_MEMs64
-  {375, 0, 0, 0, 0},  // LLDT_GPR16
-  {375, 0, 0, 0, 0},  // LLDT_MEMw
+  {375, 0, 9, 57, 0},  // LLDT_GPR16
+  {375, 0, 9, 57, 0},  // LLDT_MEMw
   {376, 0, 0, 0, 0},  // LLWPCB_GPRyy
   {377, 0, 0, 0, 0},  // LMSW_GPR16
   {377, 0, 0, 0, 0},  // LMSW_MEMw
@@ -798,11 +798,11 @@ const zan_iform_row zan_iform_rows[6050] = {
   {382, 24, 9, 62, 0},  // LOOP_RELBRb
   {383, 24, 9, 62, 0},  // LOOPE_RELBRb
   {384, 24, 9, 62, 0},  // LOOPNE_RELBRb
-  {385, 0, 0, 0, 0},  // LSL_GPRv_GPRz
-  {385, 0, 0, 0, 0},  // LSL_GPRv_MEMw
+  {385, 0, 9, 57, 0},  // LSL_GPRv_GPRz
+  {385, 0, 9, 57, 0},  // LSL_GPRv_MEMw
   {386, 0, 0, 59, 0},  // LSS_GPRv_MEMp2
-  {387, 0, 0, 0, 0},  // LTR_GPR16
-  {387, 0, 0, 0, 0},  // LTR_MEMw
+  {387, 0, 9, 57, 0},  // LTR_GPR16
+  {387, 0, 9, 57, 0},  // LTR_MEMw
   {388, 0, 0, 0, 0},  // LWPINS_VGPRyy_GPRvd_IMMd
   {388, 0, 0, 0, 0},  // LWPINS_VGPRyy_MEMd_IMMd
   {389, 0, 0, 0, 0},  // LWPVAL_VGPRyy_GPRvd_IMMd
@@ -819,7 +819,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {395, 66, 42, 91, 0},  // MAXSD_XMMsd_XMMsd
   {396, 66, 41, 90, 0},  // MAXSS_XMMss_MEMss
   {396, 66, 41, 90, 0},  // MAXSS_XMMss_XMMss
-  {397, 0, 0, 0, 0},  // MFENCE
+  {397, 0, 42, 91, 0},  // MFENCE
   {398, 66, 42, 91, 0},  // MINPD_XMMpd_MEMpd
   {398, 66, 42, 91, 0},  // MINPD_XMMpd_XMMpd
   {399, 66, 41, 90, 0},  // MINPS_XMMps_MEMps
@@ -952,14 +952,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {442, 27, 9, 59, 0},  // MOVZX_GPRv_GPR8
   {442, 27, 9, 59, 0},  // MOVZX_GPRv_MEMb
   {442, 27, 9, 59, 0},  // MOVZX_GPRv_MEMw
-  {443, 0, 0, 0, 68},  // MOV_CR_CR_GPR32
-  {443, 0, 0, 0, 68},  // MOV_CR_CR_GPR64
-  {443, 0, 0, 0, 68},  // MOV_CR_GPR32_CR
-  {443, 0, 0, 0, 68},  // MOV_CR_GPR64_CR
-  {444, 0, 0, 0, 68},  // MOV_DR_DR_GPR32
-  {444, 0, 0, 0, 68},  // MOV_DR_DR_GPR64
-  {444, 0, 0, 0, 68},  // MOV_DR_GPR32_DR
-  {444, 0, 0, 0, 68},  // MOV_DR_GPR64_DR
+  {443, 0, 9, 59, 68},  // MOV_CR_CR_GPR32
+  {443, 0, 9, 59, 68},  // MOV_CR_CR_GPR64
+  {443, 0, 9, 59, 68},  // MOV_CR_GPR32_CR
+  {443, 0, 9, 59, 68},  // MOV_CR_GPR64_CR
+  {444, 0, 9, 59, 68},  // MOV_DR_DR_GPR32
+  {444, 0, 9, 59, 68},  // MOV_DR_DR_GPR64
+  {444, 0, 9, 59, 68},  // MOV_DR_GPR32_DR
+  {444, 0, 9, 59, 68},  // MOV_DR_GPR64_DR
   {445, 0, 0, 0, 0},  // MPSADBW_XMMdq_MEMdq_IMMb
   {445, 0, 0, 0, 0},  // MPSADBW_XMMdq_XMMdq_IMMb
   {446, 11, 9, 62, 0},  // MUL_GPR8
@@ -986,31 +986,31 @@ const zan_iform_row zan_iform_rows[6050] = {
   {454, 11, 9, 62, 74},  // NEG_LOCK_MEMb
   {454, 11, 9, 62, 74},  // NEG_LOCK_MEMv
   {455, 0, 0, 62, 0},  // NOP_90
-  {455, 0, 0, 62, 0},  // NOP_GPRv_0F18r0
-  {455, 0, 0, 62, 0},  // NOP_GPRv_0F18r1
-  {455, 0, 0, 62, 0},  // NOP_GPRv_0F18r2
-  {455, 0, 0, 62, 0},  // NOP_GPRv_0F18r3
-  {455, 0, 0, 62, 0},  // NOP_GPRv_0F18r4
-  {455, 0, 0, 62, 0},  // NOP_GPRv_0F18r5
-  {455, 0, 0, 62, 0},  // NOP_GPRv_0F18r6
-  {455, 0, 0, 62, 0},  // NOP_GPRv_0F18r7
-  {455, 0, 0, 62, 0},  // NOP_GPRv_GPRv_0F0D
-  {455, 0, 0, 62, 0},  // NOP_GPRv_GPRv_0F19
-  {455, 0, 0, 62, 0},  // NOP_GPRv_GPRv_0F1A
-  {455, 0, 0, 62, 0},  // NOP_GPRv_GPRv_0F1B
-  {455, 0, 0, 62, 0},  // NOP_GPRv_GPRv_0F1C
-  {455, 0, 0, 62, 0},  // NOP_GPRv_GPRv_0F1D
+  {455, 0, 0, 78, 0},  // NOP_GPRv_0F18r0
+  {455, 0, 0, 78, 0},  // NOP_GPRv_0F18r1
+  {455, 0, 0, 78, 0},  // NOP_GPRv_0F18r2
+  {455, 0, 0, 78, 0},  // NOP_GPRv_0F18r3
+  {455, 0, 0, 78, 0},  // NOP_GPRv_0F18r4
+  {455, 0, 0, 78, 0},  // NOP_GPRv_0F18r5
+  {455, 0, 0, 78, 0},  // NOP_GPRv_0F18r6
+  {455, 0, 0, 78, 0},  // NOP_GPRv_0F18r7
+  {455, 0, 0, 78, 0},  // NOP_GPRv_GPRv_0F0D
+  {455, 0, 0, 78, 0},  // NOP_GPRv_GPRv_0F19
+  {455, 0, 0, 78, 0},  // NOP_GPRv_GPRv_0F1A
+  {455, 0, 0, 78, 0},  // NOP_GPRv_GPRv_0F1B
+  {455, 0, 0, 78, 0},  // NOP_GPRv_GPRv_0F1C
+  {455, 0, 0, 78, 0},  // NOP_GPRv_GPRv_0F1D
   {455, 0, 0, 62, 0},  // NOP_GPRv_GPRv_0F1E
   {455, 0, 0, 51, 0},  // NOP_GPRv_GPRv_0F1F
-  {455, 0, 0, 62, 0},  // NOP_GPRv_MEM_0F1B
-  {455, 0, 0, 62, 0},  // NOP_GPRv_MEMv_0F1A
-  {455, 0, 0, 62, 0},  // NOP_MEMv_0F18r4
-  {455, 0, 0, 62, 0},  // NOP_MEMv_0F18r5
-  {455, 0, 0, 62, 0},  // NOP_MEMv_0F18r6
-  {455, 0, 0, 62, 0},  // NOP_MEMv_0F18r7
-  {455, 0, 0, 62, 0},  // NOP_MEMv_GPRv_0F19
-  {455, 0, 0, 62, 0},  // NOP_MEMv_GPRv_0F1C
-  {455, 0, 0, 62, 0},  // NOP_MEMv_GPRv_0F1D
+  {455, 0, 0, 78, 0},  // NOP_GPRv_MEM_0F1B
+  {455, 0, 0, 78, 0},  // NOP_GPRv_MEMv_0F1A
+  {455, 0, 0, 78, 0},  // NOP_MEMv_0F18r4
+  {455, 0, 0, 78, 0},  // NOP_MEMv_0F18r5
+  {455, 0, 0, 78, 0},  // NOP_MEMv_0F18r6
+  {455, 0, 0, 78, 0},  // NOP_MEMv_0F18r7
+  {455, 0, 0, 78, 0},  // NOP_MEMv_GPRv_0F19
+  {455, 0, 0, 78, 0},  // NOP_MEMv_GPRv_0F1C
+  {455, 0, 0, 78, 0},  // NOP_MEMv_GPRv_0F1D
   {455, 0, 0, 62, 0},  // NOP_MEMv_GPRv_0F1E
   {455, 0, 0, 51, 0},  // NOP_MEMv_GPRv_0F1F
   {464, 39, 9, 62, 0},  // NOT_GPR8
@@ -1129,8 +1129,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {493, 0, 41, 90, 0},  // PAVGB_MMXq_MMXq
   {493, 0, 42, 91, 0},  // PAVGB_XMMdq_MEMdq
   {493, 0, 42, 91, 0},  // PAVGB_XMMdq_XMMdq
-  {494, 0, 0, 0, 0},  // PAVGUSB_MMXq_MEMq
-  {494, 0, 0, 0, 0},  // PAVGUSB_MMXq_MMXq
+  {494, 0, 0, 1, 0},  // PAVGUSB_MMXq_MEMq
+  {494, 0, 0, 1, 0},  // PAVGUSB_MMXq_MMXq
   {495, 0, 41, 90, 0},  // PAVGW_MMXq_MEMq
   {495, 0, 41, 90, 0},  // PAVGW_MMXq_MMXq
   {495, 0, 42, 91, 0},  // PAVGW_XMMdq_MEMdq
@@ -1195,44 +1195,44 @@ const zan_iform_row zan_iform_rows[6050] = {
   {516, 0, 42, 91, 0},  // PEXTRW_GPR32_XMMdq_IMMb
   {517, 0, 0, 0, 82},  // PEXTRW_SSE4_GPR32_XMMdq_IMMb
   {517, 0, 0, 0, 82},  // PEXTRW_SSE4_MEMw_XMMdq_IMMb
-  {518, 0, 0, 0, 0},  // PF2ID_MMXq_MEMq
-  {518, 0, 0, 0, 0},  // PF2ID_MMXq_MMXq
-  {519, 0, 0, 0, 0},  // PF2IW_MMXq_MEMq
-  {519, 0, 0, 0, 0},  // PF2IW_MMXq_MMXq
-  {520, 0, 0, 0, 0},  // PFACC_MMXq_MEMq
-  {520, 0, 0, 0, 0},  // PFACC_MMXq_MMXq
-  {521, 0, 0, 0, 0},  // PFADD_MMXq_MEMq
-  {521, 0, 0, 0, 0},  // PFADD_MMXq_MMXq
-  {522, 0, 0, 0, 0},  // PFCMPEQ_MMXq_MEMq
-  {522, 0, 0, 0, 0},  // PFCMPEQ_MMXq_MMXq
-  {523, 0, 0, 0, 0},  // PFCMPGE_MMXq_MEMq
-  {523, 0, 0, 0, 0},  // PFCMPGE_MMXq_MMXq
-  {524, 0, 0, 0, 0},  // PFCMPGT_MMXq_MEMq
-  {524, 0, 0, 0, 0},  // PFCMPGT_MMXq_MMXq
-  {525, 0, 0, 0, 0},  // PFCPIT1_MMXq_MEMq
-  {525, 0, 0, 0, 0},  // PFCPIT1_MMXq_MMXq
-  {526, 0, 0, 0, 0},  // PFMAX_MMXq_MEMq
-  {526, 0, 0, 0, 0},  // PFMAX_MMXq_MMXq
-  {527, 0, 0, 0, 0},  // PFMIN_MMXq_MEMq
-  {527, 0, 0, 0, 0},  // PFMIN_MMXq_MMXq
-  {528, 0, 0, 0, 0},  // PFMUL_MMXq_MEMq
-  {528, 0, 0, 0, 0},  // PFMUL_MMXq_MMXq
-  {529, 0, 0, 0, 0},  // PFNACC_MMXq_MEMq
-  {529, 0, 0, 0, 0},  // PFNACC_MMXq_MMXq
-  {530, 0, 0, 0, 0},  // PFPNACC_MMXq_MEMq
-  {530, 0, 0, 0, 0},  // PFPNACC_MMXq_MMXq
-  {531, 0, 0, 0, 0},  // PFRCP_MMXq_MEMq
-  {531, 0, 0, 0, 0},  // PFRCP_MMXq_MMXq
-  {532, 0, 0, 0, 0},  // PFRCPIT2_MMXq_MEMq
-  {532, 0, 0, 0, 0},  // PFRCPIT2_MMXq_MMXq
-  {533, 0, 0, 0, 0},  // PFRSQIT1_MMXq_MEMq
-  {533, 0, 0, 0, 0},  // PFRSQIT1_MMXq_MMXq
-  {534, 0, 0, 0, 0},  // PFSQRT_MMXq_MEMq
-  {534, 0, 0, 0, 0},  // PFSQRT_MMXq_MMXq
-  {535, 0, 0, 0, 0},  // PFSUB_MMXq_MEMq
-  {535, 0, 0, 0, 0},  // PFSUB_MMXq_MMXq
-  {536, 0, 0, 0, 0},  // PFSUBR_MMXq_MEMq
-  {536, 0, 0, 0, 0},  // PFSUBR_MMXq_MMXq
+  {518, 0, 0, 1, 0},  // PF2ID_MMXq_MEMq
+  {518, 0, 0, 1, 0},  // PF2ID_MMXq_MMXq
+  {519, 0, 0, 1, 0},  // PF2IW_MMXq_MEMq
+  {519, 0, 0, 1, 0},  // PF2IW_MMXq_MMXq
+  {520, 0, 0, 1, 0},  // PFACC_MMXq_MEMq
+  {520, 0, 0, 1, 0},  // PFACC_MMXq_MMXq
+  {521, 0, 0, 1, 0},  // PFADD_MMXq_MEMq
+  {521, 0, 0, 1, 0},  // PFADD_MMXq_MMXq
+  {522, 0, 0, 1, 0},  // PFCMPEQ_MMXq_MEMq
+  {522, 0, 0, 1, 0},  // PFCMPEQ_MMXq_MMXq
+  {523, 0, 0, 1, 0},  // PFCMPGE_MMXq_MEMq
+  {523, 0, 0, 1, 0},  // PFCMPGE_MMXq_MMXq
+  {524, 0, 0, 1, 0},  // PFCMPGT_MMXq_MEMq
+  {524, 0, 0, 1, 0},  // PFCMPGT_MMXq_MMXq
+  {525, 0, 0, 1, 0},  // PFCPIT1_MMXq_MEMq
+  {525, 0, 0, 1, 0},  // PFCPIT1_MMXq_MMXq
+  {526, 0, 0, 1, 0},  // PFMAX_MMXq_MEMq
+  {526, 0, 0, 1, 0},  // PFMAX_MMXq_MMXq
+  {527, 0, 0, 1, 0},  // PFMIN_MMXq_MEMq
+  {527, 0, 0, 1, 0},  // PFMIN_MMXq_MMXq
+  {528, 0, 0, 1, 0},  // PFMUL_MMXq_MEMq
+  {528, 0, 0, 1, 0},  // PFMUL_MMXq_MMXq
+  {529, 0, 0, 1, 0},  // PFNACC_MMXq_MEMq
+  {529, 0, 0, 1, 0},  // PFNACC_MMXq_MMXq
+  {530, 0, 0, 1, 0},  // PFPNACC_MMXq_MEMq
+  {530, 0, 0, 1, 0},  // PFPNACC_MMXq_MMXq
+  {531, 0, 0, 1, 0},  // PFRCP_MMXq_MEMq
+  {531, 0, 0, 1, 0},  // PFRCP_MMXq_MMXq
+  {532, 0, 0, 1, 0},  // PFRCPIT2_MMXq_MEMq
+  {532, 0, 0, 1, 0},  // PFRCPIT2_MMXq_MMXq
+  {533, 0, 0, 1, 0},  // PFRSQIT1_MMXq_MEMq
+  {533, 0, 0, 1, 0},  // PFRSQIT1_MMXq_MMXq
+  {534, 0, 0, 1, 0},  // PFSQRT_MMXq_MEMq
+  {534, 0, 0, 1, 0},  // PFSQRT_MMXq_MMXq
+  {535, 0, 0, 1, 0},  // PFSUB_MMXq_MEMq
+  {535, 0, 0, 1, 0},  // PFSUB_MMXq_MMXq
+  {536, 0, 0, 1, 0},  // PFSUBR_MMXq_MEMq
+  {536, 0, 0, 1, 0},  // PFSUBR_MMXq_MMXq
   {537, 0, 0, 0, 0},  // PHADDD_MMXq_MEMq
   {537, 0, 0, 0, 0},  // PHADDD_MMXq_MMXq
   {537, 0, 0, 0, 0},  // PHADDD_XMMdq_MEMdq
@@ -1259,10 +1259,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {543, 0, 0, 0, 0},  // PHSUBW_MMXq_MMXq
   {543, 0, 0, 0, 0},  // PHSUBW_XMMdq_MEMdq
   {543, 0, 0, 0, 0},  // PHSUBW_XMMdq_XMMdq
-  {544, 0, 0, 0, 0},  // PI2FD_MMXq_MEMq
-  {544, 0, 0, 0, 0},  // PI2FD_MMXq_MMXq
-  {545, 0, 0, 0, 0},  // PI2FW_MMXq_MEMq
-  {545, 0, 0, 0, 0},  // PI2FW_MMXq_MMXq
+  {544, 0, 0, 1, 0},  // PI2FD_MMXq_MEMq
+  {544, 0, 0, 1, 0},  // PI2FD_MMXq_MMXq
+  {545, 0, 0, 1, 0},  // PI2FW_MMXq_MEMq
+  {545, 0, 0, 1, 0},  // PI2FW_MMXq_MMXq
   {546, 0, 0, 0, 0},  // PINSRB_XMMdq_GPR32d_IMMb
   {546, 0, 0, 0, 0},  // PINSRB_XMMdq_MEMb_IMMb
   {547, 0, 0, 0, 0},  // PINSRD_XMMdq_GPR32d_IMMb
@@ -1345,8 +1345,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {578, 0, 0, 0, 0},  // PMULHRSW_MMXq_MMXq
   {578, 0, 0, 0, 0},  // PMULHRSW_XMMdq_MEMdq
   {578, 0, 0, 0, 0},  // PMULHRSW_XMMdq_XMMdq
-  {579, 0, 0, 0, 0},  // PMULHRW_MMXq_MEMq
-  {579, 0, 0, 0, 0},  // PMULHRW_MMXq_MMXq
+  {579, 0, 0, 1, 0},  // PMULHRW_MMXq_MEMq
+  {579, 0, 0, 1, 0},  // PMULHRW_MMXq_MMXq
   {580, 0, 41, 90, 0},  // PMULHUW_MMXq_MEMq
   {580, 0, 41, 90, 0},  // PMULHUW_MMXq_MMXq
   {580, 0, 42, 91, 0},  // PMULHUW_XMMdq_MEMdq
@@ -1384,18 +1384,18 @@ const zan_iform_row zan_iform_rows[6050] = {
   {592, 39, 0, 71, 0},  // POR_MMXq_MMXq
   {592, 39, 42, 91, 0},  // POR_XMMdq_MEMdq
   {592, 39, 42, 91, 0},  // POR_XMMdq_XMMdq
-  {593, 0, 0, 0, 0},  // PREFETCHNTA_MEMmprefetch
-  {594, 0, 0, 0, 0},  // PREFETCHT0_MEMmprefetch
-  {595, 0, 0, 0, 0},  // PREFETCHT1_MEMmprefetch
-  {596, 0, 0, 0, 0},  // PREFETCHT2_MEMmprefetch
-  {597, 0, 0, 0, 0},  // PREFETCHW_0F0Dr1
-  {597, 0, 0, 0, 0},  // PREFETCHW_0F0Dr3
-  {598, 0, 0, 0, 0},  // PREFETCHWT1_MEMu8
-  {599, 0, 0, 0, 0},  // PREFETCH_EXCLUSIVE_MEMmprefetch
-  {600, 0, 0, 0, 0},  // PREFETCH_RESERVED_0F0Dr4
-  {600, 0, 0, 0, 0},  // PREFETCH_RESERVED_0F0Dr5
-  {600, 0, 0, 0, 0},  // PREFETCH_RESERVED_0F0Dr6
-  {600, 0, 0, 0, 0},  // PREFETCH_RESERVED_0F0Dr7
+  {593, 0, 41, 97, 0},  // PREFETCHNTA_MEMmprefetch
+  {594, 0, 41, 97, 0},  // PREFETCHT0_MEMmprefetch
+  {595, 0, 41, 97, 0},  // PREFETCHT1_MEMmprefetch
+  {596, 0, 41, 97, 0},  // PREFETCHT2_MEMmprefetch
+  {597, 0, 0, 78, 0},  // PREFETCHW_0F0Dr1
+  {597, 0, 0, 78, 0},  // PREFETCHW_0F0Dr3
+  {598, 0, 0, 77, 0},  // PREFETCHWT1_MEMu8
+  {599, 0, 0, 78, 0},  // PREFETCH_EXCLUSIVE_MEMmprefetch
+  {600, 0, 0, 78, 0},  // PREFETCH_RESERVED_0F0Dr4
+  {600, 0, 0, 78, 0},  // PREFETCH_RESERVED_0F0Dr5
+  {600, 0, 0, 78, 0},  // PREFETCH_RESERVED_0F0Dr6
+  {600, 0, 0, 78, 0},  // PREFETCH_RESERVED_0F0Dr7
   {601, 0, 41, 90, 0},  // PSADBW_MMXq_MEMq
   {601, 0, 41, 90, 0},  // PSADBW_MMXq_MMXq
   {601, 0, 42, 91, 0},  // PSADBW_XMMdq_MEMdq
@@ -1506,12 +1506,12 @@ const zan_iform_row zan_iform_rows[6050] = {
   {627, 0, 0, 71, 0},  // PSUBW_MMXq_MMXq
   {627, 0, 42, 91, 0},  // PSUBW_XMMdq_MEMdq
   {627, 0, 42, 91, 0},  // PSUBW_XMMdq_XMMdq
-  {628, 0, 0, 0, 0},  // PSWAPD_MMXq_MEMq
-  {628, 0, 0, 0, 0},  // PSWAPD_MMXq_MMXq
+  {628, 0, 0, 1, 0},  // PSWAPD_MMXq_MEMq
+  {628, 0, 0, 1, 0},  // PSWAPD_MMXq_MMXq
   {629, 0, 0, 0, 0},  // PTEST_XMMdq_MEMdq
   {629, 0, 0, 0, 0},  // PTEST_XMMdq_XMMdq
-  {630, 0, 0, 0, 0},  // PTWRITE_GPRy
-  {630, 0, 0, 0, 0},  // PTWRITE_MEMy
+  {630, 0, 0, 79, 0},  // PTWRITE_GPRy
+  {630, 0, 0, 79, 0},  // PTWRITE_MEMy
   {631, 43, 24, 71, 0},  // PUNPCKHBW_MMXq_MEMq
   {631, 43, 24, 71, 0},  // PUNPCKHBW_MMXq_MMXd
   {631, 66, 42, 91, 0},  // PUNPCKHBW_XMMdq_MEMdq
@@ -1588,16 +1588,16 @@ const zan_iform_row zan_iform_rows[6050] = {
   {649, 0, 0, 62, 0},  // RCR_MEMv_CL
   {649, 0, 0, 56, 0},  // RCR_MEMv_IMMb
   {649, 0, 0, 62, 0},  // RCR_MEMv_ONE
-  {650, 0, 0, 0, 0},  // RDFSBASE_GPRy
-  {651, 0, 0, 0, 0},  // RDGSBASE_GPRy
-  {652, 0, 0, 0, 0},  // RDMSR
+  {650, 0, 0, 84, 0},  // RDFSBASE_GPRy
+  {651, 0, 0, 84, 0},  // RDGSBASE_GPRy
+  {652, 0, 9, 72, 0},  // RDMSR
   {653, 0, 0, 0, 0},  // RDPKRU
-  {654, 0, 0, 0, 0},  // RDPMC
-  {655, 0, 0, 0, 0},  // RDRAND_GPRv
-  {656, 0, 0, 0, 0},  // RDSEED_GPRv
+  {654, 0, 9, 80, 0},  // RDPMC
+  {655, 0, 0, 81, 0},  // RDRAND_GPRv
+  {656, 0, 0, 82, 0},  // RDSEED_GPRv
   {657, 0, 0, 0, 0},  // RDSSPD_GPR32u32
   {658, 0, 0, 0, 0},  // RDSSPQ_GPR64u64
-  {659, 0, 0, 0, 0},  // RDTSC
+  {659, 0, 9, 72, 0},  // RDTSC
   {660, 0, 0, 0, 0},  // RDTSCP
   {661, 67, 9, 62, 34},  // REPE_CMPSB
   {662, 67, 9, 59, 14},  // REPE_CMPSD
@@ -1759,7 +1759,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {734, 0, 0, 0, 0},  // SETSSBSY
   {735, 0, 0, 59, 0},  // SETZ_GPR8
   {735, 0, 0, 59, 0},  // SETZ_MEMb
-  {736, 0, 0, 0, 0},  // SFENCE
+  {736, 0, 41, 90, 0},  // SFENCE
   {737, 0, 0, 0, 0},  // SGDT_MEMs
   {737, 0, 0, 0, 0},  // SGDT_MEMs64
   {738, 0, 0, 0, 0},  // SHA1MSG1_XMMi32_MEMi32_SHA
@@ -1835,8 +1835,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {753, 0, 0, 0, 0},  // SIDT_MEMs
   {753, 0, 0, 0, 0},  // SIDT_MEMs64
   {754, 0, 0, 0, 0},  // SKINIT_EAX
-  {755, 0, 0, 0, 0},  // SLDT_GPRv
-  {755, 0, 0, 0, 0},  // SLDT_MEMw
+  {755, 0, 9, 57, 0},  // SLDT_GPRv
+  {755, 0, 9, 57, 0},  // SLDT_MEMw
   {756, 0, 0, 0, 0},  // SLWPCB_GPRyy
   {757, 0, 0, 0, 0},  // SMSW_GPRv
   {757, 0, 0, 0, 0},  // SMSW_MEMw
@@ -1853,13 +1853,13 @@ const zan_iform_row zan_iform_rows[6050] = {
   {764, 0, 0, 62, 0},  // STD
   {765, 0, 0, 0, 0},  // STGI
   {766, 0, 0, 62, 0},  // STI
-  {767, 0, 0, 0, 0},  // STMXCSR_MEMd
+  {767, 0, 41, 96, 0},  // STMXCSR_MEMd
   {768, 67, 9, 62, 0},  // STOSB
   {769, 67, 9, 59, 0},  // STOSD
   {770, 67, 9, 65, 0},  // STOSQ
   {771, 67, 9, 62, 0},  // STOSW
-  {772, 0, 0, 0, 0},  // STR_GPRv
-  {772, 0, 0, 0, 0},  // STR_MEMw
+  {772, 0, 9, 57, 0},  // STR_GPRv
+  {772, 0, 9, 57, 0},  // STR_MEMw
   {773, 11, 9, 62, 0},  // SUB_AL_IMMb
   {773, 11, 9, 62, 0},  // SUB_GPR8_GPR8_28
   {773, 11, 9, 62, 0},  // SUB_GPR8_GPR8_2A
@@ -1893,12 +1893,12 @@ const zan_iform_row zan_iform_rows[6050] = {
   {778, 11, 9, 62, 60},  // SUB_LOCK_MEMv_IMMb
   {778, 11, 9, 62, 60},  // SUB_LOCK_MEMv_IMMz
   {779, 0, 0, 0, 0},  // SWAPGS
-  {780, 0, 0, 0, 0},  // SYSCALL
-  {781, 0, 0, 0, 92},  // SYSCALL_AMD
-  {782, 0, 0, 0, 0},  // SYSENTER
-  {783, 0, 0, 0, 0},  // SYSEXIT
-  {784, 0, 0, 0, 0},  // SYSRET
-  {785, 0, 0, 0, 12},  // SYSRET_AMD
+  {780, 0, 9, 65, 0},  // SYSCALL
+  {781, 0, 0, 3, 92},  // SYSCALL_AMD
+  {782, 0, 9, 75, 0},  // SYSENTER
+  {783, 0, 9, 75, 0},  // SYSEXIT
+  {784, 0, 9, 65, 0},  // SYSRET
+  {785, 0, 0, 3, 12},  // SYSRET_AMD
   {786, 0, 0, 0, 0},  // T1MSKC_VGPR32d_GPRvd
   {786, 0, 0, 0, 0},  // T1MSKC_VGPR32d_MEMd
   {786, 0, 0, 0, 0},  // T1MSKC_VGPRyy_GPRvy
@@ -1927,7 +1927,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {790, 66, 42, 91, 0},  // UCOMISD_XMMsd_XMMsd
   {791, 66, 41, 90, 0},  // UCOMISS_XMMss_MEMss
   {791, 66, 41, 90, 0},  // UCOMISS_XMMss_XMMss
-  {792, 0, 0, 0, 0},  // UD2
+  {792, 0, 9, 75, 0},  // UD2
   {793, 66, 42, 91, 0},  // UNPCKHPD_XMMpd_MEMdq
   {793, 66, 42, 91, 0},  // UNPCKHPD_XMMpd_XMMq
   {794, 66, 41, 90, 0},  // UNPCKHPS_XMMps_MEMdq
@@ -2484,10 +2484,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {895, 3, 3, 4, 0},  // VDPPS_XMMdq_XMMdq_XMMdq_IMMb
   {895, 3, 3, 4, 0},  // VDPPS_YMMqq_YMMqq_MEMqq_IMMb
   {895, 3, 3, 4, 0},  // VDPPS_YMMqq_YMMqq_YMMqq_IMMb
-  {896, 0, 0, 0, 0},  // VERR_GPR16
-  {896, 0, 0, 0, 0},  // VERR_MEMw
-  {897, 0, 0, 0, 0},  // VERW_GPR16
-  {897, 0, 0, 0, 0},  // VERW_MEMw
+  {896, 0, 9, 57, 0},  // VERR_GPR16
+  {896, 0, 9, 57, 0},  // VERR_MEMw
+  {897, 0, 9, 57, 0},  // VERW_GPR16
+  {897, 0, 9, 57, 0},  // VERW_MEMw
   {898, 0, 0, 0, 0},  // VEXP2PD_ZMMf64_MASKmskw_MEMf64_AVX512ER
   {898, 0, 0, 0, 0},  // VEXP2PD_ZMMf64_MASKmskw_ZMMf64_AVX512ER
   {899, 0, 0, 0, 0},  // VEXP2PS_ZMMf32_MASKmskw_MEMf32_AVX512ER
@@ -3289,7 +3289,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1048, 6, 6, 28, 0},  // VMAXSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {1048, 6, 6, 28, 0},  // VMAXSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
   {1049, 0, 0, 0, 0},  // VMCALL
-  {1050, 0, 0, 0, 0},  // VMCLEAR_MEMq
+  {1050, 0, 0, 102, 0},  // VMCLEAR_MEMq
   {1051, 0, 0, 0, 0},  // VMFUNC
   {1052, 0, 0, 0, 0},  // VMINPD_XMMdq_XMMdq_MEMdq
   {1052, 0, 0, 0, 0},  // VMINPD_XMMdq_XMMdq_XMMdq
@@ -3573,8 +3573,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1090, 3, 3, 4, 0},  // VMPSADBW_XMMdq_XMMdq_XMMdq_IMMb
   {1090, 4, 4, 5, 0},  // VMPSADBW_YMMqq_YMMqq_MEMqq_IMMb
   {1090, 4, 4, 5, 0},  // VMPSADBW_YMMqq_YMMqq_YMMqq_IMMb
-  {1091, 0, 0, 0, 0},  // VMPTRLD_MEMq
-  {1092, 0, 0, 0, 0},  // VMPTRST_MEMq
+  {1091, 0, 0, 102, 0},  // VMPTRLD_MEMq
+  {1092, 0, 0, 102, 0},  // VMPTRST_MEMq
   {1093, 0, 0, 102, 0},  // VMREAD_GPR32_GPR32
   {1093, 0, 0, 102, 0},  // VMREAD_GPR64_GPR64
   {1093, 0, 0, 102, 0},  // VMREAD_MEMd_GPR32
@@ -3615,7 +3615,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1101, 0, 0, 102, 0},  // VMWRITE_GPR64_GPR64
   {1101, 0, 0, 102, 0},  // VMWRITE_GPR64_MEMq
   {1102, 0, 0, 0, 0},  // VMXOFF
-  {1103, 0, 0, 0, 0},  // VMXON_MEMq
+  {1103, 0, 0, 102, 0},  // VMXON_MEMq
   {1104, 0, 0, 0, 0},  // VORPD_XMMdq_XMMdq_MEMdq
   {1104, 0, 0, 0, 0},  // VORPD_XMMdq_XMMdq_XMMdq
   {1104, 6, 6, 15, 0},  // VORPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
@@ -5987,10 +5987,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1488, 6, 6, 18, 0},  // VXORPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
   {1489, 0, 0, 0, 0},  // VZEROALL
   {1490, 0, 0, 0, 0},  // VZEROUPPER
-  {1491, 0, 0, 0, 0},  // WBINVD
-  {1492, 0, 0, 0, 0},  // WRFSBASE_GPRy
-  {1493, 0, 0, 0, 0},  // WRGSBASE_GPRy
-  {1494, 0, 0, 0, 0},  // WRMSR
+  {1491, 0, 9, 61, 0},  // WBINVD
+  {1492, 0, 0, 84, 0},  // WRFSBASE_GPRy
+  {1493, 0, 0, 84, 0},  // WRGSBASE_GPRy
+  {1494, 0, 9, 72, 0},  // WRMSR
   {1495, 0, 0, 0, 0},  // WRPKRU
   {1496, 0, 0, 0, 0},  // WRSSD_MEMu32_GPR32u32
   {1497, 0, 0, 0, 0},  // WRSSQ_MEMu64_GPR64u64
@@ -6040,18 +6040,18 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1511, 39, 9, 62, 64},  // XOR_LOCK_MEMv_GPRv
   {1511, 39, 9, 62, 64},  // XOR_LOCK_MEMv_IMMb
   {1511, 39, 9, 62, 64},  // XOR_LOCK_MEMv_IMMz
-  {1512, 0, 0, 0, 0},  // XRSTOR_MEMmxsave
-  {1513, 0, 0, 0, 0},  // XRSTOR64_MEMmxsave
-  {1514, 0, 0, 0, 0},  // XRSTORS_MEMmxsave
-  {1515, 0, 0, 0, 0},  // XRSTORS64_MEMmxsave
-  {1516, 0, 0, 0, 0},  // XSAVE_MEMmxsave
-  {1517, 0, 0, 0, 0},  // XSAVE64_MEMmxsave
-  {1518, 0, 0, 0, 0},  // XSAVEC_MEMmxsave
-  {1519, 0, 0, 0, 0},  // XSAVEC64_MEMmxsave
-  {1520, 0, 0, 0, 0},  // XSAVEOPT_MEMmxsave
-  {1521, 0, 0, 0, 0},  // XSAVEOPT64_MEMmxsave
-  {1522, 0, 0, 0, 0},  // XSAVES_MEMmxsave
-  {1523, 0, 0, 0, 0},  // XSAVES64_MEMmxsave
+  {1512, 0, 0, 105, 0},  // XRSTOR_MEMmxsave
+  {1513, 0, 0, 105, 0},  // XRSTOR64_MEMmxsave
+  {1514, 0, 0, 108, 0},  // XRSTORS_MEMmxsave
+  {1515, 0, 0, 108, 0},  // XRSTORS64_MEMmxsave
+  {1516, 0, 0, 105, 0},  // XSAVE_MEMmxsave
+  {1517, 0, 0, 105, 0},  // XSAVE64_MEMmxsave
+  {1518, 0, 0, 106, 0},  // XSAVEC_MEMmxsave
+  {1519, 0, 0, 106, 0},  // XSAVEC64_MEMmxsave
+  {1520, 0, 0, 107, 0},  // XSAVEOPT_MEMmxsave
+  {1521, 0, 0, 107, 0},  // XSAVEOPT64_MEMmxsave
+  {1522, 0, 0, 108, 0},  // XSAVES_MEMmxsave
+  {1523, 0, 0, 108, 0},  // XSAVES64_MEMmxsave
   {1524, 0, 0, 0, 0},  // XSETBV
   {1525, 0, 0, 0, 0},  // XTEST
 };
