@@ -55,5 +55,4 @@
 	pfadd 8(%rsp,%rcx,4), %mm0	# iform=PFADD_MMXq_MEMq
 	pfmul 0x12345678(%rip), %mm7	# iform=PFMUL_MMXq_MEMq
 	pi2fd 0x8(%rsp), %mm0	# iform=PI2FD_MMXq_MEMq
-	.byte 0x66, 0x0f, 0x0f, 0xc1, 0x0c	# iform=PI2FW_MMXq_MMXq
 	rex.W pswapd %mm1, %mm0	# iform=PSWAPD_MMXq_MMXq

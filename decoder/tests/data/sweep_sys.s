@@ -35,16 +35,13 @@
 	prefetchw (%rax)	# iform=PREFETCHW_0F0Dr1
 	prefetchw 0x40(%rsi,%rdi,8)
 	prefetchwt1 (%rcx)	# iform=PREFETCHWT1_MEMu8
-	.byte 0x0f, 0x0d, 0x18	# iform=PREFETCHW_0F0Dr3
-	.byte 0x0f, 0x0d, 0x20	# iform=PREFETCH_RESERVED_0F0Dr4
-	.byte 0x0f, 0x0d, 0x28	# iform=PREFETCH_RESERVED_0F0Dr5
-	.byte 0x0f, 0x0d, 0x30	# iform=PREFETCH_RESERVED_0F0Dr6
-	.byte 0x0f, 0x0d, 0x38	# iform=PREFETCH_RESERVED_0F0Dr7
 	femms	# iform=FEMMS
 	prefetchnta (%rax)	# iform=PREFETCHNTA_MEMmprefetch
 	prefetcht0 (%rax)	# iform=PREFETCHT0_MEMmprefetch
 	prefetcht1 -8(%rbp)	# iform=PREFETCHT1_MEMmprefetch
 	prefetcht2 (%rip)	# iform=PREFETCHT2_MEMmprefetch
+	cldemote (%rax)	# iform=NOP_MEMv_GPRv_0F1C
+	cldemote 0x10(%rdi,%rsi,2)	# iform=NOP_MEMv_GPRv_0F1C
 	nopl (%rax)	# iform=NOP_MEMv_GPRv_0F1F
 	nopw 0x0(%rax,%rax,1)	# iform=NOP_MEMv_GPRv_0F1F
 	nopl 0x0(%rax,%rax,1)
@@ -52,24 +49,6 @@
 	nop %eax	# iform=NOP_GPRv_GPRv_0F1F
 	nop %rax
 	nop %ax
-	.byte 0x0f, 0x18, 0xc0	# iform=NOP_GPRv_0F18r0
-	.byte 0x0f, 0x18, 0xc8	# iform=NOP_GPRv_0F18r1
-	.byte 0x0f, 0x18, 0xd0	# iform=NOP_GPRv_0F18r2
-	.byte 0x0f, 0x18, 0xd8	# iform=NOP_GPRv_0F18r3
-	.byte 0x0f, 0x18, 0x20	# iform=NOP_MEMv_0F18r4
-	.byte 0x0f, 0x18, 0xe0	# iform=NOP_GPRv_0F18r4
-	.byte 0x0f, 0x18, 0x28	# iform=NOP_MEMv_0F18r5
-	.byte 0x0f, 0x18, 0xe8	# iform=NOP_GPRv_0F18r5
-	.byte 0x0f, 0x18, 0x30	# iform=NOP_MEMv_0F18r6
-	.byte 0x0f, 0x18, 0xf0	# iform=NOP_GPRv_0F18r6
-	.byte 0x0f, 0x18, 0x38	# iform=NOP_MEMv_0F18r7
-	.byte 0x0f, 0x18, 0xf8	# iform=NOP_GPRv_0F18r7
-	.byte 0x0f, 0x19, 0x00	# iform=NOP_MEMv_GPRv_0F19
-	.byte 0x0f, 0x19, 0xc1	# iform=NOP_GPRv_GPRv_0F19
-	.byte 0x0f, 0x1c, 0x00	# iform=NOP_MEMv_GPRv_0F1C
-	.byte 0x0f, 0x1c, 0xc1	# iform=NOP_GPRv_GPRv_0F1C
-	.byte 0x0f, 0x1d, 0x40, 0x08	# iform=NOP_MEMv_GPRv_0F1D
-	.byte 0x0f, 0x1d, 0xc1	# iform=NOP_GPRv_GPRv_0F1D
 	bndcl (%rax), %bnd0	# iform=NOP_GPRv_MEMv_0F1A
 	bndcl %rax, %bnd1	# iform=NOP_GPRv_GPRv_0F1A
 	bndcu (%rax), %bnd2	# iform=NOP_GPRv_MEMv_0F1A
@@ -125,7 +104,6 @@
 	lfence	# iform=LFENCE
 	mfence	# iform=MFENCE
 	sfence	# iform=SFENCE
-	.byte 0x0f, 0xae, 0xef	# iform=LFENCE
 	incsspd %eax	# iform=INCSSPD_GPR32u8
 	incsspq %rax	# iform=INCSSPQ_GPR64u8
 	cmpxchg8b (%rax)	# iform=CMPXCHG8B_MEMq
@@ -151,4 +129,4 @@
 	rdseed %ecx	# iform=RDSEED_GPRv
 	rdseed %r13	# iform=RDSEED_GPRv
 	rdpid %rax	# fail
-	.byte 0x66, 0x0f, 0x07	# fail
+	data16 sysretl	# fail

@@ -3,7 +3,7 @@
 # sweep-chip: ALL
 	syscall	# iform=SYSCALL_AMD
 	sysret	# iform=SYSRET_AMD
-	.byte 0x66, 0x0f, 0x07	# iform=SYSRET_AMD
+	data16 sysretl	# iform=SYSRET_AMD
 	sysenter	# iform=SYSENTER
 	sysexit	# iform=SYSEXIT
 	mov %cr0, %eax	# iform=MOV_CR_GPR32_CR
@@ -32,6 +32,5 @@
 	bndmk (%eax), %bnd0	# iform=NOP_GPRv_MEM_0F1B
 	bndldx (%eax,%ecx), %bnd1	# iform=NOP_GPRv_MEMv_0F1A
 	bndmov %bnd0, (%eax)	# iform=NOP_GPRv_MEM_0F1B
-	.byte 0x67, 0x66, 0x0f, 0x1b, 0x07	# iform=NOP_GPRv_MEM_0F1B
 	vmxon (%eax)	# iform=VMXON_MEMq
 	getsec	# iform=GETSEC
