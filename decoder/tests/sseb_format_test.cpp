@@ -1,0 +1,123 @@
+// The 0F map's SSE/MMX forms (opcodes 70-7F, C2, C4-C6, D0-FE) printed destination-first agree with
+// GNU objdump -M intel: operand order, register files and widths, size words and immediates of every
+// template show in the text. The instructions are those of the 64-bit sweep file.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ild_test_util.h"
+#include "zan/templates.h"
+#include "zan/zan.h"
+
+namespace {
+
+struct Listed {
+  uint64_t offset = 0;
+  std::vector<uint8_t> bytes;
+  std::string text;
+};
+
+std::vector<Listed> AssembleAndList(const std::string& source) {
+  const std::string dir = std::string(TOLM_BINARY_DIR) + "/sseb_format";
+  std::system(("mkdir -p " + dir).c_str());
+  const std::string obj = dir + "/sweep_sseb.o";
+  if (std::system(("as --64 -o " + obj + " " + source).c_str()) != 0) return {};
+  const std::string listing = ildtest::RunCommand("objdump -d -M intel --insn-width=15 " + obj);
+  std::vector<Listed> out;
+  const std::regex line(R"(^\s*([0-9a-f]+):\t((?:[0-9a-f]{2} )+)\s*\t(.*)$)");
+  std::istringstream in(listing);
+  std::string s;
+  while (std::getline(in, s)) {
+    std::smatch m;
+    if (!std::regex_match(s, m, line)) continue;
+    Listed l;
+    l.offset = std::stoull(m[1], nullptr, 16);
+    l.bytes = ildtest::Hex(m[2]);
+    l.text = m[3];
+    out.push_back(l);
+  }
+  return out;
+}
+
+std::string Collapse(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (std::isspace(static_cast<unsigned char>(c))) {
+      if (!out.empty() && out.back() != ' ') out += ' ';
+    } else {
+      out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return std::regex_replace(out, std::regex(", "), ",");
+}
+
+// objdump's text with the spellings in which this decoder differs on purpose brought together:
+//  1. the compare predicates: objdump folds an immediate below 8 into the mnemonic (cmpltps), the
+//     decoder prints the iclass and the immediate;
+//  2. prefix words that objdump writes for a REX byte the instruction does not use (rex.W);
+//  3. the RIP-relative target comment, and the +0x0 displacement of rbp, r13 and rip bases;
+//  4. LDDQU's memory operand, which objdump prints without a size word;
+//  5. an absolute address: objdump names the default ds segment, which 64-bit mode does not apply;
+//  6. the MMX registers, named mmx0-mmx7 here and mm0-mm7 in objdump;
+//  7. a segment override of a suppressed memory operand (MASKMOVQ's [rdi]), which objdump writes as
+//     a prefix word and the decoder as an operand of its own after the others.
+std::string NormaliseObjdump(const std::string& raw) {
+  std::string s = raw;
+  const size_t comment = s.find('#');
+  if (comment != std::string::npos) s.erase(comment);
+  s = Collapse(s);
+  std::smatch m;
+  s = std::regex_replace(s, std::regex("^rex\\.w "), "");
+  s = std::regex_replace(s, std::regex(R"(\+0x0\])"), "]");
+  s = std::regex_replace(s, std::regex(R"(\bmm([0-7])\b)"), "mmx$1");
+  s = std::regex_replace(s, std::regex(R"(ds:(0x[0-9a-f]+))"), "[$1]");
+  if (std::regex_match(s, m, std::regex(R"(([cdefgs]s) (maskmov[a-z]*) (.*))"))) {
+    s = m[2].str() + " " + m[3].str() + "," + m[1].str();
+  }
+  static const char* const predicates[] = {"eq", "lt", "le", "unord", "neq", "nlt", "nle", "ord"};
+  if (std::regex_match(s, m, std::regex(R"(cmp([a-z]+)(ps|pd|ss|sd) (.*))"))) {
+    for (int i = 0; i < 8; ++i) {
+      if (m[1] == predicates[i]) {
+        char imm[8];
+        std::snprintf(imm, sizeof imm, "0x%x", i);
+        s = "cmp" + m[2].str() + " " + m[3].str() + "," + imm;
+        break;
+      }
+    }
+  }
+  s = std::regex_replace(s, std::regex(R"(^lddqu (xmm[0-9]+),\[)"), "lddqu $1,xmmword ptr [");
+  return s;
+}
+
+TEST(SsebFormat, DestinationFirstTextAgreesWithObjdump) {
+  if (!ildtest::HaveGnuTools()) GTEST_SKIP() << "GNU as and objdump are needed";
+  zan_tables_init();
+  const std::string source = std::string(TOLM_SOURCE_DIR) + "/decoder/tests/data/sweep_sseb.s";
+  const std::vector<Listed> list = AssembleAndList(source);
+  ASSERT_GT(list.size(), 300u) << "assembling " << source << " failed";
+  std::vector<uint8_t> section;
+  for (const Listed& l : list) {
+    ASSERT_EQ(l.offset, section.size());
+    section.insert(section.end(), l.bytes.begin(), l.bytes.end());
+  }
+  for (const Listed& l : list) {
+    SCOPED_TRACE(l.text);
+    zan_decoded_inst_s d;
+    zan_decoded_inst_zero(&d);
+    zan_decoded_inst_set_mode(&d, 1, 8);
+    ASSERT_EQ(zan_decode_with_offset(&d, section.data(), l.offset, section.size() - l.offset), ZAN_ERROR_NONE);
+    ASSERT_EQ(d._decoded_length, l.bytes.size());
+    char text[500];
+    ASSERT_EQ(zan_format_with_callback(ZAN_SYNTAX_DEST_FIRST, &d, text, sizeof text, l.offset, nullptr, nullptr), 1);
+    EXPECT_EQ(Collapse(text), NormaliseObjdump(l.text)) << "ours: " << text;
+  }
+}
+
+}  // namespace
