@@ -29,6 +29,8 @@ constexpr const char* k2e = "bcrc:1 map:4 maskzero:1 mod3:1 rexw:1 v210:1 v3:1 v
 constexpr const char* k71 = "bcrc:1 map:4 mod3:1 reg:3 vexvalid:3 pfx:2 vl:2";
 constexpr const char* k72 = "bcrc:1 map:4 mod3:1 reg:3 rexw:1 vexvalid:3 pfx:2 vl:2";
 constexpr const char* k73 = "bcrc:1 map:4 maskzero:1 mod3:1 reg:3 rexw:1 vexvalid:3 pfx:2 vl:2 zeroing:1";
+constexpr const char* kNw = "bcrc:1 map:4 mod3:1 vexvalid:3 pfx:2 vl:2";
+constexpr const char* kC5 = "bcrc:1 map:4 maskzero:1 mod3:1 v210:1 v3:1 v4:1 vexvalid:3 pfx:2 vl:2 zeroing:1";
 constexpr const char* k78 =
     "bcrc:1 map:4 maskzero:1 mod3:1 mode:2 rexw:1 v210:1 v3:1 v4:1 vexvalid:3 pfx:2 vl:2 zeroing:1";
 
@@ -97,6 +99,13 @@ const KeyCase kCases[] = {
     {0x74, kNwZ, 4770, 3698}, {0x74, kNwZ, 12962, 0},
     {0x76, kRwZ, 1283, 4503},
     {0x78, k78, 544483, 4754}, {0x79, k78, 544483, 4761},
+    {0x7A, kVd, 117219, 5357},
+    {0x7B, k78, 742498, 4102}, {0x7B, k78, 745315, 4106}, {0x7B, k78, 1396386, 4975}, {0x7B, k78, 85539, 4973},
+    {0x7B, k78, 214307, 0}, {0x7B, k78, 83010, 0},
+    {0x7E, k78, 85858, 4543}, {0x7E, k78, 85730, 0},
+    {0xC5, kC5, 10722, 4352}, {0xC5, kC5, 10722 - 64, 0},
+    {0xD4, kRw, 9538, 5595}, {0xD4, kRw, 9539, 5595}, {0xD4, kRw, 9571, 0},
+    {0xFC, kNw, 642, 4641}, {0xFC, kNw, 643, 0},
 };
 
 const zan_finder_fn* EvexMap1() { return zan_finder_arrays[2][1]; }
