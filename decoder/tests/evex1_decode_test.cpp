@@ -38,10 +38,27 @@ std::string IformName(const zan_decoded_inst_s& d) {
   return zan_iform_enum_t2str(zan_decoded_inst_get_iform_enum(&d));
 }
 
-// Every memory operand of the sweep: the decoded displacement is objdump's, whether the encoding
-// holds a compressed 8-bit displacement (scaled by the element size and count, or by one element
-// under broadcast) or a full 32-bit one.
-TEST(Evex1Decode, DisplacementsMatchObjdump) {
+// Registers and immediates of an AT&T text in order, write masks left out; the broadcast and
+// zeroing decorators.
+std::string OperandSkeleton(const std::string& text) {
+  static const std::regex token(R"(%[a-z0-9]+|\$0x[0-9a-f]+|\{1to[0-9]+\}|\{z\})");
+  static const std::regex mask(R"(\{%k[0-7]\})");
+  const std::string body = std::regex_replace(text.substr(text.find(' ') == std::string::npos ? text.size()
+                                                                                                : text.find(' ')),
+                                              mask, "");
+  std::string out;
+  for (auto it = std::sregex_iterator(body.begin(), body.end(), token); it != std::sregex_iterator(); ++it) {
+    out += it->str() + " ";
+  }
+  return out;
+}
+
+// Every instruction of the sweep against objdump: the formatted operands (registers and immediates
+// in order, broadcast and zeroing) and the decoded displacement, whether the encoding holds a
+// compressed 8-bit displacement (scaled by the element size and count, or by one element under
+// broadcast) or a full 32-bit one. objdump names the compare predicates of VCMP in the mnemonic,
+// so those are compared by displacement only.
+TEST(Evex1Decode, OperandsAndDisplacementsMatchObjdump) {
   if (!ildtest::HaveGnuTools()) GTEST_SKIP() << "GNU as and objdump are needed";
   const std::string src = std::string(TOLM_SOURCE_DIR) + "/decoder/tests/data/sweep_evex1.s";
   const auto listed = ildtest::AssembleAndList(src, "", "", "evex1_disp");
@@ -49,6 +66,14 @@ TEST(Evex1Decode, DisplacementsMatchObjdump) {
   const std::regex disp(R"((-?0x[0-9a-f]+)\()");
   int compressed = 0, checked = 0;
   for (const auto& l : listed) {
+    if (l.text.find("vcmp") == std::string::npos) {
+      const Decoded d = Decode(l.bytes);
+      ASSERT_EQ(d.error, ZAN_ERROR_NONE) << l.text;
+      char buf[256];
+      zan_format_with_callback(ZAN_SYNTAX_ATT, &d.record, buf, sizeof buf, 0, nullptr, nullptr);
+      const std::string theirs = l.text.rfind("{evex} ", 0) == 0 ? l.text.substr(7) : l.text;
+      EXPECT_EQ(OperandSkeleton(buf), OperandSkeleton(theirs)) << l.text << " / " << buf;
+    }
     std::smatch m;
     if (!std::regex_search(l.text, m, disp)) continue;
     const int64_t want = std::stoll(m[1].str().substr(m[1].str()[0] == '-' ? 3 : 2), nullptr, 16) *
