@@ -10,6 +10,7 @@
 
 #include "ild_test_util.h"
 #include "zan/decode.h"
+#include "zan/format.h"
 #include "zan/enums.h"
 #include "zan/tables_init.h"
 #include "zan/template_lookup.h"
@@ -428,6 +429,66 @@ TEST_F(SysDecode, OtherEncodingSpacesFindNothing) {
     ASSERT_NE(zan_find_template_index(&d), 0u) << ildtest::HexText(b.data(), b.size());
     zan_storage_set_vexvalid(&d._operands, 1);
     EXPECT_EQ(zan_find_template_index(&d), 0u) << ildtest::HexText(b.data(), b.size());
+  }
+}
+
+
+struct TextCase {
+  uint32_t mode;
+  std::vector<uint8_t> bytes;
+  const char* text;
+};
+
+// The operand lists of the templates as the analyzer's instruction text shows them: explicit
+// operands in destination-first order with their register files, widths and size words (the
+// prefetch and cache-line forms name a 64-byte line, MMX registers print as mmx0-mmx7; LSL's
+// source follows the GPRz width of its iform).
+TEST_F(SysDecode, DestinationFirstTextOfTheTemplates) {
+  const std::vector<TextCase> cases = {
+      {kMode64, {0x0F, 0x00, 0x08}, "str word ptr [rax]"},
+      {kMode64, {0x48, 0x0F, 0x00, 0xC0}, "sldt rax"},
+      {kMode64, {0x0F, 0x00, 0xD2}, "lldt dx"},
+      {kMode64, {0x0F, 0x02, 0x08}, "lar ecx, word ptr [rax]"},
+      {kMode64, {0x48, 0x0F, 0x03, 0xC1}, "lsl rax, ecx"},
+      {kMode64, {0x0F, 0x20, 0xD8}, "mov rax, cr3"},
+      {kMode64, {0x44, 0x0F, 0x22, 0xC0}, "mov cr8, rax"},
+      {kMode64, {0x0F, 0x21, 0xF8}, "mov rax, dr7"},
+      {kMode32, {0x0F, 0x23, 0xC1}, "mov dr0, ecx"},
+      {kMode64, {0x0F, 0x18, 0x48, 0x40}, "prefetcht0 zmmword ptr [rax+0x40]"},
+      {kMode64, {0x0F, 0x0D, 0x08}, "prefetchw zmmword ptr [rax]"},
+      {kMode64, {0x0F, 0x0D, 0x11}, "prefetchwt1 byte ptr [rcx]"},
+      {kMode64, {0x0F, 0x18, 0xE0}, "nop eax"},
+      {kMode64, {0x0F, 0x1F, 0x44, 0x00, 0x00}, "nop dword ptr [rax+rax*1], eax"},
+      {kMode64, {0x0F, 0x0D, 0xC8}, "nop eax, ecx"},
+      {kMode64, {0xF3, 0x0F, 0x1A, 0x00}, "nop eax, dword ptr [rax]"},
+      {kMode64, {0x0F, 0xAE, 0x10}, "ldmxcsr dword ptr [rax]"},
+      {kMode64, {0x0F, 0xAE, 0x5C, 0x24, 0xFC}, "stmxcsr dword ptr [rsp-0x4]"},
+      {kMode64, {0x48, 0x0F, 0xAE, 0x27}, "xsave64 ptr [rdi]"},
+      {kMode64, {0xF3, 0x48, 0x0F, 0xAE, 0xC3}, "rdfsbase rbx"},
+      {kMode64, {0xF3, 0x0F, 0xAE, 0xD9}, "wrgsbase ecx"},
+      {kMode64, {0xF3, 0x0F, 0xAE, 0xE9}, "incsspd ecx"},
+      {kMode64, {0xF3, 0x48, 0x0F, 0xAE, 0xE9}, "incsspq rcx"},
+      {kMode64, {0xF3, 0x48, 0x0F, 0xAE, 0x20}, "ptwrite qword ptr [rax]"},
+      {kMode64, {0x66, 0x0F, 0xAE, 0x38}, "clflushopt zmmword ptr [rax]"},
+      {kMode64, {0xF3, 0x0F, 0xAE, 0x30}, "clrssbsy qword ptr [rax]"},
+      {kMode64, {0xF0, 0x48, 0x0F, 0xC7, 0x0E}, "lock cmpxchg16b xmmword ptr [rsi]"},
+      {kMode32, {0x0F, 0xC7, 0x4C, 0x24, 0x04}, "cmpxchg8b qword ptr [esp+0x4]"},
+      {kMode64, {0x66, 0x0F, 0xC7, 0xF0}, "rdrand ax"},
+      {kMode64, {0x49, 0x0F, 0xC7, 0xFD}, "rdseed r13"},
+      {kMode64, {0x0F, 0xC7, 0x31}, "vmptrld qword ptr [rcx]"},
+      {kMode64, {0x0F, 0x0F, 0x44, 0x24, 0x08, 0x0D}, "pi2fd mmx0, qword ptr [rsp+0x8]"},
+      {kMode64, {0x0F, 0x0F, 0xC1, 0x9E}, "pfadd mmx0, mmx1"},
+      {kMode64, {0x0F, 0x0F, 0xCA, 0xBB}, "pswapd mmx1, mmx2"},
+      {kMode64, {0x48, 0x0F, 0x07}, "sysret "},
+      {kMode64, {0x0F, 0x07}, "sysret "},
+  };
+  for (const TextCase& c : cases) {
+    zan_decoded_inst_s d = ildtest::PreparedRecord(c.mode);
+    const std::string what = ildtest::HexText(c.bytes.data(), c.bytes.size());
+    ASSERT_EQ(zan_decode_bytes(&d, c.bytes.data(), c.bytes.size()), ZAN_ERROR_NONE) << what;
+    char text[500];
+    ASSERT_EQ(zan_format_with_callback(ZAN_SYNTAX_DEST_FIRST, &d, text, sizeof text, 0, nullptr, nullptr), 1) << what;
+    EXPECT_STREQ(text, c.text) << what;
   }
 }
 
