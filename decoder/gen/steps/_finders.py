@@ -174,18 +174,19 @@ def plan(ctx, finder):
         buckets = {}
         for k in sorted(keys):
             buckets.setdefault(bucket(k, m), []).append(k)
+        # a bucket entry's key field is never read; it holds the bucket's largest key
         subs = {}
         for b, bkeys in buckets.items():
             sub = {k: keys[k] for k in bkeys}
             brun, blo, bhi = _contiguous(sub)
             if brun:
-                subs[b] = Layout("direct", lo=blo, hi=bhi, table=[sub[k] for k in range(blo, bhi + 1)], first=blo)
+                subs[b] = Layout("direct", lo=blo, hi=bhi, table=[sub[k] for k in range(blo, bhi + 1)], first=bhi)
             else:
                 form = bucket_form(list(sub))
                 rows = [(0, 0)] * form.rows
                 for k, t in sub.items():
                     rows[form.row(k)] = (k, t)
-                subs[b] = Layout("hashed", form=form, rows=rows, first=bkeys[0])
+                subs[b] = Layout("hashed", form=form, rows=rows, first=bkeys[-1])
         lay = Layout("twolevel", m=m, buckets=subs)
         _check_buckets(ctx, finder, lay)
         return lay
