@@ -55,7 +55,27 @@ uint32_t zan_pattern_chain_5(zan_decoded_inst_s* d) {  // REFINING66
   return 0;
 }
 
-uint32_t zan_pattern_chain_6(zan_decoded_inst_s* d) {  // MODRM SIMM8
+uint32_t zan_pattern_chain_6(zan_decoded_inst_s* d) {  // REFINING66 MODRM UIMM8
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_refining66(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_uimm8(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_7(zan_decoded_inst_s* d) {  // REFINING66 UIMM8
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_refining66(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_uimm8(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_8(zan_decoded_inst_s* d) {  // MODRM SIMM8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -64,14 +84,14 @@ uint32_t zan_pattern_chain_6(zan_decoded_inst_s* d) {  // MODRM SIMM8
   return 0;
 }
 
-uint32_t zan_pattern_chain_7(zan_decoded_inst_s* d) {  // SIMM8
+uint32_t zan_pattern_chain_9(zan_decoded_inst_s* d) {  // SIMM8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_simm8(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_8(zan_decoded_inst_s* d) {  // MODRM SIMMZ
+uint32_t zan_pattern_chain_10(zan_decoded_inst_s* d) {  // MODRM SIMMZ
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -80,14 +100,14 @@ uint32_t zan_pattern_chain_8(zan_decoded_inst_s* d) {  // MODRM SIMMZ
   return 0;
 }
 
-uint32_t zan_pattern_chain_9(zan_decoded_inst_s* d) {  // SIMMZ
+uint32_t zan_pattern_chain_11(zan_decoded_inst_s* d) {  // SIMMZ
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_simmz(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_10(zan_decoded_inst_s* d) {  // FORCE64 BRANCH_HINT BRDISP8
+uint32_t zan_pattern_chain_12(zan_decoded_inst_s* d) {  // FORCE64 BRANCH_HINT BRDISP8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_force64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -98,7 +118,7 @@ uint32_t zan_pattern_chain_10(zan_decoded_inst_s* d) {  // FORCE64 BRANCH_HINT B
   return 0;
 }
 
-uint32_t zan_pattern_chain_11(zan_decoded_inst_s* d) {  // BRANCH_HINT BRDISP8
+uint32_t zan_pattern_chain_13(zan_decoded_inst_s* d) {  // BRANCH_HINT BRDISP8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_branch_hint(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -107,7 +127,7 @@ uint32_t zan_pattern_chain_11(zan_decoded_inst_s* d) {  // BRANCH_HINT BRDISP8
   return 0;
 }
 
-uint32_t zan_pattern_chain_12(zan_decoded_inst_s* d) {  // BRANCH_HINT BRDISPZ
+uint32_t zan_pattern_chain_14(zan_decoded_inst_s* d) {  // BRANCH_HINT BRDISPZ
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_branch_hint(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -116,7 +136,7 @@ uint32_t zan_pattern_chain_12(zan_decoded_inst_s* d) {  // BRANCH_HINT BRDISPZ
   return 0;
 }
 
-uint32_t zan_pattern_chain_13(zan_decoded_inst_s* d) {  // FORCE64 BRANCH_HINT BRDISP32
+uint32_t zan_pattern_chain_15(zan_decoded_inst_s* d) {  // FORCE64 BRANCH_HINT BRDISP32
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_force64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -127,30 +147,21 @@ uint32_t zan_pattern_chain_13(zan_decoded_inst_s* d) {  // FORCE64 BRANCH_HINT B
   return 0;
 }
 
-uint32_t zan_pattern_chain_14(zan_decoded_inst_s* d) {  // OVERRIDE_SEG0
+uint32_t zan_pattern_chain_16(zan_decoded_inst_s* d) {  // OVERRIDE_SEG0
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_override_seg0(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_15(zan_decoded_inst_s* d) {  // UIMM8
+uint32_t zan_pattern_chain_17(zan_decoded_inst_s* d) {  // UIMM8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_uimm8(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_16(zan_decoded_inst_s* d) {  // REFINING66 UIMM8
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_refining66(d);
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_uimm8(d);
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_pattern_chain_17(zan_decoded_inst_s* d) {  // DF64 MODRM
+uint32_t zan_pattern_chain_18(zan_decoded_inst_s* d) {  // DF64 MODRM
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_df64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -159,40 +170,29 @@ uint32_t zan_pattern_chain_17(zan_decoded_inst_s* d) {  // DF64 MODRM
   return 0;
 }
 
-uint32_t zan_pattern_chain_18(zan_decoded_inst_s* d) {  // DF64
+uint32_t zan_pattern_chain_19(zan_decoded_inst_s* d) {  // DF64
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_df64(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_19(zan_decoded_inst_s* d) {  // OVERRIDE_SEG1
+uint32_t zan_pattern_chain_20(zan_decoded_inst_s* d) {  // OVERRIDE_SEG1
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_override_seg1(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_20(zan_decoded_inst_s* d) {  // BRDISP8
+uint32_t zan_pattern_chain_21(zan_decoded_inst_s* d) {  // BRDISP8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_brdisp8(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_pattern_chain_21(zan_decoded_inst_s* d) {  // MODRM UIMM8
+uint32_t zan_pattern_chain_22(zan_decoded_inst_s* d) {  // MODRM UIMM8
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_modrm(d);
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_uimm8(d);
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_pattern_chain_22(zan_decoded_inst_s* d) {  // REFINING66 MODRM UIMM8
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_refining66(d);
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_uimm8(d);
@@ -920,6 +920,26 @@ uint32_t zan_operand_chain_5(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_6(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mmx_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_7(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mmx_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mmx_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_8(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_nt_x87(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
@@ -931,7 +951,7 @@ uint32_t zan_operand_chain_6(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_7(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_9(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -943,7 +963,7 @@ uint32_t zan_operand_chain_7(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_8(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_10(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -957,7 +977,29 @@ uint32_t zan_operand_chain_8(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_9(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_11(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_12(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_13(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -976,56 +1018,11 @@ uint32_t zan_operand_chain_9(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_10(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mmx_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_11(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mmx_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mmx_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_12(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  zan_nt_rflags(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_13(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr8_b(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  zan_nt_rflags(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
 uint32_t zan_operand_chain_14(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gprv_b(d);
+  zan_storage_set_mem0(o, 1);
+  zan_nt_gpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  zan_nt_rflags(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
@@ -1033,11 +1030,9 @@ uint32_t zan_operand_chain_14(zan_decoded_inst_s* d) {
 uint32_t zan_operand_chain_15(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
-  zan_nt_gpr8_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   zan_nt_rflags(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
@@ -1047,21 +1042,19 @@ uint32_t zan_operand_chain_16(zan_decoded_inst_s* d) {
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr8_r(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   zan_nt_rflags(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_17(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_gprv_r(d);
+  zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   zan_nt_rflags(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -1070,24 +1063,22 @@ uint32_t zan_operand_chain_17(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_18(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gprv_b(d);
+  zan_storage_set_mem0(o, 1);
+  zan_nt_gpr8_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gprv_r(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_rflags(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_19(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr8_r(d);
+  zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr8_b(d);
+  zan_nt_gpr8_r(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_rflags(d);
@@ -1098,6 +1089,46 @@ uint32_t zan_operand_chain_19(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_20(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_gprv_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_21(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gprv_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gprv_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_22(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr8_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr8_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_23(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -1108,7 +1139,7 @@ uint32_t zan_operand_chain_20(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_21(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_24(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_imm0(o, 1);
@@ -1118,7 +1149,7 @@ uint32_t zan_operand_chain_21(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_22(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_25(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_orax(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1130,7 +1161,7 @@ uint32_t zan_operand_chain_22(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_23(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_26(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 59);  // ECX
   zan_storage_set_reg1(o, 60);  // EDX
@@ -1138,7 +1169,7 @@ uint32_t zan_operand_chain_23(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_24(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_27(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_reg1(o, 147);  // X87PUSH
@@ -1146,7 +1177,7 @@ uint32_t zan_operand_chain_24(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_25(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_28(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_nt_rip(d);
@@ -1158,7 +1189,7 @@ uint32_t zan_operand_chain_25(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_26(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_29(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_mem0(o, 1);
@@ -1167,7 +1198,7 @@ uint32_t zan_operand_chain_26(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_27(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_30(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_nt_x87(d);
@@ -1178,7 +1209,7 @@ uint32_t zan_operand_chain_27(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_28(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_31(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 44);  // DX
   zan_storage_set_mem0(o, 1);
@@ -1197,7 +1228,7 @@ uint32_t zan_operand_chain_28(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_29(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_32(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1205,7 +1236,7 @@ uint32_t zan_operand_chain_29(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_30(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_33(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_storage_set_reg1(o, 42);  // AX
@@ -1225,7 +1256,7 @@ uint32_t zan_operand_chain_30(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_31(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_34(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1235,7 +1266,7 @@ uint32_t zan_operand_chain_31(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_32(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_35(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1247,7 +1278,7 @@ uint32_t zan_operand_chain_32(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_33(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_36(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpry_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1256,7 +1287,7 @@ uint32_t zan_operand_chain_33(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_34(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_37(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_x87(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1267,7 +1298,7 @@ uint32_t zan_operand_chain_34(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_35(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_38(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mmx_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1276,7 +1307,7 @@ uint32_t zan_operand_chain_35(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_36(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_39(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1285,7 +1316,7 @@ uint32_t zan_operand_chain_36(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_37(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_40(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_rflags(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1293,7 +1324,7 @@ uint32_t zan_operand_chain_37(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_38(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_41(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 134);  // STACKPOP
@@ -1307,7 +1338,7 @@ uint32_t zan_operand_chain_38(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_39(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_42(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1323,7 +1354,7 @@ uint32_t zan_operand_chain_39(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_40(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_43(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 157);  // ES
   zan_storage_set_reg1(o, 134);  // STACKPOP
@@ -1337,7 +1368,7 @@ uint32_t zan_operand_chain_40(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_41(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_44(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 158);  // SS
   zan_storage_set_reg1(o, 134);  // STACKPOP
@@ -1351,7 +1382,7 @@ uint32_t zan_operand_chain_41(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_42(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_45(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 156);  // DS
   zan_storage_set_reg1(o, 134);  // STACKPOP
@@ -1365,7 +1396,7 @@ uint32_t zan_operand_chain_42(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_43(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_46(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1381,7 +1412,7 @@ uint32_t zan_operand_chain_43(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_44(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_47(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 159);  // FS
   zan_storage_set_reg1(o, 134);  // STACKPOP
@@ -1395,7 +1426,7 @@ uint32_t zan_operand_chain_44(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_45(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_48(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 160);  // GS
   zan_storage_set_reg1(o, 134);  // STACKPOP
@@ -1409,7 +1440,7 @@ uint32_t zan_operand_chain_45(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_46(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_49(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mmx_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1427,7 +1458,7 @@ uint32_t zan_operand_chain_46(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_47(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_50(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 60);  // EDX
@@ -1436,7 +1467,7 @@ uint32_t zan_operand_chain_47(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_48(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_51(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1461,7 +1492,7 @@ uint32_t zan_operand_chain_48(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_49(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_52(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_rflags(d);
@@ -1470,7 +1501,7 @@ uint32_t zan_operand_chain_49(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_50(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_53(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_bnd_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1479,7 +1510,7 @@ uint32_t zan_operand_chain_50(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_51(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_54(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_bnd_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1490,7 +1521,7 @@ uint32_t zan_operand_chain_51(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_52(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_55(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_bnd_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1501,7 +1532,7 @@ uint32_t zan_operand_chain_52(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_53(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_56(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 133);  // STACKPUSH
   zan_storage_set_mem0(o, 1);
@@ -1515,7 +1546,7 @@ uint32_t zan_operand_chain_53(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_54(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_57(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 59);  // ECX
   zan_storage_set_reg1(o, 60);  // EDX
@@ -1524,7 +1555,75 @@ uint32_t zan_operand_chain_54(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_55(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_58(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg1(o, 58);  // EAX
+  zan_storage_set_reg2(o, 60);  // EDX
+  zan_storage_set_reg3(o, 186);  // XMM0
+  zan_nt_rflags(d);
+  zan_storage_set_reg4(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_59(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg2(o, 58);  // EAX
+  zan_storage_set_reg3(o, 60);  // EDX
+  zan_storage_set_reg4(o, 186);  // XMM0
+  zan_nt_rflags(d);
+  zan_storage_set_reg5(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_60(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg1(o, 74);  // RAX
+  zan_storage_set_reg2(o, 76);  // RDX
+  zan_storage_set_reg3(o, 186);  // XMM0
+  zan_nt_rflags(d);
+  zan_storage_set_reg4(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_61(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg2(o, 74);  // RAX
+  zan_storage_set_reg3(o, 76);  // RDX
+  zan_storage_set_reg4(o, 186);  // XMM0
+  zan_nt_rflags(d);
+  zan_storage_set_reg5(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_62(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_rip(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1535,14 +1634,14 @@ uint32_t zan_operand_chain_55(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_56(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_63(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_reg1(o, 145);  // X87STATUS
   return 0;
 }
 
-uint32_t zan_operand_chain_57(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_64(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr16_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1553,14 +1652,14 @@ uint32_t zan_operand_chain_57(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_58(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_65(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 60);  // EDX
   zan_storage_set_reg1(o, 58);  // EAX
   return 0;
 }
 
-uint32_t zan_operand_chain_59(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_66(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_reg1(o, 178);  // st(1)
@@ -1569,12 +1668,12 @@ uint32_t zan_operand_chain_59(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_60(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_67(zan_decoded_inst_s* d) {
   (void)d;
   return 0;
 }
 
-uint32_t zan_operand_chain_61(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_68(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_storage_set_reg1(o, 58);  // EAX
@@ -1594,7 +1693,7 @@ uint32_t zan_operand_chain_61(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_62(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_69(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_arsi(d);
@@ -1616,7 +1715,7 @@ uint32_t zan_operand_chain_62(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_63(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_70(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 133);  // STACKPUSH
   zan_storage_set_mem0(o, 1);
@@ -1630,7 +1729,7 @@ uint32_t zan_operand_chain_63(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_64(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_71(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_mem0(o, 1);
@@ -1638,7 +1737,7 @@ uint32_t zan_operand_chain_64(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_65(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_72(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_nt_x87(d);
@@ -1648,7 +1747,7 @@ uint32_t zan_operand_chain_65(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_66(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_73(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_x87(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1658,7 +1757,7 @@ uint32_t zan_operand_chain_66(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_67(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_74(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_storage_set_reg0(o, 43);  // CX
@@ -1668,7 +1767,7 @@ uint32_t zan_operand_chain_67(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_68(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_75(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 144);  // X87CONTROL
@@ -1677,7 +1776,7 @@ uint32_t zan_operand_chain_68(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_69(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_76(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1688,13 +1787,13 @@ uint32_t zan_operand_chain_69(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_70(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_77(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   return 0;
 }
 
-uint32_t zan_operand_chain_71(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_78(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mmx_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1705,7 +1804,29 @@ uint32_t zan_operand_chain_71(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_72(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_79(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mmx_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_80(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mmx_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mmx_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_81(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 133);  // STACKPUSH
   zan_storage_set_reg1(o, 58);  // EAX
@@ -1726,13 +1847,25 @@ uint32_t zan_operand_chain_72(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_73(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_82(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_83(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 145);  // X87STATUS
   return 0;
 }
 
-uint32_t zan_operand_chain_74(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_84(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_mem0(o, 1);
@@ -1748,7 +1881,7 @@ uint32_t zan_operand_chain_74(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_75(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_85(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1757,7 +1890,7 @@ uint32_t zan_operand_chain_75(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_76(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_86(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1768,36 +1901,14 @@ uint32_t zan_operand_chain_76(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_77(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_78(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_79(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_87(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 130);  // SSP
   return 0;
 }
 
-uint32_t zan_operand_chain_80(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_88(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1813,7 +1924,7 @@ uint32_t zan_operand_chain_80(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_81(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_89(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_nt_rip(d);
@@ -1823,7 +1934,7 @@ uint32_t zan_operand_chain_81(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_82(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_90(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 112);  // EIP
   zan_storage_set_reg1(o, 59);  // ECX
@@ -1833,7 +1944,7 @@ uint32_t zan_operand_chain_82(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_83(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_91(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_mem0(o, 1);
@@ -1842,7 +1953,7 @@ uint32_t zan_operand_chain_83(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_84(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_92(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_arsi(d);
@@ -1867,7 +1978,33 @@ uint32_t zan_operand_chain_84(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_85(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_93(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_rflags(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_94(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_95(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gpr32_r(d);
@@ -1876,16 +2013,7 @@ uint32_t zan_operand_chain_85(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_86(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_gpr64_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_87(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_96(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1896,7 +2024,7 @@ uint32_t zan_operand_chain_87(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_88(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_97(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gpr8_r(d);
@@ -1905,7 +2033,7 @@ uint32_t zan_operand_chain_88(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_89(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_98(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1916,7 +2044,7 @@ uint32_t zan_operand_chain_89(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_90(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_99(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gprv_r(d);
@@ -1925,7 +2053,7 @@ uint32_t zan_operand_chain_90(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_91(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_100(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1936,7 +2064,7 @@ uint32_t zan_operand_chain_91(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_92(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_101(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1947,7 +2075,7 @@ uint32_t zan_operand_chain_92(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_93(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_102(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -1966,7 +2094,38 @@ uint32_t zan_operand_chain_93(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_94(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_103(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpry_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_104(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpry_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr8_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_105(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpry_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gprv_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_106(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_nt_x87(d);
@@ -1980,7 +2139,7 @@ uint32_t zan_operand_chain_94(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_95(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_107(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_nt_rip(d);
@@ -1997,14 +2156,14 @@ uint32_t zan_operand_chain_95(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_96(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_108(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 138);  // TR
   return 0;
 }
 
-uint32_t zan_operand_chain_97(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_109(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr16_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2013,7 +2172,7 @@ uint32_t zan_operand_chain_97(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_98(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_110(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 177);  // st(0)
@@ -2021,7 +2180,7 @@ uint32_t zan_operand_chain_98(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_99(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_111(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_reg1(o, 178);  // st(1)
@@ -2029,7 +2188,7 @@ uint32_t zan_operand_chain_99(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_100(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_112(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_mem0(o, 1);
@@ -2048,7 +2207,7 @@ uint32_t zan_operand_chain_100(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_101(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_113(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -2067,7 +2226,53 @@ uint32_t zan_operand_chain_101(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_102(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_114(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_reg1(o, 186);  // XMM0
+  return 0;
+}
+
+uint32_t zan_operand_chain_115(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_reg2(o, 186);  // XMM0
+  return 0;
+}
+
+uint32_t zan_operand_chain_116(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_rflags(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_117(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_rflags(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_118(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 76);  // RDX
@@ -2080,7 +2285,7 @@ uint32_t zan_operand_chain_102(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_103(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_119(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_mem0(o, 1);
@@ -2099,7 +2304,7 @@ uint32_t zan_operand_chain_103(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_104(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_120(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2110,7 +2315,7 @@ uint32_t zan_operand_chain_104(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_105(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_121(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2121,7 +2326,7 @@ uint32_t zan_operand_chain_105(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_106(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_122(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2132,7 +2337,7 @@ uint32_t zan_operand_chain_106(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_107(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_123(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2143,7 +2348,7 @@ uint32_t zan_operand_chain_107(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_108(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_124(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mmx_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2154,7 +2359,7 @@ uint32_t zan_operand_chain_108(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_109(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_125(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_mmx_r(d);
@@ -2163,7 +2368,7 @@ uint32_t zan_operand_chain_109(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_110(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_126(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2174,7 +2379,7 @@ uint32_t zan_operand_chain_110(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_111(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_127(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mmx_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2185,7 +2390,7 @@ uint32_t zan_operand_chain_111(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_112(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_128(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_mem0(o, 1);
@@ -2201,7 +2406,7 @@ uint32_t zan_operand_chain_112(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_113(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_129(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 106);  // AH
   zan_nt_rflags(d);
@@ -2210,40 +2415,14 @@ uint32_t zan_operand_chain_113(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_114(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_rflags(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_115(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_rflags(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_116(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_130(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_reg1(o, 61);  // EBX
   return 0;
 }
 
-uint32_t zan_operand_chain_117(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_131(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_mem0(o, 1);
@@ -2262,7 +2441,19 @@ uint32_t zan_operand_chain_117(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_118(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_132(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_133(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2276,7 +2467,7 @@ uint32_t zan_operand_chain_118(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_119(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_134(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 91);  // CL
@@ -2286,7 +2477,7 @@ uint32_t zan_operand_chain_119(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_120(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_135(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2298,7 +2489,7 @@ uint32_t zan_operand_chain_120(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_121(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_136(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2310,7 +2501,35 @@ uint32_t zan_operand_chain_121(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_122(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_137(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_138(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_139(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_mem0(o, 1);
@@ -2329,7 +2548,7 @@ uint32_t zan_operand_chain_122(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_123(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_140(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2338,7 +2557,7 @@ uint32_t zan_operand_chain_123(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_124(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_141(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpry_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2347,7 +2566,7 @@ uint32_t zan_operand_chain_124(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_125(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_142(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_mem0(o, 1);
@@ -2366,7 +2585,7 @@ uint32_t zan_operand_chain_125(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_126(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_143(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprz_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2376,7 +2595,7 @@ uint32_t zan_operand_chain_126(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_127(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_144(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_reg1(o, 60);  // EDX
@@ -2384,7 +2603,29 @@ uint32_t zan_operand_chain_127(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_128(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_145(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_146(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_147(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -2406,7 +2647,7 @@ uint32_t zan_operand_chain_128(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_129(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_148(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -2422,7 +2663,7 @@ uint32_t zan_operand_chain_129(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_130(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_149(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 60);  // EDX
@@ -2435,7 +2676,7 @@ uint32_t zan_operand_chain_130(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_131(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_150(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 44);  // DX
   zan_storage_set_mem0(o, 1);
@@ -2451,7 +2692,7 @@ uint32_t zan_operand_chain_131(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_132(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_151(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2462,20 +2703,20 @@ uint32_t zan_operand_chain_132(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_133(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_152(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 58);  // EAX
   return 0;
 }
 
-uint32_t zan_operand_chain_134(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_153(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 7);  // CR0
   return 0;
 }
 
-uint32_t zan_operand_chain_135(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_154(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 42);  // AX
@@ -2485,7 +2726,7 @@ uint32_t zan_operand_chain_135(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_136(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_155(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2497,7 +2738,7 @@ uint32_t zan_operand_chain_136(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_137(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_156(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_orax(d);
@@ -2512,7 +2753,7 @@ uint32_t zan_operand_chain_137(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_138(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_157(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2529,7 +2770,7 @@ uint32_t zan_operand_chain_138(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_139(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_158(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gprv_r(d);
@@ -2542,7 +2783,7 @@ uint32_t zan_operand_chain_139(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_140(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_159(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2557,7 +2798,7 @@ uint32_t zan_operand_chain_140(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_141(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_160(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gprv_r(d);
@@ -2570,7 +2811,7 @@ uint32_t zan_operand_chain_141(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_142(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_161(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2585,7 +2826,7 @@ uint32_t zan_operand_chain_142(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_143(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_162(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2594,7 +2835,7 @@ uint32_t zan_operand_chain_143(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_144(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_163(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2605,7 +2846,7 @@ uint32_t zan_operand_chain_144(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_145(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_164(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2614,7 +2855,7 @@ uint32_t zan_operand_chain_145(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_146(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_165(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2625,7 +2866,19 @@ uint32_t zan_operand_chain_146(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_147(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_166(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_167(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_bnd_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2634,7 +2887,7 @@ uint32_t zan_operand_chain_147(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_148(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_168(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -2653,7 +2906,7 @@ uint32_t zan_operand_chain_148(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_149(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_169(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_bnd_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2664,7 +2917,7 @@ uint32_t zan_operand_chain_149(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_150(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_170(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_bnd_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2675,7 +2928,7 @@ uint32_t zan_operand_chain_150(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_151(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_171(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_bnd_r(d);
@@ -2684,7 +2937,7 @@ uint32_t zan_operand_chain_151(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_152(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_172(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -2700,7 +2953,7 @@ uint32_t zan_operand_chain_152(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_153(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_173(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_nt_arcx(d);
@@ -2715,7 +2968,7 @@ uint32_t zan_operand_chain_153(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_154(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_174(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_mem0(o, 1);
@@ -2731,7 +2984,7 @@ uint32_t zan_operand_chain_154(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_155(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_175(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2741,14 +2994,14 @@ uint32_t zan_operand_chain_155(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_156(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_176(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_reg1(o, 42);  // AX
   return 0;
 }
 
-uint32_t zan_operand_chain_157(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_177(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2766,7 +3019,7 @@ uint32_t zan_operand_chain_157(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_158(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_178(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_reg1(o, 178);  // st(1)
@@ -2775,7 +3028,7 @@ uint32_t zan_operand_chain_158(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_159(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_179(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_mem0(o, 1);
@@ -2791,7 +3044,7 @@ uint32_t zan_operand_chain_159(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_160(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_180(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2804,7 +3057,7 @@ uint32_t zan_operand_chain_160(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_161(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_181(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_storage_set_reg0(o, 133);  // STACKPUSH
@@ -2821,7 +3074,7 @@ uint32_t zan_operand_chain_161(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_162(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_182(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 133);  // STACKPUSH
@@ -2838,7 +3091,7 @@ uint32_t zan_operand_chain_162(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_163(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_183(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2857,7 +3110,7 @@ uint32_t zan_operand_chain_163(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_164(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_184(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_nt_rip(d);
@@ -2874,7 +3127,7 @@ uint32_t zan_operand_chain_164(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_165(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_185(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2884,7 +3137,75 @@ uint32_t zan_operand_chain_165(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_166(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_186(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg1(o, 58);  // EAX
+  zan_storage_set_reg2(o, 60);  // EDX
+  zan_storage_set_reg3(o, 59);  // ECX
+  zan_nt_rflags(d);
+  zan_storage_set_reg4(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_187(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg2(o, 58);  // EAX
+  zan_storage_set_reg3(o, 60);  // EDX
+  zan_storage_set_reg4(o, 59);  // ECX
+  zan_nt_rflags(d);
+  zan_storage_set_reg5(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_188(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg1(o, 74);  // RAX
+  zan_storage_set_reg2(o, 76);  // RDX
+  zan_storage_set_reg3(o, 75);  // RCX
+  zan_nt_rflags(d);
+  zan_storage_set_reg4(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_189(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg2(o, 74);  // RAX
+  zan_storage_set_reg3(o, 76);  // RDX
+  zan_storage_set_reg4(o, 75);  // RCX
+  zan_nt_rflags(d);
+  zan_storage_set_reg5(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_190(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2895,7 +3216,7 @@ uint32_t zan_operand_chain_166(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_167(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_191(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2908,7 +3229,7 @@ uint32_t zan_operand_chain_167(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_168(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_192(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_nt_rflags(d);
@@ -2917,7 +3238,7 @@ uint32_t zan_operand_chain_168(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_169(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_193(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_x87(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2928,7 +3249,7 @@ uint32_t zan_operand_chain_169(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_170(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_194(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2939,7 +3260,7 @@ uint32_t zan_operand_chain_170(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_171(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_195(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2950,7 +3271,7 @@ uint32_t zan_operand_chain_171(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_172(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_196(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 134);  // STACKPOP
@@ -2967,7 +3288,7 @@ uint32_t zan_operand_chain_172(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_173(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_197(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_nt_rip(d);
@@ -2983,7 +3304,7 @@ uint32_t zan_operand_chain_173(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_174(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_198(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2993,7 +3314,7 @@ uint32_t zan_operand_chain_174(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_175(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_199(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_imm1(o, 1);
@@ -3011,7 +3332,7 @@ uint32_t zan_operand_chain_175(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_176(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_200(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 90);  // AL
@@ -3022,7 +3343,7 @@ uint32_t zan_operand_chain_176(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_177(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_201(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_mem0(o, 1);
@@ -3041,7 +3362,7 @@ uint32_t zan_operand_chain_177(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_178(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_202(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpry_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3049,14 +3370,14 @@ uint32_t zan_operand_chain_178(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_179(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_203(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 76);  // RDX
   zan_storage_set_reg1(o, 74);  // RAX
   return 0;
 }
 
-uint32_t zan_operand_chain_180(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_204(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gpr8_r(d);
@@ -3069,7 +3390,7 @@ uint32_t zan_operand_chain_180(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_181(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_205(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3084,7 +3405,7 @@ uint32_t zan_operand_chain_181(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_182(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_206(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gprv_r(d);
@@ -3099,7 +3420,7 @@ uint32_t zan_operand_chain_182(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_183(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_207(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3116,7 +3437,7 @@ uint32_t zan_operand_chain_183(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_184(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_208(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_nt_x87(d);
@@ -3127,7 +3448,7 @@ uint32_t zan_operand_chain_184(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_185(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_209(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -3146,7 +3467,7 @@ uint32_t zan_operand_chain_185(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_186(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_210(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3157,7 +3478,7 @@ uint32_t zan_operand_chain_186(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_187(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_211(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 90);  // AL
@@ -3168,7 +3489,7 @@ uint32_t zan_operand_chain_187(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_188(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_212(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3181,7 +3502,7 @@ uint32_t zan_operand_chain_188(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_189(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_213(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3194,7 +3515,7 @@ uint32_t zan_operand_chain_189(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_190(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_214(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3209,14 +3530,14 @@ uint32_t zan_operand_chain_190(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_191(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_215(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_imm0(o, 1);
   return 0;
 }
 
-uint32_t zan_operand_chain_192(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_216(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_oeax(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3225,14 +3546,14 @@ uint32_t zan_operand_chain_192(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_193(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_217(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_reg1(o, 44);  // DX
   return 0;
 }
 
-uint32_t zan_operand_chain_194(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_218(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_oeax(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3241,14 +3562,14 @@ uint32_t zan_operand_chain_194(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_195(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_219(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 144);  // X87CONTROL
   return 0;
 }
 
-uint32_t zan_operand_chain_196(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_220(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3259,14 +3580,14 @@ uint32_t zan_operand_chain_196(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_197(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_221(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 44);  // DX
   zan_storage_set_reg1(o, 42);  // AX
   return 0;
 }
 
-uint32_t zan_operand_chain_198(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_222(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_dr_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3277,7 +3598,7 @@ uint32_t zan_operand_chain_198(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_199(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_223(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_dr_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3288,7 +3609,7 @@ uint32_t zan_operand_chain_199(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_200(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_224(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3299,7 +3620,7 @@ uint32_t zan_operand_chain_200(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_201(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_225(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3310,7 +3631,7 @@ uint32_t zan_operand_chain_201(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_202(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_226(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3320,7 +3641,7 @@ uint32_t zan_operand_chain_202(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_203(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_227(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3328,7 +3649,7 @@ uint32_t zan_operand_chain_203(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_204(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_228(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3336,7 +3657,7 @@ uint32_t zan_operand_chain_204(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_205(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_229(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 177);  // st(0)
@@ -3345,7 +3666,7 @@ uint32_t zan_operand_chain_205(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_206(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_230(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_mem0(o, 1);
@@ -3361,7 +3682,7 @@ uint32_t zan_operand_chain_206(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_207(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_231(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -3377,7 +3698,7 @@ uint32_t zan_operand_chain_207(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_208(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_232(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3388,7 +3709,7 @@ uint32_t zan_operand_chain_208(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_209(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_233(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_x87(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3398,7 +3719,7 @@ uint32_t zan_operand_chain_209(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_210(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_234(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3409,7 +3730,7 @@ uint32_t zan_operand_chain_210(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_211(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_235(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mmx_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3420,7 +3741,7 @@ uint32_t zan_operand_chain_211(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_212(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_236(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3431,7 +3752,7 @@ uint32_t zan_operand_chain_212(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_213(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_237(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3440,14 +3761,14 @@ uint32_t zan_operand_chain_213(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_214(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_238(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_reg1(o, 90);  // AL
   return 0;
 }
 
-uint32_t zan_operand_chain_215(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_239(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_cr_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3458,7 +3779,7 @@ uint32_t zan_operand_chain_215(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_216(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_240(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_cr_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3469,7 +3790,7 @@ uint32_t zan_operand_chain_216(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_217(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_241(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3480,7 +3801,7 @@ uint32_t zan_operand_chain_217(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_218(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_242(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3491,7 +3812,7 @@ uint32_t zan_operand_chain_218(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_219(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_243(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3502,7 +3823,7 @@ uint32_t zan_operand_chain_219(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_220(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_244(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3513,7 +3834,7 @@ uint32_t zan_operand_chain_220(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_221(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_245(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 133);  // STACKPUSH
   zan_storage_set_mem0(o, 1);
@@ -3527,7 +3848,7 @@ uint32_t zan_operand_chain_221(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_222(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_246(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_mem0(o, 1);
@@ -3546,7 +3867,7 @@ uint32_t zan_operand_chain_222(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_223(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_247(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_orsp(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3565,7 +3886,7 @@ uint32_t zan_operand_chain_223(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_224(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_248(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 111);  // RIP
   zan_storage_set_reg1(o, 75);  // RCX
@@ -3576,7 +3897,7 @@ uint32_t zan_operand_chain_224(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_225(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_249(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 112);  // EIP
   zan_storage_set_reg1(o, 59);  // ECX
@@ -3587,21 +3908,21 @@ uint32_t zan_operand_chain_225(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_226(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_250(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 145);  // X87STATUS
   return 0;
 }
 
-uint32_t zan_operand_chain_227(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_251(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_reg1(o, 145);  // X87STATUS
   return 0;
 }
 
-uint32_t zan_operand_chain_228(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_252(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_storage_set_reg0(o, 75);  // RCX
@@ -3611,17 +3932,7 @@ uint32_t zan_operand_chain_228(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_229(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mmx_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_230(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_253(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mmx_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3633,26 +3944,14 @@ uint32_t zan_operand_chain_230(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_231(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr32_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_232(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_254(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 136);  // LDTR
   return 0;
 }
 
-uint32_t zan_operand_chain_233(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_255(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3661,7 +3960,7 @@ uint32_t zan_operand_chain_233(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_234(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_256(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_mem0(o, 1);
@@ -3677,7 +3976,7 @@ uint32_t zan_operand_chain_234(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_235(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_257(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_nt_arcx(d);
@@ -3689,7 +3988,7 @@ uint32_t zan_operand_chain_235(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_236(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_258(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_reg1(o, 106);  // AH
@@ -3699,7 +3998,7 @@ uint32_t zan_operand_chain_236(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_237(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_259(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 144);  // X87CONTROL
   zan_storage_set_reg1(o, 145);  // X87STATUS
@@ -3707,7 +4006,7 @@ uint32_t zan_operand_chain_237(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_238(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_260(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_storage_set_mem0(o, 1);
@@ -3721,7 +4020,7 @@ uint32_t zan_operand_chain_238(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_239(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_261(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gpr16_r(d);
@@ -3733,7 +4032,7 @@ uint32_t zan_operand_chain_239(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_240(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_262(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr16_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3747,7 +4046,7 @@ uint32_t zan_operand_chain_240(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_241(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_263(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_storage_set_mem0(o, 1);
@@ -3761,7 +4060,7 @@ uint32_t zan_operand_chain_241(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_242(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_264(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_storage_set_mem0(o, 1);
@@ -3775,7 +4074,7 @@ uint32_t zan_operand_chain_242(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_243(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_265(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprz_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3785,13 +4084,13 @@ uint32_t zan_operand_chain_243(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_244(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_266(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 146);  // X87TAG
   return 0;
 }
 
-uint32_t zan_operand_chain_245(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_267(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_ptr(o, 1);
   zan_storage_set_imm0(o, 1);
@@ -3809,7 +4108,7 @@ uint32_t zan_operand_chain_245(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_246(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_268(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_mem0(o, 1);
@@ -3825,19 +4124,7 @@ uint32_t zan_operand_chain_246(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_247(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mmx_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mmx_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_248(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_269(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_nt_rip(d);
@@ -3849,7 +4136,7 @@ uint32_t zan_operand_chain_248(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_249(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_270(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 133);  // STACKPUSH
@@ -3863,7 +4150,7 @@ uint32_t zan_operand_chain_249(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_250(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_271(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3879,7 +4166,7 @@ uint32_t zan_operand_chain_250(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_251(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_272(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 157);  // ES
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -3893,7 +4180,7 @@ uint32_t zan_operand_chain_251(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_252(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_273(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 155);  // CS
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -3907,7 +4194,7 @@ uint32_t zan_operand_chain_252(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_253(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_274(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 158);  // SS
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -3921,7 +4208,7 @@ uint32_t zan_operand_chain_253(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_254(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_275(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 156);  // DS
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -3935,7 +4222,7 @@ uint32_t zan_operand_chain_254(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_255(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_276(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3951,7 +4238,7 @@ uint32_t zan_operand_chain_255(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_256(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_277(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 133);  // STACKPUSH
@@ -3965,7 +4252,7 @@ uint32_t zan_operand_chain_256(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_257(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_278(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 159);  // FS
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -3979,7 +4266,7 @@ uint32_t zan_operand_chain_257(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_258(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_279(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 160);  // GS
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -3993,7 +4280,7 @@ uint32_t zan_operand_chain_258(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_259(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_280(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_arbx(d);
@@ -4008,7 +4295,7 @@ uint32_t zan_operand_chain_259(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_260(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_281(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_rip(d);
@@ -4017,7 +4304,7 @@ uint32_t zan_operand_chain_260(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_261(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_282(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4028,7 +4315,7 @@ uint32_t zan_operand_chain_261(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_262(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_283(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_nt_rip(d);
@@ -4037,7 +4324,7 @@ uint32_t zan_operand_chain_262(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_263(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_284(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_storage_set_reg0(o, 59);  // ECX
@@ -4047,7 +4334,7 @@ uint32_t zan_operand_chain_263(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_264(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_285(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_mem0(o, 1);
@@ -4063,7 +4350,7 @@ uint32_t zan_operand_chain_264(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_265(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_286(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4075,7 +4362,7 @@ uint32_t zan_operand_chain_265(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_266(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_287(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4087,7 +4374,7 @@ uint32_t zan_operand_chain_266(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_267(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_288(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -4103,14 +4390,14 @@ uint32_t zan_operand_chain_267(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_268(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_289(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 90);  // AL
   return 0;
 }
 
-uint32_t zan_operand_chain_269(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_290(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_nt_oeax(d);
@@ -4119,14 +4406,14 @@ uint32_t zan_operand_chain_269(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_270(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_291(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 44);  // DX
   zan_storage_set_reg1(o, 90);  // AL
   return 0;
 }
 
-uint32_t zan_operand_chain_271(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_292(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 44);  // DX
   zan_nt_oeax(d);
@@ -4135,7 +4422,7 @@ uint32_t zan_operand_chain_271(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_272(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_293(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4146,7 +4433,7 @@ uint32_t zan_operand_chain_272(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_273(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_294(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4155,7 +4442,7 @@ uint32_t zan_operand_chain_273(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_274(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_295(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 133);  // STACKPUSH
   zan_storage_set_reg1(o, 42);  // AX
@@ -4176,7 +4463,7 @@ uint32_t zan_operand_chain_274(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_275(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_296(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_mem0(o, 1);
@@ -4195,7 +4482,67 @@ uint32_t zan_operand_chain_275(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_276(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_297(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg1(o, 59);  // ECX
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_298(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg2(o, 59);  // ECX
+  zan_nt_rflags(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_299(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg1(o, 75);  // RCX
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_300(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg2(o, 75);  // RCX
+  zan_nt_rflags(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_301(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_rip(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4203,7 +4550,7 @@ uint32_t zan_operand_chain_276(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_277(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_302(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr16_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4212,14 +4559,14 @@ uint32_t zan_operand_chain_277(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_278(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_303(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_reg1(o, 58);  // EAX
   return 0;
 }
 
-uint32_t zan_operand_chain_279(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_304(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_nt_rip(d);
@@ -4236,274 +4583,12 @@ uint32_t zan_operand_chain_279(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_280(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_305(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_ptr(o, 1);
   zan_storage_set_imm0(o, 1);
   zan_nt_rip(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_281(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_reg0(o, 58);  // EAX
-  zan_storage_set_reg1(o, 61);  // EBX
-  zan_storage_set_reg2(o, 59);  // ECX
-  zan_storage_set_reg3(o, 60);  // EDX
-  return 0;
-}
-
-uint32_t zan_operand_chain_282(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr8_b(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_283(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_284(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gprv_b(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_285(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr8_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_286(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr8_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr8_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_287(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_seg(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_288(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gprv_b(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_seg(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_289(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_seg_mov(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_290(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_seg_mov(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr16_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_291(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_reg0(o, 90);  // AL
-  zan_storage_set_mem0(o, 1);
-  zan_nt_final_dseg(d);
-  zan_storage_set_seg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_292(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_orax(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_final_dseg(d);
-  zan_storage_set_seg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_293(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_reg0(o, 90);  // AL
-  zan_nt_final_dseg(d);
-  zan_storage_set_seg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_294(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_orax(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_final_dseg(d);
-  zan_storage_set_seg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_295(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr8_sb(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_296(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gprv_sb(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_297(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_298(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_299(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_300(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_301(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_302(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_303(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_304(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_305(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
@@ -4514,11 +4599,303 @@ uint32_t zan_operand_chain_306(zan_decoded_inst_s* d) {
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
-  zan_storage_set_bcast(o, 10);
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg1(o, 186);  // XMM0
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_307(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg2(o, 186);  // XMM0
+  zan_nt_rflags(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_308(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_reg0(o, 58);  // EAX
+  zan_storage_set_reg1(o, 61);  // EBX
+  zan_storage_set_reg2(o, 59);  // ECX
+  zan_storage_set_reg3(o, 60);  // EDX
+  return 0;
+}
+
+uint32_t zan_operand_chain_309(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr8_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_310(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_311(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gprv_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_312(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr8_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_313(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr8_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr8_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_314(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_seg(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_315(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gprv_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_seg(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_316(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_seg_mov(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_317(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_seg_mov(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr16_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_318(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_reg0(o, 90);  // AL
+  zan_storage_set_mem0(o, 1);
+  zan_nt_final_dseg(d);
+  zan_storage_set_seg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_319(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_orax(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_final_dseg(d);
+  zan_storage_set_seg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_320(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_reg0(o, 90);  // AL
+  zan_nt_final_dseg(d);
+  zan_storage_set_seg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_321(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_orax(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_final_dseg(d);
+  zan_storage_set_seg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_322(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr8_sb(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_323(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gprv_sb(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_324(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_325(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_326(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_327(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_328(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_329(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_330(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_331(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_332(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_333(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 10);
+  return 0;
+}
+
+uint32_t zan_operand_chain_334(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4528,7 +4905,7 @@ uint32_t zan_operand_chain_307(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_308(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_335(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4540,7 +4917,7 @@ uint32_t zan_operand_chain_308(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_309(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_336(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4552,7 +4929,7 @@ uint32_t zan_operand_chain_309(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_310(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_337(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4562,7 +4939,7 @@ uint32_t zan_operand_chain_310(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_311(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_338(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4578,7 +4955,7 @@ uint32_t zan_operand_chain_311(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_312(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_339(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4596,7 +4973,7 @@ uint32_t zan_operand_chain_312(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_313(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_340(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4612,7 +4989,7 @@ uint32_t zan_operand_chain_313(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_314(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_341(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4630,7 +5007,7 @@ uint32_t zan_operand_chain_314(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_315(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_342(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4640,7 +5017,7 @@ uint32_t zan_operand_chain_315(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_316(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_343(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4652,7 +5029,7 @@ uint32_t zan_operand_chain_316(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_317(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_344(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4662,7 +5039,7 @@ uint32_t zan_operand_chain_317(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_318(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_345(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4674,7 +5051,7 @@ uint32_t zan_operand_chain_318(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_319(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_346(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4686,7 +5063,7 @@ uint32_t zan_operand_chain_319(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_320(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_347(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4700,7 +5077,7 @@ uint32_t zan_operand_chain_320(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_321(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_348(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4712,7 +5089,7 @@ uint32_t zan_operand_chain_321(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_322(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_349(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4726,474 +5103,92 @@ uint32_t zan_operand_chain_322(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_323(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_xmm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_324(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_se(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_325(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_326(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_327(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_328(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_xmm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_329(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_se(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_330(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_ymm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_331(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_se(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_332(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_333(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_334(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_335(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_336(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  zan_storage_set_reg1(o, 186);  // XMM0
-  zan_nt_rflags(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_337(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  zan_storage_set_reg2(o, 186);  // XMM0
-  zan_nt_rflags(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_338(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mask_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_339(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_bcast(o, 14);
-  return 0;
-}
-
-uint32_t zan_operand_chain_340(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_bcast(o, 14);
-  return 0;
-}
-
-uint32_t zan_operand_chain_341(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_bcast(o, 15);
-  return 0;
-}
-
-uint32_t zan_operand_chain_342(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_bcast(o, 15);
-  return 0;
-}
-
-uint32_t zan_operand_chain_343(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_344(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_345(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_346(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_347(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_ymm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_348(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_se(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_349(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
 uint32_t zan_operand_chain_350(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
+  zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
+  zan_nt_xmm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_se(d);
+  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_se(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_351(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
+  zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_352(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
+  zan_nt_xmm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_xmm_b(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
+  zan_nt_xmm_se(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_352(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_353(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_ymm_r(d);
+  zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_354(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_b(d);
+  zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_r(d);
+  zan_nt_ymm_b(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_355(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_imm0(o, 1);
   return 0;
@@ -5201,11 +5196,17 @@ uint32_t zan_operand_chain_355(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_356(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr32_b(d);
+  zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r(d);
+  zan_nt_xmm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_se(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_imm0(o, 1);
   return 0;
@@ -5213,13 +5214,14 @@ uint32_t zan_operand_chain_356(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_357(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
+  zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
+  zan_nt_ymm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr32_b(d);
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_se(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_imm0(o, 1);
@@ -5231,14 +5233,54 @@ uint32_t zan_operand_chain_358(zan_decoded_inst_s* d) {
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
   zan_nt_ymm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_359(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_360(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_361(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5246,170 +5288,137 @@ uint32_t zan_operand_chain_359(zan_decoded_inst_s* d) {
   zan_nt_ymm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b(d);
+  zan_nt_ymm_se(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_360(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_361(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_362(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_r(d);
+  zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_n(d);
+  zan_nt_ymm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_363(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_r(d);
+  zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_n(d);
+  zan_nt_mask_b(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_364(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_r(d);
+  zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
-  zan_nt_rflags(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 14);
   return 0;
 }
 
 uint32_t zan_operand_chain_365(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_r(d);
+  zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_n(d);
+  zan_nt_xmm_b(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_rflags(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 14);
   return 0;
 }
 
 uint32_t zan_operand_chain_366(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_r(d);
+  zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
-  zan_nt_rflags(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 15);
   return 0;
 }
 
 uint32_t zan_operand_chain_367(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_r(d);
+  zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_n(d);
+  zan_nt_xmm_b(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_rflags(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 15);
   return 0;
 }
 
 uint32_t zan_operand_chain_368(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_r(d);
+  zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_b(d);
+  zan_nt_xmm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
   zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_369(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_r(d);
+  zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_370(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_r(d);
+  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_b(d);
+  zan_nt_xmm_r(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_371(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_r(d);
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
@@ -5418,9 +5427,12 @@ uint32_t zan_operand_chain_372(zan_decoded_inst_s* d) {
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_rflags(d);
+  zan_nt_ymm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
@@ -5430,11 +5442,14 @@ uint32_t zan_operand_chain_373(zan_decoded_inst_s* d) {
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b(d);
+  zan_nt_ymm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_rflags(d);
+  zan_nt_ymm_b(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
@@ -5447,9 +5462,10 @@ uint32_t zan_operand_chain_374(zan_decoded_inst_s* d) {
   zan_nt_ymm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  zan_storage_set_bcast(o, 20);
   return 0;
 }
 
@@ -5461,79 +5477,62 @@ uint32_t zan_operand_chain_375(zan_decoded_inst_s* d) {
   zan_nt_ymm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
+  zan_nt_ymm_se(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  zan_storage_set_bcast(o, 20);
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_376(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
+  zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_imm0(o, 1);
-  zan_storage_set_reg1(o, 186);  // XMM0
-  zan_storage_set_reg2(o, 58);  // EAX
-  zan_storage_set_reg3(o, 60);  // EDX
-  zan_nt_rflags(d);
-  zan_storage_set_reg4(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_377(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
+  zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
+  zan_nt_ymm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  zan_storage_set_reg2(o, 186);  // XMM0
-  zan_storage_set_reg3(o, 58);  // EAX
-  zan_storage_set_reg4(o, 60);  // EDX
-  zan_nt_rflags(d);
-  zan_storage_set_reg5(o, zan_storage_get_outreg(o));
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_378(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
   zan_storage_set_imm0(o, 1);
-  zan_storage_set_reg1(o, 186);  // XMM0
-  zan_storage_set_reg2(o, 74);  // RAX
-  zan_storage_set_reg3(o, 76);  // RDX
-  zan_nt_rflags(d);
-  zan_storage_set_reg4(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_379(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
+  zan_nt_xmm_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
+  zan_nt_ymm_r(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_imm0(o, 1);
-  zan_storage_set_reg2(o, 186);  // XMM0
-  zan_storage_set_reg3(o, 74);  // RAX
-  zan_storage_set_reg4(o, 76);  // RDX
-  zan_nt_rflags(d);
-  zan_storage_set_reg5(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
@@ -5545,7 +5544,7 @@ uint32_t zan_operand_chain_380(zan_decoded_inst_s* d) {
   zan_nt_xmm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr64_b(d);
+  zan_nt_gpr32_b(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_imm0(o, 1);
@@ -5554,13 +5553,13 @@ uint32_t zan_operand_chain_380(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_381(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr64_b(d);
+  zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r(d);
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
@@ -5569,20 +5568,25 @@ uint32_t zan_operand_chain_382(zan_decoded_inst_s* d) {
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_bcast(o, 13);
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_383(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
+  zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
+  zan_nt_vgpr32_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_bcast(o, 13);
+  zan_storage_set_mem0(o, 1);
   return 0;
 }
 
@@ -5591,24 +5595,24 @@ uint32_t zan_operand_chain_384(zan_decoded_inst_s* d) {
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
   zan_nt_vgpr32_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_385(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_r(d);
+  zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_b(d);
+  zan_nt_vgpr64_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_n(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
   return 0;
 }
 
@@ -5617,22 +5621,25 @@ uint32_t zan_operand_chain_386(zan_decoded_inst_s* d) {
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
   zan_nt_vgpr64_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_387(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_r(d);
+  zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_b(d);
+  zan_nt_vgpr32_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_n(d);
+  zan_storage_set_mem0(o, 1);
+  zan_nt_rflags(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
@@ -5649,20 +5656,24 @@ uint32_t zan_operand_chain_388(zan_decoded_inst_s* d) {
   zan_nt_vgpr32_b(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_reg3(o, 60);  // EDX
+  zan_nt_rflags(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_389(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_r(d);
+  zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_n(d);
+  zan_nt_vgpr64_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
-  zan_storage_set_reg2(o, 60);  // EDX
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
@@ -5677,11 +5688,313 @@ uint32_t zan_operand_chain_390(zan_decoded_inst_s* d) {
   zan_nt_vgpr64_b(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_reg3(o, 76);  // RDX
+  zan_nt_rflags(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_391(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_392(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_393(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_394(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_395(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_rflags(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_396(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_397(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_bcast(o, 20);
+  return 0;
+}
+
+uint32_t zan_operand_chain_398(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_bcast(o, 20);
+  return 0;
+}
+
+uint32_t zan_operand_chain_399(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg1(o, 186);  // XMM0
+  zan_storage_set_reg2(o, 58);  // EAX
+  zan_storage_set_reg3(o, 60);  // EDX
+  zan_nt_rflags(d);
+  zan_storage_set_reg4(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_400(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg2(o, 186);  // XMM0
+  zan_storage_set_reg3(o, 58);  // EAX
+  zan_storage_set_reg4(o, 60);  // EDX
+  zan_nt_rflags(d);
+  zan_storage_set_reg5(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_401(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg1(o, 186);  // XMM0
+  zan_storage_set_reg2(o, 74);  // RAX
+  zan_storage_set_reg3(o, 76);  // RDX
+  zan_nt_rflags(d);
+  zan_storage_set_reg4(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_402(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  zan_storage_set_reg2(o, 186);  // XMM0
+  zan_storage_set_reg3(o, 74);  // RAX
+  zan_storage_set_reg4(o, 76);  // RDX
+  zan_nt_rflags(d);
+  zan_storage_set_reg5(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_403(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_404(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 13);
+  return 0;
+}
+
+uint32_t zan_operand_chain_405(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 13);
+  return 0;
+}
+
+uint32_t zan_operand_chain_406(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_vgpr32_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_407(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_n(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_408(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_vgpr64_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_409(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_n(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_410(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_reg3(o, 60);  // EDX
+  return 0;
+}
+
+uint32_t zan_operand_chain_411(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_reg2(o, 60);  // EDX
+  return 0;
+}
+
+uint32_t zan_operand_chain_412(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_reg3(o, 76);  // RDX
+  return 0;
+}
+
+uint32_t zan_operand_chain_413(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5694,7 +6007,7 @@ uint32_t zan_operand_chain_391(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_392(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_414(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5709,7 +6022,7 @@ uint32_t zan_operand_chain_392(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_393(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_415(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5726,7 +6039,7 @@ uint32_t zan_operand_chain_393(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_394(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_416(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5741,7 +6054,7 @@ uint32_t zan_operand_chain_394(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_395(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_417(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5758,7 +6071,7 @@ uint32_t zan_operand_chain_395(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_396(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_418(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5768,7 +6081,7 @@ uint32_t zan_operand_chain_396(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_397(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_419(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5780,67 +6093,7 @@ uint32_t zan_operand_chain_397(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_398(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  zan_storage_set_reg1(o, 59);  // ECX
-  zan_nt_rflags(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_399(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  zan_storage_set_reg2(o, 59);  // ECX
-  zan_nt_rflags(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_400(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  zan_storage_set_reg1(o, 75);  // RCX
-  zan_nt_rflags(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_401(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  zan_storage_set_reg2(o, 75);  // RCX
-  zan_nt_rflags(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_402(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_420(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5852,7 +6105,7 @@ uint32_t zan_operand_chain_402(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_403(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_421(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5869,7 +6122,7 @@ uint32_t zan_operand_chain_403(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_404(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_422(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5884,7 +6137,7 @@ uint32_t zan_operand_chain_404(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_405(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_423(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5901,7 +6154,7 @@ uint32_t zan_operand_chain_405(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_406(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_424(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5916,7 +6169,7 @@ uint32_t zan_operand_chain_406(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_407(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_425(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5933,7 +6186,7 @@ uint32_t zan_operand_chain_407(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_408(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_426(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5948,7 +6201,7 @@ uint32_t zan_operand_chain_408(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_409(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_427(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5959,281 +6212,13 @@ uint32_t zan_operand_chain_409(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_410(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_428(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_xmm_b3(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_411(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_412(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_413(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_414(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_415(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_416(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_417(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_418(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_419(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_420(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_421(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_422(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_423(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_424(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_425(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_426(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_427(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_428(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
@@ -6246,21 +6231,27 @@ uint32_t zan_operand_chain_429(zan_decoded_inst_s* d) {
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_430(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
+  zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
+  zan_nt_xmm_n3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
   return 0;
 }
 
@@ -6272,7 +6263,12 @@ uint32_t zan_operand_chain_431(zan_decoded_inst_s* d) {
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
@@ -6284,169 +6280,14 @@ uint32_t zan_operand_chain_432(zan_decoded_inst_s* d) {
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
+  zan_nt_ymm_n3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_433(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_434(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mask_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_435(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mask_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_436(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mask_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_437(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mask_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_438(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mask_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_439(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mask_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_440(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr32_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_441(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_442(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr64_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_443(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6460,6 +6301,152 @@ uint32_t zan_operand_chain_443(zan_decoded_inst_s* d) {
   zan_nt_zmm_b3(d);
   zan_storage_set_reg3(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_434(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_435(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_436(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_437(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_438(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_439(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_440(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_441(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_442(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_443(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
   zan_storage_set_imm0(o, 1);
   return 0;
 }
@@ -6472,29 +6459,21 @@ uint32_t zan_operand_chain_444(zan_decoded_inst_s* d) {
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
+  zan_nt_zmm_b3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_445(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
+  zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
+  zan_storage_set_mem0(o, 1);
   return 0;
 }
 
@@ -6506,6 +6485,138 @@ uint32_t zan_operand_chain_446(zan_decoded_inst_s* d) {
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_447(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_448(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_449(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_450(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_451(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_452(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_453(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_454(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_455(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_xmm_n3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -6514,7 +6625,149 @@ uint32_t zan_operand_chain_446(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_447(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_456(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_457(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_458(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_459(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_460(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_461(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_462(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_463(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_464(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_465(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6532,7 +6785,7 @@ uint32_t zan_operand_chain_447(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_448(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_466(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6548,7 +6801,7 @@ uint32_t zan_operand_chain_448(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_449(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_467(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6562,7 +6815,7 @@ uint32_t zan_operand_chain_449(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_450(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_468(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6574,7 +6827,7 @@ uint32_t zan_operand_chain_450(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_451(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_469(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6588,7 +6841,7 @@ uint32_t zan_operand_chain_451(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_452(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_470(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6600,7 +6853,7 @@ uint32_t zan_operand_chain_452(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_453(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_471(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_zmm_r3(d);
@@ -6609,7 +6862,7 @@ uint32_t zan_operand_chain_453(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_454(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_472(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_xmm_r3(d);
@@ -6618,7 +6871,7 @@ uint32_t zan_operand_chain_454(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_455(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_473(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ymm_r3(d);
@@ -6627,7 +6880,7 @@ uint32_t zan_operand_chain_455(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_456(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_474(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6638,7 +6891,7 @@ uint32_t zan_operand_chain_456(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_457(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_475(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6647,7 +6900,7 @@ uint32_t zan_operand_chain_457(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_458(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_476(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6658,7 +6911,7 @@ uint32_t zan_operand_chain_458(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_459(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_477(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6669,7 +6922,7 @@ uint32_t zan_operand_chain_459(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_460(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_478(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6681,7 +6934,7 @@ uint32_t zan_operand_chain_460(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_461(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_479(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6691,7 +6944,7 @@ uint32_t zan_operand_chain_461(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_462(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_480(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6703,7 +6956,7 @@ uint32_t zan_operand_chain_462(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_463(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_481(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6713,7 +6966,7 @@ uint32_t zan_operand_chain_463(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_464(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_482(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6725,7 +6978,7 @@ uint32_t zan_operand_chain_464(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_465(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_483(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6735,7 +6988,7 @@ uint32_t zan_operand_chain_465(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_466(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_484(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6747,7 +7000,7 @@ uint32_t zan_operand_chain_466(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_467(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_485(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6761,7 +7014,7 @@ uint32_t zan_operand_chain_467(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_468(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_486(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6775,7 +7028,7 @@ uint32_t zan_operand_chain_468(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_469(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_487(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6789,7 +7042,7 @@ uint32_t zan_operand_chain_469(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_470(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_488(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_mask1(d);
@@ -6801,7 +7054,7 @@ uint32_t zan_operand_chain_470(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_471(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_489(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6815,7 +7068,7 @@ uint32_t zan_operand_chain_471(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_472(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_490(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_mask1(d);
@@ -6827,7 +7080,7 @@ uint32_t zan_operand_chain_472(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_473(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_491(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6841,7 +7094,7 @@ uint32_t zan_operand_chain_473(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_474(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_492(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_mask1(d);
@@ -6853,7 +7106,7 @@ uint32_t zan_operand_chain_474(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_475(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_493(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6864,7 +7117,7 @@ uint32_t zan_operand_chain_475(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_476(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_494(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6875,7 +7128,7 @@ uint32_t zan_operand_chain_476(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_477(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_495(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6886,7 +7139,7 @@ uint32_t zan_operand_chain_477(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_478(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_496(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6901,7 +7154,7 @@ uint32_t zan_operand_chain_478(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_479(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_497(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6914,7 +7167,7 @@ uint32_t zan_operand_chain_479(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_480(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_498(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6929,7 +7182,7 @@ uint32_t zan_operand_chain_480(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_481(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_499(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6942,7 +7195,7 @@ uint32_t zan_operand_chain_481(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_482(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_500(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6957,7 +7210,7 @@ uint32_t zan_operand_chain_482(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_483(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_501(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6970,7 +7223,7 @@ uint32_t zan_operand_chain_483(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_484(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_502(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6985,7 +7238,7 @@ uint32_t zan_operand_chain_484(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_485(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_503(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6998,7 +7251,7 @@ uint32_t zan_operand_chain_485(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_486(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_504(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7025,18 +7278,18 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_3,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
-  zan_chain_unused,
+  zan_pattern_chain_4,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
@@ -7045,26 +7298,26 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_5,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
   zan_pattern_chain_8,
   zan_pattern_chain_9,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_7,
+  zan_pattern_chain_10,
+  zan_pattern_chain_11,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_8,
   zan_pattern_chain_9,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_9,
+  zan_pattern_chain_11,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_pattern_chain_0,
@@ -7075,176 +7328,176 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_pattern_chain_10,
-  zan_pattern_chain_11,
   zan_pattern_chain_12,
   zan_pattern_chain_13,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
   zan_pattern_chain_14,
-  zan_pattern_chain_14,
-  zan_pattern_chain_0,
-  zan_pattern_chain_10,
-  zan_pattern_chain_11,
-  zan_pattern_chain_12,
-  zan_pattern_chain_13,
-  zan_pattern_chain_0,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
   zan_pattern_chain_15,
-  zan_pattern_chain_16,
   zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_16,
+  zan_pattern_chain_16,
+  zan_pattern_chain_0,
+  zan_pattern_chain_12,
+  zan_pattern_chain_13,
+  zan_pattern_chain_14,
+  zan_pattern_chain_15,
   zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_17,
-  zan_pattern_chain_18,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_18,
-  zan_pattern_chain_18,
-  zan_pattern_chain_18,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_14,
-  zan_pattern_chain_1,
-  zan_pattern_chain_19,
-  zan_pattern_chain_19,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_1,
-  zan_pattern_chain_18,
-  zan_pattern_chain_0,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_10,
-  zan_pattern_chain_11,
-  zan_pattern_chain_12,
-  zan_pattern_chain_13,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
+  zan_pattern_chain_7,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_chain_unused,
   zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_14,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_pattern_chain_18,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_15,
+  zan_pattern_chain_19,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_19,
+  zan_pattern_chain_19,
+  zan_pattern_chain_19,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_pattern_chain_16,
   zan_pattern_chain_1,
+  zan_pattern_chain_20,
+  zan_pattern_chain_20,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_19,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_12,
+  zan_pattern_chain_13,
+  zan_pattern_chain_14,
+  zan_pattern_chain_15,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_16,
+  zan_pattern_chain_19,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_17,
+  zan_pattern_chain_7,
   zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_20,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_21,
-  zan_pattern_chain_1,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_8,
-  zan_pattern_chain_9,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_7,
-  zan_pattern_chain_9,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_22,
-  zan_pattern_chain_16,
+  zan_pattern_chain_1,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_10,
+  zan_pattern_chain_11,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_9,
+  zan_pattern_chain_11,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
   zan_chain_unused,
   zan_pattern_chain_4,
   zan_pattern_chain_4,
@@ -7252,12 +7505,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
-  zan_pattern_chain_15,
-  zan_pattern_chain_16,
+  zan_pattern_chain_17,
+  zan_pattern_chain_7,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_4,
@@ -7271,460 +7524,460 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_14,
-  zan_pattern_chain_0,
-  zan_pattern_chain_10,
-  zan_pattern_chain_11,
-  zan_pattern_chain_12,
-  zan_pattern_chain_13,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_10,
-  zan_pattern_chain_11,
-  zan_pattern_chain_12,
-  zan_pattern_chain_13,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_14,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_0,
-  zan_pattern_chain_10,
-  zan_pattern_chain_11,
-  zan_pattern_chain_12,
-  zan_pattern_chain_13,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_14,
-  zan_pattern_chain_14,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_2,
-  zan_chain_unused,
-  zan_pattern_chain_14,
-  zan_pattern_chain_14,
-  zan_pattern_chain_14,
-  zan_pattern_chain_14,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_4,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_10,
-  zan_pattern_chain_11,
-  zan_pattern_chain_12,
-  zan_pattern_chain_13,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_10,
-  zan_pattern_chain_11,
-  zan_pattern_chain_12,
-  zan_pattern_chain_13,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_24,
-  zan_pattern_chain_25,
-  zan_pattern_chain_24,
-  zan_pattern_chain_25,
-  zan_pattern_chain_24,
-  zan_pattern_chain_25,
-  zan_pattern_chain_24,
-  zan_pattern_chain_25,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_2,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_4,
-  zan_pattern_chain_4,
-  zan_pattern_chain_14,
-  zan_pattern_chain_14,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_8,
-  zan_pattern_chain_9,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_7,
-  zan_pattern_chain_9,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_14,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_19,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_10,
-  zan_pattern_chain_11,
-  zan_pattern_chain_12,
-  zan_pattern_chain_13,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_8,
-  zan_pattern_chain_9,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_7,
-  zan_pattern_chain_9,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_10,
-  zan_pattern_chain_11,
-  zan_pattern_chain_12,
-  zan_pattern_chain_13,
-  zan_pattern_chain_14,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_24,
-  zan_pattern_chain_25,
-  zan_pattern_chain_24,
-  zan_pattern_chain_25,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_6,
-  zan_pattern_chain_8,
-  zan_pattern_chain_6,
-  zan_pattern_chain_6,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_14,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_19,
-  zan_pattern_chain_15,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_14,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_5,
-  zan_pattern_chain_26,
-  zan_pattern_chain_26,
-  zan_pattern_chain_26,
-  zan_pattern_chain_5,
-  zan_pattern_chain_26,
-  zan_pattern_chain_26,
-  zan_pattern_chain_26,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_16,
   zan_pattern_chain_0,
+  zan_pattern_chain_12,
+  zan_pattern_chain_13,
+  zan_pattern_chain_14,
+  zan_pattern_chain_15,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_12,
+  zan_pattern_chain_13,
+  zan_pattern_chain_14,
+  zan_pattern_chain_15,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_16,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_0,
+  zan_pattern_chain_12,
+  zan_pattern_chain_13,
+  zan_pattern_chain_14,
+  zan_pattern_chain_15,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_7,
+  zan_pattern_chain_6,
+  zan_pattern_chain_0,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_1,
+  zan_pattern_chain_16,
+  zan_pattern_chain_16,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_4,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_chain_unused,
+  zan_pattern_chain_16,
+  zan_pattern_chain_16,
+  zan_pattern_chain_16,
+  zan_pattern_chain_16,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_4,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_12,
+  zan_pattern_chain_13,
+  zan_pattern_chain_14,
+  zan_pattern_chain_15,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_0,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_chain_unused,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_12,
+  zan_pattern_chain_13,
+  zan_pattern_chain_14,
+  zan_pattern_chain_15,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_4,
+  zan_pattern_chain_4,
+  zan_pattern_chain_16,
+  zan_pattern_chain_16,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_chain_unused,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_10,
+  zan_pattern_chain_11,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_9,
+  zan_pattern_chain_11,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_16,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_7,
+  zan_pattern_chain_6,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_0,
+  zan_pattern_chain_20,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_12,
+  zan_pattern_chain_13,
+  zan_pattern_chain_14,
+  zan_pattern_chain_15,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_10,
+  zan_pattern_chain_11,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_9,
+  zan_pattern_chain_11,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_12,
+  zan_pattern_chain_13,
+  zan_pattern_chain_14,
+  zan_pattern_chain_15,
+  zan_pattern_chain_16,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_8,
+  zan_pattern_chain_10,
+  zan_pattern_chain_8,
+  zan_pattern_chain_8,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_16,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_20,
+  zan_pattern_chain_17,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_16,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_5,
+  zan_pattern_chain_26,
+  zan_pattern_chain_26,
+  zan_pattern_chain_26,
+  zan_pattern_chain_5,
+  zan_pattern_chain_26,
+  zan_pattern_chain_26,
+  zan_pattern_chain_26,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_7,
+  zan_pattern_chain_0,
   zan_pattern_chain_27,
   zan_pattern_chain_27,
   zan_pattern_chain_27,
@@ -7733,7 +7986,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_pattern_chain_14,
+  zan_pattern_chain_16,
   zan_pattern_chain_3,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
@@ -7746,10 +7999,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_28,
   zan_pattern_chain_5,
   zan_pattern_chain_1,
-  zan_pattern_chain_6,
   zan_pattern_chain_8,
-  zan_pattern_chain_6,
-  zan_pattern_chain_6,
+  zan_pattern_chain_10,
+  zan_pattern_chain_8,
+  zan_pattern_chain_8,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
@@ -7797,10 +8050,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_4,
@@ -7810,10 +8063,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_30,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
   zan_pattern_chain_0,
@@ -7823,7 +8076,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_5,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_19,
+  zan_pattern_chain_20,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
@@ -7846,21 +8099,21 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
   zan_pattern_chain_34,
   zan_pattern_chain_35,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_chain_unused,
@@ -7871,48 +8124,48 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_3,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
-  zan_pattern_chain_6,
   zan_pattern_chain_8,
+  zan_pattern_chain_10,
+  zan_pattern_chain_8,
+  zan_pattern_chain_8,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
   zan_pattern_chain_6,
-  zan_pattern_chain_6,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
+  zan_pattern_chain_7,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_36,
@@ -7925,8 +8178,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_pattern_chain_1,
@@ -7944,7 +8197,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_pattern_chain_39,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_34,
   zan_pattern_chain_35,
   zan_pattern_chain_0,
@@ -7973,10 +8226,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
-  zan_pattern_chain_6,
   zan_pattern_chain_8,
-  zan_pattern_chain_6,
-  zan_pattern_chain_6,
+  zan_pattern_chain_10,
+  zan_pattern_chain_8,
+  zan_pattern_chain_8,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_chain_unused,
@@ -7988,193 +8241,193 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_6,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_pattern_chain_8,
-  zan_pattern_chain_6,
-  zan_pattern_chain_6,
+  zan_pattern_chain_10,
+  zan_pattern_chain_8,
+  zan_pattern_chain_8,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
+  zan_pattern_chain_10,
+  zan_pattern_chain_11,
   zan_pattern_chain_8,
   zan_pattern_chain_9,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_14,
-  zan_pattern_chain_14,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_24,
-  zan_pattern_chain_25,
-  zan_pattern_chain_24,
-  zan_pattern_chain_25,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_40,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_41,
-  zan_chain_unused,
-  zan_pattern_chain_6,
-  zan_pattern_chain_8,
-  zan_pattern_chain_6,
-  zan_pattern_chain_6,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_15,
+  zan_pattern_chain_16,
   zan_pattern_chain_16,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_19,
-  zan_pattern_chain_19,
-  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
   zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
   zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
+  zan_pattern_chain_40,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_41,
+  zan_pattern_chain_1,
+  zan_pattern_chain_8,
+  zan_pattern_chain_10,
+  zan_pattern_chain_8,
+  zan_pattern_chain_8,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_17,
+  zan_pattern_chain_7,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_20,
+  zan_pattern_chain_20,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
+  zan_pattern_chain_12,
+  zan_pattern_chain_13,
+  zan_pattern_chain_15,
+  zan_pattern_chain_14,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_37,
+  zan_pattern_chain_37,
+  zan_pattern_chain_37,
+  zan_pattern_chain_37,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_4,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_4,
+  zan_chain_unused,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
   zan_pattern_chain_10,
   zan_pattern_chain_11,
-  zan_pattern_chain_13,
-  zan_pattern_chain_12,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_37,
-  zan_pattern_chain_37,
-  zan_pattern_chain_37,
-  zan_pattern_chain_37,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
   zan_pattern_chain_8,
   zan_pattern_chain_9,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_7,
+  zan_pattern_chain_8,
   zan_pattern_chain_9,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_9,
+  zan_pattern_chain_11,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_pattern_chain_24,
   zan_pattern_chain_25,
   zan_pattern_chain_24,
@@ -8183,37 +8436,37 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_pattern_chain_8,
   zan_pattern_chain_9,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_7,
+  zan_pattern_chain_10,
+  zan_pattern_chain_11,
+  zan_pattern_chain_8,
   zan_pattern_chain_9,
-  zan_pattern_chain_19,
-  zan_pattern_chain_19,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_9,
+  zan_pattern_chain_11,
+  zan_pattern_chain_20,
+  zan_pattern_chain_20,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
-  zan_pattern_chain_14,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_16,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_pattern_chain_0,
-  zan_pattern_chain_14,
-  zan_pattern_chain_19,
+  zan_pattern_chain_16,
+  zan_pattern_chain_20,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
@@ -8253,163 +8506,163 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_14,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_14,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_24,
-  zan_pattern_chain_25,
-  zan_pattern_chain_24,
-  zan_pattern_chain_25,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_37,
-  zan_pattern_chain_37,
-  zan_pattern_chain_37,
-  zan_pattern_chain_37,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_36,
-  zan_pattern_chain_37,
-  zan_pattern_chain_36,
-  zan_pattern_chain_37,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_21,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_5,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_18,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_14,
-  zan_pattern_chain_14,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_10,
-  zan_pattern_chain_11,
-  zan_pattern_chain_12,
-  zan_pattern_chain_13,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_2,
-  zan_pattern_chain_3,
-  zan_pattern_chain_0,
-  zan_pattern_chain_18,
-  zan_pattern_chain_10,
-  zan_pattern_chain_11,
-  zan_pattern_chain_12,
-  zan_pattern_chain_13,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_15,
   zan_pattern_chain_16,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_16,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_37,
+  zan_pattern_chain_37,
+  zan_pattern_chain_37,
+  zan_pattern_chain_37,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_36,
+  zan_pattern_chain_37,
+  zan_pattern_chain_36,
+  zan_pattern_chain_37,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_22,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_4,
+  zan_pattern_chain_4,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_19,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_16,
+  zan_pattern_chain_16,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_12,
+  zan_pattern_chain_13,
+  zan_pattern_chain_14,
+  zan_pattern_chain_15,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_2,
+  zan_pattern_chain_3,
+  zan_pattern_chain_0,
+  zan_pattern_chain_19,
+  zan_pattern_chain_12,
+  zan_pattern_chain_13,
+  zan_pattern_chain_14,
+  zan_pattern_chain_15,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_17,
+  zan_pattern_chain_7,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_4,
@@ -8424,65 +8677,35 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_5,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
   zan_pattern_chain_22,
-  zan_pattern_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_14,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_27,
+  zan_pattern_chain_17,
   zan_pattern_chain_6,
   zan_pattern_chain_7,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_16,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_27,
   zan_pattern_chain_8,
   zan_pattern_chain_9,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_7,
+  zan_pattern_chain_10,
+  zan_pattern_chain_11,
+  zan_pattern_chain_8,
   zan_pattern_chain_9,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
@@ -8490,44 +8713,74 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_0,
+  zan_pattern_chain_9,
+  zan_pattern_chain_11,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_18,
+  zan_pattern_chain_19,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_18,
+  zan_pattern_chain_19,
   zan_chain_unused,
-  zan_pattern_chain_14,
-  zan_pattern_chain_14,
-  zan_pattern_chain_18,
+  zan_pattern_chain_16,
+  zan_pattern_chain_16,
+  zan_pattern_chain_19,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
@@ -8546,15 +8799,15 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_14,
+  zan_pattern_chain_16,
+  zan_pattern_chain_1,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_22,
-  zan_pattern_chain_16,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_4,
@@ -8562,31 +8815,31 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_pattern_chain_15,
-  zan_pattern_chain_16,
+  zan_pattern_chain_17,
+  zan_pattern_chain_7,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_15,
   zan_pattern_chain_17,
   zan_pattern_chain_18,
+  zan_pattern_chain_19,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
-  zan_pattern_chain_18,
+  zan_pattern_chain_19,
   zan_pattern_chain_45,
   zan_pattern_chain_46,
-  zan_pattern_chain_18,
-  zan_pattern_chain_18,
+  zan_pattern_chain_19,
+  zan_pattern_chain_19,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
@@ -8594,9 +8847,9 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_14,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_16,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_pattern_chain_32,
   zan_pattern_chain_33,
   zan_pattern_chain_23,
@@ -8606,22 +8859,22 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_pattern_chain_21,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_15,
-  zan_pattern_chain_8,
-  zan_pattern_chain_8,
-  zan_pattern_chain_9,
-  zan_pattern_chain_9,
+  zan_pattern_chain_22,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_10,
+  zan_pattern_chain_10,
+  zan_pattern_chain_11,
+  zan_pattern_chain_11,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_15,
-  zan_pattern_chain_9,
-  zan_pattern_chain_15,
-  zan_pattern_chain_16,
+  zan_pattern_chain_17,
+  zan_pattern_chain_11,
+  zan_pattern_chain_17,
+  zan_pattern_chain_7,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_4,
@@ -8634,9 +8887,9 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_chain_unused,
-  zan_pattern_chain_20,
+  zan_pattern_chain_21,
   zan_pattern_chain_43,
-  zan_pattern_chain_14,
+  zan_pattern_chain_16,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_4,
@@ -8646,182 +8899,182 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_10,
-  zan_pattern_chain_11,
   zan_pattern_chain_12,
   zan_pattern_chain_13,
+  zan_pattern_chain_14,
+  zan_pattern_chain_15,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_16,
+  zan_pattern_chain_17,
+  zan_pattern_chain_7,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_7,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_40,
+  zan_pattern_chain_40,
+  zan_pattern_chain_41,
+  zan_pattern_chain_41,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_27,
+  zan_pattern_chain_27,
+  zan_pattern_chain_27,
+  zan_pattern_chain_27,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_pattern_chain_7,
+  zan_pattern_chain_49,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_24,
+  zan_pattern_chain_25,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_2,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_pattern_chain_16,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
+  zan_pattern_chain_16,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_22,
-  zan_pattern_chain_16,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_40,
-  zan_pattern_chain_40,
-  zan_pattern_chain_41,
-  zan_pattern_chain_41,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_27,
-  zan_pattern_chain_27,
-  zan_pattern_chain_27,
-  zan_pattern_chain_27,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_16,
-  zan_pattern_chain_49,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_24,
-  zan_pattern_chain_25,
-  zan_pattern_chain_24,
-  zan_pattern_chain_25,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_2,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_4,
-  zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_14,
-  zan_pattern_chain_14,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_pattern_chain_24,
   zan_pattern_chain_25,
   zan_pattern_chain_24,
@@ -8833,31 +9086,31 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
-  zan_pattern_chain_6,
   zan_pattern_chain_8,
-  zan_pattern_chain_6,
-  zan_pattern_chain_6,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
   zan_pattern_chain_10,
-  zan_pattern_chain_11,
+  zan_pattern_chain_8,
+  zan_pattern_chain_8,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_pattern_chain_12,
   zan_pattern_chain_13,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_14,
+  zan_pattern_chain_15,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_pattern_chain_14,
+  zan_pattern_chain_16,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
@@ -8872,25 +9125,25 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
+  zan_pattern_chain_4,
   zan_pattern_chain_8,
   zan_pattern_chain_9,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_6,
-  zan_pattern_chain_7,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_7,
+  zan_pattern_chain_10,
+  zan_pattern_chain_11,
+  zan_pattern_chain_8,
   zan_pattern_chain_9,
+  zan_pattern_chain_8,
+  zan_pattern_chain_9,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_9,
+  zan_pattern_chain_11,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
@@ -8900,10 +9153,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_2,
   zan_pattern_chain_3,
   zan_pattern_chain_0,
-  zan_pattern_chain_21,
+  zan_pattern_chain_22,
   zan_pattern_chain_1,
-  zan_pattern_chain_14,
-  zan_pattern_chain_14,
+  zan_pattern_chain_16,
+  zan_pattern_chain_16,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
@@ -8916,11 +9169,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
   zan_pattern_chain_0,
-  zan_pattern_chain_19,
-  zan_pattern_chain_19,
+  zan_pattern_chain_20,
+  zan_pattern_chain_20,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_pattern_chain_1,
@@ -8938,24 +9191,24 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_5,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_pattern_chain_10,
-  zan_pattern_chain_11,
+  zan_pattern_chain_6,
+  zan_pattern_chain_7,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_pattern_chain_12,
   zan_pattern_chain_13,
+  zan_pattern_chain_14,
   zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_9,
-  zan_pattern_chain_8,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_11,
+  zan_pattern_chain_10,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
@@ -8972,10 +9225,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_50,
   zan_pattern_chain_50,
   zan_pattern_chain_50,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_51,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_4,
+  zan_pattern_chain_5,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_4,
@@ -9195,10 +9448,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_pattern_chain_52,
   zan_pattern_chain_53,
   zan_chain_unused,
@@ -9222,12 +9475,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9361,19 +9614,19 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_pattern_chain_54,
   zan_pattern_chain_55,
   zan_pattern_chain_54,
   zan_pattern_chain_55,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
@@ -9382,12 +9635,6 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
   zan_pattern_chain_54,
   zan_pattern_chain_55,
   zan_pattern_chain_54,
@@ -9398,6 +9645,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_55,
   zan_pattern_chain_54,
   zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
@@ -9414,8 +9667,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9446,8 +9699,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9456,7 +9709,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
@@ -9490,14 +9743,14 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
@@ -9552,12 +9805,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
@@ -9630,10 +9883,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9705,10 +9958,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9786,7 +10039,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9805,12 +10058,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9873,10 +10126,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
@@ -9893,8 +10146,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -9954,8 +10207,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10011,11 +10264,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_15,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10054,8 +10307,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10068,21 +10321,21 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_pattern_chain_54,
   zan_pattern_chain_55,
   zan_pattern_chain_54,
   zan_pattern_chain_55,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
@@ -10096,13 +10349,13 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
@@ -10113,8 +10366,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10158,10 +10411,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_pattern_chain_53,
   zan_pattern_chain_53,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10225,10 +10478,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10253,10 +10506,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10365,16 +10618,16 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10390,10 +10643,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10432,10 +10685,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_1,
@@ -10470,8 +10723,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
@@ -10491,10 +10744,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_53,
   zan_pattern_chain_53,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10526,8 +10779,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10566,8 +10819,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10618,36 +10871,21 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
@@ -10655,12 +10893,27 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
@@ -10687,12 +10940,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
-  zan_pattern_chain_21,
-  zan_pattern_chain_15,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
@@ -10785,15 +11038,15 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_pattern_chain_0,
   zan_pattern_chain_63,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_64,
   zan_pattern_chain_0,
   zan_pattern_chain_63,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_64,
   zan_pattern_chain_0,
   zan_pattern_chain_63,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_64,
   zan_pattern_chain_0,
   zan_pattern_chain_65,
@@ -10803,15 +11056,15 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_65,
   zan_pattern_chain_0,
   zan_pattern_chain_66,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_67,
   zan_pattern_chain_0,
   zan_pattern_chain_66,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_67,
   zan_pattern_chain_0,
   zan_pattern_chain_66,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_67,
   zan_chain_unused,
   zan_chain_unused,
@@ -10867,12 +11120,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_69,
   zan_pattern_chain_67,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_67,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_67,
   zan_pattern_chain_0,
   zan_pattern_chain_68,
@@ -10976,11 +11229,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_74,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_74,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_74,
   zan_pattern_chain_0,
   zan_pattern_chain_65,
@@ -11143,15 +11396,15 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_62,
   zan_pattern_chain_0,
   zan_pattern_chain_66,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_67,
   zan_pattern_chain_0,
   zan_pattern_chain_66,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_67,
   zan_pattern_chain_0,
   zan_pattern_chain_66,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_67,
   zan_chain_unused,
   zan_chain_unused,
@@ -11165,15 +11418,15 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_pattern_chain_0,
   zan_pattern_chain_66,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_67,
   zan_pattern_chain_0,
   zan_pattern_chain_66,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_67,
   zan_pattern_chain_0,
   zan_pattern_chain_66,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_67,
   zan_chain_unused,
   zan_chain_unused,
@@ -11221,11 +11474,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_70,
   zan_pattern_chain_0,
   zan_pattern_chain_77,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_78,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_78,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_78,
   zan_chain_unused,
   zan_chain_unused,
@@ -11328,11 +11581,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_67,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_67,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_67,
   zan_chain_unused,
   zan_chain_unused,
@@ -11370,7 +11623,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_61,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_0,
   zan_pattern_chain_79,
   zan_pattern_chain_0,
@@ -11432,11 +11685,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_60,
   zan_pattern_chain_75,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_78,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_78,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_78,
   zan_chain_unused,
   zan_chain_unused,
@@ -11567,7 +11820,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_61,
   zan_pattern_chain_0,
   zan_pattern_chain_61,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_82,
   zan_pattern_chain_83,
   zan_chain_unused,
@@ -11582,11 +11835,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_74,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_74,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_74,
   zan_chain_unused,
   zan_chain_unused,
@@ -11613,11 +11866,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_64,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_64,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_64,
   zan_chain_unused,
   zan_chain_unused,
@@ -11871,11 +12124,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_67,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_67,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_67,
   zan_chain_unused,
   zan_chain_unused,
@@ -12119,15 +12372,15 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_pattern_chain_0,
   zan_pattern_chain_85,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_74,
   zan_pattern_chain_0,
   zan_pattern_chain_85,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_74,
   zan_pattern_chain_0,
   zan_pattern_chain_85,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_74,
   zan_chain_unused,
   zan_chain_unused,
@@ -12177,15 +12430,15 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_pattern_chain_0,
   zan_pattern_chain_63,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_64,
   zan_pattern_chain_0,
   zan_pattern_chain_63,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_64,
   zan_pattern_chain_0,
   zan_pattern_chain_63,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_64,
   zan_chain_unused,
   zan_chain_unused,
@@ -12324,12 +12577,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_69,
   zan_pattern_chain_74,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_74,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_74,
   zan_pattern_chain_0,
   zan_pattern_chain_65,
@@ -12474,7 +12727,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_87,
   zan_pattern_chain_0,
   zan_pattern_chain_65,
@@ -12570,11 +12823,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_74,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_74,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_74,
   zan_chain_unused,
   zan_chain_unused,
@@ -12620,11 +12873,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_62,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_67,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_67,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_67,
   zan_chain_unused,
   zan_chain_unused,
@@ -12654,11 +12907,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_62,
   zan_pattern_chain_0,
   zan_pattern_chain_62,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_64,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_64,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_64,
   zan_chain_unused,
   zan_chain_unused,
@@ -12757,15 +13010,15 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_pattern_chain_0,
   zan_pattern_chain_85,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_74,
   zan_pattern_chain_0,
   zan_pattern_chain_85,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_74,
   zan_pattern_chain_0,
   zan_pattern_chain_85,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_74,
   zan_chain_unused,
   zan_chain_unused,
@@ -13301,7 +13554,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_62,
   zan_pattern_chain_0,
   zan_pattern_chain_62,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_82,
   zan_pattern_chain_88,
   zan_chain_unused,
@@ -13410,11 +13663,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_67,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_67,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_67,
   zan_chain_unused,
   zan_chain_unused,
@@ -13424,27 +13677,27 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_pattern_chain_0,
   zan_pattern_chain_63,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_64,
   zan_pattern_chain_0,
   zan_pattern_chain_63,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_64,
   zan_pattern_chain_0,
   zan_pattern_chain_63,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_64,
   zan_pattern_chain_0,
   zan_pattern_chain_85,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_74,
   zan_pattern_chain_0,
   zan_pattern_chain_85,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_74,
   zan_pattern_chain_0,
   zan_pattern_chain_85,
-  zan_pattern_chain_15,
+  zan_pattern_chain_17,
   zan_pattern_chain_74,
   zan_chain_unused,
   zan_chain_unused,
@@ -13504,1706 +13757,1706 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_3,
   zan_operand_chain_4,
   zan_operand_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_6,
   zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_9,
-  zan_operand_chain_9,
-  zan_chain_unused,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_7,
   zan_operand_chain_8,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_11,
   zan_operand_chain_12,
   zan_operand_chain_13,
-  zan_operand_chain_12,
-  zan_operand_chain_14,
-  zan_operand_chain_12,
   zan_operand_chain_13,
-  zan_operand_chain_12,
   zan_operand_chain_14,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
   zan_operand_chain_15,
   zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
   zan_operand_chain_17,
   zan_operand_chain_18,
   zan_operand_chain_19,
   zan_operand_chain_20,
-  zan_operand_chain_8,
-  zan_operand_chain_7,
   zan_operand_chain_21,
   zan_operand_chain_22,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
   zan_operand_chain_23,
-  zan_operand_chain_24,
-  zan_operand_chain_6,
-  zan_operand_chain_3,
   zan_operand_chain_10,
-  zan_operand_chain_11,
+  zan_operand_chain_9,
+  zan_operand_chain_24,
+  zan_operand_chain_25,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
   zan_operand_chain_26,
   zan_operand_chain_27,
-  zan_operand_chain_27,
-  zan_operand_chain_27,
-  zan_operand_chain_26,
+  zan_operand_chain_8,
+  zan_operand_chain_3,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
   zan_operand_chain_28,
   zan_operand_chain_28,
   zan_operand_chain_29,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
   zan_operand_chain_30,
+  zan_operand_chain_30,
+  zan_operand_chain_30,
+  zan_operand_chain_29,
+  zan_operand_chain_31,
   zan_operand_chain_31,
   zan_operand_chain_32,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
   zan_operand_chain_33,
   zan_operand_chain_34,
   zan_operand_chain_35,
   zan_operand_chain_36,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
   zan_operand_chain_37,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_38,
   zan_operand_chain_39,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_40,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_41,
   zan_operand_chain_42,
   zan_operand_chain_43,
   zan_operand_chain_44,
   zan_operand_chain_45,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
   zan_operand_chain_46,
   zan_operand_chain_47,
   zan_operand_chain_48,
-  zan_operand_chain_48,
-  zan_operand_chain_49,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_49,
   zan_operand_chain_50,
   zan_operand_chain_51,
+  zan_operand_chain_51,
   zan_operand_chain_52,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_50,
+  zan_operand_chain_52,
   zan_operand_chain_53,
   zan_operand_chain_54,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_55,
-  zan_operand_chain_56,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_chain_unused,
-  zan_operand_chain_49,
-  zan_operand_chain_57,
-  zan_operand_chain_58,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_chain_unused,
+  zan_operand_chain_53,
+  zan_operand_chain_56,
+  zan_operand_chain_57,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_58,
   zan_operand_chain_59,
   zan_operand_chain_60,
   zan_operand_chain_61,
-  zan_operand_chain_50,
-  zan_operand_chain_51,
-  zan_operand_chain_52,
   zan_operand_chain_62,
   zan_operand_chain_63,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_35,
-  zan_operand_chain_36,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_6,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_52,
   zan_operand_chain_64,
   zan_operand_chain_65,
-  zan_operand_chain_64,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_chain_unused,
   zan_operand_chain_66,
   zan_operand_chain_67,
-  zan_operand_chain_60,
   zan_operand_chain_68,
-  zan_operand_chain_68,
-  zan_operand_chain_49,
+  zan_operand_chain_53,
+  zan_operand_chain_54,
+  zan_operand_chain_55,
   zan_operand_chain_69,
   zan_operand_chain_70,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_12,
-  zan_operand_chain_17,
-  zan_operand_chain_10,
-  zan_operand_chain_71,
-  zan_operand_chain_34,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_72,
-  zan_operand_chain_2,
-  zan_operand_chain_4,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_49,
-  zan_operand_chain_69,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_12,
-  zan_operand_chain_14,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_12,
-  zan_operand_chain_14,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_operand_chain_17,
-  zan_operand_chain_18,
-  zan_operand_chain_20,
-  zan_operand_chain_19,
+  zan_operand_chain_38,
+  zan_operand_chain_39,
+  zan_operand_chain_6,
   zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_8,
-  zan_operand_chain_21,
-  zan_operand_chain_22,
-  zan_chain_unused,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_71,
+  zan_operand_chain_72,
+  zan_operand_chain_71,
   zan_operand_chain_73,
   zan_operand_chain_74,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
+  zan_operand_chain_67,
   zan_operand_chain_75,
+  zan_operand_chain_75,
+  zan_operand_chain_52,
   zan_operand_chain_76,
   zan_operand_chain_77,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_15,
+  zan_operand_chain_20,
+  zan_operand_chain_6,
   zan_operand_chain_78,
-  zan_chain_unused,
+  zan_operand_chain_37,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
   zan_operand_chain_2,
-  zan_operand_chain_4,
+  zan_operand_chain_3,
   zan_operand_chain_79,
-  zan_operand_chain_37,
-  zan_operand_chain_68,
-  zan_operand_chain_68,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_64,
-  zan_operand_chain_64,
-  zan_operand_chain_35,
-  zan_operand_chain_36,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
   zan_operand_chain_80,
-  zan_operand_chain_81,
-  zan_operand_chain_24,
-  zan_operand_chain_82,
-  zan_operand_chain_83,
-  zan_operand_chain_83,
-  zan_operand_chain_83,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_84,
-  zan_operand_chain_60,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_10,
   zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_85,
-  zan_operand_chain_86,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_62,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_47,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_37,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_2,
-  zan_operand_chain_87,
-  zan_operand_chain_88,
-  zan_operand_chain_88,
-  zan_operand_chain_89,
-  zan_operand_chain_90,
-  zan_operand_chain_90,
-  zan_operand_chain_91,
-  zan_operand_chain_92,
-  zan_operand_chain_92,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_93,
-  zan_operand_chain_93,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_56,
-  zan_operand_chain_94,
-  zan_operand_chain_70,
-  zan_operand_chain_37,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_4,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_95,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_64,
-  zan_operand_chain_64,
-  zan_operand_chain_96,
-  zan_operand_chain_97,
-  zan_operand_chain_98,
-  zan_operand_chain_98,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_99,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_70,
-  zan_operand_chain_100,
-  zan_operand_chain_100,
-  zan_operand_chain_101,
-  zan_operand_chain_101,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_70,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_24,
-  zan_operand_chain_49,
-  zan_operand_chain_69,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_102,
-  zan_operand_chain_103,
-  zan_operand_chain_24,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
   zan_operand_chain_12,
-  zan_operand_chain_14,
+  zan_operand_chain_81,
+  zan_operand_chain_2,
+  zan_operand_chain_4,
+  zan_operand_chain_11,
+  zan_operand_chain_82,
+  zan_operand_chain_52,
+  zan_operand_chain_76,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
   zan_operand_chain_17,
   zan_operand_chain_18,
-  zan_operand_chain_4,
-  zan_chain_unused,
-  zan_operand_chain_28,
-  zan_operand_chain_28,
-  zan_operand_chain_28,
-  zan_operand_chain_28,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_4,
+  zan_operand_chain_19,
+  zan_operand_chain_20,
+  zan_operand_chain_21,
+  zan_operand_chain_23,
+  zan_operand_chain_22,
+  zan_operand_chain_9,
   zan_operand_chain_10,
-  zan_operand_chain_11,
+  zan_operand_chain_24,
+  zan_operand_chain_25,
+  zan_chain_unused,
+  zan_operand_chain_83,
+  zan_operand_chain_84,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_75,
-  zan_operand_chain_104,
-  zan_operand_chain_75,
-  zan_operand_chain_105,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
   zan_operand_chain_2,
-  zan_operand_chain_106,
+  zan_operand_chain_3,
+  zan_operand_chain_85,
+  zan_operand_chain_86,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_chain_unused,
+  zan_operand_chain_2,
   zan_operand_chain_4,
-  zan_operand_chain_107,
+  zan_operand_chain_87,
+  zan_operand_chain_40,
+  zan_operand_chain_75,
+  zan_operand_chain_75,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_71,
+  zan_operand_chain_71,
+  zan_operand_chain_38,
+  zan_operand_chain_39,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_88,
+  zan_operand_chain_89,
+  zan_operand_chain_27,
+  zan_operand_chain_90,
+  zan_operand_chain_91,
+  zan_operand_chain_91,
+  zan_operand_chain_91,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_92,
+  zan_operand_chain_67,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_93,
+  zan_operand_chain_94,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_95,
+  zan_operand_chain_14,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_69,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_50,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_4,
   zan_operand_chain_5,
+  zan_operand_chain_40,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_2,
+  zan_operand_chain_96,
+  zan_operand_chain_97,
+  zan_operand_chain_97,
+  zan_operand_chain_98,
+  zan_operand_chain_99,
+  zan_operand_chain_99,
+  zan_operand_chain_100,
+  zan_operand_chain_101,
+  zan_operand_chain_101,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_102,
+  zan_operand_chain_102,
+  zan_operand_chain_103,
+  zan_operand_chain_104,
+  zan_operand_chain_103,
+  zan_operand_chain_105,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
   zan_operand_chain_2,
   zan_operand_chain_3,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_63,
+  zan_operand_chain_106,
+  zan_operand_chain_77,
+  zan_operand_chain_40,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_9,
   zan_operand_chain_10,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_107,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_71,
+  zan_operand_chain_71,
   zan_operand_chain_108,
   zan_operand_chain_109,
   zan_operand_chain_110,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_109,
-  zan_operand_chain_111,
-  zan_operand_chain_112,
-  zan_chain_unused,
-  zan_operand_chain_94,
+  zan_operand_chain_110,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_12,
+  zan_operand_chain_11,
+  zan_operand_chain_111,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_77,
+  zan_operand_chain_112,
+  zan_operand_chain_112,
   zan_operand_chain_113,
-  zan_chain_unused,
+  zan_operand_chain_113,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_114,
   zan_operand_chain_115,
-  zan_operand_chain_55,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_37,
-  zan_operand_chain_12,
-  zan_operand_chain_14,
-  zan_operand_chain_17,
-  zan_operand_chain_18,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_47,
+  zan_operand_chain_77,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_27,
+  zan_operand_chain_52,
+  zan_operand_chain_76,
   zan_operand_chain_116,
   zan_operand_chain_117,
+  zan_operand_chain_118,
+  zan_operand_chain_119,
+  zan_operand_chain_27,
   zan_operand_chain_2,
   zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_20,
+  zan_operand_chain_21,
+  zan_operand_chain_4,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_64,
-  zan_operand_chain_64,
-  zan_operand_chain_65,
-  zan_operand_chain_65,
-  zan_operand_chain_7,
-  zan_operand_chain_118,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_12,
-  zan_operand_chain_14,
-  zan_operand_chain_12,
-  zan_operand_chain_14,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_12,
-  zan_operand_chain_14,
-  zan_operand_chain_12,
-  zan_operand_chain_14,
-  zan_operand_chain_119,
-  zan_operand_chain_120,
-  zan_operand_chain_119,
-  zan_operand_chain_120,
-  zan_operand_chain_119,
-  zan_operand_chain_121,
-  zan_operand_chain_119,
-  zan_operand_chain_121,
+  zan_operand_chain_31,
+  zan_operand_chain_31,
+  zan_operand_chain_31,
+  zan_operand_chain_31,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_4,
   zan_operand_chain_6,
-  zan_operand_chain_103,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_85,
+  zan_operand_chain_120,
+  zan_operand_chain_85,
+  zan_operand_chain_121,
+  zan_operand_chain_2,
   zan_operand_chain_122,
+  zan_operand_chain_4,
   zan_operand_chain_123,
   zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_6,
   zan_operand_chain_124,
-  zan_operand_chain_65,
-  zan_operand_chain_65,
-  zan_operand_chain_65,
-  zan_operand_chain_34,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_125,
+  zan_operand_chain_126,
+  zan_operand_chain_6,
   zan_operand_chain_7,
+  zan_operand_chain_125,
+  zan_operand_chain_127,
+  zan_operand_chain_128,
+  zan_chain_unused,
+  zan_operand_chain_106,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_129,
+  zan_chain_unused,
+  zan_operand_chain_93,
+  zan_operand_chain_94,
+  zan_operand_chain_62,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_40,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_20,
+  zan_operand_chain_21,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_50,
+  zan_operand_chain_130,
+  zan_operand_chain_131,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_chain_unused,
+  zan_operand_chain_11,
+  zan_operand_chain_132,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_71,
+  zan_operand_chain_71,
+  zan_operand_chain_72,
+  zan_operand_chain_72,
+  zan_operand_chain_9,
+  zan_operand_chain_133,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_134,
+  zan_operand_chain_135,
+  zan_operand_chain_134,
+  zan_operand_chain_135,
+  zan_operand_chain_134,
+  zan_operand_chain_136,
+  zan_operand_chain_134,
+  zan_operand_chain_136,
   zan_operand_chain_8,
+  zan_operand_chain_119,
+  zan_operand_chain_137,
+  zan_operand_chain_117,
+  zan_operand_chain_138,
+  zan_operand_chain_116,
+  zan_operand_chain_139,
+  zan_operand_chain_140,
+  zan_operand_chain_4,
+  zan_operand_chain_141,
+  zan_operand_chain_72,
+  zan_operand_chain_72,
+  zan_operand_chain_72,
+  zan_operand_chain_37,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
   zan_chain_unused,
   zan_operand_chain_2,
   zan_operand_chain_4,
-  zan_operand_chain_125,
-  zan_operand_chain_125,
-  zan_operand_chain_56,
-  zan_operand_chain_55,
+  zan_operand_chain_142,
+  zan_operand_chain_142,
+  zan_operand_chain_63,
+  zan_operand_chain_62,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_12,
-  zan_operand_chain_14,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_12,
-  zan_operand_chain_14,
   zan_operand_chain_15,
   zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
   zan_operand_chain_17,
   zan_operand_chain_18,
   zan_operand_chain_19,
   zan_operand_chain_20,
-  zan_operand_chain_8,
-  zan_operand_chain_7,
   zan_operand_chain_21,
   zan_operand_chain_22,
-  zan_operand_chain_64,
-  zan_operand_chain_65,
-  zan_operand_chain_64,
-  zan_operand_chain_66,
-  zan_operand_chain_84,
+  zan_operand_chain_23,
   zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_chain_unused,
-  zan_operand_chain_126,
-  zan_operand_chain_70,
-  zan_operand_chain_127,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_124,
-  zan_operand_chain_128,
-  zan_operand_chain_70,
-  zan_operand_chain_129,
-  zan_operand_chain_2,
-  zan_operand_chain_4,
+  zan_operand_chain_9,
   zan_operand_chain_24,
   zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_130,
-  zan_operand_chain_130,
+  zan_operand_chain_71,
+  zan_operand_chain_72,
+  zan_operand_chain_71,
+  zan_operand_chain_73,
+  zan_operand_chain_92,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_chain_unused,
+  zan_operand_chain_143,
+  zan_operand_chain_77,
+  zan_operand_chain_144,
   zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_12,
-  zan_operand_chain_14,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_12,
-  zan_operand_chain_14,
+  zan_operand_chain_11,
+  zan_operand_chain_145,
+  zan_operand_chain_146,
+  zan_operand_chain_141,
+  zan_operand_chain_147,
+  zan_operand_chain_77,
+  zan_operand_chain_148,
+  zan_operand_chain_2,
+  zan_operand_chain_4,
+  zan_operand_chain_27,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_149,
+  zan_operand_chain_149,
   zan_operand_chain_15,
   zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
   zan_operand_chain_17,
   zan_operand_chain_18,
   zan_operand_chain_19,
   zan_operand_chain_20,
-  zan_operand_chain_8,
-  zan_operand_chain_7,
   zan_operand_chain_21,
   zan_operand_chain_22,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_3,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_84,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_49,
-  zan_operand_chain_69,
-  zan_chain_unused,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_12,
-  zan_operand_chain_14,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_12,
-  zan_operand_chain_14,
-  zan_operand_chain_119,
-  zan_operand_chain_120,
-  zan_operand_chain_119,
-  zan_operand_chain_121,
+  zan_operand_chain_23,
   zan_operand_chain_10,
-  zan_operand_chain_11,
+  zan_operand_chain_9,
+  zan_operand_chain_24,
+  zan_operand_chain_25,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_26,
-  zan_operand_chain_26,
+  zan_operand_chain_3,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_92,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_52,
+  zan_operand_chain_76,
   zan_chain_unused,
-  zan_operand_chain_60,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_12,
-  zan_operand_chain_12,
-  zan_operand_chain_12,
-  zan_operand_chain_12,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
   zan_operand_chain_15,
   zan_operand_chain_17,
-  zan_operand_chain_131,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_60,
-  zan_operand_chain_2,
-  zan_operand_chain_132,
-  zan_operand_chain_2,
-  zan_operand_chain_106,
-  zan_operand_chain_128,
-  zan_operand_chain_133,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
   zan_operand_chain_134,
-  zan_operand_chain_60,
-  zan_operand_chain_84,
   zan_operand_chain_135,
+  zan_operand_chain_134,
   zan_operand_chain_136,
-  zan_operand_chain_137,
-  zan_operand_chain_138,
-  zan_operand_chain_31,
-  zan_operand_chain_32,
-  zan_operand_chain_139,
-  zan_operand_chain_140,
-  zan_operand_chain_141,
-  zan_operand_chain_142,
-  zan_operand_chain_49,
-  zan_operand_chain_57,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
   zan_operand_chain_2,
   zan_operand_chain_3,
+  zan_operand_chain_29,
+  zan_operand_chain_29,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_143,
-  zan_operand_chain_144,
-  zan_operand_chain_145,
-  zan_operand_chain_146,
-  zan_operand_chain_49,
-  zan_operand_chain_69,
-  zan_operand_chain_70,
-  zan_operand_chain_70,
-  zan_operand_chain_129,
-  zan_operand_chain_129,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_147,
-  zan_operand_chain_147,
-  zan_operand_chain_147,
-  zan_operand_chain_147,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_148,
-  zan_operand_chain_148,
-  zan_operand_chain_149,
-  zan_operand_chain_147,
-  zan_operand_chain_147,
-  zan_operand_chain_147,
+  zan_operand_chain_67,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_15,
+  zan_operand_chain_15,
+  zan_operand_chain_15,
+  zan_operand_chain_15,
+  zan_operand_chain_18,
+  zan_operand_chain_20,
   zan_operand_chain_150,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_67,
+  zan_operand_chain_2,
   zan_operand_chain_151,
-  zan_operand_chain_151,
-  zan_operand_chain_151,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_36,
+  zan_operand_chain_2,
+  zan_operand_chain_122,
+  zan_operand_chain_147,
   zan_operand_chain_152,
   zan_operand_chain_153,
-  zan_operand_chain_153,
-  zan_operand_chain_153,
-  zan_operand_chain_153,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
+  zan_operand_chain_67,
+  zan_operand_chain_92,
   zan_operand_chain_154,
-  zan_operand_chain_71,
-  zan_operand_chain_49,
-  zan_operand_chain_69,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_31,
-  zan_operand_chain_32,
   zan_operand_chain_155,
-  zan_operand_chain_3,
-  zan_operand_chain_70,
-  zan_operand_chain_12,
-  zan_operand_chain_12,
-  zan_operand_chain_12,
-  zan_operand_chain_12,
-  zan_operand_chain_15,
-  zan_operand_chain_17,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_70,
-  zan_operand_chain_70,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
   zan_operand_chain_156,
-  zan_chain_unused,
-  zan_operand_chain_99,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_70,
-  zan_operand_chain_4,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_64,
-  zan_operand_chain_64,
-  zan_operand_chain_143,
-  zan_operand_chain_144,
-  zan_operand_chain_145,
-  zan_operand_chain_146,
-  zan_operand_chain_60,
   zan_operand_chain_157,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
+  zan_operand_chain_34,
+  zan_operand_chain_35,
   zan_operand_chain_158,
-  zan_operand_chain_70,
   zan_operand_chain_159,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_98,
-  zan_operand_chain_98,
-  zan_operand_chain_66,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
   zan_operand_chain_160,
-  zan_operand_chain_3,
-  zan_operand_chain_70,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_31,
-  zan_operand_chain_32,
-  zan_operand_chain_99,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_128,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_73,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_47,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
   zan_operand_chain_161,
-  zan_operand_chain_161,
+  zan_operand_chain_52,
+  zan_operand_chain_64,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_162,
   zan_operand_chain_163,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
   zan_operand_chain_164,
-  zan_operand_chain_75,
-  zan_operand_chain_104,
-  zan_operand_chain_75,
-  zan_operand_chain_105,
-  zan_operand_chain_34,
-  zan_operand_chain_139,
-  zan_operand_chain_140,
-  zan_operand_chain_141,
-  zan_operand_chain_142,
   zan_operand_chain_165,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_52,
+  zan_operand_chain_76,
+  zan_operand_chain_77,
+  zan_operand_chain_77,
+  zan_operand_chain_148,
+  zan_operand_chain_148,
+  zan_operand_chain_145,
   zan_operand_chain_166,
   zan_operand_chain_167,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_chain_unused,
-  zan_operand_chain_70,
+  zan_operand_chain_167,
+  zan_operand_chain_167,
+  zan_operand_chain_167,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_168,
   zan_operand_chain_168,
   zan_operand_chain_169,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_12,
-  zan_operand_chain_12,
-  zan_operand_chain_12,
-  zan_operand_chain_12,
-  zan_operand_chain_15,
-  zan_operand_chain_17,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_114,
-  zan_operand_chain_115,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_75,
-  zan_operand_chain_75,
-  zan_operand_chain_86,
+  zan_operand_chain_167,
+  zan_operand_chain_167,
+  zan_operand_chain_167,
   zan_operand_chain_170,
-  zan_operand_chain_85,
   zan_operand_chain_171,
+  zan_operand_chain_171,
+  zan_operand_chain_171,
+  zan_operand_chain_12,
+  zan_operand_chain_11,
+  zan_operand_chain_39,
   zan_operand_chain_172,
   zan_operand_chain_173,
-  zan_operand_chain_135,
-  zan_operand_chain_136,
-  zan_operand_chain_137,
-  zan_operand_chain_138,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_173,
+  zan_operand_chain_173,
+  zan_operand_chain_173,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
   zan_operand_chain_2,
   zan_operand_chain_3,
   zan_operand_chain_174,
-  zan_operand_chain_166,
-  zan_operand_chain_167,
-  zan_operand_chain_47,
-  zan_operand_chain_31,
-  zan_operand_chain_32,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_175,
-  zan_operand_chain_176,
-  zan_operand_chain_77,
   zan_operand_chain_78,
-  zan_operand_chain_177,
+  zan_operand_chain_52,
+  zan_operand_chain_76,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_178,
-  zan_operand_chain_70,
+  zan_operand_chain_34,
+  zan_operand_chain_35,
+  zan_operand_chain_175,
+  zan_operand_chain_3,
+  zan_operand_chain_77,
+  zan_operand_chain_15,
+  zan_operand_chain_15,
+  zan_operand_chain_15,
+  zan_operand_chain_15,
+  zan_operand_chain_18,
+  zan_operand_chain_20,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_77,
+  zan_operand_chain_77,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_176,
+  zan_chain_unused,
+  zan_operand_chain_111,
+  zan_operand_chain_9,
   zan_operand_chain_10,
-  zan_operand_chain_11,
+  zan_operand_chain_77,
+  zan_operand_chain_4,
   zan_operand_chain_2,
   zan_operand_chain_3,
+  zan_operand_chain_71,
+  zan_operand_chain_71,
+  zan_operand_chain_162,
+  zan_operand_chain_163,
+  zan_operand_chain_164,
+  zan_operand_chain_165,
+  zan_operand_chain_67,
+  zan_operand_chain_177,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_178,
+  zan_operand_chain_77,
   zan_operand_chain_179,
-  zan_operand_chain_87,
-  zan_operand_chain_151,
-  zan_operand_chain_151,
-  zan_operand_chain_151,
-  zan_operand_chain_151,
-  zan_operand_chain_70,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_110,
+  zan_operand_chain_110,
+  zan_operand_chain_73,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_180,
+  zan_operand_chain_3,
+  zan_operand_chain_77,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_34,
+  zan_operand_chain_35,
+  zan_operand_chain_111,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_147,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_83,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_50,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_181,
   zan_operand_chain_181,
   zan_operand_chain_182,
   zan_operand_chain_183,
-  zan_operand_chain_83,
-  zan_operand_chain_184,
-  zan_operand_chain_83,
-  zan_operand_chain_83,
-  zan_operand_chain_12,
-  zan_operand_chain_12,
-  zan_operand_chain_12,
-  zan_operand_chain_12,
-  zan_operand_chain_15,
-  zan_operand_chain_17,
-  zan_chain_unused,
-  zan_operand_chain_185,
-  zan_operand_chain_185,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
+  zan_operand_chain_184,
+  zan_operand_chain_85,
+  zan_operand_chain_120,
+  zan_operand_chain_85,
+  zan_operand_chain_121,
+  zan_operand_chain_37,
+  zan_operand_chain_158,
+  zan_operand_chain_159,
+  zan_operand_chain_160,
+  zan_operand_chain_161,
+  zan_operand_chain_185,
   zan_operand_chain_186,
-  zan_operand_chain_144,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_12,
-  zan_operand_chain_12,
-  zan_operand_chain_12,
-  zan_operand_chain_12,
-  zan_operand_chain_15,
-  zan_operand_chain_17,
   zan_operand_chain_187,
   zan_operand_chain_188,
-  zan_operand_chain_137,
-  zan_operand_chain_138,
   zan_operand_chain_189,
   zan_operand_chain_190,
-  zan_operand_chain_189,
-  zan_operand_chain_190,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_28,
-  zan_operand_chain_28,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_12,
-  zan_operand_chain_14,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_12,
-  zan_operand_chain_14,
-  zan_operand_chain_119,
-  zan_operand_chain_120,
-  zan_operand_chain_119,
-  zan_operand_chain_121,
-  zan_operand_chain_64,
-  zan_operand_chain_64,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
   zan_operand_chain_191,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_chain_unused,
+  zan_operand_chain_77,
   zan_operand_chain_192,
   zan_operand_chain_193,
-  zan_operand_chain_194,
-  zan_chain_unused,
-  zan_operand_chain_12,
-  zan_operand_chain_12,
-  zan_operand_chain_12,
-  zan_operand_chain_12,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
   zan_operand_chain_15,
-  zan_operand_chain_17,
-  zan_operand_chain_2,
-  zan_operand_chain_87,
-  zan_operand_chain_24,
-  zan_operand_chain_195,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_35,
-  zan_operand_chain_36,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_48,
-  zan_operand_chain_48,
-  zan_operand_chain_73,
-  zan_operand_chain_49,
-  zan_operand_chain_69,
-  zan_operand_chain_143,
-  zan_operand_chain_144,
-  zan_operand_chain_145,
-  zan_operand_chain_146,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_143,
-  zan_operand_chain_144,
-  zan_operand_chain_145,
-  zan_operand_chain_146,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_47,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_113,
-  zan_operand_chain_49,
-  zan_operand_chain_69,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_49,
-  zan_operand_chain_69,
-  zan_operand_chain_49,
-  zan_operand_chain_196,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_6,
-  zan_operand_chain_64,
-  zan_operand_chain_64,
-  zan_operand_chain_197,
-  zan_operand_chain_49,
-  zan_operand_chain_69,
-  zan_operand_chain_198,
-  zan_operand_chain_199,
-  zan_operand_chain_200,
-  zan_operand_chain_201,
-  zan_operand_chain_202,
-  zan_chain_unused,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
+  zan_operand_chain_15,
+  zan_operand_chain_15,
+  zan_operand_chain_15,
+  zan_operand_chain_18,
+  zan_operand_chain_20,
   zan_operand_chain_2,
   zan_operand_chain_3,
   zan_operand_chain_2,
   zan_operand_chain_3,
   zan_operand_chain_4,
   zan_operand_chain_5,
-  zan_operand_chain_70,
-  zan_operand_chain_203,
-  zan_operand_chain_70,
-  zan_operand_chain_204,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_49,
-  zan_operand_chain_69,
-  zan_operand_chain_64,
-  zan_operand_chain_65,
-  zan_operand_chain_64,
-  zan_operand_chain_66,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_chain_unused,
-  zan_operand_chain_205,
-  zan_operand_chain_205,
-  zan_operand_chain_205,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_12,
-  zan_operand_chain_14,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_12,
-  zan_operand_chain_14,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_operand_chain_17,
-  zan_operand_chain_18,
-  zan_operand_chain_20,
-  zan_operand_chain_19,
+  zan_operand_chain_6,
   zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_21,
-  zan_operand_chain_22,
-  zan_operand_chain_176,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_12,
-  zan_operand_chain_14,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_12,
-  zan_operand_chain_14,
-  zan_operand_chain_119,
-  zan_operand_chain_120,
-  zan_operand_chain_119,
-  zan_operand_chain_121,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_12,
-  zan_operand_chain_14,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_12,
-  zan_operand_chain_14,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_operand_chain_17,
-  zan_operand_chain_18,
-  zan_operand_chain_19,
-  zan_operand_chain_20,
-  zan_operand_chain_8,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_6,
   zan_operand_chain_7,
-  zan_operand_chain_21,
-  zan_operand_chain_22,
-  zan_operand_chain_48,
-  zan_operand_chain_48,
-  zan_operand_chain_64,
-  zan_operand_chain_64,
-  zan_operand_chain_206,
-  zan_operand_chain_166,
-  zan_operand_chain_167,
-  zan_chain_unused,
-  zan_operand_chain_207,
-  zan_operand_chain_84,
-  zan_operand_chain_128,
-  zan_operand_chain_49,
-  zan_operand_chain_69,
-  zan_operand_chain_49,
-  zan_operand_chain_196,
-  zan_operand_chain_208,
-  zan_operand_chain_49,
-  zan_operand_chain_49,
-  zan_operand_chain_2,
-  zan_operand_chain_132,
-  zan_operand_chain_2,
-  zan_operand_chain_106,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_196,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_209,
-  zan_operand_chain_10,
-  zan_operand_chain_71,
-  zan_operand_chain_15,
-  zan_operand_chain_17,
-  zan_operand_chain_172,
-  zan_operand_chain_173,
-  zan_operand_chain_2,
-  zan_operand_chain_132,
-  zan_operand_chain_2,
-  zan_operand_chain_132,
   zan_operand_chain_4,
-  zan_operand_chain_210,
-  zan_operand_chain_4,
-  zan_operand_chain_210,
-  zan_operand_chain_10,
-  zan_operand_chain_211,
-  zan_operand_chain_10,
-  zan_operand_chain_211,
-  zan_operand_chain_109,
-  zan_operand_chain_212,
-  zan_operand_chain_109,
-  zan_operand_chain_212,
-  zan_operand_chain_84,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_5,
+  zan_operand_chain_93,
+  zan_operand_chain_94,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_122,
-  zan_operand_chain_144,
-  zan_operand_chain_96,
-  zan_operand_chain_213,
-  zan_operand_chain_56,
-  zan_operand_chain_84,
-  zan_operand_chain_33,
-  zan_operand_chain_10,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_85,
+  zan_operand_chain_85,
+  zan_operand_chain_14,
+  zan_operand_chain_194,
+  zan_operand_chain_95,
+  zan_operand_chain_195,
+  zan_operand_chain_196,
+  zan_operand_chain_197,
+  zan_operand_chain_154,
+  zan_operand_chain_155,
+  zan_operand_chain_156,
+  zan_operand_chain_157,
+  zan_operand_chain_85,
+  zan_operand_chain_99,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_198,
+  zan_operand_chain_190,
+  zan_operand_chain_191,
+  zan_operand_chain_50,
   zan_operand_chain_34,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_12,
-  zan_operand_chain_14,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_12,
-  zan_operand_chain_14,
-  zan_operand_chain_119,
-  zan_operand_chain_120,
-  zan_operand_chain_119,
-  zan_operand_chain_121,
+  zan_operand_chain_35,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_77,
-  zan_operand_chain_78,
-  zan_operand_chain_214,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_199,
+  zan_operand_chain_200,
+  zan_operand_chain_11,
   zan_operand_chain_12,
-  zan_operand_chain_14,
-  zan_operand_chain_17,
+  zan_operand_chain_201,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_202,
+  zan_operand_chain_77,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_203,
+  zan_operand_chain_96,
+  zan_operand_chain_171,
+  zan_operand_chain_171,
+  zan_operand_chain_171,
+  zan_operand_chain_171,
+  zan_operand_chain_77,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_204,
+  zan_operand_chain_205,
+  zan_operand_chain_206,
+  zan_operand_chain_207,
+  zan_operand_chain_91,
+  zan_operand_chain_208,
+  zan_operand_chain_91,
+  zan_operand_chain_91,
+  zan_operand_chain_15,
+  zan_operand_chain_15,
+  zan_operand_chain_15,
+  zan_operand_chain_15,
   zan_operand_chain_18,
+  zan_operand_chain_20,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_196,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_60,
-  zan_operand_chain_59,
+  zan_operand_chain_209,
+  zan_operand_chain_209,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_210,
+  zan_operand_chain_163,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_15,
+  zan_operand_chain_15,
+  zan_operand_chain_15,
+  zan_operand_chain_15,
+  zan_operand_chain_18,
+  zan_operand_chain_20,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_156,
+  zan_operand_chain_157,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_213,
+  zan_operand_chain_214,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_31,
+  zan_operand_chain_31,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_134,
+  zan_operand_chain_135,
+  zan_operand_chain_134,
+  zan_operand_chain_136,
+  zan_operand_chain_71,
+  zan_operand_chain_71,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_215,
   zan_operand_chain_216,
   zan_operand_chain_217,
   zan_operand_chain_218,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_145,
+  zan_operand_chain_14,
+  zan_operand_chain_15,
+  zan_operand_chain_15,
+  zan_operand_chain_15,
+  zan_operand_chain_15,
+  zan_operand_chain_18,
+  zan_operand_chain_20,
+  zan_operand_chain_2,
+  zan_operand_chain_96,
+  zan_operand_chain_27,
   zan_operand_chain_219,
-  zan_operand_chain_143,
+  zan_operand_chain_137,
+  zan_operand_chain_117,
+  zan_operand_chain_138,
+  zan_operand_chain_116,
+  zan_operand_chain_38,
+  zan_operand_chain_39,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_51,
+  zan_operand_chain_51,
+  zan_operand_chain_83,
+  zan_operand_chain_52,
+  zan_operand_chain_76,
+  zan_operand_chain_162,
+  zan_operand_chain_163,
+  zan_operand_chain_164,
+  zan_operand_chain_165,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_162,
+  zan_operand_chain_163,
+  zan_operand_chain_164,
+  zan_operand_chain_165,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_chain_unused,
+  zan_operand_chain_50,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_129,
+  zan_operand_chain_52,
+  zan_operand_chain_76,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_52,
+  zan_operand_chain_76,
+  zan_operand_chain_52,
+  zan_operand_chain_220,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_8,
+  zan_operand_chain_71,
+  zan_operand_chain_71,
+  zan_operand_chain_221,
+  zan_operand_chain_52,
+  zan_operand_chain_76,
+  zan_operand_chain_222,
+  zan_operand_chain_223,
+  zan_operand_chain_224,
+  zan_operand_chain_225,
+  zan_operand_chain_226,
+  zan_chain_unused,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_77,
+  zan_operand_chain_227,
+  zan_operand_chain_77,
+  zan_operand_chain_228,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_52,
+  zan_operand_chain_76,
+  zan_operand_chain_71,
+  zan_operand_chain_72,
+  zan_operand_chain_71,
+  zan_operand_chain_73,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_229,
+  zan_operand_chain_229,
+  zan_operand_chain_229,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_164,
+  zan_operand_chain_162,
+  zan_chain_unused,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_18,
+  zan_operand_chain_19,
+  zan_operand_chain_20,
+  zan_operand_chain_21,
+  zan_operand_chain_23,
+  zan_operand_chain_22,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_24,
+  zan_operand_chain_25,
+  zan_operand_chain_200,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_134,
+  zan_operand_chain_135,
+  zan_operand_chain_134,
+  zan_operand_chain_136,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_18,
+  zan_operand_chain_19,
+  zan_operand_chain_20,
+  zan_operand_chain_21,
+  zan_operand_chain_22,
+  zan_operand_chain_23,
+  zan_operand_chain_10,
+  zan_operand_chain_9,
+  zan_operand_chain_24,
+  zan_operand_chain_25,
+  zan_operand_chain_51,
+  zan_operand_chain_51,
+  zan_operand_chain_71,
+  zan_operand_chain_71,
+  zan_operand_chain_230,
+  zan_operand_chain_190,
+  zan_operand_chain_191,
+  zan_chain_unused,
+  zan_operand_chain_231,
+  zan_operand_chain_92,
+  zan_operand_chain_147,
+  zan_operand_chain_52,
+  zan_operand_chain_76,
+  zan_operand_chain_52,
+  zan_operand_chain_220,
+  zan_operand_chain_232,
+  zan_operand_chain_52,
+  zan_operand_chain_52,
+  zan_operand_chain_2,
+  zan_operand_chain_151,
+  zan_operand_chain_2,
+  zan_operand_chain_122,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_220,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_233,
+  zan_operand_chain_6,
+  zan_operand_chain_78,
+  zan_operand_chain_18,
+  zan_operand_chain_20,
+  zan_operand_chain_196,
+  zan_operand_chain_197,
+  zan_operand_chain_2,
+  zan_operand_chain_151,
+  zan_operand_chain_2,
+  zan_operand_chain_151,
+  zan_operand_chain_4,
+  zan_operand_chain_234,
+  zan_operand_chain_4,
+  zan_operand_chain_234,
+  zan_operand_chain_6,
+  zan_operand_chain_235,
+  zan_operand_chain_6,
+  zan_operand_chain_235,
+  zan_operand_chain_125,
+  zan_operand_chain_236,
+  zan_operand_chain_125,
+  zan_operand_chain_236,
+  zan_operand_chain_92,
+  zan_operand_chain_145,
+  zan_operand_chain_146,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_139,
+  zan_operand_chain_163,
+  zan_operand_chain_108,
+  zan_operand_chain_237,
+  zan_operand_chain_63,
+  zan_operand_chain_92,
+  zan_operand_chain_36,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_37,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_134,
+  zan_operand_chain_135,
+  zan_operand_chain_134,
+  zan_operand_chain_136,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_238,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_20,
+  zan_operand_chain_21,
+  zan_operand_chain_115,
+  zan_operand_chain_114,
   zan_operand_chain_220,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_73,
-  zan_operand_chain_12,
-  zan_operand_chain_17,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_49,
-  zan_operand_chain_69,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_144,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_60,
-  zan_operand_chain_37,
-  zan_operand_chain_221,
-  zan_operand_chain_49,
-  zan_operand_chain_69,
-  zan_operand_chain_222,
-  zan_operand_chain_222,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_operand_chain_17,
-  zan_operand_chain_18,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_49,
-  zan_operand_chain_69,
-  zan_operand_chain_49,
-  zan_operand_chain_196,
-  zan_operand_chain_208,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_168,
-  zan_operand_chain_180,
-  zan_operand_chain_182,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_31,
-  zan_operand_chain_32,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_168,
-  zan_operand_chain_223,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_129,
-  zan_operand_chain_56,
-  zan_operand_chain_31,
-  zan_operand_chain_32,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_24,
-  zan_operand_chain_224,
-  zan_operand_chain_225,
-  zan_operand_chain_59,
-  zan_operand_chain_226,
-  zan_operand_chain_227,
-  zan_operand_chain_6,
-  zan_operand_chain_35,
-  zan_operand_chain_36,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_65,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_228,
-  zan_operand_chain_205,
-  zan_chain_unused,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_229,
-  zan_operand_chain_230,
-  zan_operand_chain_77,
-  zan_operand_chain_231,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_232,
-  zan_operand_chain_233,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_234,
-  zan_operand_chain_64,
-  zan_operand_chain_64,
-  zan_operand_chain_56,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_235,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_12,
-  zan_operand_chain_14,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_12,
-  zan_operand_chain_14,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_operand_chain_17,
-  zan_operand_chain_18,
-  zan_operand_chain_20,
-  zan_operand_chain_19,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_21,
-  zan_operand_chain_22,
-  zan_operand_chain_236,
-  zan_operand_chain_50,
-  zan_operand_chain_51,
-  zan_operand_chain_52,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_60,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_56,
-  zan_operand_chain_237,
-  zan_operand_chain_68,
-  zan_operand_chain_68,
-  zan_operand_chain_10,
-  zan_operand_chain_71,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_6,
-  zan_operand_chain_187,
-  zan_operand_chain_188,
-  zan_operand_chain_137,
-  zan_operand_chain_138,
-  zan_operand_chain_49,
-  zan_operand_chain_69,
-  zan_operand_chain_70,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_24,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_24,
-  zan_operand_chain_60,
-  zan_operand_chain_49,
-  zan_operand_chain_69,
-  zan_operand_chain_238,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
+  zan_operand_chain_67,
+  zan_operand_chain_66,
   zan_operand_chain_239,
   zan_operand_chain_240,
   zan_operand_chain_241,
-  zan_chain_unused,
-  zan_operand_chain_131,
-  zan_operand_chain_131,
   zan_operand_chain_242,
-  zan_operand_chain_56,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_164,
   zan_operand_chain_243,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_244,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_47,
-  zan_operand_chain_70,
   zan_operand_chain_162,
-  zan_operand_chain_245,
+  zan_operand_chain_244,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_83,
+  zan_operand_chain_15,
+  zan_operand_chain_20,
+  zan_operand_chain_6,
   zan_operand_chain_7,
-  zan_operand_chain_8,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_52,
+  zan_operand_chain_76,
+  zan_operand_chain_6,
   zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_224,
-  zan_operand_chain_246,
-  zan_operand_chain_195,
-  zan_operand_chain_101,
-  zan_operand_chain_101,
-  zan_operand_chain_47,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_131,
-  zan_operand_chain_109,
-  zan_operand_chain_77,
-  zan_operand_chain_78,
-  zan_operand_chain_47,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_229,
-  zan_operand_chain_247,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_145,
+  zan_operand_chain_146,
+  zan_operand_chain_116,
+  zan_operand_chain_117,
   zan_operand_chain_2,
   zan_operand_chain_3,
   zan_operand_chain_6,
-  zan_operand_chain_54,
-  zan_operand_chain_102,
-  zan_operand_chain_35,
-  zan_operand_chain_36,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
+  zan_operand_chain_7,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_24,
+  zan_operand_chain_163,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_67,
+  zan_operand_chain_40,
+  zan_operand_chain_245,
+  zan_operand_chain_52,
+  zan_operand_chain_76,
+  zan_operand_chain_246,
+  zan_operand_chain_246,
+  zan_operand_chain_6,
   zan_operand_chain_7,
-  zan_operand_chain_8,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_18,
+  zan_operand_chain_19,
+  zan_operand_chain_20,
+  zan_operand_chain_21,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_chain_unused,
+  zan_operand_chain_52,
+  zan_operand_chain_76,
+  zan_operand_chain_52,
+  zan_operand_chain_220,
+  zan_operand_chain_232,
+  zan_operand_chain_114,
+  zan_operand_chain_115,
+  zan_operand_chain_192,
+  zan_operand_chain_204,
+  zan_operand_chain_206,
+  zan_operand_chain_6,
   zan_operand_chain_7,
-  zan_operand_chain_8,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_34,
+  zan_operand_chain_35,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_192,
+  zan_operand_chain_247,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_148,
+  zan_operand_chain_63,
+  zan_operand_chain_34,
+  zan_operand_chain_35,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_27,
   zan_operand_chain_248,
   zan_operand_chain_249,
+  zan_operand_chain_66,
   zan_operand_chain_250,
   zan_operand_chain_251,
+  zan_operand_chain_8,
+  zan_operand_chain_38,
+  zan_operand_chain_39,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_72,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_252,
+  zan_operand_chain_229,
+  zan_chain_unused,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_79,
   zan_operand_chain_253,
+  zan_operand_chain_11,
+  zan_operand_chain_82,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_254,
   zan_operand_chain_255,
-  zan_operand_chain_256,
-  zan_operand_chain_256,
-  zan_operand_chain_257,
-  zan_operand_chain_258,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_34,
-  zan_operand_chain_64,
-  zan_operand_chain_65,
-  zan_operand_chain_64,
-  zan_operand_chain_66,
-  zan_operand_chain_259,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_260,
-  zan_operand_chain_261,
-  zan_operand_chain_262,
-  zan_operand_chain_262,
-  zan_operand_chain_262,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_12,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_13,
-  zan_operand_chain_12,
-  zan_operand_chain_12,
-  zan_operand_chain_14,
-  zan_operand_chain_14,
+  zan_operand_chain_256,
+  zan_operand_chain_71,
+  zan_operand_chain_71,
+  zan_operand_chain_63,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_257,
   zan_operand_chain_15,
   zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
   zan_operand_chain_17,
   zan_operand_chain_18,
+  zan_operand_chain_19,
+  zan_operand_chain_20,
   zan_operand_chain_21,
+  zan_operand_chain_23,
   zan_operand_chain_22,
-  zan_operand_chain_35,
-  zan_operand_chain_36,
+  zan_operand_chain_9,
   zan_operand_chain_10,
+  zan_operand_chain_24,
+  zan_operand_chain_25,
+  zan_operand_chain_258,
+  zan_operand_chain_53,
+  zan_operand_chain_54,
+  zan_operand_chain_55,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_67,
   zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_77,
+  zan_operand_chain_12,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_63,
+  zan_operand_chain_259,
+  zan_operand_chain_75,
+  zan_operand_chain_75,
+  zan_operand_chain_6,
   zan_operand_chain_78,
-  zan_operand_chain_205,
-  zan_operand_chain_205,
-  zan_operand_chain_205,
+  zan_operand_chain_6,
   zan_operand_chain_7,
   zan_operand_chain_8,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_156,
+  zan_operand_chain_157,
+  zan_operand_chain_52,
+  zan_operand_chain_76,
+  zan_operand_chain_77,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_27,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_27,
+  zan_operand_chain_67,
+  zan_operand_chain_52,
+  zan_operand_chain_76,
+  zan_operand_chain_260,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_261,
+  zan_operand_chain_262,
   zan_operand_chain_263,
-  zan_operand_chain_263,
+  zan_chain_unused,
+  zan_operand_chain_150,
+  zan_operand_chain_150,
   zan_operand_chain_264,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_chain_unused,
-  zan_operand_chain_64,
-  zan_operand_chain_65,
-  zan_operand_chain_64,
-  zan_operand_chain_66,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_chain_unused,
-  zan_operand_chain_35,
-  zan_operand_chain_36,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
+  zan_operand_chain_63,
   zan_operand_chain_265,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
   zan_operand_chain_266,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_50,
+  zan_operand_chain_77,
+  zan_operand_chain_182,
   zan_operand_chain_267,
-  zan_operand_chain_6,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_60,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_166,
-  zan_operand_chain_167,
-  zan_operand_chain_82,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_6,
-  zan_operand_chain_68,
-  zan_operand_chain_68,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_248,
   zan_operand_chain_268,
+  zan_operand_chain_219,
+  zan_operand_chain_113,
+  zan_operand_chain_113,
+  zan_operand_chain_50,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_150,
+  zan_operand_chain_125,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_50,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_79,
+  zan_operand_chain_80,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_8,
+  zan_operand_chain_57,
+  zan_operand_chain_118,
+  zan_operand_chain_38,
+  zan_operand_chain_39,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_27,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
   zan_operand_chain_269,
   zan_operand_chain_270,
   zan_operand_chain_271,
-  zan_operand_chain_70,
-  zan_operand_chain_70,
-  zan_operand_chain_70,
-  zan_operand_chain_70,
-  zan_operand_chain_83,
-  zan_operand_chain_47,
+  zan_operand_chain_272,
+  zan_operand_chain_273,
+  zan_operand_chain_274,
+  zan_operand_chain_275,
+  zan_operand_chain_276,
+  zan_operand_chain_277,
+  zan_operand_chain_277,
+  zan_operand_chain_278,
+  zan_operand_chain_279,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_37,
+  zan_operand_chain_71,
+  zan_operand_chain_72,
+  zan_operand_chain_71,
+  zan_operand_chain_73,
+  zan_operand_chain_280,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_281,
+  zan_operand_chain_282,
+  zan_operand_chain_283,
+  zan_operand_chain_283,
+  zan_operand_chain_283,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_15,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_17,
+  zan_operand_chain_18,
+  zan_operand_chain_19,
+  zan_operand_chain_20,
+  zan_operand_chain_21,
+  zan_operand_chain_24,
+  zan_operand_chain_25,
+  zan_operand_chain_38,
+  zan_operand_chain_39,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_229,
+  zan_operand_chain_229,
+  zan_operand_chain_229,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
   zan_chain_unused,
+  zan_operand_chain_284,
+  zan_operand_chain_284,
+  zan_operand_chain_285,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_chain_unused,
-  zan_operand_chain_204,
-  zan_operand_chain_204,
-  zan_operand_chain_204,
-  zan_operand_chain_204,
-  zan_operand_chain_70,
-  zan_operand_chain_204,
-  zan_operand_chain_70,
-  zan_operand_chain_204,
-  zan_operand_chain_70,
-  zan_operand_chain_204,
-  zan_operand_chain_70,
-  zan_operand_chain_204,
+  zan_operand_chain_71,
+  zan_operand_chain_72,
+  zan_operand_chain_71,
+  zan_operand_chain_73,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_chain_unused,
+  zan_operand_chain_38,
+  zan_operand_chain_39,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_286,
+  zan_operand_chain_287,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_chain_unused,
+  zan_operand_chain_288,
+  zan_operand_chain_8,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_67,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_190,
+  zan_operand_chain_191,
   zan_operand_chain_90,
-  zan_operand_chain_91,
-  zan_operand_chain_90,
-  zan_operand_chain_91,
-  zan_operand_chain_90,
-  zan_operand_chain_91,
-  zan_operand_chain_90,
-  zan_operand_chain_91,
-  zan_operand_chain_60,
-  zan_operand_chain_60,
-  zan_operand_chain_91,
-  zan_operand_chain_272,
-  zan_operand_chain_272,
-  zan_operand_chain_272,
-  zan_operand_chain_272,
-  zan_operand_chain_272,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_8,
   zan_operand_chain_75,
   zan_operand_chain_75,
+  zan_operand_chain_289,
+  zan_operand_chain_290,
+  zan_operand_chain_291,
+  zan_operand_chain_292,
+  zan_operand_chain_77,
+  zan_operand_chain_77,
+  zan_operand_chain_77,
+  zan_operand_chain_77,
+  zan_operand_chain_91,
+  zan_operand_chain_50,
+  zan_operand_chain_11,
+  zan_operand_chain_82,
+  zan_operand_chain_228,
+  zan_operand_chain_228,
+  zan_operand_chain_228,
+  zan_operand_chain_228,
+  zan_operand_chain_77,
+  zan_operand_chain_228,
+  zan_operand_chain_77,
+  zan_operand_chain_228,
+  zan_operand_chain_77,
+  zan_operand_chain_228,
+  zan_operand_chain_77,
+  zan_operand_chain_228,
+  zan_operand_chain_99,
+  zan_operand_chain_100,
+  zan_operand_chain_99,
+  zan_operand_chain_100,
+  zan_operand_chain_99,
+  zan_operand_chain_100,
+  zan_operand_chain_99,
+  zan_operand_chain_100,
+  zan_operand_chain_67,
+  zan_operand_chain_67,
+  zan_operand_chain_100,
+  zan_operand_chain_293,
+  zan_operand_chain_293,
+  zan_operand_chain_293,
+  zan_operand_chain_293,
+  zan_operand_chain_293,
+  zan_operand_chain_85,
+  zan_operand_chain_85,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -15224,833 +15477,1229 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_70,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_77,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
   zan_operand_chain_4,
   zan_operand_chain_5,
   zan_operand_chain_2,
   zan_operand_chain_3,
   zan_chain_unused,
-  zan_operand_chain_47,
-  zan_operand_chain_114,
-  zan_operand_chain_115,
-  zan_operand_chain_49,
-  zan_operand_chain_49,
-  zan_operand_chain_117,
-  zan_operand_chain_70,
-  zan_operand_chain_236,
-  zan_operand_chain_153,
-  zan_operand_chain_153,
-  zan_operand_chain_153,
-  zan_operand_chain_153,
+  zan_operand_chain_50,
+  zan_operand_chain_93,
+  zan_operand_chain_94,
+  zan_operand_chain_52,
+  zan_operand_chain_52,
+  zan_operand_chain_131,
+  zan_operand_chain_77,
+  zan_operand_chain_258,
+  zan_operand_chain_173,
+  zan_operand_chain_173,
+  zan_operand_chain_173,
+  zan_operand_chain_173,
+  zan_operand_chain_95,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_36,
-  zan_operand_chain_273,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_39,
+  zan_operand_chain_294,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_14,
-  zan_operand_chain_12,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_12,
-  zan_operand_chain_14,
-  zan_operand_chain_119,
-  zan_operand_chain_120,
-  zan_operand_chain_119,
-  zan_operand_chain_121,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_130,
-  zan_operand_chain_130,
-  zan_operand_chain_2,
-  zan_operand_chain_49,
-  zan_operand_chain_69,
-  zan_operand_chain_1,
-  zan_operand_chain_274,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_10,
   zan_operand_chain_11,
+  zan_operand_chain_12,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_70,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_275,
-  zan_operand_chain_275,
-  zan_operand_chain_12,
-  zan_operand_chain_14,
-  zan_operand_chain_17,
-  zan_operand_chain_18,
-  zan_operand_chain_37,
-  zan_operand_chain_34,
-  zan_operand_chain_56,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_12,
-  zan_operand_chain_14,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_12,
-  zan_operand_chain_14,
-  zan_operand_chain_119,
-  zan_operand_chain_120,
-  zan_operand_chain_119,
-  zan_operand_chain_121,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_177,
-  zan_operand_chain_12,
-  zan_operand_chain_12,
-  zan_operand_chain_12,
-  zan_operand_chain_12,
-  zan_operand_chain_15,
-  zan_operand_chain_17,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_114,
-  zan_operand_chain_115,
-  zan_operand_chain_62,
-  zan_operand_chain_55,
-  zan_operand_chain_60,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_276,
-  zan_operand_chain_37,
-  zan_operand_chain_47,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_232,
-  zan_operand_chain_277,
-  zan_operand_chain_101,
-  zan_operand_chain_101,
-  zan_operand_chain_101,
-  zan_operand_chain_101,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_12,
-  zan_operand_chain_14,
-  zan_operand_chain_12,
-  zan_operand_chain_13,
-  zan_operand_chain_12,
-  zan_operand_chain_14,
   zan_operand_chain_15,
   zan_operand_chain_16,
   zan_operand_chain_17,
+  zan_operand_chain_15,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_134,
+  zan_operand_chain_135,
+  zan_operand_chain_134,
+  zan_operand_chain_136,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_149,
+  zan_operand_chain_149,
+  zan_operand_chain_2,
+  zan_operand_chain_52,
+  zan_operand_chain_76,
+  zan_operand_chain_1,
+  zan_operand_chain_295,
+  zan_operand_chain_114,
+  zan_operand_chain_115,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_77,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_296,
+  zan_operand_chain_296,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_20,
+  zan_operand_chain_21,
+  zan_operand_chain_40,
+  zan_operand_chain_37,
+  zan_operand_chain_63,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_134,
+  zan_operand_chain_135,
+  zan_operand_chain_134,
+  zan_operand_chain_136,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_201,
+  zan_operand_chain_15,
+  zan_operand_chain_15,
+  zan_operand_chain_15,
+  zan_operand_chain_15,
   zan_operand_chain_18,
   zan_operand_chain_20,
-  zan_operand_chain_19,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_145,
+  zan_operand_chain_146,
+  zan_operand_chain_6,
   zan_operand_chain_7,
-  zan_operand_chain_8,
-  zan_operand_chain_21,
-  zan_operand_chain_22,
-  zan_operand_chain_49,
+  zan_operand_chain_93,
+  zan_operand_chain_94,
   zan_operand_chain_69,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_278,
-  zan_operand_chain_279,
-  zan_operand_chain_31,
-  zan_operand_chain_32,
-  zan_operand_chain_27,
-  zan_operand_chain_12,
-  zan_operand_chain_17,
   zan_operand_chain_62,
-  zan_operand_chain_84,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_260,
-  zan_operand_chain_280,
-  zan_operand_chain_205,
-  zan_operand_chain_205,
-  zan_operand_chain_205,
-  zan_operand_chain_34,
-  zan_operand_chain_34,
-  zan_operand_chain_34,
+  zan_operand_chain_67,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_281,
-  zan_operand_chain_48,
-  zan_operand_chain_48,
-  zan_operand_chain_10,
-  zan_operand_chain_71,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_64,
-  zan_operand_chain_65,
-  zan_operand_chain_64,
-  zan_operand_chain_66,
-  zan_operand_chain_158,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_25,
-  zan_operand_chain_282,
-  zan_operand_chain_283,
-  zan_operand_chain_284,
-  zan_operand_chain_283,
-  zan_operand_chain_89,
-  zan_operand_chain_88,
-  zan_operand_chain_90,
-  zan_operand_chain_91,
-  zan_operand_chain_285,
-  zan_operand_chain_286,
-  zan_operand_chain_75,
-  zan_operand_chain_272,
-  zan_operand_chain_287,
-  zan_operand_chain_288,
-  zan_operand_chain_289,
-  zan_operand_chain_290,
-  zan_operand_chain_291,
-  zan_operand_chain_292,
-  zan_operand_chain_293,
-  zan_operand_chain_294,
-  zan_operand_chain_295,
-  zan_operand_chain_296,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_10,
-  zan_operand_chain_11,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
   zan_operand_chain_297,
   zan_operand_chain_298,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_299,
   zan_operand_chain_300,
   zan_operand_chain_301,
+  zan_operand_chain_40,
+  zan_operand_chain_50,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_254,
   zan_operand_chain_302,
-  zan_operand_chain_77,
-  zan_operand_chain_78,
+  zan_operand_chain_113,
+  zan_operand_chain_113,
+  zan_operand_chain_113,
+  zan_operand_chain_113,
+  zan_chain_unused,
+  zan_operand_chain_95,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_18,
+  zan_operand_chain_19,
+  zan_operand_chain_20,
+  zan_operand_chain_21,
+  zan_operand_chain_23,
+  zan_operand_chain_22,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_24,
+  zan_operand_chain_25,
+  zan_operand_chain_52,
+  zan_operand_chain_76,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_303,
   zan_operand_chain_304,
+  zan_operand_chain_34,
+  zan_operand_chain_35,
+  zan_operand_chain_30,
+  zan_operand_chain_15,
+  zan_operand_chain_20,
+  zan_operand_chain_69,
+  zan_operand_chain_92,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_281,
   zan_operand_chain_305,
-  zan_operand_chain_305,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_229,
+  zan_operand_chain_229,
+  zan_operand_chain_229,
+  zan_operand_chain_37,
+  zan_operand_chain_37,
+  zan_operand_chain_37,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_306,
   zan_operand_chain_307,
   zan_operand_chain_308,
+  zan_operand_chain_51,
+  zan_operand_chain_51,
+  zan_operand_chain_6,
+  zan_operand_chain_78,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_71,
+  zan_operand_chain_72,
+  zan_operand_chain_71,
+  zan_operand_chain_73,
+  zan_operand_chain_178,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
   zan_operand_chain_309,
-  zan_chain_unused,
   zan_operand_chain_310,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_311,
-  zan_operand_chain_312,
-  zan_operand_chain_311,
+  zan_operand_chain_310,
+  zan_operand_chain_98,
+  zan_operand_chain_97,
+  zan_operand_chain_99,
+  zan_operand_chain_100,
   zan_operand_chain_312,
   zan_operand_chain_313,
+  zan_operand_chain_85,
+  zan_operand_chain_293,
   zan_operand_chain_314,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_315,
   zan_operand_chain_316,
   zan_operand_chain_317,
   zan_operand_chain_318,
-  zan_operand_chain_300,
-  zan_operand_chain_299,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_319,
-  zan_operand_chain_319,
-  zan_operand_chain_320,
   zan_operand_chain_320,
   zan_operand_chain_321,
   zan_operand_chain_322,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_310,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_323,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_326,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_298,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_324,
+  zan_operand_chain_325,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
   zan_operand_chain_327,
   zan_operand_chain_328,
   zan_operand_chain_329,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
   zan_operand_chain_330,
   zan_operand_chain_331,
   zan_operand_chain_332,
+  zan_operand_chain_332,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_333,
   zan_operand_chain_334,
   zan_operand_chain_335,
-  zan_operand_chain_300,
-  zan_operand_chain_299,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
   zan_operand_chain_336,
+  zan_chain_unused,
   zan_operand_chain_337,
-  zan_operand_chain_323,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_326,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_338,
+  zan_operand_chain_339,
   zan_operand_chain_338,
   zan_operand_chain_339,
   zan_operand_chain_340,
   zan_operand_chain_341,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_342,
   zan_operand_chain_343,
   zan_operand_chain_344,
-  zan_operand_chain_299,
-  zan_operand_chain_301,
   zan_operand_chain_345,
+  zan_operand_chain_327,
+  zan_operand_chain_326,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_346,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_323,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_326,
+  zan_operand_chain_346,
+  zan_operand_chain_347,
   zan_operand_chain_347,
   zan_operand_chain_348,
   zan_operand_chain_349,
-  zan_operand_chain_350,
-  zan_operand_chain_323,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_337,
   zan_operand_chain_326,
-  zan_operand_chain_347,
-  zan_operand_chain_348,
-  zan_operand_chain_349,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_350,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_297,
-  zan_operand_chain_298,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_297,
-  zan_operand_chain_298,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_303,
-  zan_operand_chain_304,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_351,
   zan_operand_chain_352,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_338,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_306,
-  zan_operand_chain_308,
-  zan_operand_chain_307,
-  zan_operand_chain_309,
-  zan_operand_chain_338,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
   zan_operand_chain_353,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_325,
   zan_operand_chain_354,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_323,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_operand_chain_359,
+  zan_operand_chain_360,
+  zan_operand_chain_361,
+  zan_operand_chain_362,
+  zan_operand_chain_327,
+  zan_operand_chain_326,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_306,
+  zan_operand_chain_307,
+  zan_operand_chain_350,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_353,
+  zan_operand_chain_363,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_326,
+  zan_operand_chain_328,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_350,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_353,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_375,
+  zan_operand_chain_350,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_353,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_375,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
   zan_operand_chain_324,
   zan_operand_chain_325,
   zan_operand_chain_326,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_operand_chain_323,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
   zan_operand_chain_324,
   zan_operand_chain_325,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_330,
+  zan_operand_chain_331,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_376,
+  zan_operand_chain_377,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_363,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_333,
+  zan_operand_chain_335,
+  zan_operand_chain_334,
+  zan_operand_chain_336,
+  zan_operand_chain_363,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_378,
+  zan_operand_chain_379,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_350,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_353,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_operand_chain_350,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_353,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_375,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_145,
+  zan_operand_chain_146,
+  zan_chain_unused,
+  zan_operand_chain_363,
+  zan_operand_chain_368,
+  zan_operand_chain_380,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_326,
+  zan_operand_chain_328,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_operand_chain_381,
+  zan_operand_chain_332,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_346,
+  zan_operand_chain_346,
+  zan_operand_chain_347,
   zan_operand_chain_347,
   zan_operand_chain_348,
   zan_operand_chain_349,
-  zan_operand_chain_350,
   zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_324,
+  zan_operand_chain_325,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_376,
+  zan_operand_chain_382,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_350,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_353,
+  zan_operand_chain_350,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_353,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_375,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_383,
+  zan_operand_chain_383,
+  zan_operand_chain_384,
+  zan_operand_chain_384,
+  zan_operand_chain_385,
+  zan_operand_chain_386,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_350,
+  zan_operand_chain_351,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_chain_unused,
+  zan_operand_chain_327,
+  zan_operand_chain_326,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_325,
+  zan_operand_chain_324,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_330,
+  zan_operand_chain_331,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_387,
+  zan_operand_chain_387,
+  zan_operand_chain_388,
+  zan_operand_chain_388,
+  zan_operand_chain_389,
+  zan_operand_chain_390,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_325,
+  zan_operand_chain_354,
+  zan_operand_chain_350,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_353,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_363,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_391,
+  zan_operand_chain_391,
+  zan_operand_chain_392,
+  zan_operand_chain_392,
+  zan_operand_chain_393,
+  zan_operand_chain_394,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_324,
+  zan_operand_chain_325,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_324,
+  zan_operand_chain_325,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_93,
+  zan_operand_chain_94,
+  zan_operand_chain_395,
+  zan_operand_chain_396,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_324,
+  zan_operand_chain_325,
+  zan_operand_chain_350,
+  zan_operand_chain_351,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_397,
+  zan_operand_chain_398,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_376,
+  zan_operand_chain_382,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_355,
   zan_operand_chain_356,
-  zan_chain_unused,
-  zan_operand_chain_338,
-  zan_operand_chain_343,
   zan_operand_chain_357,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_299,
-  zan_operand_chain_301,
-  zan_operand_chain_345,
-  zan_operand_chain_346,
   zan_operand_chain_358,
-  zan_operand_chain_305,
+  zan_operand_chain_359,
+  zan_operand_chain_360,
+  zan_operand_chain_361,
+  zan_operand_chain_362,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_350,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_353,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_375,
+  zan_operand_chain_93,
+  zan_operand_chain_94,
+  zan_operand_chain_395,
+  zan_operand_chain_396,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_324,
+  zan_operand_chain_325,
+  zan_operand_chain_381,
+  zan_operand_chain_332,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_381,
+  zan_operand_chain_332,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_350,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_353,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_375,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16059,20 +16708,356 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_324,
+  zan_operand_chain_325,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_350,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_353,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_375,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_319,
-  zan_operand_chain_319,
-  zan_operand_chain_320,
-  zan_operand_chain_320,
-  zan_operand_chain_321,
-  zan_operand_chain_322,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_376,
+  zan_operand_chain_382,
+  zan_operand_chain_363,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_325,
+  zan_operand_chain_354,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_399,
+  zan_operand_chain_400,
+  zan_operand_chain_399,
+  zan_operand_chain_400,
+  zan_operand_chain_401,
+  zan_operand_chain_402,
+  zan_operand_chain_145,
+  zan_operand_chain_146,
+  zan_operand_chain_145,
+  zan_operand_chain_146,
+  zan_operand_chain_350,
+  zan_operand_chain_351,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_363,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_324,
+  zan_operand_chain_325,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_368,
+  zan_operand_chain_403,
+  zan_chain_unused,
+  zan_operand_chain_369,
+  zan_operand_chain_368,
+  zan_operand_chain_145,
+  zan_operand_chain_166,
+  zan_operand_chain_404,
+  zan_operand_chain_405,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_324,
+  zan_operand_chain_325,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_145,
+  zan_operand_chain_146,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_406,
+  zan_operand_chain_406,
+  zan_operand_chain_407,
+  zan_operand_chain_407,
+  zan_operand_chain_408,
+  zan_operand_chain_409,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_406,
+  zan_operand_chain_406,
+  zan_operand_chain_407,
+  zan_operand_chain_407,
+  zan_operand_chain_408,
+  zan_operand_chain_409,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_operand_chain_381,
+  zan_operand_chain_332,
+  zan_operand_chain_368,
+  zan_operand_chain_380,
+  zan_operand_chain_368,
+  zan_operand_chain_380,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_410,
+  zan_operand_chain_410,
+  zan_operand_chain_411,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_350,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_353,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_375,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_350,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_353,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_375,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_350,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_353,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_328,
+  zan_operand_chain_370,
+  zan_operand_chain_371,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_376,
+  zan_operand_chain_382,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_414,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_417,
+  zan_operand_chain_414,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_417,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_330,
+  zan_operand_chain_331,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_381,
+  zan_operand_chain_332,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_418,
+  zan_operand_chain_419,
+  zan_operand_chain_404,
+  zan_operand_chain_405,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_325,
+  zan_operand_chain_354,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16093,60 +17078,178 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_operand_chain_3,
   zan_operand_chain_2,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_297,
+  zan_operand_chain_298,
   zan_operand_chain_297,
   zan_operand_chain_298,
   zan_operand_chain_299,
   zan_operand_chain_300,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_330,
+  zan_operand_chain_331,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_343,
-  zan_operand_chain_344,
-  zan_operand_chain_351,
-  zan_operand_chain_359,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_323,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
   zan_operand_chain_326,
-  zan_operand_chain_323,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_376,
+  zan_operand_chain_382,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_332,
+  zan_operand_chain_332,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_376,
+  zan_operand_chain_382,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_93,
+  zan_operand_chain_94,
+  zan_operand_chain_395,
+  zan_operand_chain_396,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_378,
+  zan_operand_chain_379,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_406,
+  zan_operand_chain_406,
+  zan_operand_chain_407,
+  zan_operand_chain_407,
+  zan_operand_chain_408,
+  zan_operand_chain_409,
+  zan_operand_chain_381,
+  zan_operand_chain_332,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_376,
+  zan_operand_chain_382,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_346,
+  zan_operand_chain_346,
+  zan_operand_chain_347,
   zan_operand_chain_347,
   zan_operand_chain_348,
   zan_operand_chain_349,
-  zan_operand_chain_350,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_360,
-  zan_operand_chain_360,
-  zan_operand_chain_361,
-  zan_operand_chain_361,
-  zan_operand_chain_362,
-  zan_operand_chain_363,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16155,139 +17258,151 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_12,
+  zan_operand_chain_11,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_323,
-  zan_operand_chain_324,
-  zan_operand_chain_347,
-  zan_operand_chain_348,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_chain_unused,
-  zan_operand_chain_300,
-  zan_operand_chain_299,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_298,
-  zan_operand_chain_297,
-  zan_operand_chain_77,
-  zan_operand_chain_78,
-  zan_operand_chain_303,
-  zan_operand_chain_304,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_364,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_298,
+  zan_operand_chain_326,
   zan_operand_chain_327,
-  zan_operand_chain_323,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_350,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_353,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_375,
+  zan_operand_chain_350,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_353,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_375,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_145,
+  zan_operand_chain_146,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_350,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_353,
+  zan_operand_chain_372,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_375,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
   zan_operand_chain_324,
   zan_operand_chain_325,
+  zan_operand_chain_350,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_353,
+  zan_chain_unused,
+  zan_operand_chain_350,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_353,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_363,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_145,
+  zan_operand_chain_420,
+  zan_operand_chain_378,
+  zan_operand_chain_379,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_383,
+  zan_operand_chain_383,
+  zan_operand_chain_384,
+  zan_operand_chain_384,
+  zan_operand_chain_385,
+  zan_operand_chain_386,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_operand_chain_327,
   zan_operand_chain_326,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_330,
+  zan_operand_chain_331,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_338,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_368,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_369,
+  zan_operand_chain_326,
+  zan_operand_chain_328,
   zan_operand_chain_370,
   zan_operand_chain_371,
   zan_chain_unused,
@@ -16298,1286 +17413,228 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_3,
+  zan_chain_unused,
+  zan_operand_chain_376,
+  zan_operand_chain_382,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_376,
+  zan_operand_chain_382,
   zan_operand_chain_2,
-  zan_operand_chain_297,
-  zan_operand_chain_298,
+  zan_operand_chain_325,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_297,
-  zan_operand_chain_298,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_114,
-  zan_operand_chain_115,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_297,
-  zan_operand_chain_298,
-  zan_operand_chain_323,
-  zan_operand_chain_324,
-  zan_operand_chain_347,
-  zan_operand_chain_348,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_374,
-  zan_operand_chain_375,
-  zan_operand_chain_343,
-  zan_operand_chain_344,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_351,
-  zan_operand_chain_359,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_326,
+  zan_operand_chain_327,
   zan_operand_chain_328,
   zan_operand_chain_329,
-  zan_operand_chain_330,
-  zan_operand_chain_331,
-  zan_operand_chain_332,
-  zan_operand_chain_333,
-  zan_operand_chain_334,
-  zan_operand_chain_335,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_323,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_326,
-  zan_operand_chain_347,
-  zan_operand_chain_348,
-  zan_operand_chain_349,
-  zan_operand_chain_350,
-  zan_operand_chain_114,
-  zan_operand_chain_115,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_297,
-  zan_operand_chain_298,
-  zan_operand_chain_358,
-  zan_operand_chain_305,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_358,
-  zan_operand_chain_305,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_343,
-  zan_operand_chain_344,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_323,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_326,
-  zan_operand_chain_347,
-  zan_operand_chain_348,
-  zan_operand_chain_349,
-  zan_operand_chain_350,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_297,
-  zan_operand_chain_298,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_323,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_326,
-  zan_operand_chain_347,
-  zan_operand_chain_348,
-  zan_operand_chain_349,
-  zan_operand_chain_350,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_343,
-  zan_operand_chain_344,
-  zan_operand_chain_351,
-  zan_operand_chain_359,
-  zan_operand_chain_338,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_298,
-  zan_operand_chain_327,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_343,
-  zan_operand_chain_344,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_376,
-  zan_operand_chain_377,
-  zan_operand_chain_376,
-  zan_operand_chain_377,
-  zan_operand_chain_378,
-  zan_operand_chain_379,
-  zan_operand_chain_355,
-  zan_operand_chain_356,
-  zan_operand_chain_355,
-  zan_operand_chain_356,
-  zan_operand_chain_323,
-  zan_operand_chain_324,
-  zan_operand_chain_347,
-  zan_operand_chain_348,
-  zan_operand_chain_338,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_297,
-  zan_operand_chain_298,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_343,
-  zan_operand_chain_380,
-  zan_chain_unused,
-  zan_operand_chain_344,
-  zan_operand_chain_343,
-  zan_operand_chain_355,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_383,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_297,
-  zan_operand_chain_298,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_355,
-  zan_operand_chain_356,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_384,
-  zan_operand_chain_384,
-  zan_operand_chain_385,
-  zan_operand_chain_385,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_384,
-  zan_operand_chain_384,
-  zan_operand_chain_385,
-  zan_operand_chain_385,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_operand_chain_358,
-  zan_operand_chain_305,
-  zan_operand_chain_343,
-  zan_operand_chain_357,
-  zan_operand_chain_343,
-  zan_operand_chain_357,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_388,
-  zan_operand_chain_388,
-  zan_operand_chain_389,
-  zan_operand_chain_389,
-  zan_operand_chain_390,
-  zan_operand_chain_391,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_323,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_326,
-  zan_operand_chain_347,
-  zan_operand_chain_348,
-  zan_operand_chain_349,
-  zan_operand_chain_350,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_323,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_326,
-  zan_operand_chain_347,
-  zan_operand_chain_348,
-  zan_operand_chain_349,
-  zan_operand_chain_350,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_323,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_326,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_301,
-  zan_operand_chain_345,
-  zan_operand_chain_346,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_343,
-  zan_operand_chain_344,
-  zan_operand_chain_351,
-  zan_operand_chain_359,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_392,
-  zan_operand_chain_392,
-  zan_operand_chain_393,
-  zan_operand_chain_393,
-  zan_operand_chain_394,
-  zan_operand_chain_395,
-  zan_operand_chain_392,
-  zan_operand_chain_392,
-  zan_operand_chain_393,
-  zan_operand_chain_393,
-  zan_operand_chain_394,
-  zan_operand_chain_395,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_77,
-  zan_operand_chain_78,
-  zan_operand_chain_303,
-  zan_operand_chain_304,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_358,
-  zan_operand_chain_305,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_396,
-  zan_operand_chain_397,
-  zan_operand_chain_382,
-  zan_operand_chain_383,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_298,
-  zan_operand_chain_327,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_398,
-  zan_operand_chain_399,
-  zan_operand_chain_398,
-  zan_operand_chain_399,
-  zan_operand_chain_400,
-  zan_operand_chain_401,
-  zan_operand_chain_77,
-  zan_operand_chain_78,
-  zan_operand_chain_303,
-  zan_operand_chain_304,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_343,
-  zan_operand_chain_344,
-  zan_operand_chain_351,
-  zan_operand_chain_359,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_305,
-  zan_operand_chain_305,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_343,
-  zan_operand_chain_344,
-  zan_operand_chain_351,
-  zan_operand_chain_359,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_114,
-  zan_operand_chain_115,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_353,
-  zan_operand_chain_354,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_384,
-  zan_operand_chain_384,
-  zan_operand_chain_385,
-  zan_operand_chain_385,
-  zan_operand_chain_386,
-  zan_operand_chain_387,
-  zan_operand_chain_358,
-  zan_operand_chain_305,
-  zan_operand_chain_343,
-  zan_operand_chain_344,
-  zan_operand_chain_351,
-  zan_operand_chain_359,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_319,
-  zan_operand_chain_319,
-  zan_operand_chain_320,
-  zan_operand_chain_320,
-  zan_operand_chain_321,
-  zan_operand_chain_322,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_78,
-  zan_operand_chain_77,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_323,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_326,
-  zan_operand_chain_347,
-  zan_operand_chain_348,
-  zan_operand_chain_349,
-  zan_operand_chain_350,
-  zan_operand_chain_323,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_326,
-  zan_operand_chain_347,
-  zan_operand_chain_348,
-  zan_operand_chain_349,
-  zan_operand_chain_350,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_355,
-  zan_operand_chain_356,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_323,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_326,
-  zan_operand_chain_347,
-  zan_operand_chain_348,
-  zan_operand_chain_349,
-  zan_operand_chain_350,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_297,
-  zan_operand_chain_298,
-  zan_operand_chain_323,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_326,
-  zan_chain_unused,
-  zan_operand_chain_323,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_326,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_338,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_operand_chain_355,
-  zan_operand_chain_402,
-  zan_operand_chain_353,
-  zan_operand_chain_354,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_360,
-  zan_operand_chain_360,
-  zan_operand_chain_361,
-  zan_operand_chain_361,
-  zan_operand_chain_362,
-  zan_operand_chain_363,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_operand_chain_300,
-  zan_operand_chain_299,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_303,
-  zan_operand_chain_304,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_301,
-  zan_operand_chain_345,
-  zan_operand_chain_346,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_351,
-  zan_operand_chain_359,
-  zan_operand_chain_343,
-  zan_operand_chain_344,
-  zan_operand_chain_351,
-  zan_operand_chain_359,
-  zan_operand_chain_2,
-  zan_operand_chain_298,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
-  zan_operand_chain_302,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_403,
-  zan_operand_chain_404,
-  zan_operand_chain_405,
-  zan_operand_chain_406,
-  zan_operand_chain_407,
-  zan_operand_chain_408,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_409,
-  zan_operand_chain_409,
-  zan_operand_chain_143,
-  zan_operand_chain_410,
-  zan_operand_chain_410,
-  zan_operand_chain_145,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_417,
-  zan_operand_chain_411,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_418,
-  zan_operand_chain_419,
-  zan_operand_chain_420,
-  zan_operand_chain_414,
   zan_operand_chain_421,
   zan_operand_chain_422,
   zan_operand_chain_423,
-  zan_operand_chain_416,
   zan_operand_chain_424,
   zan_operand_chain_425,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_423,
-  zan_operand_chain_416,
-  zan_operand_chain_424,
-  zan_operand_chain_425,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_418,
-  zan_operand_chain_419,
-  zan_operand_chain_420,
-  zan_operand_chain_414,
-  zan_operand_chain_421,
-  zan_operand_chain_422,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_426,
-  zan_operand_chain_426,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_427,
+  zan_operand_chain_427,
+  zan_operand_chain_162,
   zan_operand_chain_428,
+  zan_operand_chain_428,
+  zan_operand_chain_164,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_429,
   zan_operand_chain_430,
   zan_operand_chain_431,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
   zan_operand_chain_432,
-  zan_operand_chain_432,
-  zan_operand_chain_431,
-  zan_operand_chain_428,
-  zan_operand_chain_429,
   zan_operand_chain_433,
-  zan_operand_chain_429,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_434,
-  zan_operand_chain_434,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_435,
+  zan_operand_chain_429,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
   zan_operand_chain_436,
   zan_operand_chain_437,
   zan_operand_chain_438,
+  zan_operand_chain_432,
   zan_operand_chain_439,
-  zan_operand_chain_432,
-  zan_operand_chain_432,
-  zan_operand_chain_431,
-  zan_operand_chain_428,
-  zan_operand_chain_429,
-  zan_operand_chain_433,
-  zan_operand_chain_429,
   zan_operand_chain_440,
   zan_operand_chain_441,
+  zan_operand_chain_434,
   zan_operand_chain_442,
-  zan_operand_chain_442,
-  zan_operand_chain_441,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_432,
-  zan_operand_chain_432,
-  zan_operand_chain_431,
-  zan_operand_chain_428,
-  zan_operand_chain_429,
-  zan_operand_chain_433,
-  zan_operand_chain_429,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_415,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_443,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_441,
+  zan_operand_chain_434,
+  zan_operand_chain_442,
+  zan_operand_chain_443,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_436,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_432,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_444,
   zan_operand_chain_444,
   zan_operand_chain_445,
   zan_operand_chain_446,
   zan_operand_chain_447,
   zan_operand_chain_448,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_409,
-  zan_operand_chain_409,
-  zan_operand_chain_143,
-  zan_operand_chain_410,
-  zan_operand_chain_410,
-  zan_operand_chain_145,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_417,
-  zan_operand_chain_441,
   zan_operand_chain_449,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
   zan_operand_chain_450,
+  zan_operand_chain_450,
+  zan_operand_chain_449,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
   zan_operand_chain_451,
+  zan_operand_chain_447,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_452,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_452,
   zan_operand_chain_453,
   zan_operand_chain_454,
   zan_operand_chain_455,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_456,
   zan_operand_chain_456,
   zan_operand_chain_457,
+  zan_operand_chain_450,
+  zan_operand_chain_450,
+  zan_operand_chain_449,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_451,
+  zan_operand_chain_447,
+  zan_operand_chain_458,
+  zan_operand_chain_459,
+  zan_operand_chain_460,
+  zan_operand_chain_460,
+  zan_operand_chain_459,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_450,
+  zan_operand_chain_450,
+  zan_operand_chain_449,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_451,
+  zan_operand_chain_447,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17589,49 +17646,92 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_415,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_440,
-  zan_operand_chain_440,
-  zan_operand_chain_441,
-  zan_operand_chain_442,
-  zan_operand_chain_442,
-  zan_operand_chain_441,
-  zan_chain_unused,
-  zan_operand_chain_426,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
-  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
   zan_operand_chain_429,
   zan_operand_chain_430,
   zan_operand_chain_431,
-  zan_operand_chain_428,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_429,
   zan_operand_chain_430,
   zan_operand_chain_431,
-  zan_operand_chain_426,
-  zan_operand_chain_426,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_433,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_461,
+  zan_operand_chain_462,
+  zan_operand_chain_463,
+  zan_operand_chain_464,
+  zan_operand_chain_465,
+  zan_operand_chain_466,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_427,
-  zan_operand_chain_423,
-  zan_operand_chain_416,
-  zan_operand_chain_424,
-  zan_operand_chain_425,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_418,
-  zan_operand_chain_419,
-  zan_operand_chain_420,
-  zan_operand_chain_414,
-  zan_operand_chain_421,
-  zan_operand_chain_422,
+  zan_operand_chain_427,
+  zan_operand_chain_162,
+  zan_operand_chain_428,
+  zan_operand_chain_428,
+  zan_operand_chain_164,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17640,31 +17740,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_423,
-  zan_operand_chain_416,
-  zan_operand_chain_424,
-  zan_operand_chain_425,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_418,
-  zan_operand_chain_419,
-  zan_operand_chain_420,
-  zan_operand_chain_414,
-  zan_operand_chain_421,
-  zan_operand_chain_422,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_415,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
+  zan_operand_chain_435,
+  zan_operand_chain_459,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17677,12 +17758,237 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_474,
+  zan_operand_chain_474,
+  zan_operand_chain_475,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_433,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_458,
+  zan_operand_chain_458,
+  zan_operand_chain_459,
+  zan_operand_chain_460,
+  zan_operand_chain_460,
+  zan_operand_chain_459,
+  zan_chain_unused,
+  zan_operand_chain_444,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_448,
+  zan_operand_chain_449,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_448,
+  zan_operand_chain_449,
+  zan_operand_chain_444,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_441,
+  zan_operand_chain_434,
+  zan_operand_chain_442,
+  zan_operand_chain_443,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_436,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_432,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_441,
+  zan_operand_chain_434,
+  zan_operand_chain_442,
+  zan_operand_chain_443,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_436,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_432,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_433,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_477,
+  zan_operand_chain_472,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_427,
+  zan_operand_chain_427,
+  zan_operand_chain_162,
+  zan_operand_chain_428,
+  zan_operand_chain_428,
+  zan_operand_chain_164,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17697,268 +18003,22 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_458,
-  zan_operand_chain_457,
   zan_operand_chain_459,
-  zan_operand_chain_454,
   zan_operand_chain_460,
-  zan_operand_chain_461,
-  zan_operand_chain_462,
-  zan_operand_chain_463,
-  zan_operand_chain_464,
-  zan_operand_chain_465,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_409,
-  zan_operand_chain_409,
-  zan_operand_chain_143,
-  zan_operand_chain_410,
-  zan_operand_chain_410,
-  zan_operand_chain_145,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_440,
-  zan_operand_chain_441,
-  zan_operand_chain_442,
-  zan_operand_chain_442,
-  zan_operand_chain_441,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_424,
-  zan_operand_chain_425,
-  zan_operand_chain_418,
-  zan_operand_chain_419,
-  zan_operand_chain_421,
-  zan_operand_chain_422,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_456,
-  zan_operand_chain_456,
-  zan_operand_chain_457,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_466,
-  zan_operand_chain_428,
-  zan_operand_chain_429,
-  zan_operand_chain_467,
-  zan_operand_chain_431,
-  zan_operand_chain_468,
-  zan_operand_chain_468,
-  zan_operand_chain_427,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_415,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_409,
-  zan_operand_chain_409,
-  zan_operand_chain_143,
-  zan_operand_chain_410,
-  zan_operand_chain_410,
-  zan_operand_chain_145,
   zan_operand_chain_460,
-  zan_operand_chain_461,
-  zan_operand_chain_462,
-  zan_operand_chain_463,
-  zan_operand_chain_464,
-  zan_operand_chain_465,
+  zan_operand_chain_459,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_409,
-  zan_operand_chain_409,
-  zan_operand_chain_143,
-  zan_operand_chain_410,
-  zan_operand_chain_410,
-  zan_operand_chain_145,
-  zan_operand_chain_428,
   zan_operand_chain_429,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
   zan_operand_chain_430,
   zan_operand_chain_431,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
-  zan_operand_chain_473,
-  zan_operand_chain_474,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17968,18 +18028,31 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
-  zan_operand_chain_473,
-  zan_operand_chain_474,
-  zan_operand_chain_428,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_429,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
   zan_operand_chain_430,
   zan_operand_chain_431,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17987,1331 +18060,79 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_407,
-  zan_operand_chain_408,
-  zan_operand_chain_403,
-  zan_operand_chain_404,
-  zan_operand_chain_405,
-  zan_operand_chain_406,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_415,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_475,
-  zan_operand_chain_457,
-  zan_operand_chain_476,
-  zan_operand_chain_454,
-  zan_operand_chain_456,
-  zan_operand_chain_457,
-  zan_operand_chain_477,
-  zan_operand_chain_454,
-  zan_operand_chain_436,
+  zan_operand_chain_442,
+  zan_operand_chain_443,
   zan_operand_chain_436,
   zan_operand_chain_437,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_424,
-  zan_operand_chain_425,
-  zan_operand_chain_418,
-  zan_operand_chain_419,
-  zan_operand_chain_421,
-  zan_operand_chain_422,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_478,
-  zan_operand_chain_479,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_426,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
-  zan_operand_chain_428,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_409,
-  zan_operand_chain_409,
-  zan_operand_chain_143,
-  zan_operand_chain_410,
-  zan_operand_chain_410,
-  zan_operand_chain_145,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_407,
-  zan_operand_chain_408,
-  zan_operand_chain_403,
-  zan_operand_chain_404,
-  zan_operand_chain_405,
-  zan_operand_chain_406,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
-  zan_operand_chain_428,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_468,
-  zan_operand_chain_468,
-  zan_operand_chain_427,
-  zan_operand_chain_428,
-  zan_operand_chain_429,
-  zan_operand_chain_467,
-  zan_operand_chain_431,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_432,
-  zan_operand_chain_432,
-  zan_operand_chain_431,
-  zan_operand_chain_428,
-  zan_operand_chain_429,
-  zan_operand_chain_433,
-  zan_operand_chain_429,
-  zan_operand_chain_432,
-  zan_operand_chain_432,
-  zan_operand_chain_431,
-  zan_operand_chain_428,
-  zan_operand_chain_429,
-  zan_operand_chain_433,
-  zan_operand_chain_429,
-  zan_operand_chain_415,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_403,
-  zan_operand_chain_404,
-  zan_operand_chain_405,
-  zan_operand_chain_406,
-  zan_operand_chain_407,
-  zan_operand_chain_408,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_428,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_426,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
-  zan_operand_chain_426,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
-  zan_operand_chain_428,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_411,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_424,
-  zan_operand_chain_425,
-  zan_operand_chain_418,
-  zan_operand_chain_419,
-  zan_operand_chain_421,
-  zan_operand_chain_422,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_428,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_426,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_415,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_426,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
-  zan_operand_chain_428,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_428,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_426,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
-  zan_operand_chain_473,
-  zan_operand_chain_474,
-  zan_operand_chain_428,
-  zan_operand_chain_429,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_411,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_441,
-  zan_operand_chain_454,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
-  zan_operand_chain_428,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_423,
-  zan_operand_chain_416,
-  zan_operand_chain_424,
-  zan_operand_chain_425,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_418,
-  zan_operand_chain_419,
-  zan_operand_chain_420,
-  zan_operand_chain_414,
-  zan_operand_chain_421,
-  zan_operand_chain_422,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_440,
-  zan_operand_chain_440,
-  zan_operand_chain_441,
-  zan_operand_chain_442,
-  zan_operand_chain_442,
-  zan_operand_chain_441,
-  zan_operand_chain_428,
-  zan_operand_chain_429,
-  zan_operand_chain_467,
-  zan_operand_chain_431,
-  zan_operand_chain_468,
-  zan_operand_chain_468,
-  zan_operand_chain_427,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_418,
-  zan_operand_chain_419,
-  zan_operand_chain_420,
-  zan_operand_chain_414,
-  zan_operand_chain_421,
-  zan_operand_chain_422,
-  zan_operand_chain_423,
-  zan_operand_chain_416,
-  zan_operand_chain_424,
-  zan_operand_chain_425,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_441,
-  zan_operand_chain_454,
-  zan_operand_chain_411,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_468,
-  zan_operand_chain_427,
-  zan_operand_chain_428,
-  zan_operand_chain_429,
-  zan_operand_chain_467,
-  zan_operand_chain_431,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_434,
-  zan_operand_chain_434,
-  zan_operand_chain_435,
-  zan_operand_chain_436,
-  zan_operand_chain_437,
-  zan_operand_chain_438,
   zan_operand_chain_439,
-  zan_operand_chain_428,
-  zan_operand_chain_429,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
-  zan_operand_chain_473,
-  zan_operand_chain_474,
-  zan_operand_chain_428,
-  zan_operand_chain_429,
-  zan_operand_chain_467,
-  zan_operand_chain_431,
-  zan_operand_chain_468,
-  zan_operand_chain_468,
-  zan_operand_chain_427,
-  zan_operand_chain_426,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
-  zan_operand_chain_428,
+  zan_operand_chain_440,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_429,
   zan_operand_chain_430,
   zan_operand_chain_431,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_428,
-  zan_operand_chain_429,
+  zan_operand_chain_432,
   zan_operand_chain_433,
-  zan_operand_chain_429,
-  zan_operand_chain_432,
-  zan_operand_chain_432,
-  zan_operand_chain_431,
+  zan_operand_chain_434,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_428,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
   zan_operand_chain_429,
   zan_operand_chain_430,
   zan_operand_chain_431,
-  zan_operand_chain_426,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_453,
-  zan_operand_chain_454,
-  zan_operand_chain_455,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_432,
+  zan_operand_chain_474,
+  zan_operand_chain_474,
+  zan_operand_chain_475,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_484,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
   zan_operand_chain_485,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_456,
-  zan_operand_chain_456,
-  zan_operand_chain_457,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
-  zan_operand_chain_473,
-  zan_operand_chain_474,
-  zan_operand_chain_428,
-  zan_operand_chain_429,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_424,
-  zan_operand_chain_425,
-  zan_operand_chain_418,
-  zan_operand_chain_419,
-  zan_operand_chain_421,
-  zan_operand_chain_422,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_478,
-  zan_operand_chain_479,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_415,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_478,
-  zan_operand_chain_479,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_441,
-  zan_operand_chain_454,
-  zan_operand_chain_409,
-  zan_operand_chain_409,
-  zan_operand_chain_143,
-  zan_operand_chain_410,
-  zan_operand_chain_410,
-  zan_operand_chain_145,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_415,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_chain_unused,
-  zan_operand_chain_423,
-  zan_operand_chain_416,
-  zan_operand_chain_424,
-  zan_operand_chain_425,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_418,
-  zan_operand_chain_419,
-  zan_operand_chain_420,
-  zan_operand_chain_414,
-  zan_operand_chain_421,
-  zan_operand_chain_422,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_428,
-  zan_operand_chain_429,
-  zan_operand_chain_433,
-  zan_operand_chain_429,
-  zan_operand_chain_432,
-  zan_operand_chain_432,
-  zan_operand_chain_431,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
-  zan_operand_chain_473,
-  zan_operand_chain_474,
-  zan_operand_chain_428,
-  zan_operand_chain_429,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_429,
-  zan_operand_chain_470,
-  zan_operand_chain_411,
+  zan_operand_chain_449,
   zan_operand_chain_486,
+  zan_operand_chain_486,
+  zan_operand_chain_445,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_433,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -19335,7 +18156,150 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_453,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_427,
+  zan_operand_chain_427,
+  zan_operand_chain_162,
+  zan_operand_chain_428,
+  zan_operand_chain_428,
+  zan_operand_chain_164,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_427,
+  zan_operand_chain_427,
+  zan_operand_chain_162,
+  zan_operand_chain_428,
+  zan_operand_chain_428,
+  zan_operand_chain_164,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_487,
+  zan_operand_chain_488,
+  zan_operand_chain_448,
+  zan_operand_chain_449,
+  zan_operand_chain_489,
+  zan_operand_chain_490,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_491,
+  zan_operand_chain_492,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_491,
+  zan_operand_chain_492,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_487,
+  zan_operand_chain_488,
+  zan_operand_chain_448,
+  zan_operand_chain_449,
+  zan_operand_chain_489,
+  zan_operand_chain_490,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_425,
+  zan_operand_chain_426,
+  zan_operand_chain_421,
+  zan_operand_chain_422,
+  zan_operand_chain_423,
+  zan_operand_chain_424,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_433,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_493,
+  zan_operand_chain_475,
+  zan_operand_chain_494,
+  zan_operand_chain_472,
+  zan_operand_chain_474,
+  zan_operand_chain_475,
+  zan_operand_chain_495,
+  zan_operand_chain_472,
+  zan_operand_chain_454,
   zan_operand_chain_454,
   zan_operand_chain_455,
   zan_chain_unused,
@@ -19350,439 +18314,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_468,
-  zan_operand_chain_427,
-  zan_operand_chain_428,
-  zan_operand_chain_429,
-  zan_operand_chain_467,
-  zan_operand_chain_431,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_403,
-  zan_operand_chain_404,
-  zan_operand_chain_405,
-  zan_operand_chain_406,
-  zan_operand_chain_407,
-  zan_operand_chain_408,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_441,
-  zan_operand_chain_454,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_426,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
-  zan_operand_chain_428,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_426,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
-  zan_operand_chain_428,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_403,
-  zan_operand_chain_404,
-  zan_operand_chain_405,
-  zan_operand_chain_406,
-  zan_operand_chain_407,
-  zan_operand_chain_408,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_428,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_426,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
-  zan_operand_chain_473,
-  zan_operand_chain_474,
-  zan_operand_chain_428,
-  zan_operand_chain_429,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_409,
-  zan_operand_chain_409,
-  zan_operand_chain_143,
-  zan_operand_chain_410,
-  zan_operand_chain_410,
-  zan_operand_chain_145,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
-  zan_operand_chain_473,
-  zan_operand_chain_474,
-  zan_operand_chain_428,
-  zan_operand_chain_429,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
-  zan_operand_chain_428,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_415,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
-  zan_operand_chain_473,
-  zan_operand_chain_474,
-  zan_operand_chain_428,
-  zan_operand_chain_429,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_428,
-  zan_operand_chain_429,
-  zan_operand_chain_467,
-  zan_operand_chain_431,
-  zan_operand_chain_468,
-  zan_operand_chain_468,
-  zan_operand_chain_427,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_415,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_436,
+  zan_operand_chain_442,
+  zan_operand_chain_443,
   zan_operand_chain_436,
   zan_operand_chain_437,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -19807,28 +18344,15 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
   zan_chain_unused,
+  zan_operand_chain_496,
+  zan_operand_chain_497,
+  zan_operand_chain_498,
+  zan_operand_chain_499,
+  zan_operand_chain_500,
+  zan_operand_chain_501,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_415,
-  zan_operand_chain_415,
-  zan_operand_chain_416,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_operand_chain_414,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -19836,14 +18360,9 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_417,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_470,
-  zan_operand_chain_411,
-  zan_operand_chain_486,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -19852,125 +18371,1859 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_443,
+  zan_operand_chain_444,
   zan_operand_chain_444,
   zan_operand_chain_445,
   zan_operand_chain_446,
   zan_operand_chain_447,
   zan_operand_chain_448,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_418,
-  zan_operand_chain_419,
-  zan_operand_chain_420,
-  zan_operand_chain_414,
-  zan_operand_chain_421,
-  zan_operand_chain_422,
-  zan_operand_chain_423,
-  zan_operand_chain_416,
-  zan_operand_chain_424,
-  zan_operand_chain_425,
-  zan_operand_chain_423,
-  zan_operand_chain_416,
-  zan_operand_chain_424,
-  zan_operand_chain_425,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_418,
-  zan_operand_chain_419,
-  zan_operand_chain_420,
-  zan_operand_chain_414,
-  zan_operand_chain_421,
-  zan_operand_chain_422,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_456,
-  zan_operand_chain_456,
-  zan_operand_chain_457,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_426,
+  zan_operand_chain_449,
   zan_operand_chain_427,
-  zan_operand_chain_473,
-  zan_operand_chain_474,
+  zan_operand_chain_427,
+  zan_operand_chain_162,
   zan_operand_chain_428,
+  zan_operand_chain_428,
+  zan_operand_chain_164,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_429,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
   zan_operand_chain_430,
   zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_425,
+  zan_operand_chain_426,
+  zan_operand_chain_421,
+  zan_operand_chain_422,
+  zan_operand_chain_423,
+  zan_operand_chain_424,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_448,
+  zan_operand_chain_449,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_486,
+  zan_operand_chain_486,
+  zan_operand_chain_445,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_485,
+  zan_operand_chain_449,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_450,
+  zan_operand_chain_450,
+  zan_operand_chain_449,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_451,
+  zan_operand_chain_447,
+  zan_operand_chain_450,
+  zan_operand_chain_450,
+  zan_operand_chain_449,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_451,
+  zan_operand_chain_447,
+  zan_operand_chain_433,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_421,
+  zan_operand_chain_422,
+  zan_operand_chain_423,
+  zan_operand_chain_424,
+  zan_operand_chain_425,
+  zan_operand_chain_426,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_448,
+  zan_operand_chain_449,
+  zan_operand_chain_444,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_444,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_448,
+  zan_operand_chain_449,
+  zan_operand_chain_429,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_442,
+  zan_operand_chain_443,
+  zan_operand_chain_436,
+  zan_operand_chain_437,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_448,
+  zan_operand_chain_449,
+  zan_operand_chain_444,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_433,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_444,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_448,
+  zan_operand_chain_449,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_448,
+  zan_operand_chain_449,
+  zan_operand_chain_444,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_491,
+  zan_operand_chain_492,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_487,
+  zan_operand_chain_488,
+  zan_operand_chain_448,
+  zan_operand_chain_449,
+  zan_operand_chain_489,
+  zan_operand_chain_490,
+  zan_operand_chain_429,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_459,
+  zan_operand_chain_472,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_429,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_448,
+  zan_operand_chain_449,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_429,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_441,
+  zan_operand_chain_434,
+  zan_operand_chain_442,
+  zan_operand_chain_443,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_436,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_432,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_429,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_458,
+  zan_operand_chain_458,
+  zan_operand_chain_459,
+  zan_operand_chain_460,
+  zan_operand_chain_460,
+  zan_operand_chain_459,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_485,
+  zan_operand_chain_449,
+  zan_operand_chain_486,
+  zan_operand_chain_486,
+  zan_operand_chain_445,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_436,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_432,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_434,
+  zan_operand_chain_442,
+  zan_operand_chain_443,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_429,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_459,
+  zan_operand_chain_472,
+  zan_operand_chain_429,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_486,
+  zan_operand_chain_445,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_485,
+  zan_operand_chain_449,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_452,
+  zan_operand_chain_452,
+  zan_operand_chain_453,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_456,
+  zan_operand_chain_457,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_487,
+  zan_operand_chain_488,
+  zan_operand_chain_448,
+  zan_operand_chain_449,
+  zan_operand_chain_489,
+  zan_operand_chain_490,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_491,
+  zan_operand_chain_492,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_485,
+  zan_operand_chain_449,
+  zan_operand_chain_486,
+  zan_operand_chain_486,
+  zan_operand_chain_445,
+  zan_operand_chain_444,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_448,
+  zan_operand_chain_449,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_451,
+  zan_operand_chain_447,
+  zan_operand_chain_450,
+  zan_operand_chain_450,
+  zan_operand_chain_449,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_429,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_448,
+  zan_operand_chain_449,
+  zan_operand_chain_444,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
   zan_operand_chain_471,
   zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_502,
+  zan_operand_chain_503,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_474,
+  zan_operand_chain_474,
+  zan_operand_chain_475,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_491,
+  zan_operand_chain_492,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_487,
+  zan_operand_chain_488,
+  zan_operand_chain_448,
+  zan_operand_chain_449,
+  zan_operand_chain_489,
+  zan_operand_chain_490,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_442,
+  zan_operand_chain_443,
+  zan_operand_chain_436,
+  zan_operand_chain_437,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_500,
+  zan_operand_chain_501,
+  zan_operand_chain_496,
+  zan_operand_chain_497,
+  zan_operand_chain_498,
+  zan_operand_chain_499,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_433,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_496,
+  zan_operand_chain_497,
+  zan_operand_chain_498,
+  zan_operand_chain_499,
+  zan_operand_chain_500,
+  zan_operand_chain_501,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_459,
+  zan_operand_chain_472,
+  zan_operand_chain_427,
+  zan_operand_chain_427,
+  zan_operand_chain_162,
+  zan_operand_chain_428,
+  zan_operand_chain_428,
+  zan_operand_chain_164,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_429,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_433,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_chain_unused,
+  zan_operand_chain_441,
+  zan_operand_chain_434,
+  zan_operand_chain_442,
+  zan_operand_chain_443,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_436,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_432,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_429,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_451,
+  zan_operand_chain_447,
+  zan_operand_chain_450,
+  zan_operand_chain_450,
+  zan_operand_chain_449,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_491,
+  zan_operand_chain_492,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_487,
+  zan_operand_chain_488,
+  zan_operand_chain_448,
+  zan_operand_chain_449,
+  zan_operand_chain_489,
+  zan_operand_chain_490,
+  zan_operand_chain_447,
+  zan_operand_chain_488,
+  zan_operand_chain_429,
+  zan_operand_chain_504,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_486,
+  zan_operand_chain_445,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_485,
+  zan_operand_chain_449,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_421,
+  zan_operand_chain_422,
+  zan_operand_chain_423,
+  zan_operand_chain_424,
+  zan_operand_chain_425,
+  zan_operand_chain_426,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_459,
+  zan_operand_chain_472,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_444,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_448,
+  zan_operand_chain_449,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_444,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_448,
+  zan_operand_chain_449,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_421,
+  zan_operand_chain_422,
+  zan_operand_chain_423,
+  zan_operand_chain_424,
+  zan_operand_chain_425,
+  zan_operand_chain_426,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_448,
+  zan_operand_chain_449,
+  zan_operand_chain_444,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_491,
+  zan_operand_chain_492,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_487,
+  zan_operand_chain_488,
+  zan_operand_chain_448,
+  zan_operand_chain_449,
+  zan_operand_chain_489,
+  zan_operand_chain_490,
+  zan_operand_chain_427,
+  zan_operand_chain_427,
+  zan_operand_chain_162,
+  zan_operand_chain_428,
+  zan_operand_chain_428,
+  zan_operand_chain_164,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_491,
+  zan_operand_chain_492,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_487,
+  zan_operand_chain_488,
+  zan_operand_chain_448,
+  zan_operand_chain_449,
+  zan_operand_chain_489,
+  zan_operand_chain_490,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_448,
+  zan_operand_chain_449,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_429,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_433,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_491,
+  zan_operand_chain_492,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_487,
+  zan_operand_chain_488,
+  zan_operand_chain_448,
+  zan_operand_chain_449,
+  zan_operand_chain_489,
+  zan_operand_chain_490,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_485,
+  zan_operand_chain_449,
+  zan_operand_chain_486,
+  zan_operand_chain_486,
+  zan_operand_chain_445,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_433,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_454,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_433,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_435,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_447,
+  zan_operand_chain_488,
+  zan_operand_chain_429,
+  zan_operand_chain_504,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_461,
+  zan_operand_chain_462,
+  zan_operand_chain_463,
+  zan_operand_chain_464,
+  zan_operand_chain_465,
+  zan_operand_chain_466,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_436,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_432,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_434,
+  zan_operand_chain_442,
+  zan_operand_chain_443,
+  zan_operand_chain_441,
+  zan_operand_chain_434,
+  zan_operand_chain_442,
+  zan_operand_chain_443,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_436,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_432,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_474,
+  zan_operand_chain_474,
+  zan_operand_chain_475,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_491,
+  zan_operand_chain_492,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_487,
+  zan_operand_chain_488,
+  zan_operand_chain_448,
+  zan_operand_chain_449,
+  zan_operand_chain_489,
+  zan_operand_chain_490,
   zan_chain_unused,
   zan_chain_unused,
 };

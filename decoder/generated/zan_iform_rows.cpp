@@ -27,10 +27,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {5, 11, 9, 62, 0},  // ADC_MEMv_IMMb
   {5, 11, 9, 62, 0},  // ADC_MEMv_IMMz
   {5, 11, 9, 62, 0},  // ADC_OrAX_IMMz
-  {6, 0, 0, 0, 0},  // ADCX_GPR32d_GPR32d
-  {6, 0, 0, 0, 0},  // ADCX_GPR32d_MEMd
-  {6, 0, 0, 0, 0},  // ADCX_GPR64q_GPR64q
-  {6, 0, 0, 0, 0},  // ADCX_GPR64q_MEMq
+  {6, 0, 0, 41, 0},  // ADCX_GPR32d_GPR32d
+  {6, 0, 0, 41, 0},  // ADCX_GPR32d_MEMd
+  {6, 0, 0, 41, 0},  // ADCX_GPR64q_GPR64q
+  {6, 0, 0, 41, 0},  // ADCX_GPR64q_MEMq
   {7, 11, 9, 62, 44},  // ADC_LOCK_MEMb_GPR8
   {7, 11, 9, 62, 44},  // ADC_LOCK_MEMb_IMMb_80r2
   {7, 11, 9, 62, 44},  // ADC_LOCK_MEMb_IMMb_82r2
@@ -73,22 +73,22 @@ const zan_iform_row zan_iform_rows[6050] = {
   {15, 11, 9, 62, 98},  // ADD_LOCK_MEMv_GPRv
   {15, 11, 9, 62, 98},  // ADD_LOCK_MEMv_IMMb
   {15, 11, 9, 62, 98},  // ADD_LOCK_MEMv_IMMz
-  {16, 0, 0, 0, 0},  // ADOX_GPR32d_GPR32d
-  {16, 0, 0, 0, 0},  // ADOX_GPR32d_MEMd
-  {16, 0, 0, 0, 0},  // ADOX_GPR64q_GPR64q
-  {16, 0, 0, 0, 0},  // ADOX_GPR64q_MEMq
-  {17, 0, 0, 0, 0},  // AESDEC_XMMdq_MEMdq
-  {17, 0, 0, 0, 0},  // AESDEC_XMMdq_XMMdq
-  {18, 0, 0, 0, 0},  // AESDECLAST_XMMdq_MEMdq
-  {18, 0, 0, 0, 0},  // AESDECLAST_XMMdq_XMMdq
-  {19, 0, 0, 0, 0},  // AESENC_XMMdq_MEMdq
-  {19, 0, 0, 0, 0},  // AESENC_XMMdq_XMMdq
-  {20, 0, 0, 0, 0},  // AESENCLAST_XMMdq_MEMdq
-  {20, 0, 0, 0, 0},  // AESENCLAST_XMMdq_XMMdq
-  {21, 0, 0, 0, 0},  // AESIMC_XMMdq_MEMdq
-  {21, 0, 0, 0, 0},  // AESIMC_XMMdq_XMMdq
-  {22, 0, 0, 0, 0},  // AESKEYGENASSIST_XMMdq_MEMdq_IMMb
-  {22, 0, 0, 0, 0},  // AESKEYGENASSIST_XMMdq_XMMdq_IMMb
+  {16, 0, 0, 41, 0},  // ADOX_GPR32d_GPR32d
+  {16, 0, 0, 41, 0},  // ADOX_GPR32d_MEMd
+  {16, 0, 0, 41, 0},  // ADOX_GPR64q_GPR64q
+  {16, 0, 0, 41, 0},  // ADOX_GPR64q_MEMq
+  {17, 0, 2, 2, 0},  // AESDEC_XMMdq_MEMdq
+  {17, 0, 2, 2, 0},  // AESDEC_XMMdq_XMMdq
+  {18, 0, 2, 2, 0},  // AESDECLAST_XMMdq_MEMdq
+  {18, 0, 2, 2, 0},  // AESDECLAST_XMMdq_XMMdq
+  {19, 0, 2, 2, 0},  // AESENC_XMMdq_MEMdq
+  {19, 0, 2, 2, 0},  // AESENC_XMMdq_XMMdq
+  {20, 0, 2, 2, 0},  // AESENCLAST_XMMdq_MEMdq
+  {20, 0, 2, 2, 0},  // AESENCLAST_XMMdq_XMMdq
+  {21, 0, 2, 2, 0},  // AESIMC_XMMdq_MEMdq
+  {21, 0, 2, 2, 0},  // AESIMC_XMMdq_XMMdq
+  {22, 0, 2, 2, 0},  // AESKEYGENASSIST_XMMdq_MEMdq_IMMb
+  {22, 0, 2, 2, 0},  // AESKEYGENASSIST_XMMdq_XMMdq_IMMb
   {23, 39, 9, 62, 0},  // AND_AL_IMMb
   {23, 39, 9, 62, 0},  // AND_GPR8_GPR8_20
   {23, 39, 9, 62, 0},  // AND_GPR8_GPR8_22
@@ -155,14 +155,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {37, 0, 0, 0, 0},  // BLCS_VGPR32d_MEMd
   {37, 0, 0, 0, 0},  // BLCS_VGPRyy_GPRvy
   {37, 0, 0, 0, 0},  // BLCS_VGPRyy_MEMy
-  {38, 0, 0, 0, 0},  // BLENDPD_XMMdq_MEMdq_IMMb
-  {38, 0, 0, 0, 0},  // BLENDPD_XMMdq_XMMdq_IMMb
-  {39, 0, 0, 0, 0},  // BLENDPS_XMMdq_MEMdq_IMMb
-  {39, 0, 0, 0, 0},  // BLENDPS_XMMdq_XMMdq_IMMb
-  {40, 0, 0, 0, 0},  // BLENDVPD_XMMdq_MEMdq
-  {40, 0, 0, 0, 0},  // BLENDVPD_XMMdq_XMMdq
-  {41, 0, 0, 0, 0},  // BLENDVPS_XMMdq_MEMdq
-  {41, 0, 0, 0, 0},  // BLENDVPS_XMMdq_XMMdq
+  {38, 0, 44, 93, 0},  // BLENDPD_XMMdq_MEMdq_IMMb
+  {38, 0, 44, 93, 0},  // BLENDPD_XMMdq_XMMdq_IMMb
+  {39, 0, 44, 93, 0},  // BLENDPS_XMMdq_MEMdq_IMMb
+  {39, 0, 44, 93, 0},  // BLENDPS_XMMdq_XMMdq_IMMb
+  {40, 0, 44, 93, 0},  // BLENDVPD_XMMdq_MEMdq
+  {40, 0, 44, 93, 0},  // BLENDVPD_XMMdq_XMMdq
+  {41, 0, 44, 93, 0},  // BLENDVPS_XMMdq_MEMdq
+  {41, 0, 44, 93, 0},  // BLENDVPS_XMMdq_XMMdq
   {42, 0, 0, 0, 0},  // BLSFILL_VGPR32d_GPR32d
   {42, 0, 0, 0, 0},  // BLSFILL_VGPR32d_MEMd
   {42, 0, 0, 0, 0},  // BLSFILL_VGPRyy_GPRvy
@@ -334,10 +334,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {115, 66, 41, 90, 0},  // COMISS_XMMss_XMMss
   {116, 0, 0, 61, 0},  // CPUID
   {117, 0, 0, 65, 0},  // CQO
-  {118, 0, 0, 0, 0},  // CRC32_GPRyy_GPR8b
-  {118, 0, 0, 0, 0},  // CRC32_GPRyy_GPRv
-  {118, 0, 0, 0, 0},  // CRC32_GPRyy_MEMb
-  {118, 0, 0, 0, 0},  // CRC32_GPRyy_MEMv
+  {118, 0, 44, 94, 0},  // CRC32_GPRyy_GPR8b
+  {118, 0, 44, 94, 0},  // CRC32_GPRyy_GPRv
+  {118, 0, 44, 94, 0},  // CRC32_GPRyy_MEMb
+  {118, 0, 44, 94, 0},  // CRC32_GPRyy_MEMv
   {119, 0, 42, 91, 0},  // CVTDQ2PD_XMMpd_MEMq
   {119, 0, 42, 91, 0},  // CVTDQ2PD_XMMpd_XMMq
   {120, 26, 42, 91, 0},  // CVTDQ2PS_XMMps_MEMdq
@@ -417,18 +417,18 @@ const zan_iform_row zan_iform_rows[6050] = {
   {150, 66, 42, 91, 0},  // DIVSD_XMMsd_XMMsd
   {151, 66, 41, 90, 0},  // DIVSS_XMMss_MEMss
   {151, 66, 41, 90, 0},  // DIVSS_XMMss_XMMss
-  {152, 0, 0, 0, 0},  // DPPD_XMMdq_MEMdq_IMMb
-  {152, 0, 0, 0, 0},  // DPPD_XMMdq_XMMdq_IMMb
-  {153, 0, 0, 0, 0},  // DPPS_XMMdq_MEMdq_IMMb
-  {153, 0, 0, 0, 0},  // DPPS_XMMdq_XMMdq_IMMb
+  {152, 0, 44, 93, 0},  // DPPD_XMMdq_MEMdq_IMMb
+  {152, 0, 44, 93, 0},  // DPPD_XMMdq_XMMdq_IMMb
+  {153, 0, 44, 93, 0},  // DPPS_XMMdq_MEMdq_IMMb
+  {153, 0, 44, 93, 0},  // DPPS_XMMdq_XMMdq_IMMb
   {154, 0, 0, 71, 0},  // EMMS
   {155, 0, 0, 0, 0},  // ENCLS
   {156, 0, 0, 0, 0},  // ENCLU
   {157, 0, 0, 0, 0},  // ENDBR32
   {158, 0, 0, 0, 0},  // ENDBR64
   {159, 0, 0, 56, 0},  // ENTER_IMMw_IMMb
-  {160, 0, 0, 0, 0},  // EXTRACTPS_GPR32d_XMMdq_IMMb
-  {160, 0, 0, 0, 0},  // EXTRACTPS_MEMd_XMMps_IMMb
+  {160, 0, 44, 93, 0},  // EXTRACTPS_GPR32d_XMMdq_IMMb
+  {160, 0, 44, 93, 0},  // EXTRACTPS_MEMd_XMMps_IMMb
   {161, 0, 0, 95, 0},  // EXTRQ_XMMq_IMMb_IMMb
   {161, 0, 0, 95, 0},  // EXTRQ_XMMq_XMMdq
   {162, 0, 0, 103, 0},  // F2XM1
@@ -624,8 +624,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {271, 11, 9, 62, 94},  // INC_LOCK_MEMv
   {272, 67, 9, 56, 0},  // INSB
   {273, 67, 9, 59, 0},  // INSD
-  {274, 0, 0, 0, 0},  // INSERTPS_XMMps_MEMd_IMMb
-  {274, 0, 0, 0, 0},  // INSERTPS_XMMps_XMMps_IMMb
+  {274, 0, 44, 93, 0},  // INSERTPS_XMMps_MEMd_IMMb
+  {274, 0, 44, 93, 0},  // INSERTPS_XMMps_XMMps_IMMb
   {275, 0, 0, 95, 0},  // INSERTQ_XMMq_XMMdq
   {275, 0, 0, 95, 0},  // INSERTQ_XMMq_XMMq_IMMb_IMMb
   {276, 67, 9, 56, 88},  // INSW
@@ -634,14 +634,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {279, 0, 0, 62, 0},  // INT3
   {280, 0, 0, 62, 0},  // INTO
   {281, 0, 9, 61, 0},  // INVD
-  {282, 0, 0, 0, 0},  // INVEPT_GPR32_MEMdq
-  {282, 0, 0, 0, 0},  // INVEPT_GPR64_MEMdq
+  {282, 0, 0, 102, 0},  // INVEPT_GPR32_MEMdq
+  {282, 0, 0, 102, 0},  // INVEPT_GPR64_MEMdq
   {283, 0, 0, 0, 0},  // INVLPG_MEMb
   {284, 0, 0, 0, 0},  // INVLPGA_OrAX_ECX
-  {285, 0, 0, 0, 0},  // INVPCID_GPR32_MEMdq
-  {285, 0, 0, 0, 0},  // INVPCID_GPR64_MEMdq
-  {286, 0, 0, 0, 0},  // INVVPID_GPR32_MEMdq
-  {286, 0, 0, 0, 0},  // INVVPID_GPR64_MEMdq
+  {285, 0, 0, 63, 0},  // INVPCID_GPR32_MEMdq
+  {285, 0, 0, 63, 0},  // INVPCID_GPR64_MEMdq
+  {286, 0, 0, 102, 0},  // INVVPID_GPR32_MEMdq
+  {286, 0, 0, 102, 0},  // INVVPID_GPR64_MEMdq
   {287, 0, 0, 62, 0},  // IRET
   {288, 0, 0, 59, 0},  // IRETD
   {289, 0, 0, 65, 0},  // IRETQ
@@ -859,8 +859,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {405, 27, 41, 90, 0},  // MOVAPS_XMMps_MEMps
   {405, 27, 41, 90, 0},  // MOVAPS_XMMps_XMMps_0F28
   {405, 27, 41, 90, 0},  // MOVAPS_XMMps_XMMps_0F29
-  {406, 0, 0, 0, 0},  // MOVBE_GPRv_MEMv
-  {406, 0, 0, 0, 0},  // MOVBE_MEMv_GPRv
+  {406, 27, 0, 67, 0},  // MOVBE_GPRv_MEMv
+  {406, 27, 0, 67, 0},  // MOVBE_MEMv_GPRv
   {407, 27, 0, 71, 0},  // MOVD_GPR32_MMXd
   {407, 27, 42, 91, 0},  // MOVD_GPR32_XMMd
   {407, 27, 0, 71, 0},  // MOVD_MEMd_MMXd
@@ -893,7 +893,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {418, 27, 42, 91, 0},  // MOVMSKPD_GPR32_XMMpd
   {419, 27, 41, 90, 0},  // MOVMSKPS_GPR32_XMMps
   {420, 27, 42, 91, 0},  // MOVNTDQ_MEMdq_XMMdq
-  {421, 0, 0, 0, 0},  // MOVNTDQA_XMMdq_MEMdq
+  {421, 27, 44, 93, 0},  // MOVNTDQA_XMMdq_MEMdq
   {422, 0, 42, 91, 0},  // MOVNTI_MEMd_GPR32
   {422, 0, 42, 91, 0},  // MOVNTI_MEMq_GPR64
   {423, 27, 42, 91, 0},  // MOVNTPD_MEMdq_XMMpd
@@ -960,8 +960,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {444, 0, 9, 59, 68},  // MOV_DR_DR_GPR64
   {444, 0, 9, 59, 68},  // MOV_DR_GPR32_DR
   {444, 0, 9, 59, 68},  // MOV_DR_GPR64_DR
-  {445, 0, 0, 0, 0},  // MPSADBW_XMMdq_MEMdq_IMMb
-  {445, 0, 0, 0, 0},  // MPSADBW_XMMdq_XMMdq_IMMb
+  {445, 0, 44, 93, 0},  // MPSADBW_XMMdq_MEMdq_IMMb
+  {445, 0, 44, 93, 0},  // MPSADBW_XMMdq_XMMdq_IMMb
   {446, 11, 9, 62, 0},  // MUL_GPR8
   {446, 11, 9, 62, 0},  // MUL_GPRv
   {446, 11, 9, 62, 0},  // MUL_MEMb
@@ -1054,18 +1054,18 @@ const zan_iform_row zan_iform_rows[6050] = {
   {471, 67, 9, 56, 0},  // OUTSB
   {472, 67, 9, 59, 0},  // OUTSD
   {473, 67, 9, 56, 0},  // OUTSW
-  {474, 0, 0, 0, 0},  // PABSB_MMXq_MEMq
-  {474, 0, 0, 0, 0},  // PABSB_MMXq_MMXq
-  {474, 0, 0, 0, 0},  // PABSB_XMMdq_MEMdq
-  {474, 0, 0, 0, 0},  // PABSB_XMMdq_XMMdq
-  {475, 0, 0, 0, 0},  // PABSD_MMXq_MEMq
-  {475, 0, 0, 0, 0},  // PABSD_MMXq_MMXq
-  {475, 0, 0, 0, 0},  // PABSD_XMMdq_MEMdq
-  {475, 0, 0, 0, 0},  // PABSD_XMMdq_XMMdq
-  {476, 0, 0, 0, 0},  // PABSW_MMXq_MEMq
-  {476, 0, 0, 0, 0},  // PABSW_MMXq_MMXq
-  {476, 0, 0, 0, 0},  // PABSW_XMMdq_MEMdq
-  {476, 0, 0, 0, 0},  // PABSW_XMMdq_XMMdq
+  {474, 0, 46, 98, 0},  // PABSB_MMXq_MEMq
+  {474, 0, 46, 98, 0},  // PABSB_MMXq_MMXq
+  {474, 0, 46, 98, 0},  // PABSB_XMMdq_MEMdq
+  {474, 0, 46, 98, 0},  // PABSB_XMMdq_XMMdq
+  {475, 0, 46, 98, 0},  // PABSD_MMXq_MEMq
+  {475, 0, 46, 98, 0},  // PABSD_MMXq_MMXq
+  {475, 0, 46, 98, 0},  // PABSD_XMMdq_MEMdq
+  {475, 0, 46, 98, 0},  // PABSD_XMMdq_XMMdq
+  {476, 0, 46, 98, 0},  // PABSW_MMXq_MEMq
+  {476, 0, 46, 98, 0},  // PABSW_MMXq_MMXq
+  {476, 0, 46, 98, 0},  // PABSW_XMMdq_MEMdq
+  {476, 0, 46, 98, 0},  // PABSW_XMMdq_XMMdq
   {477, 43, 24, 71, 0},  // PACKSSDW_MMXq_MEMq
   {477, 43, 24, 71, 0},  // PACKSSDW_MMXq_MMXq
   {477, 66, 42, 91, 0},  // PACKSSDW_XMMdq_MEMdq
@@ -1074,8 +1074,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {478, 43, 24, 71, 0},  // PACKSSWB_MMXq_MMXq
   {478, 66, 42, 91, 0},  // PACKSSWB_XMMdq_MEMdq
   {478, 66, 42, 91, 0},  // PACKSSWB_XMMdq_XMMdq
-  {479, 0, 0, 0, 0},  // PACKUSDW_XMMdq_MEMdq
-  {479, 0, 0, 0, 0},  // PACKUSDW_XMMdq_XMMdq
+  {479, 0, 44, 93, 0},  // PACKUSDW_XMMdq_MEMdq
+  {479, 0, 44, 93, 0},  // PACKUSDW_XMMdq_XMMdq
   {480, 43, 24, 71, 0},  // PACKUSWB_MMXq_MEMq
   {480, 43, 24, 71, 0},  // PACKUSWB_MMXq_MMXq
   {480, 66, 42, 91, 0},  // PACKUSWB_XMMdq_MEMdq
@@ -1112,10 +1112,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {488, 0, 0, 71, 0},  // PADDW_MMXq_MMXq
   {488, 0, 42, 91, 0},  // PADDW_XMMdq_MEMdq
   {488, 0, 42, 91, 0},  // PADDW_XMMdq_XMMdq
-  {489, 0, 0, 0, 0},  // PALIGNR_MMXq_MEMq_IMMb
-  {489, 0, 0, 0, 0},  // PALIGNR_MMXq_MMXq_IMMb
-  {489, 0, 0, 0, 0},  // PALIGNR_XMMdq_MEMdq_IMMb
-  {489, 0, 0, 0, 0},  // PALIGNR_XMMdq_XMMdq_IMMb
+  {489, 0, 46, 98, 0},  // PALIGNR_MMXq_MEMq_IMMb
+  {489, 0, 46, 98, 0},  // PALIGNR_MMXq_MMXq_IMMb
+  {489, 0, 46, 98, 0},  // PALIGNR_XMMdq_MEMdq_IMMb
+  {489, 0, 46, 98, 0},  // PALIGNR_XMMdq_XMMdq_IMMb
   {490, 39, 0, 71, 0},  // PAND_MMXq_MEMq
   {490, 39, 0, 71, 0},  // PAND_MMXq_MMXq
   {490, 39, 42, 91, 0},  // PAND_XMMdq_MEMdq
@@ -1135,12 +1135,12 @@ const zan_iform_row zan_iform_rows[6050] = {
   {495, 0, 41, 90, 0},  // PAVGW_MMXq_MMXq
   {495, 0, 42, 91, 0},  // PAVGW_XMMdq_MEMdq
   {495, 0, 42, 91, 0},  // PAVGW_XMMdq_XMMdq
-  {496, 0, 0, 0, 0},  // PBLENDVB_XMMdq_MEMdq
-  {496, 0, 0, 0, 0},  // PBLENDVB_XMMdq_XMMdq
-  {497, 0, 0, 0, 0},  // PBLENDW_XMMdq_MEMdq_IMMb
-  {497, 0, 0, 0, 0},  // PBLENDW_XMMdq_XMMdq_IMMb
-  {498, 0, 0, 0, 0},  // PCLMULQDQ_XMMdq_MEMdq_IMMb
-  {498, 0, 0, 0, 0},  // PCLMULQDQ_XMMdq_XMMdq_IMMb
+  {496, 0, 44, 93, 0},  // PBLENDVB_XMMdq_MEMdq
+  {496, 0, 44, 93, 0},  // PBLENDVB_XMMdq_XMMdq
+  {497, 0, 44, 93, 0},  // PBLENDW_XMMdq_MEMdq_IMMb
+  {497, 0, 44, 93, 0},  // PBLENDW_XMMdq_XMMdq_IMMb
+  {498, 0, 28, 70, 0},  // PCLMULQDQ_XMMdq_MEMdq_IMMb
+  {498, 0, 28, 70, 0},  // PCLMULQDQ_XMMdq_XMMdq_IMMb
   {499, 0, 0, 71, 0},  // PCMPEQB_MMXq_MEMq
   {499, 0, 0, 71, 0},  // PCMPEQB_MMXq_MMXq
   {499, 0, 42, 91, 0},  // PCMPEQB_XMMdq_MEMdq
@@ -1149,16 +1149,16 @@ const zan_iform_row zan_iform_rows[6050] = {
   {500, 0, 0, 71, 0},  // PCMPEQD_MMXq_MMXq
   {500, 0, 42, 91, 0},  // PCMPEQD_XMMdq_MEMdq
   {500, 0, 42, 91, 0},  // PCMPEQD_XMMdq_XMMdq
-  {501, 0, 0, 0, 0},  // PCMPEQQ_XMMdq_MEMdq
-  {501, 0, 0, 0, 0},  // PCMPEQQ_XMMdq_XMMdq
+  {501, 0, 44, 93, 0},  // PCMPEQQ_XMMdq_MEMdq
+  {501, 0, 44, 93, 0},  // PCMPEQQ_XMMdq_XMMdq
   {502, 0, 0, 71, 0},  // PCMPEQW_MMXq_MEMq
   {502, 0, 0, 71, 0},  // PCMPEQW_MMXq_MMXq
   {502, 0, 42, 91, 0},  // PCMPEQW_XMMdq_MEMdq
   {502, 0, 42, 91, 0},  // PCMPEQW_XMMdq_XMMdq
-  {503, 0, 0, 0, 0},  // PCMPESTRI_XMMdq_MEMdq_IMMb
-  {503, 0, 0, 0, 0},  // PCMPESTRI_XMMdq_XMMdq_IMMb
-  {504, 0, 0, 0, 0},  // PCMPESTRM_XMMdq_MEMdq_IMMb
-  {504, 0, 0, 0, 0},  // PCMPESTRM_XMMdq_XMMdq_IMMb
+  {503, 0, 44, 94, 0},  // PCMPESTRI_XMMdq_MEMdq_IMMb
+  {503, 0, 44, 94, 0},  // PCMPESTRI_XMMdq_XMMdq_IMMb
+  {504, 0, 44, 94, 0},  // PCMPESTRM_XMMdq_MEMdq_IMMb
+  {504, 0, 44, 94, 0},  // PCMPESTRM_XMMdq_XMMdq_IMMb
   {505, 43, 24, 71, 0},  // PCMPGTB_MMXq_MEMq
   {505, 43, 24, 71, 0},  // PCMPGTB_MMXq_MMXq
   {505, 66, 42, 91, 0},  // PCMPGTB_XMMdq_MEMdq
@@ -1167,16 +1167,16 @@ const zan_iform_row zan_iform_rows[6050] = {
   {506, 43, 24, 71, 0},  // PCMPGTD_MMXq_MMXq
   {506, 66, 42, 91, 0},  // PCMPGTD_XMMdq_MEMdq
   {506, 66, 42, 91, 0},  // PCMPGTD_XMMdq_XMMdq
-  {507, 0, 0, 0, 0},  // PCMPGTQ_XMMdq_MEMdq
-  {507, 0, 0, 0, 0},  // PCMPGTQ_XMMdq_XMMdq
+  {507, 0, 44, 94, 0},  // PCMPGTQ_XMMdq_MEMdq
+  {507, 0, 44, 94, 0},  // PCMPGTQ_XMMdq_XMMdq
   {508, 43, 24, 71, 0},  // PCMPGTW_MMXq_MEMq
   {508, 43, 24, 71, 0},  // PCMPGTW_MMXq_MMXq
   {508, 66, 42, 91, 0},  // PCMPGTW_XMMdq_MEMdq
   {508, 66, 42, 91, 0},  // PCMPGTW_XMMdq_XMMdq
-  {509, 0, 0, 0, 0},  // PCMPISTRI_XMMdq_MEMdq_IMMb
-  {509, 0, 0, 0, 0},  // PCMPISTRI_XMMdq_XMMdq_IMMb
-  {510, 0, 0, 0, 0},  // PCMPISTRM_XMMdq_MEMdq_IMMb
-  {510, 0, 0, 0, 0},  // PCMPISTRM_XMMdq_XMMdq_IMMb
+  {509, 0, 44, 94, 0},  // PCMPISTRI_XMMdq_MEMdq_IMMb
+  {509, 0, 44, 94, 0},  // PCMPISTRI_XMMdq_XMMdq_IMMb
+  {510, 0, 44, 94, 0},  // PCMPISTRM_XMMdq_MEMdq_IMMb
+  {510, 0, 44, 94, 0},  // PCMPISTRM_XMMdq_XMMdq_IMMb
   {511, 15, 12, 43, 0},  // PDEP_VGPR32d_VGPR32d_MEMd
   {511, 15, 12, 43, 0},  // PDEP_VGPR32d_VGPR32d_VGPR32d
   {511, 15, 12, 43, 0},  // PDEP_VGPR64q_VGPR64q_MEMq
@@ -1185,16 +1185,16 @@ const zan_iform_row zan_iform_rows[6050] = {
   {512, 15, 12, 43, 0},  // PEXT_VGPR32d_VGPR32d_VGPR32d
   {512, 15, 12, 43, 0},  // PEXT_VGPR64q_VGPR64q_MEMq
   {512, 15, 12, 43, 0},  // PEXT_VGPR64q_VGPR64q_VGPR64q
-  {513, 0, 0, 0, 0},  // PEXTRB_GPR32d_XMMdq_IMMb
-  {513, 0, 0, 0, 0},  // PEXTRB_MEMb_XMMdq_IMMb
-  {514, 0, 0, 0, 0},  // PEXTRD_GPR32d_XMMdq_IMMb
-  {514, 0, 0, 0, 0},  // PEXTRD_MEMd_XMMdq_IMMb
-  {515, 0, 0, 0, 0},  // PEXTRQ_GPR64q_XMMdq_IMMb
-  {515, 0, 0, 0, 0},  // PEXTRQ_MEMq_XMMdq_IMMb
+  {513, 0, 44, 93, 0},  // PEXTRB_GPR32d_XMMdq_IMMb
+  {513, 0, 44, 93, 0},  // PEXTRB_MEMb_XMMdq_IMMb
+  {514, 0, 44, 93, 0},  // PEXTRD_GPR32d_XMMdq_IMMb
+  {514, 0, 44, 93, 0},  // PEXTRD_MEMd_XMMdq_IMMb
+  {515, 0, 44, 93, 0},  // PEXTRQ_GPR64q_XMMdq_IMMb
+  {515, 0, 44, 93, 0},  // PEXTRQ_MEMq_XMMdq_IMMb
   {516, 0, 41, 90, 0},  // PEXTRW_GPR32_MMXq_IMMb
   {516, 0, 42, 91, 0},  // PEXTRW_GPR32_XMMdq_IMMb
-  {517, 0, 0, 0, 82},  // PEXTRW_SSE4_GPR32_XMMdq_IMMb
-  {517, 0, 0, 0, 82},  // PEXTRW_SSE4_MEMw_XMMdq_IMMb
+  {517, 0, 44, 93, 82},  // PEXTRW_SSE4_GPR32_XMMdq_IMMb
+  {517, 0, 44, 93, 82},  // PEXTRW_SSE4_MEMw_XMMdq_IMMb
   {518, 0, 0, 1, 0},  // PF2ID_MMXq_MEMq
   {518, 0, 0, 1, 0},  // PF2ID_MMXq_MMXq
   {519, 0, 0, 1, 0},  // PF2IW_MMXq_MEMq
@@ -1233,58 +1233,58 @@ const zan_iform_row zan_iform_rows[6050] = {
   {535, 0, 0, 1, 0},  // PFSUB_MMXq_MMXq
   {536, 0, 0, 1, 0},  // PFSUBR_MMXq_MEMq
   {536, 0, 0, 1, 0},  // PFSUBR_MMXq_MMXq
-  {537, 0, 0, 0, 0},  // PHADDD_MMXq_MEMq
-  {537, 0, 0, 0, 0},  // PHADDD_MMXq_MMXq
-  {537, 0, 0, 0, 0},  // PHADDD_XMMdq_MEMdq
-  {537, 0, 0, 0, 0},  // PHADDD_XMMdq_XMMdq
-  {538, 0, 0, 0, 0},  // PHADDSW_MMXq_MEMq
-  {538, 0, 0, 0, 0},  // PHADDSW_MMXq_MMXq
-  {538, 0, 0, 0, 0},  // PHADDSW_XMMdq_MEMdq
-  {538, 0, 0, 0, 0},  // PHADDSW_XMMdq_XMMdq
-  {539, 0, 0, 0, 0},  // PHADDW_MMXq_MEMq
-  {539, 0, 0, 0, 0},  // PHADDW_MMXq_MMXq
-  {539, 0, 0, 0, 0},  // PHADDW_XMMdq_MEMdq
-  {539, 0, 0, 0, 0},  // PHADDW_XMMdq_XMMdq
-  {540, 0, 0, 0, 0},  // PHMINPOSUW_XMMdq_MEMdq
-  {540, 0, 0, 0, 0},  // PHMINPOSUW_XMMdq_XMMdq
-  {541, 0, 0, 0, 0},  // PHSUBD_MMXq_MEMq
-  {541, 0, 0, 0, 0},  // PHSUBD_MMXq_MMXq
-  {541, 0, 0, 0, 0},  // PHSUBD_XMMdq_MEMdq
-  {541, 0, 0, 0, 0},  // PHSUBD_XMMdq_XMMdq
-  {542, 0, 0, 0, 0},  // PHSUBSW_MMXq_MEMq
-  {542, 0, 0, 0, 0},  // PHSUBSW_MMXq_MMXq
-  {542, 0, 0, 0, 0},  // PHSUBSW_XMMdq_MEMdq
-  {542, 0, 0, 0, 0},  // PHSUBSW_XMMdq_XMMdq
-  {543, 0, 0, 0, 0},  // PHSUBW_MMXq_MEMq
-  {543, 0, 0, 0, 0},  // PHSUBW_MMXq_MMXq
-  {543, 0, 0, 0, 0},  // PHSUBW_XMMdq_MEMdq
-  {543, 0, 0, 0, 0},  // PHSUBW_XMMdq_XMMdq
+  {537, 0, 46, 98, 0},  // PHADDD_MMXq_MEMq
+  {537, 0, 46, 98, 0},  // PHADDD_MMXq_MMXq
+  {537, 0, 46, 98, 0},  // PHADDD_XMMdq_MEMdq
+  {537, 0, 46, 98, 0},  // PHADDD_XMMdq_XMMdq
+  {538, 0, 46, 98, 0},  // PHADDSW_MMXq_MEMq
+  {538, 0, 46, 98, 0},  // PHADDSW_MMXq_MMXq
+  {538, 0, 46, 98, 0},  // PHADDSW_XMMdq_MEMdq
+  {538, 0, 46, 98, 0},  // PHADDSW_XMMdq_XMMdq
+  {539, 0, 46, 98, 0},  // PHADDW_MMXq_MEMq
+  {539, 0, 46, 98, 0},  // PHADDW_MMXq_MMXq
+  {539, 0, 46, 98, 0},  // PHADDW_XMMdq_MEMdq
+  {539, 0, 46, 98, 0},  // PHADDW_XMMdq_XMMdq
+  {540, 0, 44, 93, 0},  // PHMINPOSUW_XMMdq_MEMdq
+  {540, 0, 44, 93, 0},  // PHMINPOSUW_XMMdq_XMMdq
+  {541, 0, 46, 98, 0},  // PHSUBD_MMXq_MEMq
+  {541, 0, 46, 98, 0},  // PHSUBD_MMXq_MMXq
+  {541, 0, 46, 98, 0},  // PHSUBD_XMMdq_MEMdq
+  {541, 0, 46, 98, 0},  // PHSUBD_XMMdq_XMMdq
+  {542, 0, 46, 98, 0},  // PHSUBSW_MMXq_MEMq
+  {542, 0, 46, 98, 0},  // PHSUBSW_MMXq_MMXq
+  {542, 0, 46, 98, 0},  // PHSUBSW_XMMdq_MEMdq
+  {542, 0, 46, 98, 0},  // PHSUBSW_XMMdq_XMMdq
+  {543, 0, 46, 98, 0},  // PHSUBW_MMXq_MEMq
+  {543, 0, 46, 98, 0},  // PHSUBW_MMXq_MMXq
+  {543, 0, 46, 98, 0},  // PHSUBW_XMMdq_MEMdq
+  {543, 0, 46, 98, 0},  // PHSUBW_XMMdq_XMMdq
   {544, 0, 0, 1, 0},  // PI2FD_MMXq_MEMq
   {544, 0, 0, 1, 0},  // PI2FD_MMXq_MMXq
   {545, 0, 0, 1, 0},  // PI2FW_MMXq_MEMq
   {545, 0, 0, 1, 0},  // PI2FW_MMXq_MMXq
-  {546, 0, 0, 0, 0},  // PINSRB_XMMdq_GPR32d_IMMb
-  {546, 0, 0, 0, 0},  // PINSRB_XMMdq_MEMb_IMMb
-  {547, 0, 0, 0, 0},  // PINSRD_XMMdq_GPR32d_IMMb
-  {547, 0, 0, 0, 0},  // PINSRD_XMMdq_MEMd_IMMb
-  {548, 0, 0, 0, 0},  // PINSRQ_XMMdq_GPR64q_IMMb
-  {548, 0, 0, 0, 0},  // PINSRQ_XMMdq_MEMq_IMMb
+  {546, 0, 44, 93, 0},  // PINSRB_XMMdq_GPR32d_IMMb
+  {546, 0, 44, 93, 0},  // PINSRB_XMMdq_MEMb_IMMb
+  {547, 0, 44, 93, 0},  // PINSRD_XMMdq_GPR32d_IMMb
+  {547, 0, 44, 93, 0},  // PINSRD_XMMdq_MEMd_IMMb
+  {548, 0, 44, 93, 0},  // PINSRQ_XMMdq_GPR64q_IMMb
+  {548, 0, 44, 93, 0},  // PINSRQ_XMMdq_MEMq_IMMb
   {549, 0, 41, 90, 0},  // PINSRW_MMXq_GPR32_IMMb
   {549, 0, 41, 90, 0},  // PINSRW_MMXq_MEMw_IMMb
   {549, 0, 42, 91, 0},  // PINSRW_XMMdq_GPR32_IMMb
   {549, 0, 42, 91, 0},  // PINSRW_XMMdq_MEMw_IMMb
-  {550, 0, 0, 0, 0},  // PMADDUBSW_MMXq_MEMq
-  {550, 0, 0, 0, 0},  // PMADDUBSW_MMXq_MMXq
-  {550, 0, 0, 0, 0},  // PMADDUBSW_XMMdq_MEMdq
-  {550, 0, 0, 0, 0},  // PMADDUBSW_XMMdq_XMMdq
+  {550, 0, 46, 98, 0},  // PMADDUBSW_MMXq_MEMq
+  {550, 0, 46, 98, 0},  // PMADDUBSW_MMXq_MMXq
+  {550, 0, 46, 98, 0},  // PMADDUBSW_XMMdq_MEMdq
+  {550, 0, 46, 98, 0},  // PMADDUBSW_XMMdq_XMMdq
   {551, 0, 0, 71, 0},  // PMADDWD_MMXq_MEMq
   {551, 0, 0, 71, 0},  // PMADDWD_MMXq_MMXq
   {551, 0, 42, 91, 0},  // PMADDWD_XMMdq_MEMdq
   {551, 0, 42, 91, 0},  // PMADDWD_XMMdq_XMMdq
-  {552, 0, 0, 0, 0},  // PMAXSB_XMMdq_MEMdq
-  {552, 0, 0, 0, 0},  // PMAXSB_XMMdq_XMMdq
-  {553, 0, 0, 0, 0},  // PMAXSD_XMMdq_MEMdq
-  {553, 0, 0, 0, 0},  // PMAXSD_XMMdq_XMMdq
+  {552, 0, 44, 93, 0},  // PMAXSB_XMMdq_MEMdq
+  {552, 0, 44, 93, 0},  // PMAXSB_XMMdq_XMMdq
+  {553, 0, 44, 93, 0},  // PMAXSD_XMMdq_MEMdq
+  {553, 0, 44, 93, 0},  // PMAXSD_XMMdq_XMMdq
   {554, 0, 41, 90, 0},  // PMAXSW_MMXq_MEMq
   {554, 0, 41, 90, 0},  // PMAXSW_MMXq_MMXq
   {554, 0, 42, 91, 0},  // PMAXSW_XMMdq_MEMdq
@@ -1293,14 +1293,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {555, 0, 41, 90, 0},  // PMAXUB_MMXq_MMXq
   {555, 0, 42, 91, 0},  // PMAXUB_XMMdq_MEMdq
   {555, 0, 42, 91, 0},  // PMAXUB_XMMdq_XMMdq
-  {556, 0, 0, 0, 0},  // PMAXUD_XMMdq_MEMdq
-  {556, 0, 0, 0, 0},  // PMAXUD_XMMdq_XMMdq
-  {557, 0, 0, 0, 0},  // PMAXUW_XMMdq_MEMdq
-  {557, 0, 0, 0, 0},  // PMAXUW_XMMdq_XMMdq
-  {558, 0, 0, 0, 0},  // PMINSB_XMMdq_MEMdq
-  {558, 0, 0, 0, 0},  // PMINSB_XMMdq_XMMdq
-  {559, 0, 0, 0, 0},  // PMINSD_XMMdq_MEMdq
-  {559, 0, 0, 0, 0},  // PMINSD_XMMdq_XMMdq
+  {556, 0, 44, 93, 0},  // PMAXUD_XMMdq_MEMdq
+  {556, 0, 44, 93, 0},  // PMAXUD_XMMdq_XMMdq
+  {557, 0, 44, 93, 0},  // PMAXUW_XMMdq_MEMdq
+  {557, 0, 44, 93, 0},  // PMAXUW_XMMdq_XMMdq
+  {558, 0, 44, 93, 0},  // PMINSB_XMMdq_MEMdq
+  {558, 0, 44, 93, 0},  // PMINSB_XMMdq_XMMdq
+  {559, 0, 44, 93, 0},  // PMINSD_XMMdq_MEMdq
+  {559, 0, 44, 93, 0},  // PMINSD_XMMdq_XMMdq
   {560, 0, 41, 90, 0},  // PMINSW_MMXq_MEMq
   {560, 0, 41, 90, 0},  // PMINSW_MMXq_MMXq
   {560, 0, 42, 91, 0},  // PMINSW_XMMdq_MEMdq
@@ -1309,42 +1309,42 @@ const zan_iform_row zan_iform_rows[6050] = {
   {561, 0, 41, 90, 0},  // PMINUB_MMXq_MMXq
   {561, 0, 42, 91, 0},  // PMINUB_XMMdq_MEMdq
   {561, 0, 42, 91, 0},  // PMINUB_XMMdq_XMMdq
-  {562, 0, 0, 0, 0},  // PMINUD_XMMdq_MEMdq
-  {562, 0, 0, 0, 0},  // PMINUD_XMMdq_XMMdq
-  {563, 0, 0, 0, 0},  // PMINUW_XMMdq_MEMdq
-  {563, 0, 0, 0, 0},  // PMINUW_XMMdq_XMMdq
+  {562, 0, 44, 93, 0},  // PMINUD_XMMdq_MEMdq
+  {562, 0, 44, 93, 0},  // PMINUD_XMMdq_XMMdq
+  {563, 0, 44, 93, 0},  // PMINUW_XMMdq_MEMdq
+  {563, 0, 44, 93, 0},  // PMINUW_XMMdq_XMMdq
   {564, 0, 41, 90, 0},  // PMOVMSKB_GPR32_MMXq
   {564, 0, 42, 91, 0},  // PMOVMSKB_GPR32_XMMdq
-  {565, 0, 0, 0, 0},  // PMOVSXBD_XMMdq_MEMd
-  {565, 0, 0, 0, 0},  // PMOVSXBD_XMMdq_XMMd
-  {566, 0, 0, 0, 0},  // PMOVSXBQ_XMMdq_MEMw
-  {566, 0, 0, 0, 0},  // PMOVSXBQ_XMMdq_XMMw
-  {567, 0, 0, 0, 0},  // PMOVSXBW_XMMdq_MEMq
-  {567, 0, 0, 0, 0},  // PMOVSXBW_XMMdq_XMMq
-  {568, 0, 0, 0, 0},  // PMOVSXDQ_XMMdq_MEMq
-  {568, 0, 0, 0, 0},  // PMOVSXDQ_XMMdq_XMMq
-  {569, 0, 0, 0, 0},  // PMOVSXWD_XMMdq_MEMq
-  {569, 0, 0, 0, 0},  // PMOVSXWD_XMMdq_XMMq
-  {570, 0, 0, 0, 0},  // PMOVSXWQ_XMMdq_MEMd
-  {570, 0, 0, 0, 0},  // PMOVSXWQ_XMMdq_XMMd
-  {571, 0, 0, 0, 0},  // PMOVZXBD_XMMdq_MEMd
-  {571, 0, 0, 0, 0},  // PMOVZXBD_XMMdq_XMMd
-  {572, 0, 0, 0, 0},  // PMOVZXBQ_XMMdq_MEMw
-  {572, 0, 0, 0, 0},  // PMOVZXBQ_XMMdq_XMMw
-  {573, 0, 0, 0, 0},  // PMOVZXBW_XMMdq_MEMq
-  {573, 0, 0, 0, 0},  // PMOVZXBW_XMMdq_XMMq
-  {574, 0, 0, 0, 0},  // PMOVZXDQ_XMMdq_MEMq
-  {574, 0, 0, 0, 0},  // PMOVZXDQ_XMMdq_XMMq
-  {575, 0, 0, 0, 0},  // PMOVZXWD_XMMdq_MEMq
-  {575, 0, 0, 0, 0},  // PMOVZXWD_XMMdq_XMMq
-  {576, 0, 0, 0, 0},  // PMOVZXWQ_XMMdq_MEMd
-  {576, 0, 0, 0, 0},  // PMOVZXWQ_XMMdq_XMMd
-  {577, 0, 0, 0, 0},  // PMULDQ_XMMdq_MEMdq
-  {577, 0, 0, 0, 0},  // PMULDQ_XMMdq_XMMdq
-  {578, 0, 0, 0, 0},  // PMULHRSW_MMXq_MEMq
-  {578, 0, 0, 0, 0},  // PMULHRSW_MMXq_MMXq
-  {578, 0, 0, 0, 0},  // PMULHRSW_XMMdq_MEMdq
-  {578, 0, 0, 0, 0},  // PMULHRSW_XMMdq_XMMdq
+  {565, 0, 44, 93, 0},  // PMOVSXBD_XMMdq_MEMd
+  {565, 0, 44, 93, 0},  // PMOVSXBD_XMMdq_XMMd
+  {566, 0, 44, 93, 0},  // PMOVSXBQ_XMMdq_MEMw
+  {566, 0, 44, 93, 0},  // PMOVSXBQ_XMMdq_XMMw
+  {567, 0, 44, 93, 0},  // PMOVSXBW_XMMdq_MEMq
+  {567, 0, 44, 93, 0},  // PMOVSXBW_XMMdq_XMMq
+  {568, 0, 44, 93, 0},  // PMOVSXDQ_XMMdq_MEMq
+  {568, 0, 44, 93, 0},  // PMOVSXDQ_XMMdq_XMMq
+  {569, 0, 44, 93, 0},  // PMOVSXWD_XMMdq_MEMq
+  {569, 0, 44, 93, 0},  // PMOVSXWD_XMMdq_XMMq
+  {570, 0, 44, 93, 0},  // PMOVSXWQ_XMMdq_MEMd
+  {570, 0, 44, 93, 0},  // PMOVSXWQ_XMMdq_XMMd
+  {571, 0, 44, 93, 0},  // PMOVZXBD_XMMdq_MEMd
+  {571, 0, 44, 93, 0},  // PMOVZXBD_XMMdq_XMMd
+  {572, 0, 44, 93, 0},  // PMOVZXBQ_XMMdq_MEMw
+  {572, 0, 44, 93, 0},  // PMOVZXBQ_XMMdq_XMMw
+  {573, 0, 44, 93, 0},  // PMOVZXBW_XMMdq_MEMq
+  {573, 0, 44, 93, 0},  // PMOVZXBW_XMMdq_XMMq
+  {574, 0, 44, 93, 0},  // PMOVZXDQ_XMMdq_MEMq
+  {574, 0, 44, 93, 0},  // PMOVZXDQ_XMMdq_XMMq
+  {575, 0, 44, 93, 0},  // PMOVZXWD_XMMdq_MEMq
+  {575, 0, 44, 93, 0},  // PMOVZXWD_XMMdq_XMMq
+  {576, 0, 44, 93, 0},  // PMOVZXWQ_XMMdq_MEMd
+  {576, 0, 44, 93, 0},  // PMOVZXWQ_XMMdq_XMMd
+  {577, 0, 44, 93, 0},  // PMULDQ_XMMdq_MEMdq
+  {577, 0, 44, 93, 0},  // PMULDQ_XMMdq_XMMdq
+  {578, 0, 46, 98, 0},  // PMULHRSW_MMXq_MEMq
+  {578, 0, 46, 98, 0},  // PMULHRSW_MMXq_MMXq
+  {578, 0, 46, 98, 0},  // PMULHRSW_XMMdq_MEMdq
+  {578, 0, 46, 98, 0},  // PMULHRSW_XMMdq_XMMdq
   {579, 0, 0, 1, 0},  // PMULHRW_MMXq_MEMq
   {579, 0, 0, 1, 0},  // PMULHRW_MMXq_MMXq
   {580, 0, 41, 90, 0},  // PMULHUW_MMXq_MEMq
@@ -1355,8 +1355,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {581, 0, 0, 71, 0},  // PMULHW_MMXq_MMXq
   {581, 0, 42, 91, 0},  // PMULHW_XMMdq_MEMdq
   {581, 0, 42, 91, 0},  // PMULHW_XMMdq_XMMdq
-  {582, 0, 0, 0, 0},  // PMULLD_XMMdq_MEMdq
-  {582, 0, 0, 0, 0},  // PMULLD_XMMdq_XMMdq
+  {582, 0, 44, 93, 0},  // PMULLD_XMMdq_MEMdq
+  {582, 0, 44, 93, 0},  // PMULLD_XMMdq_XMMdq
   {583, 0, 0, 71, 0},  // PMULLW_MMXq_MEMq
   {583, 0, 0, 71, 0},  // PMULLW_MMXq_MMXq
   {583, 0, 42, 91, 0},  // PMULLW_XMMdq_MEMdq
@@ -1400,10 +1400,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {601, 0, 41, 90, 0},  // PSADBW_MMXq_MMXq
   {601, 0, 42, 91, 0},  // PSADBW_XMMdq_MEMdq
   {601, 0, 42, 91, 0},  // PSADBW_XMMdq_XMMdq
-  {602, 0, 0, 0, 0},  // PSHUFB_MMXq_MEMq
-  {602, 0, 0, 0, 0},  // PSHUFB_MMXq_MMXq
-  {602, 0, 0, 0, 0},  // PSHUFB_XMMdq_MEMdq
-  {602, 0, 0, 0, 0},  // PSHUFB_XMMdq_XMMdq
+  {602, 0, 46, 98, 0},  // PSHUFB_MMXq_MEMq
+  {602, 0, 46, 98, 0},  // PSHUFB_MMXq_MMXq
+  {602, 0, 46, 98, 0},  // PSHUFB_XMMdq_MEMdq
+  {602, 0, 46, 98, 0},  // PSHUFB_XMMdq_XMMdq
   {603, 0, 42, 91, 0},  // PSHUFD_XMMdq_MEMdq_IMMb
   {603, 0, 42, 91, 0},  // PSHUFD_XMMdq_XMMdq_IMMb
   {604, 0, 42, 91, 0},  // PSHUFHW_XMMdq_MEMdq_IMMb
@@ -1412,18 +1412,18 @@ const zan_iform_row zan_iform_rows[6050] = {
   {605, 0, 42, 91, 0},  // PSHUFLW_XMMdq_XMMdq_IMMb
   {606, 0, 41, 90, 0},  // PSHUFW_MMXq_MEMq_IMMb
   {606, 0, 41, 90, 0},  // PSHUFW_MMXq_MMXq_IMMb
-  {607, 0, 0, 0, 0},  // PSIGNB_MMXq_MEMq
-  {607, 0, 0, 0, 0},  // PSIGNB_MMXq_MMXq
-  {607, 0, 0, 0, 0},  // PSIGNB_XMMdq_MEMdq
-  {607, 0, 0, 0, 0},  // PSIGNB_XMMdq_XMMdq
-  {608, 0, 0, 0, 0},  // PSIGND_MMXq_MEMq
-  {608, 0, 0, 0, 0},  // PSIGND_MMXq_MMXq
-  {608, 0, 0, 0, 0},  // PSIGND_XMMdq_MEMdq
-  {608, 0, 0, 0, 0},  // PSIGND_XMMdq_XMMdq
-  {609, 0, 0, 0, 0},  // PSIGNW_MMXq_MEMq
-  {609, 0, 0, 0, 0},  // PSIGNW_MMXq_MMXq
-  {609, 0, 0, 0, 0},  // PSIGNW_XMMdq_MEMdq
-  {609, 0, 0, 0, 0},  // PSIGNW_XMMdq_XMMdq
+  {607, 0, 46, 98, 0},  // PSIGNB_MMXq_MEMq
+  {607, 0, 46, 98, 0},  // PSIGNB_MMXq_MMXq
+  {607, 0, 46, 98, 0},  // PSIGNB_XMMdq_MEMdq
+  {607, 0, 46, 98, 0},  // PSIGNB_XMMdq_XMMdq
+  {608, 0, 46, 98, 0},  // PSIGND_MMXq_MEMq
+  {608, 0, 46, 98, 0},  // PSIGND_MMXq_MMXq
+  {608, 0, 46, 98, 0},  // PSIGND_XMMdq_MEMdq
+  {608, 0, 46, 98, 0},  // PSIGND_XMMdq_XMMdq
+  {609, 0, 46, 98, 0},  // PSIGNW_MMXq_MEMq
+  {609, 0, 46, 98, 0},  // PSIGNW_MMXq_MMXq
+  {609, 0, 46, 98, 0},  // PSIGNW_XMMdq_MEMdq
+  {609, 0, 46, 98, 0},  // PSIGNW_XMMdq_XMMdq
   {610, 0, 0, 71, 0},  // PSLLD_MMXq_IMMb
   {610, 0, 0, 71, 0},  // PSLLD_MMXq_MEMq
   {610, 0, 0, 71, 0},  // PSLLD_MMXq_MMXq
@@ -1508,8 +1508,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {627, 0, 42, 91, 0},  // PSUBW_XMMdq_XMMdq
   {628, 0, 0, 1, 0},  // PSWAPD_MMXq_MEMq
   {628, 0, 0, 1, 0},  // PSWAPD_MMXq_MMXq
-  {629, 0, 0, 0, 0},  // PTEST_XMMdq_MEMdq
-  {629, 0, 0, 0, 0},  // PTEST_XMMdq_XMMdq
+  {629, 0, 44, 93, 0},  // PTEST_XMMdq_MEMdq
+  {629, 0, 44, 93, 0},  // PTEST_XMMdq_XMMdq
   {630, 0, 0, 79, 0},  // PTWRITE_GPRy
   {630, 0, 0, 79, 0},  // PTWRITE_MEMy
   {631, 43, 24, 71, 0},  // PUNPCKHBW_MMXq_MEMq
@@ -1665,14 +1665,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {699, 15, 12, 43, 0},  // RORX_VGPR32d_VGPR32d_IMMb
   {699, 15, 12, 43, 0},  // RORX_VGPR64q_MEMq_IMMb
   {699, 15, 12, 43, 0},  // RORX_VGPR64q_VGPR64q_IMMb
-  {700, 0, 0, 0, 0},  // ROUNDPD_XMMpd_MEMpd_IMMb
-  {700, 0, 0, 0, 0},  // ROUNDPD_XMMpd_XMMpd_IMMb
-  {701, 0, 0, 0, 0},  // ROUNDPS_XMMps_MEMps_IMMb
-  {701, 0, 0, 0, 0},  // ROUNDPS_XMMps_XMMps_IMMb
-  {702, 0, 0, 0, 0},  // ROUNDSD_XMMq_MEMq_IMMb
-  {702, 0, 0, 0, 0},  // ROUNDSD_XMMq_XMMq_IMMb
-  {703, 0, 0, 0, 0},  // ROUNDSS_XMMd_MEMd_IMMb
-  {703, 0, 0, 0, 0},  // ROUNDSS_XMMd_XMMd_IMMb
+  {700, 0, 44, 93, 0},  // ROUNDPD_XMMpd_MEMpd_IMMb
+  {700, 0, 44, 93, 0},  // ROUNDPD_XMMpd_XMMpd_IMMb
+  {701, 0, 44, 93, 0},  // ROUNDPS_XMMps_MEMps_IMMb
+  {701, 0, 44, 93, 0},  // ROUNDPS_XMMps_XMMps_IMMb
+  {702, 0, 44, 93, 0},  // ROUNDSD_XMMq_MEMq_IMMb
+  {702, 0, 44, 93, 0},  // ROUNDSD_XMMq_XMMq_IMMb
+  {703, 0, 44, 93, 0},  // ROUNDSS_XMMd_MEMd_IMMb
+  {703, 0, 44, 93, 0},  // ROUNDSS_XMMd_XMMd_IMMb
   {704, 0, 0, 60, 0},  // RSM
   {705, 66, 41, 90, 0},  // RSQRTPS_XMMps_MEMps
   {705, 66, 41, 90, 0},  // RSQRTPS_XMMps_XMMps
@@ -1762,20 +1762,20 @@ const zan_iform_row zan_iform_rows[6050] = {
   {736, 0, 41, 90, 0},  // SFENCE
   {737, 0, 0, 0, 0},  // SGDT_MEMs
   {737, 0, 0, 0, 0},  // SGDT_MEMs64
-  {738, 0, 0, 0, 0},  // SHA1MSG1_XMMi32_MEMi32_SHA
-  {738, 0, 0, 0, 0},  // SHA1MSG1_XMMi32_XMMi32_SHA
-  {739, 0, 0, 0, 0},  // SHA1MSG2_XMMi32_MEMi32_SHA
-  {739, 0, 0, 0, 0},  // SHA1MSG2_XMMi32_XMMi32_SHA
-  {740, 0, 0, 0, 0},  // SHA1NEXTE_XMMi32_MEMi32_SHA
-  {740, 0, 0, 0, 0},  // SHA1NEXTE_XMMi32_XMMi32_SHA
-  {741, 0, 0, 0, 0},  // SHA1RNDS4_XMMi32_MEMi32_IMM8_SHA
-  {741, 0, 0, 0, 0},  // SHA1RNDS4_XMMi32_XMMi32_IMM8_SHA
-  {742, 0, 0, 0, 0},  // SHA256MSG1_XMMi32_MEMi32_SHA
-  {742, 0, 0, 0, 0},  // SHA256MSG1_XMMi32_XMMi32_SHA
-  {743, 0, 0, 0, 0},  // SHA256MSG2_XMMi32_MEMi32_SHA
-  {743, 0, 0, 0, 0},  // SHA256MSG2_XMMi32_XMMi32_SHA
-  {744, 0, 0, 0, 0},  // SHA256RNDS2_XMMi32_MEMi32_SHA
-  {744, 0, 0, 0, 0},  // SHA256RNDS2_XMMi32_XMMi32_SHA
+  {738, 0, 0, 87, 0},  // SHA1MSG1_XMMi32_MEMi32_SHA
+  {738, 0, 0, 87, 0},  // SHA1MSG1_XMMi32_XMMi32_SHA
+  {739, 0, 0, 87, 0},  // SHA1MSG2_XMMi32_MEMi32_SHA
+  {739, 0, 0, 87, 0},  // SHA1MSG2_XMMi32_XMMi32_SHA
+  {740, 0, 0, 87, 0},  // SHA1NEXTE_XMMi32_MEMi32_SHA
+  {740, 0, 0, 87, 0},  // SHA1NEXTE_XMMi32_XMMi32_SHA
+  {741, 0, 0, 87, 0},  // SHA1RNDS4_XMMi32_MEMi32_IMM8_SHA
+  {741, 0, 0, 87, 0},  // SHA1RNDS4_XMMi32_XMMi32_IMM8_SHA
+  {742, 0, 0, 87, 0},  // SHA256MSG1_XMMi32_MEMi32_SHA
+  {742, 0, 0, 87, 0},  // SHA256MSG1_XMMi32_XMMi32_SHA
+  {743, 0, 0, 87, 0},  // SHA256MSG2_XMMi32_MEMi32_SHA
+  {743, 0, 0, 87, 0},  // SHA256MSG2_XMMi32_XMMi32_SHA
+  {744, 0, 0, 87, 0},  // SHA256RNDS2_XMMi32_MEMi32_SHA
+  {744, 0, 0, 87, 0},  // SHA256RNDS2_XMMi32_XMMi32_SHA
   {745, 0, 0, 62, 0},  // SHL_GPR8_CL_D2r4
   {745, 0, 0, 62, 0},  // SHL_GPR8_CL_D2r6
   {745, 0, 0, 56, 0},  // SHL_GPR8_IMMb_C0r4
@@ -5992,10 +5992,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1493, 0, 0, 84, 0},  // WRGSBASE_GPRy
   {1494, 0, 9, 72, 0},  // WRMSR
   {1495, 0, 0, 0, 0},  // WRPKRU
-  {1496, 0, 0, 0, 0},  // WRSSD_MEMu32_GPR32u32
-  {1497, 0, 0, 0, 0},  // WRSSQ_MEMu64_GPR64u64
-  {1498, 0, 0, 0, 0},  // WRUSSD_MEMu32_GPR32u32
-  {1499, 0, 0, 0, 0},  // WRUSSQ_MEMu64_GPR64u64
+  {1496, 0, 0, 44, 0},  // WRSSD_MEMu32_GPR32u32
+  {1497, 0, 0, 44, 0},  // WRSSQ_MEMu64_GPR64u64
+  {1498, 0, 0, 44, 0},  // WRUSSD_MEMu32_GPR32u32
+  {1499, 0, 0, 44, 0},  // WRUSSQ_MEMu64_GPR64u64
   {1500, 0, 0, 0, 0},  // XABORT_IMMb
   {1501, 0, 0, 61, 0},  // XADD_GPR8_GPR8
   {1501, 0, 0, 61, 0},  // XADD_GPRv_GPRv
