@@ -313,9 +313,11 @@ TEST(GeneratedFinders, EveryStoredKeyFindsItsTemplate) {
     ASSERT_EQ(zan_find_template_index(&d), c.template_index)
         << "map " << int(c.map) << " opcode " << std::hex << int(c.opcode) << std::dec << " mode " << int(c.mode)
         << " mod " << int(c.mod) << " reg " << int(c.reg) << " rm " << int(c.rm) << " rep " << int(c.rep);
-    // the same fields in another encoding space match nothing
+    // the finder itself answers nothing for the same fields in another encoding space (the
+    // dispatcher would pick that space's own finder, which may well hold the key)
+    const zan_finder_fn finder = zan_finder_arrays[c.vexvalid][c.map][c.opcode];
     zan_storage_set_vexvalid(o, c.vexvalid + 1);
-    EXPECT_EQ(zan_find_template_index(&d), 0u);
+    EXPECT_EQ(finder(&d), 0u);
   }
 }
 
