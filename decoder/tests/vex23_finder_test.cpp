@@ -121,7 +121,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"PEXT with F3", kMode64, Vex3(2, 1, 2, 0, kF3, 0xF5, {0xC1}), 2645, "PEXT_VGPR64q_VGPR64q_VGPR64q"},
         Case{"MULX needs F2", kMode64, Vex3(2, 0, 2, 0, kNone, 0xF6, {0xC1}), 0, nullptr},
         Case{"MULX memory form in 16-bit mode", kMode16, Vex3(2, 0, 2, 0, kF2, 0xF6, {0x07}), 3154, "MULX_VGPR32d_VGPR32d_MEMd"},
-        Case{"SARX 64-bit", kMode64, Vex3(2, 1, 2, 0, kF3, 0xF7, {0xC1}), 3125, "SARX_VGPR64q_VGPR64q_VGPR64q"}));
+        Case{"SARX 64-bit", kMode64, Vex3(2, 1, 2, 0, kF3, 0xF7, {0xC1}), 3125, "SARX_VGPR64q_VGPR64q_VGPR64q"},
+        Case{"VAESIMC has no 256-bit form", kMode64, Vex3(2, 0, kNoV, 1, k66, 0xDB, {0xC1}), 0, nullptr},
+        Case{"empty slot 10", kMode64, Vex3(2, 0, 2, 0, k66, 0x10, {0xC1}), 0, nullptr},
+        Case{"empty slot 42", kMode64, Vex3(2, 0, 2, 0, k66, 0x42, {0xC1}), 0, nullptr},
+        Case{"empty slot 94", kMode64, Vex3(2, 0, 2, 0, k66, 0x94, {0x04, 0x88}), 0, nullptr},
+        Case{"empty slot DA", kMode64, Vex3(2, 0, 2, 0, k66, 0xDA, {0xC1}), 0, nullptr},
+        Case{"empty slot F4", kMode64, Vex3(2, 0, 2, 0, kNone, 0xF4, {0xC1}), 0, nullptr}));
 
 INSTANTIATE_TEST_SUITE_P(
     Map0F3A, Vex23Finders,
@@ -153,7 +159,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"VFMADDSS W1 register form", kMode64, Vex3(3, 1, 2, 1, k66, 0x6A, {0xC1, 0x30}), 2348, "VFMADDSS_XMMdq_XMMdq_XMMdq_XMMd"},
         Case{"RORX needs F2", kMode64, Vex3(3, 1, kNoV, 0, k66, 0xF0, {0xC1, 0x01}), 0, nullptr},
         Case{"RORX in 32-bit mode ignores W", kMode32, Vex3(3, 1, kNoV, 0, kF2, 0xF0, {0xC1, 0x01}), 2787, "RORX_VGPR32d_VGPR32d_IMMb"},
-        Case{"RORX 64-bit", kMode64, Vex3(3, 1, kNoV, 0, kF2, 0xF0, {0xC1, 0x01}), 2791, "RORX_VGPR64q_VGPR64q_IMMb"}));
+        Case{"RORX 64-bit", kMode64, Vex3(3, 1, kNoV, 0, kF2, 0xF0, {0xC1, 0x01}), 2791, "RORX_VGPR64q_VGPR64q_IMMb"},
+        Case{"VBLENDPS 256-bit register form", kMode64, Vex3(3, 0, 2, 1, k66, 0x0C, {0xC1, 0x01}), 2996, "VBLENDPS_YMMqq_YMMqq_YMMqq_IMMb"},
+        Case{"empty slot 03", kMode64, Vex3(3, 0, 2, 0, k66, 0x03, {0xC1, 0x01}), 0, nullptr},
+        Case{"empty slot 45", kMode64, Vex3(3, 0, 2, 0, k66, 0x45, {0xC1, 0x01}), 0, nullptr},
+        Case{"empty slot F1", kMode64, Vex3(3, 0, kNoV, 0, kF2, 0xF1, {0xC1, 0x01}), 0, nullptr}));
 
 // A gather whose destination, mask and vector index are not three different registers is refused
 // after its template is found.
