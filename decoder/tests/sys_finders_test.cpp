@@ -492,4 +492,17 @@ TEST_F(SysDecode, DestinationFirstTextOfTheTemplates) {
   }
 }
 
+
+// The operation byte of a 3DNow instruction trails its operand bytes; without it the decode stops in
+// the length decoder, before any finder runs.
+TEST_F(SysDecode, ThreeDNowOperationByteMustBePresent) {
+  EXPECT_EQ(Decode({0x0F, 0x0F, 0xC1}, kMode64).err, ZAN_ERROR_BUFFER_TOO_SHORT);
+  EXPECT_EQ(Decode({0x0F, 0x0F, 0x44, 0x24, 0x08}, kMode64).err, ZAN_ERROR_BUFFER_TOO_SHORT);
+  // eleven prefixes, 0F 0F, ModRM with a 32-bit displacement: the operation byte would be the 16th
+  std::vector<uint8_t> long_form(11, 0x66);
+  for (uint8_t b : {0x0F, 0x0F, 0x80, 0x00, 0x00, 0x00, 0x00, 0x9E}) long_form.push_back(b);
+  long_form.resize(15);
+  EXPECT_EQ(Decode(long_form, kMode64).err, ZAN_ERROR_INSTR_TOO_LONG);
+}
+
 }  // namespace
