@@ -4784,9 +4784,7 @@ uint32_t zan_operand_chain_324(zan_decoded_inst_s* d) {
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
   return 0;
 }
 
@@ -4795,19 +4793,20 @@ uint32_t zan_operand_chain_325(zan_decoded_inst_s* d) {
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_326(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
+  zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
+  zan_nt_ymm_b(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
   return 0;
 }
 
@@ -4827,10 +4826,10 @@ uint32_t zan_operand_chain_327(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_328(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
+  zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
+  zan_nt_xmm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
@@ -4845,13 +4844,25 @@ uint32_t zan_operand_chain_329(zan_decoded_inst_s* d) {
   zan_nt_ymm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_330(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_ymm_b(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_operand_chain_330(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_331(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4861,7 +4872,7 @@ uint32_t zan_operand_chain_330(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_331(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_332(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4873,7 +4884,7 @@ uint32_t zan_operand_chain_331(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_332(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_333(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4885,47 +4896,33 @@ uint32_t zan_operand_chain_332(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_333(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_bcast(o, 10);
-  return 0;
-}
-
 uint32_t zan_operand_chain_334(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_bcast(o, 3);
   return 0;
 }
 
 uint32_t zan_operand_chain_335(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
+  zan_nt_ymm_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
+  zan_nt_ymm_r(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_bcast(o, 10);
   return 0;
 }
 
 uint32_t zan_operand_chain_336(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
+  zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_bcast(o, 3);
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 10);
   return 0;
 }
 
@@ -4935,11 +4932,59 @@ uint32_t zan_operand_chain_337(zan_decoded_inst_s* d) {
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
-  zan_storage_set_bcast(o, 20);
+  zan_storage_set_bcast(o, 3);
   return 0;
 }
 
 uint32_t zan_operand_chain_338(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 10);
+  return 0;
+}
+
+uint32_t zan_operand_chain_339(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 3);
+  return 0;
+}
+
+uint32_t zan_operand_chain_340(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 20);
+  return 0;
+}
+
+uint32_t zan_operand_chain_341(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_342(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4955,7 +5000,7 @@ uint32_t zan_operand_chain_338(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_339(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_343(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4973,7 +5018,7 @@ uint32_t zan_operand_chain_339(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_340(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_344(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4989,7 +5034,7 @@ uint32_t zan_operand_chain_340(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_341(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_345(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5007,51 +5052,64 @@ uint32_t zan_operand_chain_341(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_342(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_bcast(o, 17);
-  return 0;
-}
-
-uint32_t zan_operand_chain_343(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_bcast(o, 17);
-  return 0;
-}
-
-uint32_t zan_operand_chain_344(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_bcast(o, 18);
-  return 0;
-}
-
-uint32_t zan_operand_chain_345(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_bcast(o, 18);
-  return 0;
-}
-
 uint32_t zan_operand_chain_346(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_347(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 17);
+  return 0;
+}
+
+uint32_t zan_operand_chain_348(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 17);
+  return 0;
+}
+
+uint32_t zan_operand_chain_349(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 18);
+  return 0;
+}
+
+uint32_t zan_operand_chain_350(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 18);
+  return 0;
+}
+
+uint32_t zan_operand_chain_351(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5063,7 +5121,7 @@ uint32_t zan_operand_chain_346(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_347(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_352(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5077,7 +5135,7 @@ uint32_t zan_operand_chain_347(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_348(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_353(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5089,7 +5147,7 @@ uint32_t zan_operand_chain_348(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_349(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_354(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5099,81 +5157,6 @@ uint32_t zan_operand_chain_349(zan_decoded_inst_s* d) {
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_rflags(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_350(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_xmm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_351(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_se(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_352(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_353(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_354(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
@@ -5190,7 +5173,6 @@ uint32_t zan_operand_chain_355(zan_decoded_inst_s* d) {
   zan_nt_xmm_se(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
@@ -5208,45 +5190,10 @@ uint32_t zan_operand_chain_356(zan_decoded_inst_s* d) {
   zan_nt_xmm_se(d);
   zan_storage_set_reg3(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_357(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_ymm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_358(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_se(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_359(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5258,6 +5205,38 @@ uint32_t zan_operand_chain_359(zan_decoded_inst_s* d) {
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_358(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_359(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_imm0(o, 1);
   return 0;
 }
@@ -5270,10 +5249,10 @@ uint32_t zan_operand_chain_360(zan_decoded_inst_s* d) {
   zan_nt_xmm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_se(d);
+  zan_nt_xmm_b(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
+  zan_nt_xmm_se(d);
   zan_storage_set_reg3(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_imm0(o, 1);
@@ -5288,10 +5267,10 @@ uint32_t zan_operand_chain_361(zan_decoded_inst_s* d) {
   zan_nt_ymm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
   zan_nt_ymm_se(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
   zan_storage_set_imm0(o, 1);
   return 0;
 }
@@ -5304,6 +5283,74 @@ uint32_t zan_operand_chain_362(zan_decoded_inst_s* d) {
   zan_nt_ymm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_363(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_364(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_365(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_366(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_ymm_se(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -5314,7 +5361,7 @@ uint32_t zan_operand_chain_362(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_363(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_367(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5326,60 +5373,13 @@ uint32_t zan_operand_chain_363(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_364(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_bcast(o, 14);
-  return 0;
-}
-
-uint32_t zan_operand_chain_365(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_bcast(o, 14);
-  return 0;
-}
-
-uint32_t zan_operand_chain_366(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_bcast(o, 15);
-  return 0;
-}
-
-uint32_t zan_operand_chain_367(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_bcast(o, 15);
-  return 0;
-}
-
 uint32_t zan_operand_chain_368(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
+  zan_storage_set_bcast(o, 14);
   return 0;
 }
 
@@ -5388,6 +5388,40 @@ uint32_t zan_operand_chain_369(zan_decoded_inst_s* d) {
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 14);
+  return 0;
+}
+
+uint32_t zan_operand_chain_370(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 15);
+  return 0;
+}
+
+uint32_t zan_operand_chain_371(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 15);
+  return 0;
+}
+
+uint32_t zan_operand_chain_372(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_xmm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -5398,7 +5432,7 @@ uint32_t zan_operand_chain_369(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_370(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_373(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_xmm_n(d);
@@ -5410,62 +5444,15 @@ uint32_t zan_operand_chain_370(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_371(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_372(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_ymm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_373(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_se(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
 uint32_t zan_operand_chain_374(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
+  zan_nt_ymm_r(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
   return 0;
 }
 
@@ -5477,11 +5464,9 @@ uint32_t zan_operand_chain_375(zan_decoded_inst_s* d) {
   zan_nt_ymm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
   zan_nt_ymm_se(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
@@ -5494,12 +5479,61 @@ uint32_t zan_operand_chain_376(zan_decoded_inst_s* d) {
   zan_nt_ymm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_377(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_378(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_379(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_imm0(o, 1);
   return 0;
 }
 
-uint32_t zan_operand_chain_377(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_380(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5514,7 +5548,7 @@ uint32_t zan_operand_chain_377(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_378(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_381(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ymm_r(d);
@@ -5524,7 +5558,7 @@ uint32_t zan_operand_chain_378(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_379(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_382(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5536,7 +5570,35 @@ uint32_t zan_operand_chain_379(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_380(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_383(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_384(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_385(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5551,87 +5613,47 @@ uint32_t zan_operand_chain_380(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_381(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_382(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_383(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_384(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_385(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
 uint32_t zan_operand_chain_386(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_r(d);
+  zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_n(d);
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_387(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_388(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_389(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -5639,13 +5661,10 @@ uint32_t zan_operand_chain_387(zan_decoded_inst_s* d) {
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
-  zan_nt_rflags(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_operand_chain_388(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_390(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5655,109 +5674,88 @@ uint32_t zan_operand_chain_388(zan_decoded_inst_s* d) {
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_vgpr32_b(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_rflags(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_389(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_rflags(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_390(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_rflags(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_391(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_r(d);
+  zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_b(d);
+  zan_nt_vgpr64_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
+  zan_storage_set_mem0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_392(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_r(d);
+  zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
+  zan_nt_vgpr64_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_393(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_r(d);
+  zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_b(d);
+  zan_nt_ymm_b(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_394(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_r(d);
+  zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_395(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
+  zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_rflags(d);
+  zan_nt_vgpr32_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_396(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
+  zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b(d);
+  zan_nt_vgpr64_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
   zan_nt_rflags(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -5765,6 +5763,105 @@ uint32_t zan_operand_chain_396(zan_decoded_inst_s* d) {
 }
 
 uint32_t zan_operand_chain_397(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_398(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_n(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_399(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_400(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_401(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_402(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_403(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_rflags(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_404(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_405(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5778,7 +5875,7 @@ uint32_t zan_operand_chain_397(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_398(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_406(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5794,7 +5891,7 @@ uint32_t zan_operand_chain_398(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_399(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_407(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5810,7 +5907,7 @@ uint32_t zan_operand_chain_399(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_400(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_408(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5828,7 +5925,7 @@ uint32_t zan_operand_chain_400(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_401(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_409(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5844,7 +5941,7 @@ uint32_t zan_operand_chain_401(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_402(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_410(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5862,7 +5959,7 @@ uint32_t zan_operand_chain_402(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_403(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_411(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5877,7 +5974,7 @@ uint32_t zan_operand_chain_403(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_404(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_412(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5887,7 +5984,7 @@ uint32_t zan_operand_chain_404(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_405(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_413(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5899,114 +5996,6 @@ uint32_t zan_operand_chain_405(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_406(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_vgpr32_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_407(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_n(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_408(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_vgpr64_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_409(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_n(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_410(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_reg3(o, 60);  // EDX
-  return 0;
-}
-
-uint32_t zan_operand_chain_411(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr32_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr32_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_reg2(o, 60);  // EDX
-  return 0;
-}
-
-uint32_t zan_operand_chain_412(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_reg3(o, 76);  // RDX
-  return 0;
-}
-
-uint32_t zan_operand_chain_413(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_vgpr64_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_vgpr64_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_reg2(o, 76);  // RDX
-  return 0;
-}
-
 uint32_t zan_operand_chain_414(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
@@ -6015,9 +6004,6 @@ uint32_t zan_operand_chain_414(zan_decoded_inst_s* d) {
   zan_storage_set_mem0(o, 1);
   zan_nt_vgpr32_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_rflags(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
@@ -6033,13 +6019,124 @@ uint32_t zan_operand_chain_415(zan_decoded_inst_s* d) {
   zan_nt_vgpr32_n(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_416(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_vgpr64_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_417(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_n(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_418(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_reg3(o, 60);  // EDX
+  return 0;
+}
+
+uint32_t zan_operand_chain_419(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_reg2(o, 60);  // EDX
+  return 0;
+}
+
+uint32_t zan_operand_chain_420(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_reg3(o, 76);  // RDX
+  return 0;
+}
+
+uint32_t zan_operand_chain_421(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr64_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_reg2(o, 76);  // RDX
+  return 0;
+}
+
+uint32_t zan_operand_chain_422(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_vgpr32_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_423(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_vgpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_vgpr32_n(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_rflags(d);
   zan_storage_set_reg3(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_operand_chain_416(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_424(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6054,7 +6151,7 @@ uint32_t zan_operand_chain_416(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_417(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_425(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6071,7 +6168,7 @@ uint32_t zan_operand_chain_417(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_418(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_426(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6081,7 +6178,7 @@ uint32_t zan_operand_chain_418(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_419(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_427(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6093,7 +6190,7 @@ uint32_t zan_operand_chain_419(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_420(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_428(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6105,127 +6202,9 @@ uint32_t zan_operand_chain_420(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_421(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mask_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_422(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mask_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_423(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mask_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_424(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mask_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_425(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mask_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_426(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mask_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_427(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr32_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_428(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr64_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
 uint32_t zan_operand_chain_429(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
+  zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
@@ -6242,7 +6221,7 @@ uint32_t zan_operand_chain_429(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_430(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
+  zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
@@ -6257,7 +6236,7 @@ uint32_t zan_operand_chain_430(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_431(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
+  zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
@@ -6274,7 +6253,7 @@ uint32_t zan_operand_chain_431(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_432(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
+  zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
@@ -6289,7 +6268,7 @@ uint32_t zan_operand_chain_432(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_433(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
+  zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
@@ -6306,7 +6285,7 @@ uint32_t zan_operand_chain_433(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_434(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
+  zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
@@ -6321,47 +6300,59 @@ uint32_t zan_operand_chain_434(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_435(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
+  zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_xmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_436(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_n3(d);
+  zan_nt_gpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
+  zan_nt_xmm_b3(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_437(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_n3(d);
+  zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_438(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_439(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6372,37 +6363,24 @@ uint32_t zan_operand_chain_438(zan_decoded_inst_s* d) {
   zan_nt_ymm_n3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
+  zan_nt_ymm_b3(d);
   zan_storage_set_reg3(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_operand_chain_439(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
 uint32_t zan_operand_chain_440(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_n3(d);
+  zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
@@ -6417,7 +6395,7 @@ uint32_t zan_operand_chain_441(zan_decoded_inst_s* d) {
   zan_nt_zmm_n3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
+  zan_nt_zmm_b3(d);
   zan_storage_set_reg3(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
@@ -6425,61 +6403,36 @@ uint32_t zan_operand_chain_441(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_442(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_n3(d);
+  zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
+  zan_nt_zmm_n3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
+  zan_storage_set_mem0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_443(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_n3(d);
+  zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
+  zan_nt_xmm_n3(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_444(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
+  zan_nt_xmm_b3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_operand_chain_445(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_444(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_446(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
+  zan_nt_xmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
@@ -6487,12 +6440,156 @@ uint32_t zan_operand_chain_446(zan_decoded_inst_s* d) {
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_xmm_b3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_445(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_446(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_447(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_448(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_449(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_450(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_451(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_452(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_453(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_454(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_455(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -6503,7 +6600,7 @@ uint32_t zan_operand_chain_447(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_448(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_456(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6517,7 +6614,7 @@ uint32_t zan_operand_chain_448(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_449(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_457(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6529,7 +6626,7 @@ uint32_t zan_operand_chain_449(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_450(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_458(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6543,7 +6640,7 @@ uint32_t zan_operand_chain_450(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_451(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_459(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6557,7 +6654,7 @@ uint32_t zan_operand_chain_451(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_452(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_460(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6575,7 +6672,7 @@ uint32_t zan_operand_chain_452(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_453(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_461(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6591,7 +6688,7 @@ uint32_t zan_operand_chain_453(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_454(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_462(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6609,7 +6706,7 @@ uint32_t zan_operand_chain_454(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_455(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_463(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6625,7 +6722,7 @@ uint32_t zan_operand_chain_455(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_456(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_464(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6643,7 +6740,7 @@ uint32_t zan_operand_chain_456(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_457(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_465(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6659,7 +6756,7 @@ uint32_t zan_operand_chain_457(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_458(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_466(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6673,7 +6770,7 @@ uint32_t zan_operand_chain_458(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_459(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_467(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6685,7 +6782,7 @@ uint32_t zan_operand_chain_459(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_460(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_468(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6699,145 +6796,21 @@ uint32_t zan_operand_chain_460(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_461(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_462(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_463(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_464(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_465(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_466(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_467(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_468(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
 uint32_t zan_operand_chain_469(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
+  zan_nt_zmm_n3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
@@ -6846,6 +6819,130 @@ uint32_t zan_operand_chain_470(zan_decoded_inst_s* d) {
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_471(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_472(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_473(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_474(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_475(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_476(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_477(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_478(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_zmm_n3(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -6853,7 +6950,7 @@ uint32_t zan_operand_chain_470(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_471(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_479(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_zmm_r3(d);
@@ -6862,7 +6959,7 @@ uint32_t zan_operand_chain_471(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_472(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_480(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_xmm_r3(d);
@@ -6871,7 +6968,7 @@ uint32_t zan_operand_chain_472(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_473(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_481(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ymm_r3(d);
@@ -6880,7 +6977,7 @@ uint32_t zan_operand_chain_473(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_474(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_482(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6891,7 +6988,7 @@ uint32_t zan_operand_chain_474(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_475(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_483(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6900,7 +6997,7 @@ uint32_t zan_operand_chain_475(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_476(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_484(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6911,7 +7008,7 @@ uint32_t zan_operand_chain_476(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_477(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_485(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6922,7 +7019,7 @@ uint32_t zan_operand_chain_477(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_478(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_486(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6934,7 +7031,7 @@ uint32_t zan_operand_chain_478(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_479(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_487(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6944,7 +7041,7 @@ uint32_t zan_operand_chain_479(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_480(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_488(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6956,7 +7053,7 @@ uint32_t zan_operand_chain_480(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_481(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_489(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6966,7 +7063,7 @@ uint32_t zan_operand_chain_481(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_482(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_490(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6978,7 +7075,7 @@ uint32_t zan_operand_chain_482(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_483(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_491(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6988,7 +7085,7 @@ uint32_t zan_operand_chain_483(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_484(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_492(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7000,130 +7097,30 @@ uint32_t zan_operand_chain_484(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_485(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_486(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_487(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_488(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_mask1(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_489(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_490(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_mask1(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_491(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_b3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_492(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_mask1(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
 uint32_t zan_operand_chain_493(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
+  zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr64_b(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_494(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr64_b(d);
+  zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r3(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
@@ -7133,13 +7130,113 @@ uint32_t zan_operand_chain_495(zan_decoded_inst_s* d) {
   zan_nt_xmm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_496(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_mask1(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
-uint32_t zan_operand_chain_496(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_497(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_498(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_mask1(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_499(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_500(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_mask1(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_501(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_502(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_503(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_504(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7154,7 +7251,7 @@ uint32_t zan_operand_chain_496(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_497(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_505(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7167,7 +7264,7 @@ uint32_t zan_operand_chain_497(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_498(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_506(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7182,7 +7279,7 @@ uint32_t zan_operand_chain_498(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_499(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_507(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7195,7 +7292,7 @@ uint32_t zan_operand_chain_499(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_500(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_508(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7210,7 +7307,7 @@ uint32_t zan_operand_chain_500(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_501(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_509(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7223,7 +7320,7 @@ uint32_t zan_operand_chain_501(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_502(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_510(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7238,7 +7335,7 @@ uint32_t zan_operand_chain_502(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_503(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_511(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7251,7 +7348,7 @@ uint32_t zan_operand_chain_503(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_504(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_512(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -9429,21 +9526,21 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
@@ -9454,91 +9551,91 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_17,
   zan_pattern_chain_52,
   zan_pattern_chain_53,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
-  zan_chain_unused,
   zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_22,
   zan_pattern_chain_17,
   zan_pattern_chain_22,
   zan_pattern_chain_17,
   zan_pattern_chain_22,
   zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_22,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
@@ -9546,29 +9643,29 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_pattern_chain_54,
   zan_pattern_chain_55,
   zan_pattern_chain_54,
@@ -9577,19 +9674,19 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
@@ -9608,10 +9705,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_22,
@@ -9621,130 +9718,6 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_54,
   zan_pattern_chain_55,
   zan_pattern_chain_17,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_17,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_17,
-  zan_chain_unused,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
@@ -9752,40 +9725,13 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_22,
   zan_pattern_chain_17,
   zan_pattern_chain_1,
-  zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
   zan_pattern_chain_54,
   zan_pattern_chain_55,
   zan_pattern_chain_54,
@@ -9794,21 +9740,30 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_55,
   zan_pattern_chain_54,
   zan_pattern_chain_55,
-  zan_chain_unused,
-  zan_pattern_chain_1,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_22,
   zan_pattern_chain_17,
   zan_pattern_chain_1,
@@ -9820,100 +9775,6 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
@@ -9921,99 +9782,72 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_0,
   zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_22,
   zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_17,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_22,
   zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
@@ -10022,111 +9856,55 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_55,
   zan_pattern_chain_54,
   zan_pattern_chain_55,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_17,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
   zan_pattern_chain_54,
   zan_pattern_chain_55,
   zan_pattern_chain_54,
   zan_pattern_chain_55,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
   zan_pattern_chain_17,
   zan_pattern_chain_22,
   zan_pattern_chain_17,
@@ -10136,519 +9914,386 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
   zan_pattern_chain_1,
-  zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_52,
   zan_pattern_chain_53,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_22,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_pattern_chain_52,
   zan_pattern_chain_53,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_17,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_53,
-  zan_pattern_chain_53,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_pattern_chain_54,
-  zan_pattern_chain_55,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_52,
@@ -10659,6 +10304,458 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_17,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_chain_unused,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_chain_unused,
+  zan_pattern_chain_17,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_53,
+  zan_pattern_chain_53,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_pattern_chain_54,
+  zan_pattern_chain_55,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_17,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10748,13 +10845,13 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_17,
   zan_pattern_chain_22,
   zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10812,7 +10909,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_55,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10829,7 +10926,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -10885,17 +10982,17 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_17,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_chain_unused,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
@@ -10937,7 +11034,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_pattern_chain_22,
@@ -15908,725 +16005,786 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_324,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_324,
   zan_operand_chain_3,
   zan_operand_chain_2,
-  zan_operand_chain_324,
   zan_operand_chain_325,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_324,
   zan_operand_chain_326,
+  zan_operand_chain_2,
   zan_operand_chain_327,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
   zan_operand_chain_328,
+  zan_operand_chain_327,
   zan_operand_chain_329,
+  zan_operand_chain_330,
   zan_operand_chain_11,
   zan_operand_chain_12,
-  zan_operand_chain_330,
   zan_operand_chain_331,
   zan_operand_chain_332,
-  zan_operand_chain_332,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_333,
   zan_operand_chain_333,
   zan_operand_chain_334,
   zan_operand_chain_335,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
   zan_operand_chain_336,
-  zan_chain_unused,
   zan_operand_chain_337,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_338,
   zan_operand_chain_339,
-  zan_operand_chain_338,
-  zan_operand_chain_339,
+  zan_operand_chain_334,
   zan_operand_chain_340,
+  zan_operand_chain_335,
+  zan_operand_chain_4,
   zan_operand_chain_341,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_341,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_324,
   zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_342,
+  zan_operand_chain_343,
   zan_operand_chain_342,
   zan_operand_chain_343,
   zan_operand_chain_344,
   zan_operand_chain_345,
-  zan_operand_chain_327,
+  zan_operand_chain_324,
   zan_operand_chain_326,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_334,
+  zan_operand_chain_335,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_334,
+  zan_operand_chain_335,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_324,
   zan_operand_chain_326,
-  zan_operand_chain_327,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_324,
+  zan_operand_chain_326,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_334,
+  zan_operand_chain_335,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_334,
   zan_operand_chain_328,
+  zan_operand_chain_327,
   zan_operand_chain_329,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_330,
+  zan_operand_chain_335,
+  zan_operand_chain_3,
+  zan_operand_chain_4,
   zan_operand_chain_346,
-  zan_operand_chain_346,
-  zan_operand_chain_347,
+  zan_operand_chain_163,
+  zan_operand_chain_2,
+  zan_operand_chain_4,
+  zan_chain_unused,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
   zan_operand_chain_347,
   zan_operand_chain_348,
   zan_operand_chain_349,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_337,
-  zan_operand_chain_326,
+  zan_operand_chain_350,
   zan_operand_chain_327,
   zan_operand_chain_328,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
   zan_operand_chain_329,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_350,
+  zan_operand_chain_351,
   zan_operand_chain_351,
   zan_operand_chain_352,
+  zan_operand_chain_352,
   zan_operand_chain_353,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_325,
   zan_operand_chain_354,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_340,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_357,
   zan_operand_chain_358,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_177,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_324,
+  zan_operand_chain_326,
   zan_operand_chain_359,
   zan_operand_chain_360,
   zan_operand_chain_361,
   zan_operand_chain_362,
-  zan_operand_chain_327,
-  zan_operand_chain_326,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_306,
-  zan_operand_chain_307,
-  zan_operand_chain_350,
-  zan_operand_chain_351,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
   zan_operand_chain_363,
   zan_operand_chain_364,
   zan_operand_chain_365,
   zan_operand_chain_366,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_306,
+  zan_operand_chain_307,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
   zan_operand_chain_367,
   zan_operand_chain_368,
   zan_operand_chain_369,
-  zan_operand_chain_326,
-  zan_operand_chain_328,
   zan_operand_chain_370,
   zan_operand_chain_371,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
+  zan_operand_chain_346,
+  zan_operand_chain_372,
   zan_operand_chain_328,
   zan_operand_chain_329,
-  zan_operand_chain_350,
-  zan_operand_chain_351,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_372,
   zan_operand_chain_373,
   zan_operand_chain_374,
-  zan_operand_chain_375,
-  zan_operand_chain_350,
-  zan_operand_chain_351,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_375,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
   zan_operand_chain_328,
+  zan_operand_chain_327,
   zan_operand_chain_329,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_330,
-  zan_operand_chain_331,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_operand_chain_375,
   zan_operand_chain_376,
   zan_operand_chain_377,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_363,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_333,
-  zan_operand_chain_335,
-  zan_operand_chain_334,
-  zan_operand_chain_336,
-  zan_operand_chain_363,
-  zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
   zan_operand_chain_378,
-  zan_operand_chain_379,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_operand_chain_350,
-  zan_operand_chain_351,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_chain_unused,
-  zan_operand_chain_350,
-  zan_operand_chain_351,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
   zan_operand_chain_375,
-  zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_145,
-  zan_operand_chain_146,
-  zan_chain_unused,
-  zan_operand_chain_363,
-  zan_operand_chain_368,
-  zan_operand_chain_380,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_operand_chain_326,
-  zan_operand_chain_328,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_operand_chain_381,
-  zan_operand_chain_332,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_346,
-  zan_operand_chain_346,
-  zan_operand_chain_347,
-  zan_operand_chain_347,
-  zan_operand_chain_348,
-  zan_operand_chain_349,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
   zan_operand_chain_376,
-  zan_operand_chain_382,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_350,
-  zan_operand_chain_351,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_350,
-  zan_operand_chain_351,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_375,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_383,
-  zan_operand_chain_383,
-  zan_operand_chain_384,
-  zan_operand_chain_384,
-  zan_operand_chain_385,
-  zan_operand_chain_386,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_350,
-  zan_operand_chain_351,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_chain_unused,
-  zan_operand_chain_327,
-  zan_operand_chain_326,
-  zan_operand_chain_2,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
   zan_operand_chain_3,
+  zan_operand_chain_2,
   zan_operand_chain_325,
   zan_operand_chain_324,
-  zan_operand_chain_11,
-  zan_operand_chain_12,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_325,
+  zan_operand_chain_324,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
   zan_operand_chain_330,
   zan_operand_chain_331,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
+  zan_operand_chain_332,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
   zan_operand_chain_327,
   zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_387,
-  zan_operand_chain_387,
-  zan_operand_chain_388,
-  zan_operand_chain_388,
-  zan_operand_chain_389,
-  zan_operand_chain_390,
-  zan_operand_chain_326,
   zan_operand_chain_327,
   zan_operand_chain_328,
+  zan_operand_chain_327,
   zan_operand_chain_329,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_379,
+  zan_operand_chain_380,
+  zan_operand_chain_328,
   zan_operand_chain_327,
   zan_operand_chain_328,
+  zan_operand_chain_327,
   zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_367,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_329,
+  zan_chain_unused,
+  zan_operand_chain_330,
+  zan_chain_unused,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
   zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_325,
-  zan_operand_chain_354,
-  zan_operand_chain_350,
+  zan_operand_chain_151,
+  zan_operand_chain_4,
+  zan_operand_chain_234,
+  zan_operand_chain_2,
+  zan_operand_chain_151,
+  zan_operand_chain_4,
+  zan_operand_chain_234,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_336,
+  zan_operand_chain_338,
+  zan_operand_chain_337,
+  zan_operand_chain_339,
+  zan_operand_chain_367,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_381,
+  zan_operand_chain_382,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_383,
+  zan_operand_chain_328,
+  zan_operand_chain_383,
+  zan_operand_chain_328,
+  zan_operand_chain_384,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_67,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_operand_chain_375,
+  zan_operand_chain_376,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
+  zan_operand_chain_329,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_145,
+  zan_operand_chain_146,
+  zan_operand_chain_287,
+  zan_operand_chain_367,
+  zan_operand_chain_346,
+  zan_operand_chain_385,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_386,
+  zan_operand_chain_333,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_162,
+  zan_operand_chain_163,
+  zan_operand_chain_162,
+  zan_operand_chain_163,
+  zan_operand_chain_164,
+  zan_operand_chain_165,
+  zan_operand_chain_351,
   zan_operand_chain_351,
   zan_operand_chain_352,
+  zan_operand_chain_352,
   zan_operand_chain_353,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_354,
+  zan_operand_chain_330,
+  zan_operand_chain_387,
   zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_363,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
   zan_operand_chain_327,
   zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
   zan_operand_chain_327,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_391,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_325,
+  zan_operand_chain_324,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_346,
+  zan_operand_chain_372,
+  zan_operand_chain_379,
+  zan_operand_chain_388,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_operand_chain_375,
+  zan_operand_chain_376,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_389,
+  zan_operand_chain_389,
+  zan_operand_chain_390,
+  zan_operand_chain_390,
   zan_operand_chain_391,
   zan_operand_chain_392,
-  zan_operand_chain_392,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_2,
+  zan_operand_chain_122,
+  zan_operand_chain_4,
+  zan_operand_chain_123,
+  zan_operand_chain_2,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_5,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
   zan_operand_chain_393,
-  zan_operand_chain_394,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_375,
+  zan_operand_chain_376,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
   zan_operand_chain_327,
   zan_operand_chain_328,
+  zan_operand_chain_327,
   zan_operand_chain_329,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_3,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
   zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_324,
   zan_operand_chain_325,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_93,
-  zan_operand_chain_94,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_331,
+  zan_operand_chain_332,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_162,
+  zan_operand_chain_163,
+  zan_operand_chain_162,
+  zan_operand_chain_163,
+  zan_operand_chain_164,
+  zan_operand_chain_165,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_394,
+  zan_operand_chain_394,
+  zan_operand_chain_395,
   zan_operand_chain_395,
   zan_operand_chain_396,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
+  zan_operand_chain_397,
   zan_operand_chain_328,
+  zan_operand_chain_327,
   zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_324,
+  zan_operand_chain_326,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_398,
+  zan_operand_chain_387,
+  zan_operand_chain_398,
+  zan_operand_chain_387,
+  zan_operand_chain_398,
+  zan_operand_chain_387,
+  zan_operand_chain_367,
+  zan_operand_chain_398,
+  zan_operand_chain_387,
+  zan_operand_chain_398,
+  zan_operand_chain_387,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_398,
+  zan_operand_chain_387,
+  zan_operand_chain_398,
+  zan_operand_chain_387,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_398,
+  zan_operand_chain_387,
+  zan_operand_chain_398,
+  zan_operand_chain_387,
+  zan_operand_chain_399,
+  zan_operand_chain_399,
+  zan_operand_chain_400,
+  zan_operand_chain_400,
+  zan_operand_chain_401,
+  zan_operand_chain_402,
+  zan_operand_chain_346,
+  zan_operand_chain_372,
+  zan_operand_chain_379,
+  zan_operand_chain_388,
+  zan_operand_chain_346,
+  zan_operand_chain_372,
+  zan_operand_chain_379,
+  zan_operand_chain_388,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_331,
+  zan_operand_chain_332,
+  zan_operand_chain_11,
   zan_operand_chain_3,
   zan_operand_chain_2,
-  zan_operand_chain_324,
   zan_operand_chain_325,
-  zan_operand_chain_350,
-  zan_operand_chain_351,
+  zan_operand_chain_324,
+  zan_operand_chain_12,
+  zan_operand_chain_331,
+  zan_operand_chain_332,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_331,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_325,
+  zan_operand_chain_324,
+  zan_operand_chain_332,
+  zan_operand_chain_346,
   zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
+  zan_operand_chain_379,
+  zan_operand_chain_93,
+  zan_operand_chain_94,
+  zan_operand_chain_403,
+  zan_operand_chain_404,
+  zan_operand_chain_388,
+  zan_operand_chain_346,
+  zan_operand_chain_372,
   zan_operand_chain_328,
+  zan_operand_chain_327,
   zan_operand_chain_329,
-  zan_operand_chain_397,
-  zan_operand_chain_398,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
+  zan_operand_chain_330,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_325,
+  zan_operand_chain_324,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_375,
   zan_operand_chain_376,
-  zan_operand_chain_382,
+  zan_operand_chain_379,
+  zan_operand_chain_388,
+  zan_operand_chain_346,
+  zan_operand_chain_372,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_405,
+  zan_operand_chain_406,
+  zan_operand_chain_346,
+  zan_operand_chain_372,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_346,
+  zan_operand_chain_93,
+  zan_operand_chain_94,
+  zan_operand_chain_93,
+  zan_operand_chain_94,
+  zan_operand_chain_93,
+  zan_operand_chain_94,
+  zan_operand_chain_93,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_379,
+  zan_operand_chain_388,
+  zan_operand_chain_94,
+  zan_operand_chain_163,
+  zan_operand_chain_393,
+  zan_operand_chain_163,
+  zan_operand_chain_359,
+  zan_operand_chain_360,
+  zan_operand_chain_361,
+  zan_operand_chain_362,
+  zan_operand_chain_363,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_366,
+  zan_operand_chain_393,
+  zan_operand_chain_328,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_operand_chain_375,
+  zan_operand_chain_376,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
+  zan_operand_chain_93,
+  zan_operand_chain_94,
+  zan_operand_chain_403,
+  zan_operand_chain_404,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_325,
+  zan_operand_chain_324,
+  zan_operand_chain_386,
+  zan_operand_chain_333,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_386,
+  zan_operand_chain_333,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_346,
+  zan_operand_chain_372,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16635,119 +16793,10 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_356,
   zan_operand_chain_357,
   zan_operand_chain_358,
-  zan_operand_chain_359,
-  zan_operand_chain_360,
-  zan_operand_chain_361,
-  zan_operand_chain_362,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_operand_chain_350,
-  zan_operand_chain_351,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
   zan_operand_chain_375,
-  zan_operand_chain_93,
-  zan_operand_chain_94,
-  zan_operand_chain_395,
-  zan_operand_chain_396,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_381,
-  zan_operand_chain_332,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_381,
-  zan_operand_chain_332,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_350,
-  zan_operand_chain_351,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_375,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_350,
-  zan_operand_chain_351,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_375,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
   zan_operand_chain_376,
-  zan_operand_chain_382,
-  zan_operand_chain_363,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16756,211 +16805,150 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_326,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_328,
   zan_operand_chain_327,
-  zan_operand_chain_2,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
   zan_operand_chain_3,
+  zan_operand_chain_2,
   zan_operand_chain_325,
-  zan_operand_chain_354,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_399,
-  zan_operand_chain_400,
-  zan_operand_chain_399,
-  zan_operand_chain_400,
-  zan_operand_chain_401,
-  zan_operand_chain_402,
-  zan_operand_chain_145,
-  zan_operand_chain_146,
-  zan_operand_chain_145,
-  zan_operand_chain_146,
-  zan_operand_chain_350,
-  zan_operand_chain_351,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_363,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
   zan_operand_chain_324,
-  zan_operand_chain_325,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_operand_chain_375,
+  zan_operand_chain_376,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_383,
+  zan_operand_chain_328,
+  zan_operand_chain_383,
+  zan_operand_chain_328,
+  zan_operand_chain_384,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_346,
+  zan_operand_chain_372,
+  zan_operand_chain_379,
+  zan_operand_chain_388,
+  zan_operand_chain_367,
+  zan_chain_unused,
+  zan_operand_chain_324,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_324,
   zan_operand_chain_326,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_328,
   zan_operand_chain_327,
   zan_operand_chain_328,
+  zan_chain_unused,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
   zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_346,
+  zan_operand_chain_372,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_368,
-  zan_operand_chain_403,
   zan_chain_unused,
-  zan_operand_chain_369,
-  zan_operand_chain_368,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_407,
+  zan_operand_chain_408,
+  zan_operand_chain_407,
+  zan_operand_chain_408,
+  zan_operand_chain_409,
+  zan_operand_chain_410,
+  zan_operand_chain_145,
+  zan_operand_chain_146,
+  zan_operand_chain_145,
+  zan_operand_chain_146,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_375,
+  zan_operand_chain_376,
+  zan_operand_chain_367,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_325,
+  zan_operand_chain_324,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_346,
+  zan_operand_chain_411,
+  zan_chain_unused,
+  zan_operand_chain_372,
+  zan_operand_chain_346,
   zan_operand_chain_145,
   zan_operand_chain_166,
-  zan_operand_chain_404,
-  zan_operand_chain_405,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
   zan_operand_chain_3,
   zan_operand_chain_2,
-  zan_operand_chain_324,
   zan_operand_chain_325,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
+  zan_operand_chain_324,
   zan_operand_chain_328,
+  zan_operand_chain_327,
   zan_operand_chain_329,
+  zan_operand_chain_330,
   zan_operand_chain_145,
   zan_operand_chain_146,
   zan_chain_unused,
+  zan_operand_chain_385,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_406,
-  zan_operand_chain_406,
-  zan_operand_chain_407,
-  zan_operand_chain_407,
-  zan_operand_chain_408,
-  zan_operand_chain_409,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_406,
-  zan_operand_chain_406,
-  zan_operand_chain_407,
-  zan_operand_chain_407,
-  zan_operand_chain_408,
-  zan_operand_chain_409,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_chain_unused,
-  zan_operand_chain_381,
-  zan_operand_chain_332,
-  zan_operand_chain_368,
-  zan_operand_chain_380,
-  zan_operand_chain_368,
-  zan_operand_chain_380,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_operand_chain_410,
-  zan_operand_chain_410,
-  zan_operand_chain_411,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_operand_chain_413,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_350,
-  zan_operand_chain_351,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_375,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_350,
-  zan_operand_chain_351,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_375,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_350,
-  zan_operand_chain_351,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_328,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_376,
-  zan_operand_chain_382,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16975,82 +16963,191 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_415,
   zan_operand_chain_416,
   zan_operand_chain_417,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_414,
   zan_operand_chain_414,
   zan_operand_chain_415,
   zan_operand_chain_415,
   zan_operand_chain_416,
   zan_operand_chain_417,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
   zan_operand_chain_328,
+  zan_operand_chain_327,
   zan_operand_chain_329,
-  zan_operand_chain_11,
-  zan_operand_chain_12,
   zan_operand_chain_330,
-  zan_operand_chain_331,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_chain_unused,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_chain_unused,
+  zan_operand_chain_386,
+  zan_operand_chain_333,
+  zan_operand_chain_346,
+  zan_operand_chain_385,
+  zan_operand_chain_346,
+  zan_operand_chain_385,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_381,
-  zan_operand_chain_332,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_418,
   zan_operand_chain_418,
   zan_operand_chain_419,
-  zan_operand_chain_404,
-  zan_operand_chain_405,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
+  zan_operand_chain_419,
+  zan_operand_chain_420,
+  zan_operand_chain_421,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_operand_chain_375,
+  zan_operand_chain_376,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_operand_chain_375,
+  zan_operand_chain_376,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_operand_chain_326,
   zan_operand_chain_327,
   zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_328,
   zan_operand_chain_329,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_346,
+  zan_operand_chain_372,
+  zan_operand_chain_379,
+  zan_operand_chain_388,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_422,
+  zan_operand_chain_422,
+  zan_operand_chain_423,
+  zan_operand_chain_423,
+  zan_operand_chain_424,
+  zan_operand_chain_425,
+  zan_operand_chain_422,
+  zan_operand_chain_422,
+  zan_operand_chain_423,
+  zan_operand_chain_423,
+  zan_operand_chain_424,
+  zan_operand_chain_425,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_331,
+  zan_operand_chain_332,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_4,
+  zan_operand_chain_162,
+  zan_operand_chain_163,
+  zan_operand_chain_162,
+  zan_operand_chain_163,
+  zan_operand_chain_164,
+  zan_operand_chain_165,
+  zan_operand_chain_386,
+  zan_operand_chain_333,
+  zan_chain_unused,
+  zan_operand_chain_327,
+  zan_operand_chain_426,
+  zan_operand_chain_427,
+  zan_operand_chain_412,
+  zan_operand_chain_413,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_chain_unused,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_325,
-  zan_operand_chain_354,
+  zan_operand_chain_324,
   zan_operand_chain_326,
-  zan_operand_chain_327,
   zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
   zan_operand_chain_327,
-  zan_operand_chain_328,
   zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17064,7 +17161,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_398,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17087,15 +17184,15 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
+  zan_operand_chain_2,
   zan_operand_chain_327,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_328,
+  zan_operand_chain_327,
   zan_operand_chain_329,
-  zan_operand_chain_326,
+  zan_operand_chain_330,
+  zan_operand_chain_328,
   zan_operand_chain_327,
   zan_operand_chain_297,
   zan_operand_chain_298,
@@ -17105,151 +17202,151 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_300,
   zan_operand_chain_11,
   zan_operand_chain_12,
-  zan_operand_chain_330,
   zan_operand_chain_331,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_376,
-  zan_operand_chain_382,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_332,
   zan_operand_chain_332,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
   zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
   zan_operand_chain_327,
-  zan_operand_chain_328,
   zan_operand_chain_329,
+  zan_operand_chain_330,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_326,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_346,
+  zan_operand_chain_372,
+  zan_operand_chain_379,
+  zan_operand_chain_388,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_333,
+  zan_operand_chain_333,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_328,
   zan_operand_chain_327,
-  zan_operand_chain_328,
   zan_operand_chain_329,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_376,
-  zan_operand_chain_382,
+  zan_operand_chain_330,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_346,
+  zan_operand_chain_372,
+  zan_operand_chain_379,
+  zan_operand_chain_388,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_93,
   zan_operand_chain_94,
-  zan_operand_chain_395,
-  zan_operand_chain_396,
+  zan_operand_chain_403,
+  zan_operand_chain_404,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
   zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
   zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
   zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_operand_chain_326,
   zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
   zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_operand_chain_378,
-  zan_operand_chain_379,
-  zan_chain_unused,
-  zan_operand_chain_326,
   zan_operand_chain_327,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
   zan_operand_chain_329,
-  zan_operand_chain_406,
-  zan_operand_chain_406,
-  zan_operand_chain_407,
-  zan_operand_chain_407,
-  zan_operand_chain_408,
-  zan_operand_chain_409,
+  zan_operand_chain_330,
   zan_operand_chain_381,
-  zan_operand_chain_332,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_376,
   zan_operand_chain_382,
   zan_chain_unused,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_414,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_415,
+  zan_operand_chain_416,
+  zan_operand_chain_417,
+  zan_operand_chain_386,
+  zan_operand_chain_333,
   zan_operand_chain_346,
-  zan_operand_chain_346,
-  zan_operand_chain_347,
-  zan_operand_chain_347,
-  zan_operand_chain_348,
-  zan_operand_chain_349,
+  zan_operand_chain_372,
+  zan_operand_chain_379,
+  zan_operand_chain_388,
+  zan_operand_chain_162,
+  zan_operand_chain_163,
+  zan_operand_chain_162,
+  zan_operand_chain_163,
+  zan_operand_chain_164,
+  zan_operand_chain_165,
+  zan_operand_chain_67,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_351,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_352,
+  zan_operand_chain_353,
+  zan_operand_chain_354,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17264,34 +17361,34 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
   zan_operand_chain_328,
+  zan_operand_chain_327,
   zan_operand_chain_329,
+  zan_operand_chain_330,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_350,
-  zan_operand_chain_351,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
   zan_operand_chain_375,
-  zan_operand_chain_350,
-  zan_operand_chain_351,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
+  zan_operand_chain_376,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
   zan_operand_chain_375,
+  zan_operand_chain_376,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_327,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17304,10 +17401,11 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
   zan_operand_chain_328,
+  zan_operand_chain_327,
   zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_1,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17316,127 +17414,94 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_350,
-  zan_operand_chain_351,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_372,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
   zan_operand_chain_375,
+  zan_operand_chain_376,
+  zan_operand_chain_377,
+  zan_operand_chain_378,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
   zan_operand_chain_328,
+  zan_operand_chain_327,
   zan_operand_chain_329,
+  zan_operand_chain_330,
   zan_operand_chain_3,
   zan_operand_chain_2,
+  zan_operand_chain_325,
   zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_350,
-  zan_operand_chain_351,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
   zan_chain_unused,
-  zan_operand_chain_350,
-  zan_operand_chain_351,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_363,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
+  zan_chain_unused,
+  zan_operand_chain_367,
   zan_operand_chain_328,
+  zan_operand_chain_327,
   zan_operand_chain_329,
-  zan_operand_chain_145,
-  zan_operand_chain_420,
-  zan_operand_chain_378,
-  zan_operand_chain_379,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_383,
-  zan_operand_chain_383,
-  zan_operand_chain_384,
-  zan_operand_chain_384,
-  zan_operand_chain_385,
-  zan_operand_chain_386,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_chain_unused,
-  zan_operand_chain_327,
-  zan_operand_chain_326,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_330,
-  zan_operand_chain_331,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
+  zan_operand_chain_145,
+  zan_operand_chain_428,
+  zan_operand_chain_381,
+  zan_operand_chain_382,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_326,
+  zan_chain_unused,
+  zan_operand_chain_372,
   zan_operand_chain_328,
-  zan_operand_chain_370,
-  zan_operand_chain_371,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_376,
-  zan_operand_chain_382,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_376,
-  zan_operand_chain_382,
-  zan_operand_chain_2,
-  zan_operand_chain_325,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
   zan_operand_chain_327,
   zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_1,
+  zan_chain_unused,
+  zan_operand_chain_327,
   zan_operand_chain_329,
   zan_chain_unused,
+  zan_operand_chain_389,
+  zan_operand_chain_389,
+  zan_operand_chain_390,
+  zan_operand_chain_390,
+  zan_operand_chain_391,
+  zan_operand_chain_392,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_chain_unused,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_331,
+  zan_operand_chain_332,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17444,30 +17509,30 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_421,
-  zan_operand_chain_422,
-  zan_operand_chain_423,
-  zan_operand_chain_424,
-  zan_operand_chain_425,
-  zan_operand_chain_426,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_326,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_427,
-  zan_operand_chain_427,
-  zan_operand_chain_162,
-  zan_operand_chain_428,
-  zan_operand_chain_428,
-  zan_operand_chain_164,
+  zan_operand_chain_379,
+  zan_operand_chain_388,
+  zan_operand_chain_346,
+  zan_operand_chain_372,
+  zan_operand_chain_379,
+  zan_operand_chain_388,
+  zan_operand_chain_2,
+  zan_operand_chain_324,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_328,
+  zan_operand_chain_327,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17489,60 +17554,56 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_435,
-  zan_operand_chain_429,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
+  zan_operand_chain_435,
+  zan_operand_chain_162,
   zan_operand_chain_436,
+  zan_operand_chain_436,
+  zan_operand_chain_164,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_437,
   zan_operand_chain_438,
-  zan_operand_chain_432,
   zan_operand_chain_439,
   zan_operand_chain_440,
   zan_operand_chain_441,
-  zan_operand_chain_434,
   zan_operand_chain_442,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_443,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_441,
-  zan_operand_chain_434,
-  zan_operand_chain_442,
-  zan_operand_chain_443,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_436,
+  zan_operand_chain_437,
   zan_operand_chain_437,
   zan_operand_chain_438,
-  zan_operand_chain_432,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
   zan_operand_chain_439,
   zan_operand_chain_440,
   zan_chain_unused,
@@ -17551,45 +17612,36 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_444,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
   zan_operand_chain_444,
   zan_operand_chain_445,
   zan_operand_chain_446,
+  zan_operand_chain_440,
   zan_operand_chain_447,
   zan_operand_chain_448,
   zan_operand_chain_449,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
+  zan_operand_chain_442,
   zan_operand_chain_450,
-  zan_operand_chain_450,
-  zan_operand_chain_449,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
   zan_operand_chain_451,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_449,
+  zan_operand_chain_442,
+  zan_operand_chain_450,
+  zan_operand_chain_451,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_446,
+  zan_operand_chain_440,
   zan_operand_chain_447,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_448,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17606,131 +17658,176 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_455,
   zan_operand_chain_456,
   zan_operand_chain_457,
-  zan_operand_chain_450,
-  zan_operand_chain_450,
-  zan_operand_chain_449,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_451,
-  zan_operand_chain_447,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
   zan_operand_chain_458,
+  zan_operand_chain_458,
+  zan_operand_chain_457,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
   zan_operand_chain_459,
+  zan_operand_chain_455,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_460,
   zan_operand_chain_460,
-  zan_operand_chain_459,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_450,
-  zan_operand_chain_450,
-  zan_operand_chain_449,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_451,
-  zan_operand_chain_447,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_433,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_461,
   zan_operand_chain_462,
   zan_operand_chain_463,
   zan_operand_chain_464,
   zan_operand_chain_465,
+  zan_operand_chain_458,
+  zan_operand_chain_458,
+  zan_operand_chain_457,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_459,
+  zan_operand_chain_455,
   zan_operand_chain_466,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_468,
+  zan_operand_chain_467,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_427,
-  zan_operand_chain_427,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_458,
+  zan_operand_chain_458,
+  zan_operand_chain_457,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_459,
+  zan_operand_chain_455,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_437,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_441,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_474,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_435,
+  zan_operand_chain_435,
   zan_operand_chain_162,
-  zan_operand_chain_428,
-  zan_operand_chain_428,
+  zan_operand_chain_436,
+  zan_operand_chain_436,
   zan_operand_chain_164,
   zan_chain_unused,
   zan_chain_unused,
@@ -17740,223 +17837,95 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_435,
-  zan_operand_chain_459,
+  zan_operand_chain_443,
   zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_474,
-  zan_operand_chain_474,
   zan_operand_chain_475,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_433,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_458,
-  zan_operand_chain_458,
-  zan_operand_chain_459,
-  zan_operand_chain_460,
-  zan_operand_chain_460,
-  zan_operand_chain_459,
-  zan_chain_unused,
-  zan_operand_chain_444,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_444,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_441,
-  zan_operand_chain_434,
-  zan_operand_chain_442,
-  zan_operand_chain_443,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_436,
-  zan_operand_chain_437,
-  zan_operand_chain_438,
-  zan_operand_chain_432,
-  zan_operand_chain_439,
-  zan_operand_chain_440,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_441,
-  zan_operand_chain_434,
-  zan_operand_chain_442,
-  zan_operand_chain_443,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_436,
-  zan_operand_chain_437,
-  zan_operand_chain_438,
-  zan_operand_chain_432,
-  zan_operand_chain_439,
-  zan_operand_chain_440,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_433,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_476,
-  zan_operand_chain_475,
   zan_operand_chain_477,
-  zan_operand_chain_472,
   zan_operand_chain_478,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_479,
   zan_operand_chain_480,
   zan_operand_chain_481,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_482,
   zan_operand_chain_482,
   zan_operand_chain_483,
   zan_chain_unused,
@@ -17973,97 +17942,77 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_427,
-  zan_operand_chain_427,
-  zan_operand_chain_162,
-  zan_operand_chain_428,
-  zan_operand_chain_428,
-  zan_operand_chain_164,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_458,
-  zan_operand_chain_459,
-  zan_operand_chain_460,
-  zan_operand_chain_460,
-  zan_operand_chain_459,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_441,
+  zan_operand_chain_441,
   zan_operand_chain_442,
-  zan_operand_chain_443,
-  zan_operand_chain_436,
   zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_466,
+  zan_operand_chain_466,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_468,
+  zan_operand_chain_467,
+  zan_chain_unused,
+  zan_operand_chain_452,
+  zan_operand_chain_452,
+  zan_operand_chain_453,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_456,
+  zan_operand_chain_457,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_456,
+  zan_operand_chain_457,
+  zan_operand_chain_452,
+  zan_operand_chain_452,
+  zan_operand_chain_453,
+  zan_operand_chain_449,
+  zan_operand_chain_442,
+  zan_operand_chain_450,
+  zan_operand_chain_451,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_446,
+  zan_operand_chain_440,
+  zan_operand_chain_447,
+  zan_operand_chain_448,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_449,
+  zan_operand_chain_442,
+  zan_operand_chain_450,
+  zan_operand_chain_451,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_446,
+  zan_operand_chain_440,
+  zan_operand_chain_447,
+  zan_operand_chain_448,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_441,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
   zan_operand_chain_439,
   zan_operand_chain_440,
   zan_chain_unused,
@@ -18079,37 +18028,309 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_474,
-  zan_operand_chain_474,
-  zan_operand_chain_475,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_484,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
+  zan_operand_chain_483,
   zan_operand_chain_485,
-  zan_operand_chain_449,
+  zan_operand_chain_480,
   zan_operand_chain_486,
-  zan_operand_chain_486,
+  zan_operand_chain_487,
+  zan_operand_chain_488,
+  zan_operand_chain_489,
+  zan_operand_chain_490,
+  zan_operand_chain_491,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_435,
+  zan_operand_chain_435,
+  zan_operand_chain_162,
+  zan_operand_chain_436,
+  zan_operand_chain_436,
+  zan_operand_chain_164,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_466,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_468,
+  zan_operand_chain_467,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_450,
+  zan_operand_chain_451,
+  zan_operand_chain_444,
   zan_operand_chain_445,
+  zan_operand_chain_447,
+  zan_operand_chain_448,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_492,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_493,
+  zan_operand_chain_457,
+  zan_operand_chain_494,
+  zan_operand_chain_494,
+  zan_operand_chain_453,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_441,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_435,
+  zan_operand_chain_435,
+  zan_operand_chain_162,
+  zan_operand_chain_436,
+  zan_operand_chain_436,
+  zan_operand_chain_164,
+  zan_operand_chain_486,
+  zan_operand_chain_487,
+  zan_operand_chain_488,
+  zan_operand_chain_489,
+  zan_operand_chain_490,
+  zan_operand_chain_491,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_435,
+  zan_operand_chain_435,
+  zan_operand_chain_162,
+  zan_operand_chain_436,
+  zan_operand_chain_436,
+  zan_operand_chain_164,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_495,
+  zan_operand_chain_496,
+  zan_operand_chain_456,
+  zan_operand_chain_457,
+  zan_operand_chain_497,
+  zan_operand_chain_498,
+  zan_operand_chain_452,
+  zan_operand_chain_453,
+  zan_operand_chain_499,
+  zan_operand_chain_500,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_452,
+  zan_operand_chain_453,
+  zan_operand_chain_499,
+  zan_operand_chain_500,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_495,
+  zan_operand_chain_496,
+  zan_operand_chain_456,
+  zan_operand_chain_457,
+  zan_operand_chain_497,
+  zan_operand_chain_498,
+  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -18127,6 +18348,207 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_441,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_501,
+  zan_operand_chain_483,
+  zan_operand_chain_502,
+  zan_operand_chain_480,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_503,
+  zan_operand_chain_480,
+  zan_operand_chain_462,
+  zan_operand_chain_462,
+  zan_operand_chain_463,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_450,
+  zan_operand_chain_451,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_447,
+  zan_operand_chain_448,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_504,
+  zan_operand_chain_505,
+  zan_operand_chain_506,
+  zan_operand_chain_507,
+  zan_operand_chain_508,
+  zan_operand_chain_509,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_452,
+  zan_operand_chain_452,
+  zan_operand_chain_453,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_456,
+  zan_operand_chain_457,
+  zan_operand_chain_435,
+  zan_operand_chain_435,
+  zan_operand_chain_162,
+  zan_operand_chain_436,
+  zan_operand_chain_436,
+  zan_operand_chain_164,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
   zan_operand_chain_433,
   zan_operand_chain_434,
   zan_operand_chain_429,
@@ -18137,6 +18559,309 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_452,
+  zan_operand_chain_453,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_456,
+  zan_operand_chain_457,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_494,
+  zan_operand_chain_494,
+  zan_operand_chain_453,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_493,
+  zan_operand_chain_457,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_458,
+  zan_operand_chain_458,
+  zan_operand_chain_457,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_459,
+  zan_operand_chain_455,
+  zan_operand_chain_458,
+  zan_operand_chain_458,
+  zan_operand_chain_457,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_459,
+  zan_operand_chain_455,
+  zan_operand_chain_441,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_456,
+  zan_operand_chain_457,
+  zan_operand_chain_452,
+  zan_operand_chain_452,
+  zan_operand_chain_453,
+  zan_operand_chain_452,
+  zan_operand_chain_452,
+  zan_operand_chain_453,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_456,
+  zan_operand_chain_457,
+  zan_operand_chain_437,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_450,
+  zan_operand_chain_451,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_447,
+  zan_operand_chain_448,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_456,
+  zan_operand_chain_457,
+  zan_operand_chain_452,
+  zan_operand_chain_452,
+  zan_operand_chain_453,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_441,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_452,
+  zan_operand_chain_452,
+  zan_operand_chain_453,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_456,
+  zan_operand_chain_457,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_456,
+  zan_operand_chain_457,
+  zan_operand_chain_452,
+  zan_operand_chain_452,
+  zan_operand_chain_453,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_452,
+  zan_operand_chain_453,
+  zan_operand_chain_499,
+  zan_operand_chain_500,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_495,
+  zan_operand_chain_496,
+  zan_operand_chain_456,
+  zan_operand_chain_457,
+  zan_operand_chain_497,
+  zan_operand_chain_498,
+  zan_operand_chain_437,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_467,
+  zan_operand_chain_480,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -18158,16 +18883,467 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_427,
-  zan_operand_chain_427,
-  zan_operand_chain_162,
-  zan_operand_chain_428,
-  zan_operand_chain_428,
-  zan_operand_chain_164,
-  zan_operand_chain_478,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_437,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_452,
+  zan_operand_chain_453,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_456,
+  zan_operand_chain_457,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_437,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_449,
+  zan_operand_chain_442,
+  zan_operand_chain_450,
+  zan_operand_chain_451,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_446,
+  zan_operand_chain_440,
+  zan_operand_chain_447,
+  zan_operand_chain_448,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_437,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_466,
+  zan_operand_chain_466,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_468,
+  zan_operand_chain_467,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_493,
+  zan_operand_chain_457,
+  zan_operand_chain_494,
+  zan_operand_chain_494,
+  zan_operand_chain_453,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_446,
+  zan_operand_chain_440,
+  zan_operand_chain_447,
+  zan_operand_chain_448,
+  zan_operand_chain_449,
+  zan_operand_chain_442,
+  zan_operand_chain_450,
+  zan_operand_chain_451,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_437,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_467,
+  zan_operand_chain_480,
+  zan_operand_chain_437,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_494,
+  zan_operand_chain_453,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_493,
+  zan_operand_chain_457,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_460,
+  zan_operand_chain_460,
+  zan_operand_chain_461,
+  zan_operand_chain_462,
+  zan_operand_chain_463,
+  zan_operand_chain_464,
+  zan_operand_chain_465,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_495,
+  zan_operand_chain_496,
+  zan_operand_chain_456,
+  zan_operand_chain_457,
+  zan_operand_chain_497,
+  zan_operand_chain_498,
+  zan_operand_chain_452,
+  zan_operand_chain_453,
+  zan_operand_chain_499,
+  zan_operand_chain_500,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_493,
+  zan_operand_chain_457,
+  zan_operand_chain_494,
+  zan_operand_chain_494,
+  zan_operand_chain_453,
+  zan_operand_chain_452,
+  zan_operand_chain_452,
+  zan_operand_chain_453,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_456,
+  zan_operand_chain_457,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_459,
+  zan_operand_chain_455,
+  zan_operand_chain_458,
+  zan_operand_chain_458,
+  zan_operand_chain_457,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_437,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_456,
+  zan_operand_chain_457,
+  zan_operand_chain_452,
+  zan_operand_chain_452,
+  zan_operand_chain_453,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
   zan_operand_chain_479,
   zan_operand_chain_480,
   zan_operand_chain_481,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_510,
+  zan_operand_chain_511,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_482,
   zan_operand_chain_482,
   zan_operand_chain_483,
   zan_chain_unused,
@@ -18186,171 +19362,18 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_427,
-  zan_operand_chain_427,
-  zan_operand_chain_162,
-  zan_operand_chain_428,
-  zan_operand_chain_428,
-  zan_operand_chain_164,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_487,
-  zan_operand_chain_488,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_489,
-  zan_operand_chain_490,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_491,
-  zan_operand_chain_492,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_491,
-  zan_operand_chain_492,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_487,
-  zan_operand_chain_488,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_489,
-  zan_operand_chain_490,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_425,
-  zan_operand_chain_426,
-  zan_operand_chain_421,
-  zan_operand_chain_422,
-  zan_operand_chain_423,
-  zan_operand_chain_424,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_433,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_493,
-  zan_operand_chain_475,
-  zan_operand_chain_494,
-  zan_operand_chain_472,
-  zan_operand_chain_474,
-  zan_operand_chain_475,
-  zan_operand_chain_495,
-  zan_operand_chain_472,
-  zan_operand_chain_454,
-  zan_operand_chain_454,
-  zan_operand_chain_455,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_442,
-  zan_operand_chain_443,
-  zan_operand_chain_436,
-  zan_operand_chain_437,
-  zan_operand_chain_439,
-  zan_operand_chain_440,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_496,
-  zan_operand_chain_497,
-  zan_operand_chain_498,
+  zan_operand_chain_452,
+  zan_operand_chain_453,
   zan_operand_chain_499,
   zan_operand_chain_500,
-  zan_operand_chain_501,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_495,
+  zan_operand_chain_496,
+  zan_operand_chain_456,
+  zan_operand_chain_457,
+  zan_operand_chain_497,
+  zan_operand_chain_498,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -18371,18 +19394,117 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_444,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_450,
+  zan_operand_chain_451,
   zan_operand_chain_444,
   zan_operand_chain_445,
-  zan_operand_chain_446,
   zan_operand_chain_447,
   zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_427,
-  zan_operand_chain_427,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_508,
+  zan_operand_chain_509,
+  zan_operand_chain_504,
+  zan_operand_chain_505,
+  zan_operand_chain_506,
+  zan_operand_chain_507,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_441,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_504,
+  zan_operand_chain_505,
+  zan_operand_chain_506,
+  zan_operand_chain_507,
+  zan_operand_chain_508,
+  zan_operand_chain_509,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_467,
+  zan_operand_chain_480,
+  zan_operand_chain_435,
+  zan_operand_chain_435,
   zan_operand_chain_162,
-  zan_operand_chain_428,
-  zan_operand_chain_428,
+  zan_operand_chain_436,
+  zan_operand_chain_436,
   zan_operand_chain_164,
   zan_chain_unused,
   zan_chain_unused,
@@ -18390,235 +19512,15 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_425,
-  zan_operand_chain_426,
-  zan_operand_chain_421,
-  zan_operand_chain_422,
-  zan_operand_chain_423,
-  zan_operand_chain_424,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_486,
-  zan_operand_chain_486,
-  zan_operand_chain_445,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_485,
-  zan_operand_chain_449,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_450,
-  zan_operand_chain_450,
-  zan_operand_chain_449,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_451,
-  zan_operand_chain_447,
-  zan_operand_chain_450,
-  zan_operand_chain_450,
-  zan_operand_chain_449,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_451,
-  zan_operand_chain_447,
-  zan_operand_chain_433,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_421,
-  zan_operand_chain_422,
-  zan_operand_chain_423,
-  zan_operand_chain_424,
-  zan_operand_chain_425,
-  zan_operand_chain_426,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_444,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_444,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_429,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_442,
-  zan_operand_chain_443,
-  zan_operand_chain_436,
   zan_operand_chain_437,
-  zan_operand_chain_439,
-  zan_operand_chain_440,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_444,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -18629,236 +19531,15 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_433,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_444,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_444,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_491,
-  zan_operand_chain_492,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_487,
-  zan_operand_chain_488,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_489,
-  zan_operand_chain_490,
-  zan_operand_chain_429,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_459,
-  zan_operand_chain_472,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_441,
-  zan_operand_chain_434,
   zan_operand_chain_442,
-  zan_operand_chain_443,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_436,
   zan_operand_chain_437,
   zan_operand_chain_438,
-  zan_operand_chain_432,
   zan_operand_chain_439,
   zan_operand_chain_440,
   zan_chain_unused,
@@ -18872,29 +19553,6 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_458,
-  zan_operand_chain_458,
-  zan_operand_chain_459,
-  zan_operand_chain_460,
-  zan_operand_chain_460,
-  zan_operand_chain_459,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_485,
-  zan_operand_chain_449,
-  zan_operand_chain_486,
-  zan_operand_chain_486,
-  zan_operand_chain_445,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -18907,124 +19565,37 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_436,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_441,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
   zan_operand_chain_437,
   zan_operand_chain_438,
-  zan_operand_chain_432,
   zan_operand_chain_439,
   zan_operand_chain_440,
   zan_operand_chain_441,
-  zan_operand_chain_434,
   zan_operand_chain_442,
-  zan_operand_chain_443,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_459,
-  zan_operand_chain_472,
-  zan_operand_chain_429,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_486,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_chain_unused,
+  zan_operand_chain_449,
+  zan_operand_chain_442,
+  zan_operand_chain_450,
+  zan_operand_chain_451,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_444,
   zan_operand_chain_445,
   zan_operand_chain_446,
+  zan_operand_chain_440,
   zan_operand_chain_447,
-  zan_operand_chain_485,
-  zan_operand_chain_449,
+  zan_operand_chain_448,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -19034,6 +19605,167 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_437,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_459,
+  zan_operand_chain_455,
+  zan_operand_chain_458,
+  zan_operand_chain_458,
+  zan_operand_chain_457,
+  zan_operand_chain_452,
+  zan_operand_chain_453,
+  zan_operand_chain_499,
+  zan_operand_chain_500,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_495,
+  zan_operand_chain_496,
+  zan_operand_chain_456,
+  zan_operand_chain_457,
+  zan_operand_chain_497,
+  zan_operand_chain_498,
+  zan_operand_chain_455,
+  zan_operand_chain_496,
+  zan_operand_chain_437,
+  zan_operand_chain_512,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_494,
+  zan_operand_chain_453,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_493,
+  zan_operand_chain_457,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
+  zan_operand_chain_432,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_467,
+  zan_operand_chain_480,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_452,
+  zan_operand_chain_452,
+  zan_operand_chain_453,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_456,
+  zan_operand_chain_457,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -19063,32 +19795,6 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_455,
   zan_operand_chain_456,
   zan_operand_chain_457,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_487,
-  zan_operand_chain_488,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_489,
-  zan_operand_chain_490,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_491,
-  zan_operand_chain_492,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_485,
-  zan_operand_chain_449,
-  zan_operand_chain_486,
-  zan_operand_chain_486,
-  zan_operand_chain_445,
-  zan_operand_chain_444,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -19102,13 +19808,6 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_451,
-  zan_operand_chain_447,
-  zan_operand_chain_450,
-  zan_operand_chain_450,
-  zan_operand_chain_449,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -19116,387 +19815,11 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_444,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_502,
-  zan_operand_chain_503,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_474,
-  zan_operand_chain_474,
-  zan_operand_chain_475,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_491,
-  zan_operand_chain_492,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_487,
-  zan_operand_chain_488,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_489,
-  zan_operand_chain_490,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_442,
-  zan_operand_chain_443,
-  zan_operand_chain_436,
-  zan_operand_chain_437,
-  zan_operand_chain_439,
-  zan_operand_chain_440,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_500,
-  zan_operand_chain_501,
-  zan_operand_chain_496,
-  zan_operand_chain_497,
-  zan_operand_chain_498,
-  zan_operand_chain_499,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_433,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_496,
-  zan_operand_chain_497,
-  zan_operand_chain_498,
-  zan_operand_chain_499,
-  zan_operand_chain_500,
-  zan_operand_chain_501,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_459,
-  zan_operand_chain_472,
-  zan_operand_chain_427,
-  zan_operand_chain_427,
-  zan_operand_chain_162,
-  zan_operand_chain_428,
-  zan_operand_chain_428,
-  zan_operand_chain_164,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_433,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
   zan_chain_unused,
   zan_operand_chain_441,
-  zan_operand_chain_434,
   zan_operand_chain_442,
-  zan_operand_chain_443,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_436,
   zan_operand_chain_437,
   zan_operand_chain_438,
-  zan_operand_chain_432,
   zan_operand_chain_439,
   zan_operand_chain_440,
   zan_chain_unused,
@@ -19508,18 +19831,6 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -19534,373 +19845,10 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_451,
-  zan_operand_chain_447,
-  zan_operand_chain_450,
-  zan_operand_chain_450,
-  zan_operand_chain_449,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_491,
-  zan_operand_chain_492,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_487,
-  zan_operand_chain_488,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_489,
-  zan_operand_chain_490,
-  zan_operand_chain_447,
-  zan_operand_chain_488,
-  zan_operand_chain_429,
-  zan_operand_chain_504,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_486,
-  zan_operand_chain_445,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_485,
-  zan_operand_chain_449,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_421,
-  zan_operand_chain_422,
-  zan_operand_chain_423,
-  zan_operand_chain_424,
-  zan_operand_chain_425,
-  zan_operand_chain_426,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_459,
-  zan_operand_chain_472,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_444,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_444,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_421,
-  zan_operand_chain_422,
-  zan_operand_chain_423,
-  zan_operand_chain_424,
-  zan_operand_chain_425,
-  zan_operand_chain_426,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_444,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_491,
-  zan_operand_chain_492,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_487,
-  zan_operand_chain_488,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_489,
-  zan_operand_chain_490,
-  zan_operand_chain_427,
-  zan_operand_chain_427,
-  zan_operand_chain_162,
-  zan_operand_chain_428,
-  zan_operand_chain_428,
-  zan_operand_chain_164,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_491,
-  zan_operand_chain_492,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_487,
-  zan_operand_chain_488,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_489,
-  zan_operand_chain_490,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_433,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
   zan_operand_chain_429,
   zan_operand_chain_430,
   zan_operand_chain_431,
@@ -19932,173 +19880,41 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
+  zan_chain_unused,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_491,
-  zan_operand_chain_492,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_487,
-  zan_operand_chain_488,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_489,
-  zan_operand_chain_490,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_485,
-  zan_operand_chain_449,
-  zan_operand_chain_486,
-  zan_operand_chain_486,
-  zan_operand_chain_445,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_433,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_454,
   zan_operand_chain_454,
   zan_operand_chain_455,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_433,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
-  zan_operand_chain_432,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_456,
+  zan_operand_chain_457,
+  zan_operand_chain_452,
+  zan_operand_chain_452,
+  zan_operand_chain_453,
+  zan_operand_chain_452,
+  zan_operand_chain_453,
+  zan_operand_chain_499,
+  zan_operand_chain_500,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_495,
+  zan_operand_chain_496,
+  zan_operand_chain_456,
+  zan_operand_chain_457,
+  zan_operand_chain_497,
+  zan_operand_chain_498,
   zan_operand_chain_435,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_447,
-  zan_operand_chain_488,
-  zan_operand_chain_429,
-  zan_operand_chain_504,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_435,
+  zan_operand_chain_162,
+  zan_operand_chain_436,
+  zan_operand_chain_436,
+  zan_operand_chain_164,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -20117,6 +19933,77 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_452,
+  zan_operand_chain_453,
+  zan_operand_chain_499,
+  zan_operand_chain_500,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_495,
+  zan_operand_chain_496,
+  zan_operand_chain_456,
+  zan_operand_chain_457,
+  zan_operand_chain_497,
+  zan_operand_chain_498,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_452,
+  zan_operand_chain_453,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_456,
+  zan_operand_chain_457,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_437,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_441,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -20142,40 +20029,154 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_461,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_452,
+  zan_operand_chain_453,
+  zan_operand_chain_499,
+  zan_operand_chain_500,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_495,
+  zan_operand_chain_496,
+  zan_operand_chain_456,
+  zan_operand_chain_457,
+  zan_operand_chain_497,
+  zan_operand_chain_498,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_493,
+  zan_operand_chain_457,
+  zan_operand_chain_494,
+  zan_operand_chain_494,
+  zan_operand_chain_453,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_441,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_462,
   zan_operand_chain_462,
   zan_operand_chain_463,
-  zan_operand_chain_464,
-  zan_operand_chain_465,
-  zan_operand_chain_466,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_436,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_437,
   zan_operand_chain_438,
-  zan_operand_chain_432,
   zan_operand_chain_439,
   zan_operand_chain_440,
   zan_operand_chain_441,
-  zan_operand_chain_434,
   zan_operand_chain_442,
-  zan_operand_chain_443,
-  zan_operand_chain_441,
-  zan_operand_chain_434,
-  zan_operand_chain_442,
-  zan_operand_chain_443,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_436,
   zan_operand_chain_437,
   zan_operand_chain_438,
-  zan_operand_chain_432,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_441,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
   zan_operand_chain_439,
   zan_operand_chain_440,
   zan_chain_unused,
@@ -20185,6 +20186,14 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_443,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_455,
+  zan_operand_chain_496,
+  zan_operand_chain_437,
+  zan_operand_chain_512,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -20203,27 +20212,115 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
   zan_operand_chain_474,
-  zan_operand_chain_474,
-  zan_operand_chain_475,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
   zan_operand_chain_444,
   zan_operand_chain_445,
-  zan_operand_chain_491,
-  zan_operand_chain_492,
   zan_operand_chain_446,
+  zan_operand_chain_440,
   zan_operand_chain_447,
-  zan_operand_chain_487,
-  zan_operand_chain_488,
   zan_operand_chain_448,
   zan_operand_chain_449,
-  zan_operand_chain_489,
-  zan_operand_chain_490,
+  zan_operand_chain_442,
+  zan_operand_chain_450,
+  zan_operand_chain_451,
+  zan_operand_chain_449,
+  zan_operand_chain_442,
+  zan_operand_chain_450,
+  zan_operand_chain_451,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_446,
+  zan_operand_chain_440,
+  zan_operand_chain_447,
+  zan_operand_chain_448,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_452,
+  zan_operand_chain_453,
+  zan_operand_chain_499,
+  zan_operand_chain_500,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_495,
+  zan_operand_chain_496,
+  zan_operand_chain_456,
+  zan_operand_chain_457,
+  zan_operand_chain_497,
+  zan_operand_chain_498,
   zan_chain_unused,
   zan_chain_unused,
 };

@@ -1940,32 +1940,32 @@ const zan_iform_row zan_iform_rows[6050] = {
   {798, 0, 0, 0, 0},  // V4FMADDSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {799, 0, 0, 0, 0},  // V4FNMADDPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
   {800, 0, 0, 0, 0},  // V4FNMADDSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {801, 0, 0, 0, 0},  // VADDPD_XMMdq_XMMdq_MEMdq
-  {801, 0, 0, 0, 0},  // VADDPD_XMMdq_XMMdq_XMMdq
+  {801, 3, 3, 4, 0},  // VADDPD_XMMdq_XMMdq_MEMdq
+  {801, 3, 3, 4, 0},  // VADDPD_XMMdq_XMMdq_XMMdq
   {801, 6, 6, 23, 0},  // VADDPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {801, 6, 6, 23, 0},  // VADDPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
   {801, 6, 6, 25, 0},  // VADDPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
   {801, 6, 6, 25, 0},  // VADDPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {801, 0, 0, 0, 0},  // VADDPD_YMMqq_YMMqq_MEMqq
-  {801, 0, 0, 0, 0},  // VADDPD_YMMqq_YMMqq_YMMqq
+  {801, 3, 3, 4, 0},  // VADDPD_YMMqq_YMMqq_MEMqq
+  {801, 3, 3, 4, 0},  // VADDPD_YMMqq_YMMqq_YMMqq
   {801, 6, 6, 26, 0},  // VADDPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
   {801, 6, 6, 26, 0},  // VADDPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {802, 0, 0, 0, 0},  // VADDPS_XMMdq_XMMdq_MEMdq
-  {802, 0, 0, 0, 0},  // VADDPS_XMMdq_XMMdq_XMMdq
+  {802, 3, 3, 4, 0},  // VADDPS_XMMdq_XMMdq_MEMdq
+  {802, 3, 3, 4, 0},  // VADDPS_XMMdq_XMMdq_XMMdq
   {802, 6, 6, 23, 0},  // VADDPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {802, 6, 6, 23, 0},  // VADDPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
   {802, 6, 6, 25, 0},  // VADDPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {802, 6, 6, 25, 0},  // VADDPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {802, 0, 0, 0, 0},  // VADDPS_YMMqq_YMMqq_MEMqq
+  {802, 3, 3, 4, 0},  // VADDPS_YMMqq_YMMqq_MEMqq
   {802, 3, 3, 4, 0},  // VADDPS_YMMqq_YMMqq_YMMqq
   {802, 6, 6, 26, 0},  // VADDPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
   {802, 6, 6, 26, 0},  // VADDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {803, 0, 0, 0, 0},  // VADDSD_XMMdq_XMMdq_MEMq
-  {803, 0, 0, 0, 0},  // VADDSD_XMMdq_XMMdq_XMMq
+  {803, 3, 3, 4, 0},  // VADDSD_XMMdq_XMMdq_MEMq
+  {803, 3, 3, 4, 0},  // VADDSD_XMMdq_XMMdq_XMMq
   {803, 6, 6, 28, 0},  // VADDSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {803, 6, 6, 28, 0},  // VADDSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {804, 0, 0, 0, 0},  // VADDSS_XMMdq_XMMdq_MEMd
-  {804, 0, 0, 0, 0},  // VADDSS_XMMdq_XMMdq_XMMd
+  {804, 3, 3, 4, 0},  // VADDSS_XMMdq_XMMdq_MEMd
+  {804, 3, 3, 4, 0},  // VADDSS_XMMdq_XMMdq_XMMd
   {804, 6, 6, 28, 0},  // VADDSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {804, 6, 6, 28, 0},  // VADDSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
   {805, 0, 0, 0, 0},  // VADDSUBPD_XMMdq_XMMdq_MEMdq
@@ -2000,44 +2000,44 @@ const zan_iform_row zan_iform_rows[6050] = {
   {814, 0, 0, 0, 0},  // VALIGNQ_YMMu64_MASKmskw_YMMu64_YMMu64_IMM8_AVX512
   {814, 0, 0, 0, 0},  // VALIGNQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_IMM8_AVX512
   {814, 0, 0, 0, 0},  // VALIGNQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_IMM8_AVX512
-  {815, 0, 0, 0, 0},  // VANDNPD_XMMdq_XMMdq_MEMdq
-  {815, 0, 0, 0, 0},  // VANDNPD_XMMdq_XMMdq_XMMdq
+  {815, 39, 3, 4, 0},  // VANDNPD_XMMdq_XMMdq_MEMdq
+  {815, 39, 3, 4, 0},  // VANDNPD_XMMdq_XMMdq_XMMdq
   {815, 6, 6, 15, 0},  // VANDNPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {815, 6, 6, 15, 0},  // VANDNPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
   {815, 6, 6, 17, 0},  // VANDNPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
   {815, 6, 6, 17, 0},  // VANDNPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {815, 0, 0, 0, 0},  // VANDNPD_YMMqq_YMMqq_MEMqq
-  {815, 0, 0, 0, 0},  // VANDNPD_YMMqq_YMMqq_YMMqq
+  {815, 39, 3, 4, 0},  // VANDNPD_YMMqq_YMMqq_MEMqq
+  {815, 39, 3, 4, 0},  // VANDNPD_YMMqq_YMMqq_YMMqq
   {815, 6, 6, 18, 0},  // VANDNPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
   {815, 6, 6, 18, 0},  // VANDNPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {816, 0, 0, 0, 0},  // VANDNPS_XMMdq_XMMdq_MEMdq
-  {816, 0, 0, 0, 0},  // VANDNPS_XMMdq_XMMdq_XMMdq
+  {816, 39, 3, 4, 0},  // VANDNPS_XMMdq_XMMdq_MEMdq
+  {816, 39, 3, 4, 0},  // VANDNPS_XMMdq_XMMdq_XMMdq
   {816, 6, 6, 15, 0},  // VANDNPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {816, 6, 6, 15, 0},  // VANDNPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
   {816, 6, 6, 17, 0},  // VANDNPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {816, 6, 6, 17, 0},  // VANDNPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {816, 0, 0, 0, 0},  // VANDNPS_YMMqq_YMMqq_MEMqq
-  {816, 0, 0, 0, 0},  // VANDNPS_YMMqq_YMMqq_YMMqq
+  {816, 39, 3, 4, 0},  // VANDNPS_YMMqq_YMMqq_MEMqq
+  {816, 39, 3, 4, 0},  // VANDNPS_YMMqq_YMMqq_YMMqq
   {816, 6, 6, 18, 0},  // VANDNPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
   {816, 6, 6, 18, 0},  // VANDNPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {817, 0, 0, 0, 0},  // VANDPD_XMMdq_XMMdq_MEMdq
-  {817, 0, 0, 0, 0},  // VANDPD_XMMdq_XMMdq_XMMdq
+  {817, 39, 3, 4, 0},  // VANDPD_XMMdq_XMMdq_MEMdq
+  {817, 39, 3, 4, 0},  // VANDPD_XMMdq_XMMdq_XMMdq
   {817, 6, 6, 15, 0},  // VANDPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {817, 6, 6, 15, 0},  // VANDPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
   {817, 6, 6, 17, 0},  // VANDPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
   {817, 6, 6, 17, 0},  // VANDPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {817, 0, 0, 0, 0},  // VANDPD_YMMqq_YMMqq_MEMqq
-  {817, 0, 0, 0, 0},  // VANDPD_YMMqq_YMMqq_YMMqq
+  {817, 39, 3, 4, 0},  // VANDPD_YMMqq_YMMqq_MEMqq
+  {817, 39, 3, 4, 0},  // VANDPD_YMMqq_YMMqq_YMMqq
   {817, 6, 6, 18, 0},  // VANDPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
   {817, 6, 6, 18, 0},  // VANDPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {818, 0, 0, 0, 0},  // VANDPS_XMMdq_XMMdq_MEMdq
-  {818, 0, 0, 0, 0},  // VANDPS_XMMdq_XMMdq_XMMdq
+  {818, 39, 3, 4, 0},  // VANDPS_XMMdq_XMMdq_MEMdq
+  {818, 39, 3, 4, 0},  // VANDPS_XMMdq_XMMdq_XMMdq
   {818, 6, 6, 15, 0},  // VANDPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {818, 6, 6, 15, 0},  // VANDPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
   {818, 6, 6, 17, 0},  // VANDPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {818, 6, 6, 17, 0},  // VANDPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {818, 0, 0, 0, 0},  // VANDPS_YMMqq_YMMqq_MEMqq
-  {818, 0, 0, 0, 0},  // VANDPS_YMMqq_YMMqq_YMMqq
+  {818, 39, 3, 4, 0},  // VANDPS_YMMqq_YMMqq_MEMqq
+  {818, 39, 3, 4, 0},  // VANDPS_YMMqq_YMMqq_YMMqq
   {818, 6, 6, 18, 0},  // VANDPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
   {818, 6, 6, 18, 0},  // VANDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
   {819, 0, 0, 0, 0},  // VBLENDMPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
@@ -2114,34 +2114,34 @@ const zan_iform_row zan_iform_rows[6050] = {
   {839, 6, 6, 25, 0},  // VCMPPD_MASKmskw_MASKmskw_YMMf64_YMMf64_IMM8_AVX512
   {839, 6, 6, 26, 0},  // VCMPPD_MASKmskw_MASKmskw_ZMMf64_MEMf64_IMM8_AVX512
   {839, 6, 6, 26, 0},  // VCMPPD_MASKmskw_MASKmskw_ZMMf64_ZMMf64_IMM8_AVX512
-  {839, 0, 0, 0, 0},  // VCMPPD_XMMdq_XMMdq_MEMdq_IMMb
-  {839, 0, 0, 0, 0},  // VCMPPD_XMMdq_XMMdq_XMMdq_IMMb
-  {839, 0, 0, 0, 0},  // VCMPPD_YMMqq_YMMqq_MEMqq_IMMb
-  {839, 0, 0, 0, 0},  // VCMPPD_YMMqq_YMMqq_YMMqq_IMMb
+  {839, 3, 3, 4, 0},  // VCMPPD_XMMdq_XMMdq_MEMdq_IMMb
+  {839, 3, 3, 4, 0},  // VCMPPD_XMMdq_XMMdq_XMMdq_IMMb
+  {839, 3, 3, 4, 0},  // VCMPPD_YMMqq_YMMqq_MEMqq_IMMb
+  {839, 3, 3, 4, 0},  // VCMPPD_YMMqq_YMMqq_YMMqq_IMMb
   {840, 6, 6, 23, 0},  // VCMPPS_MASKmskw_MASKmskw_XMMf32_MEMf32_IMM8_AVX512
   {840, 6, 6, 23, 0},  // VCMPPS_MASKmskw_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
   {840, 6, 6, 25, 0},  // VCMPPS_MASKmskw_MASKmskw_YMMf32_MEMf32_IMM8_AVX512
   {840, 6, 6, 25, 0},  // VCMPPS_MASKmskw_MASKmskw_YMMf32_YMMf32_IMM8_AVX512
   {840, 6, 6, 26, 0},  // VCMPPS_MASKmskw_MASKmskw_ZMMf32_MEMf32_IMM8_AVX512
   {840, 6, 6, 26, 0},  // VCMPPS_MASKmskw_MASKmskw_ZMMf32_ZMMf32_IMM8_AVX512
-  {840, 0, 0, 0, 0},  // VCMPPS_XMMdq_XMMdq_MEMdq_IMMb
-  {840, 0, 0, 0, 0},  // VCMPPS_XMMdq_XMMdq_XMMdq_IMMb
-  {840, 0, 0, 0, 0},  // VCMPPS_YMMqq_YMMqq_MEMqq_IMMb
-  {840, 0, 0, 0, 0},  // VCMPPS_YMMqq_YMMqq_YMMqq_IMMb
+  {840, 3, 3, 4, 0},  // VCMPPS_XMMdq_XMMdq_MEMdq_IMMb
+  {840, 3, 3, 4, 0},  // VCMPPS_XMMdq_XMMdq_XMMdq_IMMb
+  {840, 3, 3, 4, 0},  // VCMPPS_YMMqq_YMMqq_MEMqq_IMMb
+  {840, 3, 3, 4, 0},  // VCMPPS_YMMqq_YMMqq_YMMqq_IMMb
   {841, 6, 6, 28, 0},  // VCMPSD_MASKmskw_MASKmskw_XMMf64_MEMf64_IMM8_AVX512
   {841, 6, 6, 28, 0},  // VCMPSD_MASKmskw_MASKmskw_XMMf64_XMMf64_IMM8_AVX512
-  {841, 0, 0, 0, 0},  // VCMPSD_XMMdq_XMMdq_MEMq_IMMb
-  {841, 0, 0, 0, 0},  // VCMPSD_XMMdq_XMMdq_XMMq_IMMb
+  {841, 3, 3, 4, 0},  // VCMPSD_XMMdq_XMMdq_MEMq_IMMb
+  {841, 3, 3, 4, 0},  // VCMPSD_XMMdq_XMMdq_XMMq_IMMb
   {842, 6, 6, 28, 0},  // VCMPSS_MASKmskw_MASKmskw_XMMf32_MEMf32_IMM8_AVX512
   {842, 6, 6, 28, 0},  // VCMPSS_MASKmskw_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
-  {842, 0, 0, 0, 0},  // VCMPSS_XMMdq_XMMdq_MEMd_IMMb
-  {842, 0, 0, 0, 0},  // VCMPSS_XMMdq_XMMdq_XMMd_IMMb
+  {842, 3, 3, 4, 0},  // VCMPSS_XMMdq_XMMdq_MEMd_IMMb
+  {842, 3, 3, 4, 0},  // VCMPSS_XMMdq_XMMdq_XMMd_IMMb
   {843, 6, 6, 28, 0},  // VCOMISD_XMMf64_MEMf64_AVX512
   {843, 6, 6, 28, 0},  // VCOMISD_XMMf64_XMMf64_AVX512
-  {843, 0, 0, 0, 0},  // VCOMISD_XMMq_MEMq
-  {843, 0, 0, 0, 0},  // VCOMISD_XMMq_XMMq
-  {844, 0, 0, 0, 0},  // VCOMISS_XMMd_MEMd
-  {844, 0, 0, 0, 0},  // VCOMISS_XMMd_XMMd
+  {843, 3, 3, 4, 0},  // VCOMISD_XMMq_MEMq
+  {843, 3, 3, 4, 0},  // VCOMISD_XMMq_XMMq
+  {844, 3, 3, 4, 0},  // VCOMISS_XMMd_MEMd
+  {844, 3, 3, 4, 0},  // VCOMISS_XMMd_XMMd
   {844, 6, 6, 28, 0},  // VCOMISS_XMMf32_MEMf32_AVX512
   {844, 6, 6, 28, 0},  // VCOMISS_XMMf32_XMMf32_AVX512
   {845, 0, 0, 0, 0},  // VCOMPRESSPD_MEMf64_MASKmskw_XMMf64_AVX512
@@ -2284,14 +2284,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {862, 6, 6, 17, 0},  // VCVTQQ2PS_XMMf32_MASKmskw_YMMu64_AVX512_VL256
   {862, 6, 6, 18, 0},  // VCVTQQ2PS_YMMf32_MASKmskw_MEMu64_AVX512_VL512
   {862, 6, 6, 18, 0},  // VCVTQQ2PS_YMMf32_MASKmskw_ZMMu64_AVX512_VL512
-  {863, 0, 0, 0, 0},  // VCVTSD2SI_GPR32d_MEMq
-  {863, 0, 0, 0, 0},  // VCVTSD2SI_GPR32d_XMMq
+  {863, 3, 3, 4, 0},  // VCVTSD2SI_GPR32d_MEMq
+  {863, 3, 3, 4, 0},  // VCVTSD2SI_GPR32d_XMMq
   {863, 6, 6, 28, 0},  // VCVTSD2SI_GPR32i32_MEMf64_AVX512
   {863, 6, 6, 28, 0},  // VCVTSD2SI_GPR32i32_XMMf64_AVX512
   {863, 6, 6, 28, 0},  // VCVTSD2SI_GPR64i64_MEMf64_AVX512
   {863, 6, 6, 28, 0},  // VCVTSD2SI_GPR64i64_XMMf64_AVX512
-  {863, 0, 0, 0, 0},  // VCVTSD2SI_GPR64q_MEMq
-  {863, 0, 0, 0, 0},  // VCVTSD2SI_GPR64q_XMMq
+  {863, 3, 3, 4, 0},  // VCVTSD2SI_GPR64q_MEMq
+  {863, 3, 3, 4, 0},  // VCVTSD2SI_GPR64q_XMMq
   {864, 0, 0, 0, 0},  // VCVTSD2SS_XMMdq_XMMdq_MEMq
   {864, 0, 0, 0, 0},  // VCVTSD2SS_XMMdq_XMMdq_XMMq
   {864, 6, 6, 28, 0},  // VCVTSD2SS_XMMf32_MASKmskw_XMMf64_MEMf64_AVX512
@@ -2300,18 +2300,18 @@ const zan_iform_row zan_iform_rows[6050] = {
   {865, 6, 6, 28, 0},  // VCVTSD2USI_GPR32u32_XMMf64_AVX512
   {865, 6, 6, 28, 0},  // VCVTSD2USI_GPR64u64_MEMf64_AVX512
   {865, 6, 6, 28, 0},  // VCVTSD2USI_GPR64u64_XMMf64_AVX512
-  {866, 0, 0, 0, 0},  // VCVTSI2SD_XMMdq_XMMdq_GPR32d
-  {866, 0, 0, 0, 0},  // VCVTSI2SD_XMMdq_XMMdq_GPR64q
-  {866, 0, 0, 0, 0},  // VCVTSI2SD_XMMdq_XMMdq_MEMd
-  {866, 0, 0, 0, 0},  // VCVTSI2SD_XMMdq_XMMdq_MEMq
+  {866, 3, 3, 4, 0},  // VCVTSI2SD_XMMdq_XMMdq_GPR32d
+  {866, 3, 3, 4, 0},  // VCVTSI2SD_XMMdq_XMMdq_GPR64q
+  {866, 3, 3, 4, 0},  // VCVTSI2SD_XMMdq_XMMdq_MEMd
+  {866, 3, 3, 4, 0},  // VCVTSI2SD_XMMdq_XMMdq_MEMq
   {866, 6, 6, 28, 0},  // VCVTSI2SD_XMMf64_XMMf64_GPR32i32_AVX512
   {866, 6, 6, 28, 0},  // VCVTSI2SD_XMMf64_XMMf64_GPR64i64_AVX512
   {866, 6, 6, 28, 0},  // VCVTSI2SD_XMMf64_XMMf64_MEMi32_AVX512
   {866, 6, 6, 28, 0},  // VCVTSI2SD_XMMf64_XMMf64_MEMi64_AVX512
-  {867, 0, 0, 0, 0},  // VCVTSI2SS_XMMdq_XMMdq_GPR32d
-  {867, 0, 0, 0, 0},  // VCVTSI2SS_XMMdq_XMMdq_GPR64q
-  {867, 0, 0, 0, 0},  // VCVTSI2SS_XMMdq_XMMdq_MEMd
-  {867, 0, 0, 0, 0},  // VCVTSI2SS_XMMdq_XMMdq_MEMq
+  {867, 3, 3, 4, 0},  // VCVTSI2SS_XMMdq_XMMdq_GPR32d
+  {867, 3, 3, 4, 0},  // VCVTSI2SS_XMMdq_XMMdq_GPR64q
+  {867, 3, 3, 4, 0},  // VCVTSI2SS_XMMdq_XMMdq_MEMd
+  {867, 3, 3, 4, 0},  // VCVTSI2SS_XMMdq_XMMdq_MEMq
   {867, 6, 6, 28, 0},  // VCVTSI2SS_XMMf32_XMMf32_GPR32i32_AVX512
   {867, 6, 6, 28, 0},  // VCVTSI2SS_XMMf32_XMMf32_GPR64i64_AVX512
   {867, 6, 6, 28, 0},  // VCVTSI2SS_XMMf32_XMMf32_MEMi32_AVX512
@@ -2320,14 +2320,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {868, 0, 0, 0, 0},  // VCVTSS2SD_XMMdq_XMMdq_XMMd
   {868, 6, 6, 28, 0},  // VCVTSS2SD_XMMf64_MASKmskw_XMMf32_MEMf32_AVX512
   {868, 6, 6, 28, 0},  // VCVTSS2SD_XMMf64_MASKmskw_XMMf32_XMMf32_AVX512
-  {869, 0, 0, 0, 0},  // VCVTSS2SI_GPR32d_MEMd
-  {869, 0, 0, 0, 0},  // VCVTSS2SI_GPR32d_XMMd
+  {869, 3, 3, 4, 0},  // VCVTSS2SI_GPR32d_MEMd
+  {869, 3, 3, 4, 0},  // VCVTSS2SI_GPR32d_XMMd
   {869, 6, 6, 28, 0},  // VCVTSS2SI_GPR32i32_MEMf32_AVX512
   {869, 6, 6, 28, 0},  // VCVTSS2SI_GPR32i32_XMMf32_AVX512
   {869, 6, 6, 28, 0},  // VCVTSS2SI_GPR64i64_MEMf32_AVX512
   {869, 6, 6, 28, 0},  // VCVTSS2SI_GPR64i64_XMMf32_AVX512
-  {869, 0, 0, 0, 0},  // VCVTSS2SI_GPR64q_MEMd
-  {869, 0, 0, 0, 0},  // VCVTSS2SI_GPR64q_XMMd
+  {869, 3, 3, 4, 0},  // VCVTSS2SI_GPR64q_MEMd
+  {869, 3, 3, 4, 0},  // VCVTSS2SI_GPR64q_XMMd
   {870, 6, 6, 28, 0},  // VCVTSS2USI_GPR32u32_MEMf32_AVX512
   {870, 6, 6, 28, 0},  // VCVTSS2USI_GPR32u32_XMMf32_AVX512
   {870, 6, 6, 28, 0},  // VCVTSS2USI_GPR64u64_MEMf32_AVX512
@@ -2388,26 +2388,26 @@ const zan_iform_row zan_iform_rows[6050] = {
   {878, 6, 6, 17, 0},  // VCVTTPS2UQQ_YMMu64_MASKmskw_XMMf32_AVX512
   {878, 6, 6, 18, 0},  // VCVTTPS2UQQ_ZMMu64_MASKmskw_MEMf32_AVX512
   {878, 6, 6, 18, 0},  // VCVTTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
-  {879, 0, 0, 0, 0},  // VCVTTSD2SI_GPR32d_MEMq
-  {879, 0, 0, 0, 0},  // VCVTTSD2SI_GPR32d_XMMq
+  {879, 3, 3, 4, 0},  // VCVTTSD2SI_GPR32d_MEMq
+  {879, 3, 3, 4, 0},  // VCVTTSD2SI_GPR32d_XMMq
   {879, 6, 6, 28, 0},  // VCVTTSD2SI_GPR32i32_MEMf64_AVX512
   {879, 6, 6, 28, 0},  // VCVTTSD2SI_GPR32i32_XMMf64_AVX512
   {879, 6, 6, 28, 0},  // VCVTTSD2SI_GPR64i64_MEMf64_AVX512
   {879, 6, 6, 28, 0},  // VCVTTSD2SI_GPR64i64_XMMf64_AVX512
-  {879, 0, 0, 0, 0},  // VCVTTSD2SI_GPR64q_MEMq
-  {879, 0, 0, 0, 0},  // VCVTTSD2SI_GPR64q_XMMq
+  {879, 3, 3, 4, 0},  // VCVTTSD2SI_GPR64q_MEMq
+  {879, 3, 3, 4, 0},  // VCVTTSD2SI_GPR64q_XMMq
   {880, 6, 6, 28, 0},  // VCVTTSD2USI_GPR32u32_MEMf64_AVX512
   {880, 6, 6, 28, 0},  // VCVTTSD2USI_GPR32u32_XMMf64_AVX512
   {880, 6, 6, 28, 0},  // VCVTTSD2USI_GPR64u64_MEMf64_AVX512
   {880, 6, 6, 28, 0},  // VCVTTSD2USI_GPR64u64_XMMf64_AVX512
-  {881, 0, 0, 0, 0},  // VCVTTSS2SI_GPR32d_MEMd
-  {881, 0, 0, 0, 0},  // VCVTTSS2SI_GPR32d_XMMd
+  {881, 3, 3, 4, 0},  // VCVTTSS2SI_GPR32d_MEMd
+  {881, 3, 3, 4, 0},  // VCVTTSS2SI_GPR32d_XMMd
   {881, 6, 6, 28, 0},  // VCVTTSS2SI_GPR32i32_MEMf32_AVX512
   {881, 6, 6, 28, 0},  // VCVTTSS2SI_GPR32i32_XMMf32_AVX512
   {881, 6, 6, 28, 0},  // VCVTTSS2SI_GPR64i64_MEMf32_AVX512
   {881, 6, 6, 28, 0},  // VCVTTSS2SI_GPR64i64_XMMf32_AVX512
-  {881, 0, 0, 0, 0},  // VCVTTSS2SI_GPR64q_MEMd
-  {881, 0, 0, 0, 0},  // VCVTTSS2SI_GPR64q_XMMd
+  {881, 3, 3, 4, 0},  // VCVTTSS2SI_GPR64q_MEMd
+  {881, 3, 3, 4, 0},  // VCVTTSS2SI_GPR64q_XMMd
   {882, 6, 6, 28, 0},  // VCVTTSS2USI_GPR32u32_MEMf32_AVX512
   {882, 6, 6, 28, 0},  // VCVTTSS2USI_GPR32u32_XMMf32_AVX512
   {882, 6, 6, 28, 0},  // VCVTTSS2USI_GPR64u64_MEMf32_AVX512
@@ -2450,32 +2450,32 @@ const zan_iform_row zan_iform_rows[6050] = {
   {889, 0, 0, 0, 0},  // VDBPSADBW_YMMu16_MASKmskw_YMMu8_YMMu8_IMM8_AVX512
   {889, 0, 0, 0, 0},  // VDBPSADBW_ZMMu16_MASKmskw_ZMMu8_MEMu8_IMM8_AVX512
   {889, 0, 0, 0, 0},  // VDBPSADBW_ZMMu16_MASKmskw_ZMMu8_ZMMu8_IMM8_AVX512
-  {890, 0, 0, 0, 0},  // VDIVPD_XMMdq_XMMdq_MEMdq
-  {890, 0, 0, 0, 0},  // VDIVPD_XMMdq_XMMdq_XMMdq
+  {890, 3, 3, 4, 0},  // VDIVPD_XMMdq_XMMdq_MEMdq
+  {890, 3, 3, 4, 0},  // VDIVPD_XMMdq_XMMdq_XMMdq
   {890, 6, 6, 23, 0},  // VDIVPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {890, 6, 6, 23, 0},  // VDIVPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
   {890, 6, 6, 25, 0},  // VDIVPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
   {890, 6, 6, 25, 0},  // VDIVPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {890, 0, 0, 0, 0},  // VDIVPD_YMMqq_YMMqq_MEMqq
-  {890, 0, 0, 0, 0},  // VDIVPD_YMMqq_YMMqq_YMMqq
+  {890, 3, 3, 4, 0},  // VDIVPD_YMMqq_YMMqq_MEMqq
+  {890, 3, 3, 4, 0},  // VDIVPD_YMMqq_YMMqq_YMMqq
   {890, 6, 6, 26, 0},  // VDIVPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
   {890, 6, 6, 26, 0},  // VDIVPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {891, 0, 0, 0, 0},  // VDIVPS_XMMdq_XMMdq_MEMdq
-  {891, 0, 0, 0, 0},  // VDIVPS_XMMdq_XMMdq_XMMdq
+  {891, 3, 3, 4, 0},  // VDIVPS_XMMdq_XMMdq_MEMdq
+  {891, 3, 3, 4, 0},  // VDIVPS_XMMdq_XMMdq_XMMdq
   {891, 6, 6, 23, 0},  // VDIVPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {891, 6, 6, 23, 0},  // VDIVPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
   {891, 6, 6, 25, 0},  // VDIVPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {891, 6, 6, 25, 0},  // VDIVPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {891, 0, 0, 0, 0},  // VDIVPS_YMMqq_YMMqq_MEMqq
-  {891, 0, 0, 0, 0},  // VDIVPS_YMMqq_YMMqq_YMMqq
+  {891, 3, 3, 4, 0},  // VDIVPS_YMMqq_YMMqq_MEMqq
+  {891, 3, 3, 4, 0},  // VDIVPS_YMMqq_YMMqq_YMMqq
   {891, 6, 6, 26, 0},  // VDIVPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
   {891, 6, 6, 26, 0},  // VDIVPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {892, 0, 0, 0, 0},  // VDIVSD_XMMdq_XMMdq_MEMq
-  {892, 0, 0, 0, 0},  // VDIVSD_XMMdq_XMMdq_XMMq
+  {892, 3, 3, 4, 0},  // VDIVSD_XMMdq_XMMdq_MEMq
+  {892, 3, 3, 4, 0},  // VDIVSD_XMMdq_XMMdq_XMMq
   {892, 6, 6, 28, 0},  // VDIVSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {892, 6, 6, 28, 0},  // VDIVSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {893, 0, 0, 0, 0},  // VDIVSS_XMMdq_XMMdq_MEMd
-  {893, 0, 0, 0, 0},  // VDIVSS_XMMdq_XMMdq_XMMd
+  {893, 3, 3, 4, 0},  // VDIVSS_XMMdq_XMMdq_MEMd
+  {893, 3, 3, 4, 0},  // VDIVSS_XMMdq_XMMdq_XMMd
   {893, 6, 6, 28, 0},  // VDIVSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {893, 6, 6, 28, 0},  // VDIVSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
   {894, 3, 3, 4, 0},  // VDPPD_XMMdq_XMMdq_MEMdq_IMMb
@@ -3248,10 +3248,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1039, 3, 3, 4, 0},  // VINSERTPS_XMMdq_XMMdq_XMMdq_IMMb
   {1039, 0, 0, 0, 0},  // VINSERTPS_XMMf32_XMMf32_MEMf32_IMM8_AVX512
   {1039, 0, 0, 0, 0},  // VINSERTPS_XMMf32_XMMf32_XMMf32_IMM8_AVX512
-  {1040, 0, 0, 0, 0},  // VLDDQU_XMMdq_MEMdq
-  {1040, 0, 0, 0, 0},  // VLDDQU_YMMqq_MEMqq
-  {1041, 0, 0, 0, 0},  // VLDMXCSR_MEMd
-  {1042, 0, 0, 0, 0},  // VMASKMOVDQU_XMMdq_XMMdq
+  {1040, 27, 3, 4, 0},  // VLDDQU_XMMdq_MEMdq
+  {1040, 27, 3, 4, 0},  // VLDDQU_YMMqq_MEMqq
+  {1041, 3, 3, 4, 0},  // VLDMXCSR_MEMd
+  {1042, 27, 3, 4, 0},  // VMASKMOVDQU_XMMdq_XMMdq
   {1043, 27, 3, 4, 0},  // VMASKMOVPD_MEMdq_XMMdq_XMMdq
   {1043, 27, 3, 4, 0},  // VMASKMOVPD_MEMqq_YMMqq_YMMqq
   {1043, 27, 3, 4, 0},  // VMASKMOVPD_XMMdq_XMMdq_MEMdq
@@ -3260,108 +3260,108 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1044, 27, 3, 4, 0},  // VMASKMOVPS_MEMqq_YMMqq_YMMqq
   {1044, 27, 3, 4, 0},  // VMASKMOVPS_XMMdq_XMMdq_MEMdq
   {1044, 27, 3, 4, 0},  // VMASKMOVPS_YMMqq_YMMqq_MEMqq
-  {1045, 0, 0, 0, 0},  // VMAXPD_XMMdq_XMMdq_MEMdq
-  {1045, 0, 0, 0, 0},  // VMAXPD_XMMdq_XMMdq_XMMdq
+  {1045, 3, 3, 4, 0},  // VMAXPD_XMMdq_XMMdq_MEMdq
+  {1045, 3, 3, 4, 0},  // VMAXPD_XMMdq_XMMdq_XMMdq
   {1045, 6, 6, 23, 0},  // VMAXPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {1045, 6, 6, 23, 0},  // VMAXPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
   {1045, 6, 6, 25, 0},  // VMAXPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
   {1045, 6, 6, 25, 0},  // VMAXPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {1045, 0, 0, 0, 0},  // VMAXPD_YMMqq_YMMqq_MEMqq
-  {1045, 0, 0, 0, 0},  // VMAXPD_YMMqq_YMMqq_YMMqq
+  {1045, 3, 3, 4, 0},  // VMAXPD_YMMqq_YMMqq_MEMqq
+  {1045, 3, 3, 4, 0},  // VMAXPD_YMMqq_YMMqq_YMMqq
   {1045, 6, 6, 26, 0},  // VMAXPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
   {1045, 6, 6, 26, 0},  // VMAXPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {1046, 0, 0, 0, 0},  // VMAXPS_XMMdq_XMMdq_MEMdq
-  {1046, 0, 0, 0, 0},  // VMAXPS_XMMdq_XMMdq_XMMdq
+  {1046, 3, 3, 4, 0},  // VMAXPS_XMMdq_XMMdq_MEMdq
+  {1046, 3, 3, 4, 0},  // VMAXPS_XMMdq_XMMdq_XMMdq
   {1046, 6, 6, 23, 0},  // VMAXPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {1046, 6, 6, 23, 0},  // VMAXPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
   {1046, 6, 6, 25, 0},  // VMAXPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {1046, 6, 6, 25, 0},  // VMAXPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {1046, 0, 0, 0, 0},  // VMAXPS_YMMqq_YMMqq_MEMqq
-  {1046, 0, 0, 0, 0},  // VMAXPS_YMMqq_YMMqq_YMMqq
+  {1046, 3, 3, 4, 0},  // VMAXPS_YMMqq_YMMqq_MEMqq
+  {1046, 3, 3, 4, 0},  // VMAXPS_YMMqq_YMMqq_YMMqq
   {1046, 6, 6, 26, 0},  // VMAXPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
   {1046, 6, 6, 26, 0},  // VMAXPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {1047, 0, 0, 0, 0},  // VMAXSD_XMMdq_XMMdq_MEMq
-  {1047, 0, 0, 0, 0},  // VMAXSD_XMMdq_XMMdq_XMMq
+  {1047, 3, 3, 4, 0},  // VMAXSD_XMMdq_XMMdq_MEMq
+  {1047, 3, 3, 4, 0},  // VMAXSD_XMMdq_XMMdq_XMMq
   {1047, 6, 6, 28, 0},  // VMAXSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {1047, 6, 6, 28, 0},  // VMAXSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {1048, 0, 0, 0, 0},  // VMAXSS_XMMdq_XMMdq_MEMd
-  {1048, 0, 0, 0, 0},  // VMAXSS_XMMdq_XMMdq_XMMd
+  {1048, 3, 3, 4, 0},  // VMAXSS_XMMdq_XMMdq_MEMd
+  {1048, 3, 3, 4, 0},  // VMAXSS_XMMdq_XMMdq_XMMd
   {1048, 6, 6, 28, 0},  // VMAXSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {1048, 6, 6, 28, 0},  // VMAXSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
   {1049, 0, 0, 0, 0},  // VMCALL
   {1050, 0, 0, 102, 0},  // VMCLEAR_MEMq
   {1051, 0, 0, 0, 0},  // VMFUNC
-  {1052, 0, 0, 0, 0},  // VMINPD_XMMdq_XMMdq_MEMdq
-  {1052, 0, 0, 0, 0},  // VMINPD_XMMdq_XMMdq_XMMdq
+  {1052, 3, 3, 4, 0},  // VMINPD_XMMdq_XMMdq_MEMdq
+  {1052, 3, 3, 4, 0},  // VMINPD_XMMdq_XMMdq_XMMdq
   {1052, 6, 6, 23, 0},  // VMINPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {1052, 6, 6, 23, 0},  // VMINPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
   {1052, 6, 6, 25, 0},  // VMINPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
   {1052, 6, 6, 25, 0},  // VMINPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {1052, 0, 0, 0, 0},  // VMINPD_YMMqq_YMMqq_MEMqq
-  {1052, 0, 0, 0, 0},  // VMINPD_YMMqq_YMMqq_YMMqq
+  {1052, 3, 3, 4, 0},  // VMINPD_YMMqq_YMMqq_MEMqq
+  {1052, 3, 3, 4, 0},  // VMINPD_YMMqq_YMMqq_YMMqq
   {1052, 6, 6, 26, 0},  // VMINPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
   {1052, 6, 6, 26, 0},  // VMINPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {1053, 0, 0, 0, 0},  // VMINPS_XMMdq_XMMdq_MEMdq
-  {1053, 0, 0, 0, 0},  // VMINPS_XMMdq_XMMdq_XMMdq
+  {1053, 3, 3, 4, 0},  // VMINPS_XMMdq_XMMdq_MEMdq
+  {1053, 3, 3, 4, 0},  // VMINPS_XMMdq_XMMdq_XMMdq
   {1053, 6, 6, 23, 0},  // VMINPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {1053, 6, 6, 23, 0},  // VMINPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
   {1053, 6, 6, 25, 0},  // VMINPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {1053, 6, 6, 25, 0},  // VMINPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {1053, 0, 0, 0, 0},  // VMINPS_YMMqq_YMMqq_MEMqq
-  {1053, 0, 0, 0, 0},  // VMINPS_YMMqq_YMMqq_YMMqq
+  {1053, 3, 3, 4, 0},  // VMINPS_YMMqq_YMMqq_MEMqq
+  {1053, 3, 3, 4, 0},  // VMINPS_YMMqq_YMMqq_YMMqq
   {1053, 6, 6, 26, 0},  // VMINPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
   {1053, 6, 6, 26, 0},  // VMINPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {1054, 0, 0, 0, 0},  // VMINSD_XMMdq_XMMdq_MEMq
-  {1054, 0, 0, 0, 0},  // VMINSD_XMMdq_XMMdq_XMMq
+  {1054, 3, 3, 4, 0},  // VMINSD_XMMdq_XMMdq_MEMq
+  {1054, 3, 3, 4, 0},  // VMINSD_XMMdq_XMMdq_XMMq
   {1054, 6, 6, 28, 0},  // VMINSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {1054, 6, 6, 28, 0},  // VMINSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {1055, 0, 0, 0, 0},  // VMINSS_XMMdq_XMMdq_MEMd
-  {1055, 0, 0, 0, 0},  // VMINSS_XMMdq_XMMdq_XMMd
+  {1055, 3, 3, 4, 0},  // VMINSS_XMMdq_XMMdq_MEMd
+  {1055, 3, 3, 4, 0},  // VMINSS_XMMdq_XMMdq_XMMd
   {1055, 6, 6, 28, 0},  // VMINSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {1055, 6, 6, 28, 0},  // VMINSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
   {1056, 0, 0, 0, 0},  // VMLAUNCH
   {1057, 0, 0, 0, 0},  // VMLOAD_OrAX
   {1058, 0, 0, 0, 0},  // VMMCALL
-  {1059, 0, 0, 0, 0},  // VMOVAPD_MEMdq_XMMdq
+  {1059, 27, 3, 4, 0},  // VMOVAPD_MEMdq_XMMdq
   {1059, 27, 6, 23, 0},  // VMOVAPD_MEMf64_MASKmskw_XMMf64_AVX512
   {1059, 27, 6, 25, 0},  // VMOVAPD_MEMf64_MASKmskw_YMMf64_AVX512
   {1059, 27, 6, 26, 0},  // VMOVAPD_MEMf64_MASKmskw_ZMMf64_AVX512
-  {1059, 0, 0, 0, 0},  // VMOVAPD_MEMqq_YMMqq
-  {1059, 0, 0, 0, 0},  // VMOVAPD_XMMdq_MEMdq
-  {1059, 0, 0, 0, 0},  // VMOVAPD_XMMdq_XMMdq_28
-  {1059, 0, 0, 0, 0},  // VMOVAPD_XMMdq_XMMdq_29
+  {1059, 27, 3, 4, 0},  // VMOVAPD_MEMqq_YMMqq
+  {1059, 27, 3, 4, 0},  // VMOVAPD_XMMdq_MEMdq
+  {1059, 27, 3, 4, 0},  // VMOVAPD_XMMdq_XMMdq_28
+  {1059, 27, 3, 4, 0},  // VMOVAPD_XMMdq_XMMdq_29
   {1059, 27, 6, 23, 0},  // VMOVAPD_XMMf64_MASKmskw_MEMf64_AVX512
   {1059, 27, 6, 23, 0},  // VMOVAPD_XMMf64_MASKmskw_XMMf64_AVX512
   {1059, 27, 6, 25, 0},  // VMOVAPD_YMMf64_MASKmskw_MEMf64_AVX512
   {1059, 27, 6, 25, 0},  // VMOVAPD_YMMf64_MASKmskw_YMMf64_AVX512
-  {1059, 0, 0, 0, 0},  // VMOVAPD_YMMqq_MEMqq
-  {1059, 0, 0, 0, 0},  // VMOVAPD_YMMqq_YMMqq_28
-  {1059, 0, 0, 0, 0},  // VMOVAPD_YMMqq_YMMqq_29
+  {1059, 27, 3, 4, 0},  // VMOVAPD_YMMqq_MEMqq
+  {1059, 27, 3, 4, 0},  // VMOVAPD_YMMqq_YMMqq_28
+  {1059, 27, 3, 4, 0},  // VMOVAPD_YMMqq_YMMqq_29
   {1059, 27, 6, 26, 0},  // VMOVAPD_ZMMf64_MASKmskw_MEMf64_AVX512
   {1059, 27, 6, 26, 0},  // VMOVAPD_ZMMf64_MASKmskw_ZMMf64_AVX512
-  {1060, 0, 0, 0, 0},  // VMOVAPS_MEMdq_XMMdq
+  {1060, 27, 3, 4, 0},  // VMOVAPS_MEMdq_XMMdq
   {1060, 27, 6, 23, 0},  // VMOVAPS_MEMf32_MASKmskw_XMMf32_AVX512
   {1060, 27, 6, 25, 0},  // VMOVAPS_MEMf32_MASKmskw_YMMf32_AVX512
   {1060, 27, 6, 26, 0},  // VMOVAPS_MEMf32_MASKmskw_ZMMf32_AVX512
-  {1060, 0, 0, 0, 0},  // VMOVAPS_MEMqq_YMMqq
-  {1060, 0, 0, 0, 0},  // VMOVAPS_XMMdq_MEMdq
-  {1060, 0, 0, 0, 0},  // VMOVAPS_XMMdq_XMMdq_28
-  {1060, 0, 0, 0, 0},  // VMOVAPS_XMMdq_XMMdq_29
+  {1060, 27, 3, 4, 0},  // VMOVAPS_MEMqq_YMMqq
+  {1060, 27, 3, 4, 0},  // VMOVAPS_XMMdq_MEMdq
+  {1060, 27, 3, 4, 0},  // VMOVAPS_XMMdq_XMMdq_28
+  {1060, 27, 3, 4, 0},  // VMOVAPS_XMMdq_XMMdq_29
   {1060, 27, 6, 23, 0},  // VMOVAPS_XMMf32_MASKmskw_MEMf32_AVX512
   {1060, 27, 6, 23, 0},  // VMOVAPS_XMMf32_MASKmskw_XMMf32_AVX512
   {1060, 27, 6, 25, 0},  // VMOVAPS_YMMf32_MASKmskw_MEMf32_AVX512
   {1060, 27, 6, 25, 0},  // VMOVAPS_YMMf32_MASKmskw_YMMf32_AVX512
-  {1060, 0, 0, 0, 0},  // VMOVAPS_YMMqq_MEMqq
-  {1060, 0, 0, 0, 0},  // VMOVAPS_YMMqq_YMMqq_28
-  {1060, 0, 0, 0, 0},  // VMOVAPS_YMMqq_YMMqq_29
+  {1060, 27, 3, 4, 0},  // VMOVAPS_YMMqq_MEMqq
+  {1060, 27, 3, 4, 0},  // VMOVAPS_YMMqq_YMMqq_28
+  {1060, 27, 3, 4, 0},  // VMOVAPS_YMMqq_YMMqq_29
   {1060, 27, 6, 26, 0},  // VMOVAPS_ZMMf32_MASKmskw_MEMf32_AVX512
   {1060, 27, 6, 26, 0},  // VMOVAPS_ZMMf32_MASKmskw_ZMMf32_AVX512
-  {1061, 0, 0, 0, 0},  // VMOVD_GPR32d_XMMd
+  {1061, 27, 3, 4, 0},  // VMOVD_GPR32d_XMMd
   {1061, 27, 6, 24, 0},  // VMOVD_GPR32u32_XMMu32_AVX512
-  {1061, 0, 0, 0, 0},  // VMOVD_MEMd_XMMd
+  {1061, 27, 3, 4, 0},  // VMOVD_MEMd_XMMd
   {1061, 27, 6, 24, 0},  // VMOVD_MEMu32_XMMu32_AVX512
-  {1061, 0, 0, 0, 0},  // VMOVD_XMMdq_GPR32d
-  {1061, 0, 0, 0, 0},  // VMOVD_XMMdq_MEMd
+  {1061, 27, 3, 4, 0},  // VMOVD_XMMdq_GPR32d
+  {1061, 27, 3, 4, 0},  // VMOVD_XMMdq_MEMd
   {1061, 27, 6, 24, 0},  // VMOVD_XMMu32_GPR32u32_AVX512
   {1061, 27, 6, 24, 0},  // VMOVD_XMMu32_MEMu32_AVX512
   {1062, 0, 0, 0, 0},  // VMOVDDUP_XMMdq_MEMq
@@ -3374,14 +3374,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1062, 0, 0, 0, 0},  // VMOVDDUP_YMMqq_YMMqq
   {1062, 27, 6, 26, 0},  // VMOVDDUP_ZMMf64_MASKmskw_MEMf64_AVX512
   {1062, 27, 6, 26, 0},  // VMOVDDUP_ZMMf64_MASKmskw_ZMMf64_AVX512
-  {1063, 0, 0, 0, 0},  // VMOVDQA_MEMdq_XMMdq
-  {1063, 0, 0, 0, 0},  // VMOVDQA_MEMqq_YMMqq
-  {1063, 0, 0, 0, 0},  // VMOVDQA_XMMdq_MEMdq
-  {1063, 0, 0, 0, 0},  // VMOVDQA_XMMdq_XMMdq_6F
-  {1063, 0, 0, 0, 0},  // VMOVDQA_XMMdq_XMMdq_7F
-  {1063, 0, 0, 0, 0},  // VMOVDQA_YMMqq_MEMqq
-  {1063, 0, 0, 0, 0},  // VMOVDQA_YMMqq_YMMqq_6F
-  {1063, 0, 0, 0, 0},  // VMOVDQA_YMMqq_YMMqq_7F
+  {1063, 27, 3, 4, 0},  // VMOVDQA_MEMdq_XMMdq
+  {1063, 27, 3, 4, 0},  // VMOVDQA_MEMqq_YMMqq
+  {1063, 27, 3, 4, 0},  // VMOVDQA_XMMdq_MEMdq
+  {1063, 27, 3, 4, 0},  // VMOVDQA_XMMdq_XMMdq_6F
+  {1063, 27, 3, 4, 0},  // VMOVDQA_XMMdq_XMMdq_7F
+  {1063, 27, 3, 4, 0},  // VMOVDQA_YMMqq_MEMqq
+  {1063, 27, 3, 4, 0},  // VMOVDQA_YMMqq_YMMqq_6F
+  {1063, 27, 3, 4, 0},  // VMOVDQA_YMMqq_YMMqq_7F
   {1064, 27, 6, 23, 0},  // VMOVDQA32_MEMu32_MASKmskw_XMMu32_AVX512
   {1064, 27, 6, 25, 0},  // VMOVDQA32_MEMu32_MASKmskw_YMMu32_AVX512
   {1064, 27, 6, 26, 0},  // VMOVDQA32_MEMu32_MASKmskw_ZMMu32_AVX512
@@ -3400,14 +3400,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1065, 27, 6, 25, 0},  // VMOVDQA64_YMMu64_MASKmskw_YMMu64_AVX512
   {1065, 27, 6, 26, 0},  // VMOVDQA64_ZMMu64_MASKmskw_MEMu64_AVX512
   {1065, 27, 6, 26, 0},  // VMOVDQA64_ZMMu64_MASKmskw_ZMMu64_AVX512
-  {1066, 0, 0, 0, 0},  // VMOVDQU_MEMdq_XMMdq
-  {1066, 0, 0, 0, 0},  // VMOVDQU_MEMqq_YMMqq
-  {1066, 0, 0, 0, 0},  // VMOVDQU_XMMdq_MEMdq
-  {1066, 0, 0, 0, 0},  // VMOVDQU_XMMdq_XMMdq_6F
-  {1066, 0, 0, 0, 0},  // VMOVDQU_XMMdq_XMMdq_7F
-  {1066, 0, 0, 0, 0},  // VMOVDQU_YMMqq_MEMqq
-  {1066, 0, 0, 0, 0},  // VMOVDQU_YMMqq_YMMqq_6F
-  {1066, 0, 0, 0, 0},  // VMOVDQU_YMMqq_YMMqq_7F
+  {1066, 27, 3, 4, 0},  // VMOVDQU_MEMdq_XMMdq
+  {1066, 27, 3, 4, 0},  // VMOVDQU_MEMqq_YMMqq
+  {1066, 27, 3, 4, 0},  // VMOVDQU_XMMdq_MEMdq
+  {1066, 27, 3, 4, 0},  // VMOVDQU_XMMdq_XMMdq_6F
+  {1066, 27, 3, 4, 0},  // VMOVDQU_XMMdq_XMMdq_7F
+  {1066, 27, 3, 4, 0},  // VMOVDQU_YMMqq_MEMqq
+  {1066, 27, 3, 4, 0},  // VMOVDQU_YMMqq_YMMqq_6F
+  {1066, 27, 3, 4, 0},  // VMOVDQU_YMMqq_YMMqq_7F
   {1067, 27, 6, 7, 0},  // VMOVDQU16_MEMu16_MASKmskw_XMMu16_AVX512
   {1067, 27, 6, 9, 0},  // VMOVDQU16_MEMu16_MASKmskw_YMMu16_AVX512
   {1067, 27, 6, 10, 0},  // VMOVDQU16_MEMu16_MASKmskw_ZMMu16_AVX512
@@ -3457,17 +3457,17 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1074, 0, 0, 0, 0},  // VMOVLHPS_XMMdq_XMMq_XMMq
   {1074, 27, 6, 24, 0},  // VMOVLHPS_XMMf32_XMMf32_XMMf32_AVX512
   {1075, 27, 6, 24, 0},  // VMOVLPD_MEMf64_XMMf64_AVX512
-  {1075, 0, 0, 0, 0},  // VMOVLPD_MEMq_XMMq
+  {1075, 27, 3, 4, 0},  // VMOVLPD_MEMq_XMMq
   {1075, 0, 0, 0, 0},  // VMOVLPD_XMMdq_XMMdq_MEMq
   {1075, 27, 6, 24, 0},  // VMOVLPD_XMMf64_XMMf64_MEMf64_AVX512
   {1076, 27, 6, 24, 0},  // VMOVLPS_MEMf32_XMMf32_AVX512
-  {1076, 0, 0, 0, 0},  // VMOVLPS_MEMq_XMMq
+  {1076, 27, 3, 4, 0},  // VMOVLPS_MEMq_XMMq
   {1076, 0, 0, 0, 0},  // VMOVLPS_XMMdq_XMMdq_MEMq
   {1076, 27, 6, 24, 0},  // VMOVLPS_XMMf32_XMMf32_MEMf32_AVX512
-  {1077, 0, 0, 0, 0},  // VMOVMSKPD_GPR32d_XMMdq
-  {1077, 0, 0, 0, 0},  // VMOVMSKPD_GPR32d_YMMqq
-  {1078, 0, 0, 0, 0},  // VMOVMSKPS_GPR32d_XMMdq
-  {1078, 0, 0, 0, 0},  // VMOVMSKPS_GPR32d_YMMqq
+  {1077, 27, 3, 4, 0},  // VMOVMSKPD_GPR32d_XMMdq
+  {1077, 27, 3, 4, 0},  // VMOVMSKPD_GPR32d_YMMqq
+  {1078, 27, 3, 4, 0},  // VMOVMSKPS_GPR32d_XMMdq
+  {1078, 27, 3, 4, 0},  // VMOVMSKPS_GPR32d_YMMqq
   {1079, 0, 0, 0, 0},  // VMOVNTDQ_MEMdq_XMMdq
   {1079, 0, 0, 0, 0},  // VMOVNTDQ_MEMqq_YMMqq
   {1079, 27, 6, 23, 0},  // VMOVNTDQ_MEMu32_XMMu32_AVX512
@@ -3488,24 +3488,24 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1082, 27, 6, 25, 0},  // VMOVNTPS_MEMf32_YMMf32_AVX512
   {1082, 27, 6, 26, 0},  // VMOVNTPS_MEMf32_ZMMf32_AVX512
   {1082, 0, 0, 0, 0},  // VMOVNTPS_MEMqq_YMMqq
-  {1083, 0, 0, 0, 0},  // VMOVQ_GPR64q_XMMq
+  {1083, 27, 3, 4, 0},  // VMOVQ_GPR64q_XMMq
   {1083, 27, 6, 24, 0},  // VMOVQ_GPR64u64_XMMu64_AVX512
-  {1083, 0, 0, 0, 0},  // VMOVQ_MEMq_XMMq_7E
-  {1083, 0, 0, 0, 0},  // VMOVQ_MEMq_XMMq_D6
+  {1083, 27, 3, 4, 0},  // VMOVQ_MEMq_XMMq_7E
+  {1083, 27, 3, 4, 0},  // VMOVQ_MEMq_XMMq_D6
   {1083, 27, 6, 24, 0},  // VMOVQ_MEMu64_XMMu64_AVX512
-  {1083, 0, 0, 0, 0},  // VMOVQ_XMMdq_GPR64q
-  {1083, 0, 0, 0, 0},  // VMOVQ_XMMdq_MEMq_6E
-  {1083, 0, 0, 0, 0},  // VMOVQ_XMMdq_MEMq_7E
-  {1083, 0, 0, 0, 0},  // VMOVQ_XMMdq_XMMq_7E
-  {1083, 0, 0, 0, 0},  // VMOVQ_XMMdq_XMMq_D6
+  {1083, 27, 3, 4, 0},  // VMOVQ_XMMdq_GPR64q
+  {1083, 27, 3, 4, 0},  // VMOVQ_XMMdq_MEMq_6E
+  {1083, 27, 3, 4, 0},  // VMOVQ_XMMdq_MEMq_7E
+  {1083, 27, 3, 4, 0},  // VMOVQ_XMMdq_XMMq_7E
+  {1083, 27, 3, 4, 0},  // VMOVQ_XMMdq_XMMq_D6
   {1083, 27, 6, 24, 0},  // VMOVQ_XMMu64_GPR64u64_AVX512
   {1083, 27, 6, 24, 0},  // VMOVQ_XMMu64_MEMu64_AVX512
   {1083, 27, 6, 24, 0},  // VMOVQ_XMMu64_XMMu64_AVX512
   {1084, 27, 6, 28, 0},  // VMOVSD_MEMf64_MASKmskw_XMMf64_AVX512
-  {1084, 0, 0, 0, 0},  // VMOVSD_MEMq_XMMq
-  {1084, 0, 0, 0, 0},  // VMOVSD_XMMdq_MEMq
-  {1084, 0, 0, 0, 0},  // VMOVSD_XMMdq_XMMdq_XMMq_10
-  {1084, 0, 0, 0, 0},  // VMOVSD_XMMdq_XMMdq_XMMq_11
+  {1084, 27, 3, 4, 0},  // VMOVSD_MEMq_XMMq
+  {1084, 27, 3, 4, 0},  // VMOVSD_XMMdq_MEMq
+  {1084, 27, 3, 4, 0},  // VMOVSD_XMMdq_XMMdq_XMMq_10
+  {1084, 27, 3, 4, 0},  // VMOVSD_XMMdq_XMMdq_XMMq_11
   {1084, 27, 6, 28, 0},  // VMOVSD_XMMf64_MASKmskw_MEMf64_AVX512
   {1084, 27, 6, 28, 0},  // VMOVSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
   {1085, 0, 0, 0, 0},  // VMOVSHDUP_XMMdq_MEMdq
@@ -3528,45 +3528,45 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1086, 0, 0, 0, 0},  // VMOVSLDUP_YMMqq_YMMqq
   {1086, 27, 6, 26, 0},  // VMOVSLDUP_ZMMf32_MASKmskw_MEMf32_AVX512
   {1086, 27, 6, 26, 0},  // VMOVSLDUP_ZMMf32_MASKmskw_ZMMf32_AVX512
-  {1087, 0, 0, 0, 0},  // VMOVSS_MEMd_XMMd
+  {1087, 27, 3, 4, 0},  // VMOVSS_MEMd_XMMd
   {1087, 27, 6, 28, 0},  // VMOVSS_MEMf32_MASKmskw_XMMf32_AVX512
-  {1087, 0, 0, 0, 0},  // VMOVSS_XMMdq_MEMd
-  {1087, 0, 0, 0, 0},  // VMOVSS_XMMdq_XMMdq_XMMd_10
-  {1087, 0, 0, 0, 0},  // VMOVSS_XMMdq_XMMdq_XMMd_11
+  {1087, 27, 3, 4, 0},  // VMOVSS_XMMdq_MEMd
+  {1087, 27, 3, 4, 0},  // VMOVSS_XMMdq_XMMdq_XMMd_10
+  {1087, 27, 3, 4, 0},  // VMOVSS_XMMdq_XMMdq_XMMd_11
   {1087, 27, 6, 28, 0},  // VMOVSS_XMMf32_MASKmskw_MEMf32_AVX512
   {1087, 27, 6, 28, 0},  // VMOVSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {1088, 0, 0, 0, 0},  // VMOVUPD_MEMdq_XMMdq
+  {1088, 27, 3, 4, 0},  // VMOVUPD_MEMdq_XMMdq
   {1088, 27, 6, 23, 0},  // VMOVUPD_MEMf64_MASKmskw_XMMf64_AVX512
   {1088, 27, 6, 25, 0},  // VMOVUPD_MEMf64_MASKmskw_YMMf64_AVX512
   {1088, 27, 6, 26, 0},  // VMOVUPD_MEMf64_MASKmskw_ZMMf64_AVX512
-  {1088, 0, 0, 0, 0},  // VMOVUPD_MEMqq_YMMqq
-  {1088, 0, 0, 0, 0},  // VMOVUPD_XMMdq_MEMdq
-  {1088, 0, 0, 0, 0},  // VMOVUPD_XMMdq_XMMdq_10
-  {1088, 0, 0, 0, 0},  // VMOVUPD_XMMdq_XMMdq_11
+  {1088, 27, 3, 4, 0},  // VMOVUPD_MEMqq_YMMqq
+  {1088, 27, 3, 4, 0},  // VMOVUPD_XMMdq_MEMdq
+  {1088, 27, 3, 4, 0},  // VMOVUPD_XMMdq_XMMdq_10
+  {1088, 27, 3, 4, 0},  // VMOVUPD_XMMdq_XMMdq_11
   {1088, 27, 6, 23, 0},  // VMOVUPD_XMMf64_MASKmskw_MEMf64_AVX512
   {1088, 27, 6, 23, 0},  // VMOVUPD_XMMf64_MASKmskw_XMMf64_AVX512
   {1088, 27, 6, 25, 0},  // VMOVUPD_YMMf64_MASKmskw_MEMf64_AVX512
   {1088, 27, 6, 25, 0},  // VMOVUPD_YMMf64_MASKmskw_YMMf64_AVX512
-  {1088, 0, 0, 0, 0},  // VMOVUPD_YMMqq_MEMqq
-  {1088, 0, 0, 0, 0},  // VMOVUPD_YMMqq_YMMqq_10
-  {1088, 0, 0, 0, 0},  // VMOVUPD_YMMqq_YMMqq_11
+  {1088, 27, 3, 4, 0},  // VMOVUPD_YMMqq_MEMqq
+  {1088, 27, 3, 4, 0},  // VMOVUPD_YMMqq_YMMqq_10
+  {1088, 27, 3, 4, 0},  // VMOVUPD_YMMqq_YMMqq_11
   {1088, 27, 6, 26, 0},  // VMOVUPD_ZMMf64_MASKmskw_MEMf64_AVX512
   {1088, 27, 6, 26, 0},  // VMOVUPD_ZMMf64_MASKmskw_ZMMf64_AVX512
-  {1089, 0, 0, 0, 0},  // VMOVUPS_MEMdq_XMMdq
+  {1089, 27, 3, 4, 0},  // VMOVUPS_MEMdq_XMMdq
   {1089, 27, 6, 23, 0},  // VMOVUPS_MEMf32_MASKmskw_XMMf32_AVX512
   {1089, 27, 6, 25, 0},  // VMOVUPS_MEMf32_MASKmskw_YMMf32_AVX512
   {1089, 27, 6, 26, 0},  // VMOVUPS_MEMf32_MASKmskw_ZMMf32_AVX512
-  {1089, 0, 0, 0, 0},  // VMOVUPS_MEMqq_YMMqq
-  {1089, 0, 0, 0, 0},  // VMOVUPS_XMMdq_MEMdq
-  {1089, 0, 0, 0, 0},  // VMOVUPS_XMMdq_XMMdq_10
-  {1089, 0, 0, 0, 0},  // VMOVUPS_XMMdq_XMMdq_11
+  {1089, 27, 3, 4, 0},  // VMOVUPS_MEMqq_YMMqq
+  {1089, 27, 3, 4, 0},  // VMOVUPS_XMMdq_MEMdq
+  {1089, 27, 3, 4, 0},  // VMOVUPS_XMMdq_XMMdq_10
+  {1089, 27, 3, 4, 0},  // VMOVUPS_XMMdq_XMMdq_11
   {1089, 27, 6, 23, 0},  // VMOVUPS_XMMf32_MASKmskw_MEMf32_AVX512
   {1089, 27, 6, 23, 0},  // VMOVUPS_XMMf32_MASKmskw_XMMf32_AVX512
   {1089, 27, 6, 25, 0},  // VMOVUPS_YMMf32_MASKmskw_MEMf32_AVX512
   {1089, 27, 6, 25, 0},  // VMOVUPS_YMMf32_MASKmskw_YMMf32_AVX512
-  {1089, 0, 0, 0, 0},  // VMOVUPS_YMMqq_MEMqq
-  {1089, 0, 0, 0, 0},  // VMOVUPS_YMMqq_YMMqq_10
-  {1089, 0, 0, 0, 0},  // VMOVUPS_YMMqq_YMMqq_11
+  {1089, 27, 3, 4, 0},  // VMOVUPS_YMMqq_MEMqq
+  {1089, 27, 3, 4, 0},  // VMOVUPS_YMMqq_YMMqq_10
+  {1089, 27, 3, 4, 0},  // VMOVUPS_YMMqq_YMMqq_11
   {1089, 27, 6, 26, 0},  // VMOVUPS_ZMMf32_MASKmskw_MEMf32_AVX512
   {1089, 27, 6, 26, 0},  // VMOVUPS_ZMMf32_MASKmskw_ZMMf32_AVX512
   {1090, 3, 3, 4, 0},  // VMPSADBW_XMMdq_XMMdq_MEMdq_IMMb
@@ -3582,32 +3582,32 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1094, 0, 0, 0, 0},  // VMRESUME
   {1095, 0, 0, 0, 0},  // VMRUN_OrAX
   {1096, 0, 0, 0, 0},  // VMSAVE
-  {1097, 0, 0, 0, 0},  // VMULPD_XMMdq_XMMdq_MEMdq
-  {1097, 0, 0, 0, 0},  // VMULPD_XMMdq_XMMdq_XMMdq
+  {1097, 3, 3, 4, 0},  // VMULPD_XMMdq_XMMdq_MEMdq
+  {1097, 3, 3, 4, 0},  // VMULPD_XMMdq_XMMdq_XMMdq
   {1097, 6, 6, 23, 0},  // VMULPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {1097, 6, 6, 23, 0},  // VMULPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
   {1097, 6, 6, 25, 0},  // VMULPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
   {1097, 6, 6, 25, 0},  // VMULPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {1097, 0, 0, 0, 0},  // VMULPD_YMMqq_YMMqq_MEMqq
-  {1097, 0, 0, 0, 0},  // VMULPD_YMMqq_YMMqq_YMMqq
+  {1097, 3, 3, 4, 0},  // VMULPD_YMMqq_YMMqq_MEMqq
+  {1097, 3, 3, 4, 0},  // VMULPD_YMMqq_YMMqq_YMMqq
   {1097, 6, 6, 26, 0},  // VMULPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
   {1097, 6, 6, 26, 0},  // VMULPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {1098, 0, 0, 0, 0},  // VMULPS_XMMdq_XMMdq_MEMdq
-  {1098, 0, 0, 0, 0},  // VMULPS_XMMdq_XMMdq_XMMdq
+  {1098, 3, 3, 4, 0},  // VMULPS_XMMdq_XMMdq_MEMdq
+  {1098, 3, 3, 4, 0},  // VMULPS_XMMdq_XMMdq_XMMdq
   {1098, 6, 6, 23, 0},  // VMULPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {1098, 6, 6, 23, 0},  // VMULPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
   {1098, 6, 6, 25, 0},  // VMULPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {1098, 6, 6, 25, 0},  // VMULPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {1098, 0, 0, 0, 0},  // VMULPS_YMMqq_YMMqq_MEMqq
-  {1098, 0, 0, 0, 0},  // VMULPS_YMMqq_YMMqq_YMMqq
+  {1098, 3, 3, 4, 0},  // VMULPS_YMMqq_YMMqq_MEMqq
+  {1098, 3, 3, 4, 0},  // VMULPS_YMMqq_YMMqq_YMMqq
   {1098, 6, 6, 26, 0},  // VMULPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
   {1098, 6, 6, 26, 0},  // VMULPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {1099, 0, 0, 0, 0},  // VMULSD_XMMdq_XMMdq_MEMq
-  {1099, 0, 0, 0, 0},  // VMULSD_XMMdq_XMMdq_XMMq
+  {1099, 3, 3, 4, 0},  // VMULSD_XMMdq_XMMdq_MEMq
+  {1099, 3, 3, 4, 0},  // VMULSD_XMMdq_XMMdq_XMMq
   {1099, 6, 6, 28, 0},  // VMULSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {1099, 6, 6, 28, 0},  // VMULSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {1100, 0, 0, 0, 0},  // VMULSS_XMMdq_XMMdq_MEMd
-  {1100, 0, 0, 0, 0},  // VMULSS_XMMdq_XMMdq_XMMd
+  {1100, 3, 3, 4, 0},  // VMULSS_XMMdq_XMMdq_MEMd
+  {1100, 3, 3, 4, 0},  // VMULSS_XMMdq_XMMdq_XMMd
   {1100, 6, 6, 28, 0},  // VMULSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {1100, 6, 6, 28, 0},  // VMULSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
   {1101, 0, 0, 102, 0},  // VMWRITE_GPR32_GPR32
@@ -3616,24 +3616,24 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1101, 0, 0, 102, 0},  // VMWRITE_GPR64_MEMq
   {1102, 0, 0, 0, 0},  // VMXOFF
   {1103, 0, 0, 102, 0},  // VMXON_MEMq
-  {1104, 0, 0, 0, 0},  // VORPD_XMMdq_XMMdq_MEMdq
-  {1104, 0, 0, 0, 0},  // VORPD_XMMdq_XMMdq_XMMdq
+  {1104, 39, 3, 4, 0},  // VORPD_XMMdq_XMMdq_MEMdq
+  {1104, 39, 3, 4, 0},  // VORPD_XMMdq_XMMdq_XMMdq
   {1104, 6, 6, 15, 0},  // VORPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {1104, 6, 6, 15, 0},  // VORPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
   {1104, 6, 6, 17, 0},  // VORPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
   {1104, 6, 6, 17, 0},  // VORPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {1104, 0, 0, 0, 0},  // VORPD_YMMqq_YMMqq_MEMqq
-  {1104, 0, 0, 0, 0},  // VORPD_YMMqq_YMMqq_YMMqq
+  {1104, 39, 3, 4, 0},  // VORPD_YMMqq_YMMqq_MEMqq
+  {1104, 39, 3, 4, 0},  // VORPD_YMMqq_YMMqq_YMMqq
   {1104, 6, 6, 18, 0},  // VORPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
   {1104, 6, 6, 18, 0},  // VORPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {1105, 0, 0, 0, 0},  // VORPS_XMMdq_XMMdq_MEMdq
-  {1105, 0, 0, 0, 0},  // VORPS_XMMdq_XMMdq_XMMdq
+  {1105, 39, 3, 4, 0},  // VORPS_XMMdq_XMMdq_MEMdq
+  {1105, 39, 3, 4, 0},  // VORPS_XMMdq_XMMdq_XMMdq
   {1105, 6, 6, 15, 0},  // VORPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {1105, 6, 6, 15, 0},  // VORPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
   {1105, 6, 6, 17, 0},  // VORPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {1105, 6, 6, 17, 0},  // VORPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {1105, 0, 0, 0, 0},  // VORPS_YMMqq_YMMqq_MEMqq
-  {1105, 0, 0, 0, 0},  // VORPS_YMMqq_YMMqq_YMMqq
+  {1105, 39, 3, 4, 0},  // VORPS_YMMqq_YMMqq_MEMqq
+  {1105, 39, 3, 4, 0},  // VORPS_YMMqq_YMMqq_YMMqq
   {1105, 6, 6, 18, 0},  // VORPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
   {1105, 6, 6, 18, 0},  // VORPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
   {1106, 0, 0, 0, 0},  // VP4DPWSSD_ZMMi32_MASKmskw_ZMMi16_MEMu32_AVX512
@@ -3714,32 +3714,32 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1115, 6, 6, 9, 0},  // VPACKUSWB_YMMu8_MASKmskw_YMMu16_YMMu16_AVX512
   {1115, 6, 6, 10, 0},  // VPACKUSWB_ZMMu8_MASKmskw_ZMMu16_MEMu16_AVX512
   {1115, 6, 6, 10, 0},  // VPACKUSWB_ZMMu8_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {1116, 0, 0, 0, 0},  // VPADDB_XMMdq_XMMdq_MEMdq
-  {1116, 0, 0, 0, 0},  // VPADDB_XMMdq_XMMdq_XMMdq
+  {1116, 3, 3, 4, 0},  // VPADDB_XMMdq_XMMdq_MEMdq
+  {1116, 3, 3, 4, 0},  // VPADDB_XMMdq_XMMdq_XMMdq
   {1116, 6, 6, 7, 0},  // VPADDB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
   {1116, 6, 6, 7, 0},  // VPADDB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {1116, 0, 0, 0, 0},  // VPADDB_YMMqq_YMMqq_MEMqq
-  {1116, 0, 0, 0, 0},  // VPADDB_YMMqq_YMMqq_YMMqq
+  {1116, 4, 4, 5, 0},  // VPADDB_YMMqq_YMMqq_MEMqq
+  {1116, 4, 4, 5, 0},  // VPADDB_YMMqq_YMMqq_YMMqq
   {1116, 6, 6, 9, 0},  // VPADDB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
   {1116, 6, 6, 9, 0},  // VPADDB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
   {1116, 6, 6, 10, 0},  // VPADDB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
   {1116, 6, 6, 10, 0},  // VPADDB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {1117, 0, 0, 0, 0},  // VPADDD_XMMdq_XMMdq_MEMdq
-  {1117, 0, 0, 0, 0},  // VPADDD_XMMdq_XMMdq_XMMdq
+  {1117, 3, 3, 4, 0},  // VPADDD_XMMdq_XMMdq_MEMdq
+  {1117, 3, 3, 4, 0},  // VPADDD_XMMdq_XMMdq_XMMdq
   {1117, 6, 6, 23, 0},  // VPADDD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
   {1117, 6, 6, 23, 0},  // VPADDD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {1117, 0, 0, 0, 0},  // VPADDD_YMMqq_YMMqq_MEMqq
-  {1117, 0, 0, 0, 0},  // VPADDD_YMMqq_YMMqq_YMMqq
+  {1117, 4, 4, 5, 0},  // VPADDD_YMMqq_YMMqq_MEMqq
+  {1117, 4, 4, 5, 0},  // VPADDD_YMMqq_YMMqq_YMMqq
   {1117, 6, 6, 25, 0},  // VPADDD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
   {1117, 6, 6, 25, 0},  // VPADDD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
   {1117, 6, 6, 26, 0},  // VPADDD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
   {1117, 6, 6, 26, 0},  // VPADDD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {1118, 0, 0, 0, 0},  // VPADDQ_XMMdq_XMMdq_MEMdq
-  {1118, 0, 0, 0, 0},  // VPADDQ_XMMdq_XMMdq_XMMdq
+  {1118, 3, 3, 4, 0},  // VPADDQ_XMMdq_XMMdq_MEMdq
+  {1118, 3, 3, 4, 0},  // VPADDQ_XMMdq_XMMdq_XMMdq
   {1118, 6, 6, 23, 0},  // VPADDQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
   {1118, 6, 6, 23, 0},  // VPADDQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {1118, 0, 0, 0, 0},  // VPADDQ_YMMqq_YMMqq_MEMqq
-  {1118, 0, 0, 0, 0},  // VPADDQ_YMMqq_YMMqq_YMMqq
+  {1118, 4, 4, 5, 0},  // VPADDQ_YMMqq_YMMqq_MEMqq
+  {1118, 4, 4, 5, 0},  // VPADDQ_YMMqq_YMMqq_YMMqq
   {1118, 6, 6, 25, 0},  // VPADDQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
   {1118, 6, 6, 25, 0},  // VPADDQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
   {1118, 6, 6, 26, 0},  // VPADDQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
@@ -3784,12 +3784,12 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1122, 6, 6, 9, 0},  // VPADDUSW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
   {1122, 6, 6, 10, 0},  // VPADDUSW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
   {1122, 6, 6, 10, 0},  // VPADDUSW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {1123, 0, 0, 0, 0},  // VPADDW_XMMdq_XMMdq_MEMdq
-  {1123, 0, 0, 0, 0},  // VPADDW_XMMdq_XMMdq_XMMdq
+  {1123, 3, 3, 4, 0},  // VPADDW_XMMdq_XMMdq_MEMdq
+  {1123, 3, 3, 4, 0},  // VPADDW_XMMdq_XMMdq_XMMdq
   {1123, 6, 6, 7, 0},  // VPADDW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
   {1123, 6, 6, 7, 0},  // VPADDW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {1123, 0, 0, 0, 0},  // VPADDW_YMMqq_YMMqq_MEMqq
-  {1123, 0, 0, 0, 0},  // VPADDW_YMMqq_YMMqq_YMMqq
+  {1123, 4, 4, 5, 0},  // VPADDW_YMMqq_YMMqq_MEMqq
+  {1123, 4, 4, 5, 0},  // VPADDW_YMMqq_YMMqq_YMMqq
   {1123, 6, 6, 9, 0},  // VPADDW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
   {1123, 6, 6, 9, 0},  // VPADDW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
   {1123, 6, 6, 10, 0},  // VPADDW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
@@ -3804,20 +3804,20 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1124, 0, 0, 0, 0},  // VPALIGNR_YMMu8_MASKmskw_YMMu8_YMMu8_IMM8_AVX512
   {1124, 0, 0, 0, 0},  // VPALIGNR_ZMMu8_MASKmskw_ZMMu8_MEMu8_IMM8_AVX512
   {1124, 0, 0, 0, 0},  // VPALIGNR_ZMMu8_MASKmskw_ZMMu8_ZMMu8_IMM8_AVX512
-  {1125, 0, 0, 0, 0},  // VPAND_XMMdq_XMMdq_MEMdq
-  {1125, 0, 0, 0, 0},  // VPAND_XMMdq_XMMdq_XMMdq
-  {1125, 0, 0, 0, 0},  // VPAND_YMMqq_YMMqq_MEMqq
-  {1125, 0, 0, 0, 0},  // VPAND_YMMqq_YMMqq_YMMqq
+  {1125, 39, 3, 4, 0},  // VPAND_XMMdq_XMMdq_MEMdq
+  {1125, 39, 3, 4, 0},  // VPAND_XMMdq_XMMdq_XMMdq
+  {1125, 39, 4, 5, 0},  // VPAND_YMMqq_YMMqq_MEMqq
+  {1125, 39, 4, 5, 0},  // VPAND_YMMqq_YMMqq_YMMqq
   {1126, 39, 6, 23, 0},  // VPANDD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
   {1126, 39, 6, 23, 0},  // VPANDD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
   {1126, 39, 6, 25, 0},  // VPANDD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
   {1126, 39, 6, 25, 0},  // VPANDD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
   {1126, 39, 6, 26, 0},  // VPANDD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
   {1126, 39, 6, 26, 0},  // VPANDD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {1127, 0, 0, 0, 0},  // VPANDN_XMMdq_XMMdq_MEMdq
-  {1127, 0, 0, 0, 0},  // VPANDN_XMMdq_XMMdq_XMMdq
-  {1127, 0, 0, 0, 0},  // VPANDN_YMMqq_YMMqq_MEMqq
-  {1127, 0, 0, 0, 0},  // VPANDN_YMMqq_YMMqq_YMMqq
+  {1127, 39, 3, 4, 0},  // VPANDN_XMMdq_XMMdq_MEMdq
+  {1127, 39, 3, 4, 0},  // VPANDN_XMMdq_XMMdq_XMMdq
+  {1127, 39, 4, 5, 0},  // VPANDN_YMMqq_YMMqq_MEMqq
+  {1127, 39, 4, 5, 0},  // VPANDN_YMMqq_YMMqq_YMMqq
   {1128, 39, 6, 23, 0},  // VPANDND_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
   {1128, 39, 6, 23, 0},  // VPANDND_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
   {1128, 39, 6, 25, 0},  // VPANDND_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
@@ -3976,20 +3976,20 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1150, 6, 6, 9, 0},  // VPCMPEQB_MASKmskw_MASKmskw_YMMu8_YMMu8_AVX512
   {1150, 6, 6, 10, 0},  // VPCMPEQB_MASKmskw_MASKmskw_ZMMu8_MEMu8_AVX512
   {1150, 6, 6, 10, 0},  // VPCMPEQB_MASKmskw_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {1150, 0, 0, 0, 0},  // VPCMPEQB_XMMdq_XMMdq_MEMdq
-  {1150, 0, 0, 0, 0},  // VPCMPEQB_XMMdq_XMMdq_XMMdq
-  {1150, 0, 0, 0, 0},  // VPCMPEQB_YMMqq_YMMqq_MEMqq
-  {1150, 0, 0, 0, 0},  // VPCMPEQB_YMMqq_YMMqq_YMMqq
+  {1150, 3, 3, 4, 0},  // VPCMPEQB_XMMdq_XMMdq_MEMdq
+  {1150, 3, 3, 4, 0},  // VPCMPEQB_XMMdq_XMMdq_XMMdq
+  {1150, 4, 4, 5, 0},  // VPCMPEQB_YMMqq_YMMqq_MEMqq
+  {1150, 4, 4, 5, 0},  // VPCMPEQB_YMMqq_YMMqq_YMMqq
   {1151, 6, 6, 23, 0},  // VPCMPEQD_MASKmskw_MASKmskw_XMMu32_MEMu32_AVX512
   {1151, 6, 6, 23, 0},  // VPCMPEQD_MASKmskw_MASKmskw_XMMu32_XMMu32_AVX512
   {1151, 6, 6, 25, 0},  // VPCMPEQD_MASKmskw_MASKmskw_YMMu32_MEMu32_AVX512
   {1151, 6, 6, 25, 0},  // VPCMPEQD_MASKmskw_MASKmskw_YMMu32_YMMu32_AVX512
   {1151, 6, 6, 26, 0},  // VPCMPEQD_MASKmskw_MASKmskw_ZMMu32_MEMu32_AVX512
   {1151, 6, 6, 26, 0},  // VPCMPEQD_MASKmskw_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {1151, 0, 0, 0, 0},  // VPCMPEQD_XMMdq_XMMdq_MEMdq
-  {1151, 0, 0, 0, 0},  // VPCMPEQD_XMMdq_XMMdq_XMMdq
-  {1151, 0, 0, 0, 0},  // VPCMPEQD_YMMqq_YMMqq_MEMqq
-  {1151, 0, 0, 0, 0},  // VPCMPEQD_YMMqq_YMMqq_YMMqq
+  {1151, 3, 3, 4, 0},  // VPCMPEQD_XMMdq_XMMdq_MEMdq
+  {1151, 3, 3, 4, 0},  // VPCMPEQD_XMMdq_XMMdq_XMMdq
+  {1151, 4, 4, 5, 0},  // VPCMPEQD_YMMqq_YMMqq_MEMqq
+  {1151, 4, 4, 5, 0},  // VPCMPEQD_YMMqq_YMMqq_YMMqq
   {1152, 0, 0, 0, 0},  // VPCMPEQQ_MASKmskw_MASKmskw_XMMu64_MEMu64_AVX512
   {1152, 0, 0, 0, 0},  // VPCMPEQQ_MASKmskw_MASKmskw_XMMu64_XMMu64_AVX512
   {1152, 0, 0, 0, 0},  // VPCMPEQQ_MASKmskw_MASKmskw_YMMu64_MEMu64_AVX512
@@ -4006,10 +4006,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1153, 6, 6, 9, 0},  // VPCMPEQW_MASKmskw_MASKmskw_YMMu16_YMMu16_AVX512
   {1153, 6, 6, 10, 0},  // VPCMPEQW_MASKmskw_MASKmskw_ZMMu16_MEMu16_AVX512
   {1153, 6, 6, 10, 0},  // VPCMPEQW_MASKmskw_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {1153, 0, 0, 0, 0},  // VPCMPEQW_XMMdq_XMMdq_MEMdq
-  {1153, 0, 0, 0, 0},  // VPCMPEQW_XMMdq_XMMdq_XMMdq
-  {1153, 0, 0, 0, 0},  // VPCMPEQW_YMMqq_YMMqq_MEMqq
-  {1153, 0, 0, 0, 0},  // VPCMPEQW_YMMqq_YMMqq_YMMqq
+  {1153, 3, 3, 4, 0},  // VPCMPEQW_XMMdq_XMMdq_MEMdq
+  {1153, 3, 3, 4, 0},  // VPCMPEQW_XMMdq_XMMdq_XMMdq
+  {1153, 4, 4, 5, 0},  // VPCMPEQW_YMMqq_YMMqq_MEMqq
+  {1153, 4, 4, 5, 0},  // VPCMPEQW_YMMqq_YMMqq_YMMqq
   {1154, 68, 3, 4, 0},  // VPCMPESTRI_XMMdq_MEMdq_IMMb
   {1154, 68, 3, 4, 0},  // VPCMPESTRI_XMMdq_XMMdq_IMMb
   {1155, 68, 3, 4, 0},  // VPCMPESTRM_XMMdq_MEMdq_IMMb
@@ -4020,20 +4020,20 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1156, 6, 6, 9, 0},  // VPCMPGTB_MASKmskw_MASKmskw_YMMu8_YMMu8_AVX512
   {1156, 6, 6, 10, 0},  // VPCMPGTB_MASKmskw_MASKmskw_ZMMu8_MEMu8_AVX512
   {1156, 6, 6, 10, 0},  // VPCMPGTB_MASKmskw_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {1156, 0, 0, 0, 0},  // VPCMPGTB_XMMdq_XMMdq_MEMdq
-  {1156, 0, 0, 0, 0},  // VPCMPGTB_XMMdq_XMMdq_XMMdq
-  {1156, 0, 0, 0, 0},  // VPCMPGTB_YMMqq_YMMqq_MEMqq
-  {1156, 0, 0, 0, 0},  // VPCMPGTB_YMMqq_YMMqq_YMMqq
+  {1156, 3, 3, 4, 0},  // VPCMPGTB_XMMdq_XMMdq_MEMdq
+  {1156, 3, 3, 4, 0},  // VPCMPGTB_XMMdq_XMMdq_XMMdq
+  {1156, 4, 4, 5, 0},  // VPCMPGTB_YMMqq_YMMqq_MEMqq
+  {1156, 4, 4, 5, 0},  // VPCMPGTB_YMMqq_YMMqq_YMMqq
   {1157, 6, 6, 23, 0},  // VPCMPGTD_MASKmskw_MASKmskw_XMMi32_MEMi32_AVX512
   {1157, 6, 6, 23, 0},  // VPCMPGTD_MASKmskw_MASKmskw_XMMi32_XMMi32_AVX512
   {1157, 6, 6, 25, 0},  // VPCMPGTD_MASKmskw_MASKmskw_YMMi32_MEMi32_AVX512
   {1157, 6, 6, 25, 0},  // VPCMPGTD_MASKmskw_MASKmskw_YMMi32_YMMi32_AVX512
   {1157, 6, 6, 26, 0},  // VPCMPGTD_MASKmskw_MASKmskw_ZMMi32_MEMi32_AVX512
   {1157, 6, 6, 26, 0},  // VPCMPGTD_MASKmskw_MASKmskw_ZMMi32_ZMMi32_AVX512
-  {1157, 0, 0, 0, 0},  // VPCMPGTD_XMMdq_XMMdq_MEMdq
-  {1157, 0, 0, 0, 0},  // VPCMPGTD_XMMdq_XMMdq_XMMdq
-  {1157, 0, 0, 0, 0},  // VPCMPGTD_YMMqq_YMMqq_MEMqq
-  {1157, 0, 0, 0, 0},  // VPCMPGTD_YMMqq_YMMqq_YMMqq
+  {1157, 3, 3, 4, 0},  // VPCMPGTD_XMMdq_XMMdq_MEMdq
+  {1157, 3, 3, 4, 0},  // VPCMPGTD_XMMdq_XMMdq_XMMdq
+  {1157, 4, 4, 5, 0},  // VPCMPGTD_YMMqq_YMMqq_MEMqq
+  {1157, 4, 4, 5, 0},  // VPCMPGTD_YMMqq_YMMqq_YMMqq
   {1158, 0, 0, 0, 0},  // VPCMPGTQ_MASKmskw_MASKmskw_XMMi64_MEMi64_AVX512
   {1158, 0, 0, 0, 0},  // VPCMPGTQ_MASKmskw_MASKmskw_XMMi64_XMMi64_AVX512
   {1158, 0, 0, 0, 0},  // VPCMPGTQ_MASKmskw_MASKmskw_YMMi64_MEMi64_AVX512
@@ -4050,10 +4050,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1159, 6, 6, 9, 0},  // VPCMPGTW_MASKmskw_MASKmskw_YMMu16_YMMu16_AVX512
   {1159, 6, 6, 10, 0},  // VPCMPGTW_MASKmskw_MASKmskw_ZMMu16_MEMu16_AVX512
   {1159, 6, 6, 10, 0},  // VPCMPGTW_MASKmskw_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {1159, 0, 0, 0, 0},  // VPCMPGTW_XMMdq_XMMdq_MEMdq
-  {1159, 0, 0, 0, 0},  // VPCMPGTW_XMMdq_XMMdq_XMMdq
-  {1159, 0, 0, 0, 0},  // VPCMPGTW_YMMqq_YMMqq_MEMqq
-  {1159, 0, 0, 0, 0},  // VPCMPGTW_YMMqq_YMMqq_YMMqq
+  {1159, 3, 3, 4, 0},  // VPCMPGTW_XMMdq_XMMdq_MEMdq
+  {1159, 3, 3, 4, 0},  // VPCMPGTW_XMMdq_XMMdq_XMMdq
+  {1159, 4, 4, 5, 0},  // VPCMPGTW_YMMqq_YMMqq_MEMqq
+  {1159, 4, 4, 5, 0},  // VPCMPGTW_YMMqq_YMMqq_YMMqq
   {1160, 68, 3, 4, 0},  // VPCMPISTRI_XMMdq_MEMdq_IMMb
   {1160, 68, 3, 4, 0},  // VPCMPISTRI_XMMdq_XMMdq_IMMb
   {1161, 68, 3, 4, 0},  // VPCMPISTRM_XMMdq_MEMdq_IMMb
@@ -4331,7 +4331,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1208, 3, 3, 4, 0},  // VPEXTRQ_MEMq_XMMdq_IMMb
   {1208, 0, 0, 0, 0},  // VPEXTRQ_MEMu64_XMMu64_IMM8_AVX512
   {1209, 3, 3, 4, 0},  // VPEXTRW_GPR32d_XMMdq_IMMb_15
-  {1209, 0, 0, 0, 0},  // VPEXTRW_GPR32d_XMMdq_IMMb_C5
+  {1209, 3, 3, 4, 0},  // VPEXTRW_GPR32d_XMMdq_IMMb_C5
   {1209, 6, 6, 23, 0},  // VPEXTRW_GPR32u16_XMMu16_IMM8_AVX512
   {1209, 0, 0, 0, 0},  // VPEXTRW_MEMu16_XMMu16_IMM8_AVX512
   {1209, 3, 3, 4, 0},  // VPEXTRW_MEMw_XMMdq_IMMb
@@ -4425,8 +4425,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1238, 3, 3, 4, 0},  // VPINSRQ_XMMdq_XMMdq_MEMq_IMMb
   {1238, 0, 0, 0, 0},  // VPINSRQ_XMMu64_XMMu64_GPR64u64_IMM8_AVX512
   {1238, 0, 0, 0, 0},  // VPINSRQ_XMMu64_XMMu64_MEMu64_IMM8_AVX512
-  {1239, 0, 0, 0, 0},  // VPINSRW_XMMdq_XMMdq_GPR32d_IMMb
-  {1239, 0, 0, 0, 0},  // VPINSRW_XMMdq_XMMdq_MEMw_IMMb
+  {1239, 3, 3, 4, 0},  // VPINSRW_XMMdq_XMMdq_GPR32d_IMMb
+  {1239, 3, 3, 4, 0},  // VPINSRW_XMMdq_XMMdq_MEMw_IMMb
   {1239, 6, 6, 23, 0},  // VPINSRW_XMMu16_XMMu16_GPR32u16_IMM8_AVX512
   {1239, 6, 6, 23, 0},  // VPINSRW_XMMu16_XMMu16_MEMu16_IMM8_AVX512
   {1240, 0, 0, 0, 0},  // VPLZCNTD_XMMu32_MASKmskw_MEMu32_AVX512
@@ -4679,8 +4679,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1283, 0, 0, 0, 0},  // VPMOVM2W_XMMu16_MASKmskw_AVX512
   {1283, 0, 0, 0, 0},  // VPMOVM2W_YMMu16_MASKmskw_AVX512
   {1283, 0, 0, 0, 0},  // VPMOVM2W_ZMMu16_MASKmskw_AVX512
-  {1284, 0, 0, 0, 0},  // VPMOVMSKB_GPR32d_XMMdq
-  {1284, 0, 0, 0, 0},  // VPMOVMSKB_GPR32d_YMMqq
+  {1284, 27, 3, 4, 0},  // VPMOVMSKB_GPR32d_XMMdq
+  {1284, 27, 4, 5, 0},  // VPMOVMSKB_GPR32d_YMMqq
   {1285, 0, 0, 0, 0},  // VPMOVQ2M_MASKmskw_XMMu64_AVX512
   {1285, 0, 0, 0, 0},  // VPMOVQ2M_MASKmskw_YMMu64_AVX512
   {1285, 0, 0, 0, 0},  // VPMOVQ2M_MASKmskw_ZMMu64_AVX512
@@ -4959,12 +4959,12 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1320, 0, 0, 0, 0},  // VPMULLQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
   {1320, 0, 0, 0, 0},  // VPMULLQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
   {1320, 0, 0, 0, 0},  // VPMULLQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {1321, 0, 0, 0, 0},  // VPMULLW_XMMdq_XMMdq_MEMdq
-  {1321, 0, 0, 0, 0},  // VPMULLW_XMMdq_XMMdq_XMMdq
+  {1321, 3, 3, 4, 0},  // VPMULLW_XMMdq_XMMdq_MEMdq
+  {1321, 3, 3, 4, 0},  // VPMULLW_XMMdq_XMMdq_XMMdq
   {1321, 6, 6, 7, 0},  // VPMULLW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
   {1321, 6, 6, 7, 0},  // VPMULLW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {1321, 0, 0, 0, 0},  // VPMULLW_YMMqq_YMMqq_MEMqq
-  {1321, 0, 0, 0, 0},  // VPMULLW_YMMqq_YMMqq_YMMqq
+  {1321, 4, 4, 5, 0},  // VPMULLW_YMMqq_YMMqq_MEMqq
+  {1321, 4, 4, 5, 0},  // VPMULLW_YMMqq_YMMqq_YMMqq
   {1321, 6, 6, 9, 0},  // VPMULLW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
   {1321, 6, 6, 9, 0},  // VPMULLW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
   {1321, 6, 6, 10, 0},  // VPMULLW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
@@ -4975,12 +4975,12 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1322, 0, 0, 0, 0},  // VPMULTISHIFTQB_YMMu8_MASKmskw_YMMu8_YMMu64_AVX512
   {1322, 0, 0, 0, 0},  // VPMULTISHIFTQB_ZMMu8_MASKmskw_ZMMu8_MEMu64_AVX512
   {1322, 0, 0, 0, 0},  // VPMULTISHIFTQB_ZMMu8_MASKmskw_ZMMu8_ZMMu64_AVX512
-  {1323, 0, 0, 0, 0},  // VPMULUDQ_XMMdq_XMMdq_MEMdq
-  {1323, 0, 0, 0, 0},  // VPMULUDQ_XMMdq_XMMdq_XMMdq
+  {1323, 3, 3, 4, 0},  // VPMULUDQ_XMMdq_XMMdq_MEMdq
+  {1323, 3, 3, 4, 0},  // VPMULUDQ_XMMdq_XMMdq_XMMdq
   {1323, 6, 6, 23, 0},  // VPMULUDQ_XMMu64_MASKmskw_XMMu32_MEMu32_AVX512
   {1323, 6, 6, 23, 0},  // VPMULUDQ_XMMu64_MASKmskw_XMMu32_XMMu32_AVX512
-  {1323, 0, 0, 0, 0},  // VPMULUDQ_YMMqq_YMMqq_MEMqq
-  {1323, 0, 0, 0, 0},  // VPMULUDQ_YMMqq_YMMqq_YMMqq
+  {1323, 4, 4, 5, 0},  // VPMULUDQ_YMMqq_YMMqq_MEMqq
+  {1323, 4, 4, 5, 0},  // VPMULUDQ_YMMqq_YMMqq_YMMqq
   {1323, 6, 6, 25, 0},  // VPMULUDQ_YMMu64_MASKmskw_YMMu32_MEMu32_AVX512
   {1323, 6, 6, 25, 0},  // VPMULUDQ_YMMu64_MASKmskw_YMMu32_YMMu32_AVX512
   {1323, 6, 6, 26, 0},  // VPMULUDQ_ZMMu64_MASKmskw_ZMMu32_MEMu32_AVX512
@@ -4989,10 +4989,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1324, 0, 0, 0, 0},  // VPOPCNTD_ZMMu32_MASKmskw_ZMMu32_AVX512
   {1325, 0, 0, 0, 0},  // VPOPCNTQ_ZMMu64_MASKmskw_MEMu64_AVX512
   {1325, 0, 0, 0, 0},  // VPOPCNTQ_ZMMu64_MASKmskw_ZMMu64_AVX512
-  {1326, 0, 0, 0, 0},  // VPOR_XMMdq_XMMdq_MEMdq
-  {1326, 0, 0, 0, 0},  // VPOR_XMMdq_XMMdq_XMMdq
-  {1326, 0, 0, 0, 0},  // VPOR_YMMqq_YMMqq_MEMqq
-  {1326, 0, 0, 0, 0},  // VPOR_YMMqq_YMMqq_YMMqq
+  {1326, 39, 3, 4, 0},  // VPOR_XMMdq_XMMdq_MEMdq
+  {1326, 39, 3, 4, 0},  // VPOR_XMMdq_XMMdq_XMMdq
+  {1326, 39, 4, 5, 0},  // VPOR_YMMqq_YMMqq_MEMqq
+  {1326, 39, 4, 5, 0},  // VPOR_YMMqq_YMMqq_YMMqq
   {1327, 39, 6, 23, 0},  // VPORD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
   {1327, 39, 6, 23, 0},  // VPORD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
   {1327, 39, 6, 25, 0},  // VPORD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
@@ -5132,32 +5132,32 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1355, 0, 0, 0, 0},  // VPSHUFB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
   {1355, 0, 0, 0, 0},  // VPSHUFB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
   {1355, 0, 0, 0, 0},  // VPSHUFB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {1356, 0, 0, 0, 0},  // VPSHUFD_XMMdq_MEMdq_IMMb
-  {1356, 0, 0, 0, 0},  // VPSHUFD_XMMdq_XMMdq_IMMb
+  {1356, 3, 3, 4, 0},  // VPSHUFD_XMMdq_MEMdq_IMMb
+  {1356, 3, 3, 4, 0},  // VPSHUFD_XMMdq_XMMdq_IMMb
   {1356, 6, 6, 23, 0},  // VPSHUFD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {1356, 6, 6, 23, 0},  // VPSHUFD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
-  {1356, 0, 0, 0, 0},  // VPSHUFD_YMMqq_MEMqq_IMMb
-  {1356, 0, 0, 0, 0},  // VPSHUFD_YMMqq_YMMqq_IMMb
+  {1356, 4, 4, 5, 0},  // VPSHUFD_YMMqq_MEMqq_IMMb
+  {1356, 4, 4, 5, 0},  // VPSHUFD_YMMqq_YMMqq_IMMb
   {1356, 6, 6, 25, 0},  // VPSHUFD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {1356, 6, 6, 25, 0},  // VPSHUFD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
   {1356, 6, 6, 26, 0},  // VPSHUFD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {1356, 6, 6, 26, 0},  // VPSHUFD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
-  {1357, 0, 0, 0, 0},  // VPSHUFHW_XMMdq_MEMdq_IMMb
-  {1357, 0, 0, 0, 0},  // VPSHUFHW_XMMdq_XMMdq_IMMb
+  {1357, 3, 3, 4, 0},  // VPSHUFHW_XMMdq_MEMdq_IMMb
+  {1357, 3, 3, 4, 0},  // VPSHUFHW_XMMdq_XMMdq_IMMb
   {1357, 6, 6, 7, 0},  // VPSHUFHW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
   {1357, 6, 6, 7, 0},  // VPSHUFHW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
-  {1357, 0, 0, 0, 0},  // VPSHUFHW_YMMqq_MEMqq_IMMb
-  {1357, 0, 0, 0, 0},  // VPSHUFHW_YMMqq_YMMqq_IMMb
+  {1357, 4, 4, 5, 0},  // VPSHUFHW_YMMqq_MEMqq_IMMb
+  {1357, 4, 4, 5, 0},  // VPSHUFHW_YMMqq_YMMqq_IMMb
   {1357, 6, 6, 9, 0},  // VPSHUFHW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
   {1357, 6, 6, 9, 0},  // VPSHUFHW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
   {1357, 6, 6, 10, 0},  // VPSHUFHW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
   {1357, 6, 6, 10, 0},  // VPSHUFHW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
-  {1358, 0, 0, 0, 0},  // VPSHUFLW_XMMdq_MEMdq_IMMb
-  {1358, 0, 0, 0, 0},  // VPSHUFLW_XMMdq_XMMdq_IMMb
+  {1358, 3, 3, 4, 0},  // VPSHUFLW_XMMdq_MEMdq_IMMb
+  {1358, 3, 3, 4, 0},  // VPSHUFLW_XMMdq_XMMdq_IMMb
   {1358, 6, 6, 7, 0},  // VPSHUFLW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
   {1358, 6, 6, 7, 0},  // VPSHUFLW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
-  {1358, 0, 0, 0, 0},  // VPSHUFLW_YMMqq_MEMqq_IMMb
-  {1358, 0, 0, 0, 0},  // VPSHUFLW_YMMqq_YMMqq_IMMb
+  {1358, 4, 4, 5, 0},  // VPSHUFLW_YMMqq_MEMqq_IMMb
+  {1358, 4, 4, 5, 0},  // VPSHUFLW_YMMqq_YMMqq_IMMb
   {1358, 6, 6, 9, 0},  // VPSHUFLW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
   {1358, 6, 6, 9, 0},  // VPSHUFLW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
   {1358, 6, 6, 10, 0},  // VPSHUFLW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
@@ -5174,14 +5174,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1361, 3, 3, 4, 0},  // VPSIGNW_XMMdq_XMMdq_XMMdq
   {1361, 4, 4, 5, 0},  // VPSIGNW_YMMqq_YMMqq_MEMqq
   {1361, 4, 4, 5, 0},  // VPSIGNW_YMMqq_YMMqq_YMMqq
-  {1362, 0, 0, 0, 0},  // VPSLLD_XMMdq_XMMdq_IMMb
+  {1362, 3, 3, 4, 0},  // VPSLLD_XMMdq_XMMdq_IMMb
   {1362, 0, 0, 0, 0},  // VPSLLD_XMMdq_XMMdq_MEMdq
   {1362, 0, 0, 0, 0},  // VPSLLD_XMMdq_XMMdq_XMMdq
   {1362, 6, 6, 23, 0},  // VPSLLD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {1362, 6, 6, 23, 0},  // VPSLLD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
   {1362, 6, 6, 23, 0},  // VPSLLD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
   {1362, 6, 6, 23, 0},  // VPSLLD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {1362, 0, 0, 0, 0},  // VPSLLD_YMMqq_YMMqq_IMMb
+  {1362, 4, 4, 5, 0},  // VPSLLD_YMMqq_YMMqq_IMMb
   {1362, 0, 0, 0, 0},  // VPSLLD_YMMqq_YMMqq_MEMdq
   {1362, 0, 0, 0, 0},  // VPSLLD_YMMqq_YMMqq_XMMq
   {1362, 6, 6, 25, 0},  // VPSLLD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
@@ -5192,22 +5192,22 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1362, 6, 6, 26, 0},  // VPSLLD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
   {1362, 6, 6, 26, 0},  // VPSLLD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
   {1362, 6, 6, 26, 0},  // VPSLLD_ZMMu32_MASKmskw_ZMMu32_XMMu32_AVX512
-  {1363, 0, 0, 0, 0},  // VPSLLDQ_XMMdq_XMMdq_IMMb
+  {1363, 3, 3, 4, 0},  // VPSLLDQ_XMMdq_XMMdq_IMMb
   {1363, 6, 6, 7, 0},  // VPSLLDQ_XMMu8_MEMu8_IMM8_AVX512
   {1363, 6, 6, 7, 0},  // VPSLLDQ_XMMu8_XMMu8_IMM8_AVX512
-  {1363, 0, 0, 0, 0},  // VPSLLDQ_YMMqq_YMMqq_IMMb
+  {1363, 4, 4, 5, 0},  // VPSLLDQ_YMMqq_YMMqq_IMMb
   {1363, 6, 6, 9, 0},  // VPSLLDQ_YMMu8_MEMu8_IMM8_AVX512
   {1363, 6, 6, 9, 0},  // VPSLLDQ_YMMu8_YMMu8_IMM8_AVX512
   {1363, 6, 6, 10, 0},  // VPSLLDQ_ZMMu8_MEMu8_IMM8_AVX512
   {1363, 6, 6, 10, 0},  // VPSLLDQ_ZMMu8_ZMMu8_IMM8_AVX512
-  {1364, 0, 0, 0, 0},  // VPSLLQ_XMMdq_XMMdq_IMMb
+  {1364, 3, 3, 4, 0},  // VPSLLQ_XMMdq_XMMdq_IMMb
   {1364, 0, 0, 0, 0},  // VPSLLQ_XMMdq_XMMdq_MEMdq
   {1364, 0, 0, 0, 0},  // VPSLLQ_XMMdq_XMMdq_XMMdq
   {1364, 6, 6, 23, 0},  // VPSLLQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
   {1364, 6, 6, 23, 0},  // VPSLLQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
   {1364, 6, 6, 23, 0},  // VPSLLQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
   {1364, 6, 6, 23, 0},  // VPSLLQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {1364, 0, 0, 0, 0},  // VPSLLQ_YMMqq_YMMqq_IMMb
+  {1364, 4, 4, 5, 0},  // VPSLLQ_YMMqq_YMMqq_IMMb
   {1364, 0, 0, 0, 0},  // VPSLLQ_YMMqq_YMMqq_MEMdq
   {1364, 0, 0, 0, 0},  // VPSLLQ_YMMqq_YMMqq_XMMq
   {1364, 6, 6, 25, 0},  // VPSLLQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
@@ -5244,14 +5244,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1367, 0, 0, 0, 0},  // VPSLLVW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
   {1367, 0, 0, 0, 0},  // VPSLLVW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
   {1367, 0, 0, 0, 0},  // VPSLLVW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {1368, 0, 0, 0, 0},  // VPSLLW_XMMdq_XMMdq_IMMb
+  {1368, 3, 3, 4, 0},  // VPSLLW_XMMdq_XMMdq_IMMb
   {1368, 0, 0, 0, 0},  // VPSLLW_XMMdq_XMMdq_MEMdq
   {1368, 0, 0, 0, 0},  // VPSLLW_XMMdq_XMMdq_XMMdq
   {1368, 6, 6, 7, 0},  // VPSLLW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
   {1368, 6, 6, 7, 0},  // VPSLLW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
   {1368, 6, 6, 7, 0},  // VPSLLW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
   {1368, 6, 6, 7, 0},  // VPSLLW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {1368, 0, 0, 0, 0},  // VPSLLW_YMMqq_YMMqq_IMMb
+  {1368, 4, 4, 5, 0},  // VPSLLW_YMMqq_YMMqq_IMMb
   {1368, 0, 0, 0, 0},  // VPSLLW_YMMqq_YMMqq_MEMdq
   {1368, 0, 0, 0, 0},  // VPSLLW_YMMqq_YMMqq_XMMq
   {1368, 6, 6, 9, 0},  // VPSLLW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
@@ -5262,14 +5262,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1368, 6, 6, 10, 0},  // VPSLLW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
   {1368, 6, 6, 10, 0},  // VPSLLW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
   {1368, 6, 6, 10, 0},  // VPSLLW_ZMMu16_MASKmskw_ZMMu16_XMMu16_AVX512
-  {1369, 0, 0, 0, 0},  // VPSRAD_XMMdq_XMMdq_IMMb
+  {1369, 3, 3, 4, 0},  // VPSRAD_XMMdq_XMMdq_IMMb
   {1369, 0, 0, 0, 0},  // VPSRAD_XMMdq_XMMdq_MEMdq
   {1369, 0, 0, 0, 0},  // VPSRAD_XMMdq_XMMdq_XMMdq
   {1369, 6, 6, 23, 0},  // VPSRAD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {1369, 6, 6, 23, 0},  // VPSRAD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
   {1369, 6, 6, 23, 0},  // VPSRAD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
   {1369, 6, 6, 23, 0},  // VPSRAD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {1369, 0, 0, 0, 0},  // VPSRAD_YMMqq_YMMqq_IMMb
+  {1369, 4, 4, 5, 0},  // VPSRAD_YMMqq_YMMqq_IMMb
   {1369, 0, 0, 0, 0},  // VPSRAD_YMMqq_YMMqq_MEMdq
   {1369, 0, 0, 0, 0},  // VPSRAD_YMMqq_YMMqq_XMMq
   {1369, 6, 6, 25, 0},  // VPSRAD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
@@ -5314,14 +5314,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1373, 0, 0, 0, 0},  // VPSRAVW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
   {1373, 0, 0, 0, 0},  // VPSRAVW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
   {1373, 0, 0, 0, 0},  // VPSRAVW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {1374, 0, 0, 0, 0},  // VPSRAW_XMMdq_XMMdq_IMMb
+  {1374, 3, 3, 4, 0},  // VPSRAW_XMMdq_XMMdq_IMMb
   {1374, 0, 0, 0, 0},  // VPSRAW_XMMdq_XMMdq_MEMdq
   {1374, 0, 0, 0, 0},  // VPSRAW_XMMdq_XMMdq_XMMdq
   {1374, 6, 6, 7, 0},  // VPSRAW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
   {1374, 6, 6, 7, 0},  // VPSRAW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
   {1374, 6, 6, 7, 0},  // VPSRAW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
   {1374, 6, 6, 7, 0},  // VPSRAW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {1374, 0, 0, 0, 0},  // VPSRAW_YMMqq_YMMqq_IMMb
+  {1374, 4, 4, 5, 0},  // VPSRAW_YMMqq_YMMqq_IMMb
   {1374, 0, 0, 0, 0},  // VPSRAW_YMMqq_YMMqq_MEMdq
   {1374, 0, 0, 0, 0},  // VPSRAW_YMMqq_YMMqq_XMMq
   {1374, 6, 6, 9, 0},  // VPSRAW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
@@ -5332,14 +5332,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1374, 6, 6, 10, 0},  // VPSRAW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
   {1374, 6, 6, 10, 0},  // VPSRAW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
   {1374, 6, 6, 10, 0},  // VPSRAW_ZMMu16_MASKmskw_ZMMu16_XMMu16_AVX512
-  {1375, 0, 0, 0, 0},  // VPSRLD_XMMdq_XMMdq_IMMb
+  {1375, 3, 3, 4, 0},  // VPSRLD_XMMdq_XMMdq_IMMb
   {1375, 0, 0, 0, 0},  // VPSRLD_XMMdq_XMMdq_MEMdq
   {1375, 0, 0, 0, 0},  // VPSRLD_XMMdq_XMMdq_XMMdq
   {1375, 6, 6, 23, 0},  // VPSRLD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {1375, 6, 6, 23, 0},  // VPSRLD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
   {1375, 6, 6, 23, 0},  // VPSRLD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
   {1375, 6, 6, 23, 0},  // VPSRLD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {1375, 0, 0, 0, 0},  // VPSRLD_YMMqq_YMMqq_IMMb
+  {1375, 4, 4, 5, 0},  // VPSRLD_YMMqq_YMMqq_IMMb
   {1375, 0, 0, 0, 0},  // VPSRLD_YMMqq_YMMqq_MEMdq
   {1375, 0, 0, 0, 0},  // VPSRLD_YMMqq_YMMqq_XMMq
   {1375, 6, 6, 25, 0},  // VPSRLD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
@@ -5350,22 +5350,22 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1375, 6, 6, 26, 0},  // VPSRLD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
   {1375, 6, 6, 26, 0},  // VPSRLD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
   {1375, 6, 6, 26, 0},  // VPSRLD_ZMMu32_MASKmskw_ZMMu32_XMMu32_AVX512
-  {1376, 0, 0, 0, 0},  // VPSRLDQ_XMMdq_XMMdq_IMMb
+  {1376, 3, 3, 4, 0},  // VPSRLDQ_XMMdq_XMMdq_IMMb
   {1376, 6, 6, 7, 0},  // VPSRLDQ_XMMu8_MEMu8_IMM8_AVX512
   {1376, 6, 6, 7, 0},  // VPSRLDQ_XMMu8_XMMu8_IMM8_AVX512
-  {1376, 0, 0, 0, 0},  // VPSRLDQ_YMMqq_YMMqq_IMMb
+  {1376, 4, 4, 5, 0},  // VPSRLDQ_YMMqq_YMMqq_IMMb
   {1376, 6, 6, 9, 0},  // VPSRLDQ_YMMu8_MEMu8_IMM8_AVX512
   {1376, 6, 6, 9, 0},  // VPSRLDQ_YMMu8_YMMu8_IMM8_AVX512
   {1376, 6, 6, 10, 0},  // VPSRLDQ_ZMMu8_MEMu8_IMM8_AVX512
   {1376, 6, 6, 10, 0},  // VPSRLDQ_ZMMu8_ZMMu8_IMM8_AVX512
-  {1377, 0, 0, 0, 0},  // VPSRLQ_XMMdq_XMMdq_IMMb
+  {1377, 3, 3, 4, 0},  // VPSRLQ_XMMdq_XMMdq_IMMb
   {1377, 0, 0, 0, 0},  // VPSRLQ_XMMdq_XMMdq_MEMdq
   {1377, 0, 0, 0, 0},  // VPSRLQ_XMMdq_XMMdq_XMMdq
   {1377, 6, 6, 23, 0},  // VPSRLQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
   {1377, 6, 6, 23, 0},  // VPSRLQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
   {1377, 6, 6, 23, 0},  // VPSRLQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
   {1377, 6, 6, 23, 0},  // VPSRLQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {1377, 0, 0, 0, 0},  // VPSRLQ_YMMqq_YMMqq_IMMb
+  {1377, 4, 4, 5, 0},  // VPSRLQ_YMMqq_YMMqq_IMMb
   {1377, 0, 0, 0, 0},  // VPSRLQ_YMMqq_YMMqq_MEMdq
   {1377, 0, 0, 0, 0},  // VPSRLQ_YMMqq_YMMqq_XMMq
   {1377, 6, 6, 25, 0},  // VPSRLQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
@@ -5402,14 +5402,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1380, 0, 0, 0, 0},  // VPSRLVW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
   {1380, 0, 0, 0, 0},  // VPSRLVW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
   {1380, 0, 0, 0, 0},  // VPSRLVW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {1381, 0, 0, 0, 0},  // VPSRLW_XMMdq_XMMdq_IMMb
+  {1381, 3, 3, 4, 0},  // VPSRLW_XMMdq_XMMdq_IMMb
   {1381, 0, 0, 0, 0},  // VPSRLW_XMMdq_XMMdq_MEMdq
   {1381, 0, 0, 0, 0},  // VPSRLW_XMMdq_XMMdq_XMMdq
   {1381, 6, 6, 7, 0},  // VPSRLW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
   {1381, 6, 6, 7, 0},  // VPSRLW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
   {1381, 6, 6, 7, 0},  // VPSRLW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
   {1381, 6, 6, 7, 0},  // VPSRLW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {1381, 0, 0, 0, 0},  // VPSRLW_YMMqq_YMMqq_IMMb
+  {1381, 4, 4, 5, 0},  // VPSRLW_YMMqq_YMMqq_IMMb
   {1381, 0, 0, 0, 0},  // VPSRLW_YMMqq_YMMqq_MEMdq
   {1381, 0, 0, 0, 0},  // VPSRLW_YMMqq_YMMqq_XMMq
   {1381, 6, 6, 9, 0},  // VPSRLW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
@@ -5420,32 +5420,32 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1381, 6, 6, 10, 0},  // VPSRLW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
   {1381, 6, 6, 10, 0},  // VPSRLW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
   {1381, 6, 6, 10, 0},  // VPSRLW_ZMMu16_MASKmskw_ZMMu16_XMMu16_AVX512
-  {1382, 0, 0, 0, 0},  // VPSUBB_XMMdq_XMMdq_MEMdq
-  {1382, 0, 0, 0, 0},  // VPSUBB_XMMdq_XMMdq_XMMdq
+  {1382, 3, 3, 4, 0},  // VPSUBB_XMMdq_XMMdq_MEMdq
+  {1382, 3, 3, 4, 0},  // VPSUBB_XMMdq_XMMdq_XMMdq
   {1382, 6, 6, 7, 0},  // VPSUBB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
   {1382, 6, 6, 7, 0},  // VPSUBB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {1382, 0, 0, 0, 0},  // VPSUBB_YMMqq_YMMqq_MEMqq
-  {1382, 0, 0, 0, 0},  // VPSUBB_YMMqq_YMMqq_YMMqq
+  {1382, 4, 4, 5, 0},  // VPSUBB_YMMqq_YMMqq_MEMqq
+  {1382, 4, 4, 5, 0},  // VPSUBB_YMMqq_YMMqq_YMMqq
   {1382, 6, 6, 9, 0},  // VPSUBB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
   {1382, 6, 6, 9, 0},  // VPSUBB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
   {1382, 6, 6, 10, 0},  // VPSUBB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
   {1382, 6, 6, 10, 0},  // VPSUBB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {1383, 0, 0, 0, 0},  // VPSUBD_XMMdq_XMMdq_MEMdq
-  {1383, 0, 0, 0, 0},  // VPSUBD_XMMdq_XMMdq_XMMdq
+  {1383, 3, 3, 4, 0},  // VPSUBD_XMMdq_XMMdq_MEMdq
+  {1383, 3, 3, 4, 0},  // VPSUBD_XMMdq_XMMdq_XMMdq
   {1383, 6, 6, 23, 0},  // VPSUBD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
   {1383, 6, 6, 23, 0},  // VPSUBD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {1383, 0, 0, 0, 0},  // VPSUBD_YMMqq_YMMqq_MEMqq
-  {1383, 0, 0, 0, 0},  // VPSUBD_YMMqq_YMMqq_YMMqq
+  {1383, 4, 4, 5, 0},  // VPSUBD_YMMqq_YMMqq_MEMqq
+  {1383, 4, 4, 5, 0},  // VPSUBD_YMMqq_YMMqq_YMMqq
   {1383, 6, 6, 25, 0},  // VPSUBD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
   {1383, 6, 6, 25, 0},  // VPSUBD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
   {1383, 6, 6, 26, 0},  // VPSUBD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
   {1383, 6, 6, 26, 0},  // VPSUBD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {1384, 0, 0, 0, 0},  // VPSUBQ_XMMdq_XMMdq_MEMdq
-  {1384, 0, 0, 0, 0},  // VPSUBQ_XMMdq_XMMdq_XMMdq
+  {1384, 3, 3, 4, 0},  // VPSUBQ_XMMdq_XMMdq_MEMdq
+  {1384, 3, 3, 4, 0},  // VPSUBQ_XMMdq_XMMdq_XMMdq
   {1384, 6, 6, 23, 0},  // VPSUBQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
   {1384, 6, 6, 23, 0},  // VPSUBQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {1384, 0, 0, 0, 0},  // VPSUBQ_YMMqq_YMMqq_MEMqq
-  {1384, 0, 0, 0, 0},  // VPSUBQ_YMMqq_YMMqq_YMMqq
+  {1384, 4, 4, 5, 0},  // VPSUBQ_YMMqq_YMMqq_MEMqq
+  {1384, 4, 4, 5, 0},  // VPSUBQ_YMMqq_YMMqq_YMMqq
   {1384, 6, 6, 25, 0},  // VPSUBQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
   {1384, 6, 6, 25, 0},  // VPSUBQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
   {1384, 6, 6, 26, 0},  // VPSUBQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
@@ -5490,12 +5490,12 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1388, 6, 6, 9, 0},  // VPSUBUSW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
   {1388, 6, 6, 10, 0},  // VPSUBUSW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
   {1388, 6, 6, 10, 0},  // VPSUBUSW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {1389, 0, 0, 0, 0},  // VPSUBW_XMMdq_XMMdq_MEMdq
-  {1389, 0, 0, 0, 0},  // VPSUBW_XMMdq_XMMdq_XMMdq
+  {1389, 3, 3, 4, 0},  // VPSUBW_XMMdq_XMMdq_MEMdq
+  {1389, 3, 3, 4, 0},  // VPSUBW_XMMdq_XMMdq_XMMdq
   {1389, 6, 6, 7, 0},  // VPSUBW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
   {1389, 6, 6, 7, 0},  // VPSUBW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {1389, 0, 0, 0, 0},  // VPSUBW_YMMqq_YMMqq_MEMqq
-  {1389, 0, 0, 0, 0},  // VPSUBW_YMMqq_YMMqq_YMMqq
+  {1389, 4, 4, 5, 0},  // VPSUBW_YMMqq_YMMqq_MEMqq
+  {1389, 4, 4, 5, 0},  // VPSUBW_YMMqq_YMMqq_YMMqq
   {1389, 6, 6, 9, 0},  // VPSUBW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
   {1389, 6, 6, 9, 0},  // VPSUBW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
   {1389, 6, 6, 10, 0},  // VPSUBW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
@@ -5604,12 +5604,12 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1404, 6, 6, 9, 0},  // VPUNPCKHWD_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
   {1404, 6, 6, 10, 0},  // VPUNPCKHWD_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
   {1404, 6, 6, 10, 0},  // VPUNPCKHWD_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {1405, 0, 0, 0, 0},  // VPUNPCKLBW_XMMdq_XMMdq_MEMdq
-  {1405, 0, 0, 0, 0},  // VPUNPCKLBW_XMMdq_XMMdq_XMMdq
+  {1405, 3, 3, 4, 0},  // VPUNPCKLBW_XMMdq_XMMdq_MEMdq
+  {1405, 3, 3, 4, 0},  // VPUNPCKLBW_XMMdq_XMMdq_XMMdq
   {1405, 6, 6, 7, 0},  // VPUNPCKLBW_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
   {1405, 6, 6, 7, 0},  // VPUNPCKLBW_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {1405, 0, 0, 0, 0},  // VPUNPCKLBW_YMMqq_YMMqq_MEMqq
-  {1405, 0, 0, 0, 0},  // VPUNPCKLBW_YMMqq_YMMqq_YMMqq
+  {1405, 4, 4, 5, 0},  // VPUNPCKLBW_YMMqq_YMMqq_MEMqq
+  {1405, 4, 4, 5, 0},  // VPUNPCKLBW_YMMqq_YMMqq_YMMqq
   {1405, 6, 6, 9, 0},  // VPUNPCKLBW_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
   {1405, 6, 6, 9, 0},  // VPUNPCKLBW_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
   {1405, 6, 6, 10, 0},  // VPUNPCKLBW_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
@@ -5644,10 +5644,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1408, 6, 6, 9, 0},  // VPUNPCKLWD_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
   {1408, 6, 6, 10, 0},  // VPUNPCKLWD_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
   {1408, 6, 6, 10, 0},  // VPUNPCKLWD_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {1409, 0, 0, 0, 0},  // VPXOR_XMMdq_XMMdq_MEMdq
-  {1409, 0, 0, 0, 0},  // VPXOR_XMMdq_XMMdq_XMMdq
-  {1409, 0, 0, 0, 0},  // VPXOR_YMMqq_YMMqq_MEMqq
-  {1409, 0, 0, 0, 0},  // VPXOR_YMMqq_YMMqq_YMMqq
+  {1409, 39, 3, 4, 0},  // VPXOR_XMMdq_XMMdq_MEMdq
+  {1409, 39, 3, 4, 0},  // VPXOR_XMMdq_XMMdq_XMMdq
+  {1409, 39, 4, 5, 0},  // VPXOR_YMMqq_YMMqq_MEMqq
+  {1409, 39, 4, 5, 0},  // VPXOR_YMMqq_YMMqq_YMMqq
   {1410, 39, 6, 23, 0},  // VPXORD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
   {1410, 39, 6, 23, 0},  // VPXORD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
   {1410, 39, 6, 25, 0},  // VPXORD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
@@ -5832,24 +5832,24 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1467, 0, 0, 0, 0},  // VSHUFI64X2_YMMu64_MASKmskw_YMMu64_YMMu64_IMM8_AVX512
   {1467, 0, 0, 0, 0},  // VSHUFI64X2_ZMMu64_MASKmskw_ZMMu64_MEMu64_IMM8_AVX512
   {1467, 0, 0, 0, 0},  // VSHUFI64X2_ZMMu64_MASKmskw_ZMMu64_ZMMu64_IMM8_AVX512
-  {1468, 0, 0, 0, 0},  // VSHUFPD_XMMdq_XMMdq_MEMdq_IMMb
-  {1468, 0, 0, 0, 0},  // VSHUFPD_XMMdq_XMMdq_XMMdq_IMMb
+  {1468, 3, 3, 4, 0},  // VSHUFPD_XMMdq_XMMdq_MEMdq_IMMb
+  {1468, 3, 3, 4, 0},  // VSHUFPD_XMMdq_XMMdq_XMMdq_IMMb
   {1468, 6, 6, 23, 0},  // VSHUFPD_XMMf64_MASKmskw_XMMf64_MEMf64_IMM8_AVX512
   {1468, 6, 6, 23, 0},  // VSHUFPD_XMMf64_MASKmskw_XMMf64_XMMf64_IMM8_AVX512
   {1468, 6, 6, 25, 0},  // VSHUFPD_YMMf64_MASKmskw_YMMf64_MEMf64_IMM8_AVX512
   {1468, 6, 6, 25, 0},  // VSHUFPD_YMMf64_MASKmskw_YMMf64_YMMf64_IMM8_AVX512
-  {1468, 0, 0, 0, 0},  // VSHUFPD_YMMqq_YMMqq_MEMqq_IMMb
-  {1468, 0, 0, 0, 0},  // VSHUFPD_YMMqq_YMMqq_YMMqq_IMMb
+  {1468, 3, 3, 4, 0},  // VSHUFPD_YMMqq_YMMqq_MEMqq_IMMb
+  {1468, 3, 3, 4, 0},  // VSHUFPD_YMMqq_YMMqq_YMMqq_IMMb
   {1468, 6, 6, 26, 0},  // VSHUFPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_IMM8_AVX512
   {1468, 6, 6, 26, 0},  // VSHUFPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_IMM8_AVX512
-  {1469, 0, 0, 0, 0},  // VSHUFPS_XMMdq_XMMdq_MEMdq_IMMb
-  {1469, 0, 0, 0, 0},  // VSHUFPS_XMMdq_XMMdq_XMMdq_IMMb
+  {1469, 3, 3, 4, 0},  // VSHUFPS_XMMdq_XMMdq_MEMdq_IMMb
+  {1469, 3, 3, 4, 0},  // VSHUFPS_XMMdq_XMMdq_XMMdq_IMMb
   {1469, 6, 6, 23, 0},  // VSHUFPS_XMMf32_MASKmskw_XMMf32_MEMf32_IMM8_AVX512
   {1469, 6, 6, 23, 0},  // VSHUFPS_XMMf32_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
   {1469, 6, 6, 25, 0},  // VSHUFPS_YMMf32_MASKmskw_YMMf32_MEMf32_IMM8_AVX512
   {1469, 6, 6, 25, 0},  // VSHUFPS_YMMf32_MASKmskw_YMMf32_YMMf32_IMM8_AVX512
-  {1469, 0, 0, 0, 0},  // VSHUFPS_YMMqq_YMMqq_MEMqq_IMMb
-  {1469, 0, 0, 0, 0},  // VSHUFPS_YMMqq_YMMqq_YMMqq_IMMb
+  {1469, 3, 3, 4, 0},  // VSHUFPS_YMMqq_YMMqq_MEMqq_IMMb
+  {1469, 3, 3, 4, 0},  // VSHUFPS_YMMqq_YMMqq_YMMqq_IMMb
   {1469, 6, 6, 26, 0},  // VSHUFPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_IMM8_AVX512
   {1469, 6, 6, 26, 0},  // VSHUFPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_IMM8_AVX512
   {1470, 0, 0, 0, 0},  // VSQRTPD_XMMdq_MEMdq
@@ -5880,33 +5880,33 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1473, 0, 0, 0, 0},  // VSQRTSS_XMMdq_XMMdq_XMMd
   {1473, 6, 6, 28, 0},  // VSQRTSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {1473, 6, 6, 28, 0},  // VSQRTSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {1474, 0, 0, 0, 0},  // VSTMXCSR_MEMd
-  {1475, 0, 0, 0, 0},  // VSUBPD_XMMdq_XMMdq_MEMdq
-  {1475, 0, 0, 0, 0},  // VSUBPD_XMMdq_XMMdq_XMMdq
+  {1474, 3, 3, 4, 0},  // VSTMXCSR_MEMd
+  {1475, 3, 3, 4, 0},  // VSUBPD_XMMdq_XMMdq_MEMdq
+  {1475, 3, 3, 4, 0},  // VSUBPD_XMMdq_XMMdq_XMMdq
   {1475, 6, 6, 23, 0},  // VSUBPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {1475, 6, 6, 23, 0},  // VSUBPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
   {1475, 6, 6, 25, 0},  // VSUBPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
   {1475, 6, 6, 25, 0},  // VSUBPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {1475, 0, 0, 0, 0},  // VSUBPD_YMMqq_YMMqq_MEMqq
-  {1475, 0, 0, 0, 0},  // VSUBPD_YMMqq_YMMqq_YMMqq
+  {1475, 3, 3, 4, 0},  // VSUBPD_YMMqq_YMMqq_MEMqq
+  {1475, 3, 3, 4, 0},  // VSUBPD_YMMqq_YMMqq_YMMqq
   {1475, 6, 6, 26, 0},  // VSUBPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
   {1475, 6, 6, 26, 0},  // VSUBPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {1476, 0, 0, 0, 0},  // VSUBPS_XMMdq_XMMdq_MEMdq
-  {1476, 0, 0, 0, 0},  // VSUBPS_XMMdq_XMMdq_XMMdq
+  {1476, 3, 3, 4, 0},  // VSUBPS_XMMdq_XMMdq_MEMdq
+  {1476, 3, 3, 4, 0},  // VSUBPS_XMMdq_XMMdq_XMMdq
   {1476, 6, 6, 23, 0},  // VSUBPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {1476, 6, 6, 23, 0},  // VSUBPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
   {1476, 6, 6, 25, 0},  // VSUBPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {1476, 6, 6, 25, 0},  // VSUBPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {1476, 0, 0, 0, 0},  // VSUBPS_YMMqq_YMMqq_MEMqq
-  {1476, 0, 0, 0, 0},  // VSUBPS_YMMqq_YMMqq_YMMqq
+  {1476, 3, 3, 4, 0},  // VSUBPS_YMMqq_YMMqq_MEMqq
+  {1476, 3, 3, 4, 0},  // VSUBPS_YMMqq_YMMqq_YMMqq
   {1476, 6, 6, 26, 0},  // VSUBPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
   {1476, 6, 6, 26, 0},  // VSUBPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {1477, 0, 0, 0, 0},  // VSUBSD_XMMdq_XMMdq_MEMq
-  {1477, 0, 0, 0, 0},  // VSUBSD_XMMdq_XMMdq_XMMq
+  {1477, 3, 3, 4, 0},  // VSUBSD_XMMdq_XMMdq_MEMq
+  {1477, 3, 3, 4, 0},  // VSUBSD_XMMdq_XMMdq_XMMq
   {1477, 6, 6, 28, 0},  // VSUBSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {1477, 6, 6, 28, 0},  // VSUBSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {1478, 0, 0, 0, 0},  // VSUBSS_XMMdq_XMMdq_MEMd
-  {1478, 0, 0, 0, 0},  // VSUBSS_XMMdq_XMMdq_XMMd
+  {1478, 3, 3, 4, 0},  // VSUBSS_XMMdq_XMMdq_MEMd
+  {1478, 3, 3, 4, 0},  // VSUBSS_XMMdq_XMMdq_XMMd
   {1478, 6, 6, 28, 0},  // VSUBSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {1478, 6, 6, 28, 0},  // VSUBSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
   {1479, 40, 3, 4, 0},  // VTESTPD_XMMdq_MEMdq
@@ -5917,12 +5917,12 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1480, 40, 3, 4, 0},  // VTESTPS_XMMdq_XMMdq
   {1480, 40, 3, 4, 0},  // VTESTPS_YMMqq_MEMqq
   {1480, 40, 3, 4, 0},  // VTESTPS_YMMqq_YMMqq
-  {1481, 0, 0, 0, 0},  // VUCOMISD_XMMdq_MEMq
-  {1481, 0, 0, 0, 0},  // VUCOMISD_XMMdq_XMMq
+  {1481, 3, 3, 4, 0},  // VUCOMISD_XMMdq_MEMq
+  {1481, 3, 3, 4, 0},  // VUCOMISD_XMMdq_XMMq
   {1481, 6, 6, 28, 0},  // VUCOMISD_XMMf64_MEMf64_AVX512
   {1481, 6, 6, 28, 0},  // VUCOMISD_XMMf64_XMMf64_AVX512
-  {1482, 0, 0, 0, 0},  // VUCOMISS_XMMdq_MEMd
-  {1482, 0, 0, 0, 0},  // VUCOMISS_XMMdq_XMMd
+  {1482, 3, 3, 4, 0},  // VUCOMISS_XMMdq_MEMd
+  {1482, 3, 3, 4, 0},  // VUCOMISS_XMMdq_XMMd
   {1482, 6, 6, 28, 0},  // VUCOMISS_XMMf32_MEMf32_AVX512
   {1482, 6, 6, 28, 0},  // VUCOMISS_XMMf32_XMMf32_AVX512
   {1483, 0, 0, 0, 0},  // VUNPCKHPD_XMMdq_XMMdq_MEMdq
@@ -5965,28 +5965,28 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1486, 0, 0, 0, 0},  // VUNPCKLPS_YMMqq_YMMqq_YMMqq
   {1486, 6, 6, 26, 0},  // VUNPCKLPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
   {1486, 6, 6, 26, 0},  // VUNPCKLPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {1487, 0, 0, 0, 0},  // VXORPD_XMMdq_XMMdq_MEMdq
-  {1487, 0, 0, 0, 0},  // VXORPD_XMMdq_XMMdq_XMMdq
+  {1487, 39, 3, 4, 0},  // VXORPD_XMMdq_XMMdq_MEMdq
+  {1487, 39, 3, 4, 0},  // VXORPD_XMMdq_XMMdq_XMMdq
   {1487, 6, 6, 15, 0},  // VXORPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {1487, 6, 6, 15, 0},  // VXORPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
   {1487, 6, 6, 17, 0},  // VXORPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
   {1487, 6, 6, 17, 0},  // VXORPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {1487, 0, 0, 0, 0},  // VXORPD_YMMqq_YMMqq_MEMqq
-  {1487, 0, 0, 0, 0},  // VXORPD_YMMqq_YMMqq_YMMqq
+  {1487, 39, 3, 4, 0},  // VXORPD_YMMqq_YMMqq_MEMqq
+  {1487, 39, 3, 4, 0},  // VXORPD_YMMqq_YMMqq_YMMqq
   {1487, 6, 6, 18, 0},  // VXORPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
   {1487, 6, 6, 18, 0},  // VXORPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {1488, 0, 0, 0, 0},  // VXORPS_XMMdq_XMMdq_MEMdq
-  {1488, 0, 0, 0, 0},  // VXORPS_XMMdq_XMMdq_XMMdq
+  {1488, 39, 3, 4, 0},  // VXORPS_XMMdq_XMMdq_MEMdq
+  {1488, 39, 3, 4, 0},  // VXORPS_XMMdq_XMMdq_XMMdq
   {1488, 6, 6, 15, 0},  // VXORPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {1488, 6, 6, 15, 0},  // VXORPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
   {1488, 6, 6, 17, 0},  // VXORPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {1488, 6, 6, 17, 0},  // VXORPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {1488, 0, 0, 0, 0},  // VXORPS_YMMqq_YMMqq_MEMqq
-  {1488, 0, 0, 0, 0},  // VXORPS_YMMqq_YMMqq_YMMqq
+  {1488, 39, 3, 4, 0},  // VXORPS_YMMqq_YMMqq_MEMqq
+  {1488, 39, 3, 4, 0},  // VXORPS_YMMqq_YMMqq_YMMqq
   {1488, 6, 6, 18, 0},  // VXORPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
   {1488, 6, 6, 18, 0},  // VXORPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {1489, 0, 0, 0, 0},  // VZEROALL
-  {1490, 0, 0, 0, 0},  // VZEROUPPER
+  {1489, 3, 3, 4, 0},  // VZEROALL
+  {1490, 3, 3, 4, 0},  // VZEROUPPER
   {1491, 0, 9, 61, 0},  // WBINVD
   {1492, 0, 0, 84, 0},  // WRFSBASE_GPRy
   {1493, 0, 0, 84, 0},  // WRGSBASE_GPRy

@@ -2163,801 +2163,798 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 0, 0, 3553, 2284, 0},  // 2158 VMOVUPS_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 3554, 2286, 0},  // 2159 VMOVUPS_XMMdq_XMMdq_10
+  {2, 3, 0, 0, 0, 3560, 2288, 0},  // 2160 VMOVUPS_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 3536, 2290, 0},  // 2161 VMOVUPD_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 3537, 2292, 0},  // 2162 VMOVUPD_XMMdq_XMMdq_10
+  {2, 3, 0, 0, 0, 3543, 2294, 0},  // 2163 VMOVUPD_YMMqq_MEMqq
   {2, 3, 0, 0, 0, 4870, 846, 0},  // 2164 VPMOVZXDQ_XMMdq_XMMq
   {2, 3, 0, 0, 0, 4869, 844, 0},  // 2165 VPMOVZXDQ_XMMdq_MEMq
-  {2, 3, 0, 0, 0, 4876, 2284, 0},  // 2166 VPMOVZXDQ_YMMqq_XMMdq
-  {2, 3, 0, 0, 0, 4875, 2286, 0},  // 2167 VPMOVZXDQ_YMMqq_MEMdq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 4216, 2288, 0},  // 2173 VPERMILPS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4217, 2291, 0},  // 2174 VPERMILPS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4228, 2294, 0},  // 2175 VPERMILPS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4229, 2297, 0},  // 2176 VPERMILPS_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 4876, 2296, 0},  // 2166 VPMOVZXDQ_YMMqq_XMMdq
+  {2, 3, 0, 0, 0, 4875, 2298, 0},  // 2167 VPMOVZXDQ_YMMqq_MEMdq
+  {2, 3, 0, 0, 0, 3544, 2300, 0},  // 2168 VMOVUPD_YMMqq_YMMqq_10
+  {2, 3, 0, 0, 0, 3499, 1237, 1},  // 2169 VMOVSD_XMMdq_MEMq
+  {3, 3, 0, 0, 0, 3500, 2302, 1},  // 2170 VMOVSD_XMMdq_XMMdq_XMMq_10
+  {2, 3, 0, 0, 0, 3548, 2305, 0},  // 2171 VMOVUPS_MEMdq_XMMdq
+  {2, 3, 0, 0, 0, 3555, 2307, 0},  // 2172 VMOVUPS_XMMdq_XMMdq_11
+  {3, 3, 0, 0, 0, 4216, 2309, 0},  // 2173 VPERMILPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4217, 2312, 0},  // 2174 VPERMILPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4228, 2315, 0},  // 2175 VPERMILPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4229, 2318, 0},  // 2176 VPERMILPS_YMMqq_YMMqq_YMMqq
   {3, 3, 0, 0, 0, 4214, 1210, 0},  // 2177 VPERMILPS_XMMdq_MEMdq_IMMb
   {3, 3, 0, 0, 0, 4215, 1213, 0},  // 2178 VPERMILPS_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 4226, 2300, 0},  // 2179 VPERMILPS_YMMqq_MEMqq_IMMb
-  {3, 3, 0, 0, 0, 4227, 2303, 0},  // 2180 VPERMILPS_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 3161, 2306, 49},  // 2181 VGATHERQPS_XMMf32_MEMdq_XMMi32_VL256
-  {3, 3, 0, 0, 0, 3162, 2309, 49},  // 2182 VGATHERQPS_XMMf32_MEMq_XMMi32_VL128
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 0, 0, 2094, 2312, 0},  // 2187 VBROADCASTSS_XMMdq_MEMd
-  {2, 3, 0, 0, 0, 2100, 2314, 0},  // 2188 VBROADCASTSS_YMMqq_MEMd
-  {2, 3, 0, 0, 0, 2095, 2316, 0},  // 2189 VBROADCASTSS_XMMdq_XMMdq
-  {2, 3, 0, 0, 0, 2101, 2318, 0},  // 2190 VBROADCASTSS_YMMqq_XMMdq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 0, 0, 2064, 2320, 0},  // 2192 VBROADCASTF128_YMMqq_MEMdq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {7, 3, 0, 0, 89, 4006, 2322, 0},  // 2204 VPCMPESTRI_XMMdq_MEMdq_IMMb
-  {7, 3, 0, 0, 89, 4007, 2329, 0},  // 2205 VPCMPESTRI_XMMdq_XMMdq_IMMb
-  {7, 3, 0, 0, 89, 4006, 2322, 0},  // 2206 VPCMPESTRI_XMMdq_MEMdq_IMMb
-  {7, 3, 0, 0, 89, 4007, 2329, 0},  // 2207 VPCMPESTRI_XMMdq_XMMdq_IMMb
-  {7, 3, 0, 0, 89, 4006, 2336, 0},  // 2208 VPCMPESTRI_XMMdq_MEMdq_IMMb
-  {7, 3, 0, 0, 89, 4007, 2343, 0},  // 2209 VPCMPESTRI_XMMdq_XMMdq_IMMb
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2692, 2350, 0},  // 2235 VFMADDSUB231PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2693, 2353, 0},  // 2236 VFMADDSUB231PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2698, 2356, 0},  // 2237 VFMADDSUB231PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2699, 2359, 0},  // 2238 VFMADDSUB231PD_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 5162, 2362, 0},  // 2247 VPSIGND_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5163, 2365, 0},  // 2248 VPSIGND_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5164, 2368, 0},  // 2249 VPSIGND_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5165, 2371, 0},  // 2250 VPSIGND_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 0, 0, 3888, 2374, 0},  // 2255 VPBROADCASTB_XMMdq_MEMb
-  {2, 3, 0, 0, 0, 3889, 2376, 0},  // 2256 VPBROADCASTB_XMMdq_XMMb
-  {2, 3, 0, 0, 0, 3893, 2378, 0},  // 2257 VPBROADCASTB_YMMqq_MEMb
-  {2, 3, 0, 0, 0, 3894, 2380, 0},  // 2258 VPBROADCASTB_YMMqq_XMMb
-  {3, 3, 0, 0, 0, 1973, 2382, 0},  // 2259 VAESDEC_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 1972, 2385, 0},  // 2260 VAESDEC_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3014, 2388, 0},  // 2261 VFNMSUB132PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3015, 2391, 0},  // 2262 VFNMSUB132PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3020, 2394, 0},  // 2263 VFNMSUB132PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3021, 2397, 0},  // 2264 VFNMSUB132PS_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 92, 171, 2400, 0},  // 2269 BLSMSK_VGPR32d_MEMd
-  {3, 3, 0, 0, 92, 171, 2400, 0},  // 2270 BLSMSK_VGPR32d_MEMd
-  {3, 3, 0, 0, 92, 172, 2403, 0},  // 2271 BLSMSK_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 92, 172, 2403, 0},  // 2272 BLSMSK_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 92, 173, 2406, 0},  // 2273 BLSMSK_VGPR64q_MEMq
-  {3, 3, 0, 0, 92, 174, 2409, 0},  // 2274 BLSMSK_VGPR64q_VGPR64q
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 0, 0, 2075, 2320, 0},  // 2285 VBROADCASTI128_YMMqq_MEMdq
-  {3, 3, 0, 0, 0, 2858, 2388, 0},  // 2286 VFMSUBADD231PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2859, 2391, 0},  // 2287 VFMSUBADD231PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2864, 2394, 0},  // 2288 VFMSUBADD231PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2865, 2397, 0},  // 2289 VFMSUBADD231PS_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 2892, 2412, 1},  // 2298 VFMSUBSD_XMMdq_XMMdq_MEMq_XMMdq
-  {4, 3, 0, 0, 0, 2895, 2416, 1},  // 2299 VFMSUBSD_XMMdq_XMMdq_XMMq_XMMdq
-  {4, 3, 0, 0, 0, 2893, 2420, 1},  // 2300 VFMSUBSD_XMMdq_XMMdq_XMMdq_MEMq
-  {4, 3, 0, 0, 0, 2894, 2424, 1},  // 2301 VFMSUBSD_XMMdq_XMMdq_XMMdq_XMMq
-  {3, 3, 0, 0, 0, 2818, 2388, 0},  // 2302 VFMSUBADD132PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2819, 2391, 0},  // 2303 VFMSUBADD132PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2824, 2394, 0},  // 2304 VFMSUBADD132PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2825, 2397, 0},  // 2305 VFMSUBADD132PS_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 4226, 2321, 0},  // 2179 VPERMILPS_YMMqq_MEMqq_IMMb
+  {3, 3, 0, 0, 0, 4227, 2324, 0},  // 2180 VPERMILPS_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 3161, 2327, 49},  // 2181 VGATHERQPS_XMMf32_MEMdq_XMMi32_VL256
+  {3, 3, 0, 0, 0, 3162, 2330, 49},  // 2182 VGATHERQPS_XMMf32_MEMq_XMMi32_VL128
+  {2, 3, 0, 0, 0, 3552, 2333, 0},  // 2183 VMOVUPS_MEMqq_YMMqq
+  {2, 3, 0, 0, 0, 3562, 2335, 0},  // 2184 VMOVUPS_YMMqq_YMMqq_11
+  {2, 3, 0, 0, 0, 3531, 2337, 0},  // 2185 VMOVUPD_MEMdq_XMMdq
+  {2, 3, 0, 0, 0, 3538, 2339, 0},  // 2186 VMOVUPD_XMMdq_XMMdq_11
+  {2, 3, 0, 0, 0, 2094, 2341, 0},  // 2187 VBROADCASTSS_XMMdq_MEMd
+  {2, 3, 0, 0, 0, 2100, 2343, 0},  // 2188 VBROADCASTSS_YMMqq_MEMd
+  {2, 3, 0, 0, 0, 2095, 2286, 0},  // 2189 VBROADCASTSS_XMMdq_XMMdq
+  {2, 3, 0, 0, 0, 2101, 2345, 0},  // 2190 VBROADCASTSS_YMMqq_XMMdq
+  {2, 3, 0, 0, 0, 3535, 2347, 0},  // 2191 VMOVUPD_MEMqq_YMMqq
+  {2, 3, 0, 0, 0, 2064, 2349, 0},  // 2192 VBROADCASTF128_YMMqq_MEMdq
+  {2, 3, 0, 0, 0, 3545, 2351, 0},  // 2193 VMOVUPD_YMMqq_YMMqq_11
+  {2, 3, 0, 0, 0, 3498, 767, 1},  // 2194 VMOVSD_MEMq_XMMq
+  {3, 3, 0, 0, 0, 3501, 2353, 1},  // 2195 VMOVSD_XMMdq_XMMdq_XMMq_11
+  {2, 3, 0, 0, 0, 3524, 897, 1},  // 2196 VMOVSS_MEMd_XMMd
+  {3, 3, 0, 0, 0, 3528, 2356, 1},  // 2197 VMOVSS_XMMdq_XMMdq_XMMd_11
+  {2, 3, 0, 0, 0, 3340, 2284, 0},  // 2198 VMOVAPS_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 3341, 2286, 0},  // 2199 VMOVAPS_XMMdq_XMMdq_28
+  {2, 3, 0, 0, 0, 3347, 2288, 0},  // 2200 VMOVAPS_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 3348, 2359, 0},  // 2201 VMOVAPS_YMMqq_YMMqq_28
+  {2, 3, 0, 0, 0, 3323, 2290, 0},  // 2202 VMOVAPD_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 3324, 2292, 0},  // 2203 VMOVAPD_XMMdq_XMMdq_28
+  {7, 3, 0, 0, 89, 4006, 2361, 0},  // 2204 VPCMPESTRI_XMMdq_MEMdq_IMMb
+  {7, 3, 0, 0, 89, 4007, 2368, 0},  // 2205 VPCMPESTRI_XMMdq_XMMdq_IMMb
+  {7, 3, 0, 0, 89, 4006, 2361, 0},  // 2206 VPCMPESTRI_XMMdq_MEMdq_IMMb
+  {7, 3, 0, 0, 89, 4007, 2368, 0},  // 2207 VPCMPESTRI_XMMdq_XMMdq_IMMb
+  {7, 3, 0, 0, 89, 4006, 2375, 0},  // 2208 VPCMPESTRI_XMMdq_MEMdq_IMMb
+  {7, 3, 0, 0, 89, 4007, 2382, 0},  // 2209 VPCMPESTRI_XMMdq_XMMdq_IMMb
+  {2, 3, 0, 0, 0, 3330, 2294, 0},  // 2210 VMOVAPD_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 3331, 2300, 0},  // 2211 VMOVAPD_YMMqq_YMMqq_28
+  {2, 3, 0, 0, 0, 3335, 2305, 0},  // 2212 VMOVAPS_MEMdq_XMMdq
+  {2, 3, 0, 0, 0, 3342, 2307, 0},  // 2213 VMOVAPS_XMMdq_XMMdq_29
+  {2, 3, 0, 0, 0, 3339, 2333, 0},  // 2214 VMOVAPS_MEMqq_YMMqq
+  {2, 3, 0, 0, 0, 3349, 2335, 0},  // 2215 VMOVAPS_YMMqq_YMMqq_29
+  {2, 3, 0, 0, 0, 3318, 2337, 0},  // 2216 VMOVAPD_MEMdq_XMMdq
+  {2, 3, 0, 0, 0, 3325, 2339, 0},  // 2217 VMOVAPD_XMMdq_XMMdq_29
+  {2, 3, 0, 0, 0, 3322, 2347, 0},  // 2218 VMOVAPD_MEMqq_YMMqq
+  {2, 3, 0, 0, 0, 3332, 2351, 0},  // 2219 VMOVAPD_YMMqq_YMMqq_29
+  {2, 3, 0, 0, 0, 3372, 1311, 0},  // 2220 VMOVDQA_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 3373, 1313, 0},  // 2221 VMOVDQA_XMMdq_XMMdq_6F
+  {2, 3, 0, 0, 0, 3375, 2389, 0},  // 2222 VMOVDQA_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 3376, 2391, 0},  // 2223 VMOVDQA_YMMqq_YMMqq_6F
+  {2, 3, 0, 0, 0, 3398, 1311, 0},  // 2224 VMOVDQU_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 3399, 1313, 0},  // 2225 VMOVDQU_XMMdq_XMMdq_6F
+  {2, 3, 0, 0, 0, 3401, 2389, 0},  // 2226 VMOVDQU_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 3402, 2391, 0},  // 2227 VMOVDQU_YMMqq_YMMqq_6F
+  {2, 3, 0, 0, 0, 3370, 2393, 0},  // 2228 VMOVDQA_MEMdq_XMMdq
+  {2, 3, 0, 0, 0, 3374, 2395, 0},  // 2229 VMOVDQA_XMMdq_XMMdq_7F
+  {2, 3, 0, 0, 0, 3371, 2397, 0},  // 2230 VMOVDQA_MEMqq_YMMqq
+  {2, 3, 0, 0, 0, 3377, 2399, 0},  // 2231 VMOVDQA_YMMqq_YMMqq_7F
+  {2, 3, 0, 0, 0, 3396, 2393, 0},  // 2232 VMOVDQU_MEMdq_XMMdq
+  {2, 3, 0, 0, 0, 3400, 2395, 0},  // 2233 VMOVDQU_XMMdq_XMMdq_7F
+  {2, 3, 0, 0, 0, 3397, 2397, 0},  // 2234 VMOVDQU_MEMqq_YMMqq
+  {3, 3, 0, 0, 0, 2692, 2401, 0},  // 2235 VFMADDSUB231PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2693, 2404, 0},  // 2236 VFMADDSUB231PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2698, 2407, 0},  // 2237 VFMADDSUB231PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2699, 2410, 0},  // 2238 VFMADDSUB231PD_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 3403, 2399, 0},  // 2239 VMOVDQU_YMMqq_YMMqq_7F
+  {2, 3, 0, 0, 0, 3492, 2413, 0},  // 2240 VMOVQ_XMMdq_XMMq_7E
+  {2, 3, 0, 0, 0, 3487, 2415, 0},  // 2241 VMOVQ_MEMq_XMMq_D6
+  {4, 3, 0, 0, 0, 4422, 2417, 0},  // 2242 VPINSRW_XMMdq_XMMdq_MEMw_IMMb
+  {2, 3, 0, 0, 0, 4675, 2421, 0},  // 2243 VPMOVMSKB_GPR32d_XMMdq
+  {2, 3, 0, 0, 0, 3244, 1311, 0},  // 2244 VLDDQU_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 3453, 767, 0},  // 2245 VMOVLPD_MEMq_XMMq
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 5162, 2423, 0},  // 2247 VPSIGND_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5163, 2426, 0},  // 2248 VPSIGND_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5164, 2429, 0},  // 2249 VPSIGND_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5165, 2432, 0},  // 2250 VPSIGND_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2026, 2435, 0},  // 2251 VANDPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2027, 2438, 0},  // 2252 VANDPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2032, 2441, 0},  // 2253 VANDPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2033, 2444, 0},  // 2254 VANDPS_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 3888, 2447, 0},  // 2255 VPBROADCASTB_XMMdq_MEMb
+  {2, 3, 0, 0, 0, 3889, 2449, 0},  // 2256 VPBROADCASTB_XMMdq_XMMb
+  {2, 3, 0, 0, 0, 3893, 2451, 0},  // 2257 VPBROADCASTB_YMMqq_MEMb
+  {2, 3, 0, 0, 0, 3894, 2453, 0},  // 2258 VPBROADCASTB_YMMqq_XMMb
+  {3, 3, 0, 0, 0, 1973, 2455, 0},  // 2259 VAESDEC_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 1972, 2458, 0},  // 2260 VAESDEC_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3014, 2461, 0},  // 2261 VFNMSUB132PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3015, 2464, 0},  // 2262 VFNMSUB132PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3020, 2467, 0},  // 2263 VFNMSUB132PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3021, 2470, 0},  // 2264 VFNMSUB132PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2016, 2473, 0},  // 2265 VANDPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2017, 2476, 0},  // 2266 VANDPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2022, 2479, 0},  // 2267 VANDPD_YMMqq_YMMqq_MEMqq
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 92, 171, 2482, 0},  // 2269 BLSMSK_VGPR32d_MEMd
+  {3, 3, 0, 0, 92, 171, 2482, 0},  // 2270 BLSMSK_VGPR32d_MEMd
+  {3, 3, 0, 0, 92, 172, 2485, 0},  // 2271 BLSMSK_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 92, 172, 2485, 0},  // 2272 BLSMSK_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 92, 173, 2488, 0},  // 2273 BLSMSK_VGPR64q_MEMq
+  {3, 3, 0, 0, 92, 174, 2491, 0},  // 2274 BLSMSK_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 0, 2023, 2494, 0},  // 2275 VANDPD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2006, 2435, 0},  // 2276 VANDNPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2007, 2438, 0},  // 2277 VANDNPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2012, 2441, 0},  // 2278 VANDNPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2013, 2444, 0},  // 2279 VANDNPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 1996, 2473, 0},  // 2280 VANDNPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 1997, 2476, 0},  // 2281 VANDNPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2002, 2479, 0},  // 2282 VANDNPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2003, 2494, 0},  // 2283 VANDNPD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3622, 2435, 0},  // 2284 VORPS_XMMdq_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 2075, 2349, 0},  // 2285 VBROADCASTI128_YMMqq_MEMdq
+  {3, 3, 0, 0, 0, 2858, 2461, 0},  // 2286 VFMSUBADD231PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2859, 2464, 0},  // 2287 VFMSUBADD231PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2864, 2467, 0},  // 2288 VFMSUBADD231PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2865, 2470, 0},  // 2289 VFMSUBADD231PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3623, 2438, 0},  // 2290 VORPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3628, 2441, 0},  // 2291 VORPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3629, 2444, 0},  // 2292 VORPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3612, 2473, 0},  // 2293 VORPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3613, 2476, 0},  // 2294 VORPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3618, 2479, 0},  // 2295 VORPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3619, 2494, 0},  // 2296 VORPD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5971, 2435, 0},  // 2297 VXORPS_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2892, 2497, 1},  // 2298 VFMSUBSD_XMMdq_XMMdq_MEMq_XMMdq
+  {4, 3, 0, 0, 0, 2895, 2501, 1},  // 2299 VFMSUBSD_XMMdq_XMMdq_XMMq_XMMdq
+  {4, 3, 0, 0, 0, 2893, 2505, 1},  // 2300 VFMSUBSD_XMMdq_XMMdq_XMMdq_MEMq
+  {4, 3, 0, 0, 0, 2894, 2509, 1},  // 2301 VFMSUBSD_XMMdq_XMMdq_XMMdq_XMMq
+  {3, 3, 0, 0, 0, 2818, 2461, 0},  // 2302 VFMSUBADD132PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2819, 2464, 0},  // 2303 VFMSUBADD132PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2824, 2467, 0},  // 2304 VFMSUBADD132PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2825, 2470, 0},  // 2305 VFMSUBADD132PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5972, 2438, 0},  // 2306 VXORPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5977, 2441, 0},  // 2307 VXORPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5978, 2444, 0},  // 2308 VXORPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5961, 2473, 0},  // 2309 VXORPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5962, 2476, 0},  // 2310 VXORPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5967, 2479, 0},  // 2311 VXORPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5968, 2494, 0},  // 2312 VXORPD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 1946, 2435, 0},  // 2313 VADDPS_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 3247, 2513, 10},  // 2314 VMASKMOVDQU_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 1947, 2438, 0},  // 2315 VADDPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 1952, 2441, 0},  // 2316 VADDPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 1953, 2444, 0},  // 2317 VADDPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 1936, 2473, 0},  // 2318 VADDPD_XMMdq_XMMdq_MEMdq
   {2, 3, 0, 0, 0, 3644, 925, 0},  // 2319 VPABSD_XMMdq_MEMdq
   {2, 3, 0, 0, 0, 3645, 927, 0},  // 2320 VPABSD_XMMdq_XMMdq
-  {2, 3, 0, 0, 0, 3650, 2428, 0},  // 2321 VPABSD_YMMqq_MEMqq
-  {2, 3, 0, 0, 0, 3651, 2430, 0},  // 2322 VPABSD_YMMqq_YMMqq
-  {5, 3, 0, 0, 0, 4182, 2432, 0},  // 2323 VPERMIL2PD_XMMdq_XMMdq_MEMdq_XMMdq_IMMb
-  {5, 3, 0, 0, 0, 4184, 2437, 0},  // 2324 VPERMIL2PD_XMMdq_XMMdq_XMMdq_XMMdq_IMMb
-  {5, 3, 0, 0, 0, 4185, 2442, 0},  // 2325 VPERMIL2PD_YMMqq_YMMqq_MEMqq_YMMqq_IMMb
-  {5, 3, 0, 0, 0, 4187, 2447, 0},  // 2326 VPERMIL2PD_YMMqq_YMMqq_YMMqq_YMMqq_IMMb
-  {5, 3, 0, 0, 0, 4183, 2452, 0},  // 2327 VPERMIL2PD_XMMdq_XMMdq_XMMdq_MEMdq_IMMb
-  {5, 3, 0, 0, 0, 4184, 2457, 0},  // 2328 VPERMIL2PD_XMMdq_XMMdq_XMMdq_XMMdq_IMMb
-  {5, 3, 0, 0, 0, 4186, 2462, 0},  // 2329 VPERMIL2PD_YMMqq_YMMqq_YMMqq_MEMqq_IMMb
-  {5, 3, 0, 0, 0, 4187, 2467, 0},  // 2330 VPERMIL2PD_YMMqq_YMMqq_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 1979, 2382, 0},  // 2331 VAESENCLAST_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 1978, 2385, 0},  // 2332 VAESENCLAST_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2548, 2350, 0},  // 2333 VFMADD132PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2549, 2353, 0},  // 2334 VFMADD132PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2554, 2356, 0},  // 2335 VFMADD132PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2555, 2359, 0},  // 2336 VFMADD132PD_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2952, 2472, 1},  // 2341 VFNMADD213SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 2953, 2475, 1},  // 2342 VFNMADD213SS_XMMdq_XMMd_XMMd
-  {5, 3, 0, 0, 89, 4052, 2478, 0},  // 2343 VPCMPISTRM_XMMdq_MEMdq_IMMb
-  {5, 3, 0, 0, 89, 4053, 2483, 0},  // 2344 VPCMPISTRM_XMMdq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 2648, 2488, 1},  // 2345 VFMADDSS_XMMdq_XMMdq_MEMd_XMMdq
-  {4, 3, 0, 0, 0, 2649, 2492, 1},  // 2346 VFMADDSS_XMMdq_XMMdq_XMMd_XMMdq
-  {4, 3, 0, 0, 0, 2650, 2496, 1},  // 2347 VFMADDSS_XMMdq_XMMdq_XMMdq_MEMd
-  {4, 3, 0, 0, 0, 2651, 2500, 1},  // 2348 VFMADDSS_XMMdq_XMMdq_XMMdq_XMMd
-  {3, 3, 0, 0, 0, 745, 2504, 0},  // 2349 KSHIFTLQ_MASKmskw_MASKmskw_IMM8_AVX512
-  {2, 3, 0, 0, 0, 3933, 2507, 0},  // 2350 VPBROADCASTW_XMMdq_MEMw
-  {2, 3, 0, 0, 0, 3934, 2509, 0},  // 2351 VPBROADCASTW_XMMdq_XMMw
-  {2, 3, 0, 0, 0, 3938, 2511, 0},  // 2352 VPBROADCASTW_YMMqq_MEMw
-  {2, 3, 0, 0, 0, 3939, 2513, 0},  // 2353 VPBROADCASTW_YMMqq_XMMw
-  {4, 3, 0, 0, 0, 5744, 2515, 1},  // 2354 VROUNDSS_XMMdq_XMMdq_MEMd_IMMb
-  {4, 3, 0, 0, 0, 5745, 2519, 1},  // 2355 VROUNDSS_XMMdq_XMMdq_XMMd_IMMb
-  {3, 3, 0, 0, 0, 3250, 2523, 0},  // 2356 VMASKMOVPD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3251, 2526, 0},  // 2357 VMASKMOVPD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3248, 2529, 0},  // 2358 VMASKMOVPD_MEMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3249, 2532, 0},  // 2359 VMASKMOVPD_MEMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4573, 2535, 0},  // 2360 VPMINSB_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4574, 2538, 0},  // 2361 VPMINSB_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4579, 2541, 0},  // 2362 VPMINSB_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4580, 2544, 0},  // 2363 VPMINSB_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2880, 2547, 0},  // 2364 VFMSUBPD_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2882, 2551, 0},  // 2365 VFMSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2881, 2555, 0},  // 2366 VFMSUBPD_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 2882, 2559, 0},  // 2367 VFMSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2883, 2563, 0},  // 2368 VFMSUBPD_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2885, 2567, 0},  // 2369 VFMSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2884, 2571, 0},  // 2370 VFMSUBPD_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 2885, 2575, 0},  // 2371 VFMSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2990, 2579, 0},  // 2372 VFNMADDPS_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2992, 2583, 0},  // 2373 VFNMADDPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2991, 2587, 0},  // 2374 VFNMADDPS_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 2992, 2591, 0},  // 2375 VFNMADDPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2993, 2595, 0},  // 2376 VFNMADDPS_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2995, 2599, 0},  // 2377 VFNMADDPS_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2994, 2603, 0},  // 2378 VFNMADDPS_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 2995, 2607, 0},  // 2379 VFNMADDPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 3650, 2517, 0},  // 2321 VPABSD_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 3651, 2519, 0},  // 2322 VPABSD_YMMqq_YMMqq
+  {5, 3, 0, 0, 0, 4182, 2521, 0},  // 2323 VPERMIL2PD_XMMdq_XMMdq_MEMdq_XMMdq_IMMb
+  {5, 3, 0, 0, 0, 4184, 2526, 0},  // 2324 VPERMIL2PD_XMMdq_XMMdq_XMMdq_XMMdq_IMMb
+  {5, 3, 0, 0, 0, 4185, 2531, 0},  // 2325 VPERMIL2PD_YMMqq_YMMqq_MEMqq_YMMqq_IMMb
+  {5, 3, 0, 0, 0, 4187, 2536, 0},  // 2326 VPERMIL2PD_YMMqq_YMMqq_YMMqq_YMMqq_IMMb
+  {5, 3, 0, 0, 0, 4183, 2541, 0},  // 2327 VPERMIL2PD_XMMdq_XMMdq_XMMdq_MEMdq_IMMb
+  {5, 3, 0, 0, 0, 4184, 2546, 0},  // 2328 VPERMIL2PD_XMMdq_XMMdq_XMMdq_XMMdq_IMMb
+  {5, 3, 0, 0, 0, 4186, 2551, 0},  // 2329 VPERMIL2PD_YMMqq_YMMqq_YMMqq_MEMqq_IMMb
+  {5, 3, 0, 0, 0, 4187, 2556, 0},  // 2330 VPERMIL2PD_YMMqq_YMMqq_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 1979, 2455, 0},  // 2331 VAESENCLAST_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 1978, 2458, 0},  // 2332 VAESENCLAST_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2548, 2401, 0},  // 2333 VFMADD132PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2549, 2404, 0},  // 2334 VFMADD132PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2554, 2407, 0},  // 2335 VFMADD132PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2555, 2410, 0},  // 2336 VFMADD132PD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 1942, 2479, 0},  // 2337 VADDPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 1943, 2494, 0},  // 2338 VADDPD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 1956, 2561, 1},  // 2339 VADDSD_XMMdq_XMMdq_MEMq
+  {3, 3, 0, 0, 0, 1961, 2564, 1},  // 2340 VADDSS_XMMdq_XMMdq_XMMd
+  {3, 3, 0, 0, 0, 2952, 2567, 1},  // 2341 VFNMADD213SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2953, 2570, 1},  // 2342 VFNMADD213SS_XMMdq_XMMd_XMMd
+  {5, 3, 0, 0, 89, 4052, 2573, 0},  // 2343 VPCMPISTRM_XMMdq_MEMdq_IMMb
+  {5, 3, 0, 0, 89, 4053, 2578, 0},  // 2344 VPCMPISTRM_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 2648, 2583, 1},  // 2345 VFMADDSS_XMMdq_XMMdq_MEMd_XMMdq
+  {4, 3, 0, 0, 0, 2649, 2587, 1},  // 2346 VFMADDSS_XMMdq_XMMdq_XMMd_XMMdq
+  {4, 3, 0, 0, 0, 2650, 2591, 1},  // 2347 VFMADDSS_XMMdq_XMMdq_XMMdq_MEMd
+  {4, 3, 0, 0, 0, 2651, 2595, 1},  // 2348 VFMADDSS_XMMdq_XMMdq_XMMdq_XMMd
+  {3, 3, 0, 0, 0, 745, 2599, 0},  // 2349 KSHIFTLQ_MASKmskw_MASKmskw_IMM8_AVX512
+  {2, 3, 0, 0, 0, 3933, 2602, 0},  // 2350 VPBROADCASTW_XMMdq_MEMw
+  {2, 3, 0, 0, 0, 3934, 2604, 0},  // 2351 VPBROADCASTW_XMMdq_XMMw
+  {2, 3, 0, 0, 0, 3938, 2606, 0},  // 2352 VPBROADCASTW_YMMqq_MEMw
+  {2, 3, 0, 0, 0, 3939, 2608, 0},  // 2353 VPBROADCASTW_YMMqq_XMMw
+  {4, 3, 0, 0, 0, 5744, 2610, 1},  // 2354 VROUNDSS_XMMdq_XMMdq_MEMd_IMMb
+  {4, 3, 0, 0, 0, 5745, 2614, 1},  // 2355 VROUNDSS_XMMdq_XMMdq_XMMd_IMMb
+  {3, 3, 0, 0, 0, 3250, 2618, 0},  // 2356 VMASKMOVPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3251, 2621, 0},  // 2357 VMASKMOVPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3248, 2624, 0},  // 2358 VMASKMOVPD_MEMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3249, 2627, 0},  // 2359 VMASKMOVPD_MEMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4573, 2630, 0},  // 2360 VPMINSB_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4574, 2633, 0},  // 2361 VPMINSB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4579, 2636, 0},  // 2362 VPMINSB_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4580, 2639, 0},  // 2363 VPMINSB_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2880, 2642, 0},  // 2364 VFMSUBPD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2882, 2646, 0},  // 2365 VFMSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2881, 2650, 0},  // 2366 VFMSUBPD_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2882, 2654, 0},  // 2367 VFMSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2883, 2658, 0},  // 2368 VFMSUBPD_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2885, 2662, 0},  // 2369 VFMSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2884, 2666, 0},  // 2370 VFMSUBPD_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2885, 2670, 0},  // 2371 VFMSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2990, 2674, 0},  // 2372 VFNMADDPS_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2992, 2678, 0},  // 2373 VFNMADDPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2991, 2682, 0},  // 2374 VFNMADDPS_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2992, 2686, 0},  // 2375 VFNMADDPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2993, 2690, 0},  // 2376 VFNMADDPS_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2995, 2694, 0},  // 2377 VFNMADDPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2994, 2698, 0},  // 2378 VFNMADDPS_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2995, 2702, 0},  // 2379 VFNMADDPS_YMMqq_YMMqq_YMMqq_YMMqq
   {2, 3, 0, 0, 0, 4850, 1036, 0},  // 2380 VPMOVZXBQ_XMMdq_XMMw
   {2, 3, 0, 0, 0, 4849, 1034, 0},  // 2381 VPMOVZXBQ_XMMdq_MEMw
-  {2, 3, 0, 0, 0, 4856, 2611, 0},  // 2382 VPMOVZXBQ_YMMqq_XMMd
-  {2, 3, 0, 0, 0, 4855, 2613, 0},  // 2383 VPMOVZXBQ_YMMqq_MEMd
-  {3, 3, 0, 0, 0, 4563, 2615, 0},  // 2384 VPMAXUW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4564, 2618, 0},  // 2385 VPMAXUW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4567, 2621, 0},  // 2386 VPMAXUW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4568, 2624, 0},  // 2387 VPMAXUW_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 4856, 2706, 0},  // 2382 VPMOVZXBQ_YMMqq_XMMd
+  {2, 3, 0, 0, 0, 4855, 2708, 0},  // 2383 VPMOVZXBQ_YMMqq_MEMd
+  {3, 3, 0, 0, 0, 4563, 2710, 0},  // 2384 VPMAXUW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4564, 2713, 0},  // 2385 VPMAXUW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4567, 2716, 0},  // 2386 VPMAXUW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4568, 2719, 0},  // 2387 VPMAXUW_YMMqq_YMMqq_YMMqq
   {2, 3, 0, 0, 0, 4765, 1510, 0},  // 2388 VPMOVSXDQ_XMMdq_XMMq
   {2, 3, 0, 0, 0, 4764, 1508, 0},  // 2389 VPMOVSXDQ_XMMdq_MEMq
-  {2, 3, 0, 0, 0, 4771, 2627, 0},  // 2390 VPMOVSXDQ_YMMqq_XMMdq
-  {2, 3, 0, 0, 0, 4770, 2629, 0},  // 2391 VPMOVSXDQ_YMMqq_MEMdq
+  {2, 3, 0, 0, 0, 4771, 2722, 0},  // 2390 VPMOVSXDQ_YMMqq_XMMdq
+  {2, 3, 0, 0, 0, 4770, 2724, 0},  // 2391 VPMOVSXDQ_YMMqq_MEMdq
+  {3, 3, 0, 0, 0, 3588, 2435, 0},  // 2392 VMULPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3589, 2438, 0},  // 2393 VMULPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3594, 2441, 0},  // 2394 VMULPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3595, 2444, 0},  // 2395 VMULPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4238, 2726, 0},  // 2396 VPERMPD_YMMqq_MEMqq_IMMb
+  {3, 3, 0, 0, 0, 4239, 2729, 0},  // 2397 VPERMPD_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 3578, 2473, 0},  // 2398 VMULPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3579, 2476, 0},  // 2399 VMULPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3584, 2479, 0},  // 2400 VMULPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3585, 2494, 0},  // 2401 VMULPD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3598, 2561, 1},  // 2402 VMULSD_XMMdq_XMMdq_MEMq
+  {3, 3, 0, 0, 0, 3599, 2302, 1},  // 2403 VMULSD_XMMdq_XMMdq_XMMq
+  {3, 3, 0, 0, 0, 3602, 2732, 1},  // 2404 VMULSS_XMMdq_XMMdq_MEMd
+  {3, 3, 0, 0, 0, 3603, 2564, 1},  // 2405 VMULSS_XMMdq_XMMdq_XMMd
+  {3, 3, 0, 0, 0, 5158, 2630, 0},  // 2406 VPSIGNB_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5159, 2633, 0},  // 2407 VPSIGNB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5160, 2636, 0},  // 2408 VPSIGNB_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5161, 2639, 0},  // 2409 VPSIGNB_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5887, 2435, 0},  // 2410 VSUBPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5888, 2438, 0},  // 2411 VSUBPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5893, 2441, 0},  // 2412 VSUBPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5894, 2444, 0},  // 2413 VSUBPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2614, 2461, 0},  // 2414 VFMADD231PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2615, 2464, 0},  // 2415 VFMADD231PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2620, 2467, 0},  // 2416 VFMADD231PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2621, 2470, 0},  // 2417 VFMADD231PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3070, 2461, 0},  // 2418 VFNMSUB231PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3071, 2464, 0},  // 2419 VFNMSUB231PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3076, 2467, 0},  // 2420 VFNMSUB231PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3077, 2470, 0},  // 2421 VFNMSUB231PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5877, 2473, 0},  // 2422 VSUBPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5878, 2476, 0},  // 2423 VSUBPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5883, 2479, 0},  // 2424 VSUBPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5884, 2494, 0},  // 2425 VSUBPD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5897, 2561, 1},  // 2426 VSUBSD_XMMdq_XMMdq_MEMq
+  {3, 3, 0, 0, 0, 5898, 2302, 1},  // 2427 VSUBSD_XMMdq_XMMdq_XMMq
+  {4, 3, 0, 0, 0, 3226, 2735, 0},  // 2428 VINSERTI128_YMMqq_YMMqq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 3227, 2739, 0},  // 2429 VINSERTI128_YMMqq_YMMqq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5901, 2732, 1},  // 2430 VSUBSS_XMMdq_XMMdq_MEMd
+  {3, 3, 0, 0, 0, 5902, 2564, 1},  // 2431 VSUBSS_XMMdq_XMMdq_XMMd
+  {3, 3, 0, 0, 0, 3297, 2435, 0},  // 2432 VMINPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3298, 2438, 0},  // 2433 VMINPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3303, 2441, 0},  // 2434 VMINPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3304, 2444, 0},  // 2435 VMINPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3287, 2473, 0},  // 2436 VMINPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3288, 2476, 0},  // 2437 VMINPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 748, 2599, 0},  // 2438 KSHIFTRD_MASKmskw_MASKmskw_IMM8_AVX512
+  {3, 3, 0, 0, 0, 2900, 2401, 0},  // 2439 VFNMADD132PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2901, 2404, 0},  // 2440 VFNMADD132PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2906, 2407, 0},  // 2441 VFNMADD132PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2907, 2410, 0},  // 2442 VFNMADD132PD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4511, 2423, 0},  // 2443 VPMAXSD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4512, 2426, 0},  // 2444 VPMAXSD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4517, 2429, 0},  // 2445 VPMAXSD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4518, 2432, 0},  // 2446 VPMAXSD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3293, 2479, 0},  // 2447 VMINPD_YMMqq_YMMqq_MEMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 3294, 2494, 0},  // 2449 VMINPD_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 4238, 2631, 0},  // 2396 VPERMPD_YMMqq_MEMqq_IMMb
-  {3, 3, 0, 0, 0, 4239, 2634, 0},  // 2397 VPERMPD_YMMqq_YMMqq_IMMb
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 5158, 2535, 0},  // 2406 VPSIGNB_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5159, 2538, 0},  // 2407 VPSIGNB_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5160, 2541, 0},  // 2408 VPSIGNB_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5161, 2544, 0},  // 2409 VPSIGNB_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2614, 2388, 0},  // 2414 VFMADD231PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2615, 2391, 0},  // 2415 VFMADD231PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2620, 2394, 0},  // 2416 VFMADD231PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2621, 2397, 0},  // 2417 VFMADD231PS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3070, 2388, 0},  // 2418 VFNMSUB231PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3071, 2391, 0},  // 2419 VFNMSUB231PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3076, 2394, 0},  // 2420 VFNMSUB231PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3077, 2397, 0},  // 2421 VFNMSUB231PS_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 3226, 2637, 0},  // 2428 VINSERTI128_YMMqq_YMMqq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 3227, 2641, 0},  // 2429 VINSERTI128_YMMqq_YMMqq_XMMdq_IMMb
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 748, 2504, 0},  // 2438 KSHIFTRD_MASKmskw_MASKmskw_IMM8_AVX512
-  {3, 3, 0, 0, 0, 2900, 2350, 0},  // 2439 VFNMADD132PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2901, 2353, 0},  // 2440 VFNMADD132PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2906, 2356, 0},  // 2441 VFNMADD132PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2907, 2359, 0},  // 2442 VFNMADD132PD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4511, 2362, 0},  // 2443 VPMAXSD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4512, 2365, 0},  // 2444 VPMAXSD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4517, 2368, 0},  // 2445 VPMAXSD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4518, 2371, 0},  // 2446 VPMAXSD_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 3307, 2561, 1},  // 2451 VMINSD_XMMdq_XMMdq_MEMq
+  {3, 3, 0, 0, 0, 3308, 2302, 1},  // 2452 VMINSD_XMMdq_XMMdq_XMMq
+  {3, 3, 0, 0, 0, 3311, 2732, 1},  // 2453 VMINSS_XMMdq_XMMdq_MEMd
+  {2, 3, 0, 0, 0, 3357, 2743, 0},  // 2454 VMOVD_XMMdq_MEMd
+  {2, 3, 0, 0, 0, 3356, 2745, 0},  // 2455 VMOVD_XMMdq_GPR32d
+  {2, 3, 0, 0, 0, 3354, 2747, 0},  // 2456 VMOVD_MEMd_XMMd
+  {2, 3, 0, 0, 0, 3352, 2749, 0},  // 2457 VMOVD_GPR32d_XMMd
+  {2, 3, 0, 0, 0, 3357, 2743, 0},  // 2458 VMOVD_XMMdq_MEMd
+  {2, 3, 0, 0, 0, 3356, 2745, 0},  // 2459 VMOVD_XMMdq_GPR32d
+  {2, 3, 0, 0, 0, 3354, 2747, 0},  // 2460 VMOVD_MEMd_XMMd
+  {2, 3, 0, 0, 0, 3352, 2749, 0},  // 2461 VMOVD_GPR32d_XMMd
+  {3, 3, 0, 0, 0, 3312, 2564, 1},  // 2462 VMINSS_XMMdq_XMMdq_XMMd
+  {3, 3, 0, 0, 0, 2456, 2435, 0},  // 2463 VDIVPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2457, 2438, 0},  // 2464 VDIVPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2462, 2441, 0},  // 2465 VDIVPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2463, 2444, 0},  // 2466 VDIVPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2446, 2473, 0},  // 2467 VDIVPD_XMMdq_XMMdq_MEMdq
   {2, 3, 0, 0, 0, 3901, 1669, 0},  // 2468 VPBROADCASTD_XMMdq_MEMd
-  {2, 3, 0, 0, 0, 3902, 2645, 0},  // 2469 VPBROADCASTD_XMMdq_XMMd
-  {2, 3, 0, 0, 0, 3906, 2647, 0},  // 2470 VPBROADCASTD_YMMqq_MEMd
-  {2, 3, 0, 0, 0, 3907, 2649, 0},  // 2471 VPBROADCASTD_YMMqq_XMMd
-  {3, 3, 0, 0, 0, 747, 2504, 0},  // 2472 KSHIFTRB_MASKmskw_MASKmskw_IMM8_AVX512
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2724, 2350, 0},  // 2474 VFMSUB132PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2725, 2353, 0},  // 2475 VFMSUB132PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2730, 2356, 0},  // 2476 VFMSUB132PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2731, 2359, 0},  // 2477 VFMSUB132PD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2514, 2651, 0},  // 2478 VEXTRACTI128_MEMdq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 2515, 2654, 0},  // 2479 VEXTRACTI128_XMMdq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 2928, 2350, 0},  // 2480 VFNMADD213PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2929, 2353, 0},  // 2481 VFNMADD213PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2934, 2356, 0},  // 2482 VFNMADD213PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2935, 2359, 0},  // 2483 VFNMADD213PD_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 3104, 2488, 1},  // 2484 VFNMSUBSS_XMMdq_XMMdq_MEMd_XMMdq
-  {4, 3, 0, 0, 0, 3105, 2492, 1},  // 2485 VFNMSUBSS_XMMdq_XMMdq_XMMd_XMMdq
-  {4, 3, 0, 0, 0, 3106, 2496, 1},  // 2486 VFNMSUBSS_XMMdq_XMMdq_XMMdq_MEMd
-  {4, 3, 0, 0, 0, 3107, 2500, 1},  // 2487 VFNMSUBSS_XMMdq_XMMdq_XMMdq_XMMd
-  {3, 3, 0, 0, 0, 4473, 2657, 0},  // 2488 VPMADDUBSW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4474, 2660, 0},  // 2489 VPMADDUBSW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4479, 2663, 0},  // 2490 VPMADDUBSW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4480, 2666, 0},  // 2491 VPMADDUBSW_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 4547, 2669, 0},  // 2498 VPMAXUD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4548, 2672, 0},  // 2499 VPMAXUD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4551, 2675, 0},  // 2500 VPMAXUD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4552, 2678, 0},  // 2501 VPMAXUD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3060, 2350, 0},  // 2502 VFNMSUB231PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3061, 2353, 0},  // 2503 VFNMSUB231PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3066, 2356, 0},  // 2504 VFNMSUB231PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3067, 2359, 0},  // 2505 VFNMSUB231PD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2734, 2388, 0},  // 2506 VFMSUB132PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2735, 2391, 0},  // 2507 VFMSUB132PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2740, 2394, 0},  // 2508 VFMSUB132PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2741, 2397, 0},  // 2509 VFMSUB132PS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2780, 2350, 0},  // 2510 VFMSUB231PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2781, 2353, 0},  // 2511 VFMSUB231PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2786, 2356, 0},  // 2512 VFMSUB231PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2787, 2359, 0},  // 2513 VFMSUB231PD_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 3094, 2579, 0},  // 2515 VFNMSUBPS_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 3096, 2583, 0},  // 2516 VFNMSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 3095, 2587, 0},  // 2517 VFNMSUBPS_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 3096, 2591, 0},  // 2518 VFNMSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 3097, 2595, 0},  // 2519 VFNMSUBPS_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 3099, 2599, 0},  // 2520 VFNMSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 3098, 2603, 0},  // 2521 VFNMSUBPS_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 3099, 2607, 0},  // 2522 VFNMSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 3024, 2681, 1},  // 2524 VFNMSUB132SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 3025, 2684, 1},  // 2525 VFNMSUB132SD_XMMdq_XMMq_XMMq
-  {3, 3, 0, 0, 0, 2572, 2472, 1},  // 2526 VFMADD132SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 2573, 2475, 1},  // 2527 VFMADD132SS_XMMdq_XMMd_XMMd
-  {3, 3, 0, 0, 0, 2744, 2681, 1},  // 2528 VFMSUB132SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 2745, 2684, 1},  // 2529 VFMSUB132SD_XMMdq_XMMq_XMMq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 0, 0, 3902, 2751, 0},  // 2469 VPBROADCASTD_XMMdq_XMMd
+  {2, 3, 0, 0, 0, 3906, 2753, 0},  // 2470 VPBROADCASTD_YMMqq_MEMd
+  {2, 3, 0, 0, 0, 3907, 2755, 0},  // 2471 VPBROADCASTD_YMMqq_XMMd
+  {3, 3, 0, 0, 0, 747, 2599, 0},  // 2472 KSHIFTRB_MASKmskw_MASKmskw_IMM8_AVX512
+  {3, 3, 0, 0, 0, 2447, 2476, 0},  // 2473 VDIVPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2724, 2401, 0},  // 2474 VFMSUB132PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2725, 2404, 0},  // 2475 VFMSUB132PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2730, 2407, 0},  // 2476 VFMSUB132PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2731, 2410, 0},  // 2477 VFMSUB132PD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2514, 2757, 0},  // 2478 VEXTRACTI128_MEMdq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 2515, 2760, 0},  // 2479 VEXTRACTI128_XMMdq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 2928, 2401, 0},  // 2480 VFNMADD213PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2929, 2404, 0},  // 2481 VFNMADD213PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2934, 2407, 0},  // 2482 VFNMADD213PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2935, 2410, 0},  // 2483 VFNMADD213PD_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 3104, 2583, 1},  // 2484 VFNMSUBSS_XMMdq_XMMdq_MEMd_XMMdq
+  {4, 3, 0, 0, 0, 3105, 2587, 1},  // 2485 VFNMSUBSS_XMMdq_XMMdq_XMMd_XMMdq
+  {4, 3, 0, 0, 0, 3106, 2591, 1},  // 2486 VFNMSUBSS_XMMdq_XMMdq_XMMdq_MEMd
+  {4, 3, 0, 0, 0, 3107, 2595, 1},  // 2487 VFNMSUBSS_XMMdq_XMMdq_XMMdq_XMMd
+  {3, 3, 0, 0, 0, 4473, 2763, 0},  // 2488 VPMADDUBSW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4474, 2766, 0},  // 2489 VPMADDUBSW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4479, 2769, 0},  // 2490 VPMADDUBSW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4480, 2772, 0},  // 2491 VPMADDUBSW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2298, 2775, 1},  // 2492 VCVTSI2SD_XMMdq_XMMdq_MEMd
+  {3, 3, 0, 0, 0, 2296, 2778, 1},  // 2493 VCVTSI2SD_XMMdq_XMMdq_GPR32d
+  {3, 3, 0, 0, 0, 2298, 2775, 1},  // 2494 VCVTSI2SD_XMMdq_XMMdq_MEMd
+  {3, 3, 0, 0, 0, 2296, 2778, 1},  // 2495 VCVTSI2SD_XMMdq_XMMdq_GPR32d
+  {3, 3, 0, 0, 0, 2299, 2781, 1},  // 2496 VCVTSI2SD_XMMdq_XMMdq_MEMq
+  {3, 3, 0, 0, 0, 2297, 2784, 1},  // 2497 VCVTSI2SD_XMMdq_XMMdq_GPR64q
+  {3, 3, 0, 0, 0, 4547, 2787, 0},  // 2498 VPMAXUD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4548, 2790, 0},  // 2499 VPMAXUD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4551, 2793, 0},  // 2500 VPMAXUD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4552, 2796, 0},  // 2501 VPMAXUD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3060, 2401, 0},  // 2502 VFNMSUB231PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3061, 2404, 0},  // 2503 VFNMSUB231PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3066, 2407, 0},  // 2504 VFNMSUB231PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3067, 2410, 0},  // 2505 VFNMSUB231PD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2734, 2461, 0},  // 2506 VFMSUB132PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2735, 2464, 0},  // 2507 VFMSUB132PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2740, 2467, 0},  // 2508 VFMSUB132PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2741, 2470, 0},  // 2509 VFMSUB132PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2780, 2401, 0},  // 2510 VFMSUB231PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2781, 2404, 0},  // 2511 VFMSUB231PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2786, 2407, 0},  // 2512 VFMSUB231PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2787, 2410, 0},  // 2513 VFMSUB231PD_YMMqq_YMMqq_YMMqq
+  {0, 3, 0, 0, 0, 5981, 0, 0},  // 2514 VZEROALL
+  {4, 3, 0, 0, 0, 3094, 2674, 0},  // 2515 VFNMSUBPS_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 3096, 2678, 0},  // 2516 VFNMSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 3095, 2682, 0},  // 2517 VFNMSUBPS_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 3096, 2686, 0},  // 2518 VFNMSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 3097, 2690, 0},  // 2519 VFNMSUBPS_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 3099, 2694, 0},  // 2520 VFNMSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 3098, 2698, 0},  // 2521 VFNMSUBPS_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 3099, 2702, 0},  // 2522 VFNMSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2452, 2479, 0},  // 2523 VDIVPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3024, 2799, 1},  // 2524 VFNMSUB132SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 3025, 2802, 1},  // 2525 VFNMSUB132SD_XMMdq_XMMq_XMMq
+  {3, 3, 0, 0, 0, 2572, 2567, 1},  // 2526 VFMADD132SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2573, 2570, 1},  // 2527 VFMADD132SS_XMMdq_XMMd_XMMd
+  {3, 3, 0, 0, 0, 2744, 2799, 1},  // 2528 VFMSUB132SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2745, 2802, 1},  // 2529 VFMSUB132SD_XMMdq_XMMq_XMMq
+  {3, 3, 0, 0, 0, 2453, 2494, 0},  // 2530 VDIVPD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2466, 2561, 1},  // 2531 VDIVSD_XMMdq_XMMdq_MEMq
+  {3, 3, 0, 0, 0, 2467, 2302, 1},  // 2532 VDIVSD_XMMdq_XMMdq_XMMq
+  {3, 3, 0, 0, 0, 2470, 2732, 1},  // 2533 VDIVSS_XMMdq_XMMdq_MEMd
   {3, 3, 0, 0, 0, 4330, 1739, 0},  // 2534 VPEXTRW_MEMw_XMMdq_IMMb
   {3, 3, 0, 0, 0, 4326, 1742, 0},  // 2535 VPEXTRW_GPR32d_XMMdq_IMMb_15
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 746, 2504, 0},  // 2537 KSHIFTLW_MASKmskw_MASKmskw_IMM8_AVX512
-  {4, 3, 0, 0, 0, 4410, 2687, 0},  // 2538 VPINSRB_XMMdq_XMMdq_MEMb_IMMb
-  {4, 3, 0, 0, 0, 4409, 2691, 0},  // 2539 VPINSRB_XMMdq_XMMdq_GPR32d_IMMb
-  {3, 3, 0, 0, 0, 4393, 2362, 0},  // 2540 VPHSUBD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4394, 2365, 0},  // 2541 VPHSUBD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4395, 2368, 0},  // 2542 VPHSUBD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4396, 2371, 0},  // 2543 VPHSUBD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2672, 2350, 0},  // 2544 VFMADDSUB213PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2673, 2353, 0},  // 2545 VFMADDSUB213PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2678, 2356, 0},  // 2546 VFMADDSUB213PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2679, 2359, 0},  // 2547 VFMADDSUB213PD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4499, 2695, 0},  // 2548 VPMASKMOVQ_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4500, 2698, 0},  // 2549 VPMASKMOVQ_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4497, 2701, 0},  // 2550 VPMASKMOVQ_MEMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4498, 2704, 0},  // 2551 VPMASKMOVQ_MEMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3144, 2707, 49},  // 2552 VGATHERDPS_YMMf32_MEMqq_YMMi32_VL256
-  {3, 3, 0, 0, 0, 3142, 2306, 49},  // 2553 VGATHERDPS_XMMf32_MEMdq_XMMi32_VL128
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2596, 2681, 1},  // 2562 VFMADD213SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 2597, 2684, 1},  // 2563 VFMADD213SD_XMMdq_XMMq_XMMq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 91, 175, 2400, 0},  // 2570 BLSR_VGPR32d_MEMd
-  {3, 3, 0, 0, 91, 175, 2400, 0},  // 2571 BLSR_VGPR32d_MEMd
-  {3, 3, 0, 0, 91, 176, 2403, 0},  // 2572 BLSR_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 91, 176, 2403, 0},  // 2573 BLSR_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 91, 177, 2406, 0},  // 2574 BLSR_VGPR64q_MEMq
-  {3, 3, 0, 0, 91, 178, 2409, 0},  // 2575 BLSR_VGPR64q_VGPR64q
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 4327, 2043, 0},  // 2536 VPEXTRW_GPR32d_XMMdq_IMMb_C5
+  {3, 3, 0, 0, 0, 746, 2599, 0},  // 2537 KSHIFTLW_MASKmskw_MASKmskw_IMM8_AVX512
+  {4, 3, 0, 0, 0, 4410, 2805, 0},  // 2538 VPINSRB_XMMdq_XMMdq_MEMb_IMMb
+  {4, 3, 0, 0, 0, 4409, 2809, 0},  // 2539 VPINSRB_XMMdq_XMMdq_GPR32d_IMMb
+  {3, 3, 0, 0, 0, 4393, 2423, 0},  // 2540 VPHSUBD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4394, 2426, 0},  // 2541 VPHSUBD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4395, 2429, 0},  // 2542 VPHSUBD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4396, 2432, 0},  // 2543 VPHSUBD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2672, 2401, 0},  // 2544 VFMADDSUB213PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2673, 2404, 0},  // 2545 VFMADDSUB213PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2678, 2407, 0},  // 2546 VFMADDSUB213PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2679, 2410, 0},  // 2547 VFMADDSUB213PD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4499, 2813, 0},  // 2548 VPMASKMOVQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4500, 2816, 0},  // 2549 VPMASKMOVQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4497, 2819, 0},  // 2550 VPMASKMOVQ_MEMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4498, 2822, 0},  // 2551 VPMASKMOVQ_MEMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3144, 2825, 49},  // 2552 VGATHERDPS_YMMf32_MEMqq_YMMi32_VL256
+  {3, 3, 0, 0, 0, 3142, 2327, 49},  // 2553 VGATHERDPS_XMMf32_MEMdq_XMMi32_VL128
+  {3, 3, 0, 0, 0, 2471, 2564, 1},  // 2554 VDIVSS_XMMdq_XMMdq_XMMd
+  {3, 3, 0, 0, 0, 3266, 2435, 0},  // 2555 VMAXPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3267, 2438, 0},  // 2556 VMAXPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3272, 2441, 0},  // 2557 VMAXPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3273, 2444, 0},  // 2558 VMAXPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3256, 2473, 0},  // 2559 VMAXPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3257, 2476, 0},  // 2560 VMAXPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3262, 2479, 0},  // 2561 VMAXPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2596, 2799, 1},  // 2562 VFMADD213SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2597, 2802, 1},  // 2563 VFMADD213SD_XMMdq_XMMq_XMMq
+  {2, 3, 0, 0, 0, 2280, 2828, 1},  // 2564 VCVTSD2SI_GPR32d_MEMq
+  {2, 3, 0, 0, 0, 2281, 2830, 1},  // 2565 VCVTSD2SI_GPR32d_XMMq
+  {2, 3, 0, 0, 0, 2280, 2828, 1},  // 2566 VCVTSD2SI_GPR32d_MEMq
+  {2, 3, 0, 0, 0, 2281, 2830, 1},  // 2567 VCVTSD2SI_GPR32d_XMMq
+  {2, 3, 0, 0, 0, 2286, 2832, 1},  // 2568 VCVTSD2SI_GPR64q_MEMq
+  {2, 3, 0, 0, 0, 2287, 2834, 1},  // 2569 VCVTSD2SI_GPR64q_XMMq
+  {3, 3, 0, 0, 91, 175, 2482, 0},  // 2570 BLSR_VGPR32d_MEMd
+  {3, 3, 0, 0, 91, 175, 2482, 0},  // 2571 BLSR_VGPR32d_MEMd
+  {3, 3, 0, 0, 91, 176, 2485, 0},  // 2572 BLSR_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 91, 176, 2485, 0},  // 2573 BLSR_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 91, 177, 2488, 0},  // 2574 BLSR_VGPR64q_MEMq
+  {3, 3, 0, 0, 91, 178, 2491, 0},  // 2575 BLSR_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 0, 3263, 2494, 0},  // 2576 VMAXPD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5191, 2836, 0},  // 2577 VPSLLDQ_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 3276, 2561, 1},  // 2578 VMAXSD_XMMdq_XMMdq_MEMq
+  {3, 3, 0, 0, 0, 3277, 2302, 1},  // 2579 VMAXSD_XMMdq_XMMdq_XMMq
+  {3, 3, 0, 0, 0, 3280, 2732, 1},  // 2580 VMAXSS_XMMdq_XMMdq_MEMd
+  {3, 3, 0, 0, 0, 3281, 2564, 1},  // 2581 VMAXSS_XMMdq_XMMdq_XMMd
+  {3, 3, 0, 0, 0, 3720, 2423, 0},  // 2582 VPADDD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3721, 2426, 0},  // 2583 VPADDD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3724, 2429, 0},  // 2584 VPADDD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3725, 2432, 0},  // 2585 VPADDD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5426, 2423, 0},  // 2586 VPSUBD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5427, 2426, 0},  // 2587 VPSUBD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5430, 2429, 0},  // 2588 VPSUBD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5431, 2432, 0},  // 2589 VPSUBD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3730, 2839, 0},  // 2590 VPADDQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3731, 2842, 0},  // 2591 VPADDQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3734, 2845, 0},  // 2592 VPADDQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3735, 2848, 0},  // 2593 VPADDQ_YMMqq_YMMqq_YMMqq
   {2, 3, 0, 0, 0, 4890, 606, 0},  // 2594 VPMOVZXWQ_XMMdq_XMMd
   {2, 3, 0, 0, 0, 4889, 604, 0},  // 2595 VPMOVZXWQ_XMMdq_MEMd
-  {2, 3, 0, 0, 0, 4896, 2710, 0},  // 2596 VPMOVZXWQ_YMMqq_XMMq
-  {2, 3, 0, 0, 0, 4895, 2712, 0},  // 2597 VPMOVZXWQ_YMMqq_MEMq
-  {3, 3, 0, 0, 0, 2600, 2472, 1},  // 2598 VFMADD213SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 2601, 2475, 1},  // 2599 VFMADD213SS_XMMdq_XMMd_XMMd
+  {2, 3, 0, 0, 0, 4896, 2851, 0},  // 2596 VPMOVZXWQ_YMMqq_XMMq
+  {2, 3, 0, 0, 0, 4895, 2853, 0},  // 2597 VPMOVZXWQ_YMMqq_MEMq
+  {3, 3, 0, 0, 0, 2600, 2567, 1},  // 2598 VFMADD213SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2601, 2570, 1},  // 2599 VFMADD213SS_XMMdq_XMMd_XMMd
+  {3, 3, 0, 0, 0, 5436, 2839, 0},  // 2600 VPSUBQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5437, 2842, 0},  // 2601 VPSUBQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5440, 2845, 0},  // 2602 VPSUBQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5441, 2848, 0},  // 2603 VPSUBQ_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5640, 2458, 0},  // 2604 VPXOR_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5641, 2455, 0},  // 2605 VPXOR_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5642, 2855, 0},  // 2606 VPXOR_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5643, 2858, 0},  // 2607 VPXOR_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3800, 2458, 0},  // 2608 VPAND_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3801, 2455, 0},  // 2609 VPAND_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3802, 2855, 0},  // 2610 VPAND_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3803, 2858, 0},  // 2611 VPAND_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 3790, 2861, 0},  // 2612 VPALIGNR_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 3791, 2865, 0},  // 2613 VPALIGNR_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 3794, 2869, 0},  // 2614 VPALIGNR_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 3795, 2873, 0},  // 2615 VPALIGNR_YMMqq_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 4985, 2458, 0},  // 2616 VPOR_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4986, 2455, 0},  // 2617 VPOR_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4987, 2855, 0},  // 2618 VPOR_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4988, 2858, 0},  // 2619 VPOR_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2644, 2497, 1},  // 2620 VFMADDSD_XMMdq_XMMdq_MEMq_XMMdq
+  {4, 3, 0, 0, 0, 2647, 2501, 1},  // 2621 VFMADDSD_XMMdq_XMMdq_XMMq_XMMdq
+  {4, 3, 0, 0, 0, 2645, 2505, 1},  // 2622 VFMADDSD_XMMdq_XMMdq_XMMdq_MEMq
+  {4, 3, 0, 0, 0, 2646, 2509, 1},  // 2623 VFMADDSD_XMMdq_XMMdq_XMMdq_XMMq
+  {4, 3, 0, 0, 0, 2718, 2674, 0},  // 2624 VFMADDSUBPS_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2720, 2678, 0},  // 2625 VFMADDSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2719, 2682, 0},  // 2626 VFMADDSUBPS_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2720, 2686, 0},  // 2627 VFMADDSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2721, 2690, 0},  // 2628 VFMADDSUBPS_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2723, 2694, 0},  // 2629 VFMADDSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2722, 2698, 0},  // 2630 VFMADDSUBPS_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2723, 2702, 0},  // 2631 VFMADDSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5166, 2877, 0},  // 2632 VPSIGNW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5167, 2880, 0},  // 2633 VPSIGNW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5168, 2883, 0},  // 2634 VPSIGNW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5169, 2886, 0},  // 2635 VPSIGNW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3810, 2458, 0},  // 2636 VPANDN_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3811, 2455, 0},  // 2637 VPANDN_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3812, 2855, 0},  // 2638 VPANDN_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3813, 2858, 0},  // 2639 VPANDN_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 1177, 2889, 0},  // 2640 PEXT_VGPR32d_VGPR32d_MEMd
+  {3, 3, 0, 0, 0, 1177, 2889, 0},  // 2641 PEXT_VGPR32d_VGPR32d_MEMd
+  {3, 3, 0, 0, 0, 1178, 2892, 0},  // 2642 PEXT_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1178, 2892, 0},  // 2643 PEXT_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1179, 2895, 0},  // 2644 PEXT_VGPR64q_VGPR64q_MEMq
+  {3, 3, 0, 0, 0, 1180, 2898, 0},  // 2645 PEXT_VGPR64q_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 0, 2558, 2461, 0},  // 2646 VFMADD132PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2559, 2464, 0},  // 2647 VFMADD132PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2564, 2467, 0},  // 2648 VFMADD132PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2565, 2470, 0},  // 2649 VFMADD132PS_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 3490, 2901, 0},  // 2650 VMOVQ_XMMdq_MEMq_6E
+  {2, 3, 0, 0, 0, 3489, 2903, 0},  // 2651 VMOVQ_XMMdq_GPR64q
+  {2, 3, 0, 0, 0, 3486, 2415, 0},  // 2652 VMOVQ_MEMq_XMMq_7E
+  {2, 3, 0, 0, 0, 3484, 2905, 0},  // 2653 VMOVQ_GPR64q_XMMq
+  {2, 3, 0, 0, 0, 3491, 2901, 0},  // 2654 VMOVQ_XMMdq_MEMq_7E
+  {3, 3, 0, 0, 0, 3982, 2423, 0},  // 2655 VPCMPEQD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3983, 2426, 0},  // 2656 VPCMPEQD_XMMdq_XMMdq_XMMdq
+  {2, 3, 0, 0, 0, 3493, 2907, 0},  // 2657 VMOVQ_XMMdq_XMMq_D6
+  {3, 3, 0, 0, 0, 3984, 2429, 0},  // 2658 VPCMPEQD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3985, 2432, 0},  // 2659 VPCMPEQD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3972, 2630, 0},  // 2660 VPCMPEQB_XMMdq_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 4676, 2909, 0},  // 2661 VPMOVMSKB_GPR32d_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 3790, 2714, 0},  // 2612 VPALIGNR_XMMdq_XMMdq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 3791, 2718, 0},  // 2613 VPALIGNR_XMMdq_XMMdq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 3794, 2722, 0},  // 2614 VPALIGNR_YMMqq_YMMqq_MEMqq_IMMb
-  {4, 3, 0, 0, 0, 3795, 2726, 0},  // 2615 VPALIGNR_YMMqq_YMMqq_YMMqq_IMMb
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 2644, 2412, 1},  // 2620 VFMADDSD_XMMdq_XMMdq_MEMq_XMMdq
-  {4, 3, 0, 0, 0, 2647, 2416, 1},  // 2621 VFMADDSD_XMMdq_XMMdq_XMMq_XMMdq
-  {4, 3, 0, 0, 0, 2645, 2420, 1},  // 2622 VFMADDSD_XMMdq_XMMdq_XMMdq_MEMq
-  {4, 3, 0, 0, 0, 2646, 2424, 1},  // 2623 VFMADDSD_XMMdq_XMMdq_XMMdq_XMMq
-  {4, 3, 0, 0, 0, 2718, 2579, 0},  // 2624 VFMADDSUBPS_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2720, 2583, 0},  // 2625 VFMADDSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2719, 2587, 0},  // 2626 VFMADDSUBPS_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 2720, 2591, 0},  // 2627 VFMADDSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2721, 2595, 0},  // 2628 VFMADDSUBPS_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2723, 2599, 0},  // 2629 VFMADDSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2722, 2603, 0},  // 2630 VFMADDSUBPS_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 2723, 2607, 0},  // 2631 VFMADDSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 5166, 2730, 0},  // 2632 VPSIGNW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5167, 2733, 0},  // 2633 VPSIGNW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5168, 2736, 0},  // 2634 VPSIGNW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5169, 2739, 0},  // 2635 VPSIGNW_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 1177, 2742, 0},  // 2640 PEXT_VGPR32d_VGPR32d_MEMd
-  {3, 3, 0, 0, 0, 1177, 2742, 0},  // 2641 PEXT_VGPR32d_VGPR32d_MEMd
-  {3, 3, 0, 0, 0, 1178, 2745, 0},  // 2642 PEXT_VGPR32d_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 0, 1178, 2745, 0},  // 2643 PEXT_VGPR32d_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 0, 1179, 2748, 0},  // 2644 PEXT_VGPR64q_VGPR64q_MEMq
-  {3, 3, 0, 0, 0, 1180, 2751, 0},  // 2645 PEXT_VGPR64q_VGPR64q_VGPR64q
-  {3, 3, 0, 0, 0, 2558, 2388, 0},  // 2646 VFMADD132PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2559, 2391, 0},  // 2647 VFMADD132PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2564, 2394, 0},  // 2648 VFMADD132PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2565, 2397, 0},  // 2649 VFMADD132PS_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 3880, 2754, 0},  // 2663 VPBLENDVB_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 3881, 2758, 0},  // 2664 VPBLENDVB_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 3882, 2762, 0},  // 2665 VPBLENDVB_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 3883, 2766, 0},  // 2666 VPBLENDVB_YMMqq_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4379, 2730, 0},  // 2667 VPHADDW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4380, 2733, 0},  // 2668 VPHADDW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4381, 2736, 0},  // 2669 VPHADDW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4382, 2739, 0},  // 2670 VPHADDW_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2980, 2472, 1},  // 2671 VFNMADD231SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 2981, 2475, 1},  // 2672 VFNMADD231SS_XMMdq_XMMd_XMMd
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2624, 2681, 1},  // 2678 VFMADD231SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 2625, 2684, 1},  // 2679 VFMADD231SD_XMMdq_XMMq_XMMq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 1975, 2382, 0},  // 2681 VAESDECLAST_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 1974, 2385, 0},  // 2682 VAESDECLAST_XMMdq_XMMdq_MEMdq
-  {2, 3, 0, 0, 0, 2210, 2770, 0},  // 2683 VCVTPH2PS_XMMdq_MEMq
-  {2, 3, 0, 0, 0, 2211, 2772, 0},  // 2684 VCVTPH2PS_XMMdq_XMMq
-  {2, 3, 0, 0, 0, 2216, 2774, 0},  // 2685 VCVTPH2PS_YMMqq_MEMdq
-  {2, 3, 0, 0, 0, 2217, 2776, 0},  // 2686 VCVTPH2PS_YMMqq_XMMdq
+  {4, 3, 0, 0, 0, 3880, 2911, 0},  // 2663 VPBLENDVB_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 3881, 2915, 0},  // 2664 VPBLENDVB_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 3882, 2919, 0},  // 2665 VPBLENDVB_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 3883, 2923, 0},  // 2666 VPBLENDVB_YMMqq_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4379, 2877, 0},  // 2667 VPHADDW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4380, 2880, 0},  // 2668 VPHADDW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4381, 2883, 0},  // 2669 VPHADDW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4382, 2886, 0},  // 2670 VPHADDW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2980, 2567, 1},  // 2671 VFNMADD231SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2981, 2570, 1},  // 2672 VFNMADD231SS_XMMdq_XMMd_XMMd
+  {3, 3, 0, 0, 0, 3973, 2633, 0},  // 2673 VPCMPEQB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3974, 2636, 0},  // 2674 VPCMPEQB_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3975, 2639, 0},  // 2675 VPCMPEQB_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4002, 2877, 0},  // 2676 VPCMPEQW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4003, 2880, 0},  // 2677 VPCMPEQW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2624, 2799, 1},  // 2678 VFMADD231SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2625, 2802, 1},  // 2679 VFMADD231SD_XMMdq_XMMq_XMMq
+  {3, 3, 0, 0, 0, 4004, 2883, 0},  // 2680 VPCMPEQW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 1975, 2455, 0},  // 2681 VAESDECLAST_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 1974, 2458, 0},  // 2682 VAESDECLAST_XMMdq_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 2210, 2927, 0},  // 2683 VCVTPH2PS_XMMdq_MEMq
+  {2, 3, 0, 0, 0, 2211, 2929, 0},  // 2684 VCVTPH2PS_XMMdq_XMMq
+  {2, 3, 0, 0, 0, 2216, 2931, 0},  // 2685 VCVTPH2PS_YMMqq_MEMdq
+  {2, 3, 0, 0, 0, 2217, 2933, 0},  // 2686 VCVTPH2PS_YMMqq_XMMdq
   {3, 3, 0, 0, 0, 5734, 2105, 0},  // 2687 VROUNDPD_XMMdq_MEMdq_IMMb
   {3, 3, 0, 0, 0, 5735, 2108, 0},  // 2688 VROUNDPD_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 5736, 2631, 0},  // 2689 VROUNDPD_YMMqq_MEMqq_IMMb
-  {3, 3, 0, 0, 0, 5737, 2634, 0},  // 2690 VROUNDPD_YMMqq_YMMqq_IMMb
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 4403, 2730, 0},  // 2707 VPHSUBW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4404, 2733, 0},  // 2708 VPHSUBW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4405, 2736, 0},  // 2709 VPHSUBW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4406, 2739, 0},  // 2710 VPHSUBW_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 90, 103, 2778, 0},  // 2725 ANDN_VGPR32d_VGPR32d_MEMd
-  {4, 3, 0, 0, 90, 103, 2778, 0},  // 2726 ANDN_VGPR32d_VGPR32d_MEMd
-  {4, 3, 0, 0, 90, 104, 2782, 0},  // 2727 ANDN_VGPR32d_VGPR32d_VGPR32d
-  {4, 3, 0, 0, 90, 104, 2782, 0},  // 2728 ANDN_VGPR32d_VGPR32d_VGPR32d
-  {4, 3, 0, 0, 90, 105, 2786, 0},  // 2729 ANDN_VGPR64q_VGPR64q_MEMq
-  {4, 3, 0, 0, 90, 106, 2790, 0},  // 2730 ANDN_VGPR64q_VGPR64q_VGPR64q
-  {3, 3, 0, 0, 0, 4036, 2794, 0},  // 2731 VPCMPGTQ_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4037, 2797, 0},  // 2732 VPCMPGTQ_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4038, 2800, 0},  // 2733 VPCMPGTQ_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4039, 2803, 0},  // 2734 VPCMPGTQ_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 3004, 2350, 0},  // 2739 VFNMSUB132PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3005, 2353, 0},  // 2740 VFNMSUB132PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3010, 2356, 0},  // 2741 VFNMSUB132PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3011, 2359, 0},  // 2742 VFNMSUB132PD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5736, 2726, 0},  // 2689 VROUNDPD_YMMqq_MEMqq_IMMb
+  {3, 3, 0, 0, 0, 5737, 2729, 0},  // 2690 VROUNDPD_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 4005, 2886, 0},  // 2691 VPCMPEQW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4026, 2423, 0},  // 2692 VPCMPGTD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4027, 2426, 0},  // 2693 VPCMPGTD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4028, 2429, 0},  // 2694 VPCMPGTD_YMMqq_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 2316, 2935, 1},  // 2695 VCVTSS2SI_GPR32d_MEMd
+  {2, 3, 0, 0, 0, 2317, 2937, 1},  // 2696 VCVTSS2SI_GPR32d_XMMd
+  {2, 3, 0, 0, 0, 2316, 2935, 1},  // 2697 VCVTSS2SI_GPR32d_MEMd
+  {2, 3, 0, 0, 0, 2317, 2937, 1},  // 2698 VCVTSS2SI_GPR32d_XMMd
+  {2, 3, 0, 0, 0, 2322, 2939, 1},  // 2699 VCVTSS2SI_GPR64q_MEMd
+  {2, 3, 0, 0, 0, 2323, 2941, 1},  // 2700 VCVTSS2SI_GPR64q_XMMd
+  {3, 3, 0, 0, 0, 4029, 2432, 0},  // 2701 VPCMPGTD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4016, 2630, 0},  // 2702 VPCMPGTB_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4017, 2633, 0},  // 2703 VPCMPGTB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4018, 2636, 0},  // 2704 VPCMPGTB_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4019, 2639, 0},  // 2705 VPCMPGTB_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4046, 2877, 0},  // 2706 VPCMPGTW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4403, 2877, 0},  // 2707 VPHSUBW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4404, 2880, 0},  // 2708 VPHSUBW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4405, 2883, 0},  // 2709 VPHSUBW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4406, 2886, 0},  // 2710 VPHSUBW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4047, 2880, 0},  // 2711 VPCMPGTW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4048, 2883, 0},  // 2712 VPCMPGTW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4049, 2886, 0},  // 2713 VPCMPGTW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4971, 2787, 0},  // 2714 VPMULUDQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4972, 2790, 0},  // 2715 VPMULUDQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4975, 2793, 0},  // 2716 VPMULUDQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4976, 2796, 0},  // 2717 VPMULUDQ_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4955, 2877, 0},  // 2718 VPMULLW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4956, 2880, 0},  // 2719 VPMULLW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4959, 2883, 0},  // 2720 VPMULLW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4960, 2886, 0},  // 2721 VPMULLW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3710, 2630, 0},  // 2722 VPADDB_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3711, 2633, 0},  // 2723 VPADDB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3714, 2636, 0},  // 2724 VPADDB_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 90, 103, 2943, 0},  // 2725 ANDN_VGPR32d_VGPR32d_MEMd
+  {4, 3, 0, 0, 90, 103, 2943, 0},  // 2726 ANDN_VGPR32d_VGPR32d_MEMd
+  {4, 3, 0, 0, 90, 104, 2947, 0},  // 2727 ANDN_VGPR32d_VGPR32d_VGPR32d
+  {4, 3, 0, 0, 90, 104, 2947, 0},  // 2728 ANDN_VGPR32d_VGPR32d_VGPR32d
+  {4, 3, 0, 0, 90, 105, 2951, 0},  // 2729 ANDN_VGPR64q_VGPR64q_MEMq
+  {4, 3, 0, 0, 90, 106, 2955, 0},  // 2730 ANDN_VGPR64q_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 0, 4036, 2839, 0},  // 2731 VPCMPGTQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4037, 2842, 0},  // 2732 VPCMPGTQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4038, 2845, 0},  // 2733 VPCMPGTQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4039, 2848, 0},  // 2734 VPCMPGTQ_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3715, 2639, 0},  // 2735 VPADDB_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3780, 2877, 0},  // 2736 VPADDW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3781, 2880, 0},  // 2737 VPADDW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3784, 2883, 0},  // 2738 VPADDW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3004, 2401, 0},  // 2739 VFNMSUB132PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3005, 2404, 0},  // 2740 VFNMSUB132PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3010, 2407, 0},  // 2741 VFNMSUB132PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3011, 2410, 0},  // 2742 VFNMSUB132PD_YMMqq_YMMqq_YMMqq
   {2, 3, 0, 0, 0, 3660, 667, 0},  // 2743 VPABSW_XMMdq_MEMdq
   {2, 3, 0, 0, 0, 3661, 669, 0},  // 2744 VPABSW_XMMdq_XMMdq
-  {2, 3, 0, 0, 0, 3666, 2806, 0},  // 2745 VPABSW_YMMqq_MEMqq
-  {2, 3, 0, 0, 0, 3667, 2808, 0},  // 2746 VPABSW_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 3100, 2412, 1},  // 2747 VFNMSUBSD_XMMdq_XMMdq_MEMq_XMMdq
-  {4, 3, 0, 0, 0, 3103, 2416, 1},  // 2748 VFNMSUBSD_XMMdq_XMMdq_XMMq_XMMdq
-  {4, 3, 0, 0, 0, 3101, 2420, 1},  // 2749 VFNMSUBSD_XMMdq_XMMdq_XMMdq_MEMq
-  {4, 3, 0, 0, 0, 3102, 2424, 1},  // 2750 VFNMSUBSD_XMMdq_XMMdq_XMMdq_XMMq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 4140, 2675, 0},  // 2760 VPERMD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4141, 2678, 0},  // 2761 VPERMD_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 750, 2504, 0},  // 2768 KSHIFTRW_MASKmskw_MASKmskw_IMM8_AVX512
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 3992, 2695, 0},  // 2773 VPCMPEQQ_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3993, 2810, 0},  // 2774 VPCMPEQQ_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3994, 2698, 0},  // 2775 VPCMPEQQ_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3995, 2813, 0},  // 2776 VPCMPEQQ_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2628, 2472, 1},  // 2781 VFMADD231SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 2629, 2475, 1},  // 2782 VFMADD231SS_XMMdq_XMMd_XMMd
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 1658, 2816, 0},  // 2787 RORX_VGPR32d_VGPR32d_IMMb
-  {3, 3, 0, 0, 0, 1658, 2816, 0},  // 2788 RORX_VGPR32d_VGPR32d_IMMb
-  {3, 3, 0, 0, 0, 1657, 2819, 0},  // 2789 RORX_VGPR32d_MEMd_IMMb
-  {3, 3, 0, 0, 0, 1657, 2819, 0},  // 2790 RORX_VGPR32d_MEMd_IMMb
-  {3, 3, 0, 0, 0, 1660, 2822, 0},  // 2791 RORX_VGPR64q_VGPR64q_IMMb
-  {3, 3, 0, 0, 0, 1659, 2825, 0},  // 2792 RORX_VGPR64q_MEMq_IMMb
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 5372, 2669, 0},  // 2801 VPSRLVD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5373, 2672, 0},  // 2802 VPSRLVD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5376, 2675, 0},  // 2803 VPSRLVD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5377, 2678, 0},  // 2804 VPSRLVD_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 0, 0, 3666, 2959, 0},  // 2745 VPABSW_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 3667, 2961, 0},  // 2746 VPABSW_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 3100, 2497, 1},  // 2747 VFNMSUBSD_XMMdq_XMMdq_MEMq_XMMdq
+  {4, 3, 0, 0, 0, 3103, 2501, 1},  // 2748 VFNMSUBSD_XMMdq_XMMdq_XMMq_XMMdq
+  {4, 3, 0, 0, 0, 3101, 2505, 1},  // 2749 VFNMSUBSD_XMMdq_XMMdq_XMMdq_MEMq
+  {4, 3, 0, 0, 0, 3102, 2509, 1},  // 2750 VFNMSUBSD_XMMdq_XMMdq_XMMdq_XMMq
+  {3, 3, 0, 0, 0, 3785, 2886, 0},  // 2751 VPADDW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5416, 2630, 0},  // 2752 VPSUBB_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5417, 2633, 0},  // 2753 VPSUBB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5420, 2636, 0},  // 2754 VPSUBB_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5421, 2639, 0},  // 2755 VPSUBB_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5486, 2877, 0},  // 2756 VPSUBW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5487, 2880, 0},  // 2757 VPSUBW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5490, 2883, 0},  // 2758 VPSUBW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5491, 2886, 0},  // 2759 VPSUBW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4140, 2793, 0},  // 2760 VPERMD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4141, 2796, 0},  // 2761 VPERMD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5328, 2963, 0},  // 2762 VPSRLD_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5335, 2966, 0},  // 2763 VPSRLD_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 5258, 2969, 0},  // 2764 VPSRAD_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5265, 2972, 0},  // 2765 VPSRAD_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 5170, 2963, 0},  // 2766 VPSLLD_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5177, 2966, 0},  // 2767 VPSLLD_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 750, 2599, 0},  // 2768 KSHIFTRW_MASKmskw_MASKmskw_IMM8_AVX512
+  {3, 3, 0, 0, 0, 5354, 2975, 0},  // 2769 VPSRLQ_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5361, 2978, 0},  // 2770 VPSRLQ_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 5346, 2981, 0},  // 2771 VPSRLDQ_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5349, 2836, 0},  // 2772 VPSRLDQ_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 3992, 2813, 0},  // 2773 VPCMPEQQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3993, 2984, 0},  // 2774 VPCMPEQQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3994, 2816, 0},  // 2775 VPCMPEQQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3995, 2987, 0},  // 2776 VPCMPEQQ_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5196, 2975, 0},  // 2777 VPSLLQ_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5203, 2978, 0},  // 2778 VPSLLQ_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 5188, 2981, 0},  // 2779 VPSLLDQ_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5405, 2990, 0},  // 2780 VPSRLW_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 2628, 2567, 1},  // 2781 VFMADD231SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2629, 2570, 1},  // 2782 VFMADD231SS_XMMdq_XMMd_XMMd
+  {3, 3, 0, 0, 0, 5310, 2993, 0},  // 2783 VPSRAW_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5317, 2996, 0},  // 2784 VPSRAW_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 5240, 2999, 0},  // 2785 VPSLLW_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5247, 2990, 0},  // 2786 VPSLLW_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 1658, 3002, 0},  // 2787 RORX_VGPR32d_VGPR32d_IMMb
+  {3, 3, 0, 0, 0, 1658, 3002, 0},  // 2788 RORX_VGPR32d_VGPR32d_IMMb
+  {3, 3, 0, 0, 0, 1657, 3005, 0},  // 2789 RORX_VGPR32d_MEMd_IMMb
+  {3, 3, 0, 0, 0, 1657, 3005, 0},  // 2790 RORX_VGPR32d_MEMd_IMMb
+  {3, 3, 0, 0, 0, 1660, 3008, 0},  // 2791 RORX_VGPR64q_VGPR64q_IMMb
+  {3, 3, 0, 0, 0, 1659, 3011, 0},  // 2792 RORX_VGPR64q_MEMq_IMMb
+  {4, 3, 0, 0, 0, 5838, 3014, 0},  // 2793 VSHUFPS_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 5839, 3018, 0},  // 2794 VSHUFPS_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 5844, 3022, 0},  // 2795 VSHUFPS_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 5845, 3026, 0},  // 2796 VSHUFPS_YMMqq_YMMqq_YMMqq_IMMb
+  {4, 3, 0, 0, 0, 5828, 3030, 0},  // 2797 VSHUFPD_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 5829, 3034, 0},  // 2798 VSHUFPD_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 5834, 3038, 0},  // 2799 VSHUFPD_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 5835, 3042, 0},  // 2800 VSHUFPD_YMMqq_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 5372, 2787, 0},  // 2801 VPSRLVD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5373, 2790, 0},  // 2802 VPSRLVD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5376, 2793, 0},  // 2803 VPSRLVD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5377, 2796, 0},  // 2804 VPSRLVD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5128, 3046, 0},  // 2805 VPSHUFD_XMMdq_MEMdq_IMMb
+  {3, 3, 0, 0, 0, 5129, 3049, 0},  // 2806 VPSHUFD_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5132, 3052, 0},  // 2807 VPSHUFD_YMMqq_MEMqq_IMMb
+  {3, 3, 0, 0, 0, 5133, 3055, 0},  // 2808 VPSHUFD_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 5148, 3058, 0},  // 2809 VPSHUFLW_XMMdq_MEMdq_IMMb
   {2, 3, 0, 0, 0, 4735, 1721, 0},  // 2810 VPMOVSXBD_XMMdq_XMMd
   {2, 3, 0, 0, 0, 4734, 1719, 0},  // 2811 VPMOVSXBD_XMMdq_MEMd
-  {2, 3, 0, 0, 0, 4741, 2828, 0},  // 2812 VPMOVSXBD_YMMqq_XMMq
-  {2, 3, 0, 0, 0, 4740, 2830, 0},  // 2813 VPMOVSXBD_YMMqq_MEMq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 0, 0, 4741, 3061, 0},  // 2812 VPMOVSXBD_YMMqq_XMMq
+  {2, 3, 0, 0, 0, 4740, 3063, 0},  // 2813 VPMOVSXBD_YMMqq_MEMq
+  {3, 3, 0, 0, 0, 5149, 3065, 0},  // 2814 VPSHUFLW_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5152, 3068, 0},  // 2815 VPSHUFLW_YMMqq_MEMqq_IMMb
+  {3, 3, 0, 0, 0, 5153, 3071, 0},  // 2816 VPSHUFLW_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 5138, 3058, 0},  // 2817 VPSHUFHW_XMMdq_MEMdq_IMMb
+  {3, 3, 0, 0, 0, 5139, 3065, 0},  // 2818 VPSHUFHW_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5142, 3068, 0},  // 2819 VPSHUFHW_YMMqq_MEMqq_IMMb
   {2, 3, 0, 0, 0, 4840, 1770, 0},  // 2820 VPMOVZXBD_XMMdq_XMMd
   {2, 3, 0, 0, 0, 4839, 1768, 0},  // 2821 VPMOVZXBD_XMMdq_MEMd
-  {2, 3, 0, 0, 0, 4846, 2832, 0},  // 2822 VPMOVZXBD_YMMqq_XMMq
-  {2, 3, 0, 0, 0, 4845, 2834, 0},  // 2823 VPMOVZXBD_YMMqq_MEMq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 88, 5909, 2836, 0},  // 2828 VTESTPS_XMMdq_MEMdq
-  {3, 3, 0, 0, 88, 5910, 2839, 0},  // 2829 VTESTPS_XMMdq_XMMdq
-  {3, 3, 0, 0, 88, 5911, 2842, 0},  // 2830 VTESTPS_YMMqq_MEMqq
-  {3, 3, 0, 0, 88, 5912, 2845, 0},  // 2831 VTESTPS_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 4909, 2730, 0},  // 2835 VPMULHRSW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4910, 2733, 0},  // 2836 VPMULHRSW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4915, 2736, 0},  // 2837 VPMULHRSW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4916, 2739, 0},  // 2838 VPMULHRSW_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 4846, 3074, 0},  // 2822 VPMOVZXBD_YMMqq_XMMq
+  {2, 3, 0, 0, 0, 4845, 3076, 0},  // 2823 VPMOVZXBD_YMMqq_MEMq
+  {3, 3, 0, 0, 0, 5143, 3071, 0},  // 2824 VPSHUFHW_YMMqq_YMMqq_IMMb
+  {4, 3, 0, 0, 0, 2120, 3014, 0},  // 2825 VCMPPS_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 2121, 3018, 0},  // 2826 VCMPPS_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 2122, 3022, 0},  // 2827 VCMPPS_YMMqq_YMMqq_MEMqq_IMMb
+  {3, 3, 0, 0, 88, 5909, 3078, 0},  // 2828 VTESTPS_XMMdq_MEMdq
+  {3, 3, 0, 0, 88, 5910, 3081, 0},  // 2829 VTESTPS_XMMdq_XMMdq
+  {3, 3, 0, 0, 88, 5911, 3084, 0},  // 2830 VTESTPS_YMMqq_MEMqq
+  {3, 3, 0, 0, 88, 5912, 3087, 0},  // 2831 VTESTPS_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2123, 3026, 0},  // 2832 VCMPPS_YMMqq_YMMqq_YMMqq_IMMb
+  {4, 3, 0, 0, 0, 2110, 3030, 0},  // 2833 VCMPPD_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 2111, 3034, 0},  // 2834 VCMPPD_XMMdq_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 4909, 2877, 0},  // 2835 VPMULHRSW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4910, 2880, 0},  // 2836 VPMULHRSW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4915, 2883, 0},  // 2837 VPMULHRSW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4916, 2886, 0},  // 2838 VPMULHRSW_YMMqq_YMMqq_YMMqq
   {2, 3, 0, 0, 0, 4775, 530, 0},  // 2839 VPMOVSXWD_XMMdq_XMMq
   {2, 3, 0, 0, 0, 4774, 528, 0},  // 2840 VPMOVSXWD_XMMdq_MEMq
-  {2, 3, 0, 0, 0, 4781, 2848, 0},  // 2841 VPMOVSXWD_YMMqq_XMMdq
-  {2, 3, 0, 0, 0, 4780, 2850, 0},  // 2842 VPMOVSXWD_YMMqq_MEMdq
-  {4, 3, 0, 0, 0, 2056, 2547, 0},  // 2843 VBLENDVPD_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2057, 2551, 0},  // 2844 VBLENDVPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2058, 2563, 0},  // 2845 VBLENDVPD_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2059, 2567, 0},  // 2846 VBLENDVPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 4781, 3090, 0},  // 2841 VPMOVSXWD_YMMqq_XMMdq
+  {2, 3, 0, 0, 0, 4780, 3092, 0},  // 2842 VPMOVSXWD_YMMqq_MEMdq
+  {4, 3, 0, 0, 0, 2056, 2642, 0},  // 2843 VBLENDVPD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2057, 2646, 0},  // 2844 VBLENDVPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2058, 2658, 0},  // 2845 VBLENDVPD_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2059, 2662, 0},  // 2846 VBLENDVPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2112, 3038, 0},  // 2847 VCMPPD_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 2113, 3042, 0},  // 2848 VCMPPD_YMMqq_YMMqq_YMMqq_IMMb
+  {4, 3, 0, 0, 0, 2126, 3094, 1},  // 2849 VCMPSD_XMMdq_XMMdq_MEMq_IMMb
+  {4, 3, 0, 0, 0, 2127, 3098, 1},  // 2850 VCMPSD_XMMdq_XMMdq_XMMq_IMMb
+  {3, 3, 0, 0, 0, 2790, 2461, 0},  // 2851 VFMSUB231PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2791, 2464, 0},  // 2852 VFMSUB231PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2796, 2467, 0},  // 2853 VFMSUB231PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2797, 2470, 0},  // 2854 VFMSUB231PS_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 3212, 2735, 0},  // 2855 VINSERTF128_YMMqq_YMMqq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 3213, 2739, 0},  // 2856 VINSERTF128_YMMqq_YMMqq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 5742, 3094, 1},  // 2857 VROUNDSD_XMMdq_XMMdq_MEMq_IMMb
+  {4, 3, 0, 0, 0, 5743, 3098, 1},  // 2858 VROUNDSD_XMMdq_XMMdq_XMMq_IMMb
+  {3, 3, 0, 0, 0, 2776, 2567, 1},  // 2859 VFMSUB213SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2777, 2570, 1},  // 2860 VFMSUB213SS_XMMdq_XMMd_XMMd
+  {3, 3, 0, 0, 0, 2604, 2401, 0},  // 2861 VFMADD231PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2605, 2404, 0},  // 2862 VFMADD231PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2610, 2407, 0},  // 2863 VFMADD231PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2611, 2410, 0},  // 2864 VFMADD231PD_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2130, 2610, 1},  // 2865 VCMPSS_XMMdq_XMMdq_MEMd_IMMb
+  {3, 3, 0, 0, 84, 5917, 3102, 1},  // 2866 VUCOMISS_XMMdq_MEMd
+  {3, 3, 0, 0, 84, 5918, 3105, 1},  // 2867 VUCOMISS_XMMdq_XMMd
+  {3, 3, 0, 0, 84, 5913, 3108, 1},  // 2868 VUCOMISD_XMMdq_MEMq
+  {3, 3, 0, 0, 84, 5914, 3111, 1},  // 2869 VUCOMISD_XMMdq_XMMq
+  {3, 3, 0, 0, 84, 2136, 3114, 1},  // 2870 VCOMISS_XMMd_MEMd
+  {3, 3, 0, 0, 84, 2137, 3117, 1},  // 2871 VCOMISS_XMMd_XMMd
+  {3, 3, 0, 0, 84, 2134, 3120, 1},  // 2872 VCOMISD_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2920, 2799, 1},  // 2873 VFNMADD132SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2921, 2802, 1},  // 2874 VFNMADD132SD_XMMdq_XMMq_XMMq
+  {4, 3, 0, 0, 0, 4132, 3123, 0},  // 2875 VPERM2I128_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 4133, 3127, 0},  // 2876 VPERM2I128_YMMqq_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 84, 2135, 3131, 1},  // 2877 VCOMISD_XMMq_XMMq
+  {2, 3, 0, 0, 0, 3462, 3134, 0},  // 2878 VMOVMSKPS_GPR32d_XMMdq
+  {2, 3, 0, 0, 0, 3463, 3136, 0},  // 2879 VMOVMSKPS_GPR32d_YMMqq
+  {2, 3, 0, 0, 0, 3460, 3138, 0},  // 2880 VMOVMSKPD_GPR32d_XMMdq
+  {5, 3, 0, 0, 0, 4188, 3140, 0},  // 2881 VPERMIL2PS_XMMdq_XMMdq_MEMdq_XMMdq_IMMb
+  {5, 3, 0, 0, 0, 4190, 3145, 0},  // 2882 VPERMIL2PS_XMMdq_XMMdq_XMMdq_XMMdq_IMMb
+  {5, 3, 0, 0, 0, 4191, 3150, 0},  // 2883 VPERMIL2PS_YMMqq_YMMqq_MEMqq_YMMqq_IMMb
+  {5, 3, 0, 0, 0, 4193, 3155, 0},  // 2884 VPERMIL2PS_YMMqq_YMMqq_YMMqq_YMMqq_IMMb
+  {5, 3, 0, 0, 0, 4189, 3160, 0},  // 2885 VPERMIL2PS_XMMdq_XMMdq_XMMdq_MEMdq_IMMb
+  {5, 3, 0, 0, 0, 4190, 3165, 0},  // 2886 VPERMIL2PS_XMMdq_XMMdq_XMMdq_XMMdq_IMMb
+  {5, 3, 0, 0, 0, 4192, 3170, 0},  // 2887 VPERMIL2PS_YMMqq_YMMqq_YMMqq_MEMqq_IMMb
+  {5, 3, 0, 0, 0, 4193, 3175, 0},  // 2888 VPERMIL2PS_YMMqq_YMMqq_YMMqq_YMMqq_IMMb
+  {2, 3, 0, 0, 0, 3461, 3180, 0},  // 2889 VMOVMSKPD_GPR32d_YMMqq
+  {3, 3, 0, 0, 0, 5600, 3182, 0},  // 2890 VPUNPCKLBW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5605, 3185, 0},  // 2891 VPUNPCKLBW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4357, 2423, 0},  // 2892 VPHADDD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4358, 2426, 0},  // 2893 VPHADDD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4359, 2429, 0},  // 2894 VPHADDD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4360, 2432, 0},  // 2895 VPHADDD_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2868, 2642, 0},  // 2896 VFMSUBADDPD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2870, 2646, 0},  // 2897 VFMSUBADDPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2869, 2650, 0},  // 2898 VFMSUBADDPD_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2870, 2654, 0},  // 2899 VFMSUBADDPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2871, 2658, 0},  // 2900 VFMSUBADDPD_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2873, 2662, 0},  // 2901 VFMSUBADDPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2872, 2666, 0},  // 2902 VFMSUBADDPD_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2873, 2670, 0},  // 2903 VFMSUBADDPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 88, 5508, 3188, 0},  // 2904 VPTEST_XMMdq_MEMdq
+  {3, 3, 0, 0, 88, 5509, 3191, 0},  // 2905 VPTEST_XMMdq_XMMdq
+  {3, 3, 0, 0, 88, 5510, 3194, 0},  // 2906 VPTEST_YMMqq_MEMqq
+  {3, 3, 0, 0, 88, 5511, 3197, 0},  // 2907 VPTEST_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3690, 3200, 0},  // 2908 VPACKUSDW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3691, 3203, 0},  // 2909 VPACKUSDW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3694, 3206, 0},  // 2910 VPACKUSDW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3695, 3209, 0},  // 2911 VPACKUSDW_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2790, 2388, 0},  // 2851 VFMSUB231PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2791, 2391, 0},  // 2852 VFMSUB231PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2796, 2394, 0},  // 2853 VFMSUB231PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2797, 2397, 0},  // 2854 VFMSUB231PS_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 3212, 2637, 0},  // 2855 VINSERTF128_YMMqq_YMMqq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 3213, 2641, 0},  // 2856 VINSERTF128_YMMqq_YMMqq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 5742, 2852, 1},  // 2857 VROUNDSD_XMMdq_XMMdq_MEMq_IMMb
-  {4, 3, 0, 0, 0, 5743, 2856, 1},  // 2858 VROUNDSD_XMMdq_XMMdq_XMMq_IMMb
-  {3, 3, 0, 0, 0, 2776, 2472, 1},  // 2859 VFMSUB213SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 2777, 2475, 1},  // 2860 VFMSUB213SS_XMMdq_XMMd_XMMd
-  {3, 3, 0, 0, 0, 2604, 2350, 0},  // 2861 VFMADD231PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2605, 2353, 0},  // 2862 VFMADD231PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2610, 2356, 0},  // 2863 VFMADD231PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2611, 2359, 0},  // 2864 VFMADD231PD_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2920, 2681, 1},  // 2873 VFNMADD132SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 2921, 2684, 1},  // 2874 VFNMADD132SD_XMMdq_XMMq_XMMq
-  {4, 3, 0, 0, 0, 4132, 2860, 0},  // 2875 VPERM2I128_YMMqq_YMMqq_MEMqq_IMMb
-  {4, 3, 0, 0, 0, 4133, 2864, 0},  // 2876 VPERM2I128_YMMqq_YMMqq_YMMqq_IMMb
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {5, 3, 0, 0, 0, 4188, 2868, 0},  // 2881 VPERMIL2PS_XMMdq_XMMdq_MEMdq_XMMdq_IMMb
-  {5, 3, 0, 0, 0, 4190, 2873, 0},  // 2882 VPERMIL2PS_XMMdq_XMMdq_XMMdq_XMMdq_IMMb
-  {5, 3, 0, 0, 0, 4191, 2878, 0},  // 2883 VPERMIL2PS_YMMqq_YMMqq_MEMqq_YMMqq_IMMb
-  {5, 3, 0, 0, 0, 4193, 2883, 0},  // 2884 VPERMIL2PS_YMMqq_YMMqq_YMMqq_YMMqq_IMMb
-  {5, 3, 0, 0, 0, 4189, 2888, 0},  // 2885 VPERMIL2PS_XMMdq_XMMdq_XMMdq_MEMdq_IMMb
-  {5, 3, 0, 0, 0, 4190, 2893, 0},  // 2886 VPERMIL2PS_XMMdq_XMMdq_XMMdq_XMMdq_IMMb
-  {5, 3, 0, 0, 0, 4192, 2898, 0},  // 2887 VPERMIL2PS_YMMqq_YMMqq_YMMqq_MEMqq_IMMb
-  {5, 3, 0, 0, 0, 4193, 2903, 0},  // 2888 VPERMIL2PS_YMMqq_YMMqq_YMMqq_YMMqq_IMMb
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 4357, 2362, 0},  // 2892 VPHADDD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4358, 2365, 0},  // 2893 VPHADDD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4359, 2368, 0},  // 2894 VPHADDD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4360, 2371, 0},  // 2895 VPHADDD_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2868, 2547, 0},  // 2896 VFMSUBADDPD_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2870, 2551, 0},  // 2897 VFMSUBADDPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2869, 2555, 0},  // 2898 VFMSUBADDPD_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 2870, 2559, 0},  // 2899 VFMSUBADDPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2871, 2563, 0},  // 2900 VFMSUBADDPD_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2873, 2567, 0},  // 2901 VFMSUBADDPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2872, 2571, 0},  // 2902 VFMSUBADDPD_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 2873, 2575, 0},  // 2903 VFMSUBADDPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 88, 5508, 2908, 0},  // 2904 VPTEST_XMMdq_MEMdq
-  {3, 3, 0, 0, 88, 5509, 2911, 0},  // 2905 VPTEST_XMMdq_XMMdq
-  {3, 3, 0, 0, 88, 5510, 2914, 0},  // 2906 VPTEST_YMMqq_MEMqq
-  {3, 3, 0, 0, 88, 5511, 2917, 0},  // 2907 VPTEST_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3690, 2920, 0},  // 2908 VPACKUSDW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3691, 2923, 0},  // 2909 VPACKUSDW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3694, 2926, 0},  // 2910 VPACKUSDW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3695, 2929, 0},  // 2911 VPACKUSDW_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 4501, 2535, 0},  // 2916 VPMAXSB_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4502, 2538, 0},  // 2917 VPMAXSB_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4507, 2541, 0},  // 2918 VPMAXSB_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4508, 2544, 0},  // 2919 VPMAXSB_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4501, 2630, 0},  // 2916 VPMAXSB_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4502, 2633, 0},  // 2917 VPMAXSB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4507, 2636, 0},  // 2918 VPMAXSB_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4508, 2639, 0},  // 2919 VPMAXSB_YMMqq_YMMqq_YMMqq
   {2, 3, 0, 0, 0, 4785, 1950, 0},  // 2920 VPMOVSXWQ_XMMdq_XMMd
   {2, 3, 0, 0, 0, 4784, 1948, 0},  // 2921 VPMOVSXWQ_XMMdq_MEMd
-  {2, 3, 0, 0, 0, 4791, 2932, 0},  // 2922 VPMOVSXWQ_YMMqq_XMMq
-  {2, 3, 0, 0, 0, 4790, 2934, 0},  // 2923 VPMOVSXWQ_YMMqq_MEMq
-  {3, 3, 0, 0, 0, 4334, 2936, 49},  // 2924 VPGATHERDD_YMMu32_MEMqq_YMMi32_VL256
-  {3, 3, 0, 0, 0, 4332, 2939, 49},  // 2925 VPGATHERDD_XMMu32_MEMdq_XMMi32_VL128
+  {2, 3, 0, 0, 0, 4791, 3212, 0},  // 2922 VPMOVSXWQ_YMMqq_XMMq
+  {2, 3, 0, 0, 0, 4790, 3214, 0},  // 2923 VPMOVSXWQ_YMMqq_MEMq
+  {3, 3, 0, 0, 0, 4334, 3216, 49},  // 2924 VPGATHERDD_YMMu32_MEMqq_YMMi32_VL256
+  {3, 3, 0, 0, 0, 4332, 3219, 49},  // 2925 VPGATHERDD_XMMu32_MEMdq_XMMi32_VL128
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 3157, 2942, 49},  // 2928 VGATHERQPD_YMMf64_MEMqq_YMMi64_VL256
-  {3, 3, 0, 0, 0, 3155, 2945, 49},  // 2929 VGATHERQPD_XMMf64_MEMdq_XMMi64_VL128
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 3240, 2515, 0},  // 2936 VINSERTPS_XMMdq_XMMdq_MEMd_IMMb
-  {4, 3, 0, 0, 0, 3241, 2948, 0},  // 2937 VINSERTPS_XMMdq_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 3157, 3222, 49},  // 2928 VGATHERQPD_YMMf64_MEMqq_YMMi64_VL256
+  {3, 3, 0, 0, 0, 3155, 3225, 49},  // 2929 VGATHERQPD_XMMf64_MEMdq_XMMi64_VL128
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 3088, 2547, 0},  // 2942 VFNMSUBPD_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 3090, 2551, 0},  // 2943 VFNMSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 3089, 2555, 0},  // 2944 VFNMSUBPD_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 3090, 2559, 0},  // 2945 VFNMSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 3091, 2563, 0},  // 2946 VFNMSUBPD_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 3093, 2567, 0},  // 2947 VFNMSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 3092, 2571, 0},  // 2948 VFNMSUBPD_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 3093, 2575, 0},  // 2949 VFNMSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 3240, 2610, 0},  // 2936 VINSERTPS_XMMdq_XMMdq_MEMd_IMMb
+  {4, 3, 0, 0, 0, 3241, 3018, 0},  // 2937 VINSERTPS_XMMdq_XMMdq_XMMdq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 3088, 2642, 0},  // 2942 VFNMSUBPD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 3090, 2646, 0},  // 2943 VFNMSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 3089, 2650, 0},  // 2944 VFNMSUBPD_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 3090, 2654, 0},  // 2945 VFNMSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 3091, 2658, 0},  // 2946 VFNMSUBPD_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 3093, 2662, 0},  // 2947 VFNMSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 3092, 2666, 0},  // 2948 VFNMSUBPD_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 3093, 2670, 0},  // 2949 VFNMSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2968,86 +2965,84 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 3052, 2681, 1},  // 2963 VFNMSUB213SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 3053, 2684, 1},  // 2964 VFNMSUB213SD_XMMdq_XMMq_XMMq
-  {3, 3, 0, 0, 0, 2924, 2472, 1},  // 2965 VFNMADD132SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 2925, 2475, 1},  // 2966 VFNMADD132SS_XMMdq_XMMd_XMMd
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 3052, 2799, 1},  // 2963 VFNMSUB213SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 3053, 2802, 1},  // 2964 VFNMSUB213SD_XMMdq_XMMq_XMMq
+  {3, 3, 0, 0, 0, 2924, 2567, 1},  // 2965 VFNMADD132SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2925, 2570, 1},  // 2966 VFNMADD132SS_XMMdq_XMMd_XMMd
   {2, 3, 0, 0, 0, 4755, 1836, 0},  // 2967 VPMOVSXBW_XMMdq_XMMq
   {2, 3, 0, 0, 0, 4754, 1834, 0},  // 2968 VPMOVSXBW_XMMdq_MEMq
-  {2, 3, 0, 0, 0, 4761, 2952, 0},  // 2969 VPMOVSXBW_YMMqq_XMMdq
-  {2, 3, 0, 0, 0, 4760, 2954, 0},  // 2970 VPMOVSXBW_YMMqq_MEMdq
+  {2, 3, 0, 0, 0, 4761, 3228, 0},  // 2969 VPMOVSXBW_YMMqq_XMMdq
+  {2, 3, 0, 0, 0, 4760, 3230, 0},  // 2970 VPMOVSXBW_YMMqq_MEMdq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 2712, 2547, 0},  // 2973 VFMADDSUBPD_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2714, 2551, 0},  // 2974 VFMADDSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2713, 2555, 0},  // 2975 VFMADDSUBPD_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 2714, 2559, 0},  // 2976 VFMADDSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2715, 2563, 0},  // 2977 VFMADDSUBPD_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2717, 2567, 0},  // 2978 VFMADDSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2716, 2571, 0},  // 2979 VFMADDSUBPD_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 2717, 2575, 0},  // 2980 VFMADDSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4246, 2956, 0},  // 2981 VPERMPS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4247, 2959, 0},  // 2982 VPERMPS_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 2052, 2962, 0},  // 2993 VBLENDPS_XMMdq_XMMdq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 2053, 2948, 0},  // 2994 VBLENDPS_XMMdq_XMMdq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 2054, 2966, 0},  // 2995 VBLENDPS_YMMqq_YMMqq_MEMqq_IMMb
-  {4, 3, 0, 0, 0, 2055, 2970, 0},  // 2996 VBLENDPS_YMMqq_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 743, 2504, 0},  // 2997 KSHIFTLB_MASKmskw_MASKmskw_IMM8_AVX512
+  {4, 3, 0, 0, 0, 2712, 2642, 0},  // 2973 VFMADDSUBPD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2714, 2646, 0},  // 2974 VFMADDSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2713, 2650, 0},  // 2975 VFMADDSUBPD_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2714, 2654, 0},  // 2976 VFMADDSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2715, 2658, 0},  // 2977 VFMADDSUBPD_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2717, 2662, 0},  // 2978 VFMADDSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2716, 2666, 0},  // 2979 VFMADDSUBPD_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2717, 2670, 0},  // 2980 VFMADDSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4246, 3232, 0},  // 2981 VPERMPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4247, 3235, 0},  // 2982 VPERMPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2306, 3238, 1},  // 2983 VCVTSI2SS_XMMdq_XMMdq_MEMd
+  {3, 3, 0, 0, 0, 2304, 3241, 1},  // 2984 VCVTSI2SS_XMMdq_XMMdq_GPR32d
+  {3, 3, 0, 0, 0, 2306, 3238, 1},  // 2985 VCVTSI2SS_XMMdq_XMMdq_MEMd
+  {3, 3, 0, 0, 0, 2304, 3241, 1},  // 2986 VCVTSI2SS_XMMdq_XMMdq_GPR32d
+  {3, 3, 0, 0, 0, 2307, 3244, 1},  // 2987 VCVTSI2SS_XMMdq_XMMdq_MEMq
+  {3, 3, 0, 0, 0, 2305, 3247, 1},  // 2988 VCVTSI2SS_XMMdq_XMMdq_GPR64q
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 2052, 3014, 0},  // 2993 VBLENDPS_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 2053, 3018, 0},  // 2994 VBLENDPS_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 2054, 3022, 0},  // 2995 VBLENDPS_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 2055, 3026, 0},  // 2996 VBLENDPS_YMMqq_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 743, 2599, 0},  // 2997 KSHIFTLB_MASKmskw_MASKmskw_IMM8_AVX512
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 0, 0, 3245, 2389, 0},  // 2999 VLDDQU_YMMqq_MEMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2800, 2681, 1},  // 3006 VFMSUB231SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 2801, 2684, 1},  // 3007 VFMSUB231SD_XMMdq_XMMq_XMMq
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 2800, 2799, 1},  // 3006 VFMSUB231SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2801, 2802, 1},  // 3007 VFMSUB231SD_XMMdq_XMMq_XMMq
   {2, 3, 0, 0, 0, 3634, 1094, 0},  // 3008 VPABSB_XMMdq_MEMdq
   {2, 3, 0, 0, 0, 3635, 1096, 0},  // 3009 VPABSB_XMMdq_XMMdq
-  {2, 3, 0, 0, 0, 3640, 2974, 0},  // 3010 VPABSB_YMMqq_MEMqq
-  {2, 3, 0, 0, 0, 3641, 2976, 0},  // 3011 VPABSB_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 3640, 3250, 0},  // 3010 VPABSB_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 3641, 3252, 0},  // 3011 VPABSB_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2948, 2681, 1},  // 3016 VFNMADD213SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 2949, 2684, 1},  // 3017 VFNMADD213SD_XMMdq_XMMq_XMMq
+  {3, 3, 0, 0, 0, 2948, 2799, 1},  // 3016 VFNMADD213SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2949, 2802, 1},  // 3017 VFNMADD213SD_XMMdq_XMMq_XMMq
+  {3, 3, 0, 0, 0, 1960, 2732, 1},  // 3018 VADDSS_XMMdq_XMMdq_MEMd
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2938, 2388, 0},  // 3020 VFNMADD213PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2939, 2391, 0},  // 3021 VFNMADD213PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2944, 2394, 0},  // 3022 VFNMADD213PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2945, 2397, 0},  // 3023 VFNMADD213PS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2838, 2388, 0},  // 3024 VFMSUBADD213PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2839, 2391, 0},  // 3025 VFMSUBADD213PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2844, 2394, 0},  // 3026 VFMSUBADD213PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2845, 2397, 0},  // 3027 VFMSUBADD213PS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4635, 2615, 0},  // 3028 VPMINUW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4636, 2618, 0},  // 3029 VPMINUW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4639, 2621, 0},  // 3030 VPMINUW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4640, 2624, 0},  // 3031 VPMINUW_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2848, 2350, 0},  // 3032 VFMSUBADD231PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2849, 2353, 0},  // 3033 VFMSUBADD231PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2854, 2356, 0},  // 3034 VFMSUBADD231PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2855, 2359, 0},  // 3035 VFMSUBADD231PD_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2474, 2978, 0},  // 3036 VDPPD_XMMdq_XMMdq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 2475, 2982, 0},  // 3037 VDPPD_XMMdq_XMMdq_XMMdq_IMMb
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 2938, 2461, 0},  // 3020 VFNMADD213PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2939, 2464, 0},  // 3021 VFNMADD213PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2944, 2467, 0},  // 3022 VFNMADD213PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2945, 2470, 0},  // 3023 VFNMADD213PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2838, 2461, 0},  // 3024 VFMSUBADD213PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2839, 2464, 0},  // 3025 VFMSUBADD213PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2844, 2467, 0},  // 3026 VFMSUBADD213PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2845, 2470, 0},  // 3027 VFMSUBADD213PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4635, 2710, 0},  // 3028 VPMINUW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4636, 2713, 0},  // 3029 VPMINUW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4639, 2716, 0},  // 3030 VPMINUW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4640, 2719, 0},  // 3031 VPMINUW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2848, 2401, 0},  // 3032 VFMSUBADD231PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2849, 2404, 0},  // 3033 VFMSUBADD231PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2854, 2407, 0},  // 3034 VFMSUBADD231PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2855, 2410, 0},  // 3035 VFMSUBADD231PD_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2474, 3030, 0},  // 3036 VDPPD_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 2475, 3034, 0},  // 3037 VDPPD_XMMdq_XMMdq_XMMdq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3055,54 +3050,60 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {7, 3, 0, 0, 89, 4008, 2986, 0},  // 3050 VPCMPESTRM_XMMdq_MEMdq_IMMb
-  {7, 3, 0, 0, 89, 4009, 2993, 0},  // 3051 VPCMPESTRM_XMMdq_XMMdq_IMMb
-  {7, 3, 0, 0, 89, 4008, 2986, 0},  // 3052 VPCMPESTRM_XMMdq_MEMdq_IMMb
-  {7, 3, 0, 0, 89, 4009, 2993, 0},  // 3053 VPCMPESTRM_XMMdq_XMMdq_IMMb
-  {7, 3, 0, 0, 89, 4008, 3000, 0},  // 3054 VPCMPESTRM_XMMdq_MEMdq_IMMb
-  {7, 3, 0, 0, 89, 4009, 3007, 0},  // 3055 VPCMPESTRM_XMMdq_XMMdq_IMMb
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {7, 3, 0, 0, 89, 4008, 3254, 0},  // 3050 VPCMPESTRM_XMMdq_MEMdq_IMMb
+  {7, 3, 0, 0, 89, 4009, 3261, 0},  // 3051 VPCMPESTRM_XMMdq_XMMdq_IMMb
+  {7, 3, 0, 0, 89, 4008, 3254, 0},  // 3052 VPCMPESTRM_XMMdq_MEMdq_IMMb
+  {7, 3, 0, 0, 89, 4009, 3261, 0},  // 3053 VPCMPESTRM_XMMdq_XMMdq_IMMb
+  {7, 3, 0, 0, 89, 4008, 3268, 0},  // 3054 VPCMPESTRM_XMMdq_MEMdq_IMMb
+  {7, 3, 0, 0, 89, 4009, 3275, 0},  // 3055 VPCMPESTRM_XMMdq_XMMdq_IMMb
   {3, 3, 0, 0, 0, 4320, 2146, 0},  // 3056 VPEXTRD_MEMd_XMMdq_IMMb
   {3, 3, 0, 0, 0, 4318, 2149, 0},  // 3057 VPEXTRD_GPR32d_XMMdq_IMMb
   {3, 3, 0, 0, 0, 4320, 2146, 0},  // 3058 VPEXTRD_MEMd_XMMdq_IMMb
   {3, 3, 0, 0, 0, 4318, 2149, 0},  // 3059 VPEXTRD_GPR32d_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 2060, 2579, 0},  // 3060 VBLENDVPS_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2061, 2583, 0},  // 3061 VBLENDVPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2062, 2595, 0},  // 3062 VBLENDVPS_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2063, 2599, 0},  // 3063 VBLENDVPS_YMMqq_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 744, 2504, 0},  // 3064 KSHIFTLD_MASKmskw_MASKmskw_IMM8_AVX512
+  {4, 3, 0, 0, 0, 2060, 2674, 0},  // 3060 VBLENDVPS_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2061, 2678, 0},  // 3061 VBLENDVPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2062, 2690, 0},  // 3062 VBLENDVPS_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2063, 2694, 0},  // 3063 VBLENDVPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 744, 2599, 0},  // 3064 KSHIFTLD_MASKmskw_MASKmskw_IMM8_AVX512
   {2, 3, 0, 0, 0, 4860, 706, 0},  // 3065 VPMOVZXBW_XMMdq_XMMq
   {2, 3, 0, 0, 0, 4859, 704, 0},  // 3066 VPMOVZXBW_XMMdq_MEMq
-  {2, 3, 0, 0, 0, 4866, 3014, 0},  // 3067 VPMOVZXBW_YMMqq_XMMdq
-  {2, 3, 0, 0, 0, 4865, 3016, 0},  // 3068 VPMOVZXBW_YMMqq_MEMdq
-  {3, 3, 0, 0, 0, 2652, 2350, 0},  // 3069 VFMADDSUB132PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2653, 2353, 0},  // 3070 VFMADDSUB132PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2658, 2356, 0},  // 3071 VFMADDSUB132PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2659, 2359, 0},  // 3072 VFMADDSUB132PD_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 4866, 3282, 0},  // 3067 VPMOVZXBW_YMMqq_XMMdq
+  {2, 3, 0, 0, 0, 4865, 3284, 0},  // 3068 VPMOVZXBW_YMMqq_MEMdq
+  {3, 3, 0, 0, 0, 2652, 2401, 0},  // 3069 VFMADDSUB132PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2653, 2404, 0},  // 3070 VFMADDSUB132PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2658, 2407, 0},  // 3071 VFMADDSUB132PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2659, 2410, 0},  // 3072 VFMADDSUB132PD_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 4418, 3018, 0},  // 3078 VPINSRQ_XMMdq_XMMdq_MEMq_IMMb
-  {4, 3, 0, 0, 0, 4417, 3022, 0},  // 3079 VPINSRQ_XMMdq_XMMdq_GPR64q_IMMb
+  {4, 3, 0, 0, 0, 4418, 3286, 0},  // 3078 VPINSRQ_XMMdq_XMMdq_MEMq_IMMb
+  {4, 3, 0, 0, 0, 4417, 3290, 0},  // 3079 VPINSRQ_XMMdq_XMMdq_GPR64q_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 3947, 3026, 0},  // 3081 VPCLMULQDQ_XMMdq_XMMdq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 3946, 3030, 0},  // 3082 VPCLMULQDQ_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 3947, 3294, 0},  // 3081 VPCLMULQDQ_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 3946, 3298, 0},  // 3082 VPCLMULQDQ_XMMdq_XMMdq_MEMdq_IMMb
   {3, 3, 0, 0, 0, 4324, 1110, 0},  // 3083 VPEXTRQ_MEMq_XMMdq_IMMb
   {3, 3, 0, 0, 0, 4322, 1113, 0},  // 3084 VPEXTRQ_GPR64q_XMMdq_IMMb
-  {2, 3, 0, 0, 0, 2090, 3034, 0},  // 3085 VBROADCASTSD_YMMqq_MEMq
-  {2, 3, 0, 0, 0, 2091, 3036, 0},  // 3086 VBROADCASTSD_YMMqq_XMMdq
+  {2, 3, 0, 0, 0, 2090, 3302, 0},  // 3085 VBROADCASTSD_YMMqq_MEMq
+  {2, 3, 0, 0, 0, 2091, 3304, 0},  // 3086 VBROADCASTSD_YMMqq_XMMdq
   {2, 3, 0, 0, 0, 4745, 2067, 0},  // 3087 VPMOVSXBQ_XMMdq_XMMw
   {2, 3, 0, 0, 0, 4744, 2065, 0},  // 3088 VPMOVSXBQ_XMMdq_MEMw
-  {2, 3, 0, 0, 0, 4751, 3038, 0},  // 3089 VPMOVSXBQ_YMMqq_XMMd
-  {2, 3, 0, 0, 0, 4750, 3040, 0},  // 3090 VPMOVSXBQ_YMMqq_MEMd
-  {3, 3, 0, 0, 0, 4583, 2362, 0},  // 3091 VPMINSD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4584, 2365, 0},  // 3092 VPMINSD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4589, 2368, 0},  // 3093 VPMINSD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4590, 2371, 0},  // 3094 VPMINSD_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 4751, 3306, 0},  // 3089 VPMOVSXBQ_YMMqq_XMMd
+  {2, 3, 0, 0, 0, 4750, 3308, 0},  // 3090 VPMOVSXBQ_YMMqq_MEMd
+  {3, 3, 0, 0, 0, 4583, 2423, 0},  // 3091 VPMINSD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4584, 2426, 0},  // 3092 VPMINSD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4589, 2429, 0},  // 3093 VPMINSD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4590, 2432, 0},  // 3094 VPMINSD_YMMqq_YMMqq_YMMqq
   {3, 3, 0, 0, 0, 2530, 1685, 0},  // 3095 VEXTRACTPS_MEMd_XMMdq_IMMb
   {3, 3, 0, 0, 0, 2528, 1688, 0},  // 3096 VEXTRACTPS_GPR32_XMMdq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 4421, 3310, 0},  // 3098 VPINSRW_XMMdq_XMMdq_GPR32d_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3114,109 +3115,107 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 1820, 3042, 0},  // 3110 SHRX_VGPR32d_MEMd_VGPR32d
-  {3, 3, 0, 0, 0, 1820, 3042, 0},  // 3111 SHRX_VGPR32d_MEMd_VGPR32d
-  {3, 3, 0, 0, 0, 1821, 3045, 0},  // 3112 SHRX_VGPR32d_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 0, 1821, 3045, 0},  // 3113 SHRX_VGPR32d_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 0, 1822, 3048, 0},  // 3114 SHRX_VGPR64q_MEMq_VGPR64q
-  {3, 3, 0, 0, 0, 1823, 3051, 0},  // 3115 SHRX_VGPR64q_VGPR64q_VGPR64q
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 1689, 3042, 0},  // 3120 SARX_VGPR32d_MEMd_VGPR32d
-  {3, 3, 0, 0, 0, 1689, 3042, 0},  // 3121 SARX_VGPR32d_MEMd_VGPR32d
-  {3, 3, 0, 0, 0, 1690, 3045, 0},  // 3122 SARX_VGPR32d_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 0, 1690, 3045, 0},  // 3123 SARX_VGPR32d_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 0, 1691, 3048, 0},  // 3124 SARX_VGPR64q_MEMq_VGPR64q
-  {3, 3, 0, 0, 0, 1692, 3051, 0},  // 3125 SARX_VGPR64q_VGPR64q_VGPR64q
-  {3, 3, 0, 0, 0, 5382, 2695, 0},  // 3126 VPSRLVQ_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5383, 2810, 0},  // 3127 VPSRLVQ_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5386, 2698, 0},  // 3128 VPSRLVQ_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5387, 2813, 0},  // 3129 VPSRLVQ_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3028, 2472, 1},  // 3130 VFNMSUB132SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 3029, 2475, 1},  // 3131 VFNMSUB132SS_XMMdq_XMMd_XMMd
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2662, 2388, 0},  // 3133 VFMADDSUB132PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2663, 2391, 0},  // 3134 VFMADDSUB132PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2668, 2394, 0},  // 3135 VFMADDSUB132PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2669, 2397, 0},  // 3136 VFMADDSUB132PS_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 3139, 2942, 49},  // 3138 VGATHERDPD_YMMf64_MEMqq_YMMi64_VL256
-  {3, 3, 0, 0, 0, 3137, 2945, 49},  // 3139 VGATHERDPD_XMMf64_MEMdq_XMMi64_VL128
-  {4, 3, 0, 0, 0, 4414, 3054, 0},  // 3140 VPINSRD_XMMdq_XMMdq_MEMd_IMMb
-  {4, 3, 0, 0, 0, 4413, 3058, 0},  // 3141 VPINSRD_XMMdq_XMMdq_GPR32d_IMMb
-  {4, 3, 0, 0, 0, 4414, 3054, 0},  // 3142 VPINSRD_XMMdq_XMMdq_MEMd_IMMb
-  {4, 3, 0, 0, 0, 4413, 3058, 0},  // 3143 VPINSRD_XMMdq_XMMdq_GPR32d_IMMb
+  {3, 3, 0, 0, 0, 1820, 3314, 0},  // 3110 SHRX_VGPR32d_MEMd_VGPR32d
+  {3, 3, 0, 0, 0, 1820, 3314, 0},  // 3111 SHRX_VGPR32d_MEMd_VGPR32d
+  {3, 3, 0, 0, 0, 1821, 3317, 0},  // 3112 SHRX_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1821, 3317, 0},  // 3113 SHRX_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1822, 3320, 0},  // 3114 SHRX_VGPR64q_MEMq_VGPR64q
+  {3, 3, 0, 0, 0, 1823, 3323, 0},  // 3115 SHRX_VGPR64q_VGPR64q_VGPR64q
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2828, 2350, 0},  // 3148 VFMSUBADD213PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2829, 2353, 0},  // 3149 VFMSUBADD213PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2834, 2356, 0},  // 3150 VFMSUBADD213PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2835, 2359, 0},  // 3151 VFMSUBADD213PD_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 971, 3062, 0},  // 3152 MULX_VGPR32d_VGPR32d_VGPR32d
-  {4, 3, 0, 0, 0, 971, 3062, 0},  // 3153 MULX_VGPR32d_VGPR32d_VGPR32d
-  {4, 3, 0, 0, 0, 970, 3066, 0},  // 3154 MULX_VGPR32d_VGPR32d_MEMd
-  {4, 3, 0, 0, 0, 970, 3066, 0},  // 3155 MULX_VGPR32d_VGPR32d_MEMd
-  {4, 3, 0, 0, 0, 973, 3070, 0},  // 3156 MULX_VGPR64q_VGPR64q_VGPR64q
-  {4, 3, 0, 0, 0, 972, 3074, 0},  // 3157 MULX_VGPR64q_VGPR64q_MEMq
+  {3, 3, 0, 0, 0, 1689, 3314, 0},  // 3120 SARX_VGPR32d_MEMd_VGPR32d
+  {3, 3, 0, 0, 0, 1689, 3314, 0},  // 3121 SARX_VGPR32d_MEMd_VGPR32d
+  {3, 3, 0, 0, 0, 1690, 3317, 0},  // 3122 SARX_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1690, 3317, 0},  // 3123 SARX_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1691, 3320, 0},  // 3124 SARX_VGPR64q_MEMq_VGPR64q
+  {3, 3, 0, 0, 0, 1692, 3323, 0},  // 3125 SARX_VGPR64q_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 0, 5382, 2813, 0},  // 3126 VPSRLVQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5383, 2984, 0},  // 3127 VPSRLVQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5386, 2816, 0},  // 3128 VPSRLVQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5387, 2987, 0},  // 3129 VPSRLVQ_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3028, 2567, 1},  // 3130 VFNMSUB132SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 3029, 2570, 1},  // 3131 VFNMSUB132SS_XMMdq_XMMd_XMMd
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 2662, 2461, 0},  // 3133 VFMADDSUB132PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2663, 2464, 0},  // 3134 VFMADDSUB132PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2668, 2467, 0},  // 3135 VFMADDSUB132PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2669, 2470, 0},  // 3136 VFMADDSUB132PS_YMMqq_YMMqq_YMMqq
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 3139, 3222, 49},  // 3138 VGATHERDPD_YMMf64_MEMqq_YMMi64_VL256
+  {3, 3, 0, 0, 0, 3137, 3225, 49},  // 3139 VGATHERDPD_XMMf64_MEMdq_XMMi64_VL128
+  {4, 3, 0, 0, 0, 4414, 3326, 0},  // 3140 VPINSRD_XMMdq_XMMdq_MEMd_IMMb
+  {4, 3, 0, 0, 0, 4413, 3330, 0},  // 3141 VPINSRD_XMMdq_XMMdq_GPR32d_IMMb
+  {4, 3, 0, 0, 0, 4414, 3326, 0},  // 3142 VPINSRD_XMMdq_XMMdq_MEMd_IMMb
+  {4, 3, 0, 0, 0, 4413, 3330, 0},  // 3143 VPINSRD_XMMdq_XMMdq_GPR32d_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 2632, 2547, 0},  // 3163 VFMADDPD_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2634, 2551, 0},  // 3164 VFMADDPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2633, 2555, 0},  // 3165 VFMADDPD_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 2634, 2559, 0},  // 3166 VFMADDPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2635, 2563, 0},  // 3167 VFMADDPD_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2637, 2567, 0},  // 3168 VFMADDPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2636, 2571, 0},  // 3169 VFMADDPD_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 2637, 2575, 0},  // 3170 VFMADDPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 2886, 2579, 0},  // 3174 VFMSUBPS_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2888, 2583, 0},  // 3175 VFMSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2887, 2587, 0},  // 3176 VFMSUBPS_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 2888, 2591, 0},  // 3177 VFMSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2889, 2595, 0},  // 3178 VFMSUBPS_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2891, 2599, 0},  // 3179 VFMSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2890, 2603, 0},  // 3180 VFMSUBPS_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 2891, 2607, 0},  // 3181 VFMSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2828, 2401, 0},  // 3148 VFMSUBADD213PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2829, 2404, 0},  // 3149 VFMSUBADD213PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2834, 2407, 0},  // 3150 VFMSUBADD213PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2835, 2410, 0},  // 3151 VFMSUBADD213PD_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 971, 3334, 0},  // 3152 MULX_VGPR32d_VGPR32d_VGPR32d
+  {4, 3, 0, 0, 0, 971, 3334, 0},  // 3153 MULX_VGPR32d_VGPR32d_VGPR32d
+  {4, 3, 0, 0, 0, 970, 3338, 0},  // 3154 MULX_VGPR32d_VGPR32d_MEMd
+  {4, 3, 0, 0, 0, 970, 3338, 0},  // 3155 MULX_VGPR32d_VGPR32d_MEMd
+  {4, 3, 0, 0, 0, 973, 3342, 0},  // 3156 MULX_VGPR64q_VGPR64q_VGPR64q
+  {4, 3, 0, 0, 0, 972, 3346, 0},  // 3157 MULX_VGPR64q_VGPR64q_MEMq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 3080, 2681, 1},  // 3188 VFNMSUB231SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 3081, 2684, 1},  // 3189 VFNMSUB231SD_XMMdq_XMMq_XMMq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 2896, 2488, 1},  // 3194 VFMSUBSS_XMMdq_XMMdq_MEMd_XMMdq
-  {4, 3, 0, 0, 0, 2897, 2492, 1},  // 3195 VFMSUBSS_XMMdq_XMMdq_XMMd_XMMdq
-  {4, 3, 0, 0, 0, 2898, 2496, 1},  // 3196 VFMSUBSS_XMMdq_XMMdq_XMMdq_MEMd
-  {4, 3, 0, 0, 0, 2899, 2500, 1},  // 3197 VFMSUBSS_XMMdq_XMMdq_XMMdq_XMMd
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 4495, 2669, 0},  // 3200 VPMASKMOVD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4496, 2675, 0},  // 3201 VPMASKMOVD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4493, 3078, 0},  // 3202 VPMASKMOVD_MEMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4494, 3081, 0},  // 3203 VPMASKMOVD_MEMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2632, 2642, 0},  // 3163 VFMADDPD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2634, 2646, 0},  // 3164 VFMADDPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2633, 2650, 0},  // 3165 VFMADDPD_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2634, 2654, 0},  // 3166 VFMADDPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2635, 2658, 0},  // 3167 VFMADDPD_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2637, 2662, 0},  // 3168 VFMADDPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2636, 2666, 0},  // 3169 VFMADDPD_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2637, 2670, 0},  // 3170 VFMADDPD_YMMqq_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 3852, 3084, 0},  // 3207 VPBLENDD_XMMdq_XMMdq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 3853, 3088, 0},  // 3208 VPBLENDD_XMMdq_XMMdq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 3854, 3092, 0},  // 3209 VPBLENDD_YMMqq_YMMqq_MEMqq_IMMb
-  {4, 3, 0, 0, 0, 3855, 3096, 0},  // 3210 VPBLENDD_YMMqq_YMMqq_YMMqq_IMMb
+  {4, 3, 0, 0, 0, 2886, 2674, 0},  // 3174 VFMSUBPS_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2888, 2678, 0},  // 3175 VFMSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2887, 2682, 0},  // 3176 VFMSUBPS_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2888, 2686, 0},  // 3177 VFMSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2889, 2690, 0},  // 3178 VFMSUBPS_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2891, 2694, 0},  // 3179 VFMSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2890, 2698, 0},  // 3180 VFMSUBPS_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2891, 2702, 0},  // 3181 VFMSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 3080, 2799, 1},  // 3188 VFNMSUB231SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 3081, 2802, 1},  // 3189 VFNMSUB231SD_XMMdq_XMMq_XMMq
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 2896, 2583, 1},  // 3194 VFMSUBSS_XMMdq_XMMdq_MEMd_XMMdq
+  {4, 3, 0, 0, 0, 2897, 2587, 1},  // 3195 VFMSUBSS_XMMdq_XMMdq_XMMd_XMMdq
+  {4, 3, 0, 0, 0, 2898, 2591, 1},  // 3196 VFMSUBSS_XMMdq_XMMdq_XMMdq_MEMd
+  {4, 3, 0, 0, 0, 2899, 2595, 1},  // 3197 VFMSUBSS_XMMdq_XMMdq_XMMdq_XMMd
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 4495, 2787, 0},  // 3200 VPMASKMOVD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4496, 2793, 0},  // 3201 VPMASKMOVD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4493, 3350, 0},  // 3202 VPMASKMOVD_MEMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4494, 3353, 0},  // 3203 VPMASKMOVD_MEMqq_YMMqq_YMMqq
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 3852, 3356, 0},  // 3207 VPBLENDD_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 3853, 3360, 0},  // 3208 VPBLENDD_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 3854, 3364, 0},  // 3209 VPBLENDD_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 3855, 3368, 0},  // 3210 VPBLENDD_YMMqq_YMMqq_YMMqq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3224,26 +3223,27 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 93, 123, 3100, 0},  // 3219 BEXTR_VGPR32d_MEMd_VGPR32d
-  {4, 3, 0, 0, 93, 123, 3100, 0},  // 3220 BEXTR_VGPR32d_MEMd_VGPR32d
-  {4, 3, 0, 0, 93, 124, 3104, 0},  // 3221 BEXTR_VGPR32d_VGPR32d_VGPR32d
-  {4, 3, 0, 0, 93, 124, 3104, 0},  // 3222 BEXTR_VGPR32d_VGPR32d_VGPR32d
-  {4, 3, 0, 0, 93, 125, 3108, 0},  // 3223 BEXTR_VGPR64q_MEMq_VGPR64q
-  {4, 3, 0, 0, 93, 126, 3112, 0},  // 3224 BEXTR_VGPR64q_VGPR64q_VGPR64q
-  {4, 3, 0, 0, 91, 227, 3100, 0},  // 3225 BZHI_VGPR32d_MEMd_VGPR32d
-  {4, 3, 0, 0, 91, 227, 3100, 0},  // 3226 BZHI_VGPR32d_MEMd_VGPR32d
-  {4, 3, 0, 0, 91, 228, 3104, 0},  // 3227 BZHI_VGPR32d_VGPR32d_VGPR32d
-  {4, 3, 0, 0, 91, 228, 3104, 0},  // 3228 BZHI_VGPR32d_VGPR32d_VGPR32d
-  {4, 3, 0, 0, 91, 229, 3108, 0},  // 3229 BZHI_VGPR64q_MEMq_VGPR64q
-  {4, 3, 0, 0, 91, 230, 3112, 0},  // 3230 BZHI_VGPR64q_VGPR64q_VGPR64q
-  {3, 3, 0, 0, 0, 4196, 3116, 0},  // 3231 VPERMILPD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4197, 3119, 0},  // 3232 VPERMILPD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4208, 3122, 0},  // 3233 VPERMILPD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4209, 3125, 0},  // 3234 VPERMILPD_YMMqq_YMMqq_YMMqq
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 93, 123, 3372, 0},  // 3219 BEXTR_VGPR32d_MEMd_VGPR32d
+  {4, 3, 0, 0, 93, 123, 3372, 0},  // 3220 BEXTR_VGPR32d_MEMd_VGPR32d
+  {4, 3, 0, 0, 93, 124, 3376, 0},  // 3221 BEXTR_VGPR32d_VGPR32d_VGPR32d
+  {4, 3, 0, 0, 93, 124, 3376, 0},  // 3222 BEXTR_VGPR32d_VGPR32d_VGPR32d
+  {4, 3, 0, 0, 93, 125, 3380, 0},  // 3223 BEXTR_VGPR64q_MEMq_VGPR64q
+  {4, 3, 0, 0, 93, 126, 3384, 0},  // 3224 BEXTR_VGPR64q_VGPR64q_VGPR64q
+  {4, 3, 0, 0, 91, 227, 3372, 0},  // 3225 BZHI_VGPR32d_MEMd_VGPR32d
+  {4, 3, 0, 0, 91, 227, 3372, 0},  // 3226 BZHI_VGPR32d_MEMd_VGPR32d
+  {4, 3, 0, 0, 91, 228, 3376, 0},  // 3227 BZHI_VGPR32d_VGPR32d_VGPR32d
+  {4, 3, 0, 0, 91, 228, 3376, 0},  // 3228 BZHI_VGPR32d_VGPR32d_VGPR32d
+  {4, 3, 0, 0, 91, 229, 3380, 0},  // 3229 BZHI_VGPR64q_MEMq_VGPR64q
+  {4, 3, 0, 0, 91, 230, 3384, 0},  // 3230 BZHI_VGPR64q_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 0, 4196, 3388, 0},  // 3231 VPERMILPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4197, 3391, 0},  // 3232 VPERMILPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4208, 3394, 0},  // 3233 VPERMILPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4209, 3397, 0},  // 3234 VPERMILPD_YMMqq_YMMqq_YMMqq
   {3, 3, 0, 0, 0, 4194, 2105, 0},  // 3235 VPERMILPD_XMMdq_MEMdq_IMMb
   {3, 3, 0, 0, 0, 4195, 2108, 0},  // 3236 VPERMILPD_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 4206, 2631, 0},  // 3237 VPERMILPD_YMMqq_MEMqq_IMMb
-  {3, 3, 0, 0, 0, 4207, 2634, 0},  // 3238 VPERMILPD_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 4206, 2726, 0},  // 3237 VPERMILPD_YMMqq_MEMqq_IMMb
+  {3, 3, 0, 0, 0, 4207, 2729, 0},  // 3238 VPERMILPD_YMMqq_YMMqq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3260,40 +3260,40 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 0, 0, 3457, 3400, 0},  // 3255 VMOVLPS_MEMq_XMMq
+  {2, 3, 0, 0, 0, 2396, 2935, 1},  // 3256 VCVTTSS2SI_GPR32d_MEMd
+  {2, 3, 0, 0, 0, 2397, 2937, 1},  // 3257 VCVTTSS2SI_GPR32d_XMMd
+  {2, 3, 0, 0, 0, 2396, 2935, 1},  // 3258 VCVTTSS2SI_GPR32d_MEMd
+  {2, 3, 0, 0, 0, 2397, 2937, 1},  // 3259 VCVTTSS2SI_GPR32d_XMMd
+  {2, 3, 0, 0, 0, 2402, 2939, 1},  // 3260 VCVTTSS2SI_GPR64q_MEMd
+  {2, 3, 0, 0, 0, 2403, 2941, 1},  // 3261 VCVTTSS2SI_GPR64q_XMMd
+  {3, 3, 0, 0, 0, 4349, 3402, 49},  // 3262 VPGATHERQQ_YMMu64_MEMqq_YMMi64_VL256
+  {3, 3, 0, 0, 0, 4347, 3405, 49},  // 3263 VPGATHERQQ_XMMu64_MEMdq_XMMi64_VL128
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 4349, 3128, 49},  // 3262 VPGATHERQQ_YMMu64_MEMqq_YMMi64_VL256
-  {3, 3, 0, 0, 0, 4347, 3131, 49},  // 3263 VPGATHERQQ_XMMu64_MEMdq_XMMi64_VL128
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 1957, 2302, 1},  // 3265 VADDSD_XMMdq_XMMdq_XMMq
   {2, 3, 0, 0, 0, 3920, 784, 0},  // 3266 VPBROADCASTQ_XMMdq_MEMq
   {2, 3, 0, 0, 0, 3921, 794, 0},  // 3267 VPBROADCASTQ_XMMdq_XMMq
-  {2, 3, 0, 0, 0, 3925, 3134, 0},  // 3268 VPBROADCASTQ_YMMqq_MEMq
-  {2, 3, 0, 0, 0, 3926, 3136, 0},  // 3269 VPBROADCASTQ_YMMqq_XMMq
-  {3, 3, 0, 0, 0, 4399, 2730, 0},  // 3270 VPHSUBSW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4400, 2733, 0},  // 3271 VPHSUBSW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4401, 2736, 0},  // 3272 VPHSUBSW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4402, 2739, 0},  // 3273 VPHSUBSW_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2804, 2472, 1},  // 3274 VFMSUB231SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 2805, 2475, 1},  // 3275 VFMSUB231SS_XMMdq_XMMd_XMMd
+  {2, 3, 0, 0, 0, 3925, 3408, 0},  // 3268 VPBROADCASTQ_YMMqq_MEMq
+  {2, 3, 0, 0, 0, 3926, 3410, 0},  // 3269 VPBROADCASTQ_YMMqq_XMMq
+  {3, 3, 0, 0, 0, 4399, 2877, 0},  // 3270 VPHSUBSW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4400, 2880, 0},  // 3271 VPHSUBSW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4401, 2883, 0},  // 3272 VPHSUBSW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4402, 2886, 0},  // 3273 VPHSUBSW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2804, 2567, 1},  // 3274 VFMSUB231SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2805, 2570, 1},  // 3275 VFMSUB231SS_XMMdq_XMMd_XMMd
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 4619, 2669, 0},  // 3277 VPMINUD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4620, 2672, 0},  // 3278 VPMINUD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4623, 2675, 0},  // 3279 VPMINUD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4624, 2678, 0},  // 3280 VPMINUD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4619, 2787, 0},  // 3277 VPMINUD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4620, 2790, 0},  // 3278 VPMINUD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4623, 2793, 0},  // 3279 VPMINUD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4624, 2796, 0},  // 3280 VPMINUD_YMMqq_YMMqq_YMMqq
   {2, 3, 0, 0, 0, 4387, 733, 0},  // 3281 VPHMINPOSUW_XMMdq_MEMdq
   {2, 3, 0, 0, 0, 4388, 735, 0},  // 3282 VPHMINPOSUW_XMMdq_XMMdq
-  {2, 3, 0, 0, 0, 4389, 3138, 0},  // 3283 VPHMINPOSUW_YMMqq_MEMqq
-  {2, 3, 0, 0, 0, 4390, 3140, 0},  // 3284 VPHMINPOSUW_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2752, 2350, 0},  // 3285 VFMSUB213PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2753, 2353, 0},  // 3286 VFMSUB213PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2758, 2356, 0},  // 3287 VFMSUB213PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2759, 2359, 0},  // 3288 VFMSUB213PD_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 4389, 3412, 0},  // 3283 VPHMINPOSUW_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 4390, 3414, 0},  // 3284 VPHMINPOSUW_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2752, 2401, 0},  // 3285 VFMSUB213PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2753, 2404, 0},  // 3286 VFMSUB213PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2758, 2407, 0},  // 3287 VFMSUB213PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2759, 2410, 0},  // 3288 VFMSUB213PD_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3302,10 +3302,10 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 4363, 2730, 0},  // 3297 VPHADDSW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4364, 2733, 0},  // 3298 VPHADDSW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4365, 2736, 0},  // 3299 VPHADDSW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4366, 2739, 0},  // 3300 VPHADDSW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4363, 2877, 0},  // 3297 VPHADDSW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4364, 2880, 0},  // 3298 VPHADDSW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4365, 2883, 0},  // 3299 VPHADDSW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4366, 2886, 0},  // 3300 VPHADDSW_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3319,7 +3319,7 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 5398, 2999, 0},  // 3314 VPSRLW_XMMdq_XMMdq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3342,16 +3342,16 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 0, 0, 3526, 2341, 1},  // 3337 VMOVSS_XMMdq_MEMd
+  {3, 3, 0, 0, 0, 3527, 2564, 1},  // 3338 VMOVSS_XMMdq_XMMdq_XMMd_10
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2586, 2388, 0},  // 3341 VFMADD213PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2587, 2391, 0},  // 3342 VFMADD213PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2592, 2394, 0},  // 3343 VFMADD213PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2593, 2397, 0},  // 3344 VFMADD213PS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2748, 2472, 1},  // 3345 VFMSUB132SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 2749, 2475, 1},  // 3346 VFMSUB132SS_XMMdq_XMMd_XMMd
+  {3, 3, 0, 0, 0, 2586, 2461, 0},  // 3341 VFMADD213PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2587, 2464, 0},  // 3342 VFMADD213PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2592, 2467, 0},  // 3343 VFMADD213PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2593, 2470, 0},  // 3344 VFMADD213PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2748, 2567, 1},  // 3345 VFMSUB132SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2749, 2570, 1},  // 3346 VFMSUB132SS_XMMdq_XMMd_XMMd
   {5, 3, 0, 0, 89, 4050, 2157, 0},  // 3347 VPCMPISTRI_XMMdq_MEMdq_IMMb
   {5, 3, 0, 0, 89, 4051, 2162, 0},  // 3348 VPCMPISTRI_XMMdq_XMMdq_IMMb
   {5, 3, 0, 0, 89, 4050, 2157, 0},  // 3349 VPCMPISTRI_XMMdq_MEMdq_IMMb
@@ -3360,15 +3360,15 @@ const zan_inst_s zan_template_table[6474] = {
   {5, 3, 0, 0, 89, 4051, 2172, 0},  // 3352 VPCMPISTRI_XMMdq_XMMdq_IMMb
   {3, 3, 0, 0, 0, 5738, 1210, 0},  // 3353 VROUNDPS_XMMdq_MEMdq_IMMb
   {3, 3, 0, 0, 0, 5739, 1213, 0},  // 3354 VROUNDPS_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 5740, 2300, 0},  // 3355 VROUNDPS_YMMqq_MEMqq_IMMb
-  {3, 3, 0, 0, 0, 5741, 2303, 0},  // 3356 VROUNDPS_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 5740, 2321, 0},  // 3355 VROUNDPS_YMMqq_MEMqq_IMMb
+  {3, 3, 0, 0, 0, 5741, 2324, 0},  // 3356 VROUNDPS_YMMqq_YMMqq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 4939, 2362, 0},  // 3360 VPMULLD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4940, 2365, 0},  // 3361 VPMULLD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4943, 2368, 0},  // 3362 VPMULLD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4944, 2371, 0},  // 3363 VPMULLD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4939, 2423, 0},  // 3360 VPMULLD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4940, 2426, 0},  // 3361 VPMULLD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4943, 2429, 0},  // 3362 VPMULLD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4944, 2432, 0},  // 3363 VPMULLD_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3377,16 +3377,16 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 3884, 3142, 0},  // 3372 VPBLENDW_XMMdq_XMMdq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 3885, 3146, 0},  // 3373 VPBLENDW_XMMdq_XMMdq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 3886, 3150, 0},  // 3374 VPBLENDW_YMMqq_YMMqq_MEMqq_IMMb
-  {4, 3, 0, 0, 0, 3887, 3154, 0},  // 3375 VPBLENDW_YMMqq_YMMqq_YMMqq_IMMb
+  {4, 3, 0, 0, 0, 3884, 3416, 0},  // 3372 VPBLENDW_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 3885, 3420, 0},  // 3373 VPBLENDW_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 3886, 3424, 0},  // 3374 VPBLENDW_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 3887, 3428, 0},  // 3375 VPBLENDW_YMMqq_YMMqq_YMMqq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 4343, 2939, 49},  // 3380 VPGATHERQD_XMMu32_MEMdq_XMMi32_VL256
-  {3, 3, 0, 0, 0, 4344, 3158, 49},  // 3381 VPGATHERQD_XMMu32_MEMq_XMMi32_VL128
+  {3, 3, 0, 0, 0, 4343, 3219, 49},  // 3380 VPGATHERQD_XMMu32_MEMdq_XMMi32_VL256
+  {3, 3, 0, 0, 0, 4344, 3432, 49},  // 3381 VPGATHERQD_XMMu32_MEMq_XMMi32_VL128
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3399,89 +3399,96 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2702, 2388, 0},  // 3394 VFMADDSUB231PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2703, 2391, 0},  // 3395 VFMADDSUB231PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2708, 2394, 0},  // 3396 VFMADDSUB231PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2709, 2397, 0},  // 3397 VFMADDSUB231PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2702, 2461, 0},  // 3394 VFMADDSUB231PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2703, 2464, 0},  // 3395 VFMADDSUB231PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2708, 2467, 0},  // 3396 VFMADDSUB231PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2709, 2470, 0},  // 3397 VFMADDSUB231PS_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 5224, 2695, 0},  // 3402 VPSLLVQ_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5225, 2810, 0},  // 3403 VPSLLVQ_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5228, 2698, 0},  // 3404 VPSLLVQ_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5229, 2813, 0},  // 3405 VPSLLVQ_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5224, 2813, 0},  // 3402 VPSLLVQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5225, 2984, 0},  // 3403 VPSLLVQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5228, 2816, 0},  // 3404 VPSLLVQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5229, 2987, 0},  // 3405 VPSLLVQ_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2576, 2350, 0},  // 3410 VFMADD213PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2577, 2353, 0},  // 3411 VFMADD213PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2582, 2356, 0},  // 3412 VFMADD213PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2583, 2359, 0},  // 3413 VFMADD213PD_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 3565, 3161, 0},  // 3414 VMPSADBW_XMMdq_XMMdq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 3566, 3165, 0},  // 3415 VMPSADBW_XMMdq_XMMdq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 3567, 3169, 0},  // 3416 VMPSADBW_YMMqq_YMMqq_MEMqq_IMMb
-  {4, 3, 0, 0, 0, 3568, 3173, 0},  // 3417 VMPSADBW_YMMqq_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 2576, 2401, 0},  // 3410 VFMADD213PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2577, 2404, 0},  // 3411 VFMADD213PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2582, 2407, 0},  // 3412 VFMADD213PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2583, 2410, 0},  // 3413 VFMADD213PD_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 3565, 3435, 0},  // 3414 VMPSADBW_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 3566, 3439, 0},  // 3415 VMPSADBW_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 3567, 3443, 0},  // 3416 VMPSADBW_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 3568, 3447, 0},  // 3417 VMPSADBW_YMMqq_YMMqq_YMMqq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 88, 5905, 3177, 0},  // 3420 VTESTPD_XMMdq_MEMdq
-  {3, 3, 0, 0, 88, 5906, 3180, 0},  // 3421 VTESTPD_XMMdq_XMMdq
-  {3, 3, 0, 0, 88, 5907, 3183, 0},  // 3422 VTESTPD_YMMqq_MEMqq
-  {3, 3, 0, 0, 88, 5908, 3186, 0},  // 3423 VTESTPD_YMMqq_YMMqq
+  {3, 3, 0, 0, 88, 5905, 3451, 0},  // 3420 VTESTPD_XMMdq_MEMdq
+  {3, 3, 0, 0, 88, 5906, 3454, 0},  // 3421 VTESTPD_XMMdq_XMMdq
+  {3, 3, 0, 0, 88, 5907, 3457, 0},  // 3422 VTESTPD_YMMqq_MEMqq
+  {3, 3, 0, 0, 88, 5908, 3460, 0},  // 3423 VTESTPD_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2808, 2350, 0},  // 3428 VFMSUBADD132PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2809, 2353, 0},  // 3429 VFMSUBADD132PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2814, 2356, 0},  // 3430 VFMSUBADD132PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2815, 2359, 0},  // 3431 VFMSUBADD132PD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2808, 2401, 0},  // 3428 VFMSUBADD132PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2809, 2404, 0},  // 3429 VFMSUBADD132PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2814, 2407, 0},  // 3430 VFMSUBADD132PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2815, 2410, 0},  // 3431 VFMSUBADD132PD_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 3042, 2388, 0},  // 3436 VFNMSUB213PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3043, 2391, 0},  // 3437 VFNMSUB213PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3048, 2394, 0},  // 3438 VFNMSUB213PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3049, 2397, 0},  // 3439 VFNMSUB213PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3042, 2461, 0},  // 3436 VFNMSUB213PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3043, 2464, 0},  // 3437 VFNMSUB213PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3048, 2467, 0},  // 3438 VFNMSUB213PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3049, 2470, 0},  // 3439 VFNMSUB213PS_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 3032, 2350, 0},  // 3444 VFNMSUB213PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3033, 2353, 0},  // 3445 VFNMSUB213PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3038, 2356, 0},  // 3446 VFNMSUB213PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3039, 2359, 0},  // 3447 VFNMSUB213PD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2956, 2350, 0},  // 3448 VFNMADD231PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2957, 2353, 0},  // 3449 VFNMADD231PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2962, 2356, 0},  // 3450 VFNMADD231PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2963, 2359, 0},  // 3451 VFNMADD231PD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2500, 3189, 0},  // 3452 VEXTRACTF128_MEMdq_YMMdq_IMMb
-  {3, 3, 0, 0, 0, 2501, 3192, 0},  // 3453 VEXTRACTF128_XMMdq_YMMdq_IMMb
+  {3, 3, 0, 0, 0, 3032, 2401, 0},  // 3444 VFNMSUB213PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3033, 2404, 0},  // 3445 VFNMSUB213PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3038, 2407, 0},  // 3446 VFNMSUB213PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3039, 2410, 0},  // 3447 VFNMSUB213PD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2956, 2401, 0},  // 3448 VFNMADD231PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2957, 2404, 0},  // 3449 VFNMADD231PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2962, 2407, 0},  // 3450 VFNMADD231PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2963, 2410, 0},  // 3451 VFNMADD231PD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2500, 3463, 0},  // 3452 VEXTRACTF128_MEMdq_YMMdq_IMMb
+  {3, 3, 0, 0, 0, 2501, 3466, 0},  // 3453 VEXTRACTF128_XMMdq_YMMdq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 3056, 2472, 1},  // 3455 VFNMSUB213SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 3057, 2475, 1},  // 3456 VFNMSUB213SS_XMMdq_XMMd_XMMd
+  {3, 3, 0, 0, 0, 3056, 2567, 1},  // 3455 VFNMSUB213SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 3057, 2570, 1},  // 3456 VFNMSUB213SS_XMMdq_XMMd_XMMd
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2682, 2388, 0},  // 3461 VFMADDSUB213PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2683, 2391, 0},  // 3462 VFMADDSUB213PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2688, 2394, 0},  // 3463 VFMADDSUB213PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2689, 2397, 0},  // 3464 VFMADDSUB213PS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 1800, 3042, 0},  // 3465 SHLX_VGPR32d_MEMd_VGPR32d
-  {3, 3, 0, 0, 0, 1800, 3042, 0},  // 3466 SHLX_VGPR32d_MEMd_VGPR32d
-  {3, 3, 0, 0, 0, 1801, 3045, 0},  // 3467 SHLX_VGPR32d_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 0, 1801, 3045, 0},  // 3468 SHLX_VGPR32d_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 0, 1802, 3048, 0},  // 3469 SHLX_VGPR64q_MEMq_VGPR64q
-  {3, 3, 0, 0, 0, 1803, 3051, 0},  // 3470 SHLX_VGPR64q_VGPR64q_VGPR64q
-  {3, 3, 0, 0, 0, 4339, 3128, 49},  // 3471 VPGATHERDQ_YMMu64_MEMqq_YMMi64_VL256
-  {3, 3, 0, 0, 0, 4337, 3131, 49},  // 3472 VPGATHERDQ_XMMu64_MEMdq_XMMi64_VL128
-  {4, 3, 0, 0, 0, 2048, 2978, 0},  // 3473 VBLENDPD_XMMdq_XMMdq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 2049, 2982, 0},  // 3474 VBLENDPD_XMMdq_XMMdq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 2050, 3195, 0},  // 3475 VBLENDPD_YMMqq_YMMqq_MEMqq_IMMb
-  {4, 3, 0, 0, 0, 2051, 3199, 0},  // 3476 VBLENDPD_YMMqq_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 2682, 2461, 0},  // 3461 VFMADDSUB213PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2683, 2464, 0},  // 3462 VFMADDSUB213PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2688, 2467, 0},  // 3463 VFMADDSUB213PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2689, 2470, 0},  // 3464 VFMADDSUB213PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 1800, 3314, 0},  // 3465 SHLX_VGPR32d_MEMd_VGPR32d
+  {3, 3, 0, 0, 0, 1800, 3314, 0},  // 3466 SHLX_VGPR32d_MEMd_VGPR32d
+  {3, 3, 0, 0, 0, 1801, 3317, 0},  // 3467 SHLX_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1801, 3317, 0},  // 3468 SHLX_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1802, 3320, 0},  // 3469 SHLX_VGPR64q_MEMq_VGPR64q
+  {3, 3, 0, 0, 0, 1803, 3323, 0},  // 3470 SHLX_VGPR64q_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 0, 4339, 3402, 49},  // 3471 VPGATHERDQ_YMMu64_MEMqq_YMMi64_VL256
+  {3, 3, 0, 0, 0, 4337, 3405, 49},  // 3472 VPGATHERDQ_XMMu64_MEMdq_XMMi64_VL128
+  {4, 3, 0, 0, 0, 2048, 3030, 0},  // 3473 VBLENDPD_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 2049, 3034, 0},  // 3474 VBLENDPD_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 2050, 3038, 0},  // 3475 VBLENDPD_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 2051, 3042, 0},  // 3476 VBLENDPD_YMMqq_YMMqq_YMMqq_IMMb
+  {2, 3, 0, 0, 0, 2384, 2828, 1},  // 3477 VCVTTSD2SI_GPR32d_MEMq
+  {2, 3, 0, 0, 0, 2385, 2830, 1},  // 3478 VCVTTSD2SI_GPR32d_XMMq
+  {2, 3, 0, 0, 0, 2384, 2828, 1},  // 3479 VCVTTSD2SI_GPR32d_MEMq
+  {2, 3, 0, 0, 0, 2385, 2830, 1},  // 3480 VCVTTSD2SI_GPR32d_XMMq
+  {2, 3, 0, 0, 0, 2390, 2832, 1},  // 3481 VCVTTSD2SI_GPR64q_MEMq
+  {2, 3, 0, 0, 0, 2391, 2834, 1},  // 3482 VCVTTSD2SI_GPR64q_XMMq
+  {0, 3, 0, 0, 0, 5982, 0, 0},  // 3483 VZEROUPPER
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3492,19 +3499,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 91, 163, 2400, 0},  // 3494 BLSI_VGPR32d_MEMd
-  {3, 3, 0, 0, 91, 163, 2400, 0},  // 3495 BLSI_VGPR32d_MEMd
-  {3, 3, 0, 0, 91, 164, 2403, 0},  // 3496 BLSI_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 91, 164, 2403, 0},  // 3497 BLSI_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 91, 165, 2406, 0},  // 3498 BLSI_VGPR64q_MEMq
-  {3, 3, 0, 0, 91, 166, 2409, 0},  // 3499 BLSI_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 91, 163, 2482, 0},  // 3494 BLSI_VGPR32d_MEMd
+  {3, 3, 0, 0, 91, 163, 2482, 0},  // 3495 BLSI_VGPR32d_MEMd
+  {3, 3, 0, 0, 91, 164, 2485, 0},  // 3496 BLSI_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 91, 164, 2485, 0},  // 3497 BLSI_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 91, 165, 2488, 0},  // 3498 BLSI_VGPR64q_MEMq
+  {3, 3, 0, 0, 91, 166, 2491, 0},  // 3499 BLSI_VGPR64q_VGPR64q
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3519,34 +3519,34 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2966, 2388, 0},  // 3514 VFNMADD231PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2967, 2391, 0},  // 3515 VFNMADD231PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2972, 2394, 0},  // 3516 VFNMADD231PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2973, 2397, 0},  // 3517 VFNMADD231PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2966, 2461, 0},  // 3514 VFNMADD231PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2967, 2464, 0},  // 3515 VFNMADD231PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2972, 2467, 0},  // 3516 VFNMADD231PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2973, 2470, 0},  // 3517 VFNMADD231PS_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 2638, 2579, 0},  // 3523 VFMADDPS_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2640, 2583, 0},  // 3524 VFMADDPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2639, 2587, 0},  // 3525 VFMADDPS_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 2640, 2591, 0},  // 3526 VFMADDPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2641, 2595, 0},  // 3527 VFMADDPS_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2643, 2599, 0},  // 3528 VFMADDPS_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2642, 2603, 0},  // 3529 VFMADDPS_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 2643, 2607, 0},  // 3530 VFMADDPS_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2984, 2547, 0},  // 3531 VFNMADDPD_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2986, 2551, 0},  // 3532 VFNMADDPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2985, 2555, 0},  // 3533 VFNMADDPD_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 2986, 2559, 0},  // 3534 VFNMADDPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2987, 2563, 0},  // 3535 VFNMADDPD_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2989, 2567, 0},  // 3536 VFNMADDPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2988, 2571, 0},  // 3537 VFNMADDPD_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 2989, 2575, 0},  // 3538 VFNMADDPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2638, 2674, 0},  // 3523 VFMADDPS_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2640, 2678, 0},  // 3524 VFMADDPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2639, 2682, 0},  // 3525 VFMADDPS_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2640, 2686, 0},  // 3526 VFMADDPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2641, 2690, 0},  // 3527 VFMADDPS_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2643, 2694, 0},  // 3528 VFMADDPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2642, 2698, 0},  // 3529 VFMADDPS_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2643, 2702, 0},  // 3530 VFMADDPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2984, 2642, 0},  // 3531 VFNMADDPD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2986, 2646, 0},  // 3532 VFNMADDPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2985, 2650, 0},  // 3533 VFNMADDPD_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2986, 2654, 0},  // 3534 VFNMADDPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2987, 2658, 0},  // 3535 VFNMADDPD_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2989, 2662, 0},  // 3536 VFNMADDPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2988, 2666, 0},  // 3537 VFNMADDPD_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2989, 2670, 0},  // 3538 VFNMADDPD_YMMqq_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 1937, 2476, 0},  // 3541 VADDPD_XMMdq_XMMdq_XMMdq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3559,10 +3559,11 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2762, 2388, 0},  // 3554 VFMSUB213PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2763, 2391, 0},  // 3555 VFMSUB213PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2768, 2394, 0},  // 3556 VFMSUB213PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2769, 2397, 0},  // 3557 VFMSUB213PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2762, 2461, 0},  // 3554 VFMSUB213PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2763, 2464, 0},  // 3555 VFMSUB213PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2768, 2467, 0},  // 3556 VFMSUB213PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2769, 2470, 0},  // 3557 VFMSUB213PS_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 5876, 2, 0},  // 3558 VSTMXCSR_MEMd
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3571,97 +3572,94 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 2874, 2579, 0},  // 3567 VFMSUBADDPS_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2876, 2583, 0},  // 3568 VFMSUBADDPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2875, 2587, 0},  // 3569 VFMSUBADDPS_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 2876, 2591, 0},  // 3570 VFMSUBADDPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2877, 2595, 0},  // 3571 VFMSUBADDPS_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2879, 2599, 0},  // 3572 VFMSUBADDPS_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2878, 2603, 0},  // 3573 VFMSUBADDPS_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 2879, 2607, 0},  // 3574 VFMSUBADDPS_YMMqq_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 2874, 2674, 0},  // 3567 VFMSUBADDPS_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2876, 2678, 0},  // 3568 VFMSUBADDPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2875, 2682, 0},  // 3569 VFMSUBADDPS_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2876, 2686, 0},  // 3570 VFMSUBADDPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2877, 2690, 0},  // 3571 VFMSUBADDPS_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2879, 2694, 0},  // 3572 VFMSUBADDPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2878, 2698, 0},  // 3573 VFMSUBADDPS_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2879, 2702, 0},  // 3574 VFMSUBADDPS_YMMqq_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 5214, 2669, 0},  // 3579 VPSLLVD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5215, 2672, 0},  // 3580 VPSLLVD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5218, 2675, 0},  // 3581 VPSLLVD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5219, 2678, 0},  // 3582 VPSLLVD_YMMqq_YMMqq_YMMqq
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 5214, 2787, 0},  // 3579 VPSLLVD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5215, 2790, 0},  // 3580 VPSLLVD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5218, 2793, 0},  // 3581 VPSLLVD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5219, 2796, 0},  // 3582 VPSLLVD_YMMqq_YMMqq_YMMqq
   {2, 3, 0, 0, 0, 4880, 2048, 0},  // 3583 VPMOVZXWD_XMMdq_XMMq
   {2, 3, 0, 0, 0, 4879, 2046, 0},  // 3584 VPMOVZXWD_XMMdq_MEMq
-  {2, 3, 0, 0, 0, 4886, 3203, 0},  // 3585 VPMOVZXWD_YMMqq_XMMdq
-  {2, 3, 0, 0, 0, 4885, 3205, 0},  // 3586 VPMOVZXWD_YMMqq_MEMdq
-  {4, 3, 0, 0, 0, 2996, 2412, 1},  // 3587 VFNMADDSD_XMMdq_XMMdq_MEMq_XMMdq
-  {4, 3, 0, 0, 0, 2999, 2416, 1},  // 3588 VFNMADDSD_XMMdq_XMMdq_XMMq_XMMdq
-  {4, 3, 0, 0, 0, 2997, 2420, 1},  // 3589 VFNMADDSD_XMMdq_XMMdq_XMMdq_MEMq
-  {4, 3, 0, 0, 0, 2998, 2424, 1},  // 3590 VFNMADDSD_XMMdq_XMMdq_XMMdq_XMMq
+  {2, 3, 0, 0, 0, 4886, 3469, 0},  // 3585 VPMOVZXWD_YMMqq_XMMdq
+  {2, 3, 0, 0, 0, 4885, 3471, 0},  // 3586 VPMOVZXWD_YMMqq_MEMdq
+  {4, 3, 0, 0, 0, 2996, 2497, 1},  // 3587 VFNMADDSD_XMMdq_XMMdq_MEMq_XMMdq
+  {4, 3, 0, 0, 0, 2999, 2501, 1},  // 3588 VFNMADDSD_XMMdq_XMMdq_XMMq_XMMdq
+  {4, 3, 0, 0, 0, 2997, 2505, 1},  // 3589 VFNMADDSD_XMMdq_XMMdq_XMMdq_MEMq
+  {4, 3, 0, 0, 0, 2998, 2509, 1},  // 3590 VFNMADDSD_XMMdq_XMMdq_XMMdq_XMMq
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 3000, 2488, 1},  // 3592 VFNMADDSS_XMMdq_XMMdq_MEMd_XMMdq
-  {4, 3, 0, 0, 0, 3001, 2492, 1},  // 3593 VFNMADDSS_XMMdq_XMMdq_XMMd_XMMdq
-  {4, 3, 0, 0, 0, 3002, 2496, 1},  // 3594 VFNMADDSS_XMMdq_XMMdq_XMMdq_MEMd
-  {4, 3, 0, 0, 0, 3003, 2500, 1},  // 3595 VFNMADDSS_XMMdq_XMMdq_XMMdq_XMMd
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 749, 2504, 0},  // 3600 KSHIFTRQ_MASKmskw_MASKmskw_IMM8_AVX512
-  {3, 3, 0, 0, 0, 5288, 2669, 0},  // 3601 VPSRAVD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5289, 2672, 0},  // 3602 VPSRAVD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5292, 2675, 0},  // 3603 VPSRAVD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5293, 2678, 0},  // 3604 VPSRAVD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2244, 3207, 0},  // 3605 VCVTPS2PH_MEMq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 2248, 3210, 0},  // 3606 VCVTPS2PH_XMMq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 2240, 3213, 0},  // 3607 VCVTPS2PH_MEMdq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 2245, 3216, 0},  // 3608 VCVTPS2PH_XMMdq_YMMqq_IMMb
+  {4, 3, 0, 0, 0, 3000, 2583, 1},  // 3592 VFNMADDSS_XMMdq_XMMdq_MEMd_XMMdq
+  {4, 3, 0, 0, 0, 3001, 2587, 1},  // 3593 VFNMADDSS_XMMdq_XMMdq_XMMd_XMMdq
+  {4, 3, 0, 0, 0, 3002, 2591, 1},  // 3594 VFNMADDSS_XMMdq_XMMdq_XMMdq_MEMd
+  {4, 3, 0, 0, 0, 3003, 2595, 1},  // 3595 VFNMADDSS_XMMdq_XMMdq_XMMdq_XMMd
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2772, 2681, 1},  // 3615 VFMSUB213SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 2773, 2684, 1},  // 3616 VFMSUB213SD_XMMdq_XMMq_XMMq
-  {3, 3, 0, 0, 0, 4899, 3219, 0},  // 3617 VPMULDQ_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4900, 3222, 0},  // 3618 VPMULDQ_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4905, 3225, 0},  // 3619 VPMULDQ_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4906, 3228, 0},  // 3620 VPMULDQ_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 749, 2599, 0},  // 3600 KSHIFTRQ_MASKmskw_MASKmskw_IMM8_AVX512
+  {3, 3, 0, 0, 0, 5288, 2787, 0},  // 3601 VPSRAVD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5289, 2790, 0},  // 3602 VPSRAVD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5292, 2793, 0},  // 3603 VPSRAVD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5293, 2796, 0},  // 3604 VPSRAVD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2244, 3473, 0},  // 3605 VCVTPS2PH_MEMq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 2248, 3476, 0},  // 3606 VCVTPS2PH_XMMq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 2240, 3479, 0},  // 3607 VCVTPS2PH_MEMdq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 2245, 3482, 0},  // 3608 VCVTPS2PH_XMMdq_YMMqq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 1173, 2742, 0},  // 3626 PDEP_VGPR32d_VGPR32d_MEMd
-  {3, 3, 0, 0, 0, 1173, 2742, 0},  // 3627 PDEP_VGPR32d_VGPR32d_MEMd
-  {3, 3, 0, 0, 0, 1174, 2745, 0},  // 3628 PDEP_VGPR32d_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 0, 1174, 2745, 0},  // 3629 PDEP_VGPR32d_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 0, 1175, 2748, 0},  // 3630 PDEP_VGPR64q_VGPR64q_MEMq
-  {3, 3, 0, 0, 0, 1176, 2751, 0},  // 3631 PDEP_VGPR64q_VGPR64q_VGPR64q
-  {3, 3, 0, 0, 0, 2910, 2388, 0},  // 3632 VFNMADD132PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2911, 2391, 0},  // 3633 VFNMADD132PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2916, 2394, 0},  // 3634 VFNMADD132PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2917, 2397, 0},  // 3635 VFNMADD132PS_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2131, 2614, 1},  // 3614 VCMPSS_XMMdq_XMMdq_XMMd_IMMb
+  {3, 3, 0, 0, 0, 2772, 2799, 1},  // 3615 VFMSUB213SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2773, 2802, 1},  // 3616 VFMSUB213SD_XMMdq_XMMq_XMMq
+  {3, 3, 0, 0, 0, 4899, 3485, 0},  // 3617 VPMULDQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4900, 3488, 0},  // 3618 VPMULDQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4905, 3491, 0},  // 3619 VPMULDQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4906, 3494, 0},  // 3620 VPMULDQ_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 3246, 3497, 0},  // 3621 VLDMXCSR_MEMd
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 1977, 2382, 0},  // 3637 VAESENC_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 1976, 2385, 0},  // 3638 VAESENC_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5601, 3499, 0},  // 3623 VPUNPCKLBW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5604, 3502, 0},  // 3624 VPUNPCKLBW_YMMqq_YMMqq_MEMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 1173, 2889, 0},  // 3626 PDEP_VGPR32d_VGPR32d_MEMd
+  {3, 3, 0, 0, 0, 1173, 2889, 0},  // 3627 PDEP_VGPR32d_VGPR32d_MEMd
+  {3, 3, 0, 0, 0, 1174, 2892, 0},  // 3628 PDEP_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1174, 2892, 0},  // 3629 PDEP_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1175, 2895, 0},  // 3630 PDEP_VGPR64q_VGPR64q_MEMq
+  {3, 3, 0, 0, 0, 1176, 2898, 0},  // 3631 PDEP_VGPR64q_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 0, 2910, 2461, 0},  // 3632 VFNMADD132PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2911, 2464, 0},  // 3633 VFNMADD132PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2916, 2467, 0},  // 3634 VFNMADD132PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2917, 2470, 0},  // 3635 VFNMADD132PS_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 4250, 3231, 0},  // 3641 VPERMQ_YMMqq_MEMqq_IMMb
-  {3, 3, 0, 0, 0, 4251, 3234, 0},  // 3642 VPERMQ_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 2568, 2681, 1},  // 3643 VFMADD132SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 2569, 2684, 1},  // 3644 VFMADD132SD_XMMdq_XMMq_XMMq
-  {3, 3, 0, 0, 0, 2976, 2681, 1},  // 3645 VFNMADD231SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 2977, 2684, 1},  // 3646 VFNMADD231SD_XMMdq_XMMq_XMMq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 3254, 3237, 0},  // 3651 VMASKMOVPS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3255, 2956, 0},  // 3652 VMASKMOVPS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3252, 3240, 0},  // 3653 VMASKMOVPS_MEMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3253, 3243, 0},  // 3654 VMASKMOVPS_MEMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 1977, 2455, 0},  // 3637 VAESENC_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 1976, 2458, 0},  // 3638 VAESENC_XMMdq_XMMdq_MEMdq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 4250, 3505, 0},  // 3641 VPERMQ_YMMqq_MEMqq_IMMb
+  {3, 3, 0, 0, 0, 4251, 3508, 0},  // 3642 VPERMQ_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 2568, 2799, 1},  // 3643 VFMADD132SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2569, 2802, 1},  // 3644 VFMADD132SD_XMMdq_XMMq_XMMq
+  {3, 3, 0, 0, 0, 2976, 2799, 1},  // 3645 VFNMADD231SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2977, 2802, 1},  // 3646 VFNMADD231SD_XMMdq_XMMq_XMMq
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 3254, 3511, 0},  // 3651 VMASKMOVPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3255, 3232, 0},  // 3652 VMASKMOVPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3252, 3514, 0},  // 3653 VMASKMOVPS_MEMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3253, 3517, 0},  // 3654 VMASKMOVPS_MEMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3673,24 +3671,26 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 0, 0, 3561, 2359, 0},  // 3666 VMOVUPS_YMMqq_YMMqq_10
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 4130, 2860, 0},  // 3669 VPERM2F128_YMMqq_YMMqq_MEMqq_IMMb
-  {4, 3, 0, 0, 0, 4131, 2864, 0},  // 3670 VPERM2F128_YMMqq_YMMqq_YMMqq_IMMb
-  {4, 3, 0, 0, 0, 2476, 2962, 0},  // 3671 VDPPS_XMMdq_XMMdq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 2477, 2948, 0},  // 3672 VDPPS_XMMdq_XMMdq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 2478, 2966, 0},  // 3673 VDPPS_YMMqq_YMMqq_MEMqq_IMMb
-  {4, 3, 0, 0, 0, 2479, 2970, 0},  // 3674 VDPPS_YMMqq_YMMqq_YMMqq_IMMb
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 4130, 3123, 0},  // 3669 VPERM2F128_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 4131, 3127, 0},  // 3670 VPERM2F128_YMMqq_YMMqq_YMMqq_IMMb
+  {4, 3, 0, 0, 0, 2476, 3014, 0},  // 3671 VDPPS_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 2477, 3018, 0},  // 3672 VDPPS_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 2478, 3022, 0},  // 3673 VDPPS_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 2479, 3026, 0},  // 3674 VDPPS_YMMqq_YMMqq_YMMqq_IMMb
   {2, 3, 0, 0, 0, 3469, 1311, 0},  // 3675 VMOVNTDQA_XMMdq_MEMdq
-  {2, 3, 0, 0, 0, 3471, 3246, 0},  // 3676 VMOVNTDQA_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3084, 2472, 1},  // 3677 VFNMSUB231SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 3085, 2475, 1},  // 3678 VFNMSUB231SS_XMMdq_XMMd_XMMd
+  {2, 3, 0, 0, 0, 3471, 2389, 0},  // 3676 VMOVNTDQA_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3084, 2567, 1},  // 3677 VFNMSUB231SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 3085, 2570, 1},  // 3678 VFNMSUB231SS_XMMdq_XMMd_XMMd
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 5118, 3248, 0},  // 3682 VPSHUFB_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5119, 3251, 0},  // 3683 VPSHUFB_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5122, 3254, 0},  // 3684 VPSHUFB_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5123, 3257, 0},  // 3685 VPSHUFB_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5118, 3182, 0},  // 3682 VPSHUFB_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5119, 3499, 0},  // 3683 VPSHUFB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5122, 3502, 0},  // 3684 VPSHUFB_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5123, 3185, 0},  // 3685 VPSHUFB_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3699,24 +3699,24 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3967, 3260, 50},  // 3694 VPCMPEQB_MASKmskw_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 3966, 3264, 51},  // 3695 VPCMPEQB_MASKmskw_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 3969, 3268, 50},  // 3696 VPCMPEQB_MASKmskw_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 3968, 3272, 51},  // 3697 VPCMPEQB_MASKmskw_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 3971, 3276, 50},  // 3698 VPCMPEQB_MASKmskw_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 3970, 3280, 51},  // 3699 VPCMPEQB_MASKmskw_MASKmskw_ZMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3967, 3520, 50},  // 3694 VPCMPEQB_MASKmskw_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 3966, 3524, 51},  // 3695 VPCMPEQB_MASKmskw_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3969, 3528, 50},  // 3696 VPCMPEQB_MASKmskw_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 3968, 3532, 51},  // 3697 VPCMPEQB_MASKmskw_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3971, 3536, 50},  // 3698 VPCMPEQB_MASKmskw_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 3970, 3540, 51},  // 3699 VPCMPEQB_MASKmskw_MASKmskw_ZMMu8_MEMu8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 12, 0, 2405, 3284, 1},  // 3706 VCVTTSS2USI_GPR32u32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2405, 3286, 1},  // 3707 VCVTTSS2USI_GPR32u32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2404, 3288, 52},  // 3708 VCVTTSS2USI_GPR32u32_MEMf32_AVX512
-  {2, 3, 0, 12, 0, 2407, 3290, 1},  // 3709 VCVTTSS2USI_GPR64u64_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2407, 3292, 1},  // 3710 VCVTTSS2USI_GPR64u64_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2406, 3294, 52},  // 3711 VCVTTSS2USI_GPR64u64_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 2405, 3544, 1},  // 3706 VCVTTSS2USI_GPR32u32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2405, 3546, 1},  // 3707 VCVTTSS2USI_GPR32u32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2404, 3548, 52},  // 3708 VCVTTSS2USI_GPR32u32_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 2407, 3550, 1},  // 3709 VCVTTSS2USI_GPR64u64_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2407, 3552, 1},  // 3710 VCVTTSS2USI_GPR64u64_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2406, 3554, 52},  // 3711 VCVTTSS2USI_GPR64u64_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3731,22 +3731,22 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3673, 3296, 50},  // 3726 VPACKSSDW_XMMi16_MASKmskw_XMMi32_XMMi32_AVX512
-  {4, 3, 0, 12, 0, 3672, 3300, 53},  // 3727 VPACKSSDW_XMMi16_MASKmskw_XMMi32_MEMi32_AVX512
-  {4, 3, 0, 12, 0, 3675, 3304, 50},  // 3728 VPACKSSDW_YMMi16_MASKmskw_YMMi32_YMMi32_AVX512
-  {4, 3, 0, 12, 0, 3674, 3308, 53},  // 3729 VPACKSSDW_YMMi16_MASKmskw_YMMi32_MEMi32_AVX512
-  {4, 3, 0, 12, 0, 3679, 3312, 50},  // 3730 VPACKSSDW_ZMMi16_MASKmskw_ZMMi32_ZMMi32_AVX512
-  {4, 3, 0, 12, 0, 3678, 3316, 53},  // 3731 VPACKSSDW_ZMMi16_MASKmskw_ZMMi32_MEMi32_AVX512
+  {4, 3, 0, 12, 0, 3673, 3556, 50},  // 3726 VPACKSSDW_XMMi16_MASKmskw_XMMi32_XMMi32_AVX512
+  {4, 3, 0, 12, 0, 3672, 3560, 53},  // 3727 VPACKSSDW_XMMi16_MASKmskw_XMMi32_MEMi32_AVX512
+  {4, 3, 0, 12, 0, 3675, 3564, 50},  // 3728 VPACKSSDW_YMMi16_MASKmskw_YMMi32_YMMi32_AVX512
+  {4, 3, 0, 12, 0, 3674, 3568, 53},  // 3729 VPACKSSDW_YMMi16_MASKmskw_YMMi32_MEMi32_AVX512
+  {4, 3, 0, 12, 0, 3679, 3572, 50},  // 3730 VPACKSSDW_ZMMi16_MASKmskw_ZMMi32_ZMMi32_AVX512
+  {4, 3, 0, 12, 0, 3678, 3576, 53},  // 3731 VPACKSSDW_ZMMi16_MASKmskw_ZMMi32_MEMi32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3451, 3320, 0},  // 3738 VMOVLHPS_XMMf32_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 5871, 3323, 54},  // 3739 VSQRTSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 5871, 3327, 54},  // 3740 VSQRTSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 5870, 3331, 55},  // 3741 VSQRTSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3451, 3580, 0},  // 3738 VMOVLHPS_XMMf32_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5871, 3583, 54},  // 3739 VSQRTSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 5871, 3587, 54},  // 3740 VSQRTSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 5870, 3591, 55},  // 3741 VSQRTSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3758,48 +3758,48 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3825, 3335, 50},  // 3753 VPANDNQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 3824, 3339, 53},  // 3754 VPANDNQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 3821, 3343, 50},  // 3755 VPANDNQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 3820, 3347, 53},  // 3756 VPANDNQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 3823, 3351, 50},  // 3757 VPANDNQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 3822, 3355, 53},  // 3758 VPANDNQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 3825, 3595, 50},  // 3753 VPANDNQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 3824, 3599, 53},  // 3754 VPANDNQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 3821, 3603, 50},  // 3755 VPANDNQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 3820, 3607, 53},  // 3756 VPANDNQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 3823, 3611, 50},  // 3757 VPANDNQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 3822, 3615, 53},  // 3758 VPANDNQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5316, 3359, 50},  // 3765 VPSRAW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5315, 3363, 56},  // 3766 VPSRAW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5314, 3367, 50},  // 3767 VPSRAW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5313, 3371, 51},  // 3768 VPSRAW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5323, 3375, 50},  // 3769 VPSRAW_YMMu16_MASKmskw_YMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5322, 3379, 56},  // 3770 VPSRAW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5321, 3383, 50},  // 3771 VPSRAW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5320, 3387, 51},  // 3772 VPSRAW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5327, 3391, 50},  // 3773 VPSRAW_ZMMu16_MASKmskw_ZMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5326, 3395, 56},  // 3774 VPSRAW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5325, 3399, 50},  // 3775 VPSRAW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5324, 3403, 51},  // 3776 VPSRAW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 4932, 3359, 50},  // 3777 VPMULHW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 4931, 3363, 51},  // 3778 VPMULHW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4936, 3407, 50},  // 3779 VPMULHW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 4935, 3379, 51},  // 3780 VPMULHW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4938, 3411, 50},  // 3781 VPMULHW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 4937, 3395, 51},  // 3782 VPMULHW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5187, 3415, 50},  // 3783 VPSLLD_ZMMu32_MASKmskw_ZMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5186, 3419, 56},  // 3784 VPSLLD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5185, 3423, 50},  // 3785 VPSLLD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5184, 3427, 53},  // 3786 VPSLLD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5176, 3431, 50},  // 3787 VPSLLD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5175, 3435, 56},  // 3788 VPSLLD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5174, 3439, 50},  // 3789 VPSLLD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5173, 3443, 53},  // 3790 VPSLLD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5183, 3447, 50},  // 3791 VPSLLD_YMMu32_MASKmskw_YMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5182, 3451, 56},  // 3792 VPSLLD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5181, 3455, 50},  // 3793 VPSLLD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5180, 3459, 53},  // 3794 VPSLLD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5316, 3619, 50},  // 3765 VPSRAW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5315, 3623, 56},  // 3766 VPSRAW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5314, 3627, 50},  // 3767 VPSRAW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5313, 3631, 51},  // 3768 VPSRAW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5323, 3635, 50},  // 3769 VPSRAW_YMMu16_MASKmskw_YMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5322, 3639, 56},  // 3770 VPSRAW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5321, 3643, 50},  // 3771 VPSRAW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5320, 3647, 51},  // 3772 VPSRAW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5327, 3651, 50},  // 3773 VPSRAW_ZMMu16_MASKmskw_ZMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5326, 3655, 56},  // 3774 VPSRAW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5325, 3659, 50},  // 3775 VPSRAW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5324, 3663, 51},  // 3776 VPSRAW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 4932, 3619, 50},  // 3777 VPMULHW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 4931, 3623, 51},  // 3778 VPMULHW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4936, 3667, 50},  // 3779 VPMULHW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 4935, 3639, 51},  // 3780 VPMULHW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4938, 3671, 50},  // 3781 VPMULHW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 4937, 3655, 51},  // 3782 VPMULHW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5187, 3675, 50},  // 3783 VPSLLD_ZMMu32_MASKmskw_ZMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5186, 3679, 56},  // 3784 VPSLLD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5185, 3683, 50},  // 3785 VPSLLD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5184, 3687, 53},  // 3786 VPSLLD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5176, 3691, 50},  // 3787 VPSLLD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5175, 3695, 56},  // 3788 VPSLLD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5174, 3699, 50},  // 3789 VPSLLD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5173, 3703, 53},  // 3790 VPSLLD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5183, 3707, 50},  // 3791 VPSLLD_YMMu32_MASKmskw_YMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5182, 3711, 56},  // 3792 VPSLLD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5181, 3715, 50},  // 3793 VPSLLD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5180, 3719, 53},  // 3794 VPSLLD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3809,13 +3809,13 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2229, 3463, 50},  // 3804 VCVTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 2229, 3466, 50},  // 3805 VCVTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 2228, 3469, 53},  // 3806 VCVTPS2DQ_ZMMi32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2223, 3472, 50},  // 3807 VCVTPS2DQ_XMMi32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2222, 3475, 53},  // 3808 VCVTPS2DQ_XMMi32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2225, 3478, 50},  // 3809 VCVTPS2DQ_YMMi32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2224, 3481, 53},  // 3810 VCVTPS2DQ_YMMi32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2229, 3723, 50},  // 3804 VCVTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 2229, 3726, 50},  // 3805 VCVTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 2228, 3729, 53},  // 3806 VCVTPS2DQ_ZMMi32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2223, 3732, 50},  // 3807 VCVTPS2DQ_XMMi32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2222, 3735, 53},  // 3808 VCVTPS2DQ_XMMi32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2225, 3738, 50},  // 3809 VCVTPS2DQ_YMMi32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2224, 3741, 53},  // 3810 VCVTPS2DQ_YMMi32_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3829,19 +3829,19 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4922, 3359, 50},  // 3824 VPMULHUW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 4921, 3363, 51},  // 3825 VPMULHUW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4926, 3407, 50},  // 3826 VPMULHUW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 4925, 3379, 51},  // 3827 VPMULHUW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4928, 3411, 50},  // 3828 VPMULHUW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 4927, 3395, 51},  // 3829 VPMULHUW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {3, 3, 0, 12, 0, 2191, 3484, 50},  // 3830 VCVTPD2PS_YMMf32_MASKmskw_ZMMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2191, 3487, 50},  // 3831 VCVTPD2PS_YMMf32_MASKmskw_ZMMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2190, 3490, 53},  // 3832 VCVTPD2PS_YMMf32_MASKmskw_MEMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2188, 3493, 50},  // 3833 VCVTPD2PS_XMMf32_MASKmskw_XMMf64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2186, 3496, 53},  // 3834 VCVTPD2PS_XMMf32_MASKmskw_MEMf64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2189, 3499, 50},  // 3835 VCVTPD2PS_XMMf32_MASKmskw_YMMf64_AVX512_VL256
-  {3, 3, 0, 12, 0, 2187, 3496, 53},  // 3836 VCVTPD2PS_XMMf32_MASKmskw_MEMf64_AVX512_VL256
+  {4, 3, 0, 12, 0, 4922, 3619, 50},  // 3824 VPMULHUW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 4921, 3623, 51},  // 3825 VPMULHUW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4926, 3667, 50},  // 3826 VPMULHUW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 4925, 3639, 51},  // 3827 VPMULHUW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4928, 3671, 50},  // 3828 VPMULHUW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 4927, 3655, 51},  // 3829 VPMULHUW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {3, 3, 0, 12, 0, 2191, 3744, 50},  // 3830 VCVTPD2PS_YMMf32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2191, 3747, 50},  // 3831 VCVTPD2PS_YMMf32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2190, 3750, 53},  // 3832 VCVTPD2PS_YMMf32_MASKmskw_MEMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2188, 3753, 50},  // 3833 VCVTPD2PS_XMMf32_MASKmskw_XMMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2186, 3756, 53},  // 3834 VCVTPD2PS_XMMf32_MASKmskw_MEMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2189, 3759, 50},  // 3835 VCVTPD2PS_XMMf32_MASKmskw_YMMf64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2187, 3756, 53},  // 3836 VCVTPD2PS_XMMf32_MASKmskw_MEMf64_AVX512_VL256
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3854,25 +3854,25 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {5, 3, 0, 12, 0, 2119, 3502, 50},  // 3849 VCMPPS_MASKmskw_MASKmskw_ZMMf32_ZMMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2119, 3502, 50},  // 3850 VCMPPS_MASKmskw_MASKmskw_ZMMf32_ZMMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2118, 3507, 53},  // 3851 VCMPPS_MASKmskw_MASKmskw_ZMMf32_MEMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2115, 3512, 50},  // 3852 VCMPPS_MASKmskw_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2114, 3517, 53},  // 3853 VCMPPS_MASKmskw_MASKmskw_XMMf32_MEMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2117, 3522, 50},  // 3854 VCMPPS_MASKmskw_MASKmskw_YMMf32_YMMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2116, 3527, 53},  // 3855 VCMPPS_MASKmskw_MASKmskw_YMMf32_MEMf32_IMM8_AVX512
-  {3, 3, 0, 12, 0, 2181, 3532, 50},  // 3856 VCVTPD2DQ_YMMi32_MASKmskw_ZMMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2181, 3535, 50},  // 3857 VCVTPD2DQ_YMMi32_MASKmskw_ZMMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2180, 3538, 53},  // 3858 VCVTPD2DQ_YMMi32_MASKmskw_MEMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2178, 3541, 50},  // 3859 VCVTPD2DQ_XMMi32_MASKmskw_XMMf64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2176, 3544, 53},  // 3860 VCVTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2179, 3547, 50},  // 3861 VCVTPD2DQ_XMMi32_MASKmskw_YMMf64_AVX512_VL256
-  {3, 3, 0, 12, 0, 2177, 3544, 53},  // 3862 VCVTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL256
-  {3, 3, 0, 12, 0, 2432, 3550, 1},  // 3863 VCVTUSI2SD_XMMf64_XMMf64_GPR32u32_AVX512
-  {3, 3, 0, 12, 0, 2434, 3553, 57},  // 3864 VCVTUSI2SD_XMMf64_XMMf64_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 2433, 3556, 1},  // 3865 VCVTUSI2SD_XMMf64_XMMf64_GPR64u64_AVX512
-  {3, 3, 0, 12, 0, 2433, 3559, 1},  // 3866 VCVTUSI2SD_XMMf64_XMMf64_GPR64u64_AVX512
-  {3, 3, 0, 12, 0, 2435, 3562, 57},  // 3867 VCVTUSI2SD_XMMf64_XMMf64_MEMu64_AVX512
+  {5, 3, 0, 12, 0, 2119, 3762, 50},  // 3849 VCMPPS_MASKmskw_MASKmskw_ZMMf32_ZMMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2119, 3762, 50},  // 3850 VCMPPS_MASKmskw_MASKmskw_ZMMf32_ZMMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2118, 3767, 53},  // 3851 VCMPPS_MASKmskw_MASKmskw_ZMMf32_MEMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2115, 3772, 50},  // 3852 VCMPPS_MASKmskw_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2114, 3777, 53},  // 3853 VCMPPS_MASKmskw_MASKmskw_XMMf32_MEMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2117, 3782, 50},  // 3854 VCMPPS_MASKmskw_MASKmskw_YMMf32_YMMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2116, 3787, 53},  // 3855 VCMPPS_MASKmskw_MASKmskw_YMMf32_MEMf32_IMM8_AVX512
+  {3, 3, 0, 12, 0, 2181, 3792, 50},  // 3856 VCVTPD2DQ_YMMi32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2181, 3795, 50},  // 3857 VCVTPD2DQ_YMMi32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2180, 3798, 53},  // 3858 VCVTPD2DQ_YMMi32_MASKmskw_MEMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2178, 3801, 50},  // 3859 VCVTPD2DQ_XMMi32_MASKmskw_XMMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2176, 3804, 53},  // 3860 VCVTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2179, 3807, 50},  // 3861 VCVTPD2DQ_XMMi32_MASKmskw_YMMf64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2177, 3804, 53},  // 3862 VCVTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2432, 3810, 1},  // 3863 VCVTUSI2SD_XMMf64_XMMf64_GPR32u32_AVX512
+  {3, 3, 0, 12, 0, 2434, 3813, 57},  // 3864 VCVTUSI2SD_XMMf64_XMMf64_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 2433, 3816, 1},  // 3865 VCVTUSI2SD_XMMf64_XMMf64_GPR64u64_AVX512
+  {3, 3, 0, 12, 0, 2433, 3819, 1},  // 3866 VCVTUSI2SD_XMMf64_XMMf64_GPR64u64_AVX512
+  {3, 3, 0, 12, 0, 2435, 3822, 57},  // 3867 VCVTUSI2SD_XMMf64_XMMf64_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3883,13 +3883,13 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2337, 3532, 50},  // 3878 VCVTTPD2DQ_YMMi32_MASKmskw_ZMMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2337, 3565, 50},  // 3879 VCVTTPD2DQ_YMMi32_MASKmskw_ZMMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2336, 3538, 53},  // 3880 VCVTTPD2DQ_YMMi32_MASKmskw_MEMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2334, 3541, 50},  // 3881 VCVTTPD2DQ_XMMi32_MASKmskw_XMMf64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2332, 3544, 53},  // 3882 VCVTTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2335, 3547, 50},  // 3883 VCVTTPD2DQ_XMMi32_MASKmskw_YMMf64_AVX512_VL256
-  {3, 3, 0, 12, 0, 2333, 3544, 53},  // 3884 VCVTTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2337, 3792, 50},  // 3878 VCVTTPD2DQ_YMMi32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2337, 3825, 50},  // 3879 VCVTTPD2DQ_YMMi32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2336, 3798, 53},  // 3880 VCVTTPD2DQ_YMMi32_MASKmskw_MEMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2334, 3801, 50},  // 3881 VCVTTPD2DQ_XMMi32_MASKmskw_XMMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2332, 3804, 53},  // 3882 VCVTTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2335, 3807, 50},  // 3883 VCVTTPD2DQ_XMMi32_MASKmskw_YMMf64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2333, 3804, 53},  // 3884 VCVTTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL256
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3901,15 +3901,15 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5875, 3568, 54},  // 3896 VSQRTSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 5875, 3572, 54},  // 3897 VSQRTSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 5874, 3576, 55},  // 3898 VSQRTSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 3835, 3580, 50},  // 3899 VPAVGB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 3834, 3584, 51},  // 3900 VPAVGB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 3839, 3588, 50},  // 3901 VPAVGB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 3838, 3592, 51},  // 3902 VPAVGB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 3841, 3596, 50},  // 3903 VPAVGB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 3840, 3600, 51},  // 3904 VPAVGB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5875, 3828, 54},  // 3896 VSQRTSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5875, 3832, 54},  // 3897 VSQRTSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5874, 3836, 55},  // 3898 VSQRTSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3835, 3840, 50},  // 3899 VPAVGB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 3834, 3844, 51},  // 3900 VPAVGB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3839, 3848, 50},  // 3901 VPAVGB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 3838, 3852, 51},  // 3902 VPAVGB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3841, 3856, 50},  // 3903 VPAVGB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 3840, 3860, 51},  // 3904 VPAVGB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3924,31 +3924,31 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5469, 3580, 50},  // 3919 VPSUBUSB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 5468, 3584, 51},  // 3920 VPSUBUSB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 5473, 3588, 50},  // 3921 VPSUBUSB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 5472, 3592, 51},  // 3922 VPSUBUSB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 5475, 3596, 50},  // 3923 VPSUBUSB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 5474, 3600, 51},  // 3924 VPSUBUSB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 4602, 3604, 50},  // 3925 VPMINSW_XMMi16_MASKmskw_XMMi16_XMMi16_AVX512
-  {4, 3, 0, 12, 0, 4601, 3608, 51},  // 3926 VPMINSW_XMMi16_MASKmskw_XMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 4604, 3612, 50},  // 3927 VPMINSW_YMMi16_MASKmskw_YMMi16_YMMi16_AVX512
-  {4, 3, 0, 12, 0, 4603, 3616, 51},  // 3928 VPMINSW_YMMi16_MASKmskw_YMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 4608, 3620, 50},  // 3929 VPMINSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
-  {4, 3, 0, 12, 0, 4607, 3624, 51},  // 3930 VPMINSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 3296, 3628, 50},  // 3931 VMINPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 3296, 3632, 50},  // 3932 VMINPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 3295, 3636, 53},  // 3933 VMINPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 3290, 3323, 50},  // 3934 VMINPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3289, 3640, 53},  // 3935 VMINPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 3292, 3644, 50},  // 3936 VMINPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 3291, 3648, 53},  // 3937 VMINPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5940, 3652, 50},  // 3938 VUNPCKHPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 5939, 3656, 53},  // 3939 VUNPCKHPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5934, 3568, 50},  // 3940 VUNPCKHPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 5933, 3660, 53},  // 3941 VUNPCKHPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5936, 3664, 50},  // 3942 VUNPCKHPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 5935, 3668, 53},  // 3943 VUNPCKHPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5469, 3840, 50},  // 3919 VPSUBUSB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 5468, 3844, 51},  // 3920 VPSUBUSB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5473, 3848, 50},  // 3921 VPSUBUSB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 5472, 3852, 51},  // 3922 VPSUBUSB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5475, 3856, 50},  // 3923 VPSUBUSB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 5474, 3860, 51},  // 3924 VPSUBUSB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4602, 3864, 50},  // 3925 VPMINSW_XMMi16_MASKmskw_XMMi16_XMMi16_AVX512
+  {4, 3, 0, 12, 0, 4601, 3868, 51},  // 3926 VPMINSW_XMMi16_MASKmskw_XMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 4604, 3872, 50},  // 3927 VPMINSW_YMMi16_MASKmskw_YMMi16_YMMi16_AVX512
+  {4, 3, 0, 12, 0, 4603, 3876, 51},  // 3928 VPMINSW_YMMi16_MASKmskw_YMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 4608, 3880, 50},  // 3929 VPMINSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
+  {4, 3, 0, 12, 0, 4607, 3884, 51},  // 3930 VPMINSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 3296, 3888, 50},  // 3931 VMINPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 3296, 3892, 50},  // 3932 VMINPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 3295, 3896, 53},  // 3933 VMINPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3290, 3583, 50},  // 3934 VMINPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3289, 3900, 53},  // 3935 VMINPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3292, 3904, 50},  // 3936 VMINPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 3291, 3908, 53},  // 3937 VMINPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5940, 3912, 50},  // 3938 VUNPCKHPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 5939, 3916, 53},  // 3939 VUNPCKHPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5934, 3828, 50},  // 3940 VUNPCKHPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5933, 3920, 53},  // 3941 VUNPCKHPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5936, 3924, 50},  // 3942 VUNPCKHPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 5935, 3928, 53},  // 3943 VUNPCKHPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3963,30 +3963,30 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {5, 3, 0, 12, 0, 5837, 3672, 50},  // 3958 VSHUFPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 5836, 3677, 53},  // 3959 VSHUFPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 5831, 3682, 50},  // 3960 VSHUFPD_XMMf64_MASKmskw_XMMf64_XMMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 5830, 3687, 53},  // 3961 VSHUFPD_XMMf64_MASKmskw_XMMf64_MEMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 5833, 3692, 50},  // 3962 VSHUFPD_YMMf64_MASKmskw_YMMf64_YMMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 5832, 3697, 53},  // 3963 VSHUFPD_YMMf64_MASKmskw_YMMf64_MEMf64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5459, 3604, 50},  // 3964 VPSUBSW_XMMi16_MASKmskw_XMMi16_XMMi16_AVX512
-  {4, 3, 0, 12, 0, 5458, 3608, 51},  // 3965 VPSUBSW_XMMi16_MASKmskw_XMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 5461, 3612, 50},  // 3966 VPSUBSW_YMMi16_MASKmskw_YMMi16_YMMi16_AVX512
-  {4, 3, 0, 12, 0, 5460, 3616, 51},  // 3967 VPSUBSW_YMMi16_MASKmskw_YMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 5465, 3620, 50},  // 3968 VPSUBSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
-  {4, 3, 0, 12, 0, 5464, 3624, 51},  // 3969 VPSUBSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
+  {5, 3, 0, 12, 0, 5837, 3932, 50},  // 3958 VSHUFPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 5836, 3937, 53},  // 3959 VSHUFPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 5831, 3942, 50},  // 3960 VSHUFPD_XMMf64_MASKmskw_XMMf64_XMMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 5830, 3947, 53},  // 3961 VSHUFPD_XMMf64_MASKmskw_XMMf64_MEMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 5833, 3952, 50},  // 3962 VSHUFPD_YMMf64_MASKmskw_YMMf64_YMMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 5832, 3957, 53},  // 3963 VSHUFPD_YMMf64_MASKmskw_YMMf64_MEMf64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5459, 3864, 50},  // 3964 VPSUBSW_XMMi16_MASKmskw_XMMi16_XMMi16_AVX512
+  {4, 3, 0, 12, 0, 5458, 3868, 51},  // 3965 VPSUBSW_XMMi16_MASKmskw_XMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 5461, 3872, 50},  // 3966 VPSUBSW_YMMi16_MASKmskw_YMMi16_YMMi16_AVX512
+  {4, 3, 0, 12, 0, 5460, 3876, 51},  // 3967 VPSUBSW_YMMi16_MASKmskw_YMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 5465, 3880, 50},  // 3968 VPSUBSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
+  {4, 3, 0, 12, 0, 5464, 3884, 51},  // 3969 VPSUBSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 12, 0, 2293, 3702, 1},  // 3976 VCVTSD2USI_GPR32u32_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2293, 3704, 1},  // 3977 VCVTSD2USI_GPR32u32_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2292, 3706, 58},  // 3978 VCVTSD2USI_GPR32u32_MEMf64_AVX512
-  {2, 3, 0, 12, 0, 2295, 3708, 1},  // 3979 VCVTSD2USI_GPR64u64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2295, 3710, 1},  // 3980 VCVTSD2USI_GPR64u64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2294, 3712, 58},  // 3981 VCVTSD2USI_GPR64u64_MEMf64_AVX512
+  {2, 3, 0, 12, 0, 2293, 3962, 1},  // 3976 VCVTSD2USI_GPR32u32_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2293, 3964, 1},  // 3977 VCVTSD2USI_GPR32u32_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2292, 3966, 58},  // 3978 VCVTSD2USI_GPR32u32_MEMf64_AVX512
+  {2, 3, 0, 12, 0, 2295, 3968, 1},  // 3979 VCVTSD2USI_GPR64u64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2295, 3970, 1},  // 3980 VCVTSD2USI_GPR64u64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2294, 3972, 58},  // 3981 VCVTSD2USI_GPR64u64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3995,12 +3995,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 5075, 3714, 0},  // 3990 VPSADBW_XMMu16_XMMu8_XMMu8_AVX512
-  {3, 3, 0, 12, 0, 5074, 3717, 59},  // 3991 VPSADBW_XMMu16_XMMu8_MEMu8_AVX512
-  {3, 3, 0, 12, 0, 5079, 3720, 0},  // 3992 VPSADBW_YMMu16_YMMu8_YMMu8_AVX512
-  {3, 3, 0, 12, 0, 5078, 3723, 59},  // 3993 VPSADBW_YMMu16_YMMu8_MEMu8_AVX512
-  {3, 3, 0, 12, 0, 5081, 3726, 0},  // 3994 VPSADBW_ZMMu16_ZMMu8_ZMMu8_AVX512
-  {3, 3, 0, 12, 0, 5080, 3729, 59},  // 3995 VPSADBW_ZMMu16_ZMMu8_MEMu8_AVX512
+  {3, 3, 0, 12, 0, 5075, 3974, 0},  // 3990 VPSADBW_XMMu16_XMMu8_XMMu8_AVX512
+  {3, 3, 0, 12, 0, 5074, 3977, 59},  // 3991 VPSADBW_XMMu16_XMMu8_MEMu8_AVX512
+  {3, 3, 0, 12, 0, 5079, 3980, 0},  // 3992 VPSADBW_YMMu16_YMMu8_YMMu8_AVX512
+  {3, 3, 0, 12, 0, 5078, 3983, 59},  // 3993 VPSADBW_YMMu16_YMMu8_MEMu8_AVX512
+  {3, 3, 0, 12, 0, 5081, 3986, 0},  // 3994 VPSADBW_ZMMu16_ZMMu8_ZMMu8_AVX512
+  {3, 3, 0, 12, 0, 5080, 3989, 59},  // 3995 VPSADBW_ZMMu16_ZMMu8_MEMu8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4013,36 +4013,36 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 2029, 3568, 50},  // 4008 VANDPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 2028, 3660, 53},  // 4009 VANDPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 2031, 3664, 50},  // 4010 VANDPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 2030, 3668, 53},  // 4011 VANDPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 2035, 3652, 50},  // 4012 VANDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 2034, 3656, 53},  // 4013 VANDPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 2029, 3828, 50},  // 4008 VANDPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 2028, 3920, 53},  // 4009 VANDPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 2031, 3924, 50},  // 4010 VANDPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 2030, 3928, 53},  // 4011 VANDPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 2035, 3912, 50},  // 4012 VANDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 2034, 3916, 53},  // 4013 VANDPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 12, 0, 3482, 3732, 59},  // 4017 VMOVNTPS_MEMf32_ZMMf32_AVX512
-  {2, 3, 0, 12, 0, 3480, 3734, 59},  // 4018 VMOVNTPS_MEMf32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 3481, 3736, 59},  // 4019 VMOVNTPS_MEMf32_YMMf32_AVX512
+  {2, 3, 0, 12, 0, 3482, 3992, 59},  // 4017 VMOVNTPS_MEMf32_ZMMf32_AVX512
+  {2, 3, 0, 12, 0, 3480, 3994, 59},  // 4018 VMOVNTPS_MEMf32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 3481, 3996, 59},  // 4019 VMOVNTPS_MEMf32_YMMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3819, 3738, 50},  // 4022 VPANDND_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 3818, 3742, 53},  // 4023 VPANDND_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 3815, 3431, 50},  // 4024 VPANDND_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 3814, 3746, 53},  // 4025 VPANDND_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 3817, 3750, 50},  // 4026 VPANDND_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 3816, 3754, 53},  // 4027 VPANDND_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3819, 3998, 50},  // 4022 VPANDND_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 3818, 4002, 53},  // 4023 VPANDND_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3815, 3691, 50},  // 4024 VPANDND_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 3814, 4006, 53},  // 4025 VPANDND_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3817, 4010, 50},  // 4026 VPANDND_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 3816, 4014, 53},  // 4027 VPANDND_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3773, 3359, 50},  // 4032 VPADDUSW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 3772, 3363, 51},  // 4033 VPADDUSW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 3777, 3407, 50},  // 4034 VPADDUSW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 3776, 3379, 51},  // 4035 VPADDUSW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 3779, 3411, 50},  // 4036 VPADDUSW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 3778, 3395, 51},  // 4037 VPADDUSW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3773, 3619, 50},  // 4032 VPADDUSW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 3772, 3623, 51},  // 4033 VPADDUSW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3777, 3667, 50},  // 4034 VPADDUSW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 3776, 3639, 51},  // 4035 VPADDUSW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3779, 3671, 50},  // 4036 VPADDUSW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 3778, 3655, 51},  // 4037 VPADDUSW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4083,9 +4083,9 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 12, 0, 2139, 3758, 1},  // 4078 VCOMISS_XMMf32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2139, 3760, 1},  // 4079 VCOMISS_XMMf32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2138, 3762, 60},  // 4080 VCOMISS_XMMf32_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 2139, 4018, 1},  // 4078 VCOMISS_XMMf32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2139, 4020, 1},  // 4079 VCOMISS_XMMf32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2138, 4022, 60},  // 4080 VCOMISS_XMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4100,46 +4100,46 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3265, 3628, 50},  // 4095 VMAXPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 3265, 3632, 50},  // 4096 VMAXPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 3264, 3636, 53},  // 4097 VMAXPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 3259, 3323, 50},  // 4098 VMAXPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3258, 3640, 53},  // 4099 VMAXPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 3261, 3644, 50},  // 4100 VMAXPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 3260, 3648, 53},  // 4101 VMAXPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2436, 3764, 1},  // 4102 VCVTUSI2SS_XMMf32_XMMf32_GPR32u32_AVX512
-  {3, 3, 0, 12, 0, 2436, 3767, 1},  // 4103 VCVTUSI2SS_XMMf32_XMMf32_GPR32u32_AVX512
-  {3, 3, 0, 12, 0, 2438, 3770, 57},  // 4104 VCVTUSI2SS_XMMf32_XMMf32_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 2437, 3773, 1},  // 4105 VCVTUSI2SS_XMMf32_XMMf32_GPR64u64_AVX512
-  {3, 3, 0, 12, 0, 2437, 3776, 1},  // 4106 VCVTUSI2SS_XMMf32_XMMf32_GPR64u64_AVX512
-  {3, 3, 0, 12, 0, 2439, 3779, 57},  // 4107 VCVTUSI2SS_XMMf32_XMMf32_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 3265, 3888, 50},  // 4095 VMAXPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 3265, 3892, 50},  // 4096 VMAXPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 3264, 3896, 53},  // 4097 VMAXPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3259, 3583, 50},  // 4098 VMAXPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3258, 3900, 53},  // 4099 VMAXPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3261, 3904, 50},  // 4100 VMAXPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 3260, 3908, 53},  // 4101 VMAXPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2436, 4024, 1},  // 4102 VCVTUSI2SS_XMMf32_XMMf32_GPR32u32_AVX512
+  {3, 3, 0, 12, 0, 2436, 4027, 1},  // 4103 VCVTUSI2SS_XMMf32_XMMf32_GPR32u32_AVX512
+  {3, 3, 0, 12, 0, 2438, 4030, 57},  // 4104 VCVTUSI2SS_XMMf32_XMMf32_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 2437, 4033, 1},  // 4105 VCVTUSI2SS_XMMf32_XMMf32_GPR64u64_AVX512
+  {3, 3, 0, 12, 0, 2437, 4036, 1},  // 4106 VCVTUSI2SS_XMMf32_XMMf32_GPR64u64_AVX512
+  {3, 3, 0, 12, 0, 2439, 4039, 57},  // 4107 VCVTUSI2SS_XMMf32_XMMf32_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 5857, 3782, 50},  // 4109 VSQRTPD_ZMMf64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 5857, 3785, 50},  // 4110 VSQRTPD_ZMMf64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 5856, 3788, 53},  // 4111 VSQRTPD_ZMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 5851, 3791, 50},  // 4112 VSQRTPD_XMMf64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 5850, 3794, 53},  // 4113 VSQRTPD_XMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 5853, 3797, 50},  // 4114 VSQRTPD_YMMf64_MASKmskw_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 5852, 3800, 53},  // 4115 VSQRTPD_YMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2351, 3803, 50},  // 4116 VCVTTPD2UQQ_XMMu64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 2350, 3806, 53},  // 4117 VCVTTPD2UQQ_XMMu64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2353, 3809, 50},  // 4118 VCVTTPD2UQQ_YMMu64_MASKmskw_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 2352, 3812, 53},  // 4119 VCVTTPD2UQQ_YMMu64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2355, 3815, 50},  // 4120 VCVTTPD2UQQ_ZMMu64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 2355, 3818, 50},  // 4121 VCVTTPD2UQQ_ZMMu64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 2354, 3821, 53},  // 4122 VCVTTPD2UQQ_ZMMu64_MASKmskw_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5275, 3415, 50},  // 4123 VPSRAD_ZMMu32_MASKmskw_ZMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5274, 3419, 56},  // 4124 VPSRAD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5273, 3423, 50},  // 4125 VPSRAD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5272, 3427, 53},  // 4126 VPSRAD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5264, 3431, 50},  // 4127 VPSRAD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5263, 3435, 56},  // 4128 VPSRAD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5262, 3439, 50},  // 4129 VPSRAD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5261, 3443, 53},  // 4130 VPSRAD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5271, 3447, 50},  // 4131 VPSRAD_YMMu32_MASKmskw_YMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5270, 3451, 56},  // 4132 VPSRAD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5269, 3455, 50},  // 4133 VPSRAD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5268, 3459, 53},  // 4134 VPSRAD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5857, 4042, 50},  // 4109 VSQRTPD_ZMMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 5857, 4045, 50},  // 4110 VSQRTPD_ZMMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 5856, 4048, 53},  // 4111 VSQRTPD_ZMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 5851, 4051, 50},  // 4112 VSQRTPD_XMMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 5850, 4054, 53},  // 4113 VSQRTPD_XMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 5853, 4057, 50},  // 4114 VSQRTPD_YMMf64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 5852, 4060, 53},  // 4115 VSQRTPD_YMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2351, 4063, 50},  // 4116 VCVTTPD2UQQ_XMMu64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 2350, 4066, 53},  // 4117 VCVTTPD2UQQ_XMMu64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2353, 4069, 50},  // 4118 VCVTTPD2UQQ_YMMu64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 2352, 4072, 53},  // 4119 VCVTTPD2UQQ_YMMu64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2355, 4075, 50},  // 4120 VCVTTPD2UQQ_ZMMu64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2355, 4078, 50},  // 4121 VCVTTPD2UQQ_ZMMu64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2354, 4081, 53},  // 4122 VCVTTPD2UQQ_ZMMu64_MASKmskw_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5275, 3675, 50},  // 4123 VPSRAD_ZMMu32_MASKmskw_ZMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5274, 3679, 56},  // 4124 VPSRAD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5273, 3683, 50},  // 4125 VPSRAD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5272, 3687, 53},  // 4126 VPSRAD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5264, 3691, 50},  // 4127 VPSRAD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5263, 3695, 56},  // 4128 VPSRAD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5262, 3699, 50},  // 4129 VPSRAD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5261, 3703, 53},  // 4130 VPSRAD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5271, 3707, 50},  // 4131 VPSRAD_YMMu32_MASKmskw_YMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5270, 3711, 56},  // 4132 VPSRAD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5269, 3715, 50},  // 4133 VPSRAD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5268, 3719, 53},  // 4134 VPSRAD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4150,29 +4150,29 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5345, 3415, 50},  // 4145 VPSRLD_ZMMu32_MASKmskw_ZMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5344, 3419, 56},  // 4146 VPSRLD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5343, 3423, 50},  // 4147 VPSRLD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5342, 3427, 53},  // 4148 VPSRLD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5334, 3431, 50},  // 4149 VPSRLD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5333, 3435, 56},  // 4150 VPSRLD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5332, 3439, 50},  // 4151 VPSRLD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5331, 3443, 53},  // 4152 VPSRLD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5341, 3447, 50},  // 4153 VPSRLD_YMMu32_MASKmskw_YMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5340, 3451, 56},  // 4154 VPSRLD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5339, 3455, 50},  // 4155 VPSRLD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5338, 3459, 53},  // 4156 VPSRLD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5345, 3675, 50},  // 4145 VPSRLD_ZMMu32_MASKmskw_ZMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5344, 3679, 56},  // 4146 VPSRLD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5343, 3683, 50},  // 4147 VPSRLD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5342, 3687, 53},  // 4148 VPSRLD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5334, 3691, 50},  // 4149 VPSRLD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5333, 3695, 56},  // 4150 VPSRLD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5332, 3699, 50},  // 4151 VPSRLD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5331, 3703, 53},  // 4152 VPSRLD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5341, 3707, 50},  // 4153 VPSRLD_YMMu32_MASKmskw_YMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5340, 3711, 56},  // 4154 VPSRLD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5339, 3715, 50},  // 4155 VPSRLD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5338, 3719, 53},  // 4156 VPSRLD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3275, 3652, 50},  // 4161 VMAXPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 3275, 3824, 50},  // 4162 VMAXPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 3274, 3656, 53},  // 4163 VMAXPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 3269, 3568, 50},  // 4164 VMAXPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3268, 3660, 53},  // 4165 VMAXPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 3271, 3664, 50},  // 4166 VMAXPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 3270, 3668, 53},  // 4167 VMAXPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3275, 3912, 50},  // 4161 VMAXPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 3275, 4084, 50},  // 4162 VMAXPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 3274, 3916, 53},  // 4163 VMAXPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3269, 3828, 50},  // 4164 VMAXPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3268, 3920, 53},  // 4165 VMAXPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3271, 3924, 50},  // 4166 VMAXPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 3270, 3928, 53},  // 4167 VMAXPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4204,16 +4204,16 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 12, 0, 3358, 3828, 0},  // 4199 VMOVD_XMMu32_GPR32u32_AVX512
-  {2, 3, 0, 12, 0, 3359, 3830, 61},  // 4200 VMOVD_XMMu32_MEMu32_AVX512
-  {2, 3, 0, 12, 0, 3353, 3832, 0},  // 4201 VMOVD_GPR32u32_XMMu32_AVX512
-  {2, 3, 0, 12, 0, 3355, 3834, 62},  // 4202 VMOVD_MEMu32_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 5348, 3836, 0},  // 4203 VPSRLDQ_XMMu8_XMMu8_IMM8_AVX512
-  {3, 3, 0, 12, 0, 5347, 3839, 59},  // 4204 VPSRLDQ_XMMu8_MEMu8_IMM8_AVX512
-  {3, 3, 0, 12, 0, 5351, 3842, 0},  // 4205 VPSRLDQ_YMMu8_YMMu8_IMM8_AVX512
-  {3, 3, 0, 12, 0, 5350, 3845, 59},  // 4206 VPSRLDQ_YMMu8_MEMu8_IMM8_AVX512
-  {3, 3, 0, 12, 0, 5353, 3848, 0},  // 4207 VPSRLDQ_ZMMu8_ZMMu8_IMM8_AVX512
-  {3, 3, 0, 12, 0, 5352, 3851, 59},  // 4208 VPSRLDQ_ZMMu8_MEMu8_IMM8_AVX512
+  {2, 3, 0, 12, 0, 3358, 4088, 0},  // 4199 VMOVD_XMMu32_GPR32u32_AVX512
+  {2, 3, 0, 12, 0, 3359, 4090, 61},  // 4200 VMOVD_XMMu32_MEMu32_AVX512
+  {2, 3, 0, 12, 0, 3353, 4092, 0},  // 4201 VMOVD_GPR32u32_XMMu32_AVX512
+  {2, 3, 0, 12, 0, 3355, 4094, 62},  // 4202 VMOVD_MEMu32_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 5348, 4096, 0},  // 4203 VPSRLDQ_XMMu8_XMMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5347, 4099, 59},  // 4204 VPSRLDQ_XMMu8_MEMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5351, 4102, 0},  // 4205 VPSRLDQ_YMMu8_YMMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5350, 4105, 59},  // 4206 VPSRLDQ_YMMu8_MEMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5353, 4108, 0},  // 4207 VPSRLDQ_ZMMu8_ZMMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5352, 4111, 59},  // 4208 VPSRLDQ_ZMMu8_MEMu8_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4238,12 +4238,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 12, 0, 2393, 3702, 1},  // 4233 VCVTTSD2USI_GPR32u32_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2393, 3854, 1},  // 4234 VCVTTSD2USI_GPR32u32_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2392, 3706, 58},  // 4235 VCVTTSD2USI_GPR32u32_MEMf64_AVX512
-  {2, 3, 0, 12, 0, 2395, 3708, 1},  // 4236 VCVTTSD2USI_GPR64u64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2395, 3856, 1},  // 4237 VCVTTSD2USI_GPR64u64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2394, 3712, 58},  // 4238 VCVTTSD2USI_GPR64u64_MEMf64_AVX512
+  {2, 3, 0, 12, 0, 2393, 3962, 1},  // 4233 VCVTTSD2USI_GPR32u32_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2393, 4114, 1},  // 4234 VCVTTSD2USI_GPR32u32_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2392, 3966, 58},  // 4235 VCVTTSD2USI_GPR32u32_MEMf64_AVX512
+  {2, 3, 0, 12, 0, 2395, 3968, 1},  // 4236 VCVTTSD2USI_GPR64u64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2395, 4116, 1},  // 4237 VCVTTSD2USI_GPR64u64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2394, 3972, 58},  // 4238 VCVTTSD2USI_GPR64u64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4257,23 +4257,23 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2300, 3858, 1},  // 4252 VCVTSI2SD_XMMf64_XMMf64_GPR32i32_AVX512
-  {3, 3, 0, 12, 0, 2302, 3861, 57},  // 4253 VCVTSI2SD_XMMf64_XMMf64_MEMi32_AVX512
-  {3, 3, 0, 12, 0, 2301, 3864, 1},  // 4254 VCVTSI2SD_XMMf64_XMMf64_GPR64i64_AVX512
-  {3, 3, 0, 12, 0, 2301, 3867, 1},  // 4255 VCVTSI2SD_XMMf64_XMMf64_GPR64i64_AVX512
-  {3, 3, 0, 12, 0, 2303, 3870, 57},  // 4256 VCVTSI2SD_XMMf64_XMMf64_MEMi64_AVX512
+  {3, 3, 0, 12, 0, 2300, 4118, 1},  // 4252 VCVTSI2SD_XMMf64_XMMf64_GPR32i32_AVX512
+  {3, 3, 0, 12, 0, 2302, 4121, 57},  // 4253 VCVTSI2SD_XMMf64_XMMf64_MEMi32_AVX512
+  {3, 3, 0, 12, 0, 2301, 4124, 1},  // 4254 VCVTSI2SD_XMMf64_XMMf64_GPR64i64_AVX512
+  {3, 3, 0, 12, 0, 2301, 4127, 1},  // 4255 VCVTSI2SD_XMMf64_XMMf64_GPR64i64_AVX512
+  {3, 3, 0, 12, 0, 2303, 4130, 57},  // 4256 VCVTSI2SD_XMMf64_XMMf64_MEMi64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5419, 3580, 50},  // 4263 VPSUBB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 5418, 3584, 51},  // 4264 VPSUBB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 5423, 3588, 50},  // 4265 VPSUBB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 5422, 3592, 51},  // 4266 VPSUBB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 5425, 3596, 50},  // 4267 VPSUBB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 5424, 3600, 51},  // 4268 VPSUBB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5419, 3840, 50},  // 4263 VPSUBB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 5418, 3844, 51},  // 4264 VPSUBB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5423, 3848, 50},  // 4265 VPSUBB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 5422, 3852, 51},  // 4266 VPSUBB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5425, 3856, 50},  // 4267 VPSUBB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 5424, 3860, 51},  // 4268 VPSUBB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4302,12 +4302,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3615, 3323, 50},  // 4297 VORPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3614, 3640, 53},  // 4298 VORPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 3617, 3644, 50},  // 4299 VORPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 3616, 3648, 53},  // 4300 VORPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 3621, 3628, 50},  // 4301 VORPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 3620, 3636, 53},  // 4302 VORPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3615, 3583, 50},  // 4297 VORPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3614, 3900, 53},  // 4298 VORPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3617, 3904, 50},  // 4299 VORPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 3616, 3908, 53},  // 4300 VORPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3621, 3888, 50},  // 4301 VORPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 3620, 3896, 53},  // 4302 VORPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4315,12 +4315,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5009, 3423, 50},  // 4310 VPROLD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5008, 3427, 53},  // 4311 VPROLD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5005, 3439, 50},  // 4312 VPROLD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5004, 3443, 53},  // 4313 VPROLD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5007, 3455, 50},  // 4314 VPROLD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5006, 3459, 53},  // 4315 VPROLD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5009, 3683, 50},  // 4310 VPROLD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5008, 3687, 53},  // 4311 VPROLD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5005, 3699, 50},  // 4312 VPROLD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5004, 3703, 53},  // 4313 VPROLD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5007, 3715, 50},  // 4314 VPROLD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5006, 3719, 53},  // 4315 VPROLD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4334,37 +4334,37 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 2019, 3323, 50},  // 4329 VANDPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 2018, 3640, 53},  // 4330 VANDPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 2021, 3644, 50},  // 4331 VANDPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 2020, 3648, 53},  // 4332 VANDPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 2025, 3628, 50},  // 4333 VANDPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 2024, 3636, 53},  // 4334 VANDPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 2019, 3583, 50},  // 4329 VANDPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 2018, 3900, 53},  // 4330 VANDPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 2021, 3904, 50},  // 4331 VANDPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 2020, 3908, 53},  // 4332 VANDPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 2025, 3888, 50},  // 4333 VANDPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 2024, 3896, 53},  // 4334 VANDPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5619, 3738, 50},  // 4341 VPUNPCKLDQ_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 5618, 3742, 53},  // 4342 VPUNPCKLDQ_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5613, 3431, 50},  // 4343 VPUNPCKLDQ_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5612, 3746, 53},  // 4344 VPUNPCKLDQ_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5617, 3750, 50},  // 4345 VPUNPCKLDQ_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 5616, 3754, 53},  // 4346 VPUNPCKLDQ_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
-  {2, 3, 0, 12, 0, 2133, 3873, 1},  // 4347 VCOMISD_XMMf64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2133, 3875, 1},  // 4348 VCOMISD_XMMf64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2132, 3877, 60},  // 4349 VCOMISD_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5619, 3998, 50},  // 4341 VPUNPCKLDQ_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 5618, 4002, 53},  // 4342 VPUNPCKLDQ_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5613, 3691, 50},  // 4343 VPUNPCKLDQ_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5612, 4006, 53},  // 4344 VPUNPCKLDQ_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5617, 4010, 50},  // 4345 VPUNPCKLDQ_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 5616, 4014, 53},  // 4346 VPUNPCKLDQ_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {2, 3, 0, 12, 0, 2133, 4133, 1},  // 4347 VCOMISD_XMMf64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2133, 4135, 1},  // 4348 VCOMISD_XMMf64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2132, 4137, 60},  // 4349 VCOMISD_XMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 4328, 3879, 0},  // 4352 VPEXTRW_GPR32u16_XMMu16_IMM8_AVX512
-  {3, 3, 0, 12, 0, 2367, 3882, 50},  // 4353 VCVTTPS2QQ_XMMi64_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2366, 3885, 63},  // 4354 VCVTTPS2QQ_XMMi64_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2369, 3888, 50},  // 4355 VCVTTPS2QQ_YMMi64_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2368, 3891, 63},  // 4356 VCVTTPS2QQ_YMMi64_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2371, 3894, 50},  // 4357 VCVTTPS2QQ_ZMMi64_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2371, 3897, 50},  // 4358 VCVTTPS2QQ_ZMMi64_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2370, 3900, 63},  // 4359 VCVTTPS2QQ_ZMMi64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 4328, 4139, 0},  // 4352 VPEXTRW_GPR32u16_XMMu16_IMM8_AVX512
+  {3, 3, 0, 12, 0, 2367, 4142, 50},  // 4353 VCVTTPS2QQ_XMMi64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2366, 4145, 63},  // 4354 VCVTTPS2QQ_XMMi64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2369, 4148, 50},  // 4355 VCVTTPS2QQ_YMMi64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2368, 4151, 63},  // 4356 VCVTTPS2QQ_YMMi64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2371, 4154, 50},  // 4357 VCVTTPS2QQ_ZMMi64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2371, 4157, 50},  // 4358 VCVTTPS2QQ_ZMMi64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2370, 4160, 63},  // 4359 VCVTTPS2QQ_ZMMi64_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4381,13 +4381,13 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5886, 3628, 50},  // 4376 VSUBPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 5886, 3903, 50},  // 4377 VSUBPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 5885, 3636, 53},  // 4378 VSUBPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5880, 3323, 50},  // 4379 VSUBPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 5879, 3640, 53},  // 4380 VSUBPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5882, 3644, 50},  // 4381 VSUBPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 5881, 3648, 53},  // 4382 VSUBPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5886, 3888, 50},  // 4376 VSUBPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 5886, 4163, 50},  // 4377 VSUBPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 5885, 3896, 53},  // 4378 VSUBPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5880, 3583, 50},  // 4379 VSUBPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 5879, 3900, 53},  // 4380 VSUBPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5882, 3904, 50},  // 4381 VSUBPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 5881, 3908, 53},  // 4382 VSUBPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4413,18 +4413,18 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 12, 0, 2283, 3907, 1},  // 4408 VCVTSD2SI_GPR32i32_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2283, 3909, 1},  // 4409 VCVTSD2SI_GPR32i32_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2282, 3911, 58},  // 4410 VCVTSD2SI_GPR32i32_MEMf64_AVX512
-  {2, 3, 0, 12, 0, 2285, 3913, 1},  // 4411 VCVTSD2SI_GPR64i64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2285, 3915, 1},  // 4412 VCVTSD2SI_GPR64i64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2284, 3917, 58},  // 4413 VCVTSD2SI_GPR64i64_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 5190, 3836, 0},  // 4414 VPSLLDQ_XMMu8_XMMu8_IMM8_AVX512
-  {3, 3, 0, 12, 0, 5189, 3839, 59},  // 4415 VPSLLDQ_XMMu8_MEMu8_IMM8_AVX512
-  {3, 3, 0, 12, 0, 5193, 3842, 0},  // 4416 VPSLLDQ_YMMu8_YMMu8_IMM8_AVX512
-  {3, 3, 0, 12, 0, 5192, 3845, 59},  // 4417 VPSLLDQ_YMMu8_MEMu8_IMM8_AVX512
-  {3, 3, 0, 12, 0, 5195, 3848, 0},  // 4418 VPSLLDQ_ZMMu8_ZMMu8_IMM8_AVX512
-  {3, 3, 0, 12, 0, 5194, 3851, 59},  // 4419 VPSLLDQ_ZMMu8_MEMu8_IMM8_AVX512
+  {2, 3, 0, 12, 0, 2283, 4167, 1},  // 4408 VCVTSD2SI_GPR32i32_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2283, 4169, 1},  // 4409 VCVTSD2SI_GPR32i32_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2282, 4171, 58},  // 4410 VCVTSD2SI_GPR32i32_MEMf64_AVX512
+  {2, 3, 0, 12, 0, 2285, 4173, 1},  // 4411 VCVTSD2SI_GPR64i64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2285, 4175, 1},  // 4412 VCVTSD2SI_GPR64i64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2284, 4177, 58},  // 4413 VCVTSD2SI_GPR64i64_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 5190, 4096, 0},  // 4414 VPSLLDQ_XMMu8_XMMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5189, 4099, 59},  // 4415 VPSLLDQ_XMMu8_MEMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5193, 4102, 0},  // 4416 VPSLLDQ_YMMu8_YMMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5192, 4105, 59},  // 4417 VPSLLDQ_YMMu8_MEMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5195, 4108, 0},  // 4418 VPSLLDQ_ZMMu8_ZMMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5194, 4111, 59},  // 4419 VPSLLDQ_ZMMu8_MEMu8_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4443,30 +4443,30 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 12, 0, 2325, 3284, 1},  // 4438 VCVTSS2USI_GPR32u32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2325, 3919, 1},  // 4439 VCVTSS2USI_GPR32u32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2324, 3288, 52},  // 4440 VCVTSS2USI_GPR32u32_MEMf32_AVX512
-  {2, 3, 0, 12, 0, 2327, 3290, 1},  // 4441 VCVTSS2USI_GPR64u64_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2327, 3921, 1},  // 4442 VCVTSS2USI_GPR64u64_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2326, 3294, 52},  // 4443 VCVTSS2USI_GPR64u64_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3435, 3923, 50},  // 4444 VMOVDQU8_XMMu8_MASKmskw_XMMu8_AVX512
-  {3, 3, 0, 12, 0, 3434, 3926, 51},  // 4445 VMOVDQU8_XMMu8_MASKmskw_MEMu8_AVX512
-  {3, 3, 0, 12, 0, 3435, 3929, 50},  // 4446 VMOVDQU8_XMMu8_MASKmskw_XMMu8_AVX512
-  {3, 3, 0, 12, 0, 3431, 3932, 51},  // 4447 VMOVDQU8_MEMu8_MASKmskw_XMMu8_AVX512
-  {3, 3, 0, 12, 0, 3437, 3935, 50},  // 4448 VMOVDQU8_YMMu8_MASKmskw_YMMu8_AVX512
-  {3, 3, 0, 12, 0, 3436, 3938, 51},  // 4449 VMOVDQU8_YMMu8_MASKmskw_MEMu8_AVX512
-  {3, 3, 0, 12, 0, 3437, 3941, 50},  // 4450 VMOVDQU8_YMMu8_MASKmskw_YMMu8_AVX512
-  {3, 3, 0, 12, 0, 3432, 3944, 51},  // 4451 VMOVDQU8_MEMu8_MASKmskw_YMMu8_AVX512
-  {3, 3, 0, 12, 0, 3439, 3947, 50},  // 4452 VMOVDQU8_ZMMu8_MASKmskw_ZMMu8_AVX512
-  {3, 3, 0, 12, 0, 3438, 3950, 51},  // 4453 VMOVDQU8_ZMMu8_MASKmskw_MEMu8_AVX512
-  {3, 3, 0, 12, 0, 3439, 3953, 50},  // 4454 VMOVDQU8_ZMMu8_MASKmskw_ZMMu8_AVX512
-  {3, 3, 0, 12, 0, 3433, 3956, 51},  // 4455 VMOVDQU8_MEMu8_MASKmskw_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 3743, 3959, 50},  // 4456 VPADDSB_XMMi8_MASKmskw_XMMi8_XMMi8_AVX512
-  {4, 3, 0, 12, 0, 3742, 3963, 51},  // 4457 VPADDSB_XMMi8_MASKmskw_XMMi8_MEMi8_AVX512
-  {4, 3, 0, 12, 0, 3745, 3967, 50},  // 4458 VPADDSB_YMMi8_MASKmskw_YMMi8_YMMi8_AVX512
-  {4, 3, 0, 12, 0, 3744, 3971, 51},  // 4459 VPADDSB_YMMi8_MASKmskw_YMMi8_MEMi8_AVX512
-  {4, 3, 0, 12, 0, 3749, 3975, 50},  // 4460 VPADDSB_ZMMi8_MASKmskw_ZMMi8_ZMMi8_AVX512
-  {4, 3, 0, 12, 0, 3748, 3979, 51},  // 4461 VPADDSB_ZMMi8_MASKmskw_ZMMi8_MEMi8_AVX512
+  {2, 3, 0, 12, 0, 2325, 3544, 1},  // 4438 VCVTSS2USI_GPR32u32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2325, 4179, 1},  // 4439 VCVTSS2USI_GPR32u32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2324, 3548, 52},  // 4440 VCVTSS2USI_GPR32u32_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 2327, 3550, 1},  // 4441 VCVTSS2USI_GPR64u64_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2327, 4181, 1},  // 4442 VCVTSS2USI_GPR64u64_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2326, 3554, 52},  // 4443 VCVTSS2USI_GPR64u64_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3435, 4183, 50},  // 4444 VMOVDQU8_XMMu8_MASKmskw_XMMu8_AVX512
+  {3, 3, 0, 12, 0, 3434, 4186, 51},  // 4445 VMOVDQU8_XMMu8_MASKmskw_MEMu8_AVX512
+  {3, 3, 0, 12, 0, 3435, 4189, 50},  // 4446 VMOVDQU8_XMMu8_MASKmskw_XMMu8_AVX512
+  {3, 3, 0, 12, 0, 3431, 4192, 51},  // 4447 VMOVDQU8_MEMu8_MASKmskw_XMMu8_AVX512
+  {3, 3, 0, 12, 0, 3437, 4195, 50},  // 4448 VMOVDQU8_YMMu8_MASKmskw_YMMu8_AVX512
+  {3, 3, 0, 12, 0, 3436, 4198, 51},  // 4449 VMOVDQU8_YMMu8_MASKmskw_MEMu8_AVX512
+  {3, 3, 0, 12, 0, 3437, 4201, 50},  // 4450 VMOVDQU8_YMMu8_MASKmskw_YMMu8_AVX512
+  {3, 3, 0, 12, 0, 3432, 4204, 51},  // 4451 VMOVDQU8_MEMu8_MASKmskw_YMMu8_AVX512
+  {3, 3, 0, 12, 0, 3439, 4207, 50},  // 4452 VMOVDQU8_ZMMu8_MASKmskw_ZMMu8_AVX512
+  {3, 3, 0, 12, 0, 3438, 4210, 51},  // 4453 VMOVDQU8_ZMMu8_MASKmskw_MEMu8_AVX512
+  {3, 3, 0, 12, 0, 3439, 4213, 50},  // 4454 VMOVDQU8_ZMMu8_MASKmskw_ZMMu8_AVX512
+  {3, 3, 0, 12, 0, 3433, 4216, 51},  // 4455 VMOVDQU8_MEMu8_MASKmskw_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 3743, 4219, 50},  // 4456 VPADDSB_XMMi8_MASKmskw_XMMi8_XMMi8_AVX512
+  {4, 3, 0, 12, 0, 3742, 4223, 51},  // 4457 VPADDSB_XMMi8_MASKmskw_XMMi8_MEMi8_AVX512
+  {4, 3, 0, 12, 0, 3745, 4227, 50},  // 4458 VPADDSB_YMMi8_MASKmskw_YMMi8_YMMi8_AVX512
+  {4, 3, 0, 12, 0, 3744, 4231, 51},  // 4459 VPADDSB_YMMi8_MASKmskw_YMMi8_MEMi8_AVX512
+  {4, 3, 0, 12, 0, 3749, 4235, 50},  // 4460 VPADDSB_ZMMi8_MASKmskw_ZMMi8_ZMMi8_AVX512
+  {4, 3, 0, 12, 0, 3748, 4239, 51},  // 4461 VPADDSB_ZMMi8_MASKmskw_ZMMi8_MEMi8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4476,18 +4476,18 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3547, 3782, 50},  // 4471 VMOVUPD_ZMMf64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 3546, 3983, 51},  // 4472 VMOVUPD_ZMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3547, 3986, 50},  // 4473 VMOVUPD_ZMMf64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 3534, 3989, 51},  // 4474 VMOVUPD_MEMf64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 3540, 3791, 50},  // 4475 VMOVUPD_XMMf64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 3539, 3992, 51},  // 4476 VMOVUPD_XMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3540, 3995, 50},  // 4477 VMOVUPD_XMMf64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 3532, 3998, 51},  // 4478 VMOVUPD_MEMf64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 3542, 3797, 50},  // 4479 VMOVUPD_YMMf64_MASKmskw_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 3541, 4001, 51},  // 4480 VMOVUPD_YMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3542, 4004, 50},  // 4481 VMOVUPD_YMMf64_MASKmskw_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 3533, 4007, 51},  // 4482 VMOVUPD_MEMf64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 3547, 4042, 50},  // 4471 VMOVUPD_ZMMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 3546, 4243, 51},  // 4472 VMOVUPD_ZMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3547, 4246, 50},  // 4473 VMOVUPD_ZMMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 3534, 4249, 51},  // 4474 VMOVUPD_MEMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 3540, 4051, 50},  // 4475 VMOVUPD_XMMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 3539, 4252, 51},  // 4476 VMOVUPD_XMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3540, 4255, 50},  // 4477 VMOVUPD_XMMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 3532, 4258, 51},  // 4478 VMOVUPD_MEMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 3542, 4057, 50},  // 4479 VMOVUPD_YMMf64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 3541, 4261, 51},  // 4480 VMOVUPD_YMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3542, 4264, 50},  // 4481 VMOVUPD_YMMf64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 3533, 4267, 51},  // 4482 VMOVUPD_MEMf64_MASKmskw_YMMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4505,22 +4505,22 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3981, 4010, 50},  // 4500 VPCMPEQD_MASKmskw_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 3980, 4014, 53},  // 4501 VPCMPEQD_MASKmskw_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 3977, 4018, 50},  // 4502 VPCMPEQD_MASKmskw_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 3976, 4022, 53},  // 4503 VPCMPEQD_MASKmskw_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 3979, 4026, 50},  // 4504 VPCMPEQD_MASKmskw_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 3978, 4030, 53},  // 4505 VPCMPEQD_MASKmskw_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3981, 4270, 50},  // 4500 VPCMPEQD_MASKmskw_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 3980, 4274, 53},  // 4501 VPCMPEQD_MASKmskw_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3977, 4278, 50},  // 4502 VPCMPEQD_MASKmskw_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 3976, 4282, 53},  // 4503 VPCMPEQD_MASKmskw_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3979, 4286, 50},  // 4504 VPCMPEQD_MASKmskw_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 3978, 4290, 53},  // 4505 VPCMPEQD_MASKmskw_MASKmskw_YMMu32_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 2465, 3652, 50},  // 4509 VDIVPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 2465, 4034, 50},  // 4510 VDIVPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 2464, 3656, 53},  // 4511 VDIVPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 2459, 3568, 50},  // 4512 VDIVPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 2458, 3660, 53},  // 4513 VDIVPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 2461, 3664, 50},  // 4514 VDIVPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 2460, 3668, 53},  // 4515 VDIVPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 2465, 3912, 50},  // 4509 VDIVPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 2465, 4294, 50},  // 4510 VDIVPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 2464, 3916, 53},  // 4511 VDIVPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 2459, 3828, 50},  // 4512 VDIVPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 2458, 3920, 53},  // 4513 VDIVPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 2461, 3924, 50},  // 4514 VDIVPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 2460, 3928, 53},  // 4515 VDIVPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4533,12 +4533,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5445, 3335, 50},  // 4528 VPSUBQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 5444, 3339, 53},  // 4529 VPSUBQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5439, 3343, 50},  // 4530 VPSUBQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5438, 3347, 53},  // 4531 VPSUBQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5443, 3351, 50},  // 4532 VPSUBQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 5442, 3355, 53},  // 4533 VPSUBQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5445, 3595, 50},  // 4528 VPSUBQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 5444, 3599, 53},  // 4529 VPSUBQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5439, 3603, 50},  // 4530 VPSUBQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5438, 3607, 53},  // 4531 VPSUBQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5443, 3611, 50},  // 4532 VPSUBQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 5442, 3615, 53},  // 4533 VPSUBQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4546,17 +4546,17 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 12, 0, 3494, 4038, 0},  // 4541 VMOVQ_XMMu64_GPR64u64_AVX512
-  {2, 3, 0, 12, 0, 3495, 4040, 61},  // 4542 VMOVQ_XMMu64_MEMu64_AVX512
-  {2, 3, 0, 12, 0, 3485, 4042, 0},  // 4543 VMOVQ_GPR64u64_XMMu64_AVX512
-  {2, 3, 0, 12, 0, 3488, 4044, 62},  // 4544 VMOVQ_MEMu64_XMMu64_AVX512
-  {2, 3, 0, 12, 0, 3496, 4046, 0},  // 4545 VMOVQ_XMMu64_XMMu64_AVX512
-  {2, 3, 0, 12, 0, 3495, 4040, 64},  // 4546 VMOVQ_XMMu64_MEMu64_AVX512
-  {2, 3, 0, 12, 0, 3496, 4048, 0},  // 4547 VMOVQ_XMMu64_XMMu64_AVX512
-  {2, 3, 0, 12, 0, 3488, 4044, 64},  // 4548 VMOVQ_MEMu64_XMMu64_AVX512
-  {5, 3, 0, 12, 0, 2125, 4050, 54},  // 4549 VCMPSD_MASKmskw_MASKmskw_XMMf64_XMMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2125, 4050, 54},  // 4550 VCMPSD_MASKmskw_MASKmskw_XMMf64_XMMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2124, 4055, 55},  // 4551 VCMPSD_MASKmskw_MASKmskw_XMMf64_MEMf64_IMM8_AVX512
+  {2, 3, 0, 12, 0, 3494, 4298, 0},  // 4541 VMOVQ_XMMu64_GPR64u64_AVX512
+  {2, 3, 0, 12, 0, 3495, 4300, 61},  // 4542 VMOVQ_XMMu64_MEMu64_AVX512
+  {2, 3, 0, 12, 0, 3485, 4302, 0},  // 4543 VMOVQ_GPR64u64_XMMu64_AVX512
+  {2, 3, 0, 12, 0, 3488, 4304, 62},  // 4544 VMOVQ_MEMu64_XMMu64_AVX512
+  {2, 3, 0, 12, 0, 3496, 4306, 0},  // 4545 VMOVQ_XMMu64_XMMu64_AVX512
+  {2, 3, 0, 12, 0, 3495, 4300, 64},  // 4546 VMOVQ_XMMu64_MEMu64_AVX512
+  {2, 3, 0, 12, 0, 3496, 4308, 0},  // 4547 VMOVQ_XMMu64_XMMu64_AVX512
+  {2, 3, 0, 12, 0, 3488, 4304, 64},  // 4548 VMOVQ_MEMu64_XMMu64_AVX512
+  {5, 3, 0, 12, 0, 2125, 4310, 54},  // 4549 VCMPSD_MASKmskw_MASKmskw_XMMf64_XMMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2125, 4310, 54},  // 4550 VCMPSD_MASKmskw_MASKmskw_XMMf64_XMMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2124, 4315, 55},  // 4551 VCMPSD_MASKmskw_MASKmskw_XMMf64_MEMf64_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4569,12 +4569,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5015, 4060, 50},  // 4564 VPROLQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5014, 4064, 53},  // 4565 VPROLQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5011, 4068, 50},  // 4566 VPROLQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5010, 4072, 53},  // 4567 VPROLQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5013, 4076, 50},  // 4568 VPROLQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5012, 4080, 53},  // 4569 VPROLQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5015, 4320, 50},  // 4564 VPROLQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5014, 4324, 53},  // 4565 VPROLQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5011, 4328, 50},  // 4566 VPROLQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5010, 4332, 53},  // 4567 VPROLQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5013, 4336, 50},  // 4568 VPROLQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5012, 4340, 53},  // 4569 VPROLQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4600,12 +4600,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5151, 4084, 50},  // 4595 VPSHUFLW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5150, 4088, 51},  // 4596 VPSHUFLW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5155, 4092, 50},  // 4597 VPSHUFLW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5154, 4096, 51},  // 4598 VPSHUFLW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5157, 4100, 50},  // 4599 VPSHUFLW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5156, 4104, 51},  // 4600 VPSHUFLW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5151, 4344, 50},  // 4595 VPSHUFLW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5150, 4348, 51},  // 4596 VPSHUFLW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5155, 4352, 50},  // 4597 VPSHUFLW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5154, 4356, 51},  // 4598 VPSHUFLW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5157, 4360, 50},  // 4599 VPSHUFLW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5156, 4364, 51},  // 4600 VPSHUFLW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4626,43 +4626,43 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2365, 3463, 50},  // 4621 VCVTTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 2365, 4108, 50},  // 4622 VCVTTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 2364, 3469, 53},  // 4623 VCVTTPS2DQ_ZMMi32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2359, 3472, 50},  // 4624 VCVTTPS2DQ_XMMi32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2358, 3475, 53},  // 4625 VCVTTPS2DQ_XMMi32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2361, 3478, 50},  // 4626 VCVTTPS2DQ_YMMi32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2360, 3481, 53},  // 4627 VCVTTPS2DQ_YMMi32_MASKmskw_MEMf32_AVX512
-  {2, 3, 0, 12, 0, 2319, 4111, 1},  // 4628 VCVTSS2SI_GPR32i32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2319, 4113, 1},  // 4629 VCVTSS2SI_GPR32i32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2318, 4115, 52},  // 4630 VCVTSS2SI_GPR32i32_MEMf32_AVX512
-  {2, 3, 0, 12, 0, 2321, 4117, 1},  // 4631 VCVTSS2SI_GPR64i64_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2321, 4119, 1},  // 4632 VCVTSS2SI_GPR64i64_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2320, 4121, 52},  // 4633 VCVTSS2SI_GPR64i64_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2365, 3723, 50},  // 4621 VCVTTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 2365, 4368, 50},  // 4622 VCVTTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 2364, 3729, 53},  // 4623 VCVTTPS2DQ_ZMMi32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2359, 3732, 50},  // 4624 VCVTTPS2DQ_XMMi32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2358, 3735, 53},  // 4625 VCVTTPS2DQ_XMMi32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2361, 3738, 50},  // 4626 VCVTTPS2DQ_YMMi32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2360, 3741, 53},  // 4627 VCVTTPS2DQ_YMMi32_MASKmskw_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 2319, 4371, 1},  // 4628 VCVTSS2SI_GPR32i32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2319, 4373, 1},  // 4629 VCVTSS2SI_GPR32i32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2318, 4375, 52},  // 4630 VCVTSS2SI_GPR32i32_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 2321, 4377, 1},  // 4631 VCVTSS2SI_GPR64i64_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2321, 4379, 1},  // 4632 VCVTSS2SI_GPR64i64_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2320, 4381, 52},  // 4633 VCVTSS2SI_GPR64i64_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3713, 3580, 50},  // 4640 VPADDB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 3712, 3584, 51},  // 4641 VPADDB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 3717, 3588, 50},  // 4642 VPADDB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 3716, 3592, 51},  // 4643 VPADDB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 3719, 3596, 50},  // 4644 VPADDB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 3718, 3600, 51},  // 4645 VPADDB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 3625, 3568, 50},  // 4646 VORPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3624, 3660, 53},  // 4647 VORPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 3627, 3664, 50},  // 4648 VORPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 3626, 3668, 53},  // 4649 VORPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 3631, 3652, 50},  // 4650 VORPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 3630, 3656, 53},  // 4651 VORPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 3753, 3604, 50},  // 4652 VPADDSW_XMMi16_MASKmskw_XMMi16_XMMi16_AVX512
-  {4, 3, 0, 12, 0, 3752, 3608, 51},  // 4653 VPADDSW_XMMi16_MASKmskw_XMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 3755, 3612, 50},  // 4654 VPADDSW_YMMi16_MASKmskw_YMMi16_YMMi16_AVX512
-  {4, 3, 0, 12, 0, 3754, 3616, 51},  // 4655 VPADDSW_YMMi16_MASKmskw_YMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 3759, 3620, 50},  // 4656 VPADDSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
-  {4, 3, 0, 12, 0, 3758, 3624, 51},  // 4657 VPADDSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 3713, 3840, 50},  // 4640 VPADDB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 3712, 3844, 51},  // 4641 VPADDB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3717, 3848, 50},  // 4642 VPADDB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 3716, 3852, 51},  // 4643 VPADDB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3719, 3856, 50},  // 4644 VPADDB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 3718, 3860, 51},  // 4645 VPADDB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3625, 3828, 50},  // 4646 VORPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3624, 3920, 53},  // 4647 VORPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3627, 3924, 50},  // 4648 VORPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 3626, 3928, 53},  // 4649 VORPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3631, 3912, 50},  // 4650 VORPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 3630, 3916, 53},  // 4651 VORPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3753, 3864, 50},  // 4652 VPADDSW_XMMi16_MASKmskw_XMMi16_XMMi16_AVX512
+  {4, 3, 0, 12, 0, 3752, 3868, 51},  // 4653 VPADDSW_XMMi16_MASKmskw_XMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 3755, 3872, 50},  // 4654 VPADDSW_YMMi16_MASKmskw_YMMi16_YMMi16_AVX512
+  {4, 3, 0, 12, 0, 3754, 3876, 51},  // 4655 VPADDSW_YMMi16_MASKmskw_YMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 3759, 3880, 50},  // 4656 VPADDSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
+  {4, 3, 0, 12, 0, 3758, 3884, 51},  // 4657 VPADDSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4675,12 +4675,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5629, 3335, 50},  // 4670 VPUNPCKLQDQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 5628, 3339, 53},  // 4671 VPUNPCKLQDQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5623, 3343, 50},  // 4672 VPUNPCKLQDQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5622, 3347, 53},  // 4673 VPUNPCKLQDQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5627, 3351, 50},  // 4674 VPUNPCKLQDQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 5626, 3355, 53},  // 4675 VPUNPCKLQDQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5629, 3595, 50},  // 4670 VPUNPCKLQDQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 5628, 3599, 53},  // 4671 VPUNPCKLQDQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5623, 3603, 50},  // 4672 VPUNPCKLQDQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5622, 3607, 53},  // 4673 VPUNPCKLQDQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5627, 3611, 50},  // 4674 VPUNPCKLQDQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 5626, 3615, 53},  // 4675 VPUNPCKLQDQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4701,28 +4701,28 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3763, 3580, 50},  // 4696 VPADDUSB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 3762, 3584, 51},  // 4697 VPADDUSB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 3767, 3588, 50},  // 4698 VPADDUSB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 3766, 3592, 51},  // 4699 VPADDUSB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 3769, 3596, 50},  // 4700 VPADDUSB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 3768, 3600, 51},  // 4701 VPADDUSB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 4025, 4123, 50},  // 4702 VPCMPGTD_MASKmskw_MASKmskw_ZMMi32_ZMMi32_AVX512
-  {4, 3, 0, 12, 0, 4024, 4127, 53},  // 4703 VPCMPGTD_MASKmskw_MASKmskw_ZMMi32_MEMi32_AVX512
-  {4, 3, 0, 12, 0, 4021, 4131, 50},  // 4704 VPCMPGTD_MASKmskw_MASKmskw_XMMi32_XMMi32_AVX512
-  {4, 3, 0, 12, 0, 4020, 4135, 53},  // 4705 VPCMPGTD_MASKmskw_MASKmskw_XMMi32_MEMi32_AVX512
-  {4, 3, 0, 12, 0, 4023, 4139, 50},  // 4706 VPCMPGTD_MASKmskw_MASKmskw_YMMi32_YMMi32_AVX512
-  {4, 3, 0, 12, 0, 4022, 4143, 53},  // 4707 VPCMPGTD_MASKmskw_MASKmskw_YMMi32_MEMi32_AVX512
+  {4, 3, 0, 12, 0, 3763, 3840, 50},  // 4696 VPADDUSB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 3762, 3844, 51},  // 4697 VPADDUSB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3767, 3848, 50},  // 4698 VPADDUSB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 3766, 3852, 51},  // 4699 VPADDUSB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3769, 3856, 50},  // 4700 VPADDUSB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 3768, 3860, 51},  // 4701 VPADDUSB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4025, 4383, 50},  // 4702 VPCMPGTD_MASKmskw_MASKmskw_ZMMi32_ZMMi32_AVX512
+  {4, 3, 0, 12, 0, 4024, 4387, 53},  // 4703 VPCMPGTD_MASKmskw_MASKmskw_ZMMi32_MEMi32_AVX512
+  {4, 3, 0, 12, 0, 4021, 4391, 50},  // 4704 VPCMPGTD_MASKmskw_MASKmskw_XMMi32_XMMi32_AVX512
+  {4, 3, 0, 12, 0, 4020, 4395, 53},  // 4705 VPCMPGTD_MASKmskw_MASKmskw_XMMi32_MEMi32_AVX512
+  {4, 3, 0, 12, 0, 4023, 4399, 50},  // 4706 VPCMPGTD_MASKmskw_MASKmskw_YMMi32_YMMi32_AVX512
+  {4, 3, 0, 12, 0, 4022, 4403, 53},  // 4707 VPCMPGTD_MASKmskw_MASKmskw_YMMi32_MEMi32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3523, 4147, 50},  // 4712 VMOVSLDUP_ZMMf32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 3522, 4150, 51},  // 4713 VMOVSLDUP_ZMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3517, 4153, 50},  // 4714 VMOVSLDUP_XMMf32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 3516, 4156, 51},  // 4715 VMOVSLDUP_XMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3519, 4159, 50},  // 4716 VMOVSLDUP_YMMf32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 3518, 4162, 51},  // 4717 VMOVSLDUP_YMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3523, 4407, 50},  // 4712 VMOVSLDUP_ZMMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 3522, 4410, 51},  // 4713 VMOVSLDUP_ZMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3517, 4413, 50},  // 4714 VMOVSLDUP_XMMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3516, 4416, 51},  // 4715 VMOVSLDUP_XMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3519, 4419, 50},  // 4716 VMOVSLDUP_YMMf32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 3518, 4422, 51},  // 4717 VMOVSLDUP_YMMf32_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4736,49 +4736,49 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2239, 4165, 50},  // 4731 VCVTPS2PD_ZMMf64_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2239, 4168, 50},  // 4732 VCVTPS2PD_ZMMf64_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2238, 4171, 63},  // 4733 VCVTPS2PD_ZMMf64_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2233, 4174, 50},  // 4734 VCVTPS2PD_XMMf64_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2232, 4177, 63},  // 4735 VCVTPS2PD_XMMf64_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2235, 4180, 50},  // 4736 VCVTPS2PD_YMMf64_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2234, 4183, 63},  // 4737 VCVTPS2PD_YMMf64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2239, 4425, 50},  // 4731 VCVTPS2PD_ZMMf64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2239, 4428, 50},  // 4732 VCVTPS2PD_ZMMf64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2238, 4431, 63},  // 4733 VCVTPS2PD_ZMMf64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2233, 4434, 50},  // 4734 VCVTPS2PD_XMMf64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2232, 4437, 63},  // 4735 VCVTPS2PD_XMMf64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2235, 4440, 50},  // 4736 VCVTPS2PD_YMMf64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2234, 4443, 63},  // 4737 VCVTPS2PD_YMMf64_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 1999, 3323, 50},  // 4744 VANDNPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 1998, 3640, 53},  // 4745 VANDNPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 2001, 3644, 50},  // 4746 VANDNPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 2000, 3648, 53},  // 4747 VANDNPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 2005, 3628, 50},  // 4748 VANDNPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 2004, 3636, 53},  // 4749 VANDNPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 1999, 3583, 50},  // 4744 VANDNPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 1998, 3900, 53},  // 4745 VANDNPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 2001, 3904, 50},  // 4746 VANDNPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 2000, 3908, 53},  // 4747 VANDNPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 2005, 3888, 50},  // 4748 VANDNPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 2004, 3896, 53},  // 4749 VANDNPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2349, 4186, 50},  // 4753 VCVTTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2349, 4189, 50},  // 4754 VCVTTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2348, 4192, 53},  // 4755 VCVTTPD2UDQ_YMMu32_MASKmskw_MEMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2346, 4195, 50},  // 4756 VCVTTPD2UDQ_XMMu32_MASKmskw_XMMf64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2344, 4198, 53},  // 4757 VCVTTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2347, 4201, 50},  // 4758 VCVTTPD2UDQ_XMMu32_MASKmskw_YMMf64_AVX512_VL256
-  {3, 3, 0, 12, 0, 2345, 4198, 53},  // 4759 VCVTTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL256
-  {3, 3, 0, 12, 0, 2203, 4186, 50},  // 4760 VCVTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2203, 4204, 50},  // 4761 VCVTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2202, 4192, 53},  // 4762 VCVTPD2UDQ_YMMu32_MASKmskw_MEMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2200, 4195, 50},  // 4763 VCVTPD2UDQ_XMMu32_MASKmskw_XMMf64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2198, 4198, 53},  // 4764 VCVTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2201, 4201, 50},  // 4765 VCVTPD2UDQ_XMMu32_MASKmskw_YMMf64_AVX512_VL256
-  {3, 3, 0, 12, 0, 2199, 4198, 53},  // 4766 VCVTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL256
-  {4, 3, 0, 12, 0, 5896, 3652, 50},  // 4767 VSUBPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 5896, 4034, 50},  // 4768 VSUBPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 5895, 3656, 53},  // 4769 VSUBPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5890, 3568, 50},  // 4770 VSUBPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 5889, 3660, 53},  // 4771 VSUBPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5892, 3664, 50},  // 4772 VSUBPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 5891, 3668, 53},  // 4773 VSUBPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2349, 4446, 50},  // 4753 VCVTTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2349, 4449, 50},  // 4754 VCVTTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2348, 4452, 53},  // 4755 VCVTTPD2UDQ_YMMu32_MASKmskw_MEMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2346, 4455, 50},  // 4756 VCVTTPD2UDQ_XMMu32_MASKmskw_XMMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2344, 4458, 53},  // 4757 VCVTTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2347, 4461, 50},  // 4758 VCVTTPD2UDQ_XMMu32_MASKmskw_YMMf64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2345, 4458, 53},  // 4759 VCVTTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2203, 4446, 50},  // 4760 VCVTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2203, 4464, 50},  // 4761 VCVTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2202, 4452, 53},  // 4762 VCVTPD2UDQ_YMMu32_MASKmskw_MEMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2200, 4455, 50},  // 4763 VCVTPD2UDQ_XMMu32_MASKmskw_XMMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2198, 4458, 53},  // 4764 VCVTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2201, 4461, 50},  // 4765 VCVTPD2UDQ_XMMu32_MASKmskw_YMMf64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2199, 4458, 53},  // 4766 VCVTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL256
+  {4, 3, 0, 12, 0, 5896, 3912, 50},  // 4767 VSUBPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 5896, 4294, 50},  // 4768 VSUBPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 5895, 3916, 53},  // 4769 VSUBPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5890, 3828, 50},  // 4770 VSUBPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5889, 3920, 53},  // 4771 VSUBPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5892, 3924, 50},  // 4772 VSUBPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 5891, 3928, 53},  // 4773 VSUBPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4799,12 +4799,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4041, 4207, 50},  // 4794 VPCMPGTW_MASKmskw_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 4040, 4211, 51},  // 4795 VPCMPGTW_MASKmskw_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4043, 4215, 50},  // 4796 VPCMPGTW_MASKmskw_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 4042, 4219, 51},  // 4797 VPCMPGTW_MASKmskw_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4045, 4223, 50},  // 4798 VPCMPGTW_MASKmskw_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 4044, 4227, 51},  // 4799 VPCMPGTW_MASKmskw_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4041, 4467, 50},  // 4794 VPCMPGTW_MASKmskw_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 4040, 4471, 51},  // 4795 VPCMPGTW_MASKmskw_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4043, 4475, 50},  // 4796 VPCMPGTW_MASKmskw_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 4042, 4479, 51},  // 4797 VPCMPGTW_MASKmskw_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4045, 4483, 50},  // 4798 VPCMPGTW_MASKmskw_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 4044, 4487, 51},  // 4799 VPCMPGTW_MASKmskw_MASKmskw_ZMMu16_MEMu16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4820,60 +4820,60 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2421, 4231, 50},  // 4815 VCVTUQQ2PD_XMMf64_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 2420, 4234, 53},  // 4816 VCVTUQQ2PD_XMMf64_MASKmskw_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 2423, 4237, 50},  // 4817 VCVTUQQ2PD_YMMf64_MASKmskw_YMMu64_AVX512
-  {3, 3, 0, 12, 0, 2422, 4240, 53},  // 4818 VCVTUQQ2PD_YMMf64_MASKmskw_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 2425, 4243, 50},  // 4819 VCVTUQQ2PD_ZMMf64_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 2425, 4246, 50},  // 4820 VCVTUQQ2PD_ZMMf64_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 2424, 4249, 53},  // 4821 VCVTUQQ2PD_ZMMf64_MASKmskw_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 2419, 4252, 50},  // 4822 VCVTUDQ2PS_ZMMf32_MASKmskw_ZMMu32_AVX512
-  {3, 3, 0, 12, 0, 2419, 4255, 50},  // 4823 VCVTUDQ2PS_ZMMf32_MASKmskw_ZMMu32_AVX512
-  {3, 3, 0, 12, 0, 2418, 4258, 53},  // 4824 VCVTUDQ2PS_ZMMf32_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 2415, 4261, 50},  // 4825 VCVTUDQ2PS_XMMf32_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 2414, 4264, 53},  // 4826 VCVTUDQ2PS_XMMf32_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 2417, 4267, 50},  // 4827 VCVTUDQ2PS_YMMf32_MASKmskw_YMMu32_AVX512
-  {3, 3, 0, 12, 0, 2416, 4270, 53},  // 4828 VCVTUDQ2PS_YMMf32_MASKmskw_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 3605, 3568, 54},  // 4829 VMULSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3605, 3572, 54},  // 4830 VMULSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3604, 3576, 55},  // 4831 VMULSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2421, 4491, 50},  // 4815 VCVTUQQ2PD_XMMf64_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 2420, 4494, 53},  // 4816 VCVTUQQ2PD_XMMf64_MASKmskw_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 2423, 4497, 50},  // 4817 VCVTUQQ2PD_YMMf64_MASKmskw_YMMu64_AVX512
+  {3, 3, 0, 12, 0, 2422, 4500, 53},  // 4818 VCVTUQQ2PD_YMMf64_MASKmskw_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 2425, 4503, 50},  // 4819 VCVTUQQ2PD_ZMMf64_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 2425, 4506, 50},  // 4820 VCVTUQQ2PD_ZMMf64_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 2424, 4509, 53},  // 4821 VCVTUQQ2PD_ZMMf64_MASKmskw_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 2419, 4512, 50},  // 4822 VCVTUDQ2PS_ZMMf32_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 2419, 4515, 50},  // 4823 VCVTUDQ2PS_ZMMf32_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 2418, 4518, 53},  // 4824 VCVTUDQ2PS_ZMMf32_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 2415, 4521, 50},  // 4825 VCVTUDQ2PS_XMMf32_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 2414, 4524, 53},  // 4826 VCVTUDQ2PS_XMMf32_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 2417, 4527, 50},  // 4827 VCVTUDQ2PS_YMMf32_MASKmskw_YMMu32_AVX512
+  {3, 3, 0, 12, 0, 2416, 4530, 53},  // 4828 VCVTUDQ2PS_YMMf32_MASKmskw_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3605, 3828, 54},  // 4829 VMULSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3605, 3832, 54},  // 4830 VMULSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3604, 3836, 55},  // 4831 VMULSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3845, 3359, 50},  // 4838 VPAVGW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 3844, 3363, 51},  // 4839 VPAVGW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 3849, 3407, 50},  // 4840 VPAVGW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 3848, 3379, 51},  // 4841 VPAVGW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 3851, 3411, 50},  // 4842 VPAVGW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 3850, 3395, 51},  // 4843 VPAVGW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 3283, 3568, 54},  // 4844 VMAXSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3283, 4273, 54},  // 4845 VMAXSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3282, 3576, 55},  // 4846 VMAXSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3845, 3619, 50},  // 4838 VPAVGW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 3844, 3623, 51},  // 4839 VPAVGW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3849, 3667, 50},  // 4840 VPAVGW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 3848, 3639, 51},  // 4841 VPAVGW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3851, 3671, 50},  // 4842 VPAVGW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 3850, 3655, 51},  // 4843 VPAVGW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3283, 3828, 54},  // 4844 VMAXSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3283, 4533, 54},  // 4845 VMAXSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3282, 3836, 55},  // 4846 VMAXSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5033, 3423, 50},  // 4853 VPRORD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5032, 3427, 53},  // 4854 VPRORD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5029, 3439, 50},  // 4855 VPRORD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5028, 3443, 53},  // 4856 VPRORD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5031, 3455, 50},  // 4857 VPRORD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5030, 3459, 53},  // 4858 VPRORD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5033, 3683, 50},  // 4853 VPRORD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5032, 3687, 53},  // 4854 VPRORD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5029, 3699, 50},  // 4855 VPRORD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5028, 3703, 53},  // 4856 VPRORD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5031, 3715, 50},  // 4857 VPRORD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5030, 3719, 53},  // 4858 VPRORD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2205, 3803, 50},  // 4862 VCVTPD2UQQ_XMMu64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 2204, 3806, 53},  // 4863 VCVTPD2UQQ_XMMu64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2207, 3809, 50},  // 4864 VCVTPD2UQQ_YMMu64_MASKmskw_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 2206, 3812, 53},  // 4865 VCVTPD2UQQ_YMMu64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2209, 3815, 50},  // 4866 VCVTPD2UQQ_ZMMu64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 2209, 4277, 50},  // 4867 VCVTPD2UQQ_ZMMu64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 2208, 3821, 53},  // 4868 VCVTPD2UQQ_ZMMu64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2205, 4063, 50},  // 4862 VCVTPD2UQQ_XMMu64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 2204, 4066, 53},  // 4863 VCVTPD2UQQ_XMMu64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2207, 4069, 50},  // 4864 VCVTPD2UQQ_YMMu64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 2206, 4072, 53},  // 4865 VCVTPD2UQQ_YMMu64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2209, 4075, 50},  // 4866 VCVTPD2UQQ_ZMMu64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2209, 4537, 50},  // 4867 VCVTPD2UQQ_ZMMu64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2208, 4081, 53},  // 4868 VCVTPD2UQQ_ZMMu64_MASKmskw_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4892,25 +4892,25 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5489, 3359, 50},  // 4887 VPSUBW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5488, 3363, 51},  // 4888 VPSUBW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5493, 3407, 50},  // 4889 VPSUBW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 5492, 3379, 51},  // 4890 VPSUBW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5495, 3411, 50},  // 4891 VPSUBW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 5494, 3395, 51},  // 4892 VPSUBW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5489, 3619, 50},  // 4887 VPSUBW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5488, 3623, 51},  // 4888 VPSUBW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5493, 3667, 50},  // 4889 VPSUBW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 5492, 3639, 51},  // 4890 VPSUBW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5495, 3671, 50},  // 4891 VPSUBW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 5494, 3655, 51},  // 4892 VPSUBW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3306, 3652, 50},  // 4899 VMINPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 3306, 3824, 50},  // 4900 VMINPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 3305, 3656, 53},  // 4901 VMINPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 3300, 3568, 50},  // 4902 VMINPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3299, 3660, 53},  // 4903 VMINPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 3302, 3664, 50},  // 4904 VMINPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 3301, 3668, 53},  // 4905 VMINPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3306, 3912, 50},  // 4899 VMINPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 3306, 4084, 50},  // 4900 VMINPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 3305, 3916, 53},  // 4901 VMINPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3300, 3828, 50},  // 4902 VMINPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3299, 3920, 53},  // 4903 VMINPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3302, 3924, 50},  // 4904 VMINPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 3301, 3928, 53},  // 4905 VMINPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4930,25 +4930,25 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4530, 3604, 50},  // 4925 VPMAXSW_XMMi16_MASKmskw_XMMi16_XMMi16_AVX512
-  {4, 3, 0, 12, 0, 4529, 3608, 51},  // 4926 VPMAXSW_XMMi16_MASKmskw_XMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 4532, 3612, 50},  // 4927 VPMAXSW_YMMi16_MASKmskw_YMMi16_YMMi16_AVX512
-  {4, 3, 0, 12, 0, 4531, 3616, 51},  // 4928 VPMAXSW_YMMi16_MASKmskw_YMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 4536, 3620, 50},  // 4929 VPMAXSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
-  {4, 3, 0, 12, 0, 4535, 3624, 51},  // 4930 VPMAXSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
-  {3, 3, 0, 12, 0, 5867, 4147, 50},  // 4931 VSQRTPS_ZMMf32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 5867, 4280, 50},  // 4932 VSQRTPS_ZMMf32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 5866, 4283, 53},  // 4933 VSQRTPS_ZMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 5861, 4153, 50},  // 4934 VSQRTPS_XMMf32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 5860, 4286, 53},  // 4935 VSQRTPS_XMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 5863, 4159, 50},  // 4936 VSQRTPS_YMMf32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 5862, 4289, 53},  // 4937 VSQRTPS_YMMf32_MASKmskw_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 4612, 3580, 50},  // 4938 VPMINUB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 4611, 3584, 51},  // 4939 VPMINUB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 4616, 3588, 50},  // 4940 VPMINUB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 4615, 3592, 51},  // 4941 VPMINUB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 4618, 3596, 50},  // 4942 VPMINUB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 4617, 3600, 51},  // 4943 VPMINUB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4530, 3864, 50},  // 4925 VPMAXSW_XMMi16_MASKmskw_XMMi16_XMMi16_AVX512
+  {4, 3, 0, 12, 0, 4529, 3868, 51},  // 4926 VPMAXSW_XMMi16_MASKmskw_XMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 4532, 3872, 50},  // 4927 VPMAXSW_YMMi16_MASKmskw_YMMi16_YMMi16_AVX512
+  {4, 3, 0, 12, 0, 4531, 3876, 51},  // 4928 VPMAXSW_YMMi16_MASKmskw_YMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 4536, 3880, 50},  // 4929 VPMAXSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
+  {4, 3, 0, 12, 0, 4535, 3884, 51},  // 4930 VPMAXSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
+  {3, 3, 0, 12, 0, 5867, 4407, 50},  // 4931 VSQRTPS_ZMMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 5867, 4540, 50},  // 4932 VSQRTPS_ZMMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 5866, 4543, 53},  // 4933 VSQRTPS_ZMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 5861, 4413, 50},  // 4934 VSQRTPS_XMMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 5860, 4546, 53},  // 4935 VSQRTPS_XMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 5863, 4419, 50},  // 4936 VSQRTPS_YMMf32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 5862, 4549, 53},  // 4937 VSQRTPS_YMMf32_MASKmskw_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 4612, 3840, 50},  // 4938 VPMINUB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 4611, 3844, 51},  // 4939 VPMINUB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4616, 3848, 50},  // 4940 VPMINUB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 4615, 3852, 51},  // 4941 VPMINUB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4618, 3856, 50},  // 4942 VPMINUB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 4617, 3860, 51},  // 4943 VPMINUB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4959,31 +4959,31 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5655, 3335, 50},  // 4954 VPXORQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 5654, 3339, 53},  // 4955 VPXORQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5651, 3343, 50},  // 4956 VPXORQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5650, 3347, 53},  // 4957 VPXORQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5653, 3351, 50},  // 4958 VPXORQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 5652, 3355, 53},  // 4959 VPXORQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5649, 3738, 50},  // 4960 VPXORD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 5648, 3742, 53},  // 4961 VPXORD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5645, 3431, 50},  // 4962 VPXORD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5644, 3746, 53},  // 4963 VPXORD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5647, 3750, 50},  // 4964 VPXORD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 5646, 3754, 53},  // 4965 VPXORD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5655, 3595, 50},  // 4954 VPXORQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 5654, 3599, 53},  // 4955 VPXORQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5651, 3603, 50},  // 4956 VPXORQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5650, 3607, 53},  // 4957 VPXORQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5653, 3611, 50},  // 4958 VPXORQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 5652, 3615, 53},  // 4959 VPXORQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5649, 3998, 50},  // 4960 VPXORD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 5648, 4002, 53},  // 4961 VPXORD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5645, 3691, 50},  // 4962 VPXORD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5644, 4006, 53},  // 4963 VPXORD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5647, 4010, 50},  // 4964 VPXORD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 5646, 4014, 53},  // 4965 VPXORD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2193, 4292, 50},  // 4972 VCVTPD2QQ_XMMi64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 2192, 4295, 53},  // 4973 VCVTPD2QQ_XMMi64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2195, 4298, 50},  // 4974 VCVTPD2QQ_YMMi64_MASKmskw_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 2194, 4301, 53},  // 4975 VCVTPD2QQ_YMMi64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2197, 4304, 50},  // 4976 VCVTPD2QQ_ZMMi64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 2197, 4307, 50},  // 4977 VCVTPD2QQ_ZMMi64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 2196, 4310, 53},  // 4978 VCVTPD2QQ_ZMMi64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2193, 4552, 50},  // 4972 VCVTPD2QQ_XMMi64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 2192, 4555, 53},  // 4973 VCVTPD2QQ_XMMi64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2195, 4558, 50},  // 4974 VCVTPD2QQ_YMMi64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 2194, 4561, 53},  // 4975 VCVTPD2QQ_YMMi64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2197, 4564, 50},  // 4976 VCVTPD2QQ_ZMMi64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2197, 4567, 50},  // 4977 VCVTPD2QQ_ZMMi64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2196, 4570, 53},  // 4978 VCVTPD2QQ_ZMMi64_MASKmskw_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5003,23 +5003,23 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3351, 4147, 50},  // 4998 VMOVAPS_ZMMf32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 3350, 4150, 51},  // 4999 VMOVAPS_ZMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3351, 4313, 50},  // 5000 VMOVAPS_ZMMf32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 3338, 4316, 51},  // 5001 VMOVAPS_MEMf32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 3344, 4153, 50},  // 5002 VMOVAPS_XMMf32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 3343, 4156, 51},  // 5003 VMOVAPS_XMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3344, 4319, 50},  // 5004 VMOVAPS_XMMf32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 3336, 4322, 51},  // 5005 VMOVAPS_MEMf32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 3346, 4159, 50},  // 5006 VMOVAPS_YMMf32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 3345, 4162, 51},  // 5007 VMOVAPS_YMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3346, 4325, 50},  // 5008 VMOVAPS_YMMf32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 3337, 4328, 51},  // 5009 VMOVAPS_MEMf32_MASKmskw_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 3310, 3323, 54},  // 5010 VMINSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3310, 4331, 54},  // 5011 VMINSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3309, 3331, 55},  // 5012 VMINSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3455, 4335, 64},  // 5013 VMOVLPD_XMMf64_XMMf64_MEMf64_AVX512
-  {2, 3, 0, 12, 0, 3452, 4338, 64},  // 5014 VMOVLPD_MEMf64_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 3351, 4407, 50},  // 4998 VMOVAPS_ZMMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 3350, 4410, 51},  // 4999 VMOVAPS_ZMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3351, 4573, 50},  // 5000 VMOVAPS_ZMMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 3338, 4576, 51},  // 5001 VMOVAPS_MEMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 3344, 4413, 50},  // 5002 VMOVAPS_XMMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3343, 4416, 51},  // 5003 VMOVAPS_XMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3344, 4579, 50},  // 5004 VMOVAPS_XMMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3336, 4582, 51},  // 5005 VMOVAPS_MEMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3346, 4419, 50},  // 5006 VMOVAPS_YMMf32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 3345, 4422, 51},  // 5007 VMOVAPS_YMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3346, 4585, 50},  // 5008 VMOVAPS_YMMf32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 3337, 4588, 51},  // 5009 VMOVAPS_MEMf32_MASKmskw_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 3310, 3583, 54},  // 5010 VMINSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3310, 4591, 54},  // 5011 VMINSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3309, 3591, 55},  // 5012 VMINSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3455, 4595, 64},  // 5013 VMOVLPD_XMMf64_XMMf64_MEMf64_AVX512
+  {2, 3, 0, 12, 0, 3452, 4598, 64},  // 5014 VMOVLPD_MEMf64_XMMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5047,12 +5047,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4540, 3580, 50},  // 5042 VPMAXUB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 4539, 3584, 51},  // 5043 VPMAXUB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 4544, 3588, 50},  // 5044 VPMAXUB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 4543, 3592, 51},  // 5045 VPMAXUB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 4546, 3596, 50},  // 5046 VPMAXUB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 4545, 3600, 51},  // 5047 VPMAXUB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4540, 3840, 50},  // 5042 VPMAXUB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 4539, 3844, 51},  // 5043 VPMAXUB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4544, 3848, 50},  // 5044 VPMAXUB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 4543, 3852, 51},  // 5045 VPMAXUB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4546, 3856, 50},  // 5046 VPMAXUB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 4545, 3860, 51},  // 5047 VPMAXUB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5067,18 +5067,18 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3601, 3323, 54},  // 5062 VMULSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3601, 3327, 54},  // 5063 VMULSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3600, 3331, 55},  // 5064 VMULSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3601, 3583, 54},  // 5062 VMULSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3601, 3587, 54},  // 5063 VMULSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3600, 3591, 55},  // 5064 VMULSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3369, 3782, 50},  // 5068 VMOVDDUP_ZMMf64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 3368, 3983, 65},  // 5069 VMOVDDUP_ZMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3363, 3791, 50},  // 5070 VMOVDDUP_XMMf64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 3362, 3992, 65},  // 5071 VMOVDDUP_XMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3365, 3797, 50},  // 5072 VMOVDDUP_YMMf64_MASKmskw_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 3364, 4001, 65},  // 5073 VMOVDDUP_YMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3369, 4042, 50},  // 5068 VMOVDDUP_ZMMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 3368, 4243, 65},  // 5069 VMOVDDUP_ZMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3363, 4051, 50},  // 5070 VMOVDDUP_XMMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 3362, 4252, 65},  // 5071 VMOVDDUP_XMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3365, 4057, 50},  // 5072 VMOVDDUP_YMMf64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 3364, 4261, 65},  // 5073 VMOVDDUP_YMMf64_MASKmskw_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5090,32 +5090,32 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3279, 3323, 54},  // 5085 VMAXSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3279, 4331, 54},  // 5086 VMAXSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3278, 3331, 55},  // 5087 VMAXSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5960, 3652, 50},  // 5088 VUNPCKLPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 5959, 3656, 53},  // 5089 VUNPCKLPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5954, 3568, 50},  // 5090 VUNPCKLPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 5953, 3660, 53},  // 5091 VUNPCKLPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5956, 3664, 50},  // 5092 VUNPCKLPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 5955, 3668, 53},  // 5093 VUNPCKLPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3279, 3583, 54},  // 5085 VMAXSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3279, 4591, 54},  // 5086 VMAXSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3278, 3591, 55},  // 5087 VMAXSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5960, 3912, 50},  // 5088 VUNPCKLPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 5959, 3916, 53},  // 5089 VUNPCKLPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5954, 3828, 50},  // 5090 VUNPCKLPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5953, 3920, 53},  // 5091 VUNPCKLPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5956, 3924, 50},  // 5092 VUNPCKLPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 5955, 3928, 53},  // 5093 VUNPCKLPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5213, 4340, 50},  // 5099 VPSLLQ_ZMMu64_MASKmskw_ZMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5212, 4344, 56},  // 5100 VPSLLQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5211, 4060, 50},  // 5101 VPSLLQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5210, 4064, 53},  // 5102 VPSLLQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5202, 3343, 50},  // 5103 VPSLLQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5201, 4348, 56},  // 5104 VPSLLQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5200, 4068, 50},  // 5105 VPSLLQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5199, 4072, 53},  // 5106 VPSLLQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5209, 4352, 50},  // 5107 VPSLLQ_YMMu64_MASKmskw_YMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5208, 4356, 56},  // 5108 VPSLLQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5207, 4076, 50},  // 5109 VPSLLQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5206, 4080, 53},  // 5110 VPSLLQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5213, 4600, 50},  // 5099 VPSLLQ_ZMMu64_MASKmskw_ZMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5212, 4604, 56},  // 5100 VPSLLQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5211, 4320, 50},  // 5101 VPSLLQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5210, 4324, 53},  // 5102 VPSLLQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5202, 3603, 50},  // 5103 VPSLLQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5201, 4608, 56},  // 5104 VPSLLQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5200, 4328, 50},  // 5105 VPSLLQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5199, 4332, 53},  // 5106 VPSLLQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5209, 4612, 50},  // 5107 VPSLLQ_YMMu64_MASKmskw_YMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5208, 4616, 56},  // 5108 VPSLLQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5207, 4336, 50},  // 5109 VPSLLQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5206, 4340, 53},  // 5110 VPSLLQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5127,9 +5127,9 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5904, 3568, 54},  // 5122 VSUBSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 5904, 3572, 54},  // 5123 VSUBSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 5903, 3576, 55},  // 5124 VSUBSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5904, 3828, 54},  // 5122 VSUBSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5904, 3832, 54},  // 5123 VSUBSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5903, 3836, 55},  // 5124 VSUBSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5137,19 +5137,19 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2308, 4360, 1},  // 5132 VCVTSI2SS_XMMf32_XMMf32_GPR32i32_AVX512
-  {3, 3, 0, 12, 0, 2308, 4363, 1},  // 5133 VCVTSI2SS_XMMf32_XMMf32_GPR32i32_AVX512
-  {3, 3, 0, 12, 0, 2310, 4366, 57},  // 5134 VCVTSI2SS_XMMf32_XMMf32_MEMi32_AVX512
-  {3, 3, 0, 12, 0, 2309, 4369, 1},  // 5135 VCVTSI2SS_XMMf32_XMMf32_GPR64i64_AVX512
-  {3, 3, 0, 12, 0, 2309, 4372, 1},  // 5136 VCVTSI2SS_XMMf32_XMMf32_GPR64i64_AVX512
-  {3, 3, 0, 12, 0, 2311, 4375, 57},  // 5137 VCVTSI2SS_XMMf32_XMMf32_MEMi64_AVX512
-  {3, 3, 0, 12, 0, 2379, 4378, 50},  // 5138 VCVTTPS2UQQ_XMMu64_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2378, 4381, 63},  // 5139 VCVTTPS2UQQ_XMMu64_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2381, 4384, 50},  // 5140 VCVTTPS2UQQ_YMMu64_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2380, 4387, 63},  // 5141 VCVTTPS2UQQ_YMMu64_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2383, 4390, 50},  // 5142 VCVTTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2383, 4393, 50},  // 5143 VCVTTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2382, 4396, 63},  // 5144 VCVTTPS2UQQ_ZMMu64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2308, 4620, 1},  // 5132 VCVTSI2SS_XMMf32_XMMf32_GPR32i32_AVX512
+  {3, 3, 0, 12, 0, 2308, 4623, 1},  // 5133 VCVTSI2SS_XMMf32_XMMf32_GPR32i32_AVX512
+  {3, 3, 0, 12, 0, 2310, 4626, 57},  // 5134 VCVTSI2SS_XMMf32_XMMf32_MEMi32_AVX512
+  {3, 3, 0, 12, 0, 2309, 4629, 1},  // 5135 VCVTSI2SS_XMMf32_XMMf32_GPR64i64_AVX512
+  {3, 3, 0, 12, 0, 2309, 4632, 1},  // 5136 VCVTSI2SS_XMMf32_XMMf32_GPR64i64_AVX512
+  {3, 3, 0, 12, 0, 2311, 4635, 57},  // 5137 VCVTSI2SS_XMMf32_XMMf32_MEMi64_AVX512
+  {3, 3, 0, 12, 0, 2379, 4638, 50},  // 5138 VCVTTPS2UQQ_XMMu64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2378, 4641, 63},  // 5139 VCVTTPS2UQQ_XMMu64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2381, 4644, 50},  // 5140 VCVTTPS2UQQ_YMMu64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2380, 4647, 63},  // 5141 VCVTTPS2UQQ_YMMu64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2383, 4650, 50},  // 5142 VCVTTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2383, 4653, 50},  // 5143 VCVTTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2382, 4656, 63},  // 5144 VCVTTPS2UQQ_ZMMu64_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5162,18 +5162,18 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5246, 3359, 50},  // 5157 VPSLLW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5245, 3363, 56},  // 5158 VPSLLW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5244, 3367, 50},  // 5159 VPSLLW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5243, 3371, 51},  // 5160 VPSLLW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5253, 3375, 50},  // 5161 VPSLLW_YMMu16_MASKmskw_YMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5252, 3379, 56},  // 5162 VPSLLW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5251, 3383, 50},  // 5163 VPSLLW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5250, 3387, 51},  // 5164 VPSLLW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5257, 3391, 50},  // 5165 VPSLLW_ZMMu16_MASKmskw_ZMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5256, 3395, 56},  // 5166 VPSLLW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5255, 3399, 50},  // 5167 VPSLLW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5254, 3403, 51},  // 5168 VPSLLW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5246, 3619, 50},  // 5157 VPSLLW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5245, 3623, 56},  // 5158 VPSLLW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5244, 3627, 50},  // 5159 VPSLLW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5243, 3631, 51},  // 5160 VPSLLW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5253, 3635, 50},  // 5161 VPSLLW_YMMu16_MASKmskw_YMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5252, 3639, 56},  // 5162 VPSLLW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5251, 3643, 50},  // 5163 VPSLLW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5250, 3647, 51},  // 5164 VPSLLW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5257, 3651, 50},  // 5165 VPSLLW_ZMMu16_MASKmskw_ZMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5256, 3655, 56},  // 5166 VPSLLW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5255, 3659, 50},  // 5167 VPSLLW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5254, 3663, 51},  // 5168 VPSLLW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5210,9 +5210,9 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 1963, 3568, 54},  // 5205 VADDSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 1963, 3572, 54},  // 5206 VADDSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 1962, 3576, 55},  // 5207 VADDSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 1963, 3828, 54},  // 5205 VADDSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 1963, 3832, 54},  // 5206 VADDSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 1962, 3836, 55},  // 5207 VADDSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5237,17 +5237,17 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3449, 4399, 66},  // 5232 VMOVHPS_XMMf32_XMMf32_MEMf32_AVX512
-  {2, 3, 0, 12, 0, 3446, 3734, 66},  // 5233 VMOVHPS_MEMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 2315, 4402, 54},  // 5234 VCVTSS2SD_XMMf64_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 2315, 4406, 54},  // 5235 VCVTSS2SD_XMMf64_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 2314, 4410, 55},  // 5236 VCVTSS2SD_XMMf64_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5000, 3335, 50},  // 5237 VPORQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 4999, 3339, 53},  // 5238 VPORQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 4996, 3343, 50},  // 5239 VPORQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 4995, 3347, 53},  // 5240 VPORQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 4998, 3351, 50},  // 5241 VPORQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 4997, 3355, 53},  // 5242 VPORQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 3449, 4659, 66},  // 5232 VMOVHPS_XMMf32_XMMf32_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 3446, 3994, 66},  // 5233 VMOVHPS_MEMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 2315, 4662, 54},  // 5234 VCVTSS2SD_XMMf64_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 2315, 4666, 54},  // 5235 VCVTSS2SD_XMMf64_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 2314, 4670, 55},  // 5236 VCVTSS2SD_XMMf64_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5000, 3595, 50},  // 5237 VPORQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 4999, 3599, 53},  // 5238 VPORQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 4996, 3603, 50},  // 5239 VPORQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 4995, 3607, 53},  // 5240 VPORQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 4998, 3611, 50},  // 5241 VPORQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 4997, 3615, 53},  // 5242 VPORQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5255,12 +5255,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3729, 3738, 50},  // 5250 VPADDD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 3728, 3742, 53},  // 5251 VPADDD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 3723, 3431, 50},  // 5252 VPADDD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 3722, 3746, 53},  // 5253 VPADDD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 3727, 3750, 50},  // 5254 VPADDD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 3726, 3754, 53},  // 5255 VPADDD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3729, 3998, 50},  // 5250 VPADDD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 3728, 4002, 53},  // 5251 VPADDD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3723, 3691, 50},  // 5252 VPADDD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 3722, 4006, 53},  // 5253 VPADDD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3727, 4010, 50},  // 5254 VPADDD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 3726, 4014, 53},  // 5255 VPADDD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5274,12 +5274,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2413, 4414, 50},  // 5269 VCVTUDQ2PD_ZMMf64_MASKmskw_YMMu32_AVX512
-  {3, 3, 0, 12, 0, 2412, 4417, 63},  // 5270 VCVTUDQ2PD_ZMMf64_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 2409, 4420, 50},  // 5271 VCVTUDQ2PD_XMMf64_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 2408, 4423, 63},  // 5272 VCVTUDQ2PD_XMMf64_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 2411, 4426, 50},  // 5273 VCVTUDQ2PD_YMMf64_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 2410, 4429, 63},  // 5274 VCVTUDQ2PD_YMMf64_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 2413, 4674, 50},  // 5269 VCVTUDQ2PD_ZMMf64_MASKmskw_YMMu32_AVX512
+  {3, 3, 0, 12, 0, 2412, 4677, 63},  // 5270 VCVTUDQ2PD_ZMMf64_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 2409, 4680, 50},  // 5271 VCVTUDQ2PD_XMMf64_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 2408, 4683, 63},  // 5272 VCVTUDQ2PD_XMMf64_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 2411, 4686, 50},  // 5273 VCVTUDQ2PD_YMMf64_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 2410, 4689, 63},  // 5274 VCVTUDQ2PD_YMMf64_MASKmskw_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5311,39 +5311,39 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {5, 3, 0, 12, 0, 2109, 4432, 50},  // 5306 VCMPPD_MASKmskw_MASKmskw_ZMMf64_ZMMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2109, 4432, 50},  // 5307 VCMPPD_MASKmskw_MASKmskw_ZMMf64_ZMMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2108, 4437, 53},  // 5308 VCMPPD_MASKmskw_MASKmskw_ZMMf64_MEMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2105, 4050, 50},  // 5309 VCMPPD_MASKmskw_MASKmskw_XMMf64_XMMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2104, 4442, 53},  // 5310 VCMPPD_MASKmskw_MASKmskw_XMMf64_MEMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2107, 4447, 50},  // 5311 VCMPPD_MASKmskw_MASKmskw_YMMf64_YMMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2106, 4452, 53},  // 5312 VCMPPD_MASKmskw_MASKmskw_YMMf64_MEMf64_IMM8_AVX512
-  {3, 3, 0, 12, 0, 3408, 4457, 50},  // 5313 VMOVDQU16_XMMu16_MASKmskw_XMMu16_AVX512
-  {3, 3, 0, 12, 0, 3407, 4460, 51},  // 5314 VMOVDQU16_XMMu16_MASKmskw_MEMu16_AVX512
-  {3, 3, 0, 12, 0, 3408, 4463, 50},  // 5315 VMOVDQU16_XMMu16_MASKmskw_XMMu16_AVX512
-  {3, 3, 0, 12, 0, 3404, 4466, 51},  // 5316 VMOVDQU16_MEMu16_MASKmskw_XMMu16_AVX512
-  {3, 3, 0, 12, 0, 3410, 4469, 50},  // 5317 VMOVDQU16_YMMu16_MASKmskw_YMMu16_AVX512
-  {3, 3, 0, 12, 0, 3409, 4472, 51},  // 5318 VMOVDQU16_YMMu16_MASKmskw_MEMu16_AVX512
-  {3, 3, 0, 12, 0, 3410, 4475, 50},  // 5319 VMOVDQU16_YMMu16_MASKmskw_YMMu16_AVX512
-  {3, 3, 0, 12, 0, 3405, 4478, 51},  // 5320 VMOVDQU16_MEMu16_MASKmskw_YMMu16_AVX512
-  {3, 3, 0, 12, 0, 3412, 4481, 50},  // 5321 VMOVDQU16_ZMMu16_MASKmskw_ZMMu16_AVX512
-  {3, 3, 0, 12, 0, 3411, 4484, 51},  // 5322 VMOVDQU16_ZMMu16_MASKmskw_MEMu16_AVX512
-  {3, 3, 0, 12, 0, 3412, 4487, 50},  // 5323 VMOVDQU16_ZMMu16_MASKmskw_ZMMu16_AVX512
-  {3, 3, 0, 12, 0, 3406, 4490, 51},  // 5324 VMOVDQU16_MEMu16_MASKmskw_ZMMu16_AVX512
-  {3, 3, 0, 12, 0, 2251, 3882, 50},  // 5325 VCVTPS2QQ_XMMi64_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2250, 3885, 63},  // 5326 VCVTPS2QQ_XMMi64_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2253, 3888, 50},  // 5327 VCVTPS2QQ_YMMi64_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2252, 3891, 63},  // 5328 VCVTPS2QQ_YMMi64_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2255, 3894, 50},  // 5329 VCVTPS2QQ_ZMMi64_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2255, 4493, 50},  // 5330 VCVTPS2QQ_ZMMi64_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2254, 3900, 63},  // 5331 VCVTPS2QQ_ZMMi64_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2377, 4496, 50},  // 5332 VCVTTPS2UDQ_ZMMu32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 2377, 4499, 50},  // 5333 VCVTTPS2UDQ_ZMMu32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 2376, 4502, 53},  // 5334 VCVTTPS2UDQ_ZMMu32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2373, 4505, 50},  // 5335 VCVTTPS2UDQ_XMMu32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2372, 4508, 53},  // 5336 VCVTTPS2UDQ_XMMu32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2375, 4511, 50},  // 5337 VCVTTPS2UDQ_YMMu32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2374, 4514, 53},  // 5338 VCVTTPS2UDQ_YMMu32_MASKmskw_MEMf32_AVX512
+  {5, 3, 0, 12, 0, 2109, 4692, 50},  // 5306 VCMPPD_MASKmskw_MASKmskw_ZMMf64_ZMMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2109, 4692, 50},  // 5307 VCMPPD_MASKmskw_MASKmskw_ZMMf64_ZMMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2108, 4697, 53},  // 5308 VCMPPD_MASKmskw_MASKmskw_ZMMf64_MEMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2105, 4310, 50},  // 5309 VCMPPD_MASKmskw_MASKmskw_XMMf64_XMMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2104, 4702, 53},  // 5310 VCMPPD_MASKmskw_MASKmskw_XMMf64_MEMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2107, 4707, 50},  // 5311 VCMPPD_MASKmskw_MASKmskw_YMMf64_YMMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2106, 4712, 53},  // 5312 VCMPPD_MASKmskw_MASKmskw_YMMf64_MEMf64_IMM8_AVX512
+  {3, 3, 0, 12, 0, 3408, 4717, 50},  // 5313 VMOVDQU16_XMMu16_MASKmskw_XMMu16_AVX512
+  {3, 3, 0, 12, 0, 3407, 4720, 51},  // 5314 VMOVDQU16_XMMu16_MASKmskw_MEMu16_AVX512
+  {3, 3, 0, 12, 0, 3408, 4723, 50},  // 5315 VMOVDQU16_XMMu16_MASKmskw_XMMu16_AVX512
+  {3, 3, 0, 12, 0, 3404, 4726, 51},  // 5316 VMOVDQU16_MEMu16_MASKmskw_XMMu16_AVX512
+  {3, 3, 0, 12, 0, 3410, 4729, 50},  // 5317 VMOVDQU16_YMMu16_MASKmskw_YMMu16_AVX512
+  {3, 3, 0, 12, 0, 3409, 4732, 51},  // 5318 VMOVDQU16_YMMu16_MASKmskw_MEMu16_AVX512
+  {3, 3, 0, 12, 0, 3410, 4735, 50},  // 5319 VMOVDQU16_YMMu16_MASKmskw_YMMu16_AVX512
+  {3, 3, 0, 12, 0, 3405, 4738, 51},  // 5320 VMOVDQU16_MEMu16_MASKmskw_YMMu16_AVX512
+  {3, 3, 0, 12, 0, 3412, 4741, 50},  // 5321 VMOVDQU16_ZMMu16_MASKmskw_ZMMu16_AVX512
+  {3, 3, 0, 12, 0, 3411, 4744, 51},  // 5322 VMOVDQU16_ZMMu16_MASKmskw_MEMu16_AVX512
+  {3, 3, 0, 12, 0, 3412, 4747, 50},  // 5323 VMOVDQU16_ZMMu16_MASKmskw_ZMMu16_AVX512
+  {3, 3, 0, 12, 0, 3406, 4750, 51},  // 5324 VMOVDQU16_MEMu16_MASKmskw_ZMMu16_AVX512
+  {3, 3, 0, 12, 0, 2251, 4142, 50},  // 5325 VCVTPS2QQ_XMMi64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2250, 4145, 63},  // 5326 VCVTPS2QQ_XMMi64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2253, 4148, 50},  // 5327 VCVTPS2QQ_YMMi64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2252, 4151, 63},  // 5328 VCVTPS2QQ_YMMi64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2255, 4154, 50},  // 5329 VCVTPS2QQ_ZMMi64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2255, 4753, 50},  // 5330 VCVTPS2QQ_ZMMi64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2254, 4160, 63},  // 5331 VCVTPS2QQ_ZMMi64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2377, 4756, 50},  // 5332 VCVTTPS2UDQ_ZMMu32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 2377, 4759, 50},  // 5333 VCVTTPS2UDQ_ZMMu32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 2376, 4762, 53},  // 5334 VCVTTPS2UDQ_ZMMu32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2373, 4765, 50},  // 5335 VCVTTPS2UDQ_XMMu32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2372, 4768, 53},  // 5336 VCVTTPS2UDQ_XMMu32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2375, 4771, 50},  // 5337 VCVTTPS2UDQ_YMMu32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2374, 4774, 53},  // 5338 VCVTTPS2UDQ_YMMu32_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5357,13 +5357,13 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2428, 4517, 50},  // 5352 VCVTUQQ2PS_XMMf32_MASKmskw_XMMu64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2426, 4520, 53},  // 5353 VCVTUQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2429, 4523, 50},  // 5354 VCVTUQQ2PS_XMMf32_MASKmskw_YMMu64_AVX512_VL256
-  {3, 3, 0, 12, 0, 2427, 4520, 53},  // 5355 VCVTUQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL256
-  {3, 3, 0, 12, 0, 2431, 4526, 50},  // 5356 VCVTUQQ2PS_YMMf32_MASKmskw_ZMMu64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2431, 4529, 50},  // 5357 VCVTUQQ2PS_YMMf32_MASKmskw_ZMMu64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2430, 4532, 53},  // 5358 VCVTUQQ2PS_YMMf32_MASKmskw_MEMu64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2428, 4777, 50},  // 5352 VCVTUQQ2PS_XMMf32_MASKmskw_XMMu64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2426, 4780, 53},  // 5353 VCVTUQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2429, 4783, 50},  // 5354 VCVTUQQ2PS_XMMf32_MASKmskw_YMMu64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2427, 4780, 53},  // 5355 VCVTUQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2431, 4786, 50},  // 5356 VCVTUQQ2PS_YMMf32_MASKmskw_ZMMu64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2431, 4789, 50},  // 5357 VCVTUQQ2PS_YMMf32_MASKmskw_ZMMu64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2430, 4792, 53},  // 5358 VCVTUQQ2PS_YMMf32_MASKmskw_MEMu64_AVX512_VL512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5389,20 +5389,20 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 2291, 4535, 54},  // 5384 VCVTSD2SS_XMMf32_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 2291, 4539, 54},  // 5385 VCVTSD2SS_XMMf32_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 2290, 4543, 55},  // 5386 VCVTSD2SS_XMMf32_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 2291, 4795, 54},  // 5384 VCVTSD2SS_XMMf32_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 2291, 4799, 54},  // 5385 VCVTSD2SS_XMMf32_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 2290, 4803, 55},  // 5386 VCVTSD2SS_XMMf32_MASKmskw_XMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4958, 3359, 50},  // 5392 VPMULLW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 4957, 3363, 51},  // 5393 VPMULLW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4962, 3407, 50},  // 5394 VPMULLW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 4961, 3379, 51},  // 5395 VPMULLW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4964, 3411, 50},  // 5396 VPMULLW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 4963, 3395, 51},  // 5397 VPMULLW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4958, 3619, 50},  // 5392 VPMULLW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 4957, 3623, 51},  // 5393 VPMULLW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4962, 3667, 50},  // 5394 VPMULLW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 4961, 3639, 51},  // 5395 VPMULLW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4964, 3671, 50},  // 5396 VPMULLW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 4963, 3655, 51},  // 5397 VPMULLW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5424,22 +5424,22 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2339, 4292, 50},  // 5419 VCVTTPD2QQ_XMMi64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 2338, 4295, 53},  // 5420 VCVTTPD2QQ_XMMi64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2341, 4298, 50},  // 5421 VCVTTPD2QQ_YMMi64_MASKmskw_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 2340, 4301, 53},  // 5422 VCVTTPD2QQ_YMMi64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2343, 4304, 50},  // 5423 VCVTTPD2QQ_ZMMi64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 2343, 4547, 50},  // 5424 VCVTTPD2QQ_ZMMi64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 2342, 4310, 53},  // 5425 VCVTTPD2QQ_ZMMi64_MASKmskw_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5563, 3580, 50},  // 5426 VPUNPCKHBW_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 5562, 3584, 51},  // 5427 VPUNPCKHBW_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 5567, 3588, 50},  // 5428 VPUNPCKHBW_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 5566, 3592, 51},  // 5429 VPUNPCKHBW_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 5569, 3596, 50},  // 5430 VPUNPCKHBW_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 5568, 3600, 51},  // 5431 VPUNPCKHBW_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
-  {2, 3, 0, 12, 0, 3477, 4550, 59},  // 5432 VMOVNTPD_MEMf64_ZMMf64_AVX512
-  {2, 3, 0, 12, 0, 3475, 4338, 59},  // 5433 VMOVNTPD_MEMf64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 3476, 4552, 59},  // 5434 VMOVNTPD_MEMf64_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 2339, 4552, 50},  // 5419 VCVTTPD2QQ_XMMi64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 2338, 4555, 53},  // 5420 VCVTTPD2QQ_XMMi64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2341, 4558, 50},  // 5421 VCVTTPD2QQ_YMMi64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 2340, 4561, 53},  // 5422 VCVTTPD2QQ_YMMi64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2343, 4564, 50},  // 5423 VCVTTPD2QQ_ZMMi64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2343, 4807, 50},  // 5424 VCVTTPD2QQ_ZMMi64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2342, 4570, 53},  // 5425 VCVTTPD2QQ_ZMMi64_MASKmskw_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5563, 3840, 50},  // 5426 VPUNPCKHBW_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 5562, 3844, 51},  // 5427 VPUNPCKHBW_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5567, 3848, 50},  // 5428 VPUNPCKHBW_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 5566, 3852, 51},  // 5429 VPUNPCKHBW_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5569, 3856, 50},  // 5430 VPUNPCKHBW_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 5568, 3860, 51},  // 5431 VPUNPCKHBW_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
+  {2, 3, 0, 12, 0, 3477, 4810, 59},  // 5432 VMOVNTPD_MEMf64_ZMMf64_AVX512
+  {2, 3, 0, 12, 0, 3475, 4598, 59},  // 5433 VMOVNTPD_MEMf64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 3476, 4812, 59},  // 5434 VMOVNTPD_MEMf64_YMMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5461,22 +5461,22 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4423, 4554, 0},  // 5456 VPINSRW_XMMu16_XMMu16_GPR32u16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 4424, 4558, 67},  // 5457 VPINSRW_XMMu16_XMMu16_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5593, 3359, 50},  // 5458 VPUNPCKHWD_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5592, 3363, 51},  // 5459 VPUNPCKHWD_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5597, 3407, 50},  // 5460 VPUNPCKHWD_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 5596, 3379, 51},  // 5461 VPUNPCKHWD_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5599, 3411, 50},  // 5462 VPUNPCKHWD_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 5598, 3395, 51},  // 5463 VPUNPCKHWD_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4423, 4814, 0},  // 5456 VPINSRW_XMMu16_XMMu16_GPR32u16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 4424, 4818, 67},  // 5457 VPINSRW_XMMu16_XMMu16_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5593, 3619, 50},  // 5458 VPUNPCKHWD_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5592, 3623, 51},  // 5459 VPUNPCKHWD_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5597, 3667, 50},  // 5460 VPUNPCKHWD_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 5596, 3639, 51},  // 5461 VPUNPCKHWD_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5599, 3671, 50},  // 5462 VPUNPCKHWD_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 5598, 3655, 51},  // 5463 VPUNPCKHWD_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4486, 4562, 50},  // 5466 VPMADDWD_XMMi32_MASKmskw_XMMi16_XMMi16_AVX512
-  {4, 3, 0, 12, 0, 4485, 4566, 51},  // 5467 VPMADDWD_XMMi32_MASKmskw_XMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 4488, 4570, 50},  // 5468 VPMADDWD_YMMi32_MASKmskw_YMMi16_YMMi16_AVX512
-  {4, 3, 0, 12, 0, 4487, 4574, 51},  // 5469 VPMADDWD_YMMi32_MASKmskw_YMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 4492, 4578, 50},  // 5470 VPMADDWD_ZMMi32_MASKmskw_ZMMi16_ZMMi16_AVX512
-  {4, 3, 0, 12, 0, 4491, 4582, 51},  // 5471 VPMADDWD_ZMMi32_MASKmskw_ZMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 4486, 4822, 50},  // 5466 VPMADDWD_XMMi32_MASKmskw_XMMi16_XMMi16_AVX512
+  {4, 3, 0, 12, 0, 4485, 4826, 51},  // 5467 VPMADDWD_XMMi32_MASKmskw_XMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 4488, 4830, 50},  // 5468 VPMADDWD_YMMi32_MASKmskw_YMMi16_YMMi16_AVX512
+  {4, 3, 0, 12, 0, 4487, 4834, 51},  // 5469 VPMADDWD_YMMi32_MASKmskw_YMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 4492, 4838, 50},  // 5470 VPMADDWD_ZMMi32_MASKmskw_ZMMi16_ZMMi16_AVX512
+  {4, 3, 0, 12, 0, 4491, 4842, 51},  // 5471 VPMADDWD_ZMMi32_MASKmskw_ZMMi16_MEMi16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5484,12 +5484,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5449, 3959, 50},  // 5479 VPSUBSB_XMMi8_MASKmskw_XMMi8_XMMi8_AVX512
-  {4, 3, 0, 12, 0, 5448, 3963, 51},  // 5480 VPSUBSB_XMMi8_MASKmskw_XMMi8_MEMi8_AVX512
-  {4, 3, 0, 12, 0, 5451, 3967, 50},  // 5481 VPSUBSB_YMMi8_MASKmskw_YMMi8_YMMi8_AVX512
-  {4, 3, 0, 12, 0, 5450, 3971, 51},  // 5482 VPSUBSB_YMMi8_MASKmskw_YMMi8_MEMi8_AVX512
-  {4, 3, 0, 12, 0, 5455, 3975, 50},  // 5483 VPSUBSB_ZMMi8_MASKmskw_ZMMi8_ZMMi8_AVX512
-  {4, 3, 0, 12, 0, 5454, 3979, 51},  // 5484 VPSUBSB_ZMMi8_MASKmskw_ZMMi8_MEMi8_AVX512
+  {4, 3, 0, 12, 0, 5449, 4219, 50},  // 5479 VPSUBSB_XMMi8_MASKmskw_XMMi8_XMMi8_AVX512
+  {4, 3, 0, 12, 0, 5448, 4223, 51},  // 5480 VPSUBSB_XMMi8_MASKmskw_XMMi8_MEMi8_AVX512
+  {4, 3, 0, 12, 0, 5451, 4227, 50},  // 5481 VPSUBSB_YMMi8_MASKmskw_YMMi8_YMMi8_AVX512
+  {4, 3, 0, 12, 0, 5450, 4231, 51},  // 5482 VPSUBSB_YMMi8_MASKmskw_YMMi8_MEMi8_AVX512
+  {4, 3, 0, 12, 0, 5455, 4235, 50},  // 5483 VPSUBSB_ZMMi8_MASKmskw_ZMMi8_ZMMi8_AVX512
+  {4, 3, 0, 12, 0, 5454, 4239, 51},  // 5484 VPSUBSB_ZMMi8_MASKmskw_ZMMi8_MEMi8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5501,9 +5501,9 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 12, 0, 5916, 3873, 1},  // 5496 VUCOMISD_XMMf64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 5916, 3875, 1},  // 5497 VUCOMISD_XMMf64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 5915, 3877, 60},  // 5498 VUCOMISD_XMMf64_MEMf64_AVX512
+  {2, 3, 0, 12, 0, 5916, 4133, 1},  // 5496 VUCOMISD_XMMf64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 5916, 4135, 1},  // 5497 VUCOMISD_XMMf64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 5915, 4137, 60},  // 5498 VUCOMISD_XMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5520,18 +5520,18 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3564, 4147, 50},  // 5515 VMOVUPS_ZMMf32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 3563, 4150, 51},  // 5516 VMOVUPS_ZMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3564, 4313, 50},  // 5517 VMOVUPS_ZMMf32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 3551, 4316, 51},  // 5518 VMOVUPS_MEMf32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 3557, 4153, 50},  // 5519 VMOVUPS_XMMf32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 3556, 4156, 51},  // 5520 VMOVUPS_XMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3557, 4319, 50},  // 5521 VMOVUPS_XMMf32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 3549, 4322, 51},  // 5522 VMOVUPS_MEMf32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 3559, 4159, 50},  // 5523 VMOVUPS_YMMf32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 3558, 4162, 51},  // 5524 VMOVUPS_YMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3559, 4325, 50},  // 5525 VMOVUPS_YMMf32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 3550, 4328, 51},  // 5526 VMOVUPS_MEMf32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 3564, 4407, 50},  // 5515 VMOVUPS_ZMMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 3563, 4410, 51},  // 5516 VMOVUPS_ZMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3564, 4573, 50},  // 5517 VMOVUPS_ZMMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 3551, 4576, 51},  // 5518 VMOVUPS_MEMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 3557, 4413, 50},  // 5519 VMOVUPS_XMMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3556, 4416, 51},  // 5520 VMOVUPS_XMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3557, 4579, 50},  // 5521 VMOVUPS_XMMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3549, 4582, 51},  // 5522 VMOVUPS_MEMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3559, 4419, 50},  // 5523 VMOVUPS_YMMf32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 3558, 4422, 51},  // 5524 VMOVUPS_YMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3559, 4585, 50},  // 5525 VMOVUPS_YMMf32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 3550, 4588, 51},  // 5526 VMOVUPS_MEMf32_MASKmskw_YMMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5557,12 +5557,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5039, 4060, 50},  // 5552 VPRORQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5038, 4064, 53},  // 5553 VPRORQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5035, 4068, 50},  // 5554 VPRORQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5034, 4072, 53},  // 5555 VPRORQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5037, 4076, 50},  // 5556 VPRORQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5036, 4080, 53},  // 5557 VPRORQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5039, 4320, 50},  // 5552 VPRORQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5038, 4324, 53},  // 5553 VPRORQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5035, 4328, 50},  // 5554 VPRORQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5034, 4332, 53},  // 5555 VPRORQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5037, 4336, 50},  // 5556 VPRORQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5036, 4340, 53},  // 5557 VPRORQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5593,26 +5593,26 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5603, 3580, 50},  // 5588 VPUNPCKLBW_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 5602, 3584, 51},  // 5589 VPUNPCKLBW_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 5607, 3588, 50},  // 5590 VPUNPCKLBW_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 5606, 3592, 51},  // 5591 VPUNPCKLBW_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 5609, 3596, 50},  // 5592 VPUNPCKLBW_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 5608, 3600, 51},  // 5593 VPUNPCKLBW_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 3739, 3335, 50},  // 5594 VPADDQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 3738, 3339, 53},  // 5595 VPADDQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 3733, 3343, 50},  // 5596 VPADDQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 3732, 3347, 53},  // 5597 VPADDQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 3737, 3351, 50},  // 5598 VPADDQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 3736, 3355, 53},  // 5599 VPADDQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5603, 3840, 50},  // 5588 VPUNPCKLBW_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 5602, 3844, 51},  // 5589 VPUNPCKLBW_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5607, 3848, 50},  // 5590 VPUNPCKLBW_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 5606, 3852, 51},  // 5591 VPUNPCKLBW_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5609, 3856, 50},  // 5592 VPUNPCKLBW_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 5608, 3860, 51},  // 5593 VPUNPCKLBW_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3739, 3595, 50},  // 5594 VPADDQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 3738, 3599, 53},  // 5595 VPADDQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 3733, 3603, 50},  // 5596 VPADDQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 3732, 3607, 53},  // 5597 VPADDQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 3737, 3611, 50},  // 5598 VPADDQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 3736, 3615, 53},  // 5599 VPADDQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5137, 4586, 50},  // 5602 VPSHUFD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5136, 4590, 53},  // 5603 VPSHUFD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5131, 4594, 50},  // 5604 VPSHUFD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5130, 4598, 53},  // 5605 VPSHUFD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5135, 4602, 50},  // 5606 VPSHUFD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5134, 4606, 53},  // 5607 VPSHUFD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5137, 4846, 50},  // 5602 VPSHUFD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5136, 4850, 53},  // 5603 VPSHUFD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5131, 4854, 50},  // 5604 VPSHUFD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5130, 4858, 53},  // 5605 VPSHUFD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5135, 4862, 50},  // 5606 VPSHUFD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5134, 4866, 53},  // 5607 VPSHUFD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5634,19 +5634,19 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3587, 3628, 50},  // 5629 VMULPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 3587, 3903, 50},  // 5630 VMULPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 3586, 3636, 53},  // 5631 VMULPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 3581, 3323, 50},  // 5632 VMULPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3580, 3640, 53},  // 5633 VMULPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 3583, 3644, 50},  // 5634 VMULPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 3582, 3648, 53},  // 5635 VMULPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5141, 4084, 50},  // 5636 VPSHUFHW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5140, 4088, 51},  // 5637 VPSHUFHW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5145, 4092, 50},  // 5638 VPSHUFHW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5144, 4096, 51},  // 5639 VPSHUFHW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5147, 4100, 50},  // 5640 VPSHUFHW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5146, 4104, 51},  // 5641 VPSHUFHW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 3587, 3888, 50},  // 5629 VMULPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 3587, 4163, 50},  // 5630 VMULPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 3586, 3896, 53},  // 5631 VMULPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3581, 3583, 50},  // 5632 VMULPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3580, 3900, 53},  // 5633 VMULPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3583, 3904, 50},  // 5634 VMULPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 3582, 3908, 53},  // 5635 VMULPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5141, 4344, 50},  // 5636 VPSHUFHW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5140, 4348, 51},  // 5637 VPSHUFHW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5145, 4352, 50},  // 5638 VPSHUFHW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5144, 4356, 51},  // 5639 VPSHUFHW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5147, 4360, 50},  // 5640 VPSHUFHW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5146, 4364, 51},  // 5641 VPSHUFHW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5656,14 +5656,14 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3459, 4399, 66},  // 5651 VMOVLPS_XMMf32_XMMf32_MEMf32_AVX512
-  {2, 3, 0, 12, 0, 3456, 3734, 66},  // 5652 VMOVLPS_MEMf32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2399, 4111, 1},  // 5653 VCVTTSS2SI_GPR32i32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2399, 4610, 1},  // 5654 VCVTTSS2SI_GPR32i32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2398, 4115, 52},  // 5655 VCVTTSS2SI_GPR32i32_MEMf32_AVX512
-  {2, 3, 0, 12, 0, 2401, 4117, 1},  // 5656 VCVTTSS2SI_GPR64i64_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2401, 4612, 1},  // 5657 VCVTTSS2SI_GPR64i64_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2400, 4121, 52},  // 5658 VCVTTSS2SI_GPR64i64_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3459, 4659, 66},  // 5651 VMOVLPS_XMMf32_XMMf32_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 3456, 3994, 66},  // 5652 VMOVLPS_MEMf32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2399, 4371, 1},  // 5653 VCVTTSS2SI_GPR32i32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2399, 4870, 1},  // 5654 VCVTTSS2SI_GPR32i32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2398, 4375, 52},  // 5655 VCVTTSS2SI_GPR32i32_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 2401, 4377, 1},  // 5656 VCVTTSS2SI_GPR64i64_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2401, 4872, 1},  // 5657 VCVTTSS2SI_GPR64i64_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2400, 4381, 52},  // 5658 VCVTTSS2SI_GPR64i64_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5673,9 +5673,9 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 1959, 3323, 54},  // 5668 VADDSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 1959, 3327, 54},  // 5669 VADDSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 1958, 3331, 55},  // 5670 VADDSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 1959, 3583, 54},  // 5668 VADDSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 1959, 3587, 54},  // 5669 VADDSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 1958, 3591, 55},  // 5670 VADDSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5694,12 +5694,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3809, 3738, 50},  // 5689 VPANDD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 3808, 3742, 53},  // 5690 VPANDD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 3805, 3431, 50},  // 5691 VPANDD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 3804, 3746, 53},  // 5692 VPANDD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 3807, 3750, 50},  // 5693 VPANDD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 3806, 3754, 53},  // 5694 VPANDD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3809, 3998, 50},  // 5689 VPANDD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 3808, 4002, 53},  // 5690 VPANDD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3805, 3691, 50},  // 5691 VPANDD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 3804, 4006, 53},  // 5692 VPANDD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3807, 4010, 50},  // 5693 VPANDD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 3806, 4014, 53},  // 5694 VPANDD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5728,32 +5728,32 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3597, 3652, 50},  // 5723 VMULPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 3597, 4034, 50},  // 5724 VMULPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 3596, 3656, 53},  // 5725 VMULPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 3591, 3568, 50},  // 5726 VMULPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3590, 3660, 53},  // 5727 VMULPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 3593, 3664, 50},  // 5728 VMULPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 3592, 3668, 53},  // 5729 VMULPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5579, 3738, 50},  // 5730 VPUNPCKHDQ_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 5578, 3742, 53},  // 5731 VPUNPCKHDQ_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5573, 3431, 50},  // 5732 VPUNPCKHDQ_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5572, 3746, 53},  // 5733 VPUNPCKHDQ_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5577, 3750, 50},  // 5734 VPUNPCKHDQ_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 5576, 3754, 53},  // 5735 VPUNPCKHDQ_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3597, 3912, 50},  // 5723 VMULPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 3597, 4294, 50},  // 5724 VMULPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 3596, 3916, 53},  // 5725 VMULPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3591, 3828, 50},  // 5726 VMULPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3590, 3920, 53},  // 5727 VMULPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3593, 3924, 50},  // 5728 VMULPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 3592, 3928, 53},  // 5729 VMULPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5579, 3998, 50},  // 5730 VPUNPCKHDQ_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 5578, 4002, 53},  // 5731 VPUNPCKHDQ_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5573, 3691, 50},  // 5732 VPUNPCKHDQ_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5572, 4006, 53},  // 5733 VPUNPCKHDQ_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5577, 4010, 50},  // 5734 VPUNPCKHDQ_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 5576, 4014, 53},  // 5735 VPUNPCKHDQ_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5287, 4340, 50},  // 5737 VPSRAQ_ZMMu64_MASKmskw_ZMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5286, 4344, 56},  // 5738 VPSRAQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5285, 4060, 50},  // 5739 VPSRAQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5284, 4064, 53},  // 5740 VPSRAQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5279, 3343, 50},  // 5741 VPSRAQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5278, 4348, 56},  // 5742 VPSRAQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5277, 4068, 50},  // 5743 VPSRAQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5276, 4072, 53},  // 5744 VPSRAQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5283, 4352, 50},  // 5745 VPSRAQ_YMMu64_MASKmskw_YMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5282, 4356, 56},  // 5746 VPSRAQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5281, 4076, 50},  // 5747 VPSRAQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5280, 4080, 53},  // 5748 VPSRAQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5287, 4600, 50},  // 5737 VPSRAQ_ZMMu64_MASKmskw_ZMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5286, 4604, 56},  // 5738 VPSRAQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5285, 4320, 50},  // 5739 VPSRAQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5284, 4324, 53},  // 5740 VPSRAQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5279, 3603, 50},  // 5741 VPSRAQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5278, 4608, 56},  // 5742 VPSRAQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5277, 4328, 50},  // 5743 VPSRAQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5276, 4332, 53},  // 5744 VPSRAQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5283, 4612, 50},  // 5745 VPSRAQ_YMMu64_MASKmskw_YMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5282, 4616, 56},  // 5746 VPSRAQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5281, 4336, 50},  // 5747 VPSRAQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5280, 4340, 53},  // 5748 VPSRAQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5763,18 +5763,18 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 2473, 3568, 54},  // 5758 VDIVSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 2473, 3572, 54},  // 5759 VDIVSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 2472, 3576, 55},  // 5760 VDIVSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5633, 3359, 50},  // 5761 VPUNPCKLWD_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5632, 3363, 51},  // 5762 VPUNPCKLWD_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5637, 3407, 50},  // 5763 VPUNPCKLWD_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 5636, 3379, 51},  // 5764 VPUNPCKLWD_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5639, 3411, 50},  // 5765 VPUNPCKLWD_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 5638, 3395, 51},  // 5766 VPUNPCKLWD_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 2469, 3323, 54},  // 5767 VDIVSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 2469, 3327, 54},  // 5768 VDIVSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 2468, 3331, 55},  // 5769 VDIVSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 2473, 3828, 54},  // 5758 VDIVSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 2473, 3832, 54},  // 5759 VDIVSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 2472, 3836, 55},  // 5760 VDIVSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5633, 3619, 50},  // 5761 VPUNPCKLWD_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5632, 3623, 51},  // 5762 VPUNPCKLWD_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5637, 3667, 50},  // 5763 VPUNPCKLWD_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 5636, 3639, 51},  // 5764 VPUNPCKLWD_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5639, 3671, 50},  // 5765 VPUNPCKLWD_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 5638, 3655, 51},  // 5766 VPUNPCKLWD_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 2469, 3583, 54},  // 5767 VDIVSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 2469, 3587, 54},  // 5768 VDIVSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 2468, 3591, 55},  // 5769 VDIVSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5789,37 +5789,37 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3703, 4614, 50},  // 5784 VPACKUSWB_XMMu8_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 3702, 4618, 51},  // 5785 VPACKUSWB_XMMu8_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 3707, 4622, 50},  // 5786 VPACKUSWB_YMMu8_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 3706, 4626, 51},  // 5787 VPACKUSWB_YMMu8_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 3709, 4630, 50},  // 5788 VPACKUSWB_ZMMu8_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 3708, 4634, 51},  // 5789 VPACKUSWB_ZMMu8_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3703, 4874, 50},  // 5784 VPACKUSWB_XMMu8_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 3702, 4878, 51},  // 5785 VPACKUSWB_XMMu8_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3707, 4882, 50},  // 5786 VPACKUSWB_YMMu8_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 3706, 4886, 51},  // 5787 VPACKUSWB_YMMu8_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3709, 4890, 50},  // 5788 VPACKUSWB_ZMMu8_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 3708, 4894, 51},  // 5789 VPACKUSWB_ZMMu8_MASKmskw_ZMMu16_MEMu16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2276, 4517, 50},  // 5792 VCVTQQ2PS_XMMf32_MASKmskw_XMMu64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2274, 4520, 53},  // 5793 VCVTQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2277, 4523, 50},  // 5794 VCVTQQ2PS_XMMf32_MASKmskw_YMMu64_AVX512_VL256
-  {3, 3, 0, 12, 0, 2275, 4520, 53},  // 5795 VCVTQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL256
-  {3, 3, 0, 12, 0, 2279, 4526, 50},  // 5796 VCVTQQ2PS_YMMf32_MASKmskw_ZMMu64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2279, 4529, 50},  // 5797 VCVTQQ2PS_YMMf32_MASKmskw_ZMMu64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2278, 4532, 53},  // 5798 VCVTQQ2PS_YMMf32_MASKmskw_MEMu64_AVX512_VL512
-  {3, 3, 0, 12, 0, 3386, 4638, 50},  // 5799 VMOVDQA32_ZMMu32_MASKmskw_ZMMu32_AVX512
-  {3, 3, 0, 12, 0, 3385, 4641, 51},  // 5800 VMOVDQA32_ZMMu32_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 3386, 4644, 50},  // 5801 VMOVDQA32_ZMMu32_MASKmskw_ZMMu32_AVX512
-  {3, 3, 0, 12, 0, 3380, 4647, 51},  // 5802 VMOVDQA32_MEMu32_MASKmskw_ZMMu32_AVX512
-  {3, 3, 0, 12, 0, 3382, 4650, 50},  // 5803 VMOVDQA32_XMMu32_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 3381, 4653, 51},  // 5804 VMOVDQA32_XMMu32_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 3382, 4656, 50},  // 5805 VMOVDQA32_XMMu32_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 3378, 4659, 51},  // 5806 VMOVDQA32_MEMu32_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 3384, 4662, 50},  // 5807 VMOVDQA32_YMMu32_MASKmskw_YMMu32_AVX512
-  {3, 3, 0, 12, 0, 3383, 4665, 51},  // 5808 VMOVDQA32_YMMu32_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 3384, 4668, 50},  // 5809 VMOVDQA32_YMMu32_MASKmskw_YMMu32_AVX512
-  {3, 3, 0, 12, 0, 3379, 4671, 51},  // 5810 VMOVDQA32_MEMu32_MASKmskw_YMMu32_AVX512
-  {3, 3, 0, 12, 0, 3502, 3992, 55},  // 5811 VMOVSD_XMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3497, 3998, 55},  // 5812 VMOVSD_MEMf64_MASKmskw_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3503, 3323, 54},  // 5813 VMOVSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3503, 4674, 54},  // 5814 VMOVSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 2276, 4777, 50},  // 5792 VCVTQQ2PS_XMMf32_MASKmskw_XMMu64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2274, 4780, 53},  // 5793 VCVTQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2277, 4783, 50},  // 5794 VCVTQQ2PS_XMMf32_MASKmskw_YMMu64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2275, 4780, 53},  // 5795 VCVTQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2279, 4786, 50},  // 5796 VCVTQQ2PS_YMMf32_MASKmskw_ZMMu64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2279, 4789, 50},  // 5797 VCVTQQ2PS_YMMf32_MASKmskw_ZMMu64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2278, 4792, 53},  // 5798 VCVTQQ2PS_YMMf32_MASKmskw_MEMu64_AVX512_VL512
+  {3, 3, 0, 12, 0, 3386, 4898, 50},  // 5799 VMOVDQA32_ZMMu32_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 3385, 4901, 51},  // 5800 VMOVDQA32_ZMMu32_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 3386, 4904, 50},  // 5801 VMOVDQA32_ZMMu32_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 3380, 4907, 51},  // 5802 VMOVDQA32_MEMu32_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 3382, 4910, 50},  // 5803 VMOVDQA32_XMMu32_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 3381, 4913, 51},  // 5804 VMOVDQA32_XMMu32_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 3382, 4916, 50},  // 5805 VMOVDQA32_XMMu32_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 3378, 4919, 51},  // 5806 VMOVDQA32_MEMu32_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 3384, 4922, 50},  // 5807 VMOVDQA32_YMMu32_MASKmskw_YMMu32_AVX512
+  {3, 3, 0, 12, 0, 3383, 4925, 51},  // 5808 VMOVDQA32_YMMu32_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 3384, 4928, 50},  // 5809 VMOVDQA32_YMMu32_MASKmskw_YMMu32_AVX512
+  {3, 3, 0, 12, 0, 3379, 4931, 51},  // 5810 VMOVDQA32_MEMu32_MASKmskw_YMMu32_AVX512
+  {3, 3, 0, 12, 0, 3502, 4252, 55},  // 5811 VMOVSD_XMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3497, 4258, 55},  // 5812 VMOVSD_MEMf64_MASKmskw_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3503, 3583, 54},  // 5813 VMOVSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3503, 4934, 54},  // 5814 VMOVSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5843,9 +5843,9 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 12, 0, 3468, 4678, 59},  // 5838 VMOVNTDQ_MEMu32_ZMMu32_AVX512
-  {2, 3, 0, 12, 0, 3466, 3834, 59},  // 5839 VMOVNTDQ_MEMu32_XMMu32_AVX512
-  {2, 3, 0, 12, 0, 3467, 4680, 59},  // 5840 VMOVNTDQ_MEMu32_YMMu32_AVX512
+  {2, 3, 0, 12, 0, 3468, 4938, 59},  // 5838 VMOVNTDQ_MEMu32_ZMMu32_AVX512
+  {2, 3, 0, 12, 0, 3466, 4094, 59},  // 5839 VMOVNTDQ_MEMu32_XMMu32_AVX512
+  {2, 3, 0, 12, 0, 3467, 4940, 59},  // 5840 VMOVNTDQ_MEMu32_YMMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5858,38 +5858,38 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 2009, 3568, 50},  // 5853 VANDNPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 2008, 3660, 53},  // 5854 VANDNPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 2011, 3664, 50},  // 5855 VANDNPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 2010, 3668, 53},  // 5856 VANDNPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 2015, 3652, 50},  // 5857 VANDNPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 2014, 3656, 53},  // 5858 VANDNPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2161, 4682, 50},  // 5859 VCVTDQ2PD_ZMMf64_MASKmskw_YMMi32_AVX512
-  {3, 3, 0, 12, 0, 2160, 4685, 63},  // 5860 VCVTDQ2PD_ZMMf64_MASKmskw_MEMi32_AVX512
-  {3, 3, 0, 12, 0, 2155, 4688, 50},  // 5861 VCVTDQ2PD_XMMf64_MASKmskw_XMMi32_AVX512
-  {3, 3, 0, 12, 0, 2154, 4691, 63},  // 5862 VCVTDQ2PD_XMMf64_MASKmskw_MEMi32_AVX512
-  {3, 3, 0, 12, 0, 2157, 4694, 50},  // 5863 VCVTDQ2PD_YMMf64_MASKmskw_XMMi32_AVX512
-  {3, 3, 0, 12, 0, 2156, 4697, 63},  // 5864 VCVTDQ2PD_YMMf64_MASKmskw_MEMi32_AVX512
+  {4, 3, 0, 12, 0, 2009, 3828, 50},  // 5853 VANDNPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 2008, 3920, 53},  // 5854 VANDNPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 2011, 3924, 50},  // 5855 VANDNPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 2010, 3928, 53},  // 5856 VANDNPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 2015, 3912, 50},  // 5857 VANDNPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 2014, 3916, 53},  // 5858 VANDNPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2161, 4942, 50},  // 5859 VCVTDQ2PD_ZMMf64_MASKmskw_YMMi32_AVX512
+  {3, 3, 0, 12, 0, 2160, 4945, 63},  // 5860 VCVTDQ2PD_ZMMf64_MASKmskw_MEMi32_AVX512
+  {3, 3, 0, 12, 0, 2155, 4948, 50},  // 5861 VCVTDQ2PD_XMMf64_MASKmskw_XMMi32_AVX512
+  {3, 3, 0, 12, 0, 2154, 4951, 63},  // 5862 VCVTDQ2PD_XMMf64_MASKmskw_MEMi32_AVX512
+  {3, 3, 0, 12, 0, 2157, 4954, 50},  // 5863 VCVTDQ2PD_YMMf64_MASKmskw_XMMi32_AVX512
+  {3, 3, 0, 12, 0, 2156, 4957, 63},  // 5864 VCVTDQ2PD_YMMf64_MASKmskw_MEMi32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3997, 4207, 50},  // 5868 VPCMPEQW_MASKmskw_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 3996, 4211, 51},  // 5869 VPCMPEQW_MASKmskw_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 3999, 4215, 50},  // 5870 VPCMPEQW_MASKmskw_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 3998, 4219, 51},  // 5871 VPCMPEQW_MASKmskw_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4001, 4223, 50},  // 5872 VPCMPEQW_MASKmskw_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 4000, 4227, 51},  // 5873 VPCMPEQW_MASKmskw_MASKmskw_ZMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5964, 3323, 50},  // 5874 VXORPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 5963, 3640, 53},  // 5875 VXORPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5966, 3644, 50},  // 5876 VXORPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 5965, 3648, 53},  // 5877 VXORPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5970, 3628, 50},  // 5878 VXORPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 5969, 3636, 53},  // 5879 VXORPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5900, 3323, 54},  // 5880 VSUBSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 5900, 3327, 54},  // 5881 VSUBSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 5899, 3331, 55},  // 5882 VSUBSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3445, 4335, 64},  // 5883 VMOVHPD_XMMf64_XMMf64_MEMf64_AVX512
-  {2, 3, 0, 12, 0, 3442, 4338, 64},  // 5884 VMOVHPD_MEMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3997, 4467, 50},  // 5868 VPCMPEQW_MASKmskw_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 3996, 4471, 51},  // 5869 VPCMPEQW_MASKmskw_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3999, 4475, 50},  // 5870 VPCMPEQW_MASKmskw_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 3998, 4479, 51},  // 5871 VPCMPEQW_MASKmskw_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4001, 4483, 50},  // 5872 VPCMPEQW_MASKmskw_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 4000, 4487, 51},  // 5873 VPCMPEQW_MASKmskw_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5964, 3583, 50},  // 5874 VXORPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 5963, 3900, 53},  // 5875 VXORPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5966, 3904, 50},  // 5876 VXORPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 5965, 3908, 53},  // 5877 VXORPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5970, 3888, 50},  // 5878 VXORPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 5969, 3896, 53},  // 5879 VXORPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5900, 3583, 54},  // 5880 VSUBSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 5900, 3587, 54},  // 5881 VSUBSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 5899, 3591, 55},  // 5882 VSUBSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3445, 4595, 64},  // 5883 VMOVHPD_XMMf64_XMMf64_MEMf64_AVX512
+  {2, 3, 0, 12, 0, 3442, 4598, 64},  // 5884 VMOVHPD_MEMf64_XMMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5898,13 +5898,13 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2171, 4700, 50},  // 5893 VCVTDQ2PS_ZMMf32_MASKmskw_ZMMi32_AVX512
-  {3, 3, 0, 12, 0, 2171, 4703, 50},  // 5894 VCVTDQ2PS_ZMMf32_MASKmskw_ZMMi32_AVX512
-  {3, 3, 0, 12, 0, 2170, 4706, 53},  // 5895 VCVTDQ2PS_ZMMf32_MASKmskw_MEMi32_AVX512
-  {3, 3, 0, 12, 0, 2165, 4709, 50},  // 5896 VCVTDQ2PS_XMMf32_MASKmskw_XMMi32_AVX512
-  {3, 3, 0, 12, 0, 2164, 4712, 53},  // 5897 VCVTDQ2PS_XMMf32_MASKmskw_MEMi32_AVX512
-  {3, 3, 0, 12, 0, 2167, 4715, 50},  // 5898 VCVTDQ2PS_YMMf32_MASKmskw_YMMi32_AVX512
-  {3, 3, 0, 12, 0, 2166, 4718, 53},  // 5899 VCVTDQ2PS_YMMf32_MASKmskw_MEMi32_AVX512
+  {3, 3, 0, 12, 0, 2171, 4960, 50},  // 5893 VCVTDQ2PS_ZMMf32_MASKmskw_ZMMi32_AVX512
+  {3, 3, 0, 12, 0, 2171, 4963, 50},  // 5894 VCVTDQ2PS_ZMMf32_MASKmskw_ZMMi32_AVX512
+  {3, 3, 0, 12, 0, 2170, 4966, 53},  // 5895 VCVTDQ2PS_ZMMf32_MASKmskw_MEMi32_AVX512
+  {3, 3, 0, 12, 0, 2165, 4969, 50},  // 5896 VCVTDQ2PS_XMMf32_MASKmskw_XMMi32_AVX512
+  {3, 3, 0, 12, 0, 2164, 4972, 53},  // 5897 VCVTDQ2PS_XMMf32_MASKmskw_MEMi32_AVX512
+  {3, 3, 0, 12, 0, 2167, 4975, 50},  // 5898 VCVTDQ2PS_YMMf32_MASKmskw_YMMi32_AVX512
+  {3, 3, 0, 12, 0, 2166, 4978, 53},  // 5899 VCVTDQ2PS_YMMf32_MASKmskw_MEMi32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5918,12 +5918,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4994, 3738, 50},  // 5913 VPORD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 4993, 3742, 53},  // 5914 VPORD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 4990, 3431, 50},  // 5915 VPORD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 4989, 3746, 53},  // 5916 VPORD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 4992, 3750, 50},  // 5917 VPORD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 4991, 3754, 53},  // 5918 VPORD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 4994, 3998, 50},  // 5913 VPORD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 4993, 4002, 53},  // 5914 VPORD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 4990, 3691, 50},  // 5915 VPORD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 4989, 4006, 53},  // 5916 VPORD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 4992, 4010, 50},  // 5917 VPORD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 4991, 4014, 53},  // 5918 VPORD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5946,13 +5946,13 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2261, 4496, 50},  // 5941 VCVTPS2UDQ_ZMMu32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 2261, 4721, 50},  // 5942 VCVTPS2UDQ_ZMMu32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 2260, 4502, 53},  // 5943 VCVTPS2UDQ_ZMMu32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2257, 4505, 50},  // 5944 VCVTPS2UDQ_XMMu32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2256, 4508, 53},  // 5945 VCVTPS2UDQ_XMMu32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2259, 4511, 50},  // 5946 VCVTPS2UDQ_YMMu32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2258, 4514, 53},  // 5947 VCVTPS2UDQ_YMMu32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2261, 4756, 50},  // 5941 VCVTPS2UDQ_ZMMu32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 2261, 4981, 50},  // 5942 VCVTPS2UDQ_ZMMu32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 2260, 4762, 53},  // 5943 VCVTPS2UDQ_ZMMu32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2257, 4765, 50},  // 5944 VCVTPS2UDQ_XMMu32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2256, 4768, 53},  // 5945 VCVTPS2UDQ_XMMu32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2259, 4771, 50},  // 5946 VCVTPS2UDQ_YMMu32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2258, 4774, 53},  // 5947 VCVTPS2UDQ_YMMu32_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5974,12 +5974,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5950, 3628, 50},  // 5969 VUNPCKLPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 5949, 3636, 53},  // 5970 VUNPCKLPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5944, 3323, 50},  // 5971 VUNPCKLPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 5943, 3640, 53},  // 5972 VUNPCKLPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5946, 3644, 50},  // 5973 VUNPCKLPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 5945, 3648, 53},  // 5974 VUNPCKLPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5950, 3888, 50},  // 5969 VUNPCKLPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 5949, 3896, 53},  // 5970 VUNPCKLPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5944, 3583, 50},  // 5971 VUNPCKLPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 5943, 3900, 53},  // 5972 VUNPCKLPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5946, 3904, 50},  // 5973 VUNPCKLPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 5945, 3908, 53},  // 5974 VUNPCKLPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6007,12 +6007,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4011, 3260, 50},  // 6002 VPCMPGTB_MASKmskw_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 4010, 3264, 51},  // 6003 VPCMPGTB_MASKmskw_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 4013, 3268, 50},  // 6004 VPCMPGTB_MASKmskw_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 4012, 3272, 51},  // 6005 VPCMPGTB_MASKmskw_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 4015, 3276, 50},  // 6006 VPCMPGTB_MASKmskw_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 4014, 3280, 51},  // 6007 VPCMPGTB_MASKmskw_MASKmskw_ZMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4011, 3520, 50},  // 6002 VPCMPGTB_MASKmskw_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 4010, 3524, 51},  // 6003 VPCMPGTB_MASKmskw_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4013, 3528, 50},  // 6004 VPCMPGTB_MASKmskw_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 4012, 3532, 51},  // 6005 VPCMPGTB_MASKmskw_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4015, 3536, 50},  // 6006 VPCMPGTB_MASKmskw_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 4014, 3540, 51},  // 6007 VPCMPGTB_MASKmskw_MASKmskw_ZMMu8_MEMu8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6039,40 +6039,40 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5930, 3628, 50},  // 6034 VUNPCKHPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 5929, 3636, 53},  // 6035 VUNPCKHPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5924, 3323, 50},  // 6036 VUNPCKHPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 5923, 3640, 53},  // 6037 VUNPCKHPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5926, 3644, 50},  // 6038 VUNPCKHPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 5925, 3648, 53},  // 6039 VUNPCKHPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5930, 3888, 50},  // 6034 VUNPCKHPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 5929, 3896, 53},  // 6035 VUNPCKHPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5924, 3583, 50},  // 6036 VUNPCKHPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 5923, 3900, 53},  // 6037 VUNPCKHPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5926, 3904, 50},  // 6038 VUNPCKHPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 5925, 3908, 53},  // 6039 VUNPCKHPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2269, 4292, 50},  // 6043 VCVTQQ2PD_XMMi64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 2268, 4295, 53},  // 6044 VCVTQQ2PD_XMMi64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2271, 4298, 50},  // 6045 VCVTQQ2PD_YMMi64_MASKmskw_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 2270, 4301, 53},  // 6046 VCVTQQ2PD_YMMi64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2273, 4304, 50},  // 6047 VCVTQQ2PD_ZMMi64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 2273, 4307, 50},  // 6048 VCVTQQ2PD_ZMMi64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 2272, 4310, 53},  // 6049 VCVTQQ2PD_ZMMi64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3430, 4724, 50},  // 6050 VMOVDQU64_ZMMu64_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 3429, 4727, 51},  // 6051 VMOVDQU64_ZMMu64_MASKmskw_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 3430, 4730, 50},  // 6052 VMOVDQU64_ZMMu64_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 3424, 4733, 51},  // 6053 VMOVDQU64_MEMu64_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 3426, 4736, 50},  // 6054 VMOVDQU64_XMMu64_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 3425, 4739, 51},  // 6055 VMOVDQU64_XMMu64_MASKmskw_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 3426, 4742, 50},  // 6056 VMOVDQU64_XMMu64_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 3422, 4745, 51},  // 6057 VMOVDQU64_MEMu64_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 3428, 4748, 50},  // 6058 VMOVDQU64_YMMu64_MASKmskw_YMMu64_AVX512
-  {3, 3, 0, 12, 0, 3427, 4751, 51},  // 6059 VMOVDQU64_YMMu64_MASKmskw_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 3428, 4754, 50},  // 6060 VMOVDQU64_YMMu64_MASKmskw_YMMu64_AVX512
-  {3, 3, 0, 12, 0, 3423, 4757, 51},  // 6061 VMOVDQU64_MEMu64_MASKmskw_YMMu64_AVX512
-  {2, 3, 0, 12, 0, 2387, 3907, 1},  // 6062 VCVTTSD2SI_GPR32i32_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2387, 4760, 1},  // 6063 VCVTTSD2SI_GPR32i32_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2386, 3911, 58},  // 6064 VCVTTSD2SI_GPR32i32_MEMf64_AVX512
-  {2, 3, 0, 12, 0, 2389, 3913, 1},  // 6065 VCVTTSD2SI_GPR64i64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2389, 4762, 1},  // 6066 VCVTTSD2SI_GPR64i64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2388, 3917, 58},  // 6067 VCVTTSD2SI_GPR64i64_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2269, 4552, 50},  // 6043 VCVTQQ2PD_XMMi64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 2268, 4555, 53},  // 6044 VCVTQQ2PD_XMMi64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2271, 4558, 50},  // 6045 VCVTQQ2PD_YMMi64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 2270, 4561, 53},  // 6046 VCVTQQ2PD_YMMi64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2273, 4564, 50},  // 6047 VCVTQQ2PD_ZMMi64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2273, 4567, 50},  // 6048 VCVTQQ2PD_ZMMi64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2272, 4570, 53},  // 6049 VCVTQQ2PD_ZMMi64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3430, 4984, 50},  // 6050 VMOVDQU64_ZMMu64_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 3429, 4987, 51},  // 6051 VMOVDQU64_ZMMu64_MASKmskw_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 3430, 4990, 50},  // 6052 VMOVDQU64_ZMMu64_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 3424, 4993, 51},  // 6053 VMOVDQU64_MEMu64_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 3426, 4996, 50},  // 6054 VMOVDQU64_XMMu64_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 3425, 4999, 51},  // 6055 VMOVDQU64_XMMu64_MASKmskw_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 3426, 5002, 50},  // 6056 VMOVDQU64_XMMu64_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 3422, 5005, 51},  // 6057 VMOVDQU64_MEMu64_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 3428, 5008, 50},  // 6058 VMOVDQU64_YMMu64_MASKmskw_YMMu64_AVX512
+  {3, 3, 0, 12, 0, 3427, 5011, 51},  // 6059 VMOVDQU64_YMMu64_MASKmskw_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 3428, 5014, 50},  // 6060 VMOVDQU64_YMMu64_MASKmskw_YMMu64_AVX512
+  {3, 3, 0, 12, 0, 3423, 5017, 51},  // 6061 VMOVDQU64_MEMu64_MASKmskw_YMMu64_AVX512
+  {2, 3, 0, 12, 0, 2387, 4167, 1},  // 6062 VCVTTSD2SI_GPR32i32_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2387, 5020, 1},  // 6063 VCVTTSD2SI_GPR32i32_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2386, 4171, 58},  // 6064 VCVTTSD2SI_GPR32i32_MEMf64_AVX512
+  {2, 3, 0, 12, 0, 2389, 4173, 1},  // 6065 VCVTTSD2SI_GPR64i64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2389, 5022, 1},  // 6066 VCVTTSD2SI_GPR64i64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2388, 4177, 58},  // 6067 VCVTTSD2SI_GPR64i64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6091,30 +6091,30 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5479, 3359, 50},  // 6086 VPSUBUSW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5478, 3363, 51},  // 6087 VPSUBUSW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5483, 3407, 50},  // 6088 VPSUBUSW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 5482, 3379, 51},  // 6089 VPSUBUSW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5485, 3411, 50},  // 6090 VPSUBUSW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 5484, 3395, 51},  // 6091 VPSUBUSW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 3831, 3335, 50},  // 6092 VPANDQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 3830, 3339, 53},  // 6093 VPANDQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 3827, 3343, 50},  // 6094 VPANDQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 3826, 3347, 53},  // 6095 VPANDQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 3829, 3351, 50},  // 6096 VPANDQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 3828, 3355, 53},  // 6097 VPANDQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 3334, 3782, 50},  // 6098 VMOVAPD_ZMMf64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 3333, 3983, 51},  // 6099 VMOVAPD_ZMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3334, 3986, 50},  // 6100 VMOVAPD_ZMMf64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 3321, 3989, 51},  // 6101 VMOVAPD_MEMf64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 3327, 3791, 50},  // 6102 VMOVAPD_XMMf64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 3326, 3992, 51},  // 6103 VMOVAPD_XMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3327, 3995, 50},  // 6104 VMOVAPD_XMMf64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 3319, 3998, 51},  // 6105 VMOVAPD_MEMf64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 3329, 3797, 50},  // 6106 VMOVAPD_YMMf64_MASKmskw_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 3328, 4001, 51},  // 6107 VMOVAPD_YMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3329, 4004, 50},  // 6108 VMOVAPD_YMMf64_MASKmskw_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 3320, 4007, 51},  // 6109 VMOVAPD_MEMf64_MASKmskw_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 5479, 3619, 50},  // 6086 VPSUBUSW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5478, 3623, 51},  // 6087 VPSUBUSW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5483, 3667, 50},  // 6088 VPSUBUSW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 5482, 3639, 51},  // 6089 VPSUBUSW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5485, 3671, 50},  // 6090 VPSUBUSW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 5484, 3655, 51},  // 6091 VPSUBUSW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3831, 3595, 50},  // 6092 VPANDQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 3830, 3599, 53},  // 6093 VPANDQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 3827, 3603, 50},  // 6094 VPANDQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 3826, 3607, 53},  // 6095 VPANDQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 3829, 3611, 50},  // 6096 VPANDQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 3828, 3615, 53},  // 6097 VPANDQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 3334, 4042, 50},  // 6098 VMOVAPD_ZMMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 3333, 4243, 51},  // 6099 VMOVAPD_ZMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3334, 4246, 50},  // 6100 VMOVAPD_ZMMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 3321, 4249, 51},  // 6101 VMOVAPD_MEMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 3327, 4051, 50},  // 6102 VMOVAPD_XMMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 3326, 4252, 51},  // 6103 VMOVAPD_XMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3327, 4255, 50},  // 6104 VMOVAPD_XMMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 3319, 4258, 51},  // 6105 VMOVAPD_MEMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 3329, 4057, 50},  // 6106 VMOVAPD_YMMf64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 3328, 4261, 51},  // 6107 VMOVAPD_YMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3329, 4264, 50},  // 6108 VMOVAPD_YMMf64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 3320, 4267, 51},  // 6109 VMOVAPD_MEMf64_MASKmskw_YMMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6124,21 +6124,21 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3513, 4147, 50},  // 6119 VMOVSHDUP_ZMMf32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 3512, 4150, 51},  // 6120 VMOVSHDUP_ZMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3507, 4153, 50},  // 6121 VMOVSHDUP_XMMf32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 3506, 4156, 51},  // 6122 VMOVSHDUP_XMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3509, 4159, 50},  // 6123 VMOVSHDUP_YMMf32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 3508, 4162, 51},  // 6124 VMOVSHDUP_YMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3513, 4407, 50},  // 6119 VMOVSHDUP_ZMMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 3512, 4410, 51},  // 6120 VMOVSHDUP_ZMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3507, 4413, 50},  // 6121 VMOVSHDUP_XMMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3506, 4416, 51},  // 6122 VMOVSHDUP_XMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3509, 4419, 50},  // 6123 VMOVSHDUP_YMMf32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 3508, 4422, 51},  // 6124 VMOVSHDUP_YMMf32_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3314, 3568, 54},  // 6131 VMINSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3314, 4273, 54},  // 6132 VMINSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3313, 3576, 55},  // 6133 VMINSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3314, 3828, 54},  // 6131 VMINSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3314, 4533, 54},  // 6132 VMINSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3313, 3836, 55},  // 6133 VMINSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6149,19 +6149,19 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 1945, 3628, 50},  // 6144 VADDPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 1945, 3903, 50},  // 6145 VADDPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 1944, 3636, 53},  // 6146 VADDPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 1939, 3323, 50},  // 6147 VADDPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 1938, 3640, 53},  // 6148 VADDPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 1941, 3644, 50},  // 6149 VADDPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 1940, 3648, 53},  // 6150 VADDPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 3783, 3359, 50},  // 6151 VPADDW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 3782, 3363, 51},  // 6152 VPADDW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 3787, 3407, 50},  // 6153 VPADDW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 3786, 3379, 51},  // 6154 VPADDW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 3789, 3411, 50},  // 6155 VPADDW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 3788, 3395, 51},  // 6156 VPADDW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 1945, 3888, 50},  // 6144 VADDPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 1945, 4163, 50},  // 6145 VADDPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 1944, 3896, 53},  // 6146 VADDPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 1939, 3583, 50},  // 6147 VADDPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 1938, 3900, 53},  // 6148 VADDPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 1941, 3904, 50},  // 6149 VADDPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 1940, 3908, 53},  // 6150 VADDPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3783, 3619, 50},  // 6151 VPADDW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 3782, 3623, 51},  // 6152 VPADDW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3787, 3667, 50},  // 6153 VPADDW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 3786, 3639, 51},  // 6154 VPADDW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3789, 3671, 50},  // 6155 VPADDW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 3788, 3655, 51},  // 6156 VPADDW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6187,40 +6187,40 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5589, 3335, 50},  // 6182 VPUNPCKHQDQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 5588, 3339, 53},  // 6183 VPUNPCKHQDQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5583, 3343, 50},  // 6184 VPUNPCKHQDQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5582, 3347, 53},  // 6185 VPUNPCKHQDQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5587, 3351, 50},  // 6186 VPUNPCKHQDQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 5586, 3355, 53},  // 6187 VPUNPCKHQDQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5589, 3595, 50},  // 6182 VPUNPCKHQDQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 5588, 3599, 53},  // 6183 VPUNPCKHQDQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5583, 3603, 50},  // 6184 VPUNPCKHQDQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5582, 3607, 53},  // 6185 VPUNPCKHQDQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5587, 3611, 50},  // 6186 VPUNPCKHQDQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 5586, 3615, 53},  // 6187 VPUNPCKHQDQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5435, 3738, 50},  // 6194 VPSUBD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 5434, 3742, 53},  // 6195 VPSUBD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5429, 3431, 50},  // 6196 VPSUBD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5428, 3746, 53},  // 6197 VPSUBD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5433, 3750, 50},  // 6198 VPSUBD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 5432, 3754, 53},  // 6199 VPSUBD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5435, 3998, 50},  // 6194 VPSUBD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 5434, 4002, 53},  // 6195 VPSUBD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5429, 3691, 50},  // 6196 VPSUBD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5428, 4006, 53},  // 6197 VPSUBD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5433, 4010, 50},  // 6198 VPSUBD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 5432, 4014, 53},  // 6199 VPSUBD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3395, 4724, 50},  // 6204 VMOVDQA64_ZMMu64_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 3394, 4727, 51},  // 6205 VMOVDQA64_ZMMu64_MASKmskw_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 3395, 4730, 50},  // 6206 VMOVDQA64_ZMMu64_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 3389, 4733, 51},  // 6207 VMOVDQA64_MEMu64_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 3391, 4736, 50},  // 6208 VMOVDQA64_XMMu64_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 3390, 4739, 51},  // 6209 VMOVDQA64_XMMu64_MASKmskw_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 3391, 4742, 50},  // 6210 VMOVDQA64_XMMu64_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 3387, 4745, 51},  // 6211 VMOVDQA64_MEMu64_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 3393, 4748, 50},  // 6212 VMOVDQA64_YMMu64_MASKmskw_YMMu64_AVX512
-  {3, 3, 0, 12, 0, 3392, 4751, 51},  // 6213 VMOVDQA64_YMMu64_MASKmskw_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 3393, 4754, 50},  // 6214 VMOVDQA64_YMMu64_MASKmskw_YMMu64_AVX512
-  {3, 3, 0, 12, 0, 3388, 4757, 51},  // 6215 VMOVDQA64_MEMu64_MASKmskw_YMMu64_AVX512
+  {3, 3, 0, 12, 0, 3395, 4984, 50},  // 6204 VMOVDQA64_ZMMu64_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 3394, 4987, 51},  // 6205 VMOVDQA64_ZMMu64_MASKmskw_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 3395, 4990, 50},  // 6206 VMOVDQA64_ZMMu64_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 3389, 4993, 51},  // 6207 VMOVDQA64_MEMu64_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 3391, 4996, 50},  // 6208 VMOVDQA64_XMMu64_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 3390, 4999, 51},  // 6209 VMOVDQA64_XMMu64_MASKmskw_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 3391, 5002, 50},  // 6210 VMOVDQA64_XMMu64_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 3387, 5005, 51},  // 6211 VMOVDQA64_MEMu64_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 3393, 5008, 50},  // 6212 VMOVDQA64_YMMu64_MASKmskw_YMMu64_AVX512
+  {3, 3, 0, 12, 0, 3392, 5011, 51},  // 6213 VMOVDQA64_YMMu64_MASKmskw_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 3393, 5014, 50},  // 6214 VMOVDQA64_YMMu64_MASKmskw_YMMu64_AVX512
+  {3, 3, 0, 12, 0, 3388, 5017, 51},  // 6215 VMOVDQA64_MEMu64_MASKmskw_YMMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6229,13 +6229,13 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2263, 4378, 50},  // 6224 VCVTPS2UQQ_XMMu64_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2262, 4381, 63},  // 6225 VCVTPS2UQQ_XMMu64_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2265, 4384, 50},  // 6226 VCVTPS2UQQ_YMMu64_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2264, 4387, 63},  // 6227 VCVTPS2UQQ_YMMu64_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2267, 4390, 50},  // 6228 VCVTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2267, 4764, 50},  // 6229 VCVTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2266, 4396, 63},  // 6230 VCVTPS2UQQ_ZMMu64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2263, 4638, 50},  // 6224 VCVTPS2UQQ_XMMu64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2262, 4641, 63},  // 6225 VCVTPS2UQQ_XMMu64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2265, 4644, 50},  // 6226 VCVTPS2UQQ_YMMu64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2264, 4647, 63},  // 6227 VCVTPS2UQQ_YMMu64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2267, 4650, 50},  // 6228 VCVTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2267, 5024, 50},  // 6229 VCVTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2266, 4656, 63},  // 6230 VCVTPS2UQQ_ZMMu64_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6262,13 +6262,13 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 1955, 3652, 50},  // 6257 VADDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 1955, 4034, 50},  // 6258 VADDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 1954, 3656, 53},  // 6259 VADDPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 1949, 3568, 50},  // 6260 VADDPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 1948, 3660, 53},  // 6261 VADDPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 1951, 3664, 50},  // 6262 VADDPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 1950, 3668, 53},  // 6263 VADDPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 1955, 3912, 50},  // 6257 VADDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 1955, 4294, 50},  // 6258 VADDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 1954, 3916, 53},  // 6259 VADDPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 1949, 3828, 50},  // 6260 VADDPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 1948, 3920, 53},  // 6261 VADDPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 1951, 3924, 50},  // 6262 VADDPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 1950, 3928, 53},  // 6263 VADDPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6282,15 +6282,15 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4980, 4767, 50},  // 6277 VPMULUDQ_ZMMu64_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 4979, 4771, 53},  // 6278 VPMULUDQ_ZMMu64_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 4974, 4775, 50},  // 6279 VPMULUDQ_XMMu64_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 4973, 4779, 53},  // 6280 VPMULUDQ_XMMu64_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 4978, 4783, 50},  // 6281 VPMULUDQ_YMMu64_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 4977, 4787, 53},  // 6282 VPMULUDQ_YMMu64_MASKmskw_YMMu32_MEMu32_AVX512
-  {5, 3, 0, 12, 0, 2129, 3512, 54},  // 6283 VCMPSS_MASKmskw_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2129, 3512, 54},  // 6284 VCMPSS_MASKmskw_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2128, 4791, 55},  // 6285 VCMPSS_MASKmskw_MASKmskw_XMMf32_MEMf32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 4980, 5027, 50},  // 6277 VPMULUDQ_ZMMu64_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 4979, 5031, 53},  // 6278 VPMULUDQ_ZMMu64_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 4974, 5035, 50},  // 6279 VPMULUDQ_XMMu64_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 4973, 5039, 53},  // 6280 VPMULUDQ_XMMu64_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 4978, 5043, 50},  // 6281 VPMULUDQ_YMMu64_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 4977, 5047, 53},  // 6282 VPMULUDQ_YMMu64_MASKmskw_YMMu32_MEMu32_AVX512
+  {5, 3, 0, 12, 0, 2129, 3772, 54},  // 6283 VCMPSS_MASKmskw_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2129, 3772, 54},  // 6284 VCMPSS_MASKmskw_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2128, 5051, 55},  // 6285 VCMPSS_MASKmskw_MASKmskw_XMMf32_MEMf32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6315,28 +6315,28 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3683, 4796, 50},  // 6310 VPACKSSWB_XMMi8_MASKmskw_XMMi16_XMMi16_AVX512
-  {4, 3, 0, 12, 0, 3682, 4800, 51},  // 6311 VPACKSSWB_XMMi8_MASKmskw_XMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 3685, 4804, 50},  // 6312 VPACKSSWB_YMMi8_MASKmskw_YMMi16_YMMi16_AVX512
-  {4, 3, 0, 12, 0, 3684, 4808, 51},  // 6313 VPACKSSWB_YMMi8_MASKmskw_YMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 3689, 4812, 50},  // 6314 VPACKSSWB_ZMMi8_MASKmskw_ZMMi16_ZMMi16_AVX512
-  {4, 3, 0, 12, 0, 3688, 4816, 51},  // 6315 VPACKSSWB_ZMMi8_MASKmskw_ZMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 5974, 3568, 50},  // 6316 VXORPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 5973, 3660, 53},  // 6317 VXORPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5976, 3664, 50},  // 6318 VXORPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 5975, 3668, 53},  // 6319 VXORPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5980, 3652, 50},  // 6320 VXORPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 5979, 3656, 53},  // 6321 VXORPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3683, 5056, 50},  // 6310 VPACKSSWB_XMMi8_MASKmskw_XMMi16_XMMi16_AVX512
+  {4, 3, 0, 12, 0, 3682, 5060, 51},  // 6311 VPACKSSWB_XMMi8_MASKmskw_XMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 3685, 5064, 50},  // 6312 VPACKSSWB_YMMi8_MASKmskw_YMMi16_YMMi16_AVX512
+  {4, 3, 0, 12, 0, 3684, 5068, 51},  // 6313 VPACKSSWB_YMMi8_MASKmskw_YMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 3689, 5072, 50},  // 6314 VPACKSSWB_ZMMi8_MASKmskw_ZMMi16_ZMMi16_AVX512
+  {4, 3, 0, 12, 0, 3688, 5076, 51},  // 6315 VPACKSSWB_ZMMi8_MASKmskw_ZMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 5974, 3828, 50},  // 6316 VXORPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5973, 3920, 53},  // 6317 VXORPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5976, 3924, 50},  // 6318 VXORPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 5975, 3928, 53},  // 6319 VXORPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5980, 3912, 50},  // 6320 VXORPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 5979, 3916, 53},  // 6321 VXORPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 2455, 3628, 50},  // 6325 VDIVPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 2455, 3903, 50},  // 6326 VDIVPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 2454, 3636, 53},  // 6327 VDIVPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 2449, 3323, 50},  // 6328 VDIVPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 2448, 3640, 53},  // 6329 VDIVPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 2451, 3644, 50},  // 6330 VDIVPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 2450, 3648, 53},  // 6331 VDIVPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 2455, 3888, 50},  // 6325 VDIVPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 2455, 4163, 50},  // 6326 VDIVPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 2454, 3896, 53},  // 6327 VDIVPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 2449, 3583, 50},  // 6328 VDIVPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 2448, 3900, 53},  // 6329 VDIVPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 2451, 3904, 50},  // 6330 VDIVPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 2450, 3908, 53},  // 6331 VDIVPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6344,14 +6344,14 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3441, 3320, 0},  // 6339 VMOVHLPS_XMMf32_XMMf32_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3441, 3580, 0},  // 6339 VMOVHLPS_XMMf32_XMMf32_XMMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3529, 4156, 55},  // 6343 VMOVSS_XMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3525, 4322, 55},  // 6344 VMOVSS_MEMf32_MASKmskw_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3530, 3568, 54},  // 6345 VMOVSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3530, 4820, 54},  // 6346 VMOVSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3529, 4416, 55},  // 6343 VMOVSS_XMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3525, 4582, 55},  // 6344 VMOVSS_MEMf32_MASKmskw_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3530, 3828, 54},  // 6345 VMOVSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3530, 5080, 54},  // 6346 VMOVSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6397,42 +6397,42 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {5, 3, 0, 12, 0, 5847, 4824, 50},  // 6392 VSHUFPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 5846, 4829, 53},  // 6393 VSHUFPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 5841, 4834, 50},  // 6394 VSHUFPS_XMMf32_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 5840, 4839, 53},  // 6395 VSHUFPS_XMMf32_MASKmskw_XMMf32_MEMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 5843, 4844, 50},  // 6396 VSHUFPS_YMMf32_MASKmskw_YMMf32_YMMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 5842, 4849, 53},  // 6397 VSHUFPS_YMMf32_MASKmskw_YMMf32_MEMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 5847, 5084, 50},  // 6392 VSHUFPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 5846, 5089, 53},  // 6393 VSHUFPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 5841, 5094, 50},  // 6394 VSHUFPS_XMMf32_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 5840, 5099, 53},  // 6395 VSHUFPS_XMMf32_MASKmskw_XMMf32_MEMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 5843, 5104, 50},  // 6396 VSHUFPS_YMMf32_MASKmskw_YMMf32_YMMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 5842, 5109, 53},  // 6397 VSHUFPS_YMMf32_MASKmskw_YMMf32_MEMf32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5404, 3359, 50},  // 6404 VPSRLW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5403, 3363, 56},  // 6405 VPSRLW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5402, 3367, 50},  // 6406 VPSRLW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5401, 3371, 51},  // 6407 VPSRLW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5411, 3375, 50},  // 6408 VPSRLW_YMMu16_MASKmskw_YMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5410, 3379, 56},  // 6409 VPSRLW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5409, 3383, 50},  // 6410 VPSRLW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5408, 3387, 51},  // 6411 VPSRLW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5415, 3391, 50},  // 6412 VPSRLW_ZMMu16_MASKmskw_ZMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5414, 3395, 56},  // 6413 VPSRLW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5413, 3399, 50},  // 6414 VPSRLW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5412, 3403, 51},  // 6415 VPSRLW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5371, 4340, 50},  // 6416 VPSRLQ_ZMMu64_MASKmskw_ZMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5370, 4344, 56},  // 6417 VPSRLQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5369, 4060, 50},  // 6418 VPSRLQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5368, 4064, 53},  // 6419 VPSRLQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5360, 3343, 50},  // 6420 VPSRLQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5359, 4348, 56},  // 6421 VPSRLQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5358, 4068, 50},  // 6422 VPSRLQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5357, 4072, 53},  // 6423 VPSRLQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5367, 4352, 50},  // 6424 VPSRLQ_YMMu64_MASKmskw_YMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5366, 4356, 56},  // 6425 VPSRLQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5365, 4076, 50},  // 6426 VPSRLQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5364, 4080, 53},  // 6427 VPSRLQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5404, 3619, 50},  // 6404 VPSRLW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5403, 3623, 56},  // 6405 VPSRLW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5402, 3627, 50},  // 6406 VPSRLW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5401, 3631, 51},  // 6407 VPSRLW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5411, 3635, 50},  // 6408 VPSRLW_YMMu16_MASKmskw_YMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5410, 3639, 56},  // 6409 VPSRLW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5409, 3643, 50},  // 6410 VPSRLW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5408, 3647, 51},  // 6411 VPSRLW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5415, 3651, 50},  // 6412 VPSRLW_ZMMu16_MASKmskw_ZMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5414, 3655, 56},  // 6413 VPSRLW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5413, 3659, 50},  // 6414 VPSRLW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5412, 3663, 51},  // 6415 VPSRLW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5371, 4600, 50},  // 6416 VPSRLQ_ZMMu64_MASKmskw_ZMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5370, 4604, 56},  // 6417 VPSRLQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5369, 4320, 50},  // 6418 VPSRLQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5368, 4324, 53},  // 6419 VPSRLQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5360, 3603, 50},  // 6420 VPSRLQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5359, 4608, 56},  // 6421 VPSRLQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5358, 4328, 50},  // 6422 VPSRLQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5357, 4332, 53},  // 6423 VPSRLQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5367, 4612, 50},  // 6424 VPSRLQ_YMMu64_MASKmskw_YMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5366, 4616, 56},  // 6425 VPSRLQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5365, 4336, 50},  // 6426 VPSRLQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5364, 4340, 53},  // 6427 VPSRLQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6458,30 +6458,30 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 12, 0, 5920, 3758, 1},  // 6453 VUCOMISS_XMMf32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 5920, 3760, 1},  // 6454 VUCOMISS_XMMf32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 5919, 3762, 60},  // 6455 VUCOMISS_XMMf32_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 5920, 4018, 1},  // 6453 VUCOMISS_XMMf32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 5920, 4020, 1},  // 6454 VUCOMISS_XMMf32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 5919, 4022, 60},  // 6455 VUCOMISS_XMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3421, 4638, 50},  // 6462 VMOVDQU32_ZMMu32_MASKmskw_ZMMu32_AVX512
-  {3, 3, 0, 12, 0, 3420, 4641, 51},  // 6463 VMOVDQU32_ZMMu32_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 3421, 4644, 50},  // 6464 VMOVDQU32_ZMMu32_MASKmskw_ZMMu32_AVX512
-  {3, 3, 0, 12, 0, 3415, 4647, 51},  // 6465 VMOVDQU32_MEMu32_MASKmskw_ZMMu32_AVX512
-  {3, 3, 0, 12, 0, 3417, 4650, 50},  // 6466 VMOVDQU32_XMMu32_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 3416, 4653, 51},  // 6467 VMOVDQU32_XMMu32_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 3417, 4656, 50},  // 6468 VMOVDQU32_XMMu32_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 3413, 4659, 51},  // 6469 VMOVDQU32_MEMu32_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 3419, 4662, 50},  // 6470 VMOVDQU32_YMMu32_MASKmskw_YMMu32_AVX512
-  {3, 3, 0, 12, 0, 3418, 4665, 51},  // 6471 VMOVDQU32_YMMu32_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 3419, 4668, 50},  // 6472 VMOVDQU32_YMMu32_MASKmskw_YMMu32_AVX512
-  {3, 3, 0, 12, 0, 3414, 4671, 51},  // 6473 VMOVDQU32_MEMu32_MASKmskw_YMMu32_AVX512
+  {3, 3, 0, 12, 0, 3421, 4898, 50},  // 6462 VMOVDQU32_ZMMu32_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 3420, 4901, 51},  // 6463 VMOVDQU32_ZMMu32_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 3421, 4904, 50},  // 6464 VMOVDQU32_ZMMu32_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 3415, 4907, 51},  // 6465 VMOVDQU32_MEMu32_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 3417, 4910, 50},  // 6466 VMOVDQU32_XMMu32_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 3416, 4913, 51},  // 6467 VMOVDQU32_XMMu32_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 3417, 4916, 50},  // 6468 VMOVDQU32_XMMu32_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 3413, 4919, 51},  // 6469 VMOVDQU32_MEMu32_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 3419, 4922, 50},  // 6470 VMOVDQU32_YMMu32_MASKmskw_YMMu32_AVX512
+  {3, 3, 0, 12, 0, 3418, 4925, 51},  // 6471 VMOVDQU32_YMMu32_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 3419, 4928, 50},  // 6472 VMOVDQU32_YMMu32_MASKmskw_YMMu32_AVX512
+  {3, 3, 0, 12, 0, 3414, 4931, 51},  // 6473 VMOVDQU32_MEMu32_MASKmskw_YMMu32_AVX512
 };
 
-const zan_operand_s zan_operand_table[1009] = {
+const zan_operand_s zan_operand_table[1043] = {
   {0, 0, 0, 0, 0, 0, 0, 0, 0},
   {79, 1, 2, 8, 4, 18, 0, 1, 64u},  // REG0 GPR32_B
   {80, 3, 1, 55, 6, 17, 0, 0, 130u},  // REG1 SSP
@@ -7068,58 +7068,85 @@ const zan_operand_s zan_operand_table[1009] = {
   {79, 1, 2, 61, 4, 11, 0, 1, 137u},  // REG0 ORAX
   {79, 1, 3, 7, 4, 18, 0, 1, 74u},  // REG0 GPR8_SB
   {32, 1, 2, 61, 3, 11, 0, 0, 1u},  // IMM0 1
+  {79, 1, 3, 79, 4, 3, 0, 1, 229u},  // REG0 YMM_R
+  {45, 1, 2, 79, 3, 3, 0, 0, 1u},  // MEM0 1
+  {79, 1, 3, 79, 4, 4, 0, 1, 229u},  // REG0 YMM_R
+  {45, 1, 2, 79, 3, 4, 0, 0, 1u},  // MEM0 1
   {79, 1, 3, 79, 4, 17, 0, 1, 229u},  // REG0 YMM_R
+  {80, 1, 2, 79, 4, 4, 0, 1, 217u},  // REG1 YMM_B
+  {80, 1, 2, 20, 4, 4, 0, 1, 201u},  // REG1 XMM_N
+  {81, 1, 2, 55, 4, 4, 0, 1, 195u},  // REG2 XMM_B
+  {79, 1, 3, 20, 4, 3, 0, 1, 195u},  // REG0 XMM_B
   {80, 1, 2, 20, 4, 3, 0, 1, 201u},  // REG1 XMM_N
   {81, 1, 2, 20, 4, 16, 0, 1, 195u},  // REG2 XMM_B
-  {79, 1, 3, 79, 4, 3, 0, 1, 229u},  // REG0 YMM_R
   {80, 1, 2, 79, 4, 3, 0, 1, 223u},  // REG1 YMM_N
   {45, 1, 2, 79, 3, 16, 0, 0, 1u},  // MEM0 1
   {81, 1, 2, 79, 4, 16, 0, 1, 217u},  // REG2 YMM_B
-  {45, 1, 2, 79, 3, 3, 0, 0, 1u},  // MEM0 1
   {80, 1, 2, 79, 4, 3, 0, 1, 217u},  // REG1 YMM_B
   {79, 1, 6, 20, 4, 3, 0, 1, 207u},  // REG0 XMM_R
   {80, 1, 1, 20, 4, 8, 0, 1, 201u},  // REG1 XMM_N
+  {45, 1, 3, 79, 3, 3, 0, 0, 1u},  // MEM0 1
+  {79, 1, 2, 79, 4, 3, 0, 1, 229u},  // REG0 YMM_R
+  {79, 1, 3, 79, 4, 3, 0, 1, 217u},  // REG0 YMM_B
+  {80, 1, 2, 79, 4, 3, 0, 1, 229u},  // REG1 YMM_R
+  {79, 1, 2, 20, 4, 4, 0, 1, 207u},  // REG0 XMM_R
+  {79, 1, 3, 20, 4, 4, 0, 1, 195u},  // REG0 XMM_B
+  {80, 1, 2, 20, 4, 4, 0, 1, 207u},  // REG1 XMM_R
+  {45, 1, 3, 79, 3, 4, 0, 0, 1u},  // MEM0 1
+  {79, 1, 2, 79, 4, 4, 0, 1, 229u},  // REG0 YMM_R
   {79, 1, 3, 79, 4, 13, 0, 1, 229u},  // REG0 YMM_R
+  {79, 1, 3, 79, 4, 4, 0, 1, 217u},  // REG0 YMM_B
+  {80, 1, 2, 79, 4, 4, 0, 1, 229u},  // REG1 YMM_R
+  {81, 1, 2, 55, 4, 4, 0, 1, 207u},  // REG2 XMM_R
+  {81, 1, 2, 8, 4, 3, 0, 1, 207u},  // REG2 XMM_R
   {82, 3, 2, 8, 6, 16, 0, 0, 58u},  // REG3 EAX
   {83, 3, 2, 8, 6, 16, 0, 0, 60u},  // REG4 EDX
   {82, 3, 2, 55, 6, 17, 0, 0, 74u},  // REG3 RAX
   {83, 3, 2, 55, 6, 17, 0, 0, 76u},  // REG4 RDX
-  {80, 1, 2, 20, 4, 4, 0, 1, 201u},  // REG1 XMM_N
+  {45, 1, 2, 79, 3, 13, 0, 0, 1u},  // MEM0 1
+  {80, 1, 2, 79, 4, 13, 0, 1, 217u},  // REG1 YMM_B
+  {79, 1, 3, 20, 4, 13, 0, 1, 195u},  // REG0 XMM_B
+  {80, 1, 2, 20, 4, 13, 0, 1, 207u},  // REG1 XMM_R
+  {45, 1, 3, 79, 3, 13, 0, 0, 1u},  // MEM0 1
+  {79, 1, 2, 79, 4, 13, 0, 1, 229u},  // REG0 YMM_R
+  {79, 1, 3, 79, 4, 13, 0, 1, 217u},  // REG0 YMM_B
+  {80, 1, 2, 79, 4, 13, 0, 1, 229u},  // REG1 YMM_R
   {81, 1, 2, 20, 4, 4, 0, 1, 195u},  // REG2 XMM_B
   {79, 1, 1, 79, 4, 4, 0, 1, 229u},  // REG0 YMM_R
   {80, 1, 2, 79, 4, 4, 0, 1, 223u},  // REG1 YMM_N
-  {45, 1, 2, 79, 3, 4, 0, 0, 1u},  // MEM0 1
   {81, 1, 2, 79, 4, 4, 0, 1, 217u},  // REG2 YMM_B
+  {80, 1, 2, 55, 4, 9, 0, 1, 195u},  // REG1 XMM_B
+  {45, 1, 3, 55, 3, 9, 0, 0, 1u},  // MEM0 1
+  {79, 1, 2, 55, 4, 9, 0, 1, 207u},  // REG0 XMM_R
+  {80, 1, 2, 20, 4, 14, 0, 1, 201u},  // REG1 XMM_N
   {80, 1, 2, 20, 4, 8, 0, 1, 201u},  // REG1 XMM_N
   {81, 1, 2, 20, 4, 8, 0, 1, 195u},  // REG2 XMM_B
   {79, 1, 3, 79, 4, 8, 0, 1, 229u},  // REG0 YMM_R
   {80, 1, 2, 79, 4, 8, 0, 1, 223u},  // REG1 YMM_N
   {45, 1, 2, 79, 3, 8, 0, 0, 1u},  // MEM0 1
   {81, 1, 2, 79, 4, 8, 0, 1, 217u},  // REG2 YMM_B
+  {81, 1, 2, 20, 4, 3, 0, 1, 195u},  // REG2 XMM_B
+  {81, 1, 2, 79, 4, 3, 0, 1, 217u},  // REG2 YMM_B
   {80, 1, 2, 7, 4, 18, 0, 1, 195u},  // REG1 XMM_B
   {79, 1, 3, 79, 4, 18, 0, 1, 229u},  // REG0 YMM_R
   {80, 1, 2, 20, 4, 13, 0, 1, 201u},  // REG1 XMM_N
   {81, 1, 2, 20, 4, 13, 0, 1, 195u},  // REG2 XMM_B
-  {81, 1, 2, 20, 4, 3, 0, 1, 195u},  // REG2 XMM_B
   {79, 1, 1, 79, 4, 3, 0, 1, 229u},  // REG0 YMM_R
-  {81, 1, 2, 79, 4, 3, 0, 1, 217u},  // REG2 YMM_B
   {79, 1, 3, 8, 4, 16, 0, 1, 177u},  // REG0 VGPR32_N
   {80, 1, 2, 8, 4, 16, 0, 1, 174u},  // REG1 VGPR32_B
   {79, 1, 3, 55, 4, 17, 0, 1, 184u},  // REG0 VGPR64_N
   {80, 1, 2, 55, 4, 17, 0, 1, 183u},  // REG1 VGPR64_B
   {81, 1, 2, 20, 4, 4, 0, 1, 213u},  // REG2 XMM_SE
-  {81, 1, 2, 55, 4, 4, 0, 1, 195u},  // REG2 XMM_B
   {82, 1, 2, 20, 4, 4, 0, 1, 213u},  // REG3 XMM_SE
   {82, 1, 2, 55, 4, 4, 0, 1, 195u},  // REG3 XMM_B
   {79, 1, 3, 79, 4, 16, 0, 1, 229u},  // REG0 YMM_R
   {80, 1, 2, 79, 4, 8, 0, 1, 217u},  // REG1 YMM_B
-  {79, 1, 3, 79, 4, 4, 0, 1, 229u},  // REG0 YMM_R
   {81, 1, 2, 79, 4, 4, 0, 1, 235u},  // REG2 YMM_SE
   {82, 1, 2, 79, 4, 4, 0, 1, 235u},  // REG3 YMM_SE
   {82, 1, 2, 20, 4, 4, 0, 1, 195u},  // REG3 XMM_B
   {82, 1, 2, 79, 4, 4, 0, 1, 217u},  // REG3 YMM_B
-  {80, 1, 2, 8, 4, 3, 0, 1, 201u},  // REG1 XMM_N
   {81, 1, 2, 8, 4, 3, 0, 1, 195u},  // REG2 XMM_B
+  {80, 1, 2, 8, 4, 3, 0, 1, 201u},  // REG1 XMM_N
   {80, 3, 3, 20, 6, 13, 0, 0, 186u},  // REG1 XMM0
   {81, 3, 3, 20, 6, 13, 0, 0, 186u},  // REG2 XMM0
   {81, 1, 2, 20, 4, 3, 0, 1, 213u},  // REG2 XMM_SE
@@ -7132,10 +7159,7 @@ const zan_operand_s zan_operand_table[1009] = {
   {80, 1, 2, 20, 4, 17, 0, 1, 201u},  // REG1 XMM_N
   {80, 1, 2, 79, 4, 17, 0, 1, 223u},  // REG1 YMM_N
   {79, 1, 2, 20, 4, 17, 0, 1, 201u},  // REG0 XMM_N
-  {80, 1, 2, 20, 4, 4, 0, 1, 207u},  // REG1 XMM_R
-  {45, 1, 3, 79, 3, 4, 0, 0, 1u},  // MEM0 1
   {79, 1, 2, 79, 4, 17, 0, 1, 223u},  // REG0 YMM_N
-  {80, 1, 2, 79, 4, 4, 0, 1, 229u},  // REG1 YMM_R
   {79, 1, 3, 20, 4, 10, 0, 1, 207u},  // REG0 XMM_R
   {80, 1, 2, 20, 4, 10, 0, 1, 201u},  // REG1 XMM_N
   {81, 1, 2, 20, 4, 10, 0, 1, 195u},  // REG2 XMM_B
@@ -7147,21 +7171,22 @@ const zan_operand_s zan_operand_table[1009] = {
   {81, 1, 2, 79, 4, 3, 0, 1, 235u},  // REG2 YMM_SE
   {82, 1, 2, 79, 4, 3, 0, 1, 235u},  // REG3 YMM_SE
   {82, 1, 2, 79, 4, 3, 0, 1, 217u},  // REG3 YMM_B
-  {80, 1, 2, 20, 4, 14, 0, 1, 201u},  // REG1 XMM_N
   {81, 1, 2, 20, 4, 14, 0, 1, 195u},  // REG2 XMM_B
   {80, 1, 2, 79, 4, 14, 0, 1, 223u},  // REG1 YMM_N
   {45, 1, 2, 79, 3, 14, 0, 0, 1u},  // MEM0 1
   {81, 1, 2, 79, 4, 14, 0, 1, 217u},  // REG2 YMM_B
   {79, 1, 3, 79, 4, 9, 0, 1, 229u},  // REG0 YMM_R
-  {80, 1, 2, 79, 4, 4, 0, 1, 217u},  // REG1 YMM_B
   {80, 1, 2, 79, 4, 13, 0, 1, 223u},  // REG1 YMM_N
+  {45, 1, 3, 8, 3, 8, 0, 0, 1u},  // MEM0 1
+  {79, 1, 2, 8, 4, 8, 0, 1, 207u},  // REG0 XMM_R
+  {80, 1, 2, 8, 4, 8, 0, 1, 207u},  // REG1 XMM_R
   {80, 1, 2, 8, 4, 16, 0, 1, 195u},  // REG1 XMM_B
-  {79, 1, 2, 79, 4, 13, 0, 1, 229u},  // REG0 YMM_R
-  {79, 1, 3, 20, 4, 13, 0, 1, 195u},  // REG0 XMM_B
-  {80, 1, 2, 79, 4, 13, 0, 1, 229u},  // REG1 YMM_R
   {80, 1, 2, 20, 4, 18, 0, 1, 201u},  // REG1 XMM_N
   {79, 1, 3, 79, 4, 7, 0, 1, 229u},  // REG0 YMM_R
   {80, 1, 2, 79, 4, 18, 0, 1, 223u},  // REG1 YMM_N
+  {80, 1, 2, 20, 4, 9, 0, 1, 201u},  // REG1 XMM_N
+  {81, 1, 2, 8, 4, 8, 0, 1, 64u},  // REG2 GPR32_B
+  {81, 1, 2, 55, 4, 9, 0, 1, 68u},  // REG2 GPR64_B
   {80, 1, 2, 20, 4, 16, 0, 1, 201u},  // REG1 XMM_N
   {80, 1, 2, 79, 4, 16, 0, 1, 223u},  // REG1 YMM_N
   {80, 1, 2, 55, 4, 4, 0, 1, 201u},  // REG1 XMM_N
@@ -7172,6 +7197,12 @@ const zan_operand_s zan_operand_table[1009] = {
   {80, 1, 2, 79, 4, 17, 0, 1, 229u},  // REG1 YMM_R
   {79, 1, 6, 79, 4, 3, 0, 1, 229u},  // REG0 YMM_R
   {80, 1, 1, 79, 4, 8, 0, 1, 223u},  // REG1 YMM_N
+  {79, 1, 3, 79, 4, 13, 0, 1, 223u},  // REG0 YMM_N
+  {81, 1, 2, 20, 4, 9, 0, 1, 195u},  // REG2 XMM_B
+  {80, 1, 2, 79, 4, 9, 0, 1, 223u},  // REG1 YMM_N
+  {45, 1, 2, 79, 3, 9, 0, 0, 1u},  // MEM0 1
+  {81, 1, 2, 79, 4, 9, 0, 1, 217u},  // REG2 YMM_B
+  {81, 1, 2, 79, 4, 13, 0, 1, 217u},  // REG2 YMM_B
   {81, 1, 2, 20, 4, 18, 0, 1, 195u},  // REG2 XMM_B
   {45, 1, 2, 79, 3, 18, 0, 0, 1u},  // MEM0 1
   {81, 1, 2, 79, 4, 18, 0, 1, 217u},  // REG2 YMM_B
@@ -7186,6 +7217,9 @@ const zan_operand_s zan_operand_table[1009] = {
   {79, 1, 3, 55, 4, 17, 0, 1, 185u},  // REG0 VGPR64_R
   {80, 1, 2, 55, 4, 17, 0, 1, 184u},  // REG1 VGPR64_N
   {81, 1, 2, 55, 4, 17, 0, 1, 183u},  // REG2 VGPR64_B
+  {80, 1, 2, 55, 4, 9, 0, 1, 207u},  // REG1 XMM_R
+  {79, 1, 3, 20, 4, 9, 0, 1, 195u},  // REG0 XMM_B
+  {80, 1, 2, 79, 4, 18, 0, 1, 217u},  // REG1 YMM_B
   {81, 1, 2, 20, 4, 18, 0, 1, 213u},  // REG2 XMM_SE
   {82, 1, 2, 20, 4, 18, 0, 1, 213u},  // REG3 XMM_SE
   {81, 1, 2, 79, 4, 18, 0, 1, 235u},  // REG2 YMM_SE
@@ -7194,19 +7228,24 @@ const zan_operand_s zan_operand_table[1009] = {
   {80, 1, 2, 55, 4, 2, 0, 1, 195u},  // REG1 XMM_B
   {45, 1, 2, 20, 3, 2, 0, 0, 1u},  // MEM0 1
   {80, 1, 2, 20, 4, 2, 0, 1, 195u},  // REG1 XMM_B
-  {80, 1, 2, 20, 4, 9, 0, 1, 201u},  // REG1 XMM_N
-  {81, 1, 2, 20, 4, 9, 0, 1, 195u},  // REG2 XMM_B
-  {80, 1, 2, 79, 4, 9, 0, 1, 223u},  // REG1 YMM_N
-  {45, 1, 2, 79, 3, 9, 0, 0, 1u},  // MEM0 1
-  {81, 1, 2, 79, 4, 9, 0, 1, 217u},  // REG2 YMM_B
   {80, 1, 2, 79, 4, 7, 0, 1, 217u},  // REG1 YMM_B
+  {79, 1, 3, 20, 4, 16, 0, 1, 201u},  // REG0 XMM_N
+  {79, 1, 3, 79, 4, 16, 0, 1, 223u},  // REG0 YMM_N
+  {80, 1, 2, 79, 4, 16, 0, 1, 217u},  // REG1 YMM_B
+  {79, 1, 3, 20, 4, 8, 0, 1, 201u},  // REG0 XMM_N
+  {79, 1, 3, 79, 4, 8, 0, 1, 223u},  // REG0 YMM_N
+  {79, 1, 3, 20, 4, 17, 0, 1, 201u},  // REG0 XMM_N
+  {79, 1, 3, 79, 4, 17, 0, 1, 223u},  // REG0 YMM_N
+  {80, 1, 2, 79, 4, 17, 0, 1, 217u},  // REG1 YMM_B
+  {79, 1, 3, 20, 4, 13, 0, 1, 201u},  // REG0 XMM_N
   {81, 1, 2, 20, 4, 17, 0, 1, 195u},  // REG2 XMM_B
   {81, 1, 2, 79, 4, 17, 0, 1, 217u},  // REG2 YMM_B
-  {79, 1, 2, 79, 4, 3, 0, 1, 229u},  // REG0 YMM_R
-  {45, 1, 2, 79, 3, 13, 0, 0, 1u},  // MEM0 1
-  {81, 1, 2, 79, 4, 13, 0, 1, 217u},  // REG2 YMM_B
+  {79, 1, 3, 79, 4, 14, 0, 1, 223u},  // REG0 YMM_N
+  {80, 1, 2, 79, 4, 14, 0, 1, 217u},  // REG1 YMM_B
+  {79, 1, 3, 20, 4, 7, 0, 1, 201u},  // REG0 XMM_N
+  {79, 1, 3, 79, 4, 7, 0, 1, 223u},  // REG0 YMM_N
+  {79, 1, 3, 20, 4, 14, 0, 1, 201u},  // REG0 XMM_N
   {79, 1, 2, 79, 4, 17, 0, 1, 229u},  // REG0 YMM_R
-  {80, 1, 2, 79, 4, 17, 0, 1, 217u},  // REG1 YMM_B
   {79, 1, 6, 79, 4, 16, 0, 1, 229u},  // REG0 YMM_R
   {79, 1, 6, 20, 4, 16, 0, 1, 207u},  // REG0 XMM_R
   {79, 1, 6, 79, 4, 4, 0, 1, 229u},  // REG0 YMM_R
@@ -7224,19 +7263,16 @@ const zan_operand_s zan_operand_table[1009] = {
   {45, 1, 3, 79, 3, 16, 0, 0, 1u},  // MEM0 1
   {79, 1, 2, 79, 4, 16, 0, 1, 223u},  // REG0 YMM_N
   {80, 1, 2, 79, 4, 16, 0, 1, 229u},  // REG1 YMM_R
+  {79, 1, 2, 55, 4, 3, 0, 1, 207u},  // REG0 XMM_R
   {79, 1, 6, 79, 4, 17, 0, 1, 229u},  // REG0 YMM_R
   {79, 1, 6, 20, 4, 17, 0, 1, 207u},  // REG0 XMM_R
-  {80, 1, 2, 79, 4, 14, 0, 1, 217u},  // REG1 YMM_B
-  {79, 1, 2, 20, 4, 4, 0, 1, 207u},  // REG0 XMM_R
-  {79, 1, 2, 79, 4, 4, 0, 1, 229u},  // REG0 YMM_R
   {79, 1, 2, 20, 4, 13, 0, 1, 229u},  // REG0 YMM_R
   {80, 1, 2, 20, 4, 13, 0, 1, 229u},  // REG1 YMM_R
   {45, 1, 3, 55, 3, 2, 0, 0, 1u},  // MEM0 1
   {79, 1, 3, 55, 4, 2, 0, 1, 195u},  // REG0 XMM_B
   {45, 1, 3, 20, 3, 2, 0, 0, 1u},  // MEM0 1
   {79, 1, 3, 20, 4, 2, 0, 1, 195u},  // REG0 XMM_B
-  {80, 1, 2, 79, 4, 3, 0, 1, 229u},  // REG1 YMM_R
-  {45, 1, 3, 79, 3, 3, 0, 0, 1u},  // MEM0 1
+  {45, 1, 2, 8, 3, 17, 0, 0, 1u},  // MEM0 1
   {80, 1, 2, 94, 4, 6, 0, 1, 90u},  // REG1 MASK1
   {81, 1, 2, 20, 4, 18, 0, 1, 202u},  // REG2 XMM_N3
   {82, 1, 2, 20, 4, 18, 0, 1, 196u},  // REG3 XMM_B3
@@ -7380,9 +7416,7 @@ const zan_operand_s zan_operand_table[1009] = {
   {80, 1, 2, 79, 4, 18, 0, 1, 218u},  // REG1 YMM_B3
   {79, 1, 3, 110, 4, 18, 0, 1, 241u},  // REG0 ZMM_N3
   {80, 1, 2, 110, 4, 18, 0, 1, 238u},  // REG1 ZMM_B3
-  {81, 1, 2, 8, 4, 8, 0, 1, 64u},  // REG2 GPR32_B
   {45, 1, 2, 91, 3, 8, 0, 0, 1u},  // MEM0 1
-  {81, 1, 2, 55, 4, 9, 0, 1, 68u},  // REG2 GPR64_B
   {45, 1, 2, 91, 3, 9, 0, 0, 1u},  // MEM0 1
   {79, 1, 3, 20, 4, 4, 2, 1, 208u},  // REG0 XMM_R3
   {79, 1, 3, 8, 4, 14, 0, 1, 65u},  // REG0 GPR32_R
@@ -7493,7 +7527,7 @@ const zan_operand_s zan_operand_table[1009] = {
   {82, 1, 2, 20, 4, 3, 0, 1, 208u},  // REG3 XMM_R3
 };
 
-const uint16_t zan_operand_index_list[4854] = {
+const uint16_t zan_operand_index_list[5114] = {
   1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 13, 15,
   16, 17, 16, 18, 19, 20, 21, 22, 23, 24, 25, 23, 26, 27, 28, 29,
   30, 28, 31, 30, 32, 33, 34, 35, 27, 36, 37, 38, 39, 38, 40, 41,
@@ -7636,168 +7670,184 @@ const uint16_t zan_operand_index_list[4854] = {
   18, 30, 575, 372, 327, 576, 577, 184, 303, 33, 189, 143, 144, 25, 66, 494,
   211, 30, 209, 30, 125, 53, 121, 53, 211, 56, 209, 55, 125, 59, 578, 62,
   578, 61, 238, 26, 474, 579, 125, 580, 581, 177, 581, 316, 448, 62, 582, 24,
-  209, 551, 121, 583, 584, 30, 131, 585, 160, 119, 160, 120, 586, 219, 586, 218,
-  272, 587, 218, 272, 587, 588, 589, 590, 591, 589, 590, 592, 589, 593, 30, 589,
-  594, 30, 595, 304, 596, 595, 228, 596, 272, 298, 589, 298, 272, 299, 589, 299,
-  597, 201, 163, 17, 30, 546, 167, 168, 166, 163, 18, 30, 183, 598, 599, 170,
-  163, 17, 30, 527, 173, 174, 166, 163, 18, 30, 569, 600, 601, 170, 490, 602,
-  267, 490, 602, 603, 604, 605, 606, 604, 605, 607, 103, 608, 119, 103, 608, 609,
-  610, 611, 612, 610, 611, 613, 377, 62, 377, 614, 615, 62, 615, 614, 300, 616,
-  617, 300, 616, 201, 297, 587, 304, 297, 587, 618, 619, 590, 593, 619, 590, 620,
-  621, 239, 179, 621, 622, 231, 623, 39, 179, 623, 624, 231, 5, 602, 29, 625,
-  5, 602, 626, 627, 5, 602, 625, 29, 5, 602, 625, 628, 629, 612, 629, 630,
-  5, 602, 267, 625, 30, 5, 602, 603, 627, 30, 631, 605, 606, 632, 30, 631,
-  605, 607, 633, 30, 5, 602, 625, 267, 30, 5, 602, 625, 634, 30, 631, 605,
-  632, 606, 30, 631, 605, 632, 635, 30, 297, 636, 298, 297, 636, 637, 163, 17,
-  30, 638, 231, 163, 18, 30, 639, 372, 272, 587, 298, 640, 272, 587, 637, 641,
-  272, 587, 640, 298, 272, 587, 640, 642, 643, 644, 30, 283, 177, 283, 645, 646,
-  177, 646, 645, 272, 587, 298, 30, 272, 587, 637, 30, 5, 647, 267, 631, 648,
-  606, 395, 649, 650, 651, 652, 653, 654, 655, 286, 654, 655, 656, 657, 658, 659,
-  657, 658, 660, 5, 602, 267, 625, 5, 602, 603, 627, 5, 602, 625, 267, 5,
-  602, 625, 634, 631, 605, 606, 632, 631, 605, 607, 633, 631, 605, 632, 606, 631,
-  605, 632, 635, 272, 587, 304, 640, 272, 587, 618, 641, 272, 587, 640, 304, 272,
-  587, 640, 661, 589, 590, 593, 662, 589, 590, 620, 663, 589, 590, 662, 593, 589,
-  590, 662, 664, 586, 495, 586, 494, 283, 665, 161, 283, 665, 666, 646, 667, 668,
-  646, 667, 669, 670, 120, 670, 119, 631, 606, 30, 631, 671, 30, 597, 672, 201,
-  30, 597, 672, 617, 30, 240, 673, 629, 239, 629, 673, 387, 674, 30, 675, 676,
-  30, 512, 677, 286, 512, 677, 656, 678, 679, 659, 678, 679, 660, 240, 680, 218,
-  240, 680, 588, 629, 681, 591, 629, 681, 592, 490, 682, 29, 490, 682, 626, 377,
-  677, 62, 30, 377, 677, 683, 30, 264, 647, 116, 586, 648, 684, 685, 649, 381,
-  686, 652, 687, 688, 593, 689, 586, 290, 586, 236, 377, 677, 17, 30, 377, 677,
-  690, 30, 615, 679, 691, 30, 615, 679, 692, 30, 512, 693, 77, 512, 693, 694,
-  678, 695, 696, 678, 695, 697, 698, 699, 239, 698, 699, 700, 701, 702, 39, 701,
-  702, 703, 377, 677, 17, 704, 377, 677, 690, 705, 615, 679, 691, 706, 615, 679,
-  692, 707, 272, 708, 272, 709, 589, 710, 589, 711, 698, 699, 239, 231, 698, 699,
-  700, 372, 701, 702, 39, 231, 701, 702, 703, 372, 453, 712, 45, 453, 712, 713,
-  670, 714, 715, 670, 714, 716, 646, 696, 646, 717, 264, 647, 718, 586, 648, 719,
-  698, 622, 30, 698, 239, 30, 701, 624, 30, 701, 39, 30, 610, 513, 610, 375,
-  629, 270, 629, 14, 471, 304, 179, 471, 299, 231, 720, 593, 179, 720, 594, 231,
-  610, 78, 610, 77, 5, 602, 29, 30, 5, 602, 626, 30, 597, 672, 721, 30,
-  597, 672, 722, 30, 272, 587, 304, 640, 30, 272, 587, 618, 641, 30, 589, 590,
-  593, 662, 30, 589, 590, 620, 663, 30, 272, 587, 640, 304, 30, 272, 587, 640,
-  661, 30, 589, 590, 662, 593, 30, 589, 590, 662, 664, 30, 380, 116, 179, 380,
-  117, 231, 723, 684, 179, 723, 724, 231, 283, 608, 119, 283, 608, 609, 646, 611,
-  612, 646, 611, 613, 670, 248, 670, 75, 725, 591, 689, 726, 218, 596, 727, 606,
-  728, 729, 267, 730, 272, 587, 618, 30, 678, 287, 678, 286, 589, 681, 593, 589,
-  681, 620, 272, 587, 304, 30, 589, 590, 593, 30, 589, 590, 620, 30, 615, 659,
-  615, 731, 5, 602, 267, 30, 5, 602, 603, 30, 163, 17, 30, 638, 167, 168,
-  166, 163, 18, 30, 639, 598, 599, 170, 163, 17, 30, 638, 173, 174, 166, 163,
-  18, 30, 639, 600, 601, 170, 646, 18, 646, 17, 264, 647, 39, 30, 264, 647,
-  732, 30, 264, 647, 718, 30, 264, 647, 116, 30, 631, 29, 631, 492, 670, 481,
-  670, 480, 698, 239, 699, 698, 622, 733, 701, 39, 702, 701, 624, 734, 240, 680,
-  239, 30, 240, 680, 683, 30, 698, 735, 700, 168, 698, 735, 239, 164, 701, 736,
-  703, 174, 701, 736, 39, 172, 737, 738, 568, 739, 740, 741, 240, 680, 218, 30,
-  240, 680, 588, 30, 629, 681, 591, 30, 629, 681, 592, 30, 698, 239, 699, 231,
-  698, 622, 733, 372, 701, 39, 702, 231, 701, 624, 734, 372, 5, 602, 116, 5,
-  602, 718, 631, 605, 684, 631, 605, 719, 742, 684, 728, 743, 116, 730, 586, 39,
-  586, 321, 646, 668, 646, 744, 283, 665, 161, 30, 283, 665, 666, 30, 646, 667,
-  668, 30, 646, 667, 669, 30, 726, 215, 596, 283, 677, 17, 30, 283, 677, 690,
-  30, 646, 679, 691, 30, 646, 679, 692, 30, 745, 267, 179, 745, 492, 231, 746,
-  606, 179, 746, 671, 231, 387, 747, 30, 675, 748, 30, 631, 605, 606, 30, 631,
-  605, 607, 30, 629, 162, 629, 161, 749, 471, 30, 750, 472, 30, 751, 720, 30,
-  752, 753, 30, 453, 608, 119, 453, 608, 609, 670, 611, 612, 670, 611, 613, 586,
-  684, 30, 586, 724, 30, 272, 680, 304, 288, 738, 472, 754, 740, 753, 597, 721,
-  377, 677, 17, 377, 677, 690, 615, 679, 691, 615, 679, 692, 643, 755, 756, 757,
-  643, 755, 756, 758, 643, 755, 759, 760, 643, 755, 759, 758, 643, 755, 761, 762,
-  643, 755, 761, 758, 443, 763, 764, 763, 443, 765, 766, 763, 767, 763, 766, 765,
-  768, 769, 770, 771, 768, 769, 770, 772, 773, 769, 774, 775, 773, 769, 774, 772,
-  776, 769, 777, 778, 776, 769, 777, 772, 779, 780, 781, 782, 769, 783, 784, 785,
-  769, 783, 784, 782, 769, 783, 786, 787, 769, 788, 789, 787, 769, 788, 790, 791,
-  769, 792, 793, 791, 769, 792, 790, 794, 769, 795, 796, 794, 769, 795, 790, 797,
-  769, 798, 799, 797, 769, 798, 800, 801, 769, 802, 30, 801, 769, 800, 30, 803,
-  769, 804, 799, 803, 769, 804, 800, 805, 769, 806, 30, 805, 769, 800, 30, 807,
-  769, 808, 799, 807, 769, 808, 800, 809, 769, 810, 30, 809, 769, 800, 30, 803,
-  769, 804, 811, 807, 769, 808, 812, 813, 769, 814, 815, 813, 769, 814, 816, 817,
-  769, 818, 30, 817, 769, 819, 30, 820, 769, 821, 815, 820, 769, 821, 816, 822,
-  769, 823, 30, 822, 769, 819, 30, 824, 769, 825, 815, 824, 769, 825, 816, 826,
-  769, 827, 30, 826, 769, 819, 30, 828, 769, 829, 830, 769, 829, 828, 769, 831,
-  832, 769, 781, 832, 769, 831, 833, 769, 834, 833, 769, 831, 835, 769, 836, 837,
-  769, 836, 835, 769, 838, 779, 769, 839, 779, 769, 838, 779, 769, 840, 643, 755,
-  841, 842, 30, 643, 755, 841, 831, 30, 643, 755, 843, 844, 30, 643, 755, 843,
-  831, 30, 643, 755, 845, 846, 30, 643, 755, 845, 831, 30, 833, 769, 836, 847,
-  769, 836, 833, 769, 838, 832, 769, 839, 832, 769, 838, 832, 769, 840, 782, 848,
-  683, 782, 848, 816, 782, 848, 732, 785, 848, 732, 782, 848, 849, 850, 769, 836,
-  779, 769, 843, 844, 851, 769, 843, 844, 779, 769, 843, 765, 852, 769, 756, 757,
-  852, 769, 756, 758, 853, 769, 759, 760, 853, 769, 759, 758, 854, 769, 761, 762,
-  854, 769, 761, 758, 768, 769, 855, 856, 768, 769, 855, 857, 773, 769, 858, 859,
-  773, 769, 858, 857, 776, 769, 860, 861, 776, 769, 860, 857, 862, 769, 863, 864,
-  865, 769, 863, 864, 862, 769, 863, 838, 782, 769, 783, 838, 866, 769, 867, 868,
-  866, 769, 867, 838, 869, 769, 841, 842, 869, 769, 841, 831, 779, 769, 843, 831,
-  835, 769, 845, 846, 835, 769, 845, 831, 862, 769, 863, 864, 30, 862, 769, 863,
-  838, 30, 782, 769, 783, 784, 30, 782, 769, 783, 838, 30, 866, 769, 867, 868,
-  30, 866, 769, 867, 838, 30, 443, 870, 871, 870, 443, 786, 766, 870, 872, 870,
-  766, 786, 797, 873, 874, 797, 873, 758, 803, 875, 876, 803, 875, 758, 807, 877,
-  878, 807, 877, 758, 879, 880, 879, 881, 879, 882, 813, 769, 814, 883, 813, 769,
-  814, 819, 820, 769, 821, 819, 824, 769, 825, 884, 824, 769, 825, 819, 779, 763,
-  885, 763, 779, 765, 779, 780, 683, 851, 780, 683, 779, 780, 816, 779, 780, 732,
-  851, 780, 732, 779, 780, 849, 862, 769, 836, 886, 769, 836, 862, 769, 838, 782,
-  769, 839, 782, 769, 838, 866, 769, 840, 866, 769, 838, 791, 769, 839, 791, 769,
-  838, 794, 769, 840, 794, 769, 838, 787, 769, 836, 887, 769, 836, 787, 769, 838,
-  888, 769, 841, 842, 820, 148, 820, 816, 350, 889, 890, 891, 892, 893, 30, 892,
-  758, 30, 894, 895, 30, 894, 758, 30, 896, 897, 30, 896, 758, 30, 764, 870,
-  767, 870, 782, 848, 898, 782, 848, 899, 782, 848, 900, 785, 848, 900, 782, 848,
-  901, 782, 870, 902, 870, 782, 786, 903, 904, 30, 905, 769, 781, 905, 769, 831,
-  906, 769, 781, 906, 769, 831, 907, 769, 834, 908, 769, 834, 907, 769, 831, 886,
-  769, 863, 864, 378, 870, 909, 870, 378, 786, 379, 870, 910, 870, 379, 786, 871,
-  763, 872, 763, 852, 769, 874, 852, 769, 758, 911, 769, 912, 913, 914, 915, 853,
-  769, 876, 853, 769, 758, 916, 769, 917, 913, 914, 918, 854, 769, 878, 854, 769,
-  758, 919, 769, 920, 913, 914, 921, 922, 769, 923, 924, 922, 769, 923, 925, 926,
-  769, 927, 928, 926, 769, 927, 925, 929, 769, 930, 931, 929, 769, 930, 925, 862,
-  769, 786, 932, 769, 933, 934, 914, 935, 782, 769, 786, 936, 769, 937, 934, 914,
-  938, 866, 769, 786, 939, 769, 940, 934, 914, 941, 643, 755, 814, 883, 643, 755,
-  814, 819, 643, 755, 821, 815, 643, 755, 821, 819, 643, 755, 825, 884, 643, 755,
-  825, 819, 942, 769, 841, 842, 791, 147, 791, 849, 318, 943, 944, 945, 791, 946,
-  947, 943, 643, 755, 783, 784, 30, 643, 755, 783, 786, 30, 948, 769, 949, 30,
-  948, 769, 790, 30, 950, 769, 951, 30, 950, 769, 790, 30, 952, 769, 953, 30,
-  952, 769, 790, 30, 797, 769, 802, 30, 797, 769, 800, 30, 803, 769, 806, 30,
-  803, 769, 800, 30, 807, 769, 810, 30, 807, 769, 800, 30, 954, 769, 829, 378,
-  763, 909, 763, 378, 765, 379, 763, 910, 763, 379, 765, 643, 755, 777, 778, 643,
-  755, 777, 772, 643, 755, 770, 771, 643, 755, 770, 772, 643, 755, 774, 775, 643,
-  755, 774, 772, 869, 769, 829, 869, 769, 765, 779, 769, 781, 779, 769, 765, 835,
-  769, 834, 835, 769, 765, 862, 769, 834, 865, 769, 834, 862, 769, 831, 782, 769,
-  781, 782, 769, 831, 866, 769, 781, 866, 769, 831, 824, 769, 836, 955, 769, 836,
-  824, 769, 838, 820, 769, 839, 820, 769, 838, 820, 769, 840, 956, 769, 836, 643,
-  755, 798, 799, 643, 755, 798, 800, 643, 755, 804, 811, 643, 755, 804, 800, 643,
-  755, 808, 812, 643, 755, 808, 800, 782, 769, 951, 782, 769, 790, 866, 769, 953,
-  866, 769, 790, 862, 769, 949, 886, 769, 949, 862, 769, 790, 869, 769, 818, 942,
-  769, 818, 869, 769, 819, 779, 769, 823, 779, 769, 819, 835, 769, 827, 835, 769,
-  819, 885, 769, 843, 844, 957, 769, 836, 942, 769, 829, 869, 769, 831, 779, 769,
-  831, 835, 769, 831, 905, 769, 839, 905, 769, 838, 906, 769, 840, 906, 769, 838,
-  907, 769, 836, 958, 769, 836, 907, 769, 838, 959, 769, 960, 879, 914, 961, 962,
-  769, 963, 879, 914, 964, 965, 769, 966, 879, 914, 967, 902, 769, 783, 784, 782,
-  848, 786, 934, 968, 787, 769, 788, 793, 787, 769, 788, 849, 791, 769, 792, 849,
-  794, 769, 795, 793, 794, 769, 795, 849, 779, 780, 898, 851, 780, 898, 779, 780,
-  899, 779, 780, 900, 851, 780, 900, 779, 780, 901, 791, 769, 781, 791, 769, 831,
-  794, 769, 781, 794, 769, 831, 787, 769, 834, 887, 769, 834, 787, 769, 831, 779,
-  780, 765, 782, 769, 843, 844, 902, 769, 843, 844, 782, 769, 843, 765, 862, 769,
-  827, 862, 769, 819, 782, 769, 823, 782, 769, 819, 866, 769, 823, 866, 769, 819,
-  643, 755, 863, 864, 30, 643, 755, 863, 838, 30, 643, 755, 783, 838, 30, 643,
-  755, 867, 868, 30, 643, 755, 867, 838, 30, 797, 769, 802, 797, 769, 800, 969,
-  769, 970, 971, 914, 972, 803, 769, 806, 803, 769, 800, 973, 769, 974, 971, 914,
-  975, 807, 769, 810, 807, 769, 800, 976, 769, 977, 971, 914, 978, 958, 769, 834,
-  813, 769, 829, 979, 769, 829, 813, 769, 831, 820, 769, 781, 820, 769, 831, 824,
-  769, 834, 824, 769, 831, 779, 769, 951, 779, 769, 790, 779, 769, 953, 835, 769,
-  949, 837, 769, 949, 835, 769, 790, 779, 769, 783, 784, 851, 769, 783, 784, 779,
-  769, 783, 786, 908, 769, 836, 934, 980, 934, 981, 797, 982, 983, 30, 797, 982,
-  800, 30, 832, 769, 855, 856, 832, 769, 855, 857, 833, 769, 858, 859, 833, 769,
-  858, 857, 828, 769, 860, 861, 828, 769, 860, 857, 813, 769, 818, 30, 813, 769,
-  819, 30, 820, 769, 823, 30, 820, 769, 819, 30, 824, 769, 827, 30, 824, 769,
-  819, 30, 984, 763, 985, 763, 852, 769, 798, 799, 852, 769, 798, 800, 853, 769,
-  804, 811, 853, 769, 804, 800, 854, 769, 808, 812, 854, 769, 808, 800, 813, 769,
-  818, 813, 769, 816, 986, 769, 987, 890, 914, 988, 820, 769, 823, 820, 769, 816,
-  989, 769, 990, 890, 914, 889, 824, 769, 827, 824, 769, 816, 991, 769, 992, 890,
-  914, 993, 936, 769, 783, 994, 890, 995, 890, 996, 862, 769, 997, 862, 769, 772,
-  782, 769, 998, 782, 769, 772, 866, 769, 998, 866, 769, 772, 869, 769, 999, 942,
-  769, 999, 869, 769, 772, 779, 769, 998, 779, 769, 772, 835, 769, 997, 835, 769,
-  772, 1000, 769, 829, 787, 769, 949, 787, 769, 849, 1001, 769, 1002, 944, 914, 1003,
-  791, 769, 951, 791, 769, 849, 947, 769, 1004, 944, 914, 943, 794, 769, 953, 794,
-  769, 849, 1005, 769, 1006, 944, 914, 1007, 984, 870, 985, 870, 957, 769, 834, 787,
-  769, 814, 883, 787, 769, 814, 819, 791, 769, 821, 815, 791, 769, 821, 819, 794,
-  769, 825, 884, 794, 769, 825, 819, 643, 755, 843, 765, 30, 922, 769, 855, 856,
-  922, 769, 855, 857, 926, 769, 858, 859, 926, 769, 858, 857, 929, 769, 860, 861,
-  929, 769, 860, 857, 962, 769, 843, 1008, 869, 769, 841, 842, 30, 869, 769, 841,
-  831, 30, 779, 769, 843, 844, 30, 779, 769, 843, 831, 30, 835, 769, 845, 846,
-  30, 835, 769, 845, 831, 30,
+  209, 551, 121, 583, 584, 30, 131, 585, 160, 119, 160, 120, 272, 304, 272, 299,
+  586, 587, 5, 267, 5, 492, 588, 589, 590, 219, 590, 218, 588, 591, 5, 592,
+  593, 288, 471, 594, 472, 272, 595, 218, 272, 595, 596, 586, 597, 598, 586, 597,
+  599, 586, 587, 30, 586, 600, 30, 601, 304, 602, 601, 228, 602, 603, 604, 605,
+  606, 395, 607, 608, 609, 272, 298, 586, 298, 586, 299, 610, 611, 612, 201, 613,
+  614, 608, 592, 615, 594, 595, 616, 586, 600, 163, 17, 30, 546, 167, 168, 166,
+  163, 18, 30, 183, 617, 618, 170, 163, 17, 30, 527, 173, 174, 166, 163, 18,
+  30, 569, 619, 620, 170, 612, 621, 612, 622, 387, 258, 623, 624, 625, 626, 627,
+  628, 490, 592, 267, 490, 592, 629, 630, 631, 589, 630, 631, 632, 453, 633, 634,
+  635, 283, 636, 177, 30, 443, 18, 103, 637, 119, 103, 637, 638, 639, 640, 641,
+  639, 640, 642, 272, 595, 304, 272, 595, 643, 586, 597, 587, 586, 597, 644, 377,
+  62, 377, 645, 646, 62, 646, 645, 300, 647, 648, 300, 647, 201, 297, 595, 304,
+  297, 595, 643, 649, 597, 587, 649, 597, 644, 5, 592, 267, 5, 592, 629, 588,
+  631, 589, 650, 239, 179, 650, 651, 231, 652, 39, 179, 652, 653, 231, 588, 631,
+  632, 5, 592, 29, 654, 5, 592, 593, 655, 5, 592, 654, 29, 5, 592, 654,
+  656, 258, 200, 397, 137, 657, 641, 657, 658, 5, 592, 267, 654, 30, 5, 592,
+  629, 655, 30, 588, 631, 589, 659, 30, 588, 631, 632, 660, 30, 5, 592, 654,
+  267, 30, 5, 592, 654, 661, 30, 588, 631, 659, 589, 30, 588, 631, 659, 662,
+  30, 5, 592, 29, 272, 595, 663, 297, 664, 298, 297, 664, 663, 163, 17, 30,
+  665, 231, 163, 18, 30, 666, 372, 272, 595, 298, 667, 272, 595, 663, 668, 272,
+  595, 667, 298, 272, 595, 667, 669, 670, 671, 30, 283, 177, 283, 672, 673, 177,
+  673, 672, 272, 595, 298, 30, 272, 595, 663, 30, 5, 674, 267, 588, 675, 589,
+  395, 676, 609, 610, 677, 614, 678, 679, 286, 678, 679, 680, 681, 682, 683, 681,
+  682, 684, 5, 592, 267, 654, 5, 592, 629, 655, 5, 592, 654, 267, 5, 592,
+  654, 661, 588, 631, 589, 659, 588, 631, 632, 660, 588, 631, 659, 589, 588, 631,
+  659, 662, 272, 595, 304, 667, 272, 595, 643, 668, 272, 595, 667, 304, 272, 595,
+  667, 685, 586, 597, 587, 686, 586, 597, 644, 687, 586, 597, 686, 587, 586, 597,
+  686, 688, 590, 495, 590, 494, 283, 636, 161, 283, 636, 689, 673, 690, 691, 673,
+  690, 692, 693, 120, 693, 119, 588, 589, 30, 588, 591, 30, 272, 595, 298, 612,
+  694, 201, 30, 612, 694, 648, 30, 103, 358, 103, 148, 695, 696, 350, 697, 240,
+  698, 657, 239, 657, 698, 387, 626, 30, 623, 628, 30, 512, 699, 286, 512, 699,
+  680, 700, 701, 683, 700, 701, 684, 5, 702, 358, 5, 702, 703, 5, 702, 42,
+  5, 702, 704, 240, 705, 218, 240, 705, 596, 657, 706, 598, 657, 706, 599, 490,
+  707, 29, 490, 707, 593, 377, 699, 62, 30, 377, 699, 708, 30, 264, 674, 116,
+  590, 675, 709, 710, 676, 381, 711, 677, 712, 713, 587, 714, 378, 29, 378, 31,
+  379, 29, 379, 31, 715, 622, 30, 453, 702, 45, 453, 702, 716, 693, 717, 718,
+  693, 717, 719, 590, 290, 590, 236, 612, 694, 621, 612, 694, 720, 377, 699, 17,
+  30, 377, 699, 721, 30, 646, 701, 722, 30, 646, 701, 723, 30, 512, 724, 77,
+  512, 724, 725, 700, 726, 727, 700, 726, 728, 729, 730, 239, 729, 730, 731, 732,
+  733, 39, 732, 733, 734, 453, 42, 453, 147, 318, 735, 736, 735, 443, 737, 377,
+  699, 17, 738, 377, 699, 721, 739, 646, 701, 722, 740, 646, 701, 723, 741, 272,
+  742, 272, 743, 586, 744, 586, 745, 378, 298, 378, 424, 379, 298, 379, 424, 729,
+  730, 239, 231, 729, 730, 731, 372, 732, 733, 39, 231, 732, 733, 734, 372, 673,
+  727, 673, 746, 747, 219, 30, 748, 749, 30, 750, 120, 30, 751, 658, 30, 752,
+  117, 30, 753, 754, 30, 755, 200, 30, 264, 674, 756, 590, 675, 757, 758, 759,
+  30, 760, 78, 30, 761, 746, 30, 762, 162, 30, 729, 651, 30, 729, 239, 30,
+  732, 653, 30, 732, 39, 30, 272, 595, 304, 30, 272, 595, 643, 30, 586, 597,
+  587, 30, 586, 597, 644, 30, 5, 592, 267, 30, 5, 592, 629, 30, 588, 631,
+  589, 30, 588, 631, 632, 30, 103, 119, 30, 103, 120, 30, 639, 641, 30, 639,
+  658, 30, 512, 77, 30, 639, 513, 639, 375, 512, 78, 30, 700, 727, 30, 700,
+  746, 30, 657, 270, 657, 14, 471, 304, 179, 471, 299, 231, 604, 587, 179, 604,
+  600, 231, 639, 78, 639, 77, 5, 592, 29, 30, 5, 592, 593, 30, 471, 298,
+  179, 471, 424, 231, 607, 29, 179, 607, 31, 231, 338, 298, 179, 338, 424, 231,
+  313, 29, 179, 612, 694, 621, 30, 612, 694, 720, 30, 313, 31, 231, 443, 299,
+  443, 600, 443, 492, 272, 595, 304, 667, 30, 272, 595, 643, 668, 30, 586, 597,
+  587, 686, 30, 586, 597, 644, 687, 30, 272, 595, 667, 304, 30, 272, 595, 667,
+  685, 30, 586, 597, 686, 587, 30, 586, 597, 686, 688, 30, 443, 591, 377, 699,
+  17, 646, 701, 723, 380, 116, 179, 380, 117, 231, 763, 709, 179, 763, 754, 231,
+  283, 637, 119, 283, 637, 638, 673, 640, 641, 673, 640, 642, 693, 248, 693, 75,
+  764, 598, 714, 765, 218, 602, 766, 589, 767, 768, 267, 769, 700, 287, 700, 286,
+  586, 706, 587, 586, 706, 644, 272, 702, 358, 272, 702, 703, 272, 702, 42, 272,
+  702, 704, 646, 683, 646, 770, 163, 17, 30, 665, 167, 168, 166, 163, 18, 30,
+  666, 617, 618, 170, 163, 17, 30, 665, 173, 174, 166, 163, 18, 30, 666, 619,
+  620, 170, 673, 18, 673, 17, 264, 674, 39, 30, 264, 674, 771, 30, 264, 674,
+  756, 30, 264, 674, 116, 30, 588, 29, 588, 492, 693, 481, 693, 480, 283, 636,
+  708, 30, 729, 239, 730, 729, 651, 772, 732, 39, 733, 732, 653, 773, 240, 705,
+  239, 30, 240, 705, 708, 30, 729, 774, 731, 168, 729, 774, 239, 164, 732, 775,
+  734, 174, 732, 775, 39, 172, 776, 777, 568, 778, 779, 780, 240, 705, 218, 30,
+  240, 705, 596, 30, 657, 706, 598, 30, 657, 706, 599, 30, 729, 239, 730, 231,
+  729, 651, 772, 372, 732, 39, 733, 231, 732, 653, 773, 372, 5, 592, 116, 5,
+  592, 756, 588, 631, 709, 588, 631, 757, 229, 781, 782, 709, 767, 783, 116, 769,
+  590, 39, 590, 321, 673, 691, 673, 759, 283, 636, 161, 30, 283, 636, 689, 30,
+  673, 690, 691, 30, 673, 690, 692, 30, 765, 215, 602, 283, 699, 17, 30, 283,
+  699, 721, 30, 673, 701, 722, 30, 673, 701, 723, 30, 607, 267, 179, 607, 492,
+  231, 611, 589, 179, 611, 591, 231, 387, 784, 30, 623, 785, 30, 657, 162, 657,
+  161, 786, 471, 30, 787, 472, 30, 788, 604, 30, 789, 606, 30, 453, 637, 119,
+  453, 637, 638, 693, 640, 641, 693, 640, 642, 790, 557, 377, 699, 721, 646, 701,
+  722, 590, 709, 30, 590, 754, 30, 272, 705, 304, 288, 777, 472, 603, 779, 606,
+  670, 791, 792, 793, 670, 791, 792, 794, 670, 791, 795, 796, 670, 791, 795, 794,
+  670, 791, 797, 798, 670, 791, 797, 794, 443, 799, 800, 799, 443, 801, 802, 799,
+  803, 799, 802, 801, 804, 805, 806, 807, 804, 805, 806, 808, 809, 805, 810, 811,
+  809, 805, 810, 808, 812, 805, 813, 814, 812, 805, 813, 808, 815, 816, 817, 818,
+  805, 819, 820, 821, 805, 819, 820, 818, 805, 819, 822, 823, 805, 824, 825, 823,
+  805, 824, 826, 827, 805, 828, 829, 827, 805, 828, 826, 830, 805, 831, 832, 830,
+  805, 831, 826, 833, 805, 834, 835, 833, 805, 834, 836, 837, 805, 838, 30, 837,
+  805, 836, 30, 839, 805, 840, 835, 839, 805, 840, 836, 841, 805, 842, 30, 841,
+  805, 836, 30, 843, 805, 844, 835, 843, 805, 844, 836, 845, 805, 846, 30, 845,
+  805, 836, 30, 839, 805, 840, 847, 843, 805, 844, 848, 849, 805, 850, 851, 849,
+  805, 850, 852, 853, 805, 854, 30, 853, 805, 855, 30, 856, 805, 857, 851, 856,
+  805, 857, 852, 858, 805, 859, 30, 858, 805, 855, 30, 860, 805, 861, 851, 860,
+  805, 861, 852, 862, 805, 863, 30, 862, 805, 855, 30, 864, 805, 865, 866, 805,
+  865, 864, 805, 867, 868, 805, 817, 868, 805, 867, 869, 805, 870, 869, 805, 867,
+  871, 805, 872, 873, 805, 872, 871, 805, 874, 815, 805, 875, 815, 805, 874, 815,
+  805, 876, 670, 791, 877, 878, 30, 670, 791, 877, 867, 30, 670, 791, 879, 880,
+  30, 670, 791, 879, 867, 30, 670, 791, 881, 882, 30, 670, 791, 881, 867, 30,
+  869, 805, 872, 883, 805, 872, 869, 805, 874, 868, 805, 875, 868, 805, 874, 868,
+  805, 876, 818, 884, 708, 818, 884, 852, 818, 884, 771, 821, 884, 771, 818, 884,
+  885, 886, 805, 872, 815, 805, 879, 880, 887, 805, 879, 880, 815, 805, 879, 801,
+  888, 805, 792, 793, 888, 805, 792, 794, 889, 805, 795, 796, 889, 805, 795, 794,
+  890, 805, 797, 798, 890, 805, 797, 794, 804, 805, 891, 892, 804, 805, 891, 893,
+  809, 805, 894, 895, 809, 805, 894, 893, 812, 805, 896, 897, 812, 805, 896, 893,
+  898, 805, 899, 900, 901, 805, 899, 900, 898, 805, 899, 874, 818, 805, 819, 874,
+  902, 805, 903, 904, 902, 805, 903, 874, 905, 805, 877, 878, 905, 805, 877, 867,
+  815, 805, 879, 867, 871, 805, 881, 882, 871, 805, 881, 867, 898, 805, 899, 900,
+  30, 898, 805, 899, 874, 30, 818, 805, 819, 820, 30, 818, 805, 819, 874, 30,
+  902, 805, 903, 904, 30, 902, 805, 903, 874, 30, 443, 906, 907, 906, 443, 822,
+  802, 906, 908, 906, 802, 822, 833, 909, 910, 833, 909, 794, 839, 911, 912, 839,
+  911, 794, 843, 913, 914, 843, 913, 794, 915, 916, 915, 917, 915, 918, 849, 805,
+  850, 919, 849, 805, 850, 855, 856, 805, 857, 855, 860, 805, 861, 920, 860, 805,
+  861, 855, 815, 799, 921, 799, 815, 801, 815, 816, 708, 887, 816, 708, 815, 816,
+  852, 815, 816, 771, 887, 816, 771, 815, 816, 885, 898, 805, 872, 922, 805, 872,
+  898, 805, 874, 818, 805, 875, 818, 805, 874, 902, 805, 876, 902, 805, 874, 827,
+  805, 875, 827, 805, 874, 830, 805, 876, 830, 805, 874, 823, 805, 872, 923, 805,
+  872, 823, 805, 874, 924, 805, 877, 878, 856, 148, 856, 852, 350, 925, 926, 927,
+  928, 929, 30, 928, 794, 30, 930, 931, 30, 930, 794, 30, 932, 933, 30, 932,
+  794, 30, 800, 906, 803, 906, 818, 884, 703, 818, 884, 934, 818, 884, 704, 821,
+  884, 704, 818, 884, 935, 818, 906, 936, 906, 818, 822, 937, 938, 30, 939, 805,
+  817, 939, 805, 867, 940, 805, 817, 940, 805, 867, 941, 805, 870, 942, 805, 870,
+  941, 805, 867, 922, 805, 899, 900, 378, 906, 943, 906, 378, 822, 379, 906, 944,
+  906, 379, 822, 907, 799, 908, 799, 888, 805, 910, 888, 805, 794, 945, 805, 946,
+  947, 948, 949, 889, 805, 912, 889, 805, 794, 950, 805, 951, 947, 948, 952, 890,
+  805, 914, 890, 805, 794, 953, 805, 954, 947, 948, 955, 956, 805, 957, 958, 956,
+  805, 957, 959, 960, 805, 961, 962, 960, 805, 961, 959, 963, 805, 964, 965, 963,
+  805, 964, 959, 898, 805, 822, 966, 805, 967, 968, 948, 969, 818, 805, 822, 970,
+  805, 971, 968, 948, 972, 902, 805, 822, 973, 805, 974, 968, 948, 975, 670, 791,
+  850, 919, 670, 791, 850, 855, 670, 791, 857, 851, 670, 791, 857, 855, 670, 791,
+  861, 920, 670, 791, 861, 855, 976, 805, 877, 878, 827, 147, 827, 885, 318, 977,
+  978, 979, 827, 980, 981, 977, 670, 791, 819, 820, 30, 670, 791, 819, 822, 30,
+  982, 805, 983, 30, 982, 805, 826, 30, 984, 805, 985, 30, 984, 805, 826, 30,
+  986, 805, 987, 30, 986, 805, 826, 30, 833, 805, 838, 30, 833, 805, 836, 30,
+  839, 805, 842, 30, 839, 805, 836, 30, 843, 805, 846, 30, 843, 805, 836, 30,
+  988, 805, 865, 378, 799, 943, 799, 378, 801, 379, 799, 944, 799, 379, 801, 670,
+  791, 813, 814, 670, 791, 813, 808, 670, 791, 806, 807, 670, 791, 806, 808, 670,
+  791, 810, 811, 670, 791, 810, 808, 905, 805, 865, 905, 805, 801, 815, 805, 817,
+  815, 805, 801, 871, 805, 870, 871, 805, 801, 898, 805, 870, 901, 805, 870, 898,
+  805, 867, 818, 805, 817, 818, 805, 867, 902, 805, 817, 902, 805, 867, 860, 805,
+  872, 989, 805, 872, 860, 805, 874, 856, 805, 875, 856, 805, 874, 856, 805, 876,
+  990, 805, 872, 670, 791, 834, 835, 670, 791, 834, 836, 670, 791, 840, 847, 670,
+  791, 840, 836, 670, 791, 844, 848, 670, 791, 844, 836, 818, 805, 985, 818, 805,
+  826, 902, 805, 987, 902, 805, 826, 898, 805, 983, 922, 805, 983, 898, 805, 826,
+  905, 805, 854, 976, 805, 854, 905, 805, 855, 815, 805, 859, 815, 805, 855, 871,
+  805, 863, 871, 805, 855, 921, 805, 879, 880, 991, 805, 872, 976, 805, 865, 905,
+  805, 867, 815, 805, 867, 871, 805, 867, 939, 805, 875, 939, 805, 874, 940, 805,
+  876, 940, 805, 874, 941, 805, 872, 992, 805, 872, 941, 805, 874, 993, 805, 994,
+  915, 948, 995, 996, 805, 997, 915, 948, 998, 999, 805, 1000, 915, 948, 1001, 936,
+  805, 819, 820, 818, 884, 822, 968, 1002, 823, 805, 824, 829, 823, 805, 824, 885,
+  827, 805, 828, 885, 830, 805, 831, 829, 830, 805, 831, 885, 815, 816, 703, 887,
+  816, 703, 815, 816, 934, 815, 816, 704, 887, 816, 704, 815, 816, 935, 827, 805,
+  817, 827, 805, 867, 830, 805, 817, 830, 805, 867, 823, 805, 870, 923, 805, 870,
+  823, 805, 867, 815, 816, 801, 818, 805, 879, 880, 936, 805, 879, 880, 818, 805,
+  879, 801, 898, 805, 863, 898, 805, 855, 818, 805, 859, 818, 805, 855, 902, 805,
+  859, 902, 805, 855, 670, 791, 899, 900, 30, 670, 791, 899, 874, 30, 670, 791,
+  819, 874, 30, 670, 791, 903, 904, 30, 670, 791, 903, 874, 30, 833, 805, 838,
+  833, 805, 836, 1003, 805, 1004, 1005, 948, 1006, 839, 805, 842, 839, 805, 836, 1007,
+  805, 1008, 1005, 948, 1009, 843, 805, 846, 843, 805, 836, 1010, 805, 1011, 1005, 948,
+  1012, 992, 805, 870, 849, 805, 865, 1013, 805, 865, 849, 805, 867, 856, 805, 817,
+  856, 805, 867, 860, 805, 870, 860, 805, 867, 815, 805, 985, 815, 805, 826, 815,
+  805, 987, 871, 805, 983, 873, 805, 983, 871, 805, 826, 815, 805, 819, 820, 887,
+  805, 819, 820, 815, 805, 819, 822, 942, 805, 872, 968, 1014, 968, 1015, 833, 1016,
+  1017, 30, 833, 1016, 836, 30, 868, 805, 891, 892, 868, 805, 891, 893, 869, 805,
+  894, 895, 869, 805, 894, 893, 864, 805, 896, 897, 864, 805, 896, 893, 849, 805,
+  854, 30, 849, 805, 855, 30, 856, 805, 859, 30, 856, 805, 855, 30, 860, 805,
+  863, 30, 860, 805, 855, 30, 1018, 799, 1019, 799, 888, 805, 834, 835, 888, 805,
+  834, 836, 889, 805, 840, 847, 889, 805, 840, 836, 890, 805, 844, 848, 890, 805,
+  844, 836, 849, 805, 854, 849, 805, 852, 1020, 805, 1021, 926, 948, 1022, 856, 805,
+  859, 856, 805, 852, 1023, 805, 1024, 926, 948, 925, 860, 805, 863, 860, 805, 852,
+  1025, 805, 1026, 926, 948, 1027, 970, 805, 819, 1028, 926, 1029, 926, 1030, 898, 805,
+  1031, 898, 805, 808, 818, 805, 1032, 818, 805, 808, 902, 805, 1032, 902, 805, 808,
+  905, 805, 1033, 976, 805, 1033, 905, 805, 808, 815, 805, 1032, 815, 805, 808, 871,
+  805, 1031, 871, 805, 808, 1034, 805, 865, 823, 805, 983, 823, 805, 885, 1035, 805,
+  1036, 978, 948, 1037, 827, 805, 985, 827, 805, 885, 981, 805, 1038, 978, 948, 977,
+  830, 805, 987, 830, 805, 885, 1039, 805, 1040, 978, 948, 1041, 1018, 906, 1019, 906,
+  991, 805, 870, 823, 805, 850, 919, 823, 805, 850, 855, 827, 805, 857, 851, 827,
+  805, 857, 855, 830, 805, 861, 920, 830, 805, 861, 855, 670, 791, 879, 801, 30,
+  956, 805, 891, 892, 956, 805, 891, 893, 960, 805, 894, 895, 960, 805, 894, 893,
+  963, 805, 896, 897, 963, 805, 896, 893, 996, 805, 879, 1042, 905, 805, 877, 878,
+  30, 905, 805, 877, 867, 30, 815, 805, 879, 880, 30, 815, 805, 879, 867, 30,
+  871, 805, 881, 882, 30, 871, 805, 881, 867, 30,
 };
 
 const uint64_t zan_attribute_table[68][2] = {
