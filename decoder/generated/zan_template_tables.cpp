@@ -19,8 +19,8 @@ const zan_inst_s zan_template_table[6474] = {
   {4, 3, 0, 0, 1, 439, 20, 0},  // 11 FCMOVE_ST0_X87
   {3, 3, 0, 0, 58, 263, 24, 2},  // 12 CMOVNBE_GPRv_MEMv
   {3, 3, 0, 0, 58, 262, 27, 2},  // 13 CMOVNBE_GPRv_GPRv
-  {3, 3, 0, 0, 0, 1665, 30, 0},  // 14 ROUNDSD_XMMq_MEMq_IMMb
-  {3, 3, 0, 0, 0, 1666, 33, 0},  // 15 ROUNDSD_XMMq_XMMq_IMMb
+  {3, 3, 0, 0, 0, 1665, 30, 1},  // 14 ROUNDSD_XMMq_MEMq_IMMb
+  {3, 3, 0, 0, 0, 1666, 33, 1},  // 15 ROUNDSD_XMMq_XMMq_IMMb
   {5, 3, 0, 0, 42, 1626, 36, 3},  // 16 REP_STOSD
   {5, 3, 0, 0, 42, 1626, 36, 3},  // 17 REP_STOSD
   {2, 0, 0, 0, 0, 5991, 41, 0},  // 18 WRUSSQ_MEMu64_GPR64u64
@@ -892,8 +892,8 @@ const zan_inst_s zan_template_table[6474] = {
   {2, 3, 0, 0, 0, 1473, 679, 0},  // 884 PSUBB_XMMdq_XMMdq
   {2, 3, 0, 0, 0, 813, 253, 1},  // 885 MAXSS_XMMss_MEMss
   {2, 3, 0, 0, 0, 814, 255, 1},  // 886 MAXSS_XMMss_XMMss
-  {3, 3, 0, 0, 0, 1667, 1331, 0},  // 887 ROUNDSS_XMMd_MEMd_IMMb
-  {3, 3, 0, 0, 0, 1668, 1334, 0},  // 888 ROUNDSS_XMMd_XMMd_IMMb
+  {3, 3, 0, 0, 0, 1667, 1331, 1},  // 887 ROUNDSS_XMMd_MEMd_IMMb
+  {3, 3, 0, 0, 0, 1668, 1334, 1},  // 888 ROUNDSS_XMMd_XMMd_IMMb
   {2, 3, 0, 0, 0, 937, 1317, 0},  // 889 MOVUPD_XMMpd_MEMpd
   {2, 3, 0, 0, 0, 938, 1319, 0},  // 890 MOVUPD_XMMpd_XMMpd_0F10
   {2, 3, 0, 0, 0, 936, 1321, 0},  // 891 MOVUPD_MEMpd_XMMpd
