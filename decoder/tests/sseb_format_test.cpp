@@ -1,6 +1,7 @@
-// The 0F map's SSE/MMX forms (opcodes 70-7F, C2, C4-C6, D0-FE) printed destination-first agree with
-// GNU objdump -M intel: operand order, register files and widths, size words and immediates of every
-// template show in the text. The instructions are those of the 64-bit sweep file.
+// The 0F map's SSE/MMX forms (opcodes 70-7F, C2, C4-C6, D0-FE) print as GNU objdump prints them,
+// destination-first against objdump -M intel and in AT&T syntax against plain objdump: operand order,
+// register files and widths, size words and immediates of every template show in the text. The
+// instructions are those of the 64-bit sweep files.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -23,12 +24,13 @@ struct Listed {
   std::string text;
 };
 
-std::vector<Listed> AssembleAndList(const std::string& source) {
+std::vector<Listed> AssembleAndList(const std::string& name, bool att) {
+  const std::string source = std::string(TOLM_SOURCE_DIR) + "/decoder/tests/data/" + name + ".s";
   const std::string dir = std::string(TOLM_BINARY_DIR) + "/sseb_format";
   std::system(("mkdir -p " + dir).c_str());
-  const std::string obj = dir + "/sweep_sseb.o";
+  const std::string obj = dir + "/" + name + ".o";
   if (std::system(("as --64 -o " + obj + " " + source).c_str()) != 0) return {};
-  const std::string listing = ildtest::RunCommand("objdump -d -M intel --insn-width=15 " + obj);
+  const std::string listing = ildtest::RunCommand(std::string("objdump -d --insn-width=15 ") + (att ? "" : "-M intel ") + obj);
   std::vector<Listed> out;
   const std::regex line(R"(^\s*([0-9a-f]+):\t((?:[0-9a-f]{2} )+)\s*\t(.*)$)");
   std::istringstream in(listing);
@@ -96,12 +98,77 @@ std::string NormaliseObjdump(const std::string& raw) {
   return s;
 }
 
+// AT&T: the same foldings in AT&T spelling. Memory forms carry a size suffix on the mnemonic here
+// (paddbq, paddbx), so the mnemonic is compared as a prefix and the operands alone; an address-size
+// prefix word is left out on both sides.
+std::pair<std::string, std::string> NormaliseObjdumpAtt(const std::string& raw) {
+  std::string s = raw;
+  const size_t comment = s.find('#');
+  if (comment != std::string::npos) s.erase(comment);
+  s = Collapse(s);
+  std::smatch m;
+  s = std::regex_replace(s, std::regex("^rex\\.w "), "");
+  s = std::regex_replace(s, std::regex(R"(%mm([0-7])\b)"), "%mmx$1");
+  s = std::regex_replace(s, std::regex(R"(ds:(0x[0-9a-f]+))"), "$1");
+  // the suppressed [rdi] operand comes last in template order, so its segment is printed first
+  if (std::regex_match(s, m, std::regex(R"(([cdefgs]s) (maskmov[a-z]*) (.*))"))) {
+    s = m[2].str() + " %" + m[1].str() + ":," + m[3].str();
+  }
+  s = std::regex_replace(s, std::regex("^addr32 "), "");
+  static const char* const predicates[] = {"eq", "lt", "le", "unord", "neq", "nlt", "nle", "ord"};
+  if (std::regex_match(s, m, std::regex(R"(cmp([a-z]+)(ps|pd|ss|sd) (.*))"))) {
+    for (int i = 0; i < 8; ++i) {
+      if (m[1] == predicates[i]) {
+        char imm[8];
+        std::snprintf(imm, sizeof imm, "$0x%x,", i);
+        s = "cmp" + m[2].str() + " " + imm + m[3].str();
+        break;
+      }
+    }
+  }
+  const size_t blank = s.find(' ');
+  const std::string mnemonic = s.substr(0, blank);
+  std::string operands = blank == std::string::npos ? "" : s.substr(blank + 1);
+  if (mnemonic == "extrq" || mnemonic == "insertq") {
+    // the forms whose AT&T text keeps the operand order of the template, against objdump's reversal
+    std::vector<std::string> parts;
+    std::istringstream in(operands);
+    for (std::string p; std::getline(in, p, ',');) parts.insert(parts.begin(), p);
+    operands.clear();
+    for (const std::string& p : parts) operands += (operands.empty() ? "" : ",") + p;
+  }
+  return {mnemonic, operands};
+}
+
+TEST(SsebFormat, AttTextAgreesWithObjdump) {
+  if (!ildtest::HaveGnuTools()) GTEST_SKIP() << "GNU as and objdump are needed";
+  zan_tables_init();
+  std::vector<Listed> list = AssembleAndList("sweep_sseb", true);
+  ASSERT_GT(list.size(), 300u) << "assembling sweep_sseb.s failed";
+  const std::vector<Listed> sse4a = AssembleAndList("sweep_sseb_sse4a", true);
+  ASSERT_EQ(sse4a.size(), 4u) << "assembling sweep_sseb_sse4a.s failed";
+  list.insert(list.end(), sse4a.begin(), sse4a.end());
+  for (const Listed& l : list) {
+    SCOPED_TRACE(l.text);
+    zan_decoded_inst_s d;
+    zan_decoded_inst_zero(&d);
+    zan_decoded_inst_set_mode(&d, 1, 8);
+    ASSERT_EQ(zan_decode_bytes(&d, l.bytes.data(), l.bytes.size()), ZAN_ERROR_NONE);
+    char text[500];
+    ASSERT_EQ(zan_format_with_callback(ZAN_SYNTAX_ATT, &d, text, sizeof text, 0, nullptr, nullptr), 1);
+    const auto [mnemonic, operands] = NormaliseObjdumpAtt(l.text);
+    const std::string ours = std::regex_replace(Collapse(text), std::regex("^addr32 "), "");
+    const size_t blank = ours.find(' ');
+    EXPECT_EQ(ours.rfind(mnemonic, 0), 0u) << "ours: " << text;
+    EXPECT_EQ(blank == std::string::npos ? "" : ours.substr(blank + 1), operands) << "ours: " << text;
+  }
+}
+
 TEST(SsebFormat, DestinationFirstTextAgreesWithObjdump) {
   if (!ildtest::HaveGnuTools()) GTEST_SKIP() << "GNU as and objdump are needed";
   zan_tables_init();
-  const std::string source = std::string(TOLM_SOURCE_DIR) + "/decoder/tests/data/sweep_sseb.s";
-  const std::vector<Listed> list = AssembleAndList(source);
-  ASSERT_GT(list.size(), 300u) << "assembling " << source << " failed";
+  const std::vector<Listed> list = AssembleAndList("sweep_sseb", false);
+  ASSERT_GT(list.size(), 300u) << "assembling sweep_sseb.s failed";
   std::vector<uint8_t> section;
   for (const Listed& l : list) {
     ASSERT_EQ(l.offset, section.size());
