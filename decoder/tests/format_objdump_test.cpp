@@ -78,7 +78,27 @@ std::string normalise_ours(const std::string& s) { return std::regex_replace(col
 //  6. an absolute address with a segment override is bracketed here (fs:[0x28]);
 //  7. an address computation prints "ptr" before its bracket (lea rax, ptr [rbx+0x8]);
 //  8. the shifts and rotates by one (D0, D1) show no count operand here;
-//  9. an operand-size prefix on a no-operation is "data16 nop" here, "xchg ax,ax" in objdump.
+//  9. an operand-size prefix on a no-operation is "data16 nop" here, "xchg ax,ax" in objdump;
+// 10. a compare with a predicate immediate (VCMPPS .. VCMPSD): objdump folds the predicate into the
+//     mnemonic (vcmpltps), the decoder prints the iclass and the immediate as its last operand.
+std::string unfold_compare_predicate(const std::string& mnemonic, std::string& operands) {
+  static const char* const predicates[32] = {
+      "eq", "lt", "le", "unord", "neq", "nlt", "nle", "ord", "eq_uq", "nge", "ngt", "false", "neq_oq", "ge", "gt",
+      "true", "eq_os", "lt_oq", "le_oq", "unord_s", "neq_us", "nlt_uq", "nle_uq", "ord_s", "eq_us", "nge_uq",
+      "ngt_uq", "false_os", "neq_os", "ge_oq", "gt_oq", "true_us"};
+  std::smatch m;
+  if (!std::regex_match(mnemonic, m, std::regex("vcmp([a-z_]+)(ps|pd|ss|sd)"))) return mnemonic;
+  for (int i = 0; i < 32; ++i) {
+    if (m[1] == predicates[i]) {
+      char imm[8];
+      std::snprintf(imm, sizeof imm, ",0x%x", i);
+      operands += imm;
+      return "vcmp" + m[2].str();
+    }
+  }
+  return mnemonic;
+}
+
 std::string normalise_objdump(const std::string& raw) {
   std::string s = raw;
   const size_t comment = s.find('#');
@@ -102,6 +122,7 @@ std::string normalise_objdump(const std::string& raw) {
     operands = b == std::string::npos ? "" : operands.substr(b + 1);
   }
   if (auto it = mnemonics.find(mnemonic); it != mnemonics.end()) mnemonic = it->second;
+  mnemonic = unfold_compare_predicate(mnemonic, operands);
   const bool branch = mnemonic[0] == 'j' || mnemonic == "call" || mnemonic.rfind("loop", 0) == 0;
   if (branch && std::regex_match(operands, std::regex("[0-9a-f]+"))) operands = "0x" + operands;
   operands = std::regex_replace(operands, std::regex(R"(\+0x0\])"), "]");

@@ -145,3 +145,58 @@ fwd:
 	out %eax,(%dx)
 	enter $0x10,$0x0
 	.byte 0x66, 0x90
+# VEX 0F forms
+	vaddps %ymm2,%ymm1,%ymm0
+	vaddpd (%rax),%xmm9,%xmm8
+	vmulps 0x20(%rsp),%ymm14,%ymm15
+	vsubsd %xmm3,%xmm2,%xmm1
+	vdivss 0x10(%rip),%xmm5,%xmm4
+	vmaxps %ymm7,%ymm6,%ymm5
+	vxorps %xmm0,%xmm0,%xmm0
+	vandpd 0x12345678(%rcx,%rdx,8),%ymm1,%ymm2
+	vmovups (%rdi),%ymm1
+	vmovups %ymm1,0x40(%rsi)
+	vmovaps %xmm12,%xmm3
+	vmovapd %ymm0,(%r10)
+	vmovss 4(%rax),%xmm1
+	vmovsd %xmm2,(%rbx)
+	vmovss %xmm3,%xmm2,%xmm1
+	vmovdqu (%rsi,%rcx,1),%ymm7
+	vmovdqa %ymm7,(%rdi)
+	vpaddd %ymm3,%ymm4,%ymm5
+	vpaddq (%rax),%xmm1,%xmm2
+	vpsubb %ymm8,%ymm9,%ymm10
+	vpxor %ymm0,%ymm0,%ymm0
+	vpand 0x80(%rsp),%ymm1,%ymm2
+	vpcmpeqd %ymm1,%ymm2,%ymm3
+	vpmullw %xmm4,%xmm5,%xmm6
+	vpmuludq %ymm1,%ymm2,%ymm3
+	vpslld $0x5,%ymm1,%ymm2
+	vpsrlq $0x3,%xmm4,%xmm5
+	vpsrldq $0x8,%ymm6,%ymm7
+	vpshufd $0x1b,%ymm1,%ymm2
+	vshufps $0x44,%ymm3,%ymm4,%ymm5
+	vmovd %eax,%xmm1
+	vmovd %xmm1,%r9d
+	vmovq %rax,%xmm1
+	vmovq %xmm2,%rcx
+	vmovq (%rax),%xmm3
+	vcvtsi2sd %rax,%xmm1,%xmm2
+	vcvttss2si %xmm3,%eax
+	vucomiss %xmm1,%xmm0
+	vcomisd (%rax),%xmm2
+	vmovmskps %ymm1,%eax
+	vpinsrw $0x2,%eax,%xmm1,%xmm2
+	vpextrw $0x3,%xmm1,%eax
+	vldmxcsr (%rax)
+	vstmxcsr 0x8(%rsp)
+	vzeroupper
+	vzeroall
+	vcmpps $0x1,%ymm1,%ymm2,%ymm3
+	vcmpsd $0x0,(%rax),%xmm1,%xmm2
+	vmovq %xmm1,%xmm2
+	vmovlps %xmm1,(%rax)
+	vmaskmovdqu %xmm1,%xmm2
+	vpmovmskb %ymm1,%ecx
+	vpinsrw $0x1,(%rax),%xmm1,%xmm2
+	vpcmpgtd %xmm1,%xmm2,%xmm3
