@@ -28,7 +28,8 @@ std::vector<Listed> AssembleAndList(const std::string& name, bool att) {
   const std::string source = std::string(TOLM_SOURCE_DIR) + "/decoder/tests/data/" + name + ".s";
   const std::string dir = std::string(TOLM_BINARY_DIR) + "/sseb_format";
   std::system(("mkdir -p " + dir).c_str());
-  const std::string obj = dir + "/" + name + ".o";
+  // one object per syntax: the two tests may run at the same time
+  const std::string obj = dir + "/" + name + (att ? "_att" : "_intel") + ".o";
   if (std::system(("as --64 -o " + obj + " " + source).c_str()) != 0) return {};
   const std::string listing = ildtest::RunCommand(std::string("objdump -d --insn-width=15 ") + (att ? "" : "-M intel ") + obj);
   std::vector<Listed> out;
