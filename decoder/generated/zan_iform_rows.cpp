@@ -131,30 +131,30 @@ const zan_iform_row zan_iform_rows[6050] = {
   {31, 14, 11, 42, 0},  // BEXTR_VGPR32d_VGPR32d_VGPR32d
   {31, 14, 11, 42, 0},  // BEXTR_VGPR64q_MEMq_VGPR64q
   {31, 14, 11, 42, 0},  // BEXTR_VGPR64q_VGPR64q_VGPR64q
-  {32, 0, 0, 0, 0},  // BEXTR_XOP_GPR32d_GPR32d_IMMd
-  {32, 0, 0, 0, 0},  // BEXTR_XOP_GPR32d_MEMd_IMMd
-  {32, 0, 0, 0, 0},  // BEXTR_XOP_GPRyy_GPRyy_IMMd
-  {32, 0, 0, 0, 0},  // BEXTR_XOP_GPRyy_MEMy_IMMd
-  {33, 0, 0, 0, 0},  // BLCFILL_VGPR32d_GPR32d
-  {33, 0, 0, 0, 0},  // BLCFILL_VGPR32d_MEMd
-  {33, 0, 0, 0, 0},  // BLCFILL_VGPRyy_GPRvy
-  {33, 0, 0, 0, 0},  // BLCFILL_VGPRyy_MEMy
-  {34, 0, 0, 0, 0},  // BLCI_VGPR32d_GPRvd
-  {34, 0, 0, 0, 0},  // BLCI_VGPR32d_MEMd
-  {34, 0, 0, 0, 0},  // BLCI_VGPRyy_GPRvy
-  {34, 0, 0, 0, 0},  // BLCI_VGPRyy_MEMy
-  {35, 0, 0, 0, 0},  // BLCIC_VGPR32d_GPR32d
-  {35, 0, 0, 0, 0},  // BLCIC_VGPR32d_MEMd
-  {35, 0, 0, 0, 0},  // BLCIC_VGPRyy_GPRvy
-  {35, 0, 0, 0, 0},  // BLCIC_VGPRyy_MEMy
-  {36, 0, 0, 0, 0},  // BLCMSK_VGPR32d_GPRvd
-  {36, 0, 0, 0, 0},  // BLCMSK_VGPR32d_MEMd
-  {36, 0, 0, 0, 0},  // BLCMSK_VGPRyy_GPRvy
-  {36, 0, 0, 0, 0},  // BLCMSK_VGPRyy_MEMy
-  {37, 0, 0, 0, 0},  // BLCS_VGPR32d_GPR32d
-  {37, 0, 0, 0, 0},  // BLCS_VGPR32d_MEMd
-  {37, 0, 0, 0, 0},  // BLCS_VGPRyy_GPRvy
-  {37, 0, 0, 0, 0},  // BLCS_VGPRyy_MEMy
+  {32, 72, 48, 100, 0},  // BEXTR_XOP_GPR32d_GPR32d_IMMd
+  {32, 72, 48, 100, 0},  // BEXTR_XOP_GPR32d_MEMd_IMMd
+  {32, 72, 48, 100, 0},  // BEXTR_XOP_GPRyy_GPRyy_IMMd
+  {32, 72, 48, 100, 0},  // BEXTR_XOP_GPRyy_MEMy_IMMd
+  {33, 72, 48, 100, 0},  // BLCFILL_VGPR32d_GPR32d
+  {33, 72, 48, 100, 0},  // BLCFILL_VGPR32d_MEMd
+  {33, 72, 48, 100, 0},  // BLCFILL_VGPRyy_GPRvy
+  {33, 72, 48, 100, 0},  // BLCFILL_VGPRyy_MEMy
+  {34, 72, 48, 100, 0},  // BLCI_VGPR32d_GPRvd
+  {34, 72, 48, 100, 0},  // BLCI_VGPR32d_MEMd
+  {34, 72, 48, 100, 0},  // BLCI_VGPRyy_GPRvy
+  {34, 72, 48, 100, 0},  // BLCI_VGPRyy_MEMy
+  {35, 72, 48, 100, 0},  // BLCIC_VGPR32d_GPR32d
+  {35, 72, 48, 100, 0},  // BLCIC_VGPR32d_MEMd
+  {35, 72, 48, 100, 0},  // BLCIC_VGPRyy_GPRvy
+  {35, 72, 48, 100, 0},  // BLCIC_VGPRyy_MEMy
+  {36, 72, 48, 100, 0},  // BLCMSK_VGPR32d_GPRvd
+  {36, 72, 48, 100, 0},  // BLCMSK_VGPR32d_MEMd
+  {36, 72, 48, 100, 0},  // BLCMSK_VGPRyy_GPRvy
+  {36, 72, 48, 100, 0},  // BLCMSK_VGPRyy_MEMy
+  {37, 72, 48, 100, 0},  // BLCS_VGPR32d_GPR32d
+  {37, 72, 48, 100, 0},  // BLCS_VGPR32d_MEMd
+  {37, 72, 48, 100, 0},  // BLCS_VGPRyy_GPRvy
+  {37, 72, 48, 100, 0},  // BLCS_VGPRyy_MEMy
   {38, 0, 44, 93, 0},  // BLENDPD_XMMdq_MEMdq_IMMb
   {38, 0, 44, 93, 0},  // BLENDPD_XMMdq_XMMdq_IMMb
   {39, 0, 44, 93, 0},  // BLENDPS_XMMdq_MEMdq_IMMb
@@ -163,18 +163,18 @@ const zan_iform_row zan_iform_rows[6050] = {
   {40, 0, 44, 93, 0},  // BLENDVPD_XMMdq_XMMdq
   {41, 0, 44, 93, 0},  // BLENDVPS_XMMdq_MEMdq
   {41, 0, 44, 93, 0},  // BLENDVPS_XMMdq_XMMdq
-  {42, 0, 0, 0, 0},  // BLSFILL_VGPR32d_GPR32d
-  {42, 0, 0, 0, 0},  // BLSFILL_VGPR32d_MEMd
-  {42, 0, 0, 0, 0},  // BLSFILL_VGPRyy_GPRvy
-  {42, 0, 0, 0, 0},  // BLSFILL_VGPRyy_MEMy
+  {42, 72, 48, 100, 0},  // BLSFILL_VGPR32d_GPR32d
+  {42, 72, 48, 100, 0},  // BLSFILL_VGPR32d_MEMd
+  {42, 72, 48, 100, 0},  // BLSFILL_VGPRyy_GPRvy
+  {42, 72, 48, 100, 0},  // BLSFILL_VGPRyy_MEMy
   {43, 14, 11, 42, 0},  // BLSI_VGPR32d_MEMd
   {43, 14, 11, 42, 0},  // BLSI_VGPR32d_VGPR32d
   {43, 14, 11, 42, 0},  // BLSI_VGPR64q_MEMq
   {43, 14, 11, 42, 0},  // BLSI_VGPR64q_VGPR64q
-  {44, 0, 0, 0, 0},  // BLSIC_VGPR32d_GPR32d
-  {44, 0, 0, 0, 0},  // BLSIC_VGPR32d_MEMd
-  {44, 0, 0, 0, 0},  // BLSIC_VGPRyy_GPRvy
-  {44, 0, 0, 0, 0},  // BLSIC_VGPRyy_MEMy
+  {44, 72, 48, 100, 0},  // BLSIC_VGPR32d_GPR32d
+  {44, 72, 48, 100, 0},  // BLSIC_VGPR32d_MEMd
+  {44, 72, 48, 100, 0},  // BLSIC_VGPRyy_GPRvy
+  {44, 72, 48, 100, 0},  // BLSIC_VGPRyy_MEMy
   {45, 14, 11, 42, 0},  // BLSMSK_VGPR32d_MEMd
   {45, 14, 11, 42, 0},  // BLSMSK_VGPR32d_VGPR32d
   {45, 14, 11, 42, 0},  // BLSMSK_VGPR64q_MEMq
@@ -788,7 +788,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {374, 0, 0, 0, 0},  // LIDT_MEMs64
   {375, 0, 9, 57, 0},  // LLDT_GPR16
   {375, 0, 9, 57, 0},  // LLDT_MEMw
-  {376, 0, 0, 0, 0},  // LLWPCB_GPRyy
+  {376, 78, 52, 104, 0},  // LLWPCB_GPRyy
   {377, 0, 0, 0, 0},  // LMSW_GPR16
   {377, 0, 0, 0, 0},  // LMSW_MEMw
   {378, 67, 9, 62, 0},  // LODSB
@@ -803,10 +803,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {386, 0, 0, 59, 0},  // LSS_GPRv_MEMp2
   {387, 0, 9, 57, 0},  // LTR_GPR16
   {387, 0, 9, 57, 0},  // LTR_MEMw
-  {388, 0, 0, 0, 0},  // LWPINS_VGPRyy_GPRvd_IMMd
-  {388, 0, 0, 0, 0},  // LWPINS_VGPRyy_MEMd_IMMd
-  {389, 0, 0, 0, 0},  // LWPVAL_VGPRyy_GPRvd_IMMd
-  {389, 0, 0, 0, 0},  // LWPVAL_VGPRyy_MEMd_IMMd
+  {388, 78, 52, 104, 0},  // LWPINS_VGPRyy_GPRvd_IMMd
+  {388, 78, 52, 104, 0},  // LWPINS_VGPRyy_MEMd_IMMd
+  {389, 78, 52, 104, 0},  // LWPVAL_VGPRyy_GPRvd_IMMd
+  {389, 78, 52, 104, 0},  // LWPVAL_VGPRyy_MEMd_IMMd
   {390, 0, 0, 66, 0},  // LZCNT_GPRv_GPRv
   {390, 0, 0, 66, 0},  // LZCNT_GPRv_MEMv
   {391, 27, 42, 91, 0},  // MASKMOVDQU_XMMdq_XMMdq
@@ -1837,7 +1837,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {754, 0, 0, 0, 0},  // SKINIT_EAX
   {755, 0, 9, 57, 0},  // SLDT_GPRv
   {755, 0, 9, 57, 0},  // SLDT_MEMw
-  {756, 0, 0, 0, 0},  // SLWPCB_GPRyy
+  {756, 78, 52, 104, 0},  // SLWPCB_GPRyy
   {757, 0, 0, 0, 0},  // SMSW_GPRv
   {757, 0, 0, 0, 0},  // SMSW_MEMw
   {758, 66, 42, 91, 0},  // SQRTPD_XMMpd_MEMpd
@@ -1899,10 +1899,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {783, 0, 9, 75, 0},  // SYSEXIT
   {784, 0, 9, 65, 0},  // SYSRET
   {785, 0, 0, 3, 12},  // SYSRET_AMD
-  {786, 0, 0, 0, 0},  // T1MSKC_VGPR32d_GPRvd
-  {786, 0, 0, 0, 0},  // T1MSKC_VGPR32d_MEMd
-  {786, 0, 0, 0, 0},  // T1MSKC_VGPRyy_GPRvy
-  {786, 0, 0, 0, 0},  // T1MSKC_VGPRyy_MEMy
+  {786, 72, 48, 100, 0},  // T1MSKC_VGPR32d_GPRvd
+  {786, 72, 48, 100, 0},  // T1MSKC_VGPR32d_MEMd
+  {786, 72, 48, 100, 0},  // T1MSKC_VGPRyy_GPRvy
+  {786, 72, 48, 100, 0},  // T1MSKC_VGPRyy_MEMy
   {787, 39, 9, 62, 0},  // TEST_AL_IMMb
   {787, 39, 9, 62, 0},  // TEST_GPR8_GPR8
   {787, 39, 9, 62, 0},  // TEST_GPR8_IMMb_F6r0
@@ -1919,10 +1919,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {787, 39, 9, 62, 0},  // TEST_OrAX_IMMz
   {788, 0, 0, 42, 0},  // TZCNT_GPRv_GPRv
   {788, 0, 0, 42, 0},  // TZCNT_GPRv_MEMv
-  {789, 0, 0, 0, 0},  // TZMSK_VGPR32d_GPR32d
-  {789, 0, 0, 0, 0},  // TZMSK_VGPR32d_MEMd
-  {789, 0, 0, 0, 0},  // TZMSK_VGPRyy_GPRvy
-  {789, 0, 0, 0, 0},  // TZMSK_VGPRyy_MEMy
+  {789, 72, 48, 100, 0},  // TZMSK_VGPR32d_GPR32d
+  {789, 72, 48, 100, 0},  // TZMSK_VGPR32d_MEMd
+  {789, 72, 48, 100, 0},  // TZMSK_VGPRyy_GPRvy
+  {789, 72, 48, 100, 0},  // TZMSK_VGPRyy_MEMy
   {790, 66, 42, 91, 0},  // UCOMISD_XMMsd_MEMsd
   {790, 66, 42, 91, 0},  // UCOMISD_XMMsd_XMMsd
   {791, 66, 41, 90, 0},  // UCOMISS_XMMss_MEMss
@@ -3128,18 +3128,18 @@ const zan_iform_row zan_iform_rows[6050] = {
   {999, 0, 0, 0, 0},  // VFPCLASSSD_MASKmskw_MASKmskw_XMMf64_IMM8_AVX512
   {1000, 0, 0, 0, 0},  // VFPCLASSSS_MASKmskw_MASKmskw_MEMf32_IMM8_AVX512
   {1000, 0, 0, 0, 0},  // VFPCLASSSS_MASKmskw_MASKmskw_XMMf32_IMM8_AVX512
-  {1001, 0, 0, 0, 0},  // VFRCZPD_XMMdq_MEMdq
-  {1001, 0, 0, 0, 0},  // VFRCZPD_XMMdq_XMMdq
-  {1001, 0, 0, 0, 0},  // VFRCZPD_YMMqq_MEMqq
-  {1001, 0, 0, 0, 0},  // VFRCZPD_YMMqq_YMMqq
-  {1002, 0, 0, 0, 0},  // VFRCZPS_XMMdq_MEMdq
-  {1002, 0, 0, 0, 0},  // VFRCZPS_XMMdq_XMMdq
-  {1002, 0, 0, 0, 0},  // VFRCZPS_YMMqq_MEMqq
-  {1002, 0, 0, 0, 0},  // VFRCZPS_YMMqq_YMMqq
-  {1003, 0, 0, 0, 0},  // VFRCZSD_XMMdq_MEMq
-  {1003, 0, 0, 0, 0},  // VFRCZSD_XMMdq_XMMq
-  {1004, 0, 0, 0, 0},  // VFRCZSS_XMMdq_MEMd
-  {1004, 0, 0, 0, 0},  // VFRCZSS_XMMdq_XMMd
+  {1001, 78, 52, 104, 0},  // VFRCZPD_XMMdq_MEMdq
+  {1001, 78, 52, 104, 0},  // VFRCZPD_XMMdq_XMMdq
+  {1001, 78, 52, 104, 0},  // VFRCZPD_YMMqq_MEMqq
+  {1001, 78, 52, 104, 0},  // VFRCZPD_YMMqq_YMMqq
+  {1002, 78, 52, 104, 0},  // VFRCZPS_XMMdq_MEMdq
+  {1002, 78, 52, 104, 0},  // VFRCZPS_XMMdq_XMMdq
+  {1002, 78, 52, 104, 0},  // VFRCZPS_YMMqq_MEMqq
+  {1002, 78, 52, 104, 0},  // VFRCZPS_YMMqq_YMMqq
+  {1003, 78, 52, 104, 0},  // VFRCZSD_XMMdq_MEMq
+  {1003, 78, 52, 104, 0},  // VFRCZSD_XMMdq_XMMq
+  {1004, 78, 52, 104, 0},  // VFRCZSS_XMMdq_MEMd
+  {1004, 78, 52, 104, 0},  // VFRCZSS_XMMdq_XMMd
   {1005, 0, 0, 0, 0},  // VGATHERDPD_XMMf64_MASKmskw_MEMf64_AVX512_VL128
   {1005, 5, 5, 6, 0},  // VGATHERDPD_XMMf64_MEMdq_XMMi64_VL128
   {1005, 0, 0, 0, 0},  // VGATHERDPD_YMMf64_MASKmskw_MEMf64_AVX512_VL256
@@ -3952,12 +3952,12 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1145, 0, 0, 0, 0},  // VPBROADCASTW_ZMMu16_MASKmskw_XMMu16_AVX512
   {1146, 46, 3, 4, 0},  // VPCLMULQDQ_XMMdq_XMMdq_MEMdq_IMMb
   {1146, 46, 3, 4, 0},  // VPCLMULQDQ_XMMdq_XMMdq_XMMdq_IMMb
-  {1147, 0, 0, 0, 0},  // VPCMOV_XMMdq_XMMdq_MEMdq_XMMdq
-  {1147, 0, 0, 0, 0},  // VPCMOV_XMMdq_XMMdq_XMMdq_MEMdq
-  {1147, 0, 0, 0, 0},  // VPCMOV_XMMdq_XMMdq_XMMdq_XMMdq
-  {1147, 0, 0, 0, 0},  // VPCMOV_YMMqq_YMMqq_MEMqq_YMMqq
-  {1147, 0, 0, 0, 0},  // VPCMOV_YMMqq_YMMqq_YMMqq_MEMqq
-  {1147, 0, 0, 0, 0},  // VPCMOV_YMMqq_YMMqq_YMMqq_YMMqq
+  {1147, 78, 52, 104, 0},  // VPCMOV_XMMdq_XMMdq_MEMdq_XMMdq
+  {1147, 78, 52, 104, 0},  // VPCMOV_XMMdq_XMMdq_XMMdq_MEMdq
+  {1147, 78, 52, 104, 0},  // VPCMOV_XMMdq_XMMdq_XMMdq_XMMdq
+  {1147, 78, 52, 104, 0},  // VPCMOV_YMMqq_YMMqq_MEMqq_YMMqq
+  {1147, 78, 52, 104, 0},  // VPCMOV_YMMqq_YMMqq_YMMqq_MEMqq
+  {1147, 78, 52, 104, 0},  // VPCMOV_YMMqq_YMMqq_YMMqq_YMMqq
   {1148, 0, 0, 0, 0},  // VPCMPB_MASKmskw_MASKmskw_XMMi8_MEMi8_IMM8_AVX512
   {1148, 0, 0, 0, 0},  // VPCMPB_MASKmskw_MASKmskw_XMMi8_XMMi8_IMM8_AVX512
   {1148, 0, 0, 0, 0},  // VPCMPB_MASKmskw_MASKmskw_YMMi8_MEMi8_IMM8_AVX512
@@ -4094,10 +4094,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1167, 0, 0, 0, 0},  // VPCMPW_MASKmskw_MASKmskw_YMMi16_YMMi16_IMM8_AVX512
   {1167, 0, 0, 0, 0},  // VPCMPW_MASKmskw_MASKmskw_ZMMi16_MEMi16_IMM8_AVX512
   {1167, 0, 0, 0, 0},  // VPCMPW_MASKmskw_MASKmskw_ZMMi16_ZMMi16_IMM8_AVX512
-  {1168, 0, 0, 0, 0},  // VPCOMB_XMMdq_XMMdq_MEMdq_IMMb
-  {1168, 0, 0, 0, 0},  // VPCOMB_XMMdq_XMMdq_XMMdq_IMMb
-  {1169, 0, 0, 0, 0},  // VPCOMD_XMMdq_XMMdq_MEMdq_IMMb
-  {1169, 0, 0, 0, 0},  // VPCOMD_XMMdq_XMMdq_XMMdq_IMMb
+  {1168, 78, 52, 104, 0},  // VPCOMB_XMMdq_XMMdq_MEMdq_IMMb
+  {1168, 78, 52, 104, 0},  // VPCOMB_XMMdq_XMMdq_XMMdq_IMMb
+  {1169, 78, 52, 104, 0},  // VPCOMD_XMMdq_XMMdq_MEMdq_IMMb
+  {1169, 78, 52, 104, 0},  // VPCOMD_XMMdq_XMMdq_XMMdq_IMMb
   {1170, 0, 0, 0, 0},  // VPCOMPRESSD_MEMu32_MASKmskw_XMMu32_AVX512
   {1170, 0, 0, 0, 0},  // VPCOMPRESSD_MEMu32_MASKmskw_YMMu32_AVX512
   {1170, 0, 0, 0, 0},  // VPCOMPRESSD_MEMu32_MASKmskw_ZMMu32_AVX512
@@ -4110,18 +4110,18 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1171, 0, 0, 0, 0},  // VPCOMPRESSQ_XMMu64_MASKmskw_XMMu64_AVX512
   {1171, 0, 0, 0, 0},  // VPCOMPRESSQ_YMMu64_MASKmskw_YMMu64_AVX512
   {1171, 0, 0, 0, 0},  // VPCOMPRESSQ_ZMMu64_MASKmskw_ZMMu64_AVX512
-  {1172, 0, 0, 0, 0},  // VPCOMQ_XMMdq_XMMdq_MEMdq_IMMb
-  {1172, 0, 0, 0, 0},  // VPCOMQ_XMMdq_XMMdq_XMMdq_IMMb
-  {1173, 0, 0, 0, 0},  // VPCOMUB_XMMdq_XMMdq_MEMdq_IMMb
-  {1173, 0, 0, 0, 0},  // VPCOMUB_XMMdq_XMMdq_XMMdq_IMMb
-  {1174, 0, 0, 0, 0},  // VPCOMUD_XMMdq_XMMdq_MEMdq_IMMb
-  {1174, 0, 0, 0, 0},  // VPCOMUD_XMMdq_XMMdq_XMMdq_IMMb
-  {1175, 0, 0, 0, 0},  // VPCOMUQ_XMMdq_XMMdq_MEMdq_IMMb
-  {1175, 0, 0, 0, 0},  // VPCOMUQ_XMMdq_XMMdq_XMMdq_IMMb
-  {1176, 0, 0, 0, 0},  // VPCOMUW_XMMdq_XMMdq_MEMdq_IMMb
-  {1176, 0, 0, 0, 0},  // VPCOMUW_XMMdq_XMMdq_XMMdq_IMMb
-  {1177, 0, 0, 0, 0},  // VPCOMW_XMMdq_XMMdq_MEMdq_IMMb
-  {1177, 0, 0, 0, 0},  // VPCOMW_XMMdq_XMMdq_XMMdq_IMMb
+  {1172, 78, 52, 104, 0},  // VPCOMQ_XMMdq_XMMdq_MEMdq_IMMb
+  {1172, 78, 52, 104, 0},  // VPCOMQ_XMMdq_XMMdq_XMMdq_IMMb
+  {1173, 78, 52, 104, 0},  // VPCOMUB_XMMdq_XMMdq_MEMdq_IMMb
+  {1173, 78, 52, 104, 0},  // VPCOMUB_XMMdq_XMMdq_XMMdq_IMMb
+  {1174, 78, 52, 104, 0},  // VPCOMUD_XMMdq_XMMdq_MEMdq_IMMb
+  {1174, 78, 52, 104, 0},  // VPCOMUD_XMMdq_XMMdq_XMMdq_IMMb
+  {1175, 78, 52, 104, 0},  // VPCOMUQ_XMMdq_XMMdq_MEMdq_IMMb
+  {1175, 78, 52, 104, 0},  // VPCOMUQ_XMMdq_XMMdq_XMMdq_IMMb
+  {1176, 78, 52, 104, 0},  // VPCOMUW_XMMdq_XMMdq_MEMdq_IMMb
+  {1176, 78, 52, 104, 0},  // VPCOMUW_XMMdq_XMMdq_XMMdq_IMMb
+  {1177, 78, 52, 104, 0},  // VPCOMW_XMMdq_XMMdq_MEMdq_IMMb
+  {1177, 78, 52, 104, 0},  // VPCOMW_XMMdq_XMMdq_XMMdq_IMMb
   {1178, 0, 0, 0, 0},  // VPCONFLICTD_XMMu32_MASKmskw_MEMu32_AVX512
   {1178, 0, 0, 0, 0},  // VPCONFLICTD_XMMu32_MASKmskw_XMMu32_AVX512
   {1178, 0, 0, 0, 0},  // VPCONFLICTD_YMMu32_MASKmskw_MEMu32_AVX512
@@ -4355,54 +4355,54 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1213, 0, 0, 0, 0},  // VPGATHERQQ_YMMu64_MASKmskw_MEMu64_AVX512_VL256
   {1213, 5, 5, 6, 0},  // VPGATHERQQ_YMMu64_MEMqq_YMMi64_VL256
   {1213, 0, 0, 0, 0},  // VPGATHERQQ_ZMMu64_MASKmskw_MEMu64_AVX512_VL512
-  {1214, 0, 0, 0, 0},  // VPHADDBD_XMMdq_MEMdq
-  {1214, 0, 0, 0, 0},  // VPHADDBD_XMMdq_XMMdq
-  {1215, 0, 0, 0, 0},  // VPHADDBQ_XMMdq_MEMdq
-  {1215, 0, 0, 0, 0},  // VPHADDBQ_XMMdq_XMMdq
-  {1216, 0, 0, 0, 0},  // VPHADDBW_XMMdq_MEMdq
-  {1216, 0, 0, 0, 0},  // VPHADDBW_XMMdq_XMMdq
+  {1214, 78, 52, 104, 0},  // VPHADDBD_XMMdq_MEMdq
+  {1214, 78, 52, 104, 0},  // VPHADDBD_XMMdq_XMMdq
+  {1215, 78, 52, 104, 0},  // VPHADDBQ_XMMdq_MEMdq
+  {1215, 78, 52, 104, 0},  // VPHADDBQ_XMMdq_XMMdq
+  {1216, 78, 52, 104, 0},  // VPHADDBW_XMMdq_MEMdq
+  {1216, 78, 52, 104, 0},  // VPHADDBW_XMMdq_XMMdq
   {1217, 3, 3, 4, 0},  // VPHADDD_XMMdq_XMMdq_MEMdq
   {1217, 3, 3, 4, 0},  // VPHADDD_XMMdq_XMMdq_XMMdq
   {1217, 4, 4, 5, 0},  // VPHADDD_YMMqq_YMMqq_MEMqq
   {1217, 4, 4, 5, 0},  // VPHADDD_YMMqq_YMMqq_YMMqq
-  {1218, 0, 0, 0, 0},  // VPHADDDQ_XMMdq_MEMdq
-  {1218, 0, 0, 0, 0},  // VPHADDDQ_XMMdq_XMMdq
+  {1218, 78, 52, 104, 0},  // VPHADDDQ_XMMdq_MEMdq
+  {1218, 78, 52, 104, 0},  // VPHADDDQ_XMMdq_XMMdq
   {1219, 3, 3, 4, 0},  // VPHADDSW_XMMdq_XMMdq_MEMdq
   {1219, 3, 3, 4, 0},  // VPHADDSW_XMMdq_XMMdq_XMMdq
   {1219, 4, 4, 5, 0},  // VPHADDSW_YMMqq_YMMqq_MEMqq
   {1219, 4, 4, 5, 0},  // VPHADDSW_YMMqq_YMMqq_YMMqq
-  {1220, 0, 0, 0, 0},  // VPHADDUBD_XMMdq_MEMdq
-  {1220, 0, 0, 0, 0},  // VPHADDUBD_XMMdq_XMMdq
-  {1221, 0, 0, 0, 0},  // VPHADDUBQ_XMMdq_MEMdq
-  {1221, 0, 0, 0, 0},  // VPHADDUBQ_XMMdq_XMMdq
-  {1222, 0, 0, 0, 0},  // VPHADDUBW_XMMdq_MEMdq
-  {1222, 0, 0, 0, 0},  // VPHADDUBW_XMMdq_XMMdq
-  {1223, 0, 0, 0, 0},  // VPHADDUDQ_XMMdq_MEMdq
-  {1223, 0, 0, 0, 0},  // VPHADDUDQ_XMMdq_XMMdq
-  {1224, 0, 0, 0, 0},  // VPHADDUWD_XMMdq_MEMdq
-  {1224, 0, 0, 0, 0},  // VPHADDUWD_XMMdq_XMMdq
-  {1225, 0, 0, 0, 0},  // VPHADDUWQ_XMMdq_MEMdq
-  {1225, 0, 0, 0, 0},  // VPHADDUWQ_XMMdq_XMMdq
+  {1220, 78, 52, 104, 0},  // VPHADDUBD_XMMdq_MEMdq
+  {1220, 78, 52, 104, 0},  // VPHADDUBD_XMMdq_XMMdq
+  {1221, 78, 52, 104, 0},  // VPHADDUBQ_XMMdq_MEMdq
+  {1221, 78, 52, 104, 0},  // VPHADDUBQ_XMMdq_XMMdq
+  {1222, 78, 52, 104, 0},  // VPHADDUBW_XMMdq_MEMdq
+  {1222, 78, 52, 104, 0},  // VPHADDUBW_XMMdq_XMMdq
+  {1223, 78, 52, 104, 0},  // VPHADDUDQ_XMMdq_MEMdq
+  {1223, 78, 52, 104, 0},  // VPHADDUDQ_XMMdq_XMMdq
+  {1224, 78, 52, 104, 0},  // VPHADDUWD_XMMdq_MEMdq
+  {1224, 78, 52, 104, 0},  // VPHADDUWD_XMMdq_XMMdq
+  {1225, 78, 52, 104, 0},  // VPHADDUWQ_XMMdq_MEMdq
+  {1225, 78, 52, 104, 0},  // VPHADDUWQ_XMMdq_XMMdq
   {1226, 3, 3, 4, 0},  // VPHADDW_XMMdq_XMMdq_MEMdq
   {1226, 3, 3, 4, 0},  // VPHADDW_XMMdq_XMMdq_XMMdq
   {1226, 4, 4, 5, 0},  // VPHADDW_YMMqq_YMMqq_MEMqq
   {1226, 4, 4, 5, 0},  // VPHADDW_YMMqq_YMMqq_YMMqq
-  {1227, 0, 0, 0, 0},  // VPHADDWD_XMMdq_MEMdq
-  {1227, 0, 0, 0, 0},  // VPHADDWD_XMMdq_XMMdq
-  {1228, 0, 0, 0, 0},  // VPHADDWQ_XMMdq_MEMdq
-  {1228, 0, 0, 0, 0},  // VPHADDWQ_XMMdq_XMMdq
+  {1227, 78, 52, 104, 0},  // VPHADDWD_XMMdq_MEMdq
+  {1227, 78, 52, 104, 0},  // VPHADDWD_XMMdq_XMMdq
+  {1228, 78, 52, 104, 0},  // VPHADDWQ_XMMdq_MEMdq
+  {1228, 78, 52, 104, 0},  // VPHADDWQ_XMMdq_XMMdq
   {1229, 3, 3, 4, 0},  // VPHMINPOSUW_XMMdq_MEMdq
   {1229, 3, 3, 4, 0},  // VPHMINPOSUW_XMMdq_XMMdq
   {1229, 3, 3, 4, 0},  // VPHMINPOSUW_YMMqq_MEMqq
   {1229, 3, 3, 4, 0},  // VPHMINPOSUW_YMMqq_YMMqq
-  {1230, 0, 0, 0, 0},  // VPHSUBBW_XMMdq_MEMdq
-  {1230, 0, 0, 0, 0},  // VPHSUBBW_XMMdq_XMMdq
+  {1230, 78, 52, 104, 0},  // VPHSUBBW_XMMdq_MEMdq
+  {1230, 78, 52, 104, 0},  // VPHSUBBW_XMMdq_XMMdq
   {1231, 3, 3, 4, 0},  // VPHSUBD_XMMdq_XMMdq_MEMdq
   {1231, 3, 3, 4, 0},  // VPHSUBD_XMMdq_XMMdq_XMMdq
   {1231, 4, 4, 5, 0},  // VPHSUBD_YMMqq_YMMqq_MEMqq
   {1231, 4, 4, 5, 0},  // VPHSUBD_YMMqq_YMMqq_YMMqq
-  {1232, 0, 0, 0, 0},  // VPHSUBDQ_XMMdq_MEMdq
-  {1232, 0, 0, 0, 0},  // VPHSUBDQ_XMMdq_XMMdq
+  {1232, 78, 52, 104, 0},  // VPHSUBDQ_XMMdq_MEMdq
+  {1232, 78, 52, 104, 0},  // VPHSUBDQ_XMMdq_XMMdq
   {1233, 3, 3, 4, 0},  // VPHSUBSW_XMMdq_XMMdq_MEMdq
   {1233, 3, 3, 4, 0},  // VPHSUBSW_XMMdq_XMMdq_XMMdq
   {1233, 4, 4, 5, 0},  // VPHSUBSW_YMMqq_YMMqq_MEMqq
@@ -4411,8 +4411,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1234, 3, 3, 4, 0},  // VPHSUBW_XMMdq_XMMdq_XMMdq
   {1234, 4, 4, 5, 0},  // VPHSUBW_YMMqq_YMMqq_MEMqq
   {1234, 4, 4, 5, 0},  // VPHSUBW_YMMqq_YMMqq_YMMqq
-  {1235, 0, 0, 0, 0},  // VPHSUBWD_XMMdq_MEMdq
-  {1235, 0, 0, 0, 0},  // VPHSUBWD_XMMdq_XMMdq
+  {1235, 78, 52, 104, 0},  // VPHSUBWD_XMMdq_MEMdq
+  {1235, 78, 52, 104, 0},  // VPHSUBWD_XMMdq_XMMdq
   {1236, 3, 3, 4, 0},  // VPINSRB_XMMdq_XMMdq_GPR32d_IMMb
   {1236, 3, 3, 4, 0},  // VPINSRB_XMMdq_XMMdq_MEMb_IMMb
   {1236, 0, 0, 0, 0},  // VPINSRB_XMMu8_XMMu8_GPR32u8_IMM8_AVX512
@@ -4441,30 +4441,30 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1241, 0, 0, 0, 0},  // VPLZCNTQ_YMMu64_MASKmskw_YMMu64_AVX512
   {1241, 0, 0, 0, 0},  // VPLZCNTQ_ZMMu64_MASKmskw_MEMu64_AVX512CD
   {1241, 0, 0, 0, 0},  // VPLZCNTQ_ZMMu64_MASKmskw_ZMMu64_AVX512CD
-  {1242, 0, 0, 0, 0},  // VPMACSDD_XMMdq_XMMdq_MEMdq_XMMdq
-  {1242, 0, 0, 0, 0},  // VPMACSDD_XMMdq_XMMdq_XMMdq_XMMdq
-  {1243, 0, 0, 0, 0},  // VPMACSDQH_XMMdq_XMMdq_MEMdq_XMMdq
-  {1243, 0, 0, 0, 0},  // VPMACSDQH_XMMdq_XMMdq_XMMdq_XMMdq
-  {1244, 0, 0, 0, 0},  // VPMACSDQL_XMMdq_XMMdq_MEMdq_XMMdq
-  {1244, 0, 0, 0, 0},  // VPMACSDQL_XMMdq_XMMdq_XMMdq_XMMdq
-  {1245, 0, 0, 0, 0},  // VPMACSSDD_XMMdq_XMMdq_MEMdq_XMMdq
-  {1245, 0, 0, 0, 0},  // VPMACSSDD_XMMdq_XMMdq_XMMdq_XMMdq
-  {1246, 0, 0, 0, 0},  // VPMACSSDQH_XMMdq_XMMdq_MEMdq_XMMdq
-  {1246, 0, 0, 0, 0},  // VPMACSSDQH_XMMdq_XMMdq_XMMdq_XMMdq
-  {1247, 0, 0, 0, 0},  // VPMACSSDQL_XMMdq_XMMdq_MEMdq_XMMdq
-  {1247, 0, 0, 0, 0},  // VPMACSSDQL_XMMdq_XMMdq_XMMdq_XMMdq
-  {1248, 0, 0, 0, 0},  // VPMACSSWD_XMMdq_XMMdq_MEMdq_XMMdq
-  {1248, 0, 0, 0, 0},  // VPMACSSWD_XMMdq_XMMdq_XMMdq_XMMdq
-  {1249, 0, 0, 0, 0},  // VPMACSSWW_XMMdq_XMMdq_MEMdq_XMMdq
-  {1249, 0, 0, 0, 0},  // VPMACSSWW_XMMdq_XMMdq_XMMdq_XMMdq
-  {1250, 0, 0, 0, 0},  // VPMACSWD_XMMdq_XMMdq_MEMdq_XMMdq
-  {1250, 0, 0, 0, 0},  // VPMACSWD_XMMdq_XMMdq_XMMdq_XMMdq
-  {1251, 0, 0, 0, 0},  // VPMACSWW_XMMdq_XMMdq_MEMdq_XMMdq
-  {1251, 0, 0, 0, 0},  // VPMACSWW_XMMdq_XMMdq_XMMdq_XMMdq
-  {1252, 0, 0, 0, 0},  // VPMADCSSWD_XMMdq_XMMdq_MEMdq_XMMdq
-  {1252, 0, 0, 0, 0},  // VPMADCSSWD_XMMdq_XMMdq_XMMdq_XMMdq
-  {1253, 0, 0, 0, 0},  // VPMADCSWD_XMMdq_XMMdq_MEMdq_XMMdq
-  {1253, 0, 0, 0, 0},  // VPMADCSWD_XMMdq_XMMdq_XMMdq_XMMdq
+  {1242, 78, 52, 104, 0},  // VPMACSDD_XMMdq_XMMdq_MEMdq_XMMdq
+  {1242, 78, 52, 104, 0},  // VPMACSDD_XMMdq_XMMdq_XMMdq_XMMdq
+  {1243, 78, 52, 104, 0},  // VPMACSDQH_XMMdq_XMMdq_MEMdq_XMMdq
+  {1243, 78, 52, 104, 0},  // VPMACSDQH_XMMdq_XMMdq_XMMdq_XMMdq
+  {1244, 78, 52, 104, 0},  // VPMACSDQL_XMMdq_XMMdq_MEMdq_XMMdq
+  {1244, 78, 52, 104, 0},  // VPMACSDQL_XMMdq_XMMdq_XMMdq_XMMdq
+  {1245, 78, 52, 104, 0},  // VPMACSSDD_XMMdq_XMMdq_MEMdq_XMMdq
+  {1245, 78, 52, 104, 0},  // VPMACSSDD_XMMdq_XMMdq_XMMdq_XMMdq
+  {1246, 78, 52, 104, 0},  // VPMACSSDQH_XMMdq_XMMdq_MEMdq_XMMdq
+  {1246, 78, 52, 104, 0},  // VPMACSSDQH_XMMdq_XMMdq_XMMdq_XMMdq
+  {1247, 78, 52, 104, 0},  // VPMACSSDQL_XMMdq_XMMdq_MEMdq_XMMdq
+  {1247, 78, 52, 104, 0},  // VPMACSSDQL_XMMdq_XMMdq_XMMdq_XMMdq
+  {1248, 78, 52, 104, 0},  // VPMACSSWD_XMMdq_XMMdq_MEMdq_XMMdq
+  {1248, 78, 52, 104, 0},  // VPMACSSWD_XMMdq_XMMdq_XMMdq_XMMdq
+  {1249, 78, 52, 104, 0},  // VPMACSSWW_XMMdq_XMMdq_MEMdq_XMMdq
+  {1249, 78, 52, 104, 0},  // VPMACSSWW_XMMdq_XMMdq_XMMdq_XMMdq
+  {1250, 78, 52, 104, 0},  // VPMACSWD_XMMdq_XMMdq_MEMdq_XMMdq
+  {1250, 78, 52, 104, 0},  // VPMACSWD_XMMdq_XMMdq_XMMdq_XMMdq
+  {1251, 78, 52, 104, 0},  // VPMACSWW_XMMdq_XMMdq_MEMdq_XMMdq
+  {1251, 78, 52, 104, 0},  // VPMACSWW_XMMdq_XMMdq_XMMdq_XMMdq
+  {1252, 78, 52, 104, 0},  // VPMADCSSWD_XMMdq_XMMdq_MEMdq_XMMdq
+  {1252, 78, 52, 104, 0},  // VPMADCSSWD_XMMdq_XMMdq_XMMdq_XMMdq
+  {1253, 78, 52, 104, 0},  // VPMADCSWD_XMMdq_XMMdq_MEMdq_XMMdq
+  {1253, 78, 52, 104, 0},  // VPMADCSWD_XMMdq_XMMdq_XMMdq_XMMdq
   {1254, 0, 0, 0, 0},  // VPMADD52HUQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
   {1254, 0, 0, 0, 0},  // VPMADD52HUQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
   {1254, 0, 0, 0, 0},  // VPMADD52HUQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
@@ -5005,9 +5005,9 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1328, 39, 6, 25, 0},  // VPORQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
   {1328, 39, 6, 26, 0},  // VPORQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
   {1328, 39, 6, 26, 0},  // VPORQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {1329, 0, 0, 0, 0},  // VPPERM_XMMdq_XMMdq_MEMdq_XMMdq
-  {1329, 0, 0, 0, 0},  // VPPERM_XMMdq_XMMdq_XMMdq_MEMdq
-  {1329, 0, 0, 0, 0},  // VPPERM_XMMdq_XMMdq_XMMdq_XMMdq
+  {1329, 78, 52, 104, 0},  // VPPERM_XMMdq_XMMdq_MEMdq_XMMdq
+  {1329, 78, 52, 104, 0},  // VPPERM_XMMdq_XMMdq_XMMdq_MEMdq
+  {1329, 78, 52, 104, 0},  // VPPERM_XMMdq_XMMdq_XMMdq_XMMdq
   {1330, 6, 6, 23, 0},  // VPROLD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {1330, 6, 6, 23, 0},  // VPROLD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
   {1330, 6, 6, 25, 0},  // VPROLD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
@@ -5056,26 +5056,26 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1337, 0, 0, 0, 0},  // VPRORVQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
   {1337, 0, 0, 0, 0},  // VPRORVQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
   {1337, 0, 0, 0, 0},  // VPRORVQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {1338, 0, 0, 0, 0},  // VPROTB_XMMdq_MEMdq_IMMb
-  {1338, 0, 0, 0, 0},  // VPROTB_XMMdq_MEMdq_XMMdq
-  {1338, 0, 0, 0, 0},  // VPROTB_XMMdq_XMMdq_IMMb
-  {1338, 0, 0, 0, 0},  // VPROTB_XMMdq_XMMdq_MEMdq
-  {1338, 0, 0, 0, 0},  // VPROTB_XMMdq_XMMdq_XMMdq
-  {1339, 0, 0, 0, 0},  // VPROTD_XMMdq_MEMdq_IMMb
-  {1339, 0, 0, 0, 0},  // VPROTD_XMMdq_MEMdq_XMMdq
-  {1339, 0, 0, 0, 0},  // VPROTD_XMMdq_XMMdq_IMMb
-  {1339, 0, 0, 0, 0},  // VPROTD_XMMdq_XMMdq_MEMdq
-  {1339, 0, 0, 0, 0},  // VPROTD_XMMdq_XMMdq_XMMdq
-  {1340, 0, 0, 0, 0},  // VPROTQ_XMMdq_MEMdq_IMMb
-  {1340, 0, 0, 0, 0},  // VPROTQ_XMMdq_MEMdq_XMMdq
-  {1340, 0, 0, 0, 0},  // VPROTQ_XMMdq_XMMdq_IMMb
-  {1340, 0, 0, 0, 0},  // VPROTQ_XMMdq_XMMdq_MEMdq
-  {1340, 0, 0, 0, 0},  // VPROTQ_XMMdq_XMMdq_XMMdq
-  {1341, 0, 0, 0, 0},  // VPROTW_XMMdq_MEMdq_IMMb
-  {1341, 0, 0, 0, 0},  // VPROTW_XMMdq_MEMdq_XMMdq
-  {1341, 0, 0, 0, 0},  // VPROTW_XMMdq_XMMdq_IMMb
-  {1341, 0, 0, 0, 0},  // VPROTW_XMMdq_XMMdq_MEMdq
-  {1341, 0, 0, 0, 0},  // VPROTW_XMMdq_XMMdq_XMMdq
+  {1338, 78, 52, 104, 0},  // VPROTB_XMMdq_MEMdq_IMMb
+  {1338, 78, 52, 104, 0},  // VPROTB_XMMdq_MEMdq_XMMdq
+  {1338, 78, 52, 104, 0},  // VPROTB_XMMdq_XMMdq_IMMb
+  {1338, 78, 52, 104, 0},  // VPROTB_XMMdq_XMMdq_MEMdq
+  {1338, 78, 52, 104, 0},  // VPROTB_XMMdq_XMMdq_XMMdq
+  {1339, 78, 52, 104, 0},  // VPROTD_XMMdq_MEMdq_IMMb
+  {1339, 78, 52, 104, 0},  // VPROTD_XMMdq_MEMdq_XMMdq
+  {1339, 78, 52, 104, 0},  // VPROTD_XMMdq_XMMdq_IMMb
+  {1339, 78, 52, 104, 0},  // VPROTD_XMMdq_XMMdq_MEMdq
+  {1339, 78, 52, 104, 0},  // VPROTD_XMMdq_XMMdq_XMMdq
+  {1340, 78, 52, 104, 0},  // VPROTQ_XMMdq_MEMdq_IMMb
+  {1340, 78, 52, 104, 0},  // VPROTQ_XMMdq_MEMdq_XMMdq
+  {1340, 78, 52, 104, 0},  // VPROTQ_XMMdq_XMMdq_IMMb
+  {1340, 78, 52, 104, 0},  // VPROTQ_XMMdq_XMMdq_MEMdq
+  {1340, 78, 52, 104, 0},  // VPROTQ_XMMdq_XMMdq_XMMdq
+  {1341, 78, 52, 104, 0},  // VPROTW_XMMdq_MEMdq_IMMb
+  {1341, 78, 52, 104, 0},  // VPROTW_XMMdq_MEMdq_XMMdq
+  {1341, 78, 52, 104, 0},  // VPROTW_XMMdq_XMMdq_IMMb
+  {1341, 78, 52, 104, 0},  // VPROTW_XMMdq_XMMdq_MEMdq
+  {1341, 78, 52, 104, 0},  // VPROTW_XMMdq_XMMdq_XMMdq
   {1342, 0, 0, 0, 0},  // VPSADBW_XMMdq_XMMdq_MEMdq
   {1342, 0, 0, 0, 0},  // VPSADBW_XMMdq_XMMdq_XMMdq
   {1342, 6, 6, 7, 0},  // VPSADBW_XMMu16_XMMu8_MEMu8_AVX512
@@ -5098,30 +5098,30 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1346, 0, 0, 0, 0},  // VPSCATTERQQ_MEMu64_MASKmskw_XMMu64_AVX512_VL128
   {1346, 0, 0, 0, 0},  // VPSCATTERQQ_MEMu64_MASKmskw_YMMu64_AVX512_VL256
   {1346, 0, 0, 0, 0},  // VPSCATTERQQ_MEMu64_MASKmskw_ZMMu64_AVX512_VL512
-  {1347, 0, 0, 0, 0},  // VPSHAB_XMMdq_MEMdq_XMMdq
-  {1347, 0, 0, 0, 0},  // VPSHAB_XMMdq_XMMdq_MEMdq
-  {1347, 0, 0, 0, 0},  // VPSHAB_XMMdq_XMMdq_XMMdq
-  {1348, 0, 0, 0, 0},  // VPSHAD_XMMdq_MEMdq_XMMdq
-  {1348, 0, 0, 0, 0},  // VPSHAD_XMMdq_XMMdq_MEMdq
-  {1348, 0, 0, 0, 0},  // VPSHAD_XMMdq_XMMdq_XMMdq
-  {1349, 0, 0, 0, 0},  // VPSHAQ_XMMdq_MEMdq_XMMdq
-  {1349, 0, 0, 0, 0},  // VPSHAQ_XMMdq_XMMdq_MEMdq
-  {1349, 0, 0, 0, 0},  // VPSHAQ_XMMdq_XMMdq_XMMdq
-  {1350, 0, 0, 0, 0},  // VPSHAW_XMMdq_MEMdq_XMMdq
-  {1350, 0, 0, 0, 0},  // VPSHAW_XMMdq_XMMdq_MEMdq
-  {1350, 0, 0, 0, 0},  // VPSHAW_XMMdq_XMMdq_XMMdq
-  {1351, 0, 0, 0, 0},  // VPSHLB_XMMdq_MEMdq_XMMdq
-  {1351, 0, 0, 0, 0},  // VPSHLB_XMMdq_XMMdq_MEMdq
-  {1351, 0, 0, 0, 0},  // VPSHLB_XMMdq_XMMdq_XMMdq
-  {1352, 0, 0, 0, 0},  // VPSHLD_XMMdq_MEMdq_XMMdq
-  {1352, 0, 0, 0, 0},  // VPSHLD_XMMdq_XMMdq_MEMdq
-  {1352, 0, 0, 0, 0},  // VPSHLD_XMMdq_XMMdq_XMMdq
-  {1353, 0, 0, 0, 0},  // VPSHLQ_XMMdq_MEMdq_XMMdq
-  {1353, 0, 0, 0, 0},  // VPSHLQ_XMMdq_XMMdq_MEMdq
-  {1353, 0, 0, 0, 0},  // VPSHLQ_XMMdq_XMMdq_XMMdq
-  {1354, 0, 0, 0, 0},  // VPSHLW_XMMdq_MEMdq_XMMdq
-  {1354, 0, 0, 0, 0},  // VPSHLW_XMMdq_XMMdq_MEMdq
-  {1354, 0, 0, 0, 0},  // VPSHLW_XMMdq_XMMdq_XMMdq
+  {1347, 78, 52, 104, 0},  // VPSHAB_XMMdq_MEMdq_XMMdq
+  {1347, 78, 52, 104, 0},  // VPSHAB_XMMdq_XMMdq_MEMdq
+  {1347, 78, 52, 104, 0},  // VPSHAB_XMMdq_XMMdq_XMMdq
+  {1348, 78, 52, 104, 0},  // VPSHAD_XMMdq_MEMdq_XMMdq
+  {1348, 78, 52, 104, 0},  // VPSHAD_XMMdq_XMMdq_MEMdq
+  {1348, 78, 52, 104, 0},  // VPSHAD_XMMdq_XMMdq_XMMdq
+  {1349, 78, 52, 104, 0},  // VPSHAQ_XMMdq_MEMdq_XMMdq
+  {1349, 78, 52, 104, 0},  // VPSHAQ_XMMdq_XMMdq_MEMdq
+  {1349, 78, 52, 104, 0},  // VPSHAQ_XMMdq_XMMdq_XMMdq
+  {1350, 78, 52, 104, 0},  // VPSHAW_XMMdq_MEMdq_XMMdq
+  {1350, 78, 52, 104, 0},  // VPSHAW_XMMdq_XMMdq_MEMdq
+  {1350, 78, 52, 104, 0},  // VPSHAW_XMMdq_XMMdq_XMMdq
+  {1351, 78, 52, 104, 0},  // VPSHLB_XMMdq_MEMdq_XMMdq
+  {1351, 78, 52, 104, 0},  // VPSHLB_XMMdq_XMMdq_MEMdq
+  {1351, 78, 52, 104, 0},  // VPSHLB_XMMdq_XMMdq_XMMdq
+  {1352, 78, 52, 104, 0},  // VPSHLD_XMMdq_MEMdq_XMMdq
+  {1352, 78, 52, 104, 0},  // VPSHLD_XMMdq_XMMdq_MEMdq
+  {1352, 78, 52, 104, 0},  // VPSHLD_XMMdq_XMMdq_XMMdq
+  {1353, 78, 52, 104, 0},  // VPSHLQ_XMMdq_MEMdq_XMMdq
+  {1353, 78, 52, 104, 0},  // VPSHLQ_XMMdq_XMMdq_MEMdq
+  {1353, 78, 52, 104, 0},  // VPSHLQ_XMMdq_XMMdq_XMMdq
+  {1354, 78, 52, 104, 0},  // VPSHLW_XMMdq_MEMdq_XMMdq
+  {1354, 78, 52, 104, 0},  // VPSHLW_XMMdq_XMMdq_MEMdq
+  {1354, 78, 52, 104, 0},  // VPSHLW_XMMdq_XMMdq_XMMdq
   {1355, 3, 3, 4, 0},  // VPSHUFB_XMMdq_XMMdq_MEMdq
   {1355, 3, 3, 4, 0},  // VPSHUFB_XMMdq_XMMdq_XMMdq
   {1355, 0, 0, 0, 0},  // VPSHUFB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512

@@ -1967,997 +1967,994 @@ const zan_inst_s zan_template_table[6474] = {
   {2, 3, 0, 0, 0, 1302, 105, 0},  // 1959 PMINUB_MMXq_MMXq
   {2, 3, 0, 0, 0, 1303, 107, 0},  // 1960 PMINUB_XMMdq_MEMdq
   {2, 3, 0, 0, 0, 1304, 109, 0},  // 1961 PMINUB_XMMdq_XMMdq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 0, 0, 3553, 2284, 0},  // 2158 VMOVUPS_XMMdq_MEMdq
-  {2, 3, 0, 0, 0, 3554, 2286, 0},  // 2159 VMOVUPS_XMMdq_XMMdq_10
-  {2, 3, 0, 0, 0, 3560, 2288, 0},  // 2160 VMOVUPS_YMMqq_MEMqq
-  {2, 3, 0, 0, 0, 3536, 2290, 0},  // 2161 VMOVUPD_XMMdq_MEMdq
-  {2, 3, 0, 0, 0, 3537, 2292, 0},  // 2162 VMOVUPD_XMMdq_XMMdq_10
-  {2, 3, 0, 0, 0, 3543, 2294, 0},  // 2163 VMOVUPD_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 4457, 2284, 0},  // 1962 VPMADCSSWD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 4458, 2288, 0},  // 1963 VPMADCSSWD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 4114, 2292, 0},  // 1964 VPCOMUW_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 4115, 2296, 0},  // 1965 VPCOMUW_XMMdq_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 91, 1896, 2300, 0},  // 1966 T1MSKC_VGPR32d_MEMd
+  {3, 3, 0, 0, 91, 1898, 2303, 0},  // 1967 T1MSKC_VGPRyy_MEMy
+  {3, 3, 0, 0, 91, 1895, 2306, 0},  // 1968 T1MSKC_VGPR32d_GPRvd
+  {3, 3, 0, 0, 91, 1897, 2309, 0},  // 1969 T1MSKC_VGPRyy_GPRvy
+  {4, 3, 0, 0, 0, 4447, 2312, 0},  // 1970 VPMACSSDQL_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 4448, 2316, 0},  // 1971 VPMACSSDQL_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 4459, 2284, 0},  // 1972 VPMADCSWD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 4460, 2288, 0},  // 1973 VPMADCSWD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 5001, 2320, 0},  // 1974 VPPERM_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 5003, 2324, 0},  // 1975 VPPERM_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 5002, 2328, 0},  // 1976 VPPERM_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 5003, 2332, 0},  // 1977 VPPERM_XMMdq_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5062, 2336, 0},  // 1978 VPROTQ_XMMdq_MEMdq_IMMb
+  {3, 3, 0, 0, 0, 5064, 2339, 0},  // 1979 VPROTQ_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5063, 2342, 0},  // 1980 VPROTQ_XMMdq_MEMdq_XMMdq
+  {3, 3, 0, 0, 0, 5066, 2345, 0},  // 1981 VPROTQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5065, 2348, 0},  // 1982 VPROTQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5066, 2351, 0},  // 1983 VPROTQ_XMMdq_XMMdq_XMMdq
+  {1, 3, 0, 0, 0, 784, 1390, 0},  // 1984 LLWPCB_GPRyy
+  {3, 3, 0, 0, 0, 5115, 2354, 0},  // 1985 VPSHLW_XMMdq_MEMdq_XMMdq
+  {3, 3, 0, 0, 0, 5117, 2357, 0},  // 1986 VPSHLW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5116, 2360, 0},  // 1987 VPSHLW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5117, 2363, 0},  // 1988 VPSHLW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 91, 144, 2300, 0},  // 1989 BLCMSK_VGPR32d_MEMd
+  {3, 3, 0, 0, 91, 146, 2303, 0},  // 1990 BLCMSK_VGPRyy_MEMy
+  {3, 3, 0, 0, 91, 143, 2306, 0},  // 1991 BLCMSK_VGPR32d_GPRvd
+  {3, 3, 0, 0, 91, 145, 2309, 0},  // 1992 BLCMSK_VGPRyy_GPRvy
+  {2, 3, 0, 0, 0, 3124, 2366, 0},  // 1993 VFRCZPD_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 3125, 2368, 0},  // 1994 VFRCZPD_XMMdq_XMMdq
+  {2, 3, 0, 0, 0, 3126, 2370, 0},  // 1995 VFRCZPD_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 3127, 2372, 0},  // 1996 VFRCZPD_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5094, 2374, 0},  // 1997 VPSHAB_XMMdq_MEMdq_XMMdq
+  {3, 3, 0, 0, 0, 5096, 2377, 0},  // 1998 VPSHAB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5095, 2380, 0},  // 1999 VPSHAB_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5096, 2383, 0},  // 2000 VPSHAB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5109, 2386, 0},  // 2001 VPSHLD_XMMdq_MEMdq_XMMdq
+  {3, 3, 0, 0, 0, 5111, 2389, 0},  // 2002 VPSHLD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5110, 2392, 0},  // 2003 VPSHLD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5111, 2395, 0},  // 2004 VPSHLD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 91, 136, 2300, 0},  // 2005 BLCI_VGPR32d_MEMd
+  {3, 3, 0, 0, 91, 138, 2303, 0},  // 2006 BLCI_VGPRyy_MEMy
+  {3, 3, 0, 0, 91, 135, 2306, 0},  // 2007 BLCI_VGPR32d_GPRvd
+  {3, 3, 0, 0, 91, 137, 2309, 0},  // 2008 BLCI_VGPRyy_GPRvy
+  {3, 3, 0, 0, 0, 802, 2398, 0},  // 2009 LWPVAL_VGPRyy_MEMd_IMMd
+  {3, 3, 0, 0, 0, 801, 2401, 0},  // 2010 LWPVAL_VGPRyy_GPRvd_IMMd
+  {3, 3, 0, 0, 0, 5112, 2342, 0},  // 2011 VPSHLQ_XMMdq_MEMdq_XMMdq
+  {3, 3, 0, 0, 0, 5114, 2345, 0},  // 2012 VPSHLQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5113, 2348, 0},  // 2013 VPSHLQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5114, 2351, 0},  // 2014 VPSHLQ_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 4106, 2404, 0},  // 2015 VPCOMQ_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 4107, 2408, 0},  // 2016 VPCOMQ_XMMdq_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5100, 2412, 0},  // 2017 VPSHAQ_XMMdq_MEMdq_XMMdq
+  {3, 3, 0, 0, 0, 5102, 2415, 0},  // 2018 VPSHAQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5101, 2418, 0},  // 2019 VPSHAQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5102, 2421, 0},  // 2020 VPSHAQ_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 4108, 2424, 0},  // 2021 VPCOMUB_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 4109, 2428, 0},  // 2022 VPCOMUB_XMMdq_XMMdq_XMMdq_IMMb
+  {2, 3, 0, 0, 0, 3132, 1237, 0},  // 2023 VFRCZSD_XMMdq_MEMq
+  {2, 3, 0, 0, 0, 3133, 1239, 0},  // 2024 VFRCZSD_XMMdq_XMMq
+  {4, 3, 0, 0, 0, 4439, 2312, 0},  // 2025 VPMACSDQH_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 4440, 2316, 0},  // 2026 VPMACSDQH_XMMdq_XMMdq_XMMdq_XMMdq
+  {2, 3, 0, 0, 0, 4361, 2432, 0},  // 2027 VPHADDDQ_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 4362, 2434, 0},  // 2028 VPHADDDQ_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5057, 507, 0},  // 2029 VPROTD_XMMdq_MEMdq_IMMb
+  {3, 3, 0, 0, 0, 5059, 510, 0},  // 2030 VPROTD_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5058, 2386, 0},  // 2031 VPROTD_XMMdq_MEMdq_XMMdq
+  {3, 3, 0, 0, 0, 5061, 2389, 0},  // 2032 VPROTD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5060, 2392, 0},  // 2033 VPROTD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5061, 2395, 0},  // 2034 VPROTD_XMMdq_XMMdq_XMMdq
+  {2, 3, 0, 0, 0, 4353, 2436, 0},  // 2035 VPHADDBQ_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 4354, 2438, 0},  // 2036 VPHADDBQ_XMMdq_XMMdq
+  {3, 3, 0, 0, 91, 148, 2300, 0},  // 2037 BLCS_VGPR32d_MEMd
+  {3, 3, 0, 0, 91, 150, 2303, 0},  // 2038 BLCS_VGPRyy_MEMy
+  {3, 3, 0, 0, 91, 147, 2440, 0},  // 2039 BLCS_VGPR32d_GPR32d
+  {3, 3, 0, 0, 91, 149, 2309, 0},  // 2040 BLCS_VGPRyy_GPRvy
+  {2, 3, 0, 0, 0, 4369, 2443, 0},  // 2041 VPHADDUBQ_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 4370, 2445, 0},  // 2042 VPHADDUBQ_XMMdq_XMMdq
+  {2, 3, 0, 0, 0, 4385, 2447, 0},  // 2043 VPHADDWQ_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 4386, 2449, 0},  // 2044 VPHADDWQ_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 4090, 2451, 0},  // 2045 VPCOMB_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 4091, 2455, 0},  // 2046 VPCOMB_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 93, 128, 2459, 0},  // 2047 BEXTR_XOP_GPR32d_MEMd_IMMd
+  {4, 3, 0, 0, 93, 130, 2463, 0},  // 2048 BEXTR_XOP_GPRyy_MEMy_IMMd
+  {4, 3, 0, 0, 93, 127, 2467, 0},  // 2049 BEXTR_XOP_GPR32d_GPR32d_IMMd
+  {4, 3, 0, 0, 93, 129, 2471, 0},  // 2050 BEXTR_XOP_GPRyy_GPRyy_IMMd
+  {2, 3, 0, 0, 0, 4351, 2475, 0},  // 2051 VPHADDBD_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 4352, 2477, 0},  // 2052 VPHADDBD_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 4445, 2312, 0},  // 2053 VPMACSSDQH_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 4446, 2316, 0},  // 2054 VPMACSSDQH_XMMdq_XMMdq_XMMdq_XMMdq
+  {2, 3, 0, 0, 0, 4391, 2479, 0},  // 2055 VPHSUBBW_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 4392, 2481, 0},  // 2056 VPHSUBBW_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 4092, 2483, 0},  // 2057 VPCOMD_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 4093, 2487, 0},  // 2058 VPCOMD_XMMdq_XMMdq_XMMdq_IMMb
+  {2, 3, 0, 0, 0, 4371, 2491, 0},  // 2059 VPHADDUBW_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 4372, 2493, 0},  // 2060 VPHADDUBW_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5103, 2495, 0},  // 2061 VPSHAW_XMMdq_MEMdq_XMMdq
+  {3, 3, 0, 0, 0, 5105, 2498, 0},  // 2062 VPSHAW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5104, 2501, 0},  // 2063 VPSHAW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5105, 2504, 0},  // 2064 VPSHAW_XMMdq_XMMdq_XMMdq
+  {2, 3, 0, 0, 0, 4383, 2507, 0},  // 2065 VPHADDWD_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 4384, 2509, 0},  // 2066 VPHADDWD_XMMdq_XMMdq
+  {2, 3, 0, 0, 0, 4377, 2511, 0},  // 2067 VPHADDUWQ_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 4378, 2513, 0},  // 2068 VPHADDUWQ_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 4110, 2515, 0},  // 2069 VPCOMUD_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 4111, 2519, 0},  // 2070 VPCOMUD_XMMdq_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5106, 2523, 0},  // 2071 VPSHLB_XMMdq_MEMdq_XMMdq
+  {3, 3, 0, 0, 0, 5108, 2526, 0},  // 2072 VPSHLB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5107, 2529, 0},  // 2073 VPSHLB_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5108, 2532, 0},  // 2074 VPSHLB_XMMdq_XMMdq_XMMdq
+  {2, 3, 0, 0, 0, 4407, 2507, 0},  // 2075 VPHSUBWD_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 4408, 2509, 0},  // 2076 VPHSUBWD_XMMdq_XMMdq
+  {1, 3, 0, 0, 0, 1833, 2535, 0},  // 2077 SLWPCB_GPRyy
+  {4, 3, 0, 0, 0, 4455, 2536, 0},  // 2078 VPMACSWW_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 4456, 2540, 0},  // 2079 VPMACSWW_XMMdq_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 800, 2398, 0},  // 2080 LWPINS_VGPRyy_MEMd_IMMd
+  {3, 3, 0, 0, 0, 799, 2401, 0},  // 2081 LWPINS_VGPRyy_GPRvd_IMMd
+  {2, 3, 0, 0, 0, 4397, 2432, 0},  // 2082 VPHSUBDQ_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 4398, 2434, 0},  // 2083 VPHSUBDQ_XMMdq_XMMdq
+  {2, 3, 0, 0, 0, 4375, 2544, 0},  // 2084 VPHADDUWD_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 4376, 2546, 0},  // 2085 VPHADDUWD_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 4112, 2548, 0},  // 2086 VPCOMUQ_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 4113, 2552, 0},  // 2087 VPCOMUQ_XMMdq_XMMdq_XMMdq_IMMb
+  {2, 3, 0, 0, 0, 3134, 2556, 0},  // 2088 VFRCZSS_XMMdq_MEMd
+  {2, 3, 0, 0, 0, 3135, 2558, 0},  // 2089 VFRCZSS_XMMdq_XMMd
+  {4, 3, 0, 0, 0, 4437, 2560, 0},  // 2090 VPMACSDD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 4438, 2564, 0},  // 2091 VPMACSDD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 4449, 2284, 0},  // 2092 VPMACSSWD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 4450, 2288, 0},  // 2093 VPMACSSWD_XMMdq_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5052, 2568, 0},  // 2094 VPROTB_XMMdq_MEMdq_IMMb
+  {3, 3, 0, 0, 0, 5054, 2571, 0},  // 2095 VPROTB_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5053, 2523, 0},  // 2096 VPROTB_XMMdq_MEMdq_XMMdq
+  {3, 3, 0, 0, 0, 5056, 2526, 0},  // 2097 VPROTB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5055, 2529, 0},  // 2098 VPROTB_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5056, 2532, 0},  // 2099 VPROTB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5067, 1379, 0},  // 2100 VPROTW_XMMdq_MEMdq_IMMb
+  {3, 3, 0, 0, 0, 5069, 1382, 0},  // 2101 VPROTW_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5068, 2354, 0},  // 2102 VPROTW_XMMdq_MEMdq_XMMdq
+  {3, 3, 0, 0, 0, 5071, 2357, 0},  // 2103 VPROTW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5070, 2360, 0},  // 2104 VPROTW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5071, 2363, 0},  // 2105 VPROTW_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 3948, 2574, 0},  // 2106 VPCMOV_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 3950, 2578, 0},  // 2107 VPCMOV_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 3949, 2582, 0},  // 2108 VPCMOV_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 3950, 2586, 0},  // 2109 VPCMOV_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 3951, 2590, 0},  // 2110 VPCMOV_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 3953, 2594, 0},  // 2111 VPCMOV_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 3952, 2598, 0},  // 2112 VPCMOV_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 3953, 2602, 0},  // 2113 VPCMOV_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 4451, 2536, 0},  // 2114 VPMACSSWW_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 4452, 2540, 0},  // 2115 VPMACSSWW_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 4116, 2606, 0},  // 2116 VPCOMW_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 4117, 2610, 0},  // 2117 VPCOMW_XMMdq_XMMdq_XMMdq_IMMb
+  {2, 3, 0, 0, 0, 3128, 2614, 0},  // 2118 VFRCZPS_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 3129, 2616, 0},  // 2119 VFRCZPS_XMMdq_XMMdq
+  {2, 3, 0, 0, 0, 3130, 2618, 0},  // 2120 VFRCZPS_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 3131, 2620, 0},  // 2121 VFRCZPS_YMMqq_YMMqq
+  {3, 3, 0, 0, 91, 1916, 2300, 0},  // 2122 TZMSK_VGPR32d_MEMd
+  {3, 3, 0, 0, 91, 1918, 2303, 0},  // 2123 TZMSK_VGPRyy_MEMy
+  {3, 3, 0, 0, 91, 1915, 2440, 0},  // 2124 TZMSK_VGPR32d_GPR32d
+  {3, 3, 0, 0, 91, 1917, 2309, 0},  // 2125 TZMSK_VGPRyy_GPRvy
+  {2, 3, 0, 0, 0, 4355, 2479, 0},  // 2126 VPHADDBW_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 4356, 2481, 0},  // 2127 VPHADDBW_XMMdq_XMMdq
+  {3, 3, 0, 0, 91, 168, 2300, 0},  // 2128 BLSIC_VGPR32d_MEMd
+  {3, 3, 0, 0, 91, 170, 2303, 0},  // 2129 BLSIC_VGPRyy_MEMy
+  {3, 3, 0, 0, 91, 167, 2440, 0},  // 2130 BLSIC_VGPR32d_GPR32d
+  {3, 3, 0, 0, 91, 169, 2309, 0},  // 2131 BLSIC_VGPRyy_GPRvy
+  {3, 3, 0, 0, 91, 140, 2300, 0},  // 2132 BLCIC_VGPR32d_MEMd
+  {3, 3, 0, 0, 91, 142, 2303, 0},  // 2133 BLCIC_VGPRyy_MEMy
+  {3, 3, 0, 0, 91, 139, 2440, 0},  // 2134 BLCIC_VGPR32d_GPR32d
+  {3, 3, 0, 0, 91, 141, 2309, 0},  // 2135 BLCIC_VGPRyy_GPRvy
+  {4, 3, 0, 0, 0, 4453, 2284, 0},  // 2136 VPMACSWD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 4454, 2288, 0},  // 2137 VPMACSWD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 4441, 2312, 0},  // 2138 VPMACSDQL_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 4442, 2316, 0},  // 2139 VPMACSDQL_XMMdq_XMMdq_XMMdq_XMMdq
+  {2, 3, 0, 0, 0, 4373, 2622, 0},  // 2140 VPHADDUDQ_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 4374, 2624, 0},  // 2141 VPHADDUDQ_XMMdq_XMMdq
+  {3, 3, 0, 0, 91, 132, 2300, 0},  // 2142 BLCFILL_VGPR32d_MEMd
+  {3, 3, 0, 0, 91, 134, 2303, 0},  // 2143 BLCFILL_VGPRyy_MEMy
+  {3, 3, 0, 0, 91, 131, 2440, 0},  // 2144 BLCFILL_VGPR32d_GPR32d
+  {3, 3, 0, 0, 91, 133, 2309, 0},  // 2145 BLCFILL_VGPRyy_GPRvy
+  {4, 3, 0, 0, 0, 4443, 2560, 0},  // 2146 VPMACSSDD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 4444, 2564, 0},  // 2147 VPMACSSDD_XMMdq_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5097, 2626, 0},  // 2148 VPSHAD_XMMdq_MEMdq_XMMdq
+  {3, 3, 0, 0, 0, 5099, 2629, 0},  // 2149 VPSHAD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5098, 2632, 0},  // 2150 VPSHAD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5099, 2635, 0},  // 2151 VPSHAD_XMMdq_XMMdq_XMMdq
+  {2, 3, 0, 0, 0, 4367, 2638, 0},  // 2152 VPHADDUBD_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 4368, 2640, 0},  // 2153 VPHADDUBD_XMMdq_XMMdq
+  {3, 3, 0, 0, 91, 160, 2300, 0},  // 2154 BLSFILL_VGPR32d_MEMd
+  {3, 3, 0, 0, 91, 162, 2303, 0},  // 2155 BLSFILL_VGPRyy_MEMy
+  {3, 3, 0, 0, 91, 159, 2440, 0},  // 2156 BLSFILL_VGPR32d_GPR32d
+  {3, 3, 0, 0, 91, 161, 2309, 0},  // 2157 BLSFILL_VGPRyy_GPRvy
+  {2, 3, 0, 0, 0, 3553, 2614, 0},  // 2158 VMOVUPS_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 3554, 2616, 0},  // 2159 VMOVUPS_XMMdq_XMMdq_10
+  {2, 3, 0, 0, 0, 3560, 2618, 0},  // 2160 VMOVUPS_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 3536, 2366, 0},  // 2161 VMOVUPD_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 3537, 2368, 0},  // 2162 VMOVUPD_XMMdq_XMMdq_10
+  {2, 3, 0, 0, 0, 3543, 2370, 0},  // 2163 VMOVUPD_YMMqq_MEMqq
   {2, 3, 0, 0, 0, 4870, 846, 0},  // 2164 VPMOVZXDQ_XMMdq_XMMq
   {2, 3, 0, 0, 0, 4869, 844, 0},  // 2165 VPMOVZXDQ_XMMdq_MEMq
-  {2, 3, 0, 0, 0, 4876, 2296, 0},  // 2166 VPMOVZXDQ_YMMqq_XMMdq
-  {2, 3, 0, 0, 0, 4875, 2298, 0},  // 2167 VPMOVZXDQ_YMMqq_MEMdq
-  {2, 3, 0, 0, 0, 3544, 2300, 0},  // 2168 VMOVUPD_YMMqq_YMMqq_10
+  {2, 3, 0, 0, 0, 4876, 2642, 0},  // 2166 VPMOVZXDQ_YMMqq_XMMdq
+  {2, 3, 0, 0, 0, 4875, 2644, 0},  // 2167 VPMOVZXDQ_YMMqq_MEMdq
+  {2, 3, 0, 0, 0, 3544, 2372, 0},  // 2168 VMOVUPD_YMMqq_YMMqq_10
   {2, 3, 0, 0, 0, 3499, 1237, 1},  // 2169 VMOVSD_XMMdq_MEMq
-  {3, 3, 0, 0, 0, 3500, 2302, 1},  // 2170 VMOVSD_XMMdq_XMMdq_XMMq_10
-  {2, 3, 0, 0, 0, 3548, 2305, 0},  // 2171 VMOVUPS_MEMdq_XMMdq
-  {2, 3, 0, 0, 0, 3555, 2307, 0},  // 2172 VMOVUPS_XMMdq_XMMdq_11
-  {3, 3, 0, 0, 0, 4216, 2309, 0},  // 2173 VPERMILPS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4217, 2312, 0},  // 2174 VPERMILPS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4228, 2315, 0},  // 2175 VPERMILPS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4229, 2318, 0},  // 2176 VPERMILPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3500, 2646, 1},  // 2170 VMOVSD_XMMdq_XMMdq_XMMq_10
+  {2, 3, 0, 0, 0, 3548, 2649, 0},  // 2171 VMOVUPS_MEMdq_XMMdq
+  {2, 3, 0, 0, 0, 3555, 2651, 0},  // 2172 VMOVUPS_XMMdq_XMMdq_11
+  {3, 3, 0, 0, 0, 4216, 2653, 0},  // 2173 VPERMILPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4217, 2656, 0},  // 2174 VPERMILPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4228, 2659, 0},  // 2175 VPERMILPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4229, 2662, 0},  // 2176 VPERMILPS_YMMqq_YMMqq_YMMqq
   {3, 3, 0, 0, 0, 4214, 1210, 0},  // 2177 VPERMILPS_XMMdq_MEMdq_IMMb
   {3, 3, 0, 0, 0, 4215, 1213, 0},  // 2178 VPERMILPS_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 4226, 2321, 0},  // 2179 VPERMILPS_YMMqq_MEMqq_IMMb
-  {3, 3, 0, 0, 0, 4227, 2324, 0},  // 2180 VPERMILPS_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 3161, 2327, 49},  // 2181 VGATHERQPS_XMMf32_MEMdq_XMMi32_VL256
-  {3, 3, 0, 0, 0, 3162, 2330, 49},  // 2182 VGATHERQPS_XMMf32_MEMq_XMMi32_VL128
-  {2, 3, 0, 0, 0, 3552, 2333, 0},  // 2183 VMOVUPS_MEMqq_YMMqq
-  {2, 3, 0, 0, 0, 3562, 2335, 0},  // 2184 VMOVUPS_YMMqq_YMMqq_11
-  {2, 3, 0, 0, 0, 3531, 2337, 0},  // 2185 VMOVUPD_MEMdq_XMMdq
-  {2, 3, 0, 0, 0, 3538, 2339, 0},  // 2186 VMOVUPD_XMMdq_XMMdq_11
-  {2, 3, 0, 0, 0, 2094, 2341, 0},  // 2187 VBROADCASTSS_XMMdq_MEMd
-  {2, 3, 0, 0, 0, 2100, 2343, 0},  // 2188 VBROADCASTSS_YMMqq_MEMd
-  {2, 3, 0, 0, 0, 2095, 2286, 0},  // 2189 VBROADCASTSS_XMMdq_XMMdq
-  {2, 3, 0, 0, 0, 2101, 2345, 0},  // 2190 VBROADCASTSS_YMMqq_XMMdq
-  {2, 3, 0, 0, 0, 3535, 2347, 0},  // 2191 VMOVUPD_MEMqq_YMMqq
-  {2, 3, 0, 0, 0, 2064, 2349, 0},  // 2192 VBROADCASTF128_YMMqq_MEMdq
-  {2, 3, 0, 0, 0, 3545, 2351, 0},  // 2193 VMOVUPD_YMMqq_YMMqq_11
+  {3, 3, 0, 0, 0, 4226, 2665, 0},  // 2179 VPERMILPS_YMMqq_MEMqq_IMMb
+  {3, 3, 0, 0, 0, 4227, 2668, 0},  // 2180 VPERMILPS_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 3161, 2671, 49},  // 2181 VGATHERQPS_XMMf32_MEMdq_XMMi32_VL256
+  {3, 3, 0, 0, 0, 3162, 2674, 49},  // 2182 VGATHERQPS_XMMf32_MEMq_XMMi32_VL128
+  {2, 3, 0, 0, 0, 3552, 2677, 0},  // 2183 VMOVUPS_MEMqq_YMMqq
+  {2, 3, 0, 0, 0, 3562, 2679, 0},  // 2184 VMOVUPS_YMMqq_YMMqq_11
+  {2, 3, 0, 0, 0, 3531, 2681, 0},  // 2185 VMOVUPD_MEMdq_XMMdq
+  {2, 3, 0, 0, 0, 3538, 2683, 0},  // 2186 VMOVUPD_XMMdq_XMMdq_11
+  {2, 3, 0, 0, 0, 2094, 2556, 0},  // 2187 VBROADCASTSS_XMMdq_MEMd
+  {2, 3, 0, 0, 0, 2100, 2685, 0},  // 2188 VBROADCASTSS_YMMqq_MEMd
+  {2, 3, 0, 0, 0, 2095, 2616, 0},  // 2189 VBROADCASTSS_XMMdq_XMMdq
+  {2, 3, 0, 0, 0, 2101, 2687, 0},  // 2190 VBROADCASTSS_YMMqq_XMMdq
+  {2, 3, 0, 0, 0, 3535, 2689, 0},  // 2191 VMOVUPD_MEMqq_YMMqq
+  {2, 3, 0, 0, 0, 2064, 2691, 0},  // 2192 VBROADCASTF128_YMMqq_MEMdq
+  {2, 3, 0, 0, 0, 3545, 2693, 0},  // 2193 VMOVUPD_YMMqq_YMMqq_11
   {2, 3, 0, 0, 0, 3498, 767, 1},  // 2194 VMOVSD_MEMq_XMMq
-  {3, 3, 0, 0, 0, 3501, 2353, 1},  // 2195 VMOVSD_XMMdq_XMMdq_XMMq_11
+  {3, 3, 0, 0, 0, 3501, 2695, 1},  // 2195 VMOVSD_XMMdq_XMMdq_XMMq_11
   {2, 3, 0, 0, 0, 3524, 897, 1},  // 2196 VMOVSS_MEMd_XMMd
-  {3, 3, 0, 0, 0, 3528, 2356, 1},  // 2197 VMOVSS_XMMdq_XMMdq_XMMd_11
-  {2, 3, 0, 0, 0, 3340, 2284, 0},  // 2198 VMOVAPS_XMMdq_MEMdq
-  {2, 3, 0, 0, 0, 3341, 2286, 0},  // 2199 VMOVAPS_XMMdq_XMMdq_28
-  {2, 3, 0, 0, 0, 3347, 2288, 0},  // 2200 VMOVAPS_YMMqq_MEMqq
-  {2, 3, 0, 0, 0, 3348, 2359, 0},  // 2201 VMOVAPS_YMMqq_YMMqq_28
-  {2, 3, 0, 0, 0, 3323, 2290, 0},  // 2202 VMOVAPD_XMMdq_MEMdq
-  {2, 3, 0, 0, 0, 3324, 2292, 0},  // 2203 VMOVAPD_XMMdq_XMMdq_28
-  {7, 3, 0, 0, 89, 4006, 2361, 0},  // 2204 VPCMPESTRI_XMMdq_MEMdq_IMMb
-  {7, 3, 0, 0, 89, 4007, 2368, 0},  // 2205 VPCMPESTRI_XMMdq_XMMdq_IMMb
-  {7, 3, 0, 0, 89, 4006, 2361, 0},  // 2206 VPCMPESTRI_XMMdq_MEMdq_IMMb
-  {7, 3, 0, 0, 89, 4007, 2368, 0},  // 2207 VPCMPESTRI_XMMdq_XMMdq_IMMb
-  {7, 3, 0, 0, 89, 4006, 2375, 0},  // 2208 VPCMPESTRI_XMMdq_MEMdq_IMMb
-  {7, 3, 0, 0, 89, 4007, 2382, 0},  // 2209 VPCMPESTRI_XMMdq_XMMdq_IMMb
-  {2, 3, 0, 0, 0, 3330, 2294, 0},  // 2210 VMOVAPD_YMMqq_MEMqq
-  {2, 3, 0, 0, 0, 3331, 2300, 0},  // 2211 VMOVAPD_YMMqq_YMMqq_28
-  {2, 3, 0, 0, 0, 3335, 2305, 0},  // 2212 VMOVAPS_MEMdq_XMMdq
-  {2, 3, 0, 0, 0, 3342, 2307, 0},  // 2213 VMOVAPS_XMMdq_XMMdq_29
-  {2, 3, 0, 0, 0, 3339, 2333, 0},  // 2214 VMOVAPS_MEMqq_YMMqq
-  {2, 3, 0, 0, 0, 3349, 2335, 0},  // 2215 VMOVAPS_YMMqq_YMMqq_29
-  {2, 3, 0, 0, 0, 3318, 2337, 0},  // 2216 VMOVAPD_MEMdq_XMMdq
-  {2, 3, 0, 0, 0, 3325, 2339, 0},  // 2217 VMOVAPD_XMMdq_XMMdq_29
-  {2, 3, 0, 0, 0, 3322, 2347, 0},  // 2218 VMOVAPD_MEMqq_YMMqq
-  {2, 3, 0, 0, 0, 3332, 2351, 0},  // 2219 VMOVAPD_YMMqq_YMMqq_29
+  {3, 3, 0, 0, 0, 3528, 2698, 1},  // 2197 VMOVSS_XMMdq_XMMdq_XMMd_11
+  {2, 3, 0, 0, 0, 3340, 2614, 0},  // 2198 VMOVAPS_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 3341, 2616, 0},  // 2199 VMOVAPS_XMMdq_XMMdq_28
+  {2, 3, 0, 0, 0, 3347, 2618, 0},  // 2200 VMOVAPS_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 3348, 2620, 0},  // 2201 VMOVAPS_YMMqq_YMMqq_28
+  {2, 3, 0, 0, 0, 3323, 2366, 0},  // 2202 VMOVAPD_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 3324, 2368, 0},  // 2203 VMOVAPD_XMMdq_XMMdq_28
+  {7, 3, 0, 0, 89, 4006, 2701, 0},  // 2204 VPCMPESTRI_XMMdq_MEMdq_IMMb
+  {7, 3, 0, 0, 89, 4007, 2708, 0},  // 2205 VPCMPESTRI_XMMdq_XMMdq_IMMb
+  {7, 3, 0, 0, 89, 4006, 2701, 0},  // 2206 VPCMPESTRI_XMMdq_MEMdq_IMMb
+  {7, 3, 0, 0, 89, 4007, 2708, 0},  // 2207 VPCMPESTRI_XMMdq_XMMdq_IMMb
+  {7, 3, 0, 0, 89, 4006, 2715, 0},  // 2208 VPCMPESTRI_XMMdq_MEMdq_IMMb
+  {7, 3, 0, 0, 89, 4007, 2722, 0},  // 2209 VPCMPESTRI_XMMdq_XMMdq_IMMb
+  {2, 3, 0, 0, 0, 3330, 2370, 0},  // 2210 VMOVAPD_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 3331, 2372, 0},  // 2211 VMOVAPD_YMMqq_YMMqq_28
+  {2, 3, 0, 0, 0, 3335, 2649, 0},  // 2212 VMOVAPS_MEMdq_XMMdq
+  {2, 3, 0, 0, 0, 3342, 2651, 0},  // 2213 VMOVAPS_XMMdq_XMMdq_29
+  {2, 3, 0, 0, 0, 3339, 2677, 0},  // 2214 VMOVAPS_MEMqq_YMMqq
+  {2, 3, 0, 0, 0, 3349, 2679, 0},  // 2215 VMOVAPS_YMMqq_YMMqq_29
+  {2, 3, 0, 0, 0, 3318, 2681, 0},  // 2216 VMOVAPD_MEMdq_XMMdq
+  {2, 3, 0, 0, 0, 3325, 2683, 0},  // 2217 VMOVAPD_XMMdq_XMMdq_29
+  {2, 3, 0, 0, 0, 3322, 2689, 0},  // 2218 VMOVAPD_MEMqq_YMMqq
+  {2, 3, 0, 0, 0, 3332, 2693, 0},  // 2219 VMOVAPD_YMMqq_YMMqq_29
   {2, 3, 0, 0, 0, 3372, 1311, 0},  // 2220 VMOVDQA_XMMdq_MEMdq
   {2, 3, 0, 0, 0, 3373, 1313, 0},  // 2221 VMOVDQA_XMMdq_XMMdq_6F
-  {2, 3, 0, 0, 0, 3375, 2389, 0},  // 2222 VMOVDQA_YMMqq_MEMqq
-  {2, 3, 0, 0, 0, 3376, 2391, 0},  // 2223 VMOVDQA_YMMqq_YMMqq_6F
+  {2, 3, 0, 0, 0, 3375, 2729, 0},  // 2222 VMOVDQA_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 3376, 2731, 0},  // 2223 VMOVDQA_YMMqq_YMMqq_6F
   {2, 3, 0, 0, 0, 3398, 1311, 0},  // 2224 VMOVDQU_XMMdq_MEMdq
   {2, 3, 0, 0, 0, 3399, 1313, 0},  // 2225 VMOVDQU_XMMdq_XMMdq_6F
-  {2, 3, 0, 0, 0, 3401, 2389, 0},  // 2226 VMOVDQU_YMMqq_MEMqq
-  {2, 3, 0, 0, 0, 3402, 2391, 0},  // 2227 VMOVDQU_YMMqq_YMMqq_6F
-  {2, 3, 0, 0, 0, 3370, 2393, 0},  // 2228 VMOVDQA_MEMdq_XMMdq
-  {2, 3, 0, 0, 0, 3374, 2395, 0},  // 2229 VMOVDQA_XMMdq_XMMdq_7F
-  {2, 3, 0, 0, 0, 3371, 2397, 0},  // 2230 VMOVDQA_MEMqq_YMMqq
-  {2, 3, 0, 0, 0, 3377, 2399, 0},  // 2231 VMOVDQA_YMMqq_YMMqq_7F
-  {2, 3, 0, 0, 0, 3396, 2393, 0},  // 2232 VMOVDQU_MEMdq_XMMdq
-  {2, 3, 0, 0, 0, 3400, 2395, 0},  // 2233 VMOVDQU_XMMdq_XMMdq_7F
-  {2, 3, 0, 0, 0, 3397, 2397, 0},  // 2234 VMOVDQU_MEMqq_YMMqq
-  {3, 3, 0, 0, 0, 2692, 2401, 0},  // 2235 VFMADDSUB231PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2693, 2404, 0},  // 2236 VFMADDSUB231PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2698, 2407, 0},  // 2237 VFMADDSUB231PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2699, 2410, 0},  // 2238 VFMADDSUB231PD_YMMqq_YMMqq_YMMqq
-  {2, 3, 0, 0, 0, 3403, 2399, 0},  // 2239 VMOVDQU_YMMqq_YMMqq_7F
-  {2, 3, 0, 0, 0, 3492, 2413, 0},  // 2240 VMOVQ_XMMdq_XMMq_7E
-  {2, 3, 0, 0, 0, 3487, 2415, 0},  // 2241 VMOVQ_MEMq_XMMq_D6
-  {4, 3, 0, 0, 0, 4422, 2417, 0},  // 2242 VPINSRW_XMMdq_XMMdq_MEMw_IMMb
-  {2, 3, 0, 0, 0, 4675, 2421, 0},  // 2243 VPMOVMSKB_GPR32d_XMMdq
+  {2, 3, 0, 0, 0, 3401, 2729, 0},  // 2226 VMOVDQU_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 3402, 2731, 0},  // 2227 VMOVDQU_YMMqq_YMMqq_6F
+  {2, 3, 0, 0, 0, 3370, 2733, 0},  // 2228 VMOVDQA_MEMdq_XMMdq
+  {2, 3, 0, 0, 0, 3374, 2735, 0},  // 2229 VMOVDQA_XMMdq_XMMdq_7F
+  {2, 3, 0, 0, 0, 3371, 2737, 0},  // 2230 VMOVDQA_MEMqq_YMMqq
+  {2, 3, 0, 0, 0, 3377, 2739, 0},  // 2231 VMOVDQA_YMMqq_YMMqq_7F
+  {2, 3, 0, 0, 0, 3396, 2733, 0},  // 2232 VMOVDQU_MEMdq_XMMdq
+  {2, 3, 0, 0, 0, 3400, 2735, 0},  // 2233 VMOVDQU_XMMdq_XMMdq_7F
+  {2, 3, 0, 0, 0, 3397, 2737, 0},  // 2234 VMOVDQU_MEMqq_YMMqq
+  {3, 3, 0, 0, 0, 2692, 2741, 0},  // 2235 VFMADDSUB231PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2693, 2744, 0},  // 2236 VFMADDSUB231PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2698, 2747, 0},  // 2237 VFMADDSUB231PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2699, 2750, 0},  // 2238 VFMADDSUB231PD_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 3403, 2739, 0},  // 2239 VMOVDQU_YMMqq_YMMqq_7F
+  {2, 3, 0, 0, 0, 3492, 2753, 0},  // 2240 VMOVQ_XMMdq_XMMq_7E
+  {2, 3, 0, 0, 0, 3487, 2755, 0},  // 2241 VMOVQ_MEMq_XMMq_D6
+  {4, 3, 0, 0, 0, 4422, 2757, 0},  // 2242 VPINSRW_XMMdq_XMMdq_MEMw_IMMb
+  {2, 3, 0, 0, 0, 4675, 2761, 0},  // 2243 VPMOVMSKB_GPR32d_XMMdq
   {2, 3, 0, 0, 0, 3244, 1311, 0},  // 2244 VLDDQU_XMMdq_MEMdq
   {2, 3, 0, 0, 0, 3453, 767, 0},  // 2245 VMOVLPD_MEMq_XMMq
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 5162, 2423, 0},  // 2247 VPSIGND_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5163, 2426, 0},  // 2248 VPSIGND_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5164, 2429, 0},  // 2249 VPSIGND_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5165, 2432, 0},  // 2250 VPSIGND_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2026, 2435, 0},  // 2251 VANDPS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2027, 2438, 0},  // 2252 VANDPS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2032, 2441, 0},  // 2253 VANDPS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2033, 2444, 0},  // 2254 VANDPS_YMMqq_YMMqq_YMMqq
-  {2, 3, 0, 0, 0, 3888, 2447, 0},  // 2255 VPBROADCASTB_XMMdq_MEMb
-  {2, 3, 0, 0, 0, 3889, 2449, 0},  // 2256 VPBROADCASTB_XMMdq_XMMb
-  {2, 3, 0, 0, 0, 3893, 2451, 0},  // 2257 VPBROADCASTB_YMMqq_MEMb
-  {2, 3, 0, 0, 0, 3894, 2453, 0},  // 2258 VPBROADCASTB_YMMqq_XMMb
-  {3, 3, 0, 0, 0, 1973, 2455, 0},  // 2259 VAESDEC_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 1972, 2458, 0},  // 2260 VAESDEC_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3014, 2461, 0},  // 2261 VFNMSUB132PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3015, 2464, 0},  // 2262 VFNMSUB132PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3020, 2467, 0},  // 2263 VFNMSUB132PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3021, 2470, 0},  // 2264 VFNMSUB132PS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2016, 2473, 0},  // 2265 VANDPD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2017, 2476, 0},  // 2266 VANDPD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2022, 2479, 0},  // 2267 VANDPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5162, 2763, 0},  // 2247 VPSIGND_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5163, 2766, 0},  // 2248 VPSIGND_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5164, 2769, 0},  // 2249 VPSIGND_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5165, 2772, 0},  // 2250 VPSIGND_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2026, 2775, 0},  // 2251 VANDPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2027, 2778, 0},  // 2252 VANDPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2032, 2781, 0},  // 2253 VANDPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2033, 2784, 0},  // 2254 VANDPS_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 3888, 2787, 0},  // 2255 VPBROADCASTB_XMMdq_MEMb
+  {2, 3, 0, 0, 0, 3889, 2789, 0},  // 2256 VPBROADCASTB_XMMdq_XMMb
+  {2, 3, 0, 0, 0, 3893, 2791, 0},  // 2257 VPBROADCASTB_YMMqq_MEMb
+  {2, 3, 0, 0, 0, 3894, 2793, 0},  // 2258 VPBROADCASTB_YMMqq_XMMb
+  {3, 3, 0, 0, 0, 1973, 2795, 0},  // 2259 VAESDEC_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 1972, 2798, 0},  // 2260 VAESDEC_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3014, 2801, 0},  // 2261 VFNMSUB132PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3015, 2804, 0},  // 2262 VFNMSUB132PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3020, 2807, 0},  // 2263 VFNMSUB132PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3021, 2810, 0},  // 2264 VFNMSUB132PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2016, 2813, 0},  // 2265 VANDPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2017, 2816, 0},  // 2266 VANDPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2022, 2819, 0},  // 2267 VANDPD_YMMqq_YMMqq_MEMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 92, 171, 2482, 0},  // 2269 BLSMSK_VGPR32d_MEMd
-  {3, 3, 0, 0, 92, 171, 2482, 0},  // 2270 BLSMSK_VGPR32d_MEMd
-  {3, 3, 0, 0, 92, 172, 2485, 0},  // 2271 BLSMSK_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 92, 172, 2485, 0},  // 2272 BLSMSK_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 92, 173, 2488, 0},  // 2273 BLSMSK_VGPR64q_MEMq
-  {3, 3, 0, 0, 92, 174, 2491, 0},  // 2274 BLSMSK_VGPR64q_VGPR64q
-  {3, 3, 0, 0, 0, 2023, 2494, 0},  // 2275 VANDPD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2006, 2435, 0},  // 2276 VANDNPS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2007, 2438, 0},  // 2277 VANDNPS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2012, 2441, 0},  // 2278 VANDNPS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2013, 2444, 0},  // 2279 VANDNPS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 1996, 2473, 0},  // 2280 VANDNPD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 1997, 2476, 0},  // 2281 VANDNPD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2002, 2479, 0},  // 2282 VANDNPD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2003, 2494, 0},  // 2283 VANDNPD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3622, 2435, 0},  // 2284 VORPS_XMMdq_XMMdq_MEMdq
-  {2, 3, 0, 0, 0, 2075, 2349, 0},  // 2285 VBROADCASTI128_YMMqq_MEMdq
-  {3, 3, 0, 0, 0, 2858, 2461, 0},  // 2286 VFMSUBADD231PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2859, 2464, 0},  // 2287 VFMSUBADD231PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2864, 2467, 0},  // 2288 VFMSUBADD231PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2865, 2470, 0},  // 2289 VFMSUBADD231PS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3623, 2438, 0},  // 2290 VORPS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3628, 2441, 0},  // 2291 VORPS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3629, 2444, 0},  // 2292 VORPS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3612, 2473, 0},  // 2293 VORPD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3613, 2476, 0},  // 2294 VORPD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3618, 2479, 0},  // 2295 VORPD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3619, 2494, 0},  // 2296 VORPD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 5971, 2435, 0},  // 2297 VXORPS_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 2892, 2497, 1},  // 2298 VFMSUBSD_XMMdq_XMMdq_MEMq_XMMdq
-  {4, 3, 0, 0, 0, 2895, 2501, 1},  // 2299 VFMSUBSD_XMMdq_XMMdq_XMMq_XMMdq
-  {4, 3, 0, 0, 0, 2893, 2505, 1},  // 2300 VFMSUBSD_XMMdq_XMMdq_XMMdq_MEMq
-  {4, 3, 0, 0, 0, 2894, 2509, 1},  // 2301 VFMSUBSD_XMMdq_XMMdq_XMMdq_XMMq
-  {3, 3, 0, 0, 0, 2818, 2461, 0},  // 2302 VFMSUBADD132PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2819, 2464, 0},  // 2303 VFMSUBADD132PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2824, 2467, 0},  // 2304 VFMSUBADD132PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2825, 2470, 0},  // 2305 VFMSUBADD132PS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 5972, 2438, 0},  // 2306 VXORPS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5977, 2441, 0},  // 2307 VXORPS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5978, 2444, 0},  // 2308 VXORPS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 5961, 2473, 0},  // 2309 VXORPD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5962, 2476, 0},  // 2310 VXORPD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5967, 2479, 0},  // 2311 VXORPD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5968, 2494, 0},  // 2312 VXORPD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 1946, 2435, 0},  // 2313 VADDPS_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 3247, 2513, 10},  // 2314 VMASKMOVDQU_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 1947, 2438, 0},  // 2315 VADDPS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 1952, 2441, 0},  // 2316 VADDPS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 1953, 2444, 0},  // 2317 VADDPS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 1936, 2473, 0},  // 2318 VADDPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 92, 171, 2300, 0},  // 2269 BLSMSK_VGPR32d_MEMd
+  {3, 3, 0, 0, 92, 171, 2300, 0},  // 2270 BLSMSK_VGPR32d_MEMd
+  {3, 3, 0, 0, 92, 172, 2822, 0},  // 2271 BLSMSK_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 92, 172, 2822, 0},  // 2272 BLSMSK_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 92, 173, 2825, 0},  // 2273 BLSMSK_VGPR64q_MEMq
+  {3, 3, 0, 0, 92, 174, 2828, 0},  // 2274 BLSMSK_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 0, 2023, 2831, 0},  // 2275 VANDPD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2006, 2775, 0},  // 2276 VANDNPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2007, 2778, 0},  // 2277 VANDNPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2012, 2781, 0},  // 2278 VANDNPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2013, 2784, 0},  // 2279 VANDNPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 1996, 2813, 0},  // 2280 VANDNPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 1997, 2816, 0},  // 2281 VANDNPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2002, 2819, 0},  // 2282 VANDNPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2003, 2831, 0},  // 2283 VANDNPD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3622, 2775, 0},  // 2284 VORPS_XMMdq_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 2075, 2691, 0},  // 2285 VBROADCASTI128_YMMqq_MEMdq
+  {3, 3, 0, 0, 0, 2858, 2801, 0},  // 2286 VFMSUBADD231PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2859, 2804, 0},  // 2287 VFMSUBADD231PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2864, 2807, 0},  // 2288 VFMSUBADD231PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2865, 2810, 0},  // 2289 VFMSUBADD231PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3623, 2778, 0},  // 2290 VORPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3628, 2781, 0},  // 2291 VORPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3629, 2784, 0},  // 2292 VORPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3612, 2813, 0},  // 2293 VORPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3613, 2816, 0},  // 2294 VORPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3618, 2819, 0},  // 2295 VORPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3619, 2831, 0},  // 2296 VORPD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5971, 2775, 0},  // 2297 VXORPS_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2892, 2834, 1},  // 2298 VFMSUBSD_XMMdq_XMMdq_MEMq_XMMdq
+  {4, 3, 0, 0, 0, 2895, 2838, 1},  // 2299 VFMSUBSD_XMMdq_XMMdq_XMMq_XMMdq
+  {4, 3, 0, 0, 0, 2893, 2842, 1},  // 2300 VFMSUBSD_XMMdq_XMMdq_XMMdq_MEMq
+  {4, 3, 0, 0, 0, 2894, 2846, 1},  // 2301 VFMSUBSD_XMMdq_XMMdq_XMMdq_XMMq
+  {3, 3, 0, 0, 0, 2818, 2801, 0},  // 2302 VFMSUBADD132PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2819, 2804, 0},  // 2303 VFMSUBADD132PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2824, 2807, 0},  // 2304 VFMSUBADD132PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2825, 2810, 0},  // 2305 VFMSUBADD132PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5972, 2778, 0},  // 2306 VXORPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5977, 2781, 0},  // 2307 VXORPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5978, 2784, 0},  // 2308 VXORPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5961, 2813, 0},  // 2309 VXORPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5962, 2816, 0},  // 2310 VXORPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5967, 2819, 0},  // 2311 VXORPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5968, 2831, 0},  // 2312 VXORPD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 1946, 2775, 0},  // 2313 VADDPS_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 3247, 2850, 10},  // 2314 VMASKMOVDQU_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 1947, 2778, 0},  // 2315 VADDPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 1952, 2781, 0},  // 2316 VADDPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 1953, 2784, 0},  // 2317 VADDPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 1936, 2813, 0},  // 2318 VADDPD_XMMdq_XMMdq_MEMdq
   {2, 3, 0, 0, 0, 3644, 925, 0},  // 2319 VPABSD_XMMdq_MEMdq
   {2, 3, 0, 0, 0, 3645, 927, 0},  // 2320 VPABSD_XMMdq_XMMdq
-  {2, 3, 0, 0, 0, 3650, 2517, 0},  // 2321 VPABSD_YMMqq_MEMqq
-  {2, 3, 0, 0, 0, 3651, 2519, 0},  // 2322 VPABSD_YMMqq_YMMqq
-  {5, 3, 0, 0, 0, 4182, 2521, 0},  // 2323 VPERMIL2PD_XMMdq_XMMdq_MEMdq_XMMdq_IMMb
-  {5, 3, 0, 0, 0, 4184, 2526, 0},  // 2324 VPERMIL2PD_XMMdq_XMMdq_XMMdq_XMMdq_IMMb
-  {5, 3, 0, 0, 0, 4185, 2531, 0},  // 2325 VPERMIL2PD_YMMqq_YMMqq_MEMqq_YMMqq_IMMb
-  {5, 3, 0, 0, 0, 4187, 2536, 0},  // 2326 VPERMIL2PD_YMMqq_YMMqq_YMMqq_YMMqq_IMMb
-  {5, 3, 0, 0, 0, 4183, 2541, 0},  // 2327 VPERMIL2PD_XMMdq_XMMdq_XMMdq_MEMdq_IMMb
-  {5, 3, 0, 0, 0, 4184, 2546, 0},  // 2328 VPERMIL2PD_XMMdq_XMMdq_XMMdq_XMMdq_IMMb
-  {5, 3, 0, 0, 0, 4186, 2551, 0},  // 2329 VPERMIL2PD_YMMqq_YMMqq_YMMqq_MEMqq_IMMb
-  {5, 3, 0, 0, 0, 4187, 2556, 0},  // 2330 VPERMIL2PD_YMMqq_YMMqq_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 1979, 2455, 0},  // 2331 VAESENCLAST_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 1978, 2458, 0},  // 2332 VAESENCLAST_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2548, 2401, 0},  // 2333 VFMADD132PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2549, 2404, 0},  // 2334 VFMADD132PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2554, 2407, 0},  // 2335 VFMADD132PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2555, 2410, 0},  // 2336 VFMADD132PD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 1942, 2479, 0},  // 2337 VADDPD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 1943, 2494, 0},  // 2338 VADDPD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 1956, 2561, 1},  // 2339 VADDSD_XMMdq_XMMdq_MEMq
-  {3, 3, 0, 0, 0, 1961, 2564, 1},  // 2340 VADDSS_XMMdq_XMMdq_XMMd
-  {3, 3, 0, 0, 0, 2952, 2567, 1},  // 2341 VFNMADD213SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 2953, 2570, 1},  // 2342 VFNMADD213SS_XMMdq_XMMd_XMMd
-  {5, 3, 0, 0, 89, 4052, 2573, 0},  // 2343 VPCMPISTRM_XMMdq_MEMdq_IMMb
-  {5, 3, 0, 0, 89, 4053, 2578, 0},  // 2344 VPCMPISTRM_XMMdq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 2648, 2583, 1},  // 2345 VFMADDSS_XMMdq_XMMdq_MEMd_XMMdq
-  {4, 3, 0, 0, 0, 2649, 2587, 1},  // 2346 VFMADDSS_XMMdq_XMMdq_XMMd_XMMdq
-  {4, 3, 0, 0, 0, 2650, 2591, 1},  // 2347 VFMADDSS_XMMdq_XMMdq_XMMdq_MEMd
-  {4, 3, 0, 0, 0, 2651, 2595, 1},  // 2348 VFMADDSS_XMMdq_XMMdq_XMMdq_XMMd
-  {3, 3, 0, 0, 0, 745, 2599, 0},  // 2349 KSHIFTLQ_MASKmskw_MASKmskw_IMM8_AVX512
-  {2, 3, 0, 0, 0, 3933, 2602, 0},  // 2350 VPBROADCASTW_XMMdq_MEMw
-  {2, 3, 0, 0, 0, 3934, 2604, 0},  // 2351 VPBROADCASTW_XMMdq_XMMw
-  {2, 3, 0, 0, 0, 3938, 2606, 0},  // 2352 VPBROADCASTW_YMMqq_MEMw
-  {2, 3, 0, 0, 0, 3939, 2608, 0},  // 2353 VPBROADCASTW_YMMqq_XMMw
-  {4, 3, 0, 0, 0, 5744, 2610, 1},  // 2354 VROUNDSS_XMMdq_XMMdq_MEMd_IMMb
-  {4, 3, 0, 0, 0, 5745, 2614, 1},  // 2355 VROUNDSS_XMMdq_XMMdq_XMMd_IMMb
-  {3, 3, 0, 0, 0, 3250, 2618, 0},  // 2356 VMASKMOVPD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3251, 2621, 0},  // 2357 VMASKMOVPD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3248, 2624, 0},  // 2358 VMASKMOVPD_MEMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3249, 2627, 0},  // 2359 VMASKMOVPD_MEMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4573, 2630, 0},  // 2360 VPMINSB_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4574, 2633, 0},  // 2361 VPMINSB_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4579, 2636, 0},  // 2362 VPMINSB_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4580, 2639, 0},  // 2363 VPMINSB_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2880, 2642, 0},  // 2364 VFMSUBPD_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2882, 2646, 0},  // 2365 VFMSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2881, 2650, 0},  // 2366 VFMSUBPD_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 2882, 2654, 0},  // 2367 VFMSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2883, 2658, 0},  // 2368 VFMSUBPD_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2885, 2662, 0},  // 2369 VFMSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2884, 2666, 0},  // 2370 VFMSUBPD_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 2885, 2670, 0},  // 2371 VFMSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2990, 2674, 0},  // 2372 VFNMADDPS_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2992, 2678, 0},  // 2373 VFNMADDPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2991, 2682, 0},  // 2374 VFNMADDPS_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 2992, 2686, 0},  // 2375 VFNMADDPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2993, 2690, 0},  // 2376 VFNMADDPS_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2995, 2694, 0},  // 2377 VFNMADDPS_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2994, 2698, 0},  // 2378 VFNMADDPS_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 2995, 2702, 0},  // 2379 VFNMADDPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 3650, 2854, 0},  // 2321 VPABSD_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 3651, 2856, 0},  // 2322 VPABSD_YMMqq_YMMqq
+  {5, 3, 0, 0, 0, 4182, 2858, 0},  // 2323 VPERMIL2PD_XMMdq_XMMdq_MEMdq_XMMdq_IMMb
+  {5, 3, 0, 0, 0, 4184, 2863, 0},  // 2324 VPERMIL2PD_XMMdq_XMMdq_XMMdq_XMMdq_IMMb
+  {5, 3, 0, 0, 0, 4185, 2868, 0},  // 2325 VPERMIL2PD_YMMqq_YMMqq_MEMqq_YMMqq_IMMb
+  {5, 3, 0, 0, 0, 4187, 2873, 0},  // 2326 VPERMIL2PD_YMMqq_YMMqq_YMMqq_YMMqq_IMMb
+  {5, 3, 0, 0, 0, 4183, 2878, 0},  // 2327 VPERMIL2PD_XMMdq_XMMdq_XMMdq_MEMdq_IMMb
+  {5, 3, 0, 0, 0, 4184, 2883, 0},  // 2328 VPERMIL2PD_XMMdq_XMMdq_XMMdq_XMMdq_IMMb
+  {5, 3, 0, 0, 0, 4186, 2888, 0},  // 2329 VPERMIL2PD_YMMqq_YMMqq_YMMqq_MEMqq_IMMb
+  {5, 3, 0, 0, 0, 4187, 2893, 0},  // 2330 VPERMIL2PD_YMMqq_YMMqq_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 1979, 2795, 0},  // 2331 VAESENCLAST_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 1978, 2798, 0},  // 2332 VAESENCLAST_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2548, 2741, 0},  // 2333 VFMADD132PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2549, 2744, 0},  // 2334 VFMADD132PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2554, 2747, 0},  // 2335 VFMADD132PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2555, 2750, 0},  // 2336 VFMADD132PD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 1942, 2819, 0},  // 2337 VADDPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 1943, 2831, 0},  // 2338 VADDPD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 1956, 2898, 1},  // 2339 VADDSD_XMMdq_XMMdq_MEMq
+  {3, 3, 0, 0, 0, 1961, 2901, 1},  // 2340 VADDSS_XMMdq_XMMdq_XMMd
+  {3, 3, 0, 0, 0, 2952, 2904, 1},  // 2341 VFNMADD213SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2953, 2907, 1},  // 2342 VFNMADD213SS_XMMdq_XMMd_XMMd
+  {5, 3, 0, 0, 89, 4052, 2910, 0},  // 2343 VPCMPISTRM_XMMdq_MEMdq_IMMb
+  {5, 3, 0, 0, 89, 4053, 2915, 0},  // 2344 VPCMPISTRM_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 2648, 2920, 1},  // 2345 VFMADDSS_XMMdq_XMMdq_MEMd_XMMdq
+  {4, 3, 0, 0, 0, 2649, 2924, 1},  // 2346 VFMADDSS_XMMdq_XMMdq_XMMd_XMMdq
+  {4, 3, 0, 0, 0, 2650, 2928, 1},  // 2347 VFMADDSS_XMMdq_XMMdq_XMMdq_MEMd
+  {4, 3, 0, 0, 0, 2651, 2932, 1},  // 2348 VFMADDSS_XMMdq_XMMdq_XMMdq_XMMd
+  {3, 3, 0, 0, 0, 745, 2936, 0},  // 2349 KSHIFTLQ_MASKmskw_MASKmskw_IMM8_AVX512
+  {2, 3, 0, 0, 0, 3933, 2939, 0},  // 2350 VPBROADCASTW_XMMdq_MEMw
+  {2, 3, 0, 0, 0, 3934, 2941, 0},  // 2351 VPBROADCASTW_XMMdq_XMMw
+  {2, 3, 0, 0, 0, 3938, 2943, 0},  // 2352 VPBROADCASTW_YMMqq_MEMw
+  {2, 3, 0, 0, 0, 3939, 2945, 0},  // 2353 VPBROADCASTW_YMMqq_XMMw
+  {4, 3, 0, 0, 0, 5744, 2947, 1},  // 2354 VROUNDSS_XMMdq_XMMdq_MEMd_IMMb
+  {4, 3, 0, 0, 0, 5745, 2951, 1},  // 2355 VROUNDSS_XMMdq_XMMdq_XMMd_IMMb
+  {3, 3, 0, 0, 0, 3250, 2955, 0},  // 2356 VMASKMOVPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3251, 2958, 0},  // 2357 VMASKMOVPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3248, 2961, 0},  // 2358 VMASKMOVPD_MEMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3249, 2964, 0},  // 2359 VMASKMOVPD_MEMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4573, 2380, 0},  // 2360 VPMINSB_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4574, 2383, 0},  // 2361 VPMINSB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4579, 2967, 0},  // 2362 VPMINSB_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4580, 2970, 0},  // 2363 VPMINSB_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2880, 2973, 0},  // 2364 VFMSUBPD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2882, 2977, 0},  // 2365 VFMSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2881, 2981, 0},  // 2366 VFMSUBPD_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2882, 2985, 0},  // 2367 VFMSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2883, 2989, 0},  // 2368 VFMSUBPD_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2885, 2993, 0},  // 2369 VFMSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2884, 2997, 0},  // 2370 VFMSUBPD_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2885, 3001, 0},  // 2371 VFMSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2990, 3005, 0},  // 2372 VFNMADDPS_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2992, 3009, 0},  // 2373 VFNMADDPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2991, 3013, 0},  // 2374 VFNMADDPS_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2992, 3017, 0},  // 2375 VFNMADDPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2993, 3021, 0},  // 2376 VFNMADDPS_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2995, 3025, 0},  // 2377 VFNMADDPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2994, 3029, 0},  // 2378 VFNMADDPS_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2995, 3033, 0},  // 2379 VFNMADDPS_YMMqq_YMMqq_YMMqq_YMMqq
   {2, 3, 0, 0, 0, 4850, 1036, 0},  // 2380 VPMOVZXBQ_XMMdq_XMMw
   {2, 3, 0, 0, 0, 4849, 1034, 0},  // 2381 VPMOVZXBQ_XMMdq_MEMw
-  {2, 3, 0, 0, 0, 4856, 2706, 0},  // 2382 VPMOVZXBQ_YMMqq_XMMd
-  {2, 3, 0, 0, 0, 4855, 2708, 0},  // 2383 VPMOVZXBQ_YMMqq_MEMd
-  {3, 3, 0, 0, 0, 4563, 2710, 0},  // 2384 VPMAXUW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4564, 2713, 0},  // 2385 VPMAXUW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4567, 2716, 0},  // 2386 VPMAXUW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4568, 2719, 0},  // 2387 VPMAXUW_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 4856, 3037, 0},  // 2382 VPMOVZXBQ_YMMqq_XMMd
+  {2, 3, 0, 0, 0, 4855, 3039, 0},  // 2383 VPMOVZXBQ_YMMqq_MEMd
+  {3, 3, 0, 0, 0, 4563, 3041, 0},  // 2384 VPMAXUW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4564, 3044, 0},  // 2385 VPMAXUW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4567, 3047, 0},  // 2386 VPMAXUW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4568, 3050, 0},  // 2387 VPMAXUW_YMMqq_YMMqq_YMMqq
   {2, 3, 0, 0, 0, 4765, 1510, 0},  // 2388 VPMOVSXDQ_XMMdq_XMMq
   {2, 3, 0, 0, 0, 4764, 1508, 0},  // 2389 VPMOVSXDQ_XMMdq_MEMq
-  {2, 3, 0, 0, 0, 4771, 2722, 0},  // 2390 VPMOVSXDQ_YMMqq_XMMdq
-  {2, 3, 0, 0, 0, 4770, 2724, 0},  // 2391 VPMOVSXDQ_YMMqq_MEMdq
-  {3, 3, 0, 0, 0, 3588, 2435, 0},  // 2392 VMULPS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3589, 2438, 0},  // 2393 VMULPS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3594, 2441, 0},  // 2394 VMULPS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3595, 2444, 0},  // 2395 VMULPS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4238, 2726, 0},  // 2396 VPERMPD_YMMqq_MEMqq_IMMb
-  {3, 3, 0, 0, 0, 4239, 2729, 0},  // 2397 VPERMPD_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 3578, 2473, 0},  // 2398 VMULPD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3579, 2476, 0},  // 2399 VMULPD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3584, 2479, 0},  // 2400 VMULPD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3585, 2494, 0},  // 2401 VMULPD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3598, 2561, 1},  // 2402 VMULSD_XMMdq_XMMdq_MEMq
-  {3, 3, 0, 0, 0, 3599, 2302, 1},  // 2403 VMULSD_XMMdq_XMMdq_XMMq
-  {3, 3, 0, 0, 0, 3602, 2732, 1},  // 2404 VMULSS_XMMdq_XMMdq_MEMd
-  {3, 3, 0, 0, 0, 3603, 2564, 1},  // 2405 VMULSS_XMMdq_XMMdq_XMMd
-  {3, 3, 0, 0, 0, 5158, 2630, 0},  // 2406 VPSIGNB_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5159, 2633, 0},  // 2407 VPSIGNB_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5160, 2636, 0},  // 2408 VPSIGNB_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5161, 2639, 0},  // 2409 VPSIGNB_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 5887, 2435, 0},  // 2410 VSUBPS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5888, 2438, 0},  // 2411 VSUBPS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5893, 2441, 0},  // 2412 VSUBPS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5894, 2444, 0},  // 2413 VSUBPS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2614, 2461, 0},  // 2414 VFMADD231PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2615, 2464, 0},  // 2415 VFMADD231PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2620, 2467, 0},  // 2416 VFMADD231PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2621, 2470, 0},  // 2417 VFMADD231PS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3070, 2461, 0},  // 2418 VFNMSUB231PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3071, 2464, 0},  // 2419 VFNMSUB231PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3076, 2467, 0},  // 2420 VFNMSUB231PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3077, 2470, 0},  // 2421 VFNMSUB231PS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 5877, 2473, 0},  // 2422 VSUBPD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5878, 2476, 0},  // 2423 VSUBPD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5883, 2479, 0},  // 2424 VSUBPD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5884, 2494, 0},  // 2425 VSUBPD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 5897, 2561, 1},  // 2426 VSUBSD_XMMdq_XMMdq_MEMq
-  {3, 3, 0, 0, 0, 5898, 2302, 1},  // 2427 VSUBSD_XMMdq_XMMdq_XMMq
-  {4, 3, 0, 0, 0, 3226, 2735, 0},  // 2428 VINSERTI128_YMMqq_YMMqq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 3227, 2739, 0},  // 2429 VINSERTI128_YMMqq_YMMqq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 5901, 2732, 1},  // 2430 VSUBSS_XMMdq_XMMdq_MEMd
-  {3, 3, 0, 0, 0, 5902, 2564, 1},  // 2431 VSUBSS_XMMdq_XMMdq_XMMd
-  {3, 3, 0, 0, 0, 3297, 2435, 0},  // 2432 VMINPS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3298, 2438, 0},  // 2433 VMINPS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3303, 2441, 0},  // 2434 VMINPS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3304, 2444, 0},  // 2435 VMINPS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3287, 2473, 0},  // 2436 VMINPD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3288, 2476, 0},  // 2437 VMINPD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 748, 2599, 0},  // 2438 KSHIFTRD_MASKmskw_MASKmskw_IMM8_AVX512
-  {3, 3, 0, 0, 0, 2900, 2401, 0},  // 2439 VFNMADD132PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2901, 2404, 0},  // 2440 VFNMADD132PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2906, 2407, 0},  // 2441 VFNMADD132PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2907, 2410, 0},  // 2442 VFNMADD132PD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4511, 2423, 0},  // 2443 VPMAXSD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4512, 2426, 0},  // 2444 VPMAXSD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4517, 2429, 0},  // 2445 VPMAXSD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4518, 2432, 0},  // 2446 VPMAXSD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3293, 2479, 0},  // 2447 VMINPD_YMMqq_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 4771, 3053, 0},  // 2390 VPMOVSXDQ_YMMqq_XMMdq
+  {2, 3, 0, 0, 0, 4770, 3055, 0},  // 2391 VPMOVSXDQ_YMMqq_MEMdq
+  {3, 3, 0, 0, 0, 3588, 2775, 0},  // 2392 VMULPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3589, 2778, 0},  // 2393 VMULPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3594, 2781, 0},  // 2394 VMULPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3595, 2784, 0},  // 2395 VMULPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4238, 3057, 0},  // 2396 VPERMPD_YMMqq_MEMqq_IMMb
+  {3, 3, 0, 0, 0, 4239, 3060, 0},  // 2397 VPERMPD_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 3578, 2813, 0},  // 2398 VMULPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3579, 2816, 0},  // 2399 VMULPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3584, 2819, 0},  // 2400 VMULPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3585, 2831, 0},  // 2401 VMULPD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3598, 2898, 1},  // 2402 VMULSD_XMMdq_XMMdq_MEMq
+  {3, 3, 0, 0, 0, 3599, 2646, 1},  // 2403 VMULSD_XMMdq_XMMdq_XMMq
+  {3, 3, 0, 0, 0, 3602, 3063, 1},  // 2404 VMULSS_XMMdq_XMMdq_MEMd
+  {3, 3, 0, 0, 0, 3603, 2901, 1},  // 2405 VMULSS_XMMdq_XMMdq_XMMd
+  {3, 3, 0, 0, 0, 5158, 2380, 0},  // 2406 VPSIGNB_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5159, 2383, 0},  // 2407 VPSIGNB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5160, 2967, 0},  // 2408 VPSIGNB_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5161, 2970, 0},  // 2409 VPSIGNB_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5887, 2775, 0},  // 2410 VSUBPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5888, 2778, 0},  // 2411 VSUBPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5893, 2781, 0},  // 2412 VSUBPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5894, 2784, 0},  // 2413 VSUBPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2614, 2801, 0},  // 2414 VFMADD231PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2615, 2804, 0},  // 2415 VFMADD231PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2620, 2807, 0},  // 2416 VFMADD231PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2621, 2810, 0},  // 2417 VFMADD231PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3070, 2801, 0},  // 2418 VFNMSUB231PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3071, 2804, 0},  // 2419 VFNMSUB231PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3076, 2807, 0},  // 2420 VFNMSUB231PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3077, 2810, 0},  // 2421 VFNMSUB231PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5877, 2813, 0},  // 2422 VSUBPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5878, 2816, 0},  // 2423 VSUBPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5883, 2819, 0},  // 2424 VSUBPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5884, 2831, 0},  // 2425 VSUBPD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5897, 2898, 1},  // 2426 VSUBSD_XMMdq_XMMdq_MEMq
+  {3, 3, 0, 0, 0, 5898, 2646, 1},  // 2427 VSUBSD_XMMdq_XMMdq_XMMq
+  {4, 3, 0, 0, 0, 3226, 3066, 0},  // 2428 VINSERTI128_YMMqq_YMMqq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 3227, 3070, 0},  // 2429 VINSERTI128_YMMqq_YMMqq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5901, 3063, 1},  // 2430 VSUBSS_XMMdq_XMMdq_MEMd
+  {3, 3, 0, 0, 0, 5902, 2901, 1},  // 2431 VSUBSS_XMMdq_XMMdq_XMMd
+  {3, 3, 0, 0, 0, 3297, 2775, 0},  // 2432 VMINPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3298, 2778, 0},  // 2433 VMINPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3303, 2781, 0},  // 2434 VMINPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3304, 2784, 0},  // 2435 VMINPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3287, 2813, 0},  // 2436 VMINPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3288, 2816, 0},  // 2437 VMINPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 748, 2936, 0},  // 2438 KSHIFTRD_MASKmskw_MASKmskw_IMM8_AVX512
+  {3, 3, 0, 0, 0, 2900, 2741, 0},  // 2439 VFNMADD132PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2901, 2744, 0},  // 2440 VFNMADD132PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2906, 2747, 0},  // 2441 VFNMADD132PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2907, 2750, 0},  // 2442 VFNMADD132PD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4511, 2763, 0},  // 2443 VPMAXSD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4512, 2766, 0},  // 2444 VPMAXSD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4517, 2769, 0},  // 2445 VPMAXSD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4518, 2772, 0},  // 2446 VPMAXSD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3293, 2819, 0},  // 2447 VMINPD_YMMqq_YMMqq_MEMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 3294, 2494, 0},  // 2449 VMINPD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3294, 2831, 0},  // 2449 VMINPD_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 3307, 2561, 1},  // 2451 VMINSD_XMMdq_XMMdq_MEMq
-  {3, 3, 0, 0, 0, 3308, 2302, 1},  // 2452 VMINSD_XMMdq_XMMdq_XMMq
-  {3, 3, 0, 0, 0, 3311, 2732, 1},  // 2453 VMINSS_XMMdq_XMMdq_MEMd
-  {2, 3, 0, 0, 0, 3357, 2743, 0},  // 2454 VMOVD_XMMdq_MEMd
-  {2, 3, 0, 0, 0, 3356, 2745, 0},  // 2455 VMOVD_XMMdq_GPR32d
-  {2, 3, 0, 0, 0, 3354, 2747, 0},  // 2456 VMOVD_MEMd_XMMd
-  {2, 3, 0, 0, 0, 3352, 2749, 0},  // 2457 VMOVD_GPR32d_XMMd
-  {2, 3, 0, 0, 0, 3357, 2743, 0},  // 2458 VMOVD_XMMdq_MEMd
-  {2, 3, 0, 0, 0, 3356, 2745, 0},  // 2459 VMOVD_XMMdq_GPR32d
-  {2, 3, 0, 0, 0, 3354, 2747, 0},  // 2460 VMOVD_MEMd_XMMd
-  {2, 3, 0, 0, 0, 3352, 2749, 0},  // 2461 VMOVD_GPR32d_XMMd
-  {3, 3, 0, 0, 0, 3312, 2564, 1},  // 2462 VMINSS_XMMdq_XMMdq_XMMd
-  {3, 3, 0, 0, 0, 2456, 2435, 0},  // 2463 VDIVPS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2457, 2438, 0},  // 2464 VDIVPS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2462, 2441, 0},  // 2465 VDIVPS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2463, 2444, 0},  // 2466 VDIVPS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2446, 2473, 0},  // 2467 VDIVPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3307, 2898, 1},  // 2451 VMINSD_XMMdq_XMMdq_MEMq
+  {3, 3, 0, 0, 0, 3308, 2646, 1},  // 2452 VMINSD_XMMdq_XMMdq_XMMq
+  {3, 3, 0, 0, 0, 3311, 3063, 1},  // 2453 VMINSS_XMMdq_XMMdq_MEMd
+  {2, 3, 0, 0, 0, 3357, 3074, 0},  // 2454 VMOVD_XMMdq_MEMd
+  {2, 3, 0, 0, 0, 3356, 3076, 0},  // 2455 VMOVD_XMMdq_GPR32d
+  {2, 3, 0, 0, 0, 3354, 3078, 0},  // 2456 VMOVD_MEMd_XMMd
+  {2, 3, 0, 0, 0, 3352, 3080, 0},  // 2457 VMOVD_GPR32d_XMMd
+  {2, 3, 0, 0, 0, 3357, 3074, 0},  // 2458 VMOVD_XMMdq_MEMd
+  {2, 3, 0, 0, 0, 3356, 3076, 0},  // 2459 VMOVD_XMMdq_GPR32d
+  {2, 3, 0, 0, 0, 3354, 3078, 0},  // 2460 VMOVD_MEMd_XMMd
+  {2, 3, 0, 0, 0, 3352, 3080, 0},  // 2461 VMOVD_GPR32d_XMMd
+  {3, 3, 0, 0, 0, 3312, 2901, 1},  // 2462 VMINSS_XMMdq_XMMdq_XMMd
+  {3, 3, 0, 0, 0, 2456, 2775, 0},  // 2463 VDIVPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2457, 2778, 0},  // 2464 VDIVPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2462, 2781, 0},  // 2465 VDIVPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2463, 2784, 0},  // 2466 VDIVPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2446, 2813, 0},  // 2467 VDIVPD_XMMdq_XMMdq_MEMdq
   {2, 3, 0, 0, 0, 3901, 1669, 0},  // 2468 VPBROADCASTD_XMMdq_MEMd
-  {2, 3, 0, 0, 0, 3902, 2751, 0},  // 2469 VPBROADCASTD_XMMdq_XMMd
-  {2, 3, 0, 0, 0, 3906, 2753, 0},  // 2470 VPBROADCASTD_YMMqq_MEMd
-  {2, 3, 0, 0, 0, 3907, 2755, 0},  // 2471 VPBROADCASTD_YMMqq_XMMd
-  {3, 3, 0, 0, 0, 747, 2599, 0},  // 2472 KSHIFTRB_MASKmskw_MASKmskw_IMM8_AVX512
-  {3, 3, 0, 0, 0, 2447, 2476, 0},  // 2473 VDIVPD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2724, 2401, 0},  // 2474 VFMSUB132PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2725, 2404, 0},  // 2475 VFMSUB132PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2730, 2407, 0},  // 2476 VFMSUB132PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2731, 2410, 0},  // 2477 VFMSUB132PD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2514, 2757, 0},  // 2478 VEXTRACTI128_MEMdq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 2515, 2760, 0},  // 2479 VEXTRACTI128_XMMdq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 2928, 2401, 0},  // 2480 VFNMADD213PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2929, 2404, 0},  // 2481 VFNMADD213PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2934, 2407, 0},  // 2482 VFNMADD213PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2935, 2410, 0},  // 2483 VFNMADD213PD_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 3104, 2583, 1},  // 2484 VFNMSUBSS_XMMdq_XMMdq_MEMd_XMMdq
-  {4, 3, 0, 0, 0, 3105, 2587, 1},  // 2485 VFNMSUBSS_XMMdq_XMMdq_XMMd_XMMdq
-  {4, 3, 0, 0, 0, 3106, 2591, 1},  // 2486 VFNMSUBSS_XMMdq_XMMdq_XMMdq_MEMd
-  {4, 3, 0, 0, 0, 3107, 2595, 1},  // 2487 VFNMSUBSS_XMMdq_XMMdq_XMMdq_XMMd
-  {3, 3, 0, 0, 0, 4473, 2763, 0},  // 2488 VPMADDUBSW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4474, 2766, 0},  // 2489 VPMADDUBSW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4479, 2769, 0},  // 2490 VPMADDUBSW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4480, 2772, 0},  // 2491 VPMADDUBSW_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2298, 2775, 1},  // 2492 VCVTSI2SD_XMMdq_XMMdq_MEMd
-  {3, 3, 0, 0, 0, 2296, 2778, 1},  // 2493 VCVTSI2SD_XMMdq_XMMdq_GPR32d
-  {3, 3, 0, 0, 0, 2298, 2775, 1},  // 2494 VCVTSI2SD_XMMdq_XMMdq_MEMd
-  {3, 3, 0, 0, 0, 2296, 2778, 1},  // 2495 VCVTSI2SD_XMMdq_XMMdq_GPR32d
-  {3, 3, 0, 0, 0, 2299, 2781, 1},  // 2496 VCVTSI2SD_XMMdq_XMMdq_MEMq
-  {3, 3, 0, 0, 0, 2297, 2784, 1},  // 2497 VCVTSI2SD_XMMdq_XMMdq_GPR64q
-  {3, 3, 0, 0, 0, 4547, 2787, 0},  // 2498 VPMAXUD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4548, 2790, 0},  // 2499 VPMAXUD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4551, 2793, 0},  // 2500 VPMAXUD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4552, 2796, 0},  // 2501 VPMAXUD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3060, 2401, 0},  // 2502 VFNMSUB231PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3061, 2404, 0},  // 2503 VFNMSUB231PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3066, 2407, 0},  // 2504 VFNMSUB231PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3067, 2410, 0},  // 2505 VFNMSUB231PD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2734, 2461, 0},  // 2506 VFMSUB132PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2735, 2464, 0},  // 2507 VFMSUB132PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2740, 2467, 0},  // 2508 VFMSUB132PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2741, 2470, 0},  // 2509 VFMSUB132PS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2780, 2401, 0},  // 2510 VFMSUB231PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2781, 2404, 0},  // 2511 VFMSUB231PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2786, 2407, 0},  // 2512 VFMSUB231PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2787, 2410, 0},  // 2513 VFMSUB231PD_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 3902, 3082, 0},  // 2469 VPBROADCASTD_XMMdq_XMMd
+  {2, 3, 0, 0, 0, 3906, 3084, 0},  // 2470 VPBROADCASTD_YMMqq_MEMd
+  {2, 3, 0, 0, 0, 3907, 3086, 0},  // 2471 VPBROADCASTD_YMMqq_XMMd
+  {3, 3, 0, 0, 0, 747, 2936, 0},  // 2472 KSHIFTRB_MASKmskw_MASKmskw_IMM8_AVX512
+  {3, 3, 0, 0, 0, 2447, 2816, 0},  // 2473 VDIVPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2724, 2741, 0},  // 2474 VFMSUB132PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2725, 2744, 0},  // 2475 VFMSUB132PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2730, 2747, 0},  // 2476 VFMSUB132PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2731, 2750, 0},  // 2477 VFMSUB132PD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2514, 3088, 0},  // 2478 VEXTRACTI128_MEMdq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 2515, 3091, 0},  // 2479 VEXTRACTI128_XMMdq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 2928, 2741, 0},  // 2480 VFNMADD213PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2929, 2744, 0},  // 2481 VFNMADD213PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2934, 2747, 0},  // 2482 VFNMADD213PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2935, 2750, 0},  // 2483 VFNMADD213PD_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 3104, 2920, 1},  // 2484 VFNMSUBSS_XMMdq_XMMdq_MEMd_XMMdq
+  {4, 3, 0, 0, 0, 3105, 2924, 1},  // 2485 VFNMSUBSS_XMMdq_XMMdq_XMMd_XMMdq
+  {4, 3, 0, 0, 0, 3106, 2928, 1},  // 2486 VFNMSUBSS_XMMdq_XMMdq_XMMdq_MEMd
+  {4, 3, 0, 0, 0, 3107, 2932, 1},  // 2487 VFNMSUBSS_XMMdq_XMMdq_XMMdq_XMMd
+  {3, 3, 0, 0, 0, 4473, 3094, 0},  // 2488 VPMADDUBSW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4474, 3097, 0},  // 2489 VPMADDUBSW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4479, 3100, 0},  // 2490 VPMADDUBSW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4480, 3103, 0},  // 2491 VPMADDUBSW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2298, 3106, 1},  // 2492 VCVTSI2SD_XMMdq_XMMdq_MEMd
+  {3, 3, 0, 0, 0, 2296, 3109, 1},  // 2493 VCVTSI2SD_XMMdq_XMMdq_GPR32d
+  {3, 3, 0, 0, 0, 2298, 3106, 1},  // 2494 VCVTSI2SD_XMMdq_XMMdq_MEMd
+  {3, 3, 0, 0, 0, 2296, 3109, 1},  // 2495 VCVTSI2SD_XMMdq_XMMdq_GPR32d
+  {3, 3, 0, 0, 0, 2299, 3112, 1},  // 2496 VCVTSI2SD_XMMdq_XMMdq_MEMq
+  {3, 3, 0, 0, 0, 2297, 3115, 1},  // 2497 VCVTSI2SD_XMMdq_XMMdq_GPR64q
+  {3, 3, 0, 0, 0, 4547, 3118, 0},  // 2498 VPMAXUD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4548, 3121, 0},  // 2499 VPMAXUD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4551, 3124, 0},  // 2500 VPMAXUD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4552, 3127, 0},  // 2501 VPMAXUD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3060, 2741, 0},  // 2502 VFNMSUB231PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3061, 2744, 0},  // 2503 VFNMSUB231PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3066, 2747, 0},  // 2504 VFNMSUB231PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3067, 2750, 0},  // 2505 VFNMSUB231PD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2734, 2801, 0},  // 2506 VFMSUB132PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2735, 2804, 0},  // 2507 VFMSUB132PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2740, 2807, 0},  // 2508 VFMSUB132PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2741, 2810, 0},  // 2509 VFMSUB132PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2780, 2741, 0},  // 2510 VFMSUB231PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2781, 2744, 0},  // 2511 VFMSUB231PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2786, 2747, 0},  // 2512 VFMSUB231PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2787, 2750, 0},  // 2513 VFMSUB231PD_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 5981, 0, 0},  // 2514 VZEROALL
-  {4, 3, 0, 0, 0, 3094, 2674, 0},  // 2515 VFNMSUBPS_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 3096, 2678, 0},  // 2516 VFNMSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 3095, 2682, 0},  // 2517 VFNMSUBPS_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 3096, 2686, 0},  // 2518 VFNMSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 3097, 2690, 0},  // 2519 VFNMSUBPS_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 3099, 2694, 0},  // 2520 VFNMSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 3098, 2698, 0},  // 2521 VFNMSUBPS_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 3099, 2702, 0},  // 2522 VFNMSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2452, 2479, 0},  // 2523 VDIVPD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3024, 2799, 1},  // 2524 VFNMSUB132SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 3025, 2802, 1},  // 2525 VFNMSUB132SD_XMMdq_XMMq_XMMq
-  {3, 3, 0, 0, 0, 2572, 2567, 1},  // 2526 VFMADD132SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 2573, 2570, 1},  // 2527 VFMADD132SS_XMMdq_XMMd_XMMd
-  {3, 3, 0, 0, 0, 2744, 2799, 1},  // 2528 VFMSUB132SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 2745, 2802, 1},  // 2529 VFMSUB132SD_XMMdq_XMMq_XMMq
-  {3, 3, 0, 0, 0, 2453, 2494, 0},  // 2530 VDIVPD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2466, 2561, 1},  // 2531 VDIVSD_XMMdq_XMMdq_MEMq
-  {3, 3, 0, 0, 0, 2467, 2302, 1},  // 2532 VDIVSD_XMMdq_XMMdq_XMMq
-  {3, 3, 0, 0, 0, 2470, 2732, 1},  // 2533 VDIVSS_XMMdq_XMMdq_MEMd
+  {4, 3, 0, 0, 0, 3094, 3005, 0},  // 2515 VFNMSUBPS_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 3096, 3009, 0},  // 2516 VFNMSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 3095, 3013, 0},  // 2517 VFNMSUBPS_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 3096, 3017, 0},  // 2518 VFNMSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 3097, 3021, 0},  // 2519 VFNMSUBPS_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 3099, 3025, 0},  // 2520 VFNMSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 3098, 3029, 0},  // 2521 VFNMSUBPS_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 3099, 3033, 0},  // 2522 VFNMSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2452, 2819, 0},  // 2523 VDIVPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3024, 3130, 1},  // 2524 VFNMSUB132SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 3025, 3133, 1},  // 2525 VFNMSUB132SD_XMMdq_XMMq_XMMq
+  {3, 3, 0, 0, 0, 2572, 2904, 1},  // 2526 VFMADD132SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2573, 2907, 1},  // 2527 VFMADD132SS_XMMdq_XMMd_XMMd
+  {3, 3, 0, 0, 0, 2744, 3130, 1},  // 2528 VFMSUB132SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2745, 3133, 1},  // 2529 VFMSUB132SD_XMMdq_XMMq_XMMq
+  {3, 3, 0, 0, 0, 2453, 2831, 0},  // 2530 VDIVPD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2466, 2898, 1},  // 2531 VDIVSD_XMMdq_XMMdq_MEMq
+  {3, 3, 0, 0, 0, 2467, 2646, 1},  // 2532 VDIVSD_XMMdq_XMMdq_XMMq
+  {3, 3, 0, 0, 0, 2470, 3063, 1},  // 2533 VDIVSS_XMMdq_XMMdq_MEMd
   {3, 3, 0, 0, 0, 4330, 1739, 0},  // 2534 VPEXTRW_MEMw_XMMdq_IMMb
   {3, 3, 0, 0, 0, 4326, 1742, 0},  // 2535 VPEXTRW_GPR32d_XMMdq_IMMb_15
   {3, 3, 0, 0, 0, 4327, 2043, 0},  // 2536 VPEXTRW_GPR32d_XMMdq_IMMb_C5
-  {3, 3, 0, 0, 0, 746, 2599, 0},  // 2537 KSHIFTLW_MASKmskw_MASKmskw_IMM8_AVX512
-  {4, 3, 0, 0, 0, 4410, 2805, 0},  // 2538 VPINSRB_XMMdq_XMMdq_MEMb_IMMb
-  {4, 3, 0, 0, 0, 4409, 2809, 0},  // 2539 VPINSRB_XMMdq_XMMdq_GPR32d_IMMb
-  {3, 3, 0, 0, 0, 4393, 2423, 0},  // 2540 VPHSUBD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4394, 2426, 0},  // 2541 VPHSUBD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4395, 2429, 0},  // 2542 VPHSUBD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4396, 2432, 0},  // 2543 VPHSUBD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2672, 2401, 0},  // 2544 VFMADDSUB213PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2673, 2404, 0},  // 2545 VFMADDSUB213PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2678, 2407, 0},  // 2546 VFMADDSUB213PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2679, 2410, 0},  // 2547 VFMADDSUB213PD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4499, 2813, 0},  // 2548 VPMASKMOVQ_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4500, 2816, 0},  // 2549 VPMASKMOVQ_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4497, 2819, 0},  // 2550 VPMASKMOVQ_MEMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4498, 2822, 0},  // 2551 VPMASKMOVQ_MEMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3144, 2825, 49},  // 2552 VGATHERDPS_YMMf32_MEMqq_YMMi32_VL256
-  {3, 3, 0, 0, 0, 3142, 2327, 49},  // 2553 VGATHERDPS_XMMf32_MEMdq_XMMi32_VL128
-  {3, 3, 0, 0, 0, 2471, 2564, 1},  // 2554 VDIVSS_XMMdq_XMMdq_XMMd
-  {3, 3, 0, 0, 0, 3266, 2435, 0},  // 2555 VMAXPS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3267, 2438, 0},  // 2556 VMAXPS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3272, 2441, 0},  // 2557 VMAXPS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3273, 2444, 0},  // 2558 VMAXPS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3256, 2473, 0},  // 2559 VMAXPD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3257, 2476, 0},  // 2560 VMAXPD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3262, 2479, 0},  // 2561 VMAXPD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2596, 2799, 1},  // 2562 VFMADD213SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 2597, 2802, 1},  // 2563 VFMADD213SD_XMMdq_XMMq_XMMq
-  {2, 3, 0, 0, 0, 2280, 2828, 1},  // 2564 VCVTSD2SI_GPR32d_MEMq
-  {2, 3, 0, 0, 0, 2281, 2830, 1},  // 2565 VCVTSD2SI_GPR32d_XMMq
-  {2, 3, 0, 0, 0, 2280, 2828, 1},  // 2566 VCVTSD2SI_GPR32d_MEMq
-  {2, 3, 0, 0, 0, 2281, 2830, 1},  // 2567 VCVTSD2SI_GPR32d_XMMq
-  {2, 3, 0, 0, 0, 2286, 2832, 1},  // 2568 VCVTSD2SI_GPR64q_MEMq
-  {2, 3, 0, 0, 0, 2287, 2834, 1},  // 2569 VCVTSD2SI_GPR64q_XMMq
-  {3, 3, 0, 0, 91, 175, 2482, 0},  // 2570 BLSR_VGPR32d_MEMd
-  {3, 3, 0, 0, 91, 175, 2482, 0},  // 2571 BLSR_VGPR32d_MEMd
-  {3, 3, 0, 0, 91, 176, 2485, 0},  // 2572 BLSR_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 91, 176, 2485, 0},  // 2573 BLSR_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 91, 177, 2488, 0},  // 2574 BLSR_VGPR64q_MEMq
-  {3, 3, 0, 0, 91, 178, 2491, 0},  // 2575 BLSR_VGPR64q_VGPR64q
-  {3, 3, 0, 0, 0, 3263, 2494, 0},  // 2576 VMAXPD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 5191, 2836, 0},  // 2577 VPSLLDQ_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 3276, 2561, 1},  // 2578 VMAXSD_XMMdq_XMMdq_MEMq
-  {3, 3, 0, 0, 0, 3277, 2302, 1},  // 2579 VMAXSD_XMMdq_XMMdq_XMMq
-  {3, 3, 0, 0, 0, 3280, 2732, 1},  // 2580 VMAXSS_XMMdq_XMMdq_MEMd
-  {3, 3, 0, 0, 0, 3281, 2564, 1},  // 2581 VMAXSS_XMMdq_XMMdq_XMMd
-  {3, 3, 0, 0, 0, 3720, 2423, 0},  // 2582 VPADDD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3721, 2426, 0},  // 2583 VPADDD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3724, 2429, 0},  // 2584 VPADDD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3725, 2432, 0},  // 2585 VPADDD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 5426, 2423, 0},  // 2586 VPSUBD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5427, 2426, 0},  // 2587 VPSUBD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5430, 2429, 0},  // 2588 VPSUBD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5431, 2432, 0},  // 2589 VPSUBD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3730, 2839, 0},  // 2590 VPADDQ_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3731, 2842, 0},  // 2591 VPADDQ_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3734, 2845, 0},  // 2592 VPADDQ_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3735, 2848, 0},  // 2593 VPADDQ_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 746, 2936, 0},  // 2537 KSHIFTLW_MASKmskw_MASKmskw_IMM8_AVX512
+  {4, 3, 0, 0, 0, 4410, 3136, 0},  // 2538 VPINSRB_XMMdq_XMMdq_MEMb_IMMb
+  {4, 3, 0, 0, 0, 4409, 3140, 0},  // 2539 VPINSRB_XMMdq_XMMdq_GPR32d_IMMb
+  {3, 3, 0, 0, 0, 4393, 2763, 0},  // 2540 VPHSUBD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4394, 2766, 0},  // 2541 VPHSUBD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4395, 2769, 0},  // 2542 VPHSUBD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4396, 2772, 0},  // 2543 VPHSUBD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2672, 2741, 0},  // 2544 VFMADDSUB213PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2673, 2744, 0},  // 2545 VFMADDSUB213PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2678, 2747, 0},  // 2546 VFMADDSUB213PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2679, 2750, 0},  // 2547 VFMADDSUB213PD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4499, 3144, 0},  // 2548 VPMASKMOVQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4500, 3147, 0},  // 2549 VPMASKMOVQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4497, 3150, 0},  // 2550 VPMASKMOVQ_MEMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4498, 3153, 0},  // 2551 VPMASKMOVQ_MEMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3144, 3156, 49},  // 2552 VGATHERDPS_YMMf32_MEMqq_YMMi32_VL256
+  {3, 3, 0, 0, 0, 3142, 2671, 49},  // 2553 VGATHERDPS_XMMf32_MEMdq_XMMi32_VL128
+  {3, 3, 0, 0, 0, 2471, 2901, 1},  // 2554 VDIVSS_XMMdq_XMMdq_XMMd
+  {3, 3, 0, 0, 0, 3266, 2775, 0},  // 2555 VMAXPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3267, 2778, 0},  // 2556 VMAXPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3272, 2781, 0},  // 2557 VMAXPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3273, 2784, 0},  // 2558 VMAXPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3256, 2813, 0},  // 2559 VMAXPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3257, 2816, 0},  // 2560 VMAXPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3262, 2819, 0},  // 2561 VMAXPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2596, 3130, 1},  // 2562 VFMADD213SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2597, 3133, 1},  // 2563 VFMADD213SD_XMMdq_XMMq_XMMq
+  {2, 3, 0, 0, 0, 2280, 3159, 1},  // 2564 VCVTSD2SI_GPR32d_MEMq
+  {2, 3, 0, 0, 0, 2281, 3161, 1},  // 2565 VCVTSD2SI_GPR32d_XMMq
+  {2, 3, 0, 0, 0, 2280, 3159, 1},  // 2566 VCVTSD2SI_GPR32d_MEMq
+  {2, 3, 0, 0, 0, 2281, 3161, 1},  // 2567 VCVTSD2SI_GPR32d_XMMq
+  {2, 3, 0, 0, 0, 2286, 3163, 1},  // 2568 VCVTSD2SI_GPR64q_MEMq
+  {2, 3, 0, 0, 0, 2287, 3165, 1},  // 2569 VCVTSD2SI_GPR64q_XMMq
+  {3, 3, 0, 0, 91, 175, 2300, 0},  // 2570 BLSR_VGPR32d_MEMd
+  {3, 3, 0, 0, 91, 175, 2300, 0},  // 2571 BLSR_VGPR32d_MEMd
+  {3, 3, 0, 0, 91, 176, 2822, 0},  // 2572 BLSR_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 91, 176, 2822, 0},  // 2573 BLSR_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 91, 177, 2825, 0},  // 2574 BLSR_VGPR64q_MEMq
+  {3, 3, 0, 0, 91, 178, 2828, 0},  // 2575 BLSR_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 0, 3263, 2831, 0},  // 2576 VMAXPD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5191, 3167, 0},  // 2577 VPSLLDQ_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 3276, 2898, 1},  // 2578 VMAXSD_XMMdq_XMMdq_MEMq
+  {3, 3, 0, 0, 0, 3277, 2646, 1},  // 2579 VMAXSD_XMMdq_XMMdq_XMMq
+  {3, 3, 0, 0, 0, 3280, 3063, 1},  // 2580 VMAXSS_XMMdq_XMMdq_MEMd
+  {3, 3, 0, 0, 0, 3281, 2901, 1},  // 2581 VMAXSS_XMMdq_XMMdq_XMMd
+  {3, 3, 0, 0, 0, 3720, 2763, 0},  // 2582 VPADDD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3721, 2766, 0},  // 2583 VPADDD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3724, 2769, 0},  // 2584 VPADDD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3725, 2772, 0},  // 2585 VPADDD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5426, 2763, 0},  // 2586 VPSUBD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5427, 2766, 0},  // 2587 VPSUBD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5430, 2769, 0},  // 2588 VPSUBD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5431, 2772, 0},  // 2589 VPSUBD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3730, 3170, 0},  // 2590 VPADDQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3731, 3173, 0},  // 2591 VPADDQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3734, 3176, 0},  // 2592 VPADDQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3735, 3179, 0},  // 2593 VPADDQ_YMMqq_YMMqq_YMMqq
   {2, 3, 0, 0, 0, 4890, 606, 0},  // 2594 VPMOVZXWQ_XMMdq_XMMd
   {2, 3, 0, 0, 0, 4889, 604, 0},  // 2595 VPMOVZXWQ_XMMdq_MEMd
-  {2, 3, 0, 0, 0, 4896, 2851, 0},  // 2596 VPMOVZXWQ_YMMqq_XMMq
-  {2, 3, 0, 0, 0, 4895, 2853, 0},  // 2597 VPMOVZXWQ_YMMqq_MEMq
-  {3, 3, 0, 0, 0, 2600, 2567, 1},  // 2598 VFMADD213SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 2601, 2570, 1},  // 2599 VFMADD213SS_XMMdq_XMMd_XMMd
-  {3, 3, 0, 0, 0, 5436, 2839, 0},  // 2600 VPSUBQ_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5437, 2842, 0},  // 2601 VPSUBQ_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5440, 2845, 0},  // 2602 VPSUBQ_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5441, 2848, 0},  // 2603 VPSUBQ_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 5640, 2458, 0},  // 2604 VPXOR_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5641, 2455, 0},  // 2605 VPXOR_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5642, 2855, 0},  // 2606 VPXOR_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5643, 2858, 0},  // 2607 VPXOR_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3800, 2458, 0},  // 2608 VPAND_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3801, 2455, 0},  // 2609 VPAND_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3802, 2855, 0},  // 2610 VPAND_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3803, 2858, 0},  // 2611 VPAND_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 3790, 2861, 0},  // 2612 VPALIGNR_XMMdq_XMMdq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 3791, 2865, 0},  // 2613 VPALIGNR_XMMdq_XMMdq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 3794, 2869, 0},  // 2614 VPALIGNR_YMMqq_YMMqq_MEMqq_IMMb
-  {4, 3, 0, 0, 0, 3795, 2873, 0},  // 2615 VPALIGNR_YMMqq_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 4985, 2458, 0},  // 2616 VPOR_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4986, 2455, 0},  // 2617 VPOR_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4987, 2855, 0},  // 2618 VPOR_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4988, 2858, 0},  // 2619 VPOR_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2644, 2497, 1},  // 2620 VFMADDSD_XMMdq_XMMdq_MEMq_XMMdq
-  {4, 3, 0, 0, 0, 2647, 2501, 1},  // 2621 VFMADDSD_XMMdq_XMMdq_XMMq_XMMdq
-  {4, 3, 0, 0, 0, 2645, 2505, 1},  // 2622 VFMADDSD_XMMdq_XMMdq_XMMdq_MEMq
-  {4, 3, 0, 0, 0, 2646, 2509, 1},  // 2623 VFMADDSD_XMMdq_XMMdq_XMMdq_XMMq
-  {4, 3, 0, 0, 0, 2718, 2674, 0},  // 2624 VFMADDSUBPS_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2720, 2678, 0},  // 2625 VFMADDSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2719, 2682, 0},  // 2626 VFMADDSUBPS_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 2720, 2686, 0},  // 2627 VFMADDSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2721, 2690, 0},  // 2628 VFMADDSUBPS_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2723, 2694, 0},  // 2629 VFMADDSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2722, 2698, 0},  // 2630 VFMADDSUBPS_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 2723, 2702, 0},  // 2631 VFMADDSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 5166, 2877, 0},  // 2632 VPSIGNW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5167, 2880, 0},  // 2633 VPSIGNW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5168, 2883, 0},  // 2634 VPSIGNW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5169, 2886, 0},  // 2635 VPSIGNW_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3810, 2458, 0},  // 2636 VPANDN_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3811, 2455, 0},  // 2637 VPANDN_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3812, 2855, 0},  // 2638 VPANDN_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3813, 2858, 0},  // 2639 VPANDN_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 1177, 2889, 0},  // 2640 PEXT_VGPR32d_VGPR32d_MEMd
-  {3, 3, 0, 0, 0, 1177, 2889, 0},  // 2641 PEXT_VGPR32d_VGPR32d_MEMd
-  {3, 3, 0, 0, 0, 1178, 2892, 0},  // 2642 PEXT_VGPR32d_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 0, 1178, 2892, 0},  // 2643 PEXT_VGPR32d_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 0, 1179, 2895, 0},  // 2644 PEXT_VGPR64q_VGPR64q_MEMq
-  {3, 3, 0, 0, 0, 1180, 2898, 0},  // 2645 PEXT_VGPR64q_VGPR64q_VGPR64q
-  {3, 3, 0, 0, 0, 2558, 2461, 0},  // 2646 VFMADD132PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2559, 2464, 0},  // 2647 VFMADD132PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2564, 2467, 0},  // 2648 VFMADD132PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2565, 2470, 0},  // 2649 VFMADD132PS_YMMqq_YMMqq_YMMqq
-  {2, 3, 0, 0, 0, 3490, 2901, 0},  // 2650 VMOVQ_XMMdq_MEMq_6E
-  {2, 3, 0, 0, 0, 3489, 2903, 0},  // 2651 VMOVQ_XMMdq_GPR64q
-  {2, 3, 0, 0, 0, 3486, 2415, 0},  // 2652 VMOVQ_MEMq_XMMq_7E
-  {2, 3, 0, 0, 0, 3484, 2905, 0},  // 2653 VMOVQ_GPR64q_XMMq
-  {2, 3, 0, 0, 0, 3491, 2901, 0},  // 2654 VMOVQ_XMMdq_MEMq_7E
-  {3, 3, 0, 0, 0, 3982, 2423, 0},  // 2655 VPCMPEQD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3983, 2426, 0},  // 2656 VPCMPEQD_XMMdq_XMMdq_XMMdq
-  {2, 3, 0, 0, 0, 3493, 2907, 0},  // 2657 VMOVQ_XMMdq_XMMq_D6
-  {3, 3, 0, 0, 0, 3984, 2429, 0},  // 2658 VPCMPEQD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3985, 2432, 0},  // 2659 VPCMPEQD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3972, 2630, 0},  // 2660 VPCMPEQB_XMMdq_XMMdq_MEMdq
-  {2, 3, 0, 0, 0, 4676, 2909, 0},  // 2661 VPMOVMSKB_GPR32d_YMMqq
+  {2, 3, 0, 0, 0, 4896, 3182, 0},  // 2596 VPMOVZXWQ_YMMqq_XMMq
+  {2, 3, 0, 0, 0, 4895, 3184, 0},  // 2597 VPMOVZXWQ_YMMqq_MEMq
+  {3, 3, 0, 0, 0, 2600, 2904, 1},  // 2598 VFMADD213SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2601, 2907, 1},  // 2599 VFMADD213SS_XMMdq_XMMd_XMMd
+  {3, 3, 0, 0, 0, 5436, 3170, 0},  // 2600 VPSUBQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5437, 3173, 0},  // 2601 VPSUBQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5440, 3176, 0},  // 2602 VPSUBQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5441, 3179, 0},  // 2603 VPSUBQ_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5640, 2798, 0},  // 2604 VPXOR_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5641, 2795, 0},  // 2605 VPXOR_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5642, 3186, 0},  // 2606 VPXOR_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5643, 3189, 0},  // 2607 VPXOR_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3800, 2798, 0},  // 2608 VPAND_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3801, 2795, 0},  // 2609 VPAND_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3802, 3186, 0},  // 2610 VPAND_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3803, 3189, 0},  // 2611 VPAND_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 3790, 2424, 0},  // 2612 VPALIGNR_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 3791, 2428, 0},  // 2613 VPALIGNR_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 3794, 3192, 0},  // 2614 VPALIGNR_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 3795, 3196, 0},  // 2615 VPALIGNR_YMMqq_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 4985, 2798, 0},  // 2616 VPOR_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4986, 2795, 0},  // 2617 VPOR_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4987, 3186, 0},  // 2618 VPOR_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4988, 3189, 0},  // 2619 VPOR_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2644, 2834, 1},  // 2620 VFMADDSD_XMMdq_XMMdq_MEMq_XMMdq
+  {4, 3, 0, 0, 0, 2647, 2838, 1},  // 2621 VFMADDSD_XMMdq_XMMdq_XMMq_XMMdq
+  {4, 3, 0, 0, 0, 2645, 2842, 1},  // 2622 VFMADDSD_XMMdq_XMMdq_XMMdq_MEMq
+  {4, 3, 0, 0, 0, 2646, 2846, 1},  // 2623 VFMADDSD_XMMdq_XMMdq_XMMdq_XMMq
+  {4, 3, 0, 0, 0, 2718, 3005, 0},  // 2624 VFMADDSUBPS_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2720, 3009, 0},  // 2625 VFMADDSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2719, 3013, 0},  // 2626 VFMADDSUBPS_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2720, 3017, 0},  // 2627 VFMADDSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2721, 3021, 0},  // 2628 VFMADDSUBPS_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2723, 3025, 0},  // 2629 VFMADDSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2722, 3029, 0},  // 2630 VFMADDSUBPS_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2723, 3033, 0},  // 2631 VFMADDSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5166, 3200, 0},  // 2632 VPSIGNW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5167, 3203, 0},  // 2633 VPSIGNW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5168, 3206, 0},  // 2634 VPSIGNW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5169, 3209, 0},  // 2635 VPSIGNW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3810, 2798, 0},  // 2636 VPANDN_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3811, 2795, 0},  // 2637 VPANDN_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3812, 3186, 0},  // 2638 VPANDN_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3813, 3189, 0},  // 2639 VPANDN_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 1177, 3212, 0},  // 2640 PEXT_VGPR32d_VGPR32d_MEMd
+  {3, 3, 0, 0, 0, 1177, 3212, 0},  // 2641 PEXT_VGPR32d_VGPR32d_MEMd
+  {3, 3, 0, 0, 0, 1178, 3215, 0},  // 2642 PEXT_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1178, 3215, 0},  // 2643 PEXT_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1179, 3218, 0},  // 2644 PEXT_VGPR64q_VGPR64q_MEMq
+  {3, 3, 0, 0, 0, 1180, 3221, 0},  // 2645 PEXT_VGPR64q_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 0, 2558, 2801, 0},  // 2646 VFMADD132PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2559, 2804, 0},  // 2647 VFMADD132PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2564, 2807, 0},  // 2648 VFMADD132PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2565, 2810, 0},  // 2649 VFMADD132PS_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 3490, 3224, 0},  // 2650 VMOVQ_XMMdq_MEMq_6E
+  {2, 3, 0, 0, 0, 3489, 3226, 0},  // 2651 VMOVQ_XMMdq_GPR64q
+  {2, 3, 0, 0, 0, 3486, 2755, 0},  // 2652 VMOVQ_MEMq_XMMq_7E
+  {2, 3, 0, 0, 0, 3484, 3228, 0},  // 2653 VMOVQ_GPR64q_XMMq
+  {2, 3, 0, 0, 0, 3491, 3224, 0},  // 2654 VMOVQ_XMMdq_MEMq_7E
+  {3, 3, 0, 0, 0, 3982, 2763, 0},  // 2655 VPCMPEQD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3983, 2766, 0},  // 2656 VPCMPEQD_XMMdq_XMMdq_XMMdq
+  {2, 3, 0, 0, 0, 3493, 3230, 0},  // 2657 VMOVQ_XMMdq_XMMq_D6
+  {3, 3, 0, 0, 0, 3984, 2769, 0},  // 2658 VPCMPEQD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3985, 2772, 0},  // 2659 VPCMPEQD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3972, 2380, 0},  // 2660 VPCMPEQB_XMMdq_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 4676, 3232, 0},  // 2661 VPMOVMSKB_GPR32d_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 3880, 2911, 0},  // 2663 VPBLENDVB_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 3881, 2915, 0},  // 2664 VPBLENDVB_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 3882, 2919, 0},  // 2665 VPBLENDVB_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 3883, 2923, 0},  // 2666 VPBLENDVB_YMMqq_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4379, 2877, 0},  // 2667 VPHADDW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4380, 2880, 0},  // 2668 VPHADDW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4381, 2883, 0},  // 2669 VPHADDW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4382, 2886, 0},  // 2670 VPHADDW_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2980, 2567, 1},  // 2671 VFNMADD231SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 2981, 2570, 1},  // 2672 VFNMADD231SS_XMMdq_XMMd_XMMd
-  {3, 3, 0, 0, 0, 3973, 2633, 0},  // 2673 VPCMPEQB_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3974, 2636, 0},  // 2674 VPCMPEQB_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3975, 2639, 0},  // 2675 VPCMPEQB_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4002, 2877, 0},  // 2676 VPCMPEQW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4003, 2880, 0},  // 2677 VPCMPEQW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2624, 2799, 1},  // 2678 VFMADD231SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 2625, 2802, 1},  // 2679 VFMADD231SD_XMMdq_XMMq_XMMq
-  {3, 3, 0, 0, 0, 4004, 2883, 0},  // 2680 VPCMPEQW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 1975, 2455, 0},  // 2681 VAESDECLAST_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 1974, 2458, 0},  // 2682 VAESDECLAST_XMMdq_XMMdq_MEMdq
-  {2, 3, 0, 0, 0, 2210, 2927, 0},  // 2683 VCVTPH2PS_XMMdq_MEMq
-  {2, 3, 0, 0, 0, 2211, 2929, 0},  // 2684 VCVTPH2PS_XMMdq_XMMq
-  {2, 3, 0, 0, 0, 2216, 2931, 0},  // 2685 VCVTPH2PS_YMMqq_MEMdq
-  {2, 3, 0, 0, 0, 2217, 2933, 0},  // 2686 VCVTPH2PS_YMMqq_XMMdq
+  {4, 3, 0, 0, 0, 3880, 2320, 0},  // 2663 VPBLENDVB_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 3881, 2324, 0},  // 2664 VPBLENDVB_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 3882, 3234, 0},  // 2665 VPBLENDVB_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 3883, 3238, 0},  // 2666 VPBLENDVB_YMMqq_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4379, 3200, 0},  // 2667 VPHADDW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4380, 3203, 0},  // 2668 VPHADDW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4381, 3206, 0},  // 2669 VPHADDW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4382, 3209, 0},  // 2670 VPHADDW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2980, 2904, 1},  // 2671 VFNMADD231SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2981, 2907, 1},  // 2672 VFNMADD231SS_XMMdq_XMMd_XMMd
+  {3, 3, 0, 0, 0, 3973, 2383, 0},  // 2673 VPCMPEQB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3974, 2967, 0},  // 2674 VPCMPEQB_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3975, 2970, 0},  // 2675 VPCMPEQB_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4002, 3200, 0},  // 2676 VPCMPEQW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4003, 3203, 0},  // 2677 VPCMPEQW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2624, 3130, 1},  // 2678 VFMADD231SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2625, 3133, 1},  // 2679 VFMADD231SD_XMMdq_XMMq_XMMq
+  {3, 3, 0, 0, 0, 4004, 3206, 0},  // 2680 VPCMPEQW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 1975, 2795, 0},  // 2681 VAESDECLAST_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 1974, 2798, 0},  // 2682 VAESDECLAST_XMMdq_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 2210, 3242, 0},  // 2683 VCVTPH2PS_XMMdq_MEMq
+  {2, 3, 0, 0, 0, 2211, 3244, 0},  // 2684 VCVTPH2PS_XMMdq_XMMq
+  {2, 3, 0, 0, 0, 2216, 3246, 0},  // 2685 VCVTPH2PS_YMMqq_MEMdq
+  {2, 3, 0, 0, 0, 2217, 3248, 0},  // 2686 VCVTPH2PS_YMMqq_XMMdq
   {3, 3, 0, 0, 0, 5734, 2105, 0},  // 2687 VROUNDPD_XMMdq_MEMdq_IMMb
   {3, 3, 0, 0, 0, 5735, 2108, 0},  // 2688 VROUNDPD_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 5736, 2726, 0},  // 2689 VROUNDPD_YMMqq_MEMqq_IMMb
-  {3, 3, 0, 0, 0, 5737, 2729, 0},  // 2690 VROUNDPD_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 4005, 2886, 0},  // 2691 VPCMPEQW_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4026, 2423, 0},  // 2692 VPCMPGTD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4027, 2426, 0},  // 2693 VPCMPGTD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4028, 2429, 0},  // 2694 VPCMPGTD_YMMqq_YMMqq_MEMqq
-  {2, 3, 0, 0, 0, 2316, 2935, 1},  // 2695 VCVTSS2SI_GPR32d_MEMd
-  {2, 3, 0, 0, 0, 2317, 2937, 1},  // 2696 VCVTSS2SI_GPR32d_XMMd
-  {2, 3, 0, 0, 0, 2316, 2935, 1},  // 2697 VCVTSS2SI_GPR32d_MEMd
-  {2, 3, 0, 0, 0, 2317, 2937, 1},  // 2698 VCVTSS2SI_GPR32d_XMMd
-  {2, 3, 0, 0, 0, 2322, 2939, 1},  // 2699 VCVTSS2SI_GPR64q_MEMd
-  {2, 3, 0, 0, 0, 2323, 2941, 1},  // 2700 VCVTSS2SI_GPR64q_XMMd
-  {3, 3, 0, 0, 0, 4029, 2432, 0},  // 2701 VPCMPGTD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4016, 2630, 0},  // 2702 VPCMPGTB_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4017, 2633, 0},  // 2703 VPCMPGTB_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4018, 2636, 0},  // 2704 VPCMPGTB_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4019, 2639, 0},  // 2705 VPCMPGTB_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4046, 2877, 0},  // 2706 VPCMPGTW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4403, 2877, 0},  // 2707 VPHSUBW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4404, 2880, 0},  // 2708 VPHSUBW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4405, 2883, 0},  // 2709 VPHSUBW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4406, 2886, 0},  // 2710 VPHSUBW_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4047, 2880, 0},  // 2711 VPCMPGTW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4048, 2883, 0},  // 2712 VPCMPGTW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4049, 2886, 0},  // 2713 VPCMPGTW_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4971, 2787, 0},  // 2714 VPMULUDQ_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4972, 2790, 0},  // 2715 VPMULUDQ_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4975, 2793, 0},  // 2716 VPMULUDQ_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4976, 2796, 0},  // 2717 VPMULUDQ_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4955, 2877, 0},  // 2718 VPMULLW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4956, 2880, 0},  // 2719 VPMULLW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4959, 2883, 0},  // 2720 VPMULLW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4960, 2886, 0},  // 2721 VPMULLW_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3710, 2630, 0},  // 2722 VPADDB_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3711, 2633, 0},  // 2723 VPADDB_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3714, 2636, 0},  // 2724 VPADDB_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 90, 103, 2943, 0},  // 2725 ANDN_VGPR32d_VGPR32d_MEMd
-  {4, 3, 0, 0, 90, 103, 2943, 0},  // 2726 ANDN_VGPR32d_VGPR32d_MEMd
-  {4, 3, 0, 0, 90, 104, 2947, 0},  // 2727 ANDN_VGPR32d_VGPR32d_VGPR32d
-  {4, 3, 0, 0, 90, 104, 2947, 0},  // 2728 ANDN_VGPR32d_VGPR32d_VGPR32d
-  {4, 3, 0, 0, 90, 105, 2951, 0},  // 2729 ANDN_VGPR64q_VGPR64q_MEMq
-  {4, 3, 0, 0, 90, 106, 2955, 0},  // 2730 ANDN_VGPR64q_VGPR64q_VGPR64q
-  {3, 3, 0, 0, 0, 4036, 2839, 0},  // 2731 VPCMPGTQ_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4037, 2842, 0},  // 2732 VPCMPGTQ_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4038, 2845, 0},  // 2733 VPCMPGTQ_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4039, 2848, 0},  // 2734 VPCMPGTQ_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3715, 2639, 0},  // 2735 VPADDB_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3780, 2877, 0},  // 2736 VPADDW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3781, 2880, 0},  // 2737 VPADDW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3784, 2883, 0},  // 2738 VPADDW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3004, 2401, 0},  // 2739 VFNMSUB132PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3005, 2404, 0},  // 2740 VFNMSUB132PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3010, 2407, 0},  // 2741 VFNMSUB132PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3011, 2410, 0},  // 2742 VFNMSUB132PD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5736, 3057, 0},  // 2689 VROUNDPD_YMMqq_MEMqq_IMMb
+  {3, 3, 0, 0, 0, 5737, 3060, 0},  // 2690 VROUNDPD_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 4005, 3209, 0},  // 2691 VPCMPEQW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4026, 2763, 0},  // 2692 VPCMPGTD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4027, 2766, 0},  // 2693 VPCMPGTD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4028, 2769, 0},  // 2694 VPCMPGTD_YMMqq_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 2316, 3250, 1},  // 2695 VCVTSS2SI_GPR32d_MEMd
+  {2, 3, 0, 0, 0, 2317, 3252, 1},  // 2696 VCVTSS2SI_GPR32d_XMMd
+  {2, 3, 0, 0, 0, 2316, 3250, 1},  // 2697 VCVTSS2SI_GPR32d_MEMd
+  {2, 3, 0, 0, 0, 2317, 3252, 1},  // 2698 VCVTSS2SI_GPR32d_XMMd
+  {2, 3, 0, 0, 0, 2322, 3254, 1},  // 2699 VCVTSS2SI_GPR64q_MEMd
+  {2, 3, 0, 0, 0, 2323, 3256, 1},  // 2700 VCVTSS2SI_GPR64q_XMMd
+  {3, 3, 0, 0, 0, 4029, 2772, 0},  // 2701 VPCMPGTD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4016, 2380, 0},  // 2702 VPCMPGTB_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4017, 2383, 0},  // 2703 VPCMPGTB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4018, 2967, 0},  // 2704 VPCMPGTB_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4019, 2970, 0},  // 2705 VPCMPGTB_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4046, 3200, 0},  // 2706 VPCMPGTW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4403, 3200, 0},  // 2707 VPHSUBW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4404, 3203, 0},  // 2708 VPHSUBW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4405, 3206, 0},  // 2709 VPHSUBW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4406, 3209, 0},  // 2710 VPHSUBW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4047, 3203, 0},  // 2711 VPCMPGTW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4048, 3206, 0},  // 2712 VPCMPGTW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4049, 3209, 0},  // 2713 VPCMPGTW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4971, 3118, 0},  // 2714 VPMULUDQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4972, 3121, 0},  // 2715 VPMULUDQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4975, 3124, 0},  // 2716 VPMULUDQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4976, 3127, 0},  // 2717 VPMULUDQ_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4955, 3200, 0},  // 2718 VPMULLW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4956, 3203, 0},  // 2719 VPMULLW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4959, 3206, 0},  // 2720 VPMULLW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4960, 3209, 0},  // 2721 VPMULLW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3710, 2380, 0},  // 2722 VPADDB_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3711, 2383, 0},  // 2723 VPADDB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3714, 2967, 0},  // 2724 VPADDB_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 90, 103, 3258, 0},  // 2725 ANDN_VGPR32d_VGPR32d_MEMd
+  {4, 3, 0, 0, 90, 103, 3258, 0},  // 2726 ANDN_VGPR32d_VGPR32d_MEMd
+  {4, 3, 0, 0, 90, 104, 3262, 0},  // 2727 ANDN_VGPR32d_VGPR32d_VGPR32d
+  {4, 3, 0, 0, 90, 104, 3262, 0},  // 2728 ANDN_VGPR32d_VGPR32d_VGPR32d
+  {4, 3, 0, 0, 90, 105, 3266, 0},  // 2729 ANDN_VGPR64q_VGPR64q_MEMq
+  {4, 3, 0, 0, 90, 106, 3270, 0},  // 2730 ANDN_VGPR64q_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 0, 4036, 3170, 0},  // 2731 VPCMPGTQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4037, 3173, 0},  // 2732 VPCMPGTQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4038, 3176, 0},  // 2733 VPCMPGTQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4039, 3179, 0},  // 2734 VPCMPGTQ_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3715, 2970, 0},  // 2735 VPADDB_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3780, 3200, 0},  // 2736 VPADDW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3781, 3203, 0},  // 2737 VPADDW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3784, 3206, 0},  // 2738 VPADDW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3004, 2741, 0},  // 2739 VFNMSUB132PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3005, 2744, 0},  // 2740 VFNMSUB132PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3010, 2747, 0},  // 2741 VFNMSUB132PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3011, 2750, 0},  // 2742 VFNMSUB132PD_YMMqq_YMMqq_YMMqq
   {2, 3, 0, 0, 0, 3660, 667, 0},  // 2743 VPABSW_XMMdq_MEMdq
   {2, 3, 0, 0, 0, 3661, 669, 0},  // 2744 VPABSW_XMMdq_XMMdq
-  {2, 3, 0, 0, 0, 3666, 2959, 0},  // 2745 VPABSW_YMMqq_MEMqq
-  {2, 3, 0, 0, 0, 3667, 2961, 0},  // 2746 VPABSW_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 3100, 2497, 1},  // 2747 VFNMSUBSD_XMMdq_XMMdq_MEMq_XMMdq
-  {4, 3, 0, 0, 0, 3103, 2501, 1},  // 2748 VFNMSUBSD_XMMdq_XMMdq_XMMq_XMMdq
-  {4, 3, 0, 0, 0, 3101, 2505, 1},  // 2749 VFNMSUBSD_XMMdq_XMMdq_XMMdq_MEMq
-  {4, 3, 0, 0, 0, 3102, 2509, 1},  // 2750 VFNMSUBSD_XMMdq_XMMdq_XMMdq_XMMq
-  {3, 3, 0, 0, 0, 3785, 2886, 0},  // 2751 VPADDW_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 5416, 2630, 0},  // 2752 VPSUBB_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5417, 2633, 0},  // 2753 VPSUBB_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5420, 2636, 0},  // 2754 VPSUBB_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5421, 2639, 0},  // 2755 VPSUBB_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 5486, 2877, 0},  // 2756 VPSUBW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5487, 2880, 0},  // 2757 VPSUBW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5490, 2883, 0},  // 2758 VPSUBW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5491, 2886, 0},  // 2759 VPSUBW_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4140, 2793, 0},  // 2760 VPERMD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4141, 2796, 0},  // 2761 VPERMD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 5328, 2963, 0},  // 2762 VPSRLD_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 5335, 2966, 0},  // 2763 VPSRLD_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 5258, 2969, 0},  // 2764 VPSRAD_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 5265, 2972, 0},  // 2765 VPSRAD_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 5170, 2963, 0},  // 2766 VPSLLD_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 5177, 2966, 0},  // 2767 VPSLLD_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 750, 2599, 0},  // 2768 KSHIFTRW_MASKmskw_MASKmskw_IMM8_AVX512
-  {3, 3, 0, 0, 0, 5354, 2975, 0},  // 2769 VPSRLQ_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 5361, 2978, 0},  // 2770 VPSRLQ_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 5346, 2981, 0},  // 2771 VPSRLDQ_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 5349, 2836, 0},  // 2772 VPSRLDQ_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 3992, 2813, 0},  // 2773 VPCMPEQQ_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3993, 2984, 0},  // 2774 VPCMPEQQ_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3994, 2816, 0},  // 2775 VPCMPEQQ_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3995, 2987, 0},  // 2776 VPCMPEQQ_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 5196, 2975, 0},  // 2777 VPSLLQ_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 5203, 2978, 0},  // 2778 VPSLLQ_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 5188, 2981, 0},  // 2779 VPSLLDQ_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 5405, 2990, 0},  // 2780 VPSRLW_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 2628, 2567, 1},  // 2781 VFMADD231SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 2629, 2570, 1},  // 2782 VFMADD231SS_XMMdq_XMMd_XMMd
-  {3, 3, 0, 0, 0, 5310, 2993, 0},  // 2783 VPSRAW_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 5317, 2996, 0},  // 2784 VPSRAW_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 5240, 2999, 0},  // 2785 VPSLLW_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 5247, 2990, 0},  // 2786 VPSLLW_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 1658, 3002, 0},  // 2787 RORX_VGPR32d_VGPR32d_IMMb
-  {3, 3, 0, 0, 0, 1658, 3002, 0},  // 2788 RORX_VGPR32d_VGPR32d_IMMb
-  {3, 3, 0, 0, 0, 1657, 3005, 0},  // 2789 RORX_VGPR32d_MEMd_IMMb
-  {3, 3, 0, 0, 0, 1657, 3005, 0},  // 2790 RORX_VGPR32d_MEMd_IMMb
-  {3, 3, 0, 0, 0, 1660, 3008, 0},  // 2791 RORX_VGPR64q_VGPR64q_IMMb
-  {3, 3, 0, 0, 0, 1659, 3011, 0},  // 2792 RORX_VGPR64q_MEMq_IMMb
-  {4, 3, 0, 0, 0, 5838, 3014, 0},  // 2793 VSHUFPS_XMMdq_XMMdq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 5839, 3018, 0},  // 2794 VSHUFPS_XMMdq_XMMdq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 5844, 3022, 0},  // 2795 VSHUFPS_YMMqq_YMMqq_MEMqq_IMMb
-  {4, 3, 0, 0, 0, 5845, 3026, 0},  // 2796 VSHUFPS_YMMqq_YMMqq_YMMqq_IMMb
-  {4, 3, 0, 0, 0, 5828, 3030, 0},  // 2797 VSHUFPD_XMMdq_XMMdq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 5829, 3034, 0},  // 2798 VSHUFPD_XMMdq_XMMdq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 5834, 3038, 0},  // 2799 VSHUFPD_YMMqq_YMMqq_MEMqq_IMMb
-  {4, 3, 0, 0, 0, 5835, 3042, 0},  // 2800 VSHUFPD_YMMqq_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 5372, 2787, 0},  // 2801 VPSRLVD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5373, 2790, 0},  // 2802 VPSRLVD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5376, 2793, 0},  // 2803 VPSRLVD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5377, 2796, 0},  // 2804 VPSRLVD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 5128, 3046, 0},  // 2805 VPSHUFD_XMMdq_MEMdq_IMMb
-  {3, 3, 0, 0, 0, 5129, 3049, 0},  // 2806 VPSHUFD_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 5132, 3052, 0},  // 2807 VPSHUFD_YMMqq_MEMqq_IMMb
-  {3, 3, 0, 0, 0, 5133, 3055, 0},  // 2808 VPSHUFD_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 5148, 3058, 0},  // 2809 VPSHUFLW_XMMdq_MEMdq_IMMb
+  {2, 3, 0, 0, 0, 3666, 3274, 0},  // 2745 VPABSW_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 3667, 3276, 0},  // 2746 VPABSW_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 3100, 2834, 1},  // 2747 VFNMSUBSD_XMMdq_XMMdq_MEMq_XMMdq
+  {4, 3, 0, 0, 0, 3103, 2838, 1},  // 2748 VFNMSUBSD_XMMdq_XMMdq_XMMq_XMMdq
+  {4, 3, 0, 0, 0, 3101, 2842, 1},  // 2749 VFNMSUBSD_XMMdq_XMMdq_XMMdq_MEMq
+  {4, 3, 0, 0, 0, 3102, 2846, 1},  // 2750 VFNMSUBSD_XMMdq_XMMdq_XMMdq_XMMq
+  {3, 3, 0, 0, 0, 3785, 3209, 0},  // 2751 VPADDW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5416, 2380, 0},  // 2752 VPSUBB_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5417, 2383, 0},  // 2753 VPSUBB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5420, 2967, 0},  // 2754 VPSUBB_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5421, 2970, 0},  // 2755 VPSUBB_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5486, 3200, 0},  // 2756 VPSUBW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5487, 3203, 0},  // 2757 VPSUBW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5490, 3206, 0},  // 2758 VPSUBW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5491, 3209, 0},  // 2759 VPSUBW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4140, 3124, 0},  // 2760 VPERMD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4141, 3127, 0},  // 2761 VPERMD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5328, 3278, 0},  // 2762 VPSRLD_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5335, 3281, 0},  // 2763 VPSRLD_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 5258, 3284, 0},  // 2764 VPSRAD_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5265, 3287, 0},  // 2765 VPSRAD_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 5170, 3278, 0},  // 2766 VPSLLD_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5177, 3281, 0},  // 2767 VPSLLD_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 750, 2936, 0},  // 2768 KSHIFTRW_MASKmskw_MASKmskw_IMM8_AVX512
+  {3, 3, 0, 0, 0, 5354, 3290, 0},  // 2769 VPSRLQ_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5361, 3293, 0},  // 2770 VPSRLQ_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 5346, 3296, 0},  // 2771 VPSRLDQ_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5349, 3167, 0},  // 2772 VPSRLDQ_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 3992, 3144, 0},  // 2773 VPCMPEQQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3993, 3299, 0},  // 2774 VPCMPEQQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3994, 3147, 0},  // 2775 VPCMPEQQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3995, 3302, 0},  // 2776 VPCMPEQQ_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5196, 3290, 0},  // 2777 VPSLLQ_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5203, 3293, 0},  // 2778 VPSLLQ_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 5188, 3296, 0},  // 2779 VPSLLDQ_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5405, 3305, 0},  // 2780 VPSRLW_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 2628, 2904, 1},  // 2781 VFMADD231SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2629, 2907, 1},  // 2782 VFMADD231SS_XMMdq_XMMd_XMMd
+  {3, 3, 0, 0, 0, 5310, 3308, 0},  // 2783 VPSRAW_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5317, 3311, 0},  // 2784 VPSRAW_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 5240, 3314, 0},  // 2785 VPSLLW_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5247, 3305, 0},  // 2786 VPSLLW_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 1658, 3317, 0},  // 2787 RORX_VGPR32d_VGPR32d_IMMb
+  {3, 3, 0, 0, 0, 1658, 3317, 0},  // 2788 RORX_VGPR32d_VGPR32d_IMMb
+  {3, 3, 0, 0, 0, 1657, 3320, 0},  // 2789 RORX_VGPR32d_MEMd_IMMb
+  {3, 3, 0, 0, 0, 1657, 3320, 0},  // 2790 RORX_VGPR32d_MEMd_IMMb
+  {3, 3, 0, 0, 0, 1660, 3323, 0},  // 2791 RORX_VGPR64q_VGPR64q_IMMb
+  {3, 3, 0, 0, 0, 1659, 3326, 0},  // 2792 RORX_VGPR64q_MEMq_IMMb
+  {4, 3, 0, 0, 0, 5838, 3329, 0},  // 2793 VSHUFPS_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 5839, 3333, 0},  // 2794 VSHUFPS_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 5844, 3337, 0},  // 2795 VSHUFPS_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 5845, 3341, 0},  // 2796 VSHUFPS_YMMqq_YMMqq_YMMqq_IMMb
+  {4, 3, 0, 0, 0, 5828, 3345, 0},  // 2797 VSHUFPD_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 5829, 3349, 0},  // 2798 VSHUFPD_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 5834, 3353, 0},  // 2799 VSHUFPD_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 5835, 3357, 0},  // 2800 VSHUFPD_YMMqq_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 5372, 3118, 0},  // 2801 VPSRLVD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5373, 3121, 0},  // 2802 VPSRLVD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5376, 3124, 0},  // 2803 VPSRLVD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5377, 3127, 0},  // 2804 VPSRLVD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5128, 3361, 0},  // 2805 VPSHUFD_XMMdq_MEMdq_IMMb
+  {3, 3, 0, 0, 0, 5129, 3364, 0},  // 2806 VPSHUFD_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5132, 3367, 0},  // 2807 VPSHUFD_YMMqq_MEMqq_IMMb
+  {3, 3, 0, 0, 0, 5133, 3370, 0},  // 2808 VPSHUFD_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 5148, 3373, 0},  // 2809 VPSHUFLW_XMMdq_MEMdq_IMMb
   {2, 3, 0, 0, 0, 4735, 1721, 0},  // 2810 VPMOVSXBD_XMMdq_XMMd
   {2, 3, 0, 0, 0, 4734, 1719, 0},  // 2811 VPMOVSXBD_XMMdq_MEMd
-  {2, 3, 0, 0, 0, 4741, 3061, 0},  // 2812 VPMOVSXBD_YMMqq_XMMq
-  {2, 3, 0, 0, 0, 4740, 3063, 0},  // 2813 VPMOVSXBD_YMMqq_MEMq
-  {3, 3, 0, 0, 0, 5149, 3065, 0},  // 2814 VPSHUFLW_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 5152, 3068, 0},  // 2815 VPSHUFLW_YMMqq_MEMqq_IMMb
-  {3, 3, 0, 0, 0, 5153, 3071, 0},  // 2816 VPSHUFLW_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 5138, 3058, 0},  // 2817 VPSHUFHW_XMMdq_MEMdq_IMMb
-  {3, 3, 0, 0, 0, 5139, 3065, 0},  // 2818 VPSHUFHW_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 5142, 3068, 0},  // 2819 VPSHUFHW_YMMqq_MEMqq_IMMb
+  {2, 3, 0, 0, 0, 4741, 3376, 0},  // 2812 VPMOVSXBD_YMMqq_XMMq
+  {2, 3, 0, 0, 0, 4740, 3378, 0},  // 2813 VPMOVSXBD_YMMqq_MEMq
+  {3, 3, 0, 0, 0, 5149, 3380, 0},  // 2814 VPSHUFLW_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5152, 3383, 0},  // 2815 VPSHUFLW_YMMqq_MEMqq_IMMb
+  {3, 3, 0, 0, 0, 5153, 3386, 0},  // 2816 VPSHUFLW_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 5138, 3373, 0},  // 2817 VPSHUFHW_XMMdq_MEMdq_IMMb
+  {3, 3, 0, 0, 0, 5139, 3380, 0},  // 2818 VPSHUFHW_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5142, 3383, 0},  // 2819 VPSHUFHW_YMMqq_MEMqq_IMMb
   {2, 3, 0, 0, 0, 4840, 1770, 0},  // 2820 VPMOVZXBD_XMMdq_XMMd
   {2, 3, 0, 0, 0, 4839, 1768, 0},  // 2821 VPMOVZXBD_XMMdq_MEMd
-  {2, 3, 0, 0, 0, 4846, 3074, 0},  // 2822 VPMOVZXBD_YMMqq_XMMq
-  {2, 3, 0, 0, 0, 4845, 3076, 0},  // 2823 VPMOVZXBD_YMMqq_MEMq
-  {3, 3, 0, 0, 0, 5143, 3071, 0},  // 2824 VPSHUFHW_YMMqq_YMMqq_IMMb
-  {4, 3, 0, 0, 0, 2120, 3014, 0},  // 2825 VCMPPS_XMMdq_XMMdq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 2121, 3018, 0},  // 2826 VCMPPS_XMMdq_XMMdq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 2122, 3022, 0},  // 2827 VCMPPS_YMMqq_YMMqq_MEMqq_IMMb
-  {3, 3, 0, 0, 88, 5909, 3078, 0},  // 2828 VTESTPS_XMMdq_MEMdq
-  {3, 3, 0, 0, 88, 5910, 3081, 0},  // 2829 VTESTPS_XMMdq_XMMdq
-  {3, 3, 0, 0, 88, 5911, 3084, 0},  // 2830 VTESTPS_YMMqq_MEMqq
-  {3, 3, 0, 0, 88, 5912, 3087, 0},  // 2831 VTESTPS_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2123, 3026, 0},  // 2832 VCMPPS_YMMqq_YMMqq_YMMqq_IMMb
-  {4, 3, 0, 0, 0, 2110, 3030, 0},  // 2833 VCMPPD_XMMdq_XMMdq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 2111, 3034, 0},  // 2834 VCMPPD_XMMdq_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 4909, 2877, 0},  // 2835 VPMULHRSW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4910, 2880, 0},  // 2836 VPMULHRSW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4915, 2883, 0},  // 2837 VPMULHRSW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4916, 2886, 0},  // 2838 VPMULHRSW_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 4846, 3389, 0},  // 2822 VPMOVZXBD_YMMqq_XMMq
+  {2, 3, 0, 0, 0, 4845, 3391, 0},  // 2823 VPMOVZXBD_YMMqq_MEMq
+  {3, 3, 0, 0, 0, 5143, 3386, 0},  // 2824 VPSHUFHW_YMMqq_YMMqq_IMMb
+  {4, 3, 0, 0, 0, 2120, 3329, 0},  // 2825 VCMPPS_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 2121, 3333, 0},  // 2826 VCMPPS_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 2122, 3337, 0},  // 2827 VCMPPS_YMMqq_YMMqq_MEMqq_IMMb
+  {3, 3, 0, 0, 88, 5909, 3393, 0},  // 2828 VTESTPS_XMMdq_MEMdq
+  {3, 3, 0, 0, 88, 5910, 3396, 0},  // 2829 VTESTPS_XMMdq_XMMdq
+  {3, 3, 0, 0, 88, 5911, 3399, 0},  // 2830 VTESTPS_YMMqq_MEMqq
+  {3, 3, 0, 0, 88, 5912, 3402, 0},  // 2831 VTESTPS_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2123, 3341, 0},  // 2832 VCMPPS_YMMqq_YMMqq_YMMqq_IMMb
+  {4, 3, 0, 0, 0, 2110, 3345, 0},  // 2833 VCMPPD_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 2111, 3349, 0},  // 2834 VCMPPD_XMMdq_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 4909, 3200, 0},  // 2835 VPMULHRSW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4910, 3203, 0},  // 2836 VPMULHRSW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4915, 3206, 0},  // 2837 VPMULHRSW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4916, 3209, 0},  // 2838 VPMULHRSW_YMMqq_YMMqq_YMMqq
   {2, 3, 0, 0, 0, 4775, 530, 0},  // 2839 VPMOVSXWD_XMMdq_XMMq
   {2, 3, 0, 0, 0, 4774, 528, 0},  // 2840 VPMOVSXWD_XMMdq_MEMq
-  {2, 3, 0, 0, 0, 4781, 3090, 0},  // 2841 VPMOVSXWD_YMMqq_XMMdq
-  {2, 3, 0, 0, 0, 4780, 3092, 0},  // 2842 VPMOVSXWD_YMMqq_MEMdq
-  {4, 3, 0, 0, 0, 2056, 2642, 0},  // 2843 VBLENDVPD_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2057, 2646, 0},  // 2844 VBLENDVPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2058, 2658, 0},  // 2845 VBLENDVPD_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2059, 2662, 0},  // 2846 VBLENDVPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2112, 3038, 0},  // 2847 VCMPPD_YMMqq_YMMqq_MEMqq_IMMb
-  {4, 3, 0, 0, 0, 2113, 3042, 0},  // 2848 VCMPPD_YMMqq_YMMqq_YMMqq_IMMb
-  {4, 3, 0, 0, 0, 2126, 3094, 1},  // 2849 VCMPSD_XMMdq_XMMdq_MEMq_IMMb
-  {4, 3, 0, 0, 0, 2127, 3098, 1},  // 2850 VCMPSD_XMMdq_XMMdq_XMMq_IMMb
-  {3, 3, 0, 0, 0, 2790, 2461, 0},  // 2851 VFMSUB231PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2791, 2464, 0},  // 2852 VFMSUB231PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2796, 2467, 0},  // 2853 VFMSUB231PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2797, 2470, 0},  // 2854 VFMSUB231PS_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 3212, 2735, 0},  // 2855 VINSERTF128_YMMqq_YMMqq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 3213, 2739, 0},  // 2856 VINSERTF128_YMMqq_YMMqq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 5742, 3094, 1},  // 2857 VROUNDSD_XMMdq_XMMdq_MEMq_IMMb
-  {4, 3, 0, 0, 0, 5743, 3098, 1},  // 2858 VROUNDSD_XMMdq_XMMdq_XMMq_IMMb
-  {3, 3, 0, 0, 0, 2776, 2567, 1},  // 2859 VFMSUB213SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 2777, 2570, 1},  // 2860 VFMSUB213SS_XMMdq_XMMd_XMMd
-  {3, 3, 0, 0, 0, 2604, 2401, 0},  // 2861 VFMADD231PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2605, 2404, 0},  // 2862 VFMADD231PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2610, 2407, 0},  // 2863 VFMADD231PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2611, 2410, 0},  // 2864 VFMADD231PD_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2130, 2610, 1},  // 2865 VCMPSS_XMMdq_XMMdq_MEMd_IMMb
-  {3, 3, 0, 0, 84, 5917, 3102, 1},  // 2866 VUCOMISS_XMMdq_MEMd
-  {3, 3, 0, 0, 84, 5918, 3105, 1},  // 2867 VUCOMISS_XMMdq_XMMd
-  {3, 3, 0, 0, 84, 5913, 3108, 1},  // 2868 VUCOMISD_XMMdq_MEMq
-  {3, 3, 0, 0, 84, 5914, 3111, 1},  // 2869 VUCOMISD_XMMdq_XMMq
-  {3, 3, 0, 0, 84, 2136, 3114, 1},  // 2870 VCOMISS_XMMd_MEMd
-  {3, 3, 0, 0, 84, 2137, 3117, 1},  // 2871 VCOMISS_XMMd_XMMd
-  {3, 3, 0, 0, 84, 2134, 3120, 1},  // 2872 VCOMISD_XMMq_MEMq
-  {3, 3, 0, 0, 0, 2920, 2799, 1},  // 2873 VFNMADD132SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 2921, 2802, 1},  // 2874 VFNMADD132SD_XMMdq_XMMq_XMMq
-  {4, 3, 0, 0, 0, 4132, 3123, 0},  // 2875 VPERM2I128_YMMqq_YMMqq_MEMqq_IMMb
-  {4, 3, 0, 0, 0, 4133, 3127, 0},  // 2876 VPERM2I128_YMMqq_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 84, 2135, 3131, 1},  // 2877 VCOMISD_XMMq_XMMq
-  {2, 3, 0, 0, 0, 3462, 3134, 0},  // 2878 VMOVMSKPS_GPR32d_XMMdq
-  {2, 3, 0, 0, 0, 3463, 3136, 0},  // 2879 VMOVMSKPS_GPR32d_YMMqq
-  {2, 3, 0, 0, 0, 3460, 3138, 0},  // 2880 VMOVMSKPD_GPR32d_XMMdq
-  {5, 3, 0, 0, 0, 4188, 3140, 0},  // 2881 VPERMIL2PS_XMMdq_XMMdq_MEMdq_XMMdq_IMMb
-  {5, 3, 0, 0, 0, 4190, 3145, 0},  // 2882 VPERMIL2PS_XMMdq_XMMdq_XMMdq_XMMdq_IMMb
-  {5, 3, 0, 0, 0, 4191, 3150, 0},  // 2883 VPERMIL2PS_YMMqq_YMMqq_MEMqq_YMMqq_IMMb
-  {5, 3, 0, 0, 0, 4193, 3155, 0},  // 2884 VPERMIL2PS_YMMqq_YMMqq_YMMqq_YMMqq_IMMb
-  {5, 3, 0, 0, 0, 4189, 3160, 0},  // 2885 VPERMIL2PS_XMMdq_XMMdq_XMMdq_MEMdq_IMMb
-  {5, 3, 0, 0, 0, 4190, 3165, 0},  // 2886 VPERMIL2PS_XMMdq_XMMdq_XMMdq_XMMdq_IMMb
-  {5, 3, 0, 0, 0, 4192, 3170, 0},  // 2887 VPERMIL2PS_YMMqq_YMMqq_YMMqq_MEMqq_IMMb
-  {5, 3, 0, 0, 0, 4193, 3175, 0},  // 2888 VPERMIL2PS_YMMqq_YMMqq_YMMqq_YMMqq_IMMb
-  {2, 3, 0, 0, 0, 3461, 3180, 0},  // 2889 VMOVMSKPD_GPR32d_YMMqq
-  {3, 3, 0, 0, 0, 5600, 3182, 0},  // 2890 VPUNPCKLBW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5605, 3185, 0},  // 2891 VPUNPCKLBW_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4357, 2423, 0},  // 2892 VPHADDD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4358, 2426, 0},  // 2893 VPHADDD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4359, 2429, 0},  // 2894 VPHADDD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4360, 2432, 0},  // 2895 VPHADDD_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2868, 2642, 0},  // 2896 VFMSUBADDPD_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2870, 2646, 0},  // 2897 VFMSUBADDPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2869, 2650, 0},  // 2898 VFMSUBADDPD_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 2870, 2654, 0},  // 2899 VFMSUBADDPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2871, 2658, 0},  // 2900 VFMSUBADDPD_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2873, 2662, 0},  // 2901 VFMSUBADDPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2872, 2666, 0},  // 2902 VFMSUBADDPD_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 2873, 2670, 0},  // 2903 VFMSUBADDPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 88, 5508, 3188, 0},  // 2904 VPTEST_XMMdq_MEMdq
-  {3, 3, 0, 0, 88, 5509, 3191, 0},  // 2905 VPTEST_XMMdq_XMMdq
-  {3, 3, 0, 0, 88, 5510, 3194, 0},  // 2906 VPTEST_YMMqq_MEMqq
-  {3, 3, 0, 0, 88, 5511, 3197, 0},  // 2907 VPTEST_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3690, 3200, 0},  // 2908 VPACKUSDW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3691, 3203, 0},  // 2909 VPACKUSDW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3694, 3206, 0},  // 2910 VPACKUSDW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3695, 3209, 0},  // 2911 VPACKUSDW_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 4781, 3405, 0},  // 2841 VPMOVSXWD_YMMqq_XMMdq
+  {2, 3, 0, 0, 0, 4780, 3407, 0},  // 2842 VPMOVSXWD_YMMqq_MEMdq
+  {4, 3, 0, 0, 0, 2056, 2973, 0},  // 2843 VBLENDVPD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2057, 2977, 0},  // 2844 VBLENDVPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2058, 2989, 0},  // 2845 VBLENDVPD_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2059, 2993, 0},  // 2846 VBLENDVPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2112, 3353, 0},  // 2847 VCMPPD_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 2113, 3357, 0},  // 2848 VCMPPD_YMMqq_YMMqq_YMMqq_IMMb
+  {4, 3, 0, 0, 0, 2126, 3409, 1},  // 2849 VCMPSD_XMMdq_XMMdq_MEMq_IMMb
+  {4, 3, 0, 0, 0, 2127, 3413, 1},  // 2850 VCMPSD_XMMdq_XMMdq_XMMq_IMMb
+  {3, 3, 0, 0, 0, 2790, 2801, 0},  // 2851 VFMSUB231PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2791, 2804, 0},  // 2852 VFMSUB231PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2796, 2807, 0},  // 2853 VFMSUB231PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2797, 2810, 0},  // 2854 VFMSUB231PS_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 3212, 3066, 0},  // 2855 VINSERTF128_YMMqq_YMMqq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 3213, 3070, 0},  // 2856 VINSERTF128_YMMqq_YMMqq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 5742, 3409, 1},  // 2857 VROUNDSD_XMMdq_XMMdq_MEMq_IMMb
+  {4, 3, 0, 0, 0, 5743, 3413, 1},  // 2858 VROUNDSD_XMMdq_XMMdq_XMMq_IMMb
+  {3, 3, 0, 0, 0, 2776, 2904, 1},  // 2859 VFMSUB213SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2777, 2907, 1},  // 2860 VFMSUB213SS_XMMdq_XMMd_XMMd
+  {3, 3, 0, 0, 0, 2604, 2741, 0},  // 2861 VFMADD231PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2605, 2744, 0},  // 2862 VFMADD231PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2610, 2747, 0},  // 2863 VFMADD231PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2611, 2750, 0},  // 2864 VFMADD231PD_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2130, 2947, 1},  // 2865 VCMPSS_XMMdq_XMMdq_MEMd_IMMb
+  {3, 3, 0, 0, 84, 5917, 3417, 1},  // 2866 VUCOMISS_XMMdq_MEMd
+  {3, 3, 0, 0, 84, 5918, 3420, 1},  // 2867 VUCOMISS_XMMdq_XMMd
+  {3, 3, 0, 0, 84, 5913, 3423, 1},  // 2868 VUCOMISD_XMMdq_MEMq
+  {3, 3, 0, 0, 84, 5914, 3426, 1},  // 2869 VUCOMISD_XMMdq_XMMq
+  {3, 3, 0, 0, 84, 2136, 3429, 1},  // 2870 VCOMISS_XMMd_MEMd
+  {3, 3, 0, 0, 84, 2137, 3432, 1},  // 2871 VCOMISS_XMMd_XMMd
+  {3, 3, 0, 0, 84, 2134, 3435, 1},  // 2872 VCOMISD_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2920, 3130, 1},  // 2873 VFNMADD132SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2921, 3133, 1},  // 2874 VFNMADD132SD_XMMdq_XMMq_XMMq
+  {4, 3, 0, 0, 0, 4132, 3438, 0},  // 2875 VPERM2I128_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 4133, 3442, 0},  // 2876 VPERM2I128_YMMqq_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 84, 2135, 3446, 1},  // 2877 VCOMISD_XMMq_XMMq
+  {2, 3, 0, 0, 0, 3462, 3449, 0},  // 2878 VMOVMSKPS_GPR32d_XMMdq
+  {2, 3, 0, 0, 0, 3463, 3451, 0},  // 2879 VMOVMSKPS_GPR32d_YMMqq
+  {2, 3, 0, 0, 0, 3460, 3453, 0},  // 2880 VMOVMSKPD_GPR32d_XMMdq
+  {5, 3, 0, 0, 0, 4188, 3455, 0},  // 2881 VPERMIL2PS_XMMdq_XMMdq_MEMdq_XMMdq_IMMb
+  {5, 3, 0, 0, 0, 4190, 3460, 0},  // 2882 VPERMIL2PS_XMMdq_XMMdq_XMMdq_XMMdq_IMMb
+  {5, 3, 0, 0, 0, 4191, 3465, 0},  // 2883 VPERMIL2PS_YMMqq_YMMqq_MEMqq_YMMqq_IMMb
+  {5, 3, 0, 0, 0, 4193, 3470, 0},  // 2884 VPERMIL2PS_YMMqq_YMMqq_YMMqq_YMMqq_IMMb
+  {5, 3, 0, 0, 0, 4189, 3475, 0},  // 2885 VPERMIL2PS_XMMdq_XMMdq_XMMdq_MEMdq_IMMb
+  {5, 3, 0, 0, 0, 4190, 3480, 0},  // 2886 VPERMIL2PS_XMMdq_XMMdq_XMMdq_XMMdq_IMMb
+  {5, 3, 0, 0, 0, 4192, 3485, 0},  // 2887 VPERMIL2PS_YMMqq_YMMqq_YMMqq_MEMqq_IMMb
+  {5, 3, 0, 0, 0, 4193, 3490, 0},  // 2888 VPERMIL2PS_YMMqq_YMMqq_YMMqq_YMMqq_IMMb
+  {2, 3, 0, 0, 0, 3461, 3495, 0},  // 2889 VMOVMSKPD_GPR32d_YMMqq
+  {3, 3, 0, 0, 0, 5600, 3497, 0},  // 2890 VPUNPCKLBW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5605, 3500, 0},  // 2891 VPUNPCKLBW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4357, 2763, 0},  // 2892 VPHADDD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4358, 2766, 0},  // 2893 VPHADDD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4359, 2769, 0},  // 2894 VPHADDD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4360, 2772, 0},  // 2895 VPHADDD_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2868, 2973, 0},  // 2896 VFMSUBADDPD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2870, 2977, 0},  // 2897 VFMSUBADDPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2869, 2981, 0},  // 2898 VFMSUBADDPD_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2870, 2985, 0},  // 2899 VFMSUBADDPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2871, 2989, 0},  // 2900 VFMSUBADDPD_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2873, 2993, 0},  // 2901 VFMSUBADDPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2872, 2997, 0},  // 2902 VFMSUBADDPD_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2873, 3001, 0},  // 2903 VFMSUBADDPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 88, 5508, 3503, 0},  // 2904 VPTEST_XMMdq_MEMdq
+  {3, 3, 0, 0, 88, 5509, 3506, 0},  // 2905 VPTEST_XMMdq_XMMdq
+  {3, 3, 0, 0, 88, 5510, 3509, 0},  // 2906 VPTEST_YMMqq_MEMqq
+  {3, 3, 0, 0, 88, 5511, 3512, 0},  // 2907 VPTEST_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3690, 3515, 0},  // 2908 VPACKUSDW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3691, 3518, 0},  // 2909 VPACKUSDW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3694, 3521, 0},  // 2910 VPACKUSDW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3695, 3524, 0},  // 2911 VPACKUSDW_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 4501, 2630, 0},  // 2916 VPMAXSB_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4502, 2633, 0},  // 2917 VPMAXSB_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4507, 2636, 0},  // 2918 VPMAXSB_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4508, 2639, 0},  // 2919 VPMAXSB_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4501, 2380, 0},  // 2916 VPMAXSB_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4502, 2383, 0},  // 2917 VPMAXSB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4507, 2967, 0},  // 2918 VPMAXSB_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4508, 2970, 0},  // 2919 VPMAXSB_YMMqq_YMMqq_YMMqq
   {2, 3, 0, 0, 0, 4785, 1950, 0},  // 2920 VPMOVSXWQ_XMMdq_XMMd
   {2, 3, 0, 0, 0, 4784, 1948, 0},  // 2921 VPMOVSXWQ_XMMdq_MEMd
-  {2, 3, 0, 0, 0, 4791, 3212, 0},  // 2922 VPMOVSXWQ_YMMqq_XMMq
-  {2, 3, 0, 0, 0, 4790, 3214, 0},  // 2923 VPMOVSXWQ_YMMqq_MEMq
-  {3, 3, 0, 0, 0, 4334, 3216, 49},  // 2924 VPGATHERDD_YMMu32_MEMqq_YMMi32_VL256
-  {3, 3, 0, 0, 0, 4332, 3219, 49},  // 2925 VPGATHERDD_XMMu32_MEMdq_XMMi32_VL128
+  {2, 3, 0, 0, 0, 4791, 3527, 0},  // 2922 VPMOVSXWQ_YMMqq_XMMq
+  {2, 3, 0, 0, 0, 4790, 3529, 0},  // 2923 VPMOVSXWQ_YMMqq_MEMq
+  {3, 3, 0, 0, 0, 4334, 3531, 49},  // 2924 VPGATHERDD_YMMu32_MEMqq_YMMi32_VL256
+  {3, 3, 0, 0, 0, 4332, 3534, 49},  // 2925 VPGATHERDD_XMMu32_MEMdq_XMMi32_VL128
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 3157, 3222, 49},  // 2928 VGATHERQPD_YMMf64_MEMqq_YMMi64_VL256
-  {3, 3, 0, 0, 0, 3155, 3225, 49},  // 2929 VGATHERQPD_XMMf64_MEMdq_XMMi64_VL128
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 3240, 2610, 0},  // 2936 VINSERTPS_XMMdq_XMMdq_MEMd_IMMb
-  {4, 3, 0, 0, 0, 3241, 3018, 0},  // 2937 VINSERTPS_XMMdq_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 3157, 3537, 49},  // 2928 VGATHERQPD_YMMf64_MEMqq_YMMi64_VL256
+  {3, 3, 0, 0, 0, 3155, 3540, 49},  // 2929 VGATHERQPD_XMMf64_MEMdq_XMMi64_VL128
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 3088, 2642, 0},  // 2942 VFNMSUBPD_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 3090, 2646, 0},  // 2943 VFNMSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 3089, 2650, 0},  // 2944 VFNMSUBPD_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 3090, 2654, 0},  // 2945 VFNMSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 3091, 2658, 0},  // 2946 VFNMSUBPD_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 3093, 2662, 0},  // 2947 VFNMSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 3092, 2666, 0},  // 2948 VFNMSUBPD_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 3093, 2670, 0},  // 2949 VFNMSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 3240, 2947, 0},  // 2936 VINSERTPS_XMMdq_XMMdq_MEMd_IMMb
+  {4, 3, 0, 0, 0, 3241, 3333, 0},  // 2937 VINSERTPS_XMMdq_XMMdq_XMMdq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 3088, 2973, 0},  // 2942 VFNMSUBPD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 3090, 2977, 0},  // 2943 VFNMSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 3089, 2981, 0},  // 2944 VFNMSUBPD_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 3090, 2985, 0},  // 2945 VFNMSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 3091, 2989, 0},  // 2946 VFNMSUBPD_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 3093, 2993, 0},  // 2947 VFNMSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 3092, 2997, 0},  // 2948 VFNMSUBPD_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 3093, 3001, 0},  // 2949 VFNMSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -2968,86 +2965,84 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 3052, 2799, 1},  // 2963 VFNMSUB213SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 3053, 2802, 1},  // 2964 VFNMSUB213SD_XMMdq_XMMq_XMMq
-  {3, 3, 0, 0, 0, 2924, 2567, 1},  // 2965 VFNMADD132SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 2925, 2570, 1},  // 2966 VFNMADD132SS_XMMdq_XMMd_XMMd
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 3052, 3130, 1},  // 2963 VFNMSUB213SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 3053, 3133, 1},  // 2964 VFNMSUB213SD_XMMdq_XMMq_XMMq
+  {3, 3, 0, 0, 0, 2924, 2904, 1},  // 2965 VFNMADD132SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2925, 2907, 1},  // 2966 VFNMADD132SS_XMMdq_XMMd_XMMd
   {2, 3, 0, 0, 0, 4755, 1836, 0},  // 2967 VPMOVSXBW_XMMdq_XMMq
   {2, 3, 0, 0, 0, 4754, 1834, 0},  // 2968 VPMOVSXBW_XMMdq_MEMq
-  {2, 3, 0, 0, 0, 4761, 3228, 0},  // 2969 VPMOVSXBW_YMMqq_XMMdq
-  {2, 3, 0, 0, 0, 4760, 3230, 0},  // 2970 VPMOVSXBW_YMMqq_MEMdq
+  {2, 3, 0, 0, 0, 4761, 3543, 0},  // 2969 VPMOVSXBW_YMMqq_XMMdq
+  {2, 3, 0, 0, 0, 4760, 3545, 0},  // 2970 VPMOVSXBW_YMMqq_MEMdq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 2712, 2642, 0},  // 2973 VFMADDSUBPD_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2714, 2646, 0},  // 2974 VFMADDSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2713, 2650, 0},  // 2975 VFMADDSUBPD_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 2714, 2654, 0},  // 2976 VFMADDSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2715, 2658, 0},  // 2977 VFMADDSUBPD_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2717, 2662, 0},  // 2978 VFMADDSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2716, 2666, 0},  // 2979 VFMADDSUBPD_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 2717, 2670, 0},  // 2980 VFMADDSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4246, 3232, 0},  // 2981 VPERMPS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4247, 3235, 0},  // 2982 VPERMPS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2306, 3238, 1},  // 2983 VCVTSI2SS_XMMdq_XMMdq_MEMd
-  {3, 3, 0, 0, 0, 2304, 3241, 1},  // 2984 VCVTSI2SS_XMMdq_XMMdq_GPR32d
-  {3, 3, 0, 0, 0, 2306, 3238, 1},  // 2985 VCVTSI2SS_XMMdq_XMMdq_MEMd
-  {3, 3, 0, 0, 0, 2304, 3241, 1},  // 2986 VCVTSI2SS_XMMdq_XMMdq_GPR32d
-  {3, 3, 0, 0, 0, 2307, 3244, 1},  // 2987 VCVTSI2SS_XMMdq_XMMdq_MEMq
-  {3, 3, 0, 0, 0, 2305, 3247, 1},  // 2988 VCVTSI2SS_XMMdq_XMMdq_GPR64q
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 2052, 3014, 0},  // 2993 VBLENDPS_XMMdq_XMMdq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 2053, 3018, 0},  // 2994 VBLENDPS_XMMdq_XMMdq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 2054, 3022, 0},  // 2995 VBLENDPS_YMMqq_YMMqq_MEMqq_IMMb
-  {4, 3, 0, 0, 0, 2055, 3026, 0},  // 2996 VBLENDPS_YMMqq_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 743, 2599, 0},  // 2997 KSHIFTLB_MASKmskw_MASKmskw_IMM8_AVX512
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 0, 0, 3245, 2389, 0},  // 2999 VLDDQU_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2712, 2973, 0},  // 2973 VFMADDSUBPD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2714, 2977, 0},  // 2974 VFMADDSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2713, 2981, 0},  // 2975 VFMADDSUBPD_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2714, 2985, 0},  // 2976 VFMADDSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2715, 2989, 0},  // 2977 VFMADDSUBPD_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2717, 2993, 0},  // 2978 VFMADDSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2716, 2997, 0},  // 2979 VFMADDSUBPD_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2717, 3001, 0},  // 2980 VFMADDSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4246, 3547, 0},  // 2981 VPERMPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4247, 3550, 0},  // 2982 VPERMPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2306, 3553, 1},  // 2983 VCVTSI2SS_XMMdq_XMMdq_MEMd
+  {3, 3, 0, 0, 0, 2304, 3556, 1},  // 2984 VCVTSI2SS_XMMdq_XMMdq_GPR32d
+  {3, 3, 0, 0, 0, 2306, 3553, 1},  // 2985 VCVTSI2SS_XMMdq_XMMdq_MEMd
+  {3, 3, 0, 0, 0, 2304, 3556, 1},  // 2986 VCVTSI2SS_XMMdq_XMMdq_GPR32d
+  {3, 3, 0, 0, 0, 2307, 3559, 1},  // 2987 VCVTSI2SS_XMMdq_XMMdq_MEMq
+  {3, 3, 0, 0, 0, 2305, 3562, 1},  // 2988 VCVTSI2SS_XMMdq_XMMdq_GPR64q
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 2052, 3329, 0},  // 2993 VBLENDPS_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 2053, 3333, 0},  // 2994 VBLENDPS_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 2054, 3337, 0},  // 2995 VBLENDPS_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 2055, 3341, 0},  // 2996 VBLENDPS_YMMqq_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 743, 2936, 0},  // 2997 KSHIFTLB_MASKmskw_MASKmskw_IMM8_AVX512
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 0, 0, 3245, 2729, 0},  // 2999 VLDDQU_YMMqq_MEMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2800, 2799, 1},  // 3006 VFMSUB231SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 2801, 2802, 1},  // 3007 VFMSUB231SD_XMMdq_XMMq_XMMq
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 2800, 3130, 1},  // 3006 VFMSUB231SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2801, 3133, 1},  // 3007 VFMSUB231SD_XMMdq_XMMq_XMMq
   {2, 3, 0, 0, 0, 3634, 1094, 0},  // 3008 VPABSB_XMMdq_MEMdq
   {2, 3, 0, 0, 0, 3635, 1096, 0},  // 3009 VPABSB_XMMdq_XMMdq
-  {2, 3, 0, 0, 0, 3640, 3250, 0},  // 3010 VPABSB_YMMqq_MEMqq
-  {2, 3, 0, 0, 0, 3641, 3252, 0},  // 3011 VPABSB_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 3640, 3565, 0},  // 3010 VPABSB_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 3641, 3567, 0},  // 3011 VPABSB_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2948, 2799, 1},  // 3016 VFNMADD213SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 2949, 2802, 1},  // 3017 VFNMADD213SD_XMMdq_XMMq_XMMq
-  {3, 3, 0, 0, 0, 1960, 2732, 1},  // 3018 VADDSS_XMMdq_XMMdq_MEMd
+  {3, 3, 0, 0, 0, 2948, 3130, 1},  // 3016 VFNMADD213SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2949, 3133, 1},  // 3017 VFNMADD213SD_XMMdq_XMMq_XMMq
+  {3, 3, 0, 0, 0, 1960, 3063, 1},  // 3018 VADDSS_XMMdq_XMMdq_MEMd
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2938, 2461, 0},  // 3020 VFNMADD213PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2939, 2464, 0},  // 3021 VFNMADD213PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2944, 2467, 0},  // 3022 VFNMADD213PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2945, 2470, 0},  // 3023 VFNMADD213PS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2838, 2461, 0},  // 3024 VFMSUBADD213PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2839, 2464, 0},  // 3025 VFMSUBADD213PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2844, 2467, 0},  // 3026 VFMSUBADD213PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2845, 2470, 0},  // 3027 VFMSUBADD213PS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4635, 2710, 0},  // 3028 VPMINUW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4636, 2713, 0},  // 3029 VPMINUW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4639, 2716, 0},  // 3030 VPMINUW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4640, 2719, 0},  // 3031 VPMINUW_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2848, 2401, 0},  // 3032 VFMSUBADD231PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2849, 2404, 0},  // 3033 VFMSUBADD231PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2854, 2407, 0},  // 3034 VFMSUBADD231PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2855, 2410, 0},  // 3035 VFMSUBADD231PD_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2474, 3030, 0},  // 3036 VDPPD_XMMdq_XMMdq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 2475, 3034, 0},  // 3037 VDPPD_XMMdq_XMMdq_XMMdq_IMMb
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 2938, 2801, 0},  // 3020 VFNMADD213PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2939, 2804, 0},  // 3021 VFNMADD213PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2944, 2807, 0},  // 3022 VFNMADD213PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2945, 2810, 0},  // 3023 VFNMADD213PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2838, 2801, 0},  // 3024 VFMSUBADD213PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2839, 2804, 0},  // 3025 VFMSUBADD213PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2844, 2807, 0},  // 3026 VFMSUBADD213PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2845, 2810, 0},  // 3027 VFMSUBADD213PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4635, 3041, 0},  // 3028 VPMINUW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4636, 3044, 0},  // 3029 VPMINUW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4639, 3047, 0},  // 3030 VPMINUW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4640, 3050, 0},  // 3031 VPMINUW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2848, 2741, 0},  // 3032 VFMSUBADD231PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2849, 2744, 0},  // 3033 VFMSUBADD231PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2854, 2747, 0},  // 3034 VFMSUBADD231PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2855, 2750, 0},  // 3035 VFMSUBADD231PD_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2474, 3345, 0},  // 3036 VDPPD_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 2475, 3349, 0},  // 3037 VDPPD_XMMdq_XMMdq_XMMdq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3055,55 +3050,60 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {7, 3, 0, 0, 89, 4008, 3254, 0},  // 3050 VPCMPESTRM_XMMdq_MEMdq_IMMb
-  {7, 3, 0, 0, 89, 4009, 3261, 0},  // 3051 VPCMPESTRM_XMMdq_XMMdq_IMMb
-  {7, 3, 0, 0, 89, 4008, 3254, 0},  // 3052 VPCMPESTRM_XMMdq_MEMdq_IMMb
-  {7, 3, 0, 0, 89, 4009, 3261, 0},  // 3053 VPCMPESTRM_XMMdq_XMMdq_IMMb
-  {7, 3, 0, 0, 89, 4008, 3268, 0},  // 3054 VPCMPESTRM_XMMdq_MEMdq_IMMb
-  {7, 3, 0, 0, 89, 4009, 3275, 0},  // 3055 VPCMPESTRM_XMMdq_XMMdq_IMMb
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {7, 3, 0, 0, 89, 4008, 3569, 0},  // 3050 VPCMPESTRM_XMMdq_MEMdq_IMMb
+  {7, 3, 0, 0, 89, 4009, 3576, 0},  // 3051 VPCMPESTRM_XMMdq_XMMdq_IMMb
+  {7, 3, 0, 0, 89, 4008, 3569, 0},  // 3052 VPCMPESTRM_XMMdq_MEMdq_IMMb
+  {7, 3, 0, 0, 89, 4009, 3576, 0},  // 3053 VPCMPESTRM_XMMdq_XMMdq_IMMb
+  {7, 3, 0, 0, 89, 4008, 3583, 0},  // 3054 VPCMPESTRM_XMMdq_MEMdq_IMMb
+  {7, 3, 0, 0, 89, 4009, 3590, 0},  // 3055 VPCMPESTRM_XMMdq_XMMdq_IMMb
   {3, 3, 0, 0, 0, 4320, 2146, 0},  // 3056 VPEXTRD_MEMd_XMMdq_IMMb
   {3, 3, 0, 0, 0, 4318, 2149, 0},  // 3057 VPEXTRD_GPR32d_XMMdq_IMMb
   {3, 3, 0, 0, 0, 4320, 2146, 0},  // 3058 VPEXTRD_MEMd_XMMdq_IMMb
   {3, 3, 0, 0, 0, 4318, 2149, 0},  // 3059 VPEXTRD_GPR32d_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 2060, 2674, 0},  // 3060 VBLENDVPS_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2061, 2678, 0},  // 3061 VBLENDVPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2062, 2690, 0},  // 3062 VBLENDVPS_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2063, 2694, 0},  // 3063 VBLENDVPS_YMMqq_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 744, 2599, 0},  // 3064 KSHIFTLD_MASKmskw_MASKmskw_IMM8_AVX512
+  {4, 3, 0, 0, 0, 2060, 3005, 0},  // 3060 VBLENDVPS_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2061, 3009, 0},  // 3061 VBLENDVPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2062, 3021, 0},  // 3062 VBLENDVPS_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2063, 3025, 0},  // 3063 VBLENDVPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 744, 2936, 0},  // 3064 KSHIFTLD_MASKmskw_MASKmskw_IMM8_AVX512
   {2, 3, 0, 0, 0, 4860, 706, 0},  // 3065 VPMOVZXBW_XMMdq_XMMq
   {2, 3, 0, 0, 0, 4859, 704, 0},  // 3066 VPMOVZXBW_XMMdq_MEMq
-  {2, 3, 0, 0, 0, 4866, 3282, 0},  // 3067 VPMOVZXBW_YMMqq_XMMdq
-  {2, 3, 0, 0, 0, 4865, 3284, 0},  // 3068 VPMOVZXBW_YMMqq_MEMdq
-  {3, 3, 0, 0, 0, 2652, 2401, 0},  // 3069 VFMADDSUB132PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2653, 2404, 0},  // 3070 VFMADDSUB132PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2658, 2407, 0},  // 3071 VFMADDSUB132PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2659, 2410, 0},  // 3072 VFMADDSUB132PD_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 4866, 3597, 0},  // 3067 VPMOVZXBW_YMMqq_XMMdq
+  {2, 3, 0, 0, 0, 4865, 3599, 0},  // 3068 VPMOVZXBW_YMMqq_MEMdq
+  {3, 3, 0, 0, 0, 2652, 2741, 0},  // 3069 VFMADDSUB132PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2653, 2744, 0},  // 3070 VFMADDSUB132PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2658, 2747, 0},  // 3071 VFMADDSUB132PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2659, 2750, 0},  // 3072 VFMADDSUB132PD_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 4418, 3286, 0},  // 3078 VPINSRQ_XMMdq_XMMdq_MEMq_IMMb
-  {4, 3, 0, 0, 0, 4417, 3290, 0},  // 3079 VPINSRQ_XMMdq_XMMdq_GPR64q_IMMb
+  {4, 3, 0, 0, 0, 4418, 3601, 0},  // 3078 VPINSRQ_XMMdq_XMMdq_MEMq_IMMb
+  {4, 3, 0, 0, 0, 4417, 3605, 0},  // 3079 VPINSRQ_XMMdq_XMMdq_GPR64q_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 3947, 3294, 0},  // 3081 VPCLMULQDQ_XMMdq_XMMdq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 3946, 3298, 0},  // 3082 VPCLMULQDQ_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 3947, 2552, 0},  // 3081 VPCLMULQDQ_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 3946, 2548, 0},  // 3082 VPCLMULQDQ_XMMdq_XMMdq_MEMdq_IMMb
   {3, 3, 0, 0, 0, 4324, 1110, 0},  // 3083 VPEXTRQ_MEMq_XMMdq_IMMb
   {3, 3, 0, 0, 0, 4322, 1113, 0},  // 3084 VPEXTRQ_GPR64q_XMMdq_IMMb
-  {2, 3, 0, 0, 0, 2090, 3302, 0},  // 3085 VBROADCASTSD_YMMqq_MEMq
-  {2, 3, 0, 0, 0, 2091, 3304, 0},  // 3086 VBROADCASTSD_YMMqq_XMMdq
+  {2, 3, 0, 0, 0, 2090, 3609, 0},  // 3085 VBROADCASTSD_YMMqq_MEMq
+  {2, 3, 0, 0, 0, 2091, 3611, 0},  // 3086 VBROADCASTSD_YMMqq_XMMdq
   {2, 3, 0, 0, 0, 4745, 2067, 0},  // 3087 VPMOVSXBQ_XMMdq_XMMw
   {2, 3, 0, 0, 0, 4744, 2065, 0},  // 3088 VPMOVSXBQ_XMMdq_MEMw
-  {2, 3, 0, 0, 0, 4751, 3306, 0},  // 3089 VPMOVSXBQ_YMMqq_XMMd
-  {2, 3, 0, 0, 0, 4750, 3308, 0},  // 3090 VPMOVSXBQ_YMMqq_MEMd
-  {3, 3, 0, 0, 0, 4583, 2423, 0},  // 3091 VPMINSD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4584, 2426, 0},  // 3092 VPMINSD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4589, 2429, 0},  // 3093 VPMINSD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4590, 2432, 0},  // 3094 VPMINSD_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 4751, 3613, 0},  // 3089 VPMOVSXBQ_YMMqq_XMMd
+  {2, 3, 0, 0, 0, 4750, 3615, 0},  // 3090 VPMOVSXBQ_YMMqq_MEMd
+  {3, 3, 0, 0, 0, 4583, 2763, 0},  // 3091 VPMINSD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4584, 2766, 0},  // 3092 VPMINSD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4589, 2769, 0},  // 3093 VPMINSD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4590, 2772, 0},  // 3094 VPMINSD_YMMqq_YMMqq_YMMqq
   {3, 3, 0, 0, 0, 2530, 1685, 0},  // 3095 VEXTRACTPS_MEMd_XMMdq_IMMb
   {3, 3, 0, 0, 0, 2528, 1688, 0},  // 3096 VEXTRACTPS_GPR32_XMMdq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 4421, 3310, 0},  // 3098 VPINSRW_XMMdq_XMMdq_GPR32d_IMMb
+  {4, 3, 0, 0, 0, 4421, 3617, 0},  // 3098 VPINSRW_XMMdq_XMMdq_GPR32d_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3115,135 +3115,135 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 1820, 3314, 0},  // 3110 SHRX_VGPR32d_MEMd_VGPR32d
-  {3, 3, 0, 0, 0, 1820, 3314, 0},  // 3111 SHRX_VGPR32d_MEMd_VGPR32d
-  {3, 3, 0, 0, 0, 1821, 3317, 0},  // 3112 SHRX_VGPR32d_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 0, 1821, 3317, 0},  // 3113 SHRX_VGPR32d_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 0, 1822, 3320, 0},  // 3114 SHRX_VGPR64q_MEMq_VGPR64q
-  {3, 3, 0, 0, 0, 1823, 3323, 0},  // 3115 SHRX_VGPR64q_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 0, 1820, 3621, 0},  // 3110 SHRX_VGPR32d_MEMd_VGPR32d
+  {3, 3, 0, 0, 0, 1820, 3621, 0},  // 3111 SHRX_VGPR32d_MEMd_VGPR32d
+  {3, 3, 0, 0, 0, 1821, 3624, 0},  // 3112 SHRX_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1821, 3624, 0},  // 3113 SHRX_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1822, 3627, 0},  // 3114 SHRX_VGPR64q_MEMq_VGPR64q
+  {3, 3, 0, 0, 0, 1823, 3630, 0},  // 3115 SHRX_VGPR64q_VGPR64q_VGPR64q
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 1689, 3314, 0},  // 3120 SARX_VGPR32d_MEMd_VGPR32d
-  {3, 3, 0, 0, 0, 1689, 3314, 0},  // 3121 SARX_VGPR32d_MEMd_VGPR32d
-  {3, 3, 0, 0, 0, 1690, 3317, 0},  // 3122 SARX_VGPR32d_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 0, 1690, 3317, 0},  // 3123 SARX_VGPR32d_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 0, 1691, 3320, 0},  // 3124 SARX_VGPR64q_MEMq_VGPR64q
-  {3, 3, 0, 0, 0, 1692, 3323, 0},  // 3125 SARX_VGPR64q_VGPR64q_VGPR64q
-  {3, 3, 0, 0, 0, 5382, 2813, 0},  // 3126 VPSRLVQ_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5383, 2984, 0},  // 3127 VPSRLVQ_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5386, 2816, 0},  // 3128 VPSRLVQ_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5387, 2987, 0},  // 3129 VPSRLVQ_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3028, 2567, 1},  // 3130 VFNMSUB132SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 3029, 2570, 1},  // 3131 VFNMSUB132SS_XMMdq_XMMd_XMMd
+  {3, 3, 0, 0, 0, 1689, 3621, 0},  // 3120 SARX_VGPR32d_MEMd_VGPR32d
+  {3, 3, 0, 0, 0, 1689, 3621, 0},  // 3121 SARX_VGPR32d_MEMd_VGPR32d
+  {3, 3, 0, 0, 0, 1690, 3624, 0},  // 3122 SARX_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1690, 3624, 0},  // 3123 SARX_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1691, 3627, 0},  // 3124 SARX_VGPR64q_MEMq_VGPR64q
+  {3, 3, 0, 0, 0, 1692, 3630, 0},  // 3125 SARX_VGPR64q_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 0, 5382, 3144, 0},  // 3126 VPSRLVQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5383, 3299, 0},  // 3127 VPSRLVQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5386, 3147, 0},  // 3128 VPSRLVQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5387, 3302, 0},  // 3129 VPSRLVQ_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3028, 2904, 1},  // 3130 VFNMSUB132SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 3029, 2907, 1},  // 3131 VFNMSUB132SS_XMMdq_XMMd_XMMd
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2662, 2461, 0},  // 3133 VFMADDSUB132PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2663, 2464, 0},  // 3134 VFMADDSUB132PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2668, 2467, 0},  // 3135 VFMADDSUB132PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2669, 2470, 0},  // 3136 VFMADDSUB132PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2662, 2801, 0},  // 3133 VFMADDSUB132PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2663, 2804, 0},  // 3134 VFMADDSUB132PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2668, 2807, 0},  // 3135 VFMADDSUB132PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2669, 2810, 0},  // 3136 VFMADDSUB132PS_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 3139, 3222, 49},  // 3138 VGATHERDPD_YMMf64_MEMqq_YMMi64_VL256
-  {3, 3, 0, 0, 0, 3137, 3225, 49},  // 3139 VGATHERDPD_XMMf64_MEMdq_XMMi64_VL128
-  {4, 3, 0, 0, 0, 4414, 3326, 0},  // 3140 VPINSRD_XMMdq_XMMdq_MEMd_IMMb
-  {4, 3, 0, 0, 0, 4413, 3330, 0},  // 3141 VPINSRD_XMMdq_XMMdq_GPR32d_IMMb
-  {4, 3, 0, 0, 0, 4414, 3326, 0},  // 3142 VPINSRD_XMMdq_XMMdq_MEMd_IMMb
-  {4, 3, 0, 0, 0, 4413, 3330, 0},  // 3143 VPINSRD_XMMdq_XMMdq_GPR32d_IMMb
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2828, 2401, 0},  // 3148 VFMSUBADD213PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2829, 2404, 0},  // 3149 VFMSUBADD213PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2834, 2407, 0},  // 3150 VFMSUBADD213PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2835, 2410, 0},  // 3151 VFMSUBADD213PD_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 971, 3334, 0},  // 3152 MULX_VGPR32d_VGPR32d_VGPR32d
-  {4, 3, 0, 0, 0, 971, 3334, 0},  // 3153 MULX_VGPR32d_VGPR32d_VGPR32d
-  {4, 3, 0, 0, 0, 970, 3338, 0},  // 3154 MULX_VGPR32d_VGPR32d_MEMd
-  {4, 3, 0, 0, 0, 970, 3338, 0},  // 3155 MULX_VGPR32d_VGPR32d_MEMd
-  {4, 3, 0, 0, 0, 973, 3342, 0},  // 3156 MULX_VGPR64q_VGPR64q_VGPR64q
-  {4, 3, 0, 0, 0, 972, 3346, 0},  // 3157 MULX_VGPR64q_VGPR64q_MEMq
+  {3, 3, 0, 0, 0, 3139, 3537, 49},  // 3138 VGATHERDPD_YMMf64_MEMqq_YMMi64_VL256
+  {3, 3, 0, 0, 0, 3137, 3540, 49},  // 3139 VGATHERDPD_XMMf64_MEMdq_XMMi64_VL128
+  {4, 3, 0, 0, 0, 4414, 3633, 0},  // 3140 VPINSRD_XMMdq_XMMdq_MEMd_IMMb
+  {4, 3, 0, 0, 0, 4413, 3637, 0},  // 3141 VPINSRD_XMMdq_XMMdq_GPR32d_IMMb
+  {4, 3, 0, 0, 0, 4414, 3633, 0},  // 3142 VPINSRD_XMMdq_XMMdq_MEMd_IMMb
+  {4, 3, 0, 0, 0, 4413, 3637, 0},  // 3143 VPINSRD_XMMdq_XMMdq_GPR32d_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 2632, 2642, 0},  // 3163 VFMADDPD_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2634, 2646, 0},  // 3164 VFMADDPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2633, 2650, 0},  // 3165 VFMADDPD_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 2634, 2654, 0},  // 3166 VFMADDPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2635, 2658, 0},  // 3167 VFMADDPD_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2637, 2662, 0},  // 3168 VFMADDPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2636, 2666, 0},  // 3169 VFMADDPD_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 2637, 2670, 0},  // 3170 VFMADDPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 2886, 2674, 0},  // 3174 VFMSUBPS_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2888, 2678, 0},  // 3175 VFMSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2887, 2682, 0},  // 3176 VFMSUBPS_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 2888, 2686, 0},  // 3177 VFMSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2889, 2690, 0},  // 3178 VFMSUBPS_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2891, 2694, 0},  // 3179 VFMSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2890, 2698, 0},  // 3180 VFMSUBPS_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 2891, 2702, 0},  // 3181 VFMSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2828, 2741, 0},  // 3148 VFMSUBADD213PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2829, 2744, 0},  // 3149 VFMSUBADD213PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2834, 2747, 0},  // 3150 VFMSUBADD213PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2835, 2750, 0},  // 3151 VFMSUBADD213PD_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 971, 3641, 0},  // 3152 MULX_VGPR32d_VGPR32d_VGPR32d
+  {4, 3, 0, 0, 0, 971, 3641, 0},  // 3153 MULX_VGPR32d_VGPR32d_VGPR32d
+  {4, 3, 0, 0, 0, 970, 3645, 0},  // 3154 MULX_VGPR32d_VGPR32d_MEMd
+  {4, 3, 0, 0, 0, 970, 3645, 0},  // 3155 MULX_VGPR32d_VGPR32d_MEMd
+  {4, 3, 0, 0, 0, 973, 3649, 0},  // 3156 MULX_VGPR64q_VGPR64q_VGPR64q
+  {4, 3, 0, 0, 0, 972, 3653, 0},  // 3157 MULX_VGPR64q_VGPR64q_MEMq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 3080, 2799, 1},  // 3188 VFNMSUB231SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 3081, 2802, 1},  // 3189 VFNMSUB231SD_XMMdq_XMMq_XMMq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 2896, 2583, 1},  // 3194 VFMSUBSS_XMMdq_XMMdq_MEMd_XMMdq
-  {4, 3, 0, 0, 0, 2897, 2587, 1},  // 3195 VFMSUBSS_XMMdq_XMMdq_XMMd_XMMdq
-  {4, 3, 0, 0, 0, 2898, 2591, 1},  // 3196 VFMSUBSS_XMMdq_XMMdq_XMMdq_MEMd
-  {4, 3, 0, 0, 0, 2899, 2595, 1},  // 3197 VFMSUBSS_XMMdq_XMMdq_XMMdq_XMMd
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 4495, 2787, 0},  // 3200 VPMASKMOVD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4496, 2793, 0},  // 3201 VPMASKMOVD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4493, 3350, 0},  // 3202 VPMASKMOVD_MEMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4494, 3353, 0},  // 3203 VPMASKMOVD_MEMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2632, 2973, 0},  // 3163 VFMADDPD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2634, 2977, 0},  // 3164 VFMADDPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2633, 2981, 0},  // 3165 VFMADDPD_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2634, 2985, 0},  // 3166 VFMADDPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2635, 2989, 0},  // 3167 VFMADDPD_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2637, 2993, 0},  // 3168 VFMADDPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2636, 2997, 0},  // 3169 VFMADDPD_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2637, 3001, 0},  // 3170 VFMADDPD_YMMqq_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 3852, 3356, 0},  // 3207 VPBLENDD_XMMdq_XMMdq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 3853, 3360, 0},  // 3208 VPBLENDD_XMMdq_XMMdq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 3854, 3364, 0},  // 3209 VPBLENDD_YMMqq_YMMqq_MEMqq_IMMb
-  {4, 3, 0, 0, 0, 3855, 3368, 0},  // 3210 VPBLENDD_YMMqq_YMMqq_YMMqq_IMMb
+  {4, 3, 0, 0, 0, 2886, 3005, 0},  // 3174 VFMSUBPS_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2888, 3009, 0},  // 3175 VFMSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2887, 3013, 0},  // 3176 VFMSUBPS_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2888, 3017, 0},  // 3177 VFMSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2889, 3021, 0},  // 3178 VFMSUBPS_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2891, 3025, 0},  // 3179 VFMSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2890, 3029, 0},  // 3180 VFMSUBPS_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2891, 3033, 0},  // 3181 VFMSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 3080, 3130, 1},  // 3188 VFNMSUB231SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 3081, 3133, 1},  // 3189 VFNMSUB231SD_XMMdq_XMMq_XMMq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 93, 123, 3372, 0},  // 3219 BEXTR_VGPR32d_MEMd_VGPR32d
-  {4, 3, 0, 0, 93, 123, 3372, 0},  // 3220 BEXTR_VGPR32d_MEMd_VGPR32d
-  {4, 3, 0, 0, 93, 124, 3376, 0},  // 3221 BEXTR_VGPR32d_VGPR32d_VGPR32d
-  {4, 3, 0, 0, 93, 124, 3376, 0},  // 3222 BEXTR_VGPR32d_VGPR32d_VGPR32d
-  {4, 3, 0, 0, 93, 125, 3380, 0},  // 3223 BEXTR_VGPR64q_MEMq_VGPR64q
-  {4, 3, 0, 0, 93, 126, 3384, 0},  // 3224 BEXTR_VGPR64q_VGPR64q_VGPR64q
-  {4, 3, 0, 0, 91, 227, 3372, 0},  // 3225 BZHI_VGPR32d_MEMd_VGPR32d
-  {4, 3, 0, 0, 91, 227, 3372, 0},  // 3226 BZHI_VGPR32d_MEMd_VGPR32d
-  {4, 3, 0, 0, 91, 228, 3376, 0},  // 3227 BZHI_VGPR32d_VGPR32d_VGPR32d
-  {4, 3, 0, 0, 91, 228, 3376, 0},  // 3228 BZHI_VGPR32d_VGPR32d_VGPR32d
-  {4, 3, 0, 0, 91, 229, 3380, 0},  // 3229 BZHI_VGPR64q_MEMq_VGPR64q
-  {4, 3, 0, 0, 91, 230, 3384, 0},  // 3230 BZHI_VGPR64q_VGPR64q_VGPR64q
-  {3, 3, 0, 0, 0, 4196, 3388, 0},  // 3231 VPERMILPD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4197, 3391, 0},  // 3232 VPERMILPD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4208, 3394, 0},  // 3233 VPERMILPD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4209, 3397, 0},  // 3234 VPERMILPD_YMMqq_YMMqq_YMMqq
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 2896, 2920, 1},  // 3194 VFMSUBSS_XMMdq_XMMdq_MEMd_XMMdq
+  {4, 3, 0, 0, 0, 2897, 2924, 1},  // 3195 VFMSUBSS_XMMdq_XMMdq_XMMd_XMMdq
+  {4, 3, 0, 0, 0, 2898, 2928, 1},  // 3196 VFMSUBSS_XMMdq_XMMdq_XMMdq_MEMd
+  {4, 3, 0, 0, 0, 2899, 2932, 1},  // 3197 VFMSUBSS_XMMdq_XMMdq_XMMdq_XMMd
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 4495, 3118, 0},  // 3200 VPMASKMOVD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4496, 3124, 0},  // 3201 VPMASKMOVD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4493, 3657, 0},  // 3202 VPMASKMOVD_MEMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4494, 3660, 0},  // 3203 VPMASKMOVD_MEMqq_YMMqq_YMMqq
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 3852, 2515, 0},  // 3207 VPBLENDD_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 3853, 2519, 0},  // 3208 VPBLENDD_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 3854, 3663, 0},  // 3209 VPBLENDD_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 3855, 3667, 0},  // 3210 VPBLENDD_YMMqq_YMMqq_YMMqq_IMMb
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 93, 123, 3671, 0},  // 3219 BEXTR_VGPR32d_MEMd_VGPR32d
+  {4, 3, 0, 0, 93, 123, 3671, 0},  // 3220 BEXTR_VGPR32d_MEMd_VGPR32d
+  {4, 3, 0, 0, 93, 124, 3675, 0},  // 3221 BEXTR_VGPR32d_VGPR32d_VGPR32d
+  {4, 3, 0, 0, 93, 124, 3675, 0},  // 3222 BEXTR_VGPR32d_VGPR32d_VGPR32d
+  {4, 3, 0, 0, 93, 125, 3679, 0},  // 3223 BEXTR_VGPR64q_MEMq_VGPR64q
+  {4, 3, 0, 0, 93, 126, 3683, 0},  // 3224 BEXTR_VGPR64q_VGPR64q_VGPR64q
+  {4, 3, 0, 0, 91, 227, 3671, 0},  // 3225 BZHI_VGPR32d_MEMd_VGPR32d
+  {4, 3, 0, 0, 91, 227, 3671, 0},  // 3226 BZHI_VGPR32d_MEMd_VGPR32d
+  {4, 3, 0, 0, 91, 228, 3675, 0},  // 3227 BZHI_VGPR32d_VGPR32d_VGPR32d
+  {4, 3, 0, 0, 91, 228, 3675, 0},  // 3228 BZHI_VGPR32d_VGPR32d_VGPR32d
+  {4, 3, 0, 0, 91, 229, 3679, 0},  // 3229 BZHI_VGPR64q_MEMq_VGPR64q
+  {4, 3, 0, 0, 91, 230, 3683, 0},  // 3230 BZHI_VGPR64q_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 0, 4196, 3687, 0},  // 3231 VPERMILPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4197, 3690, 0},  // 3232 VPERMILPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4208, 3693, 0},  // 3233 VPERMILPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4209, 3696, 0},  // 3234 VPERMILPD_YMMqq_YMMqq_YMMqq
   {3, 3, 0, 0, 0, 4194, 2105, 0},  // 3235 VPERMILPD_XMMdq_MEMdq_IMMb
   {3, 3, 0, 0, 0, 4195, 2108, 0},  // 3236 VPERMILPD_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 4206, 2726, 0},  // 3237 VPERMILPD_YMMqq_MEMqq_IMMb
-  {3, 3, 0, 0, 0, 4207, 2729, 0},  // 3238 VPERMILPD_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 4206, 3057, 0},  // 3237 VPERMILPD_YMMqq_MEMqq_IMMb
+  {3, 3, 0, 0, 0, 4207, 3060, 0},  // 3238 VPERMILPD_YMMqq_YMMqq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3260,40 +3260,40 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 0, 0, 3457, 3400, 0},  // 3255 VMOVLPS_MEMq_XMMq
-  {2, 3, 0, 0, 0, 2396, 2935, 1},  // 3256 VCVTTSS2SI_GPR32d_MEMd
-  {2, 3, 0, 0, 0, 2397, 2937, 1},  // 3257 VCVTTSS2SI_GPR32d_XMMd
-  {2, 3, 0, 0, 0, 2396, 2935, 1},  // 3258 VCVTTSS2SI_GPR32d_MEMd
-  {2, 3, 0, 0, 0, 2397, 2937, 1},  // 3259 VCVTTSS2SI_GPR32d_XMMd
-  {2, 3, 0, 0, 0, 2402, 2939, 1},  // 3260 VCVTTSS2SI_GPR64q_MEMd
-  {2, 3, 0, 0, 0, 2403, 2941, 1},  // 3261 VCVTTSS2SI_GPR64q_XMMd
-  {3, 3, 0, 0, 0, 4349, 3402, 49},  // 3262 VPGATHERQQ_YMMu64_MEMqq_YMMi64_VL256
-  {3, 3, 0, 0, 0, 4347, 3405, 49},  // 3263 VPGATHERQQ_XMMu64_MEMdq_XMMi64_VL128
+  {2, 3, 0, 0, 0, 3457, 3699, 0},  // 3255 VMOVLPS_MEMq_XMMq
+  {2, 3, 0, 0, 0, 2396, 3250, 1},  // 3256 VCVTTSS2SI_GPR32d_MEMd
+  {2, 3, 0, 0, 0, 2397, 3252, 1},  // 3257 VCVTTSS2SI_GPR32d_XMMd
+  {2, 3, 0, 0, 0, 2396, 3250, 1},  // 3258 VCVTTSS2SI_GPR32d_MEMd
+  {2, 3, 0, 0, 0, 2397, 3252, 1},  // 3259 VCVTTSS2SI_GPR32d_XMMd
+  {2, 3, 0, 0, 0, 2402, 3254, 1},  // 3260 VCVTTSS2SI_GPR64q_MEMd
+  {2, 3, 0, 0, 0, 2403, 3256, 1},  // 3261 VCVTTSS2SI_GPR64q_XMMd
+  {3, 3, 0, 0, 0, 4349, 3701, 49},  // 3262 VPGATHERQQ_YMMu64_MEMqq_YMMi64_VL256
+  {3, 3, 0, 0, 0, 4347, 3704, 49},  // 3263 VPGATHERQQ_XMMu64_MEMdq_XMMi64_VL128
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 1957, 2302, 1},  // 3265 VADDSD_XMMdq_XMMdq_XMMq
+  {3, 3, 0, 0, 0, 1957, 2646, 1},  // 3265 VADDSD_XMMdq_XMMdq_XMMq
   {2, 3, 0, 0, 0, 3920, 784, 0},  // 3266 VPBROADCASTQ_XMMdq_MEMq
   {2, 3, 0, 0, 0, 3921, 794, 0},  // 3267 VPBROADCASTQ_XMMdq_XMMq
-  {2, 3, 0, 0, 0, 3925, 3408, 0},  // 3268 VPBROADCASTQ_YMMqq_MEMq
-  {2, 3, 0, 0, 0, 3926, 3410, 0},  // 3269 VPBROADCASTQ_YMMqq_XMMq
-  {3, 3, 0, 0, 0, 4399, 2877, 0},  // 3270 VPHSUBSW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4400, 2880, 0},  // 3271 VPHSUBSW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4401, 2883, 0},  // 3272 VPHSUBSW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4402, 2886, 0},  // 3273 VPHSUBSW_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2804, 2567, 1},  // 3274 VFMSUB231SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 2805, 2570, 1},  // 3275 VFMSUB231SS_XMMdq_XMMd_XMMd
+  {2, 3, 0, 0, 0, 3925, 3707, 0},  // 3268 VPBROADCASTQ_YMMqq_MEMq
+  {2, 3, 0, 0, 0, 3926, 3709, 0},  // 3269 VPBROADCASTQ_YMMqq_XMMq
+  {3, 3, 0, 0, 0, 4399, 3200, 0},  // 3270 VPHSUBSW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4400, 3203, 0},  // 3271 VPHSUBSW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4401, 3206, 0},  // 3272 VPHSUBSW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4402, 3209, 0},  // 3273 VPHSUBSW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2804, 2904, 1},  // 3274 VFMSUB231SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2805, 2907, 1},  // 3275 VFMSUB231SS_XMMdq_XMMd_XMMd
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 4619, 2787, 0},  // 3277 VPMINUD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4620, 2790, 0},  // 3278 VPMINUD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4623, 2793, 0},  // 3279 VPMINUD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4624, 2796, 0},  // 3280 VPMINUD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4619, 3118, 0},  // 3277 VPMINUD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4620, 3121, 0},  // 3278 VPMINUD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4623, 3124, 0},  // 3279 VPMINUD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4624, 3127, 0},  // 3280 VPMINUD_YMMqq_YMMqq_YMMqq
   {2, 3, 0, 0, 0, 4387, 733, 0},  // 3281 VPHMINPOSUW_XMMdq_MEMdq
   {2, 3, 0, 0, 0, 4388, 735, 0},  // 3282 VPHMINPOSUW_XMMdq_XMMdq
-  {2, 3, 0, 0, 0, 4389, 3412, 0},  // 3283 VPHMINPOSUW_YMMqq_MEMqq
-  {2, 3, 0, 0, 0, 4390, 3414, 0},  // 3284 VPHMINPOSUW_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2752, 2401, 0},  // 3285 VFMSUB213PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2753, 2404, 0},  // 3286 VFMSUB213PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2758, 2407, 0},  // 3287 VFMSUB213PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2759, 2410, 0},  // 3288 VFMSUB213PD_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 4389, 3711, 0},  // 3283 VPHMINPOSUW_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 4390, 3713, 0},  // 3284 VPHMINPOSUW_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2752, 2741, 0},  // 3285 VFMSUB213PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2753, 2744, 0},  // 3286 VFMSUB213PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2758, 2747, 0},  // 3287 VFMSUB213PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2759, 2750, 0},  // 3288 VFMSUB213PD_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3302,10 +3302,10 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 4363, 2877, 0},  // 3297 VPHADDSW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4364, 2880, 0},  // 3298 VPHADDSW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4365, 2883, 0},  // 3299 VPHADDSW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4366, 2886, 0},  // 3300 VPHADDSW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4363, 3200, 0},  // 3297 VPHADDSW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4364, 3203, 0},  // 3298 VPHADDSW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4365, 3206, 0},  // 3299 VPHADDSW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4366, 3209, 0},  // 3300 VPHADDSW_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3319,7 +3319,7 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 5398, 2999, 0},  // 3314 VPSRLW_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5398, 3314, 0},  // 3314 VPSRLW_XMMdq_XMMdq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3342,16 +3342,16 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 0, 0, 3526, 2341, 1},  // 3337 VMOVSS_XMMdq_MEMd
-  {3, 3, 0, 0, 0, 3527, 2564, 1},  // 3338 VMOVSS_XMMdq_XMMdq_XMMd_10
+  {2, 3, 0, 0, 0, 3526, 2556, 1},  // 3337 VMOVSS_XMMdq_MEMd
+  {3, 3, 0, 0, 0, 3527, 2901, 1},  // 3338 VMOVSS_XMMdq_XMMdq_XMMd_10
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2586, 2461, 0},  // 3341 VFMADD213PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2587, 2464, 0},  // 3342 VFMADD213PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2592, 2467, 0},  // 3343 VFMADD213PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2593, 2470, 0},  // 3344 VFMADD213PS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2748, 2567, 1},  // 3345 VFMSUB132SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 2749, 2570, 1},  // 3346 VFMSUB132SS_XMMdq_XMMd_XMMd
+  {3, 3, 0, 0, 0, 2586, 2801, 0},  // 3341 VFMADD213PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2587, 2804, 0},  // 3342 VFMADD213PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2592, 2807, 0},  // 3343 VFMADD213PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2593, 2810, 0},  // 3344 VFMADD213PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2748, 2904, 1},  // 3345 VFMSUB132SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2749, 2907, 1},  // 3346 VFMSUB132SS_XMMdq_XMMd_XMMd
   {5, 3, 0, 0, 89, 4050, 2157, 0},  // 3347 VPCMPISTRI_XMMdq_MEMdq_IMMb
   {5, 3, 0, 0, 89, 4051, 2162, 0},  // 3348 VPCMPISTRI_XMMdq_XMMdq_IMMb
   {5, 3, 0, 0, 89, 4050, 2157, 0},  // 3349 VPCMPISTRI_XMMdq_MEMdq_IMMb
@@ -3360,33 +3360,15 @@ const zan_inst_s zan_template_table[6474] = {
   {5, 3, 0, 0, 89, 4051, 2172, 0},  // 3352 VPCMPISTRI_XMMdq_XMMdq_IMMb
   {3, 3, 0, 0, 0, 5738, 1210, 0},  // 3353 VROUNDPS_XMMdq_MEMdq_IMMb
   {3, 3, 0, 0, 0, 5739, 1213, 0},  // 3354 VROUNDPS_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 5740, 2321, 0},  // 3355 VROUNDPS_YMMqq_MEMqq_IMMb
-  {3, 3, 0, 0, 0, 5741, 2324, 0},  // 3356 VROUNDPS_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 5740, 2665, 0},  // 3355 VROUNDPS_YMMqq_MEMqq_IMMb
+  {3, 3, 0, 0, 0, 5741, 2668, 0},  // 3356 VROUNDPS_YMMqq_YMMqq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 4939, 2423, 0},  // 3360 VPMULLD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4940, 2426, 0},  // 3361 VPMULLD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4943, 2429, 0},  // 3362 VPMULLD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4944, 2432, 0},  // 3363 VPMULLD_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 3884, 3416, 0},  // 3372 VPBLENDW_XMMdq_XMMdq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 3885, 3420, 0},  // 3373 VPBLENDW_XMMdq_XMMdq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 3886, 3424, 0},  // 3374 VPBLENDW_YMMqq_YMMqq_MEMqq_IMMb
-  {4, 3, 0, 0, 0, 3887, 3428, 0},  // 3375 VPBLENDW_YMMqq_YMMqq_YMMqq_IMMb
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 4343, 3219, 49},  // 3380 VPGATHERQD_XMMu32_MEMdq_XMMi32_VL256
-  {3, 3, 0, 0, 0, 4344, 3432, 49},  // 3381 VPGATHERQD_XMMu32_MEMq_XMMi32_VL128
+  {3, 3, 0, 0, 0, 4939, 2763, 0},  // 3360 VPMULLD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4940, 2766, 0},  // 3361 VPMULLD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4943, 2769, 0},  // 3362 VPMULLD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4944, 2772, 0},  // 3363 VPMULLD_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3395,99 +3377,117 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 3884, 2292, 0},  // 3372 VPBLENDW_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 3885, 2296, 0},  // 3373 VPBLENDW_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 3886, 3715, 0},  // 3374 VPBLENDW_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 3887, 3719, 0},  // 3375 VPBLENDW_YMMqq_YMMqq_YMMqq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2702, 2461, 0},  // 3394 VFMADDSUB231PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2703, 2464, 0},  // 3395 VFMADDSUB231PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2708, 2467, 0},  // 3396 VFMADDSUB231PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2709, 2470, 0},  // 3397 VFMADDSUB231PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4343, 3534, 49},  // 3380 VPGATHERQD_XMMu32_MEMdq_XMMi32_VL256
+  {3, 3, 0, 0, 0, 4344, 3723, 49},  // 3381 VPGATHERQD_XMMu32_MEMq_XMMi32_VL128
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 5224, 2813, 0},  // 3402 VPSLLVQ_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5225, 2984, 0},  // 3403 VPSLLVQ_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5228, 2816, 0},  // 3404 VPSLLVQ_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5229, 2987, 0},  // 3405 VPSLLVQ_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2576, 2401, 0},  // 3410 VFMADD213PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2577, 2404, 0},  // 3411 VFMADD213PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2582, 2407, 0},  // 3412 VFMADD213PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2583, 2410, 0},  // 3413 VFMADD213PD_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 3565, 3435, 0},  // 3414 VMPSADBW_XMMdq_XMMdq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 3566, 3439, 0},  // 3415 VMPSADBW_XMMdq_XMMdq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 3567, 3443, 0},  // 3416 VMPSADBW_YMMqq_YMMqq_MEMqq_IMMb
-  {4, 3, 0, 0, 0, 3568, 3447, 0},  // 3417 VMPSADBW_YMMqq_YMMqq_YMMqq_IMMb
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 88, 5905, 3451, 0},  // 3420 VTESTPD_XMMdq_MEMdq
-  {3, 3, 0, 0, 88, 5906, 3454, 0},  // 3421 VTESTPD_XMMdq_XMMdq
-  {3, 3, 0, 0, 88, 5907, 3457, 0},  // 3422 VTESTPD_YMMqq_MEMqq
-  {3, 3, 0, 0, 88, 5908, 3460, 0},  // 3423 VTESTPD_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2808, 2401, 0},  // 3428 VFMSUBADD132PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2809, 2404, 0},  // 3429 VFMSUBADD132PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2814, 2407, 0},  // 3430 VFMSUBADD132PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2815, 2410, 0},  // 3431 VFMSUBADD132PD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2702, 2801, 0},  // 3394 VFMADDSUB231PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2703, 2804, 0},  // 3395 VFMADDSUB231PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2708, 2807, 0},  // 3396 VFMADDSUB231PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2709, 2810, 0},  // 3397 VFMADDSUB231PS_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 3042, 2461, 0},  // 3436 VFNMSUB213PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3043, 2464, 0},  // 3437 VFNMSUB213PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3048, 2467, 0},  // 3438 VFNMSUB213PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3049, 2470, 0},  // 3439 VFNMSUB213PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5224, 3144, 0},  // 3402 VPSLLVQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5225, 3299, 0},  // 3403 VPSLLVQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5228, 3147, 0},  // 3404 VPSLLVQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5229, 3302, 0},  // 3405 VPSLLVQ_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 3032, 2401, 0},  // 3444 VFNMSUB213PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3033, 2404, 0},  // 3445 VFNMSUB213PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3038, 2407, 0},  // 3446 VFNMSUB213PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3039, 2410, 0},  // 3447 VFNMSUB213PD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2956, 2401, 0},  // 3448 VFNMADD231PD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2957, 2404, 0},  // 3449 VFNMADD231PD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2962, 2407, 0},  // 3450 VFNMADD231PD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2963, 2410, 0},  // 3451 VFNMADD231PD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2500, 3463, 0},  // 3452 VEXTRACTF128_MEMdq_YMMdq_IMMb
-  {3, 3, 0, 0, 0, 2501, 3466, 0},  // 3453 VEXTRACTF128_XMMdq_YMMdq_IMMb
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 3056, 2567, 1},  // 3455 VFNMSUB213SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 3057, 2570, 1},  // 3456 VFNMSUB213SS_XMMdq_XMMd_XMMd
+  {3, 3, 0, 0, 0, 2576, 2741, 0},  // 3410 VFMADD213PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2577, 2744, 0},  // 3411 VFMADD213PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2582, 2747, 0},  // 3412 VFMADD213PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2583, 2750, 0},  // 3413 VFMADD213PD_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 3565, 3726, 0},  // 3414 VMPSADBW_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 3566, 3730, 0},  // 3415 VMPSADBW_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 3567, 3734, 0},  // 3416 VMPSADBW_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 3568, 3738, 0},  // 3417 VMPSADBW_YMMqq_YMMqq_YMMqq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 88, 5905, 3742, 0},  // 3420 VTESTPD_XMMdq_MEMdq
+  {3, 3, 0, 0, 88, 5906, 3745, 0},  // 3421 VTESTPD_XMMdq_XMMdq
+  {3, 3, 0, 0, 88, 5907, 3748, 0},  // 3422 VTESTPD_YMMqq_MEMqq
+  {3, 3, 0, 0, 88, 5908, 3751, 0},  // 3423 VTESTPD_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2682, 2461, 0},  // 3461 VFMADDSUB213PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2683, 2464, 0},  // 3462 VFMADDSUB213PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2688, 2467, 0},  // 3463 VFMADDSUB213PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2689, 2470, 0},  // 3464 VFMADDSUB213PS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 1800, 3314, 0},  // 3465 SHLX_VGPR32d_MEMd_VGPR32d
-  {3, 3, 0, 0, 0, 1800, 3314, 0},  // 3466 SHLX_VGPR32d_MEMd_VGPR32d
-  {3, 3, 0, 0, 0, 1801, 3317, 0},  // 3467 SHLX_VGPR32d_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 0, 1801, 3317, 0},  // 3468 SHLX_VGPR32d_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 0, 1802, 3320, 0},  // 3469 SHLX_VGPR64q_MEMq_VGPR64q
-  {3, 3, 0, 0, 0, 1803, 3323, 0},  // 3470 SHLX_VGPR64q_VGPR64q_VGPR64q
-  {3, 3, 0, 0, 0, 4339, 3402, 49},  // 3471 VPGATHERDQ_YMMu64_MEMqq_YMMi64_VL256
-  {3, 3, 0, 0, 0, 4337, 3405, 49},  // 3472 VPGATHERDQ_XMMu64_MEMdq_XMMi64_VL128
-  {4, 3, 0, 0, 0, 2048, 3030, 0},  // 3473 VBLENDPD_XMMdq_XMMdq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 2049, 3034, 0},  // 3474 VBLENDPD_XMMdq_XMMdq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 2050, 3038, 0},  // 3475 VBLENDPD_YMMqq_YMMqq_MEMqq_IMMb
-  {4, 3, 0, 0, 0, 2051, 3042, 0},  // 3476 VBLENDPD_YMMqq_YMMqq_YMMqq_IMMb
-  {2, 3, 0, 0, 0, 2384, 2828, 1},  // 3477 VCVTTSD2SI_GPR32d_MEMq
-  {2, 3, 0, 0, 0, 2385, 2830, 1},  // 3478 VCVTTSD2SI_GPR32d_XMMq
-  {2, 3, 0, 0, 0, 2384, 2828, 1},  // 3479 VCVTTSD2SI_GPR32d_MEMq
-  {2, 3, 0, 0, 0, 2385, 2830, 1},  // 3480 VCVTTSD2SI_GPR32d_XMMq
-  {2, 3, 0, 0, 0, 2390, 2832, 1},  // 3481 VCVTTSD2SI_GPR64q_MEMq
-  {2, 3, 0, 0, 0, 2391, 2834, 1},  // 3482 VCVTTSD2SI_GPR64q_XMMq
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 2808, 2741, 0},  // 3428 VFMSUBADD132PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2809, 2744, 0},  // 3429 VFMSUBADD132PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2814, 2747, 0},  // 3430 VFMSUBADD132PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2815, 2750, 0},  // 3431 VFMSUBADD132PD_YMMqq_YMMqq_YMMqq
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 3042, 2801, 0},  // 3436 VFNMSUB213PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3043, 2804, 0},  // 3437 VFNMSUB213PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3048, 2807, 0},  // 3438 VFNMSUB213PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3049, 2810, 0},  // 3439 VFNMSUB213PS_YMMqq_YMMqq_YMMqq
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 3032, 2741, 0},  // 3444 VFNMSUB213PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3033, 2744, 0},  // 3445 VFNMSUB213PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3038, 2747, 0},  // 3446 VFNMSUB213PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3039, 2750, 0},  // 3447 VFNMSUB213PD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2956, 2741, 0},  // 3448 VFNMADD231PD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2957, 2744, 0},  // 3449 VFNMADD231PD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2962, 2747, 0},  // 3450 VFNMADD231PD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2963, 2750, 0},  // 3451 VFNMADD231PD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2500, 3754, 0},  // 3452 VEXTRACTF128_MEMdq_YMMdq_IMMb
+  {3, 3, 0, 0, 0, 2501, 3757, 0},  // 3453 VEXTRACTF128_XMMdq_YMMdq_IMMb
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 3056, 2904, 1},  // 3455 VFNMSUB213SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 3057, 2907, 1},  // 3456 VFNMSUB213SS_XMMdq_XMMd_XMMd
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 2682, 2801, 0},  // 3461 VFMADDSUB213PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2683, 2804, 0},  // 3462 VFMADDSUB213PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2688, 2807, 0},  // 3463 VFMADDSUB213PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2689, 2810, 0},  // 3464 VFMADDSUB213PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 1800, 3621, 0},  // 3465 SHLX_VGPR32d_MEMd_VGPR32d
+  {3, 3, 0, 0, 0, 1800, 3621, 0},  // 3466 SHLX_VGPR32d_MEMd_VGPR32d
+  {3, 3, 0, 0, 0, 1801, 3624, 0},  // 3467 SHLX_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1801, 3624, 0},  // 3468 SHLX_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1802, 3627, 0},  // 3469 SHLX_VGPR64q_MEMq_VGPR64q
+  {3, 3, 0, 0, 0, 1803, 3630, 0},  // 3470 SHLX_VGPR64q_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 0, 4339, 3701, 49},  // 3471 VPGATHERDQ_YMMu64_MEMqq_YMMi64_VL256
+  {3, 3, 0, 0, 0, 4337, 3704, 49},  // 3472 VPGATHERDQ_XMMu64_MEMdq_XMMi64_VL128
+  {4, 3, 0, 0, 0, 2048, 3345, 0},  // 3473 VBLENDPD_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 2049, 3349, 0},  // 3474 VBLENDPD_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 2050, 3353, 0},  // 3475 VBLENDPD_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 2051, 3357, 0},  // 3476 VBLENDPD_YMMqq_YMMqq_YMMqq_IMMb
+  {2, 3, 0, 0, 0, 2384, 3159, 1},  // 3477 VCVTTSD2SI_GPR32d_MEMq
+  {2, 3, 0, 0, 0, 2385, 3161, 1},  // 3478 VCVTTSD2SI_GPR32d_XMMq
+  {2, 3, 0, 0, 0, 2384, 3159, 1},  // 3479 VCVTTSD2SI_GPR32d_MEMq
+  {2, 3, 0, 0, 0, 2385, 3161, 1},  // 3480 VCVTTSD2SI_GPR32d_XMMq
+  {2, 3, 0, 0, 0, 2390, 3163, 1},  // 3481 VCVTTSD2SI_GPR64q_MEMq
+  {2, 3, 0, 0, 0, 2391, 3165, 1},  // 3482 VCVTTSD2SI_GPR64q_XMMq
   {0, 3, 0, 0, 0, 5982, 0, 0},  // 3483 VZEROUPPER
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3499,12 +3499,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 91, 163, 2482, 0},  // 3494 BLSI_VGPR32d_MEMd
-  {3, 3, 0, 0, 91, 163, 2482, 0},  // 3495 BLSI_VGPR32d_MEMd
-  {3, 3, 0, 0, 91, 164, 2485, 0},  // 3496 BLSI_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 91, 164, 2485, 0},  // 3497 BLSI_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 91, 165, 2488, 0},  // 3498 BLSI_VGPR64q_MEMq
-  {3, 3, 0, 0, 91, 166, 2491, 0},  // 3499 BLSI_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 91, 163, 2300, 0},  // 3494 BLSI_VGPR32d_MEMd
+  {3, 3, 0, 0, 91, 163, 2300, 0},  // 3495 BLSI_VGPR32d_MEMd
+  {3, 3, 0, 0, 91, 164, 2822, 0},  // 3496 BLSI_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 91, 164, 2822, 0},  // 3497 BLSI_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 91, 165, 2825, 0},  // 3498 BLSI_VGPR64q_MEMq
+  {3, 3, 0, 0, 91, 166, 2828, 0},  // 3499 BLSI_VGPR64q_VGPR64q
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3519,34 +3519,34 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2966, 2461, 0},  // 3514 VFNMADD231PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2967, 2464, 0},  // 3515 VFNMADD231PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2972, 2467, 0},  // 3516 VFNMADD231PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2973, 2470, 0},  // 3517 VFNMADD231PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2966, 2801, 0},  // 3514 VFNMADD231PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2967, 2804, 0},  // 3515 VFNMADD231PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2972, 2807, 0},  // 3516 VFNMADD231PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2973, 2810, 0},  // 3517 VFNMADD231PS_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 2638, 2674, 0},  // 3523 VFMADDPS_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2640, 2678, 0},  // 3524 VFMADDPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2639, 2682, 0},  // 3525 VFMADDPS_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 2640, 2686, 0},  // 3526 VFMADDPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2641, 2690, 0},  // 3527 VFMADDPS_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2643, 2694, 0},  // 3528 VFMADDPS_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2642, 2698, 0},  // 3529 VFMADDPS_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 2643, 2702, 0},  // 3530 VFMADDPS_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2984, 2642, 0},  // 3531 VFNMADDPD_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2986, 2646, 0},  // 3532 VFNMADDPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2985, 2650, 0},  // 3533 VFNMADDPD_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 2986, 2654, 0},  // 3534 VFNMADDPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2987, 2658, 0},  // 3535 VFNMADDPD_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2989, 2662, 0},  // 3536 VFNMADDPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2988, 2666, 0},  // 3537 VFNMADDPD_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 2989, 2670, 0},  // 3538 VFNMADDPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2638, 3005, 0},  // 3523 VFMADDPS_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2640, 3009, 0},  // 3524 VFMADDPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2639, 3013, 0},  // 3525 VFMADDPS_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2640, 3017, 0},  // 3526 VFMADDPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2641, 3021, 0},  // 3527 VFMADDPS_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2643, 3025, 0},  // 3528 VFMADDPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2642, 3029, 0},  // 3529 VFMADDPS_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2643, 3033, 0},  // 3530 VFMADDPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2984, 2973, 0},  // 3531 VFNMADDPD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2986, 2977, 0},  // 3532 VFNMADDPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2985, 2981, 0},  // 3533 VFNMADDPD_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2986, 2985, 0},  // 3534 VFNMADDPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2987, 2989, 0},  // 3535 VFNMADDPD_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2989, 2993, 0},  // 3536 VFNMADDPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2988, 2997, 0},  // 3537 VFNMADDPD_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2989, 3001, 0},  // 3538 VFNMADDPD_YMMqq_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 1937, 2476, 0},  // 3541 VADDPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 1937, 2816, 0},  // 3541 VADDPD_XMMdq_XMMdq_XMMdq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3559,10 +3559,10 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2762, 2461, 0},  // 3554 VFMSUB213PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2763, 2464, 0},  // 3555 VFMSUB213PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2768, 2467, 0},  // 3556 VFMSUB213PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2769, 2470, 0},  // 3557 VFMSUB213PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2762, 2801, 0},  // 3554 VFMSUB213PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2763, 2804, 0},  // 3555 VFMSUB213PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2768, 2807, 0},  // 3556 VFMSUB213PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2769, 2810, 0},  // 3557 VFMSUB213PS_YMMqq_YMMqq_YMMqq
   {2, 3, 0, 0, 0, 5876, 2, 0},  // 3558 VSTMXCSR_MEMd
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3572,96 +3572,94 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 2874, 2674, 0},  // 3567 VFMSUBADDPS_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2876, 2678, 0},  // 3568 VFMSUBADDPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2875, 2682, 0},  // 3569 VFMSUBADDPS_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 2876, 2686, 0},  // 3570 VFMSUBADDPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2877, 2690, 0},  // 3571 VFMSUBADDPS_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2879, 2694, 0},  // 3572 VFMSUBADDPS_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2878, 2698, 0},  // 3573 VFMSUBADDPS_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 2879, 2702, 0},  // 3574 VFMSUBADDPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2874, 3005, 0},  // 3567 VFMSUBADDPS_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2876, 3009, 0},  // 3568 VFMSUBADDPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2875, 3013, 0},  // 3569 VFMSUBADDPS_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2876, 3017, 0},  // 3570 VFMSUBADDPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2877, 3021, 0},  // 3571 VFMSUBADDPS_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2879, 3025, 0},  // 3572 VFMSUBADDPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2878, 3029, 0},  // 3573 VFMSUBADDPS_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2879, 3033, 0},  // 3574 VFMSUBADDPS_YMMqq_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 5214, 2787, 0},  // 3579 VPSLLVD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5215, 2790, 0},  // 3580 VPSLLVD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5218, 2793, 0},  // 3581 VPSLLVD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5219, 2796, 0},  // 3582 VPSLLVD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5214, 3118, 0},  // 3579 VPSLLVD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5215, 3121, 0},  // 3580 VPSLLVD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5218, 3124, 0},  // 3581 VPSLLVD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5219, 3127, 0},  // 3582 VPSLLVD_YMMqq_YMMqq_YMMqq
   {2, 3, 0, 0, 0, 4880, 2048, 0},  // 3583 VPMOVZXWD_XMMdq_XMMq
   {2, 3, 0, 0, 0, 4879, 2046, 0},  // 3584 VPMOVZXWD_XMMdq_MEMq
-  {2, 3, 0, 0, 0, 4886, 3469, 0},  // 3585 VPMOVZXWD_YMMqq_XMMdq
-  {2, 3, 0, 0, 0, 4885, 3471, 0},  // 3586 VPMOVZXWD_YMMqq_MEMdq
-  {4, 3, 0, 0, 0, 2996, 2497, 1},  // 3587 VFNMADDSD_XMMdq_XMMdq_MEMq_XMMdq
-  {4, 3, 0, 0, 0, 2999, 2501, 1},  // 3588 VFNMADDSD_XMMdq_XMMdq_XMMq_XMMdq
-  {4, 3, 0, 0, 0, 2997, 2505, 1},  // 3589 VFNMADDSD_XMMdq_XMMdq_XMMdq_MEMq
-  {4, 3, 0, 0, 0, 2998, 2509, 1},  // 3590 VFNMADDSD_XMMdq_XMMdq_XMMdq_XMMq
+  {2, 3, 0, 0, 0, 4886, 3760, 0},  // 3585 VPMOVZXWD_YMMqq_XMMdq
+  {2, 3, 0, 0, 0, 4885, 3762, 0},  // 3586 VPMOVZXWD_YMMqq_MEMdq
+  {4, 3, 0, 0, 0, 2996, 2834, 1},  // 3587 VFNMADDSD_XMMdq_XMMdq_MEMq_XMMdq
+  {4, 3, 0, 0, 0, 2999, 2838, 1},  // 3588 VFNMADDSD_XMMdq_XMMdq_XMMq_XMMdq
+  {4, 3, 0, 0, 0, 2997, 2842, 1},  // 3589 VFNMADDSD_XMMdq_XMMdq_XMMdq_MEMq
+  {4, 3, 0, 0, 0, 2998, 2846, 1},  // 3590 VFNMADDSD_XMMdq_XMMdq_XMMdq_XMMq
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 3000, 2583, 1},  // 3592 VFNMADDSS_XMMdq_XMMdq_MEMd_XMMdq
-  {4, 3, 0, 0, 0, 3001, 2587, 1},  // 3593 VFNMADDSS_XMMdq_XMMdq_XMMd_XMMdq
-  {4, 3, 0, 0, 0, 3002, 2591, 1},  // 3594 VFNMADDSS_XMMdq_XMMdq_XMMdq_MEMd
-  {4, 3, 0, 0, 0, 3003, 2595, 1},  // 3595 VFNMADDSS_XMMdq_XMMdq_XMMdq_XMMd
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 749, 2599, 0},  // 3600 KSHIFTRQ_MASKmskw_MASKmskw_IMM8_AVX512
-  {3, 3, 0, 0, 0, 5288, 2787, 0},  // 3601 VPSRAVD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5289, 2790, 0},  // 3602 VPSRAVD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5292, 2793, 0},  // 3603 VPSRAVD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5293, 2796, 0},  // 3604 VPSRAVD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2244, 3473, 0},  // 3605 VCVTPS2PH_MEMq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 2248, 3476, 0},  // 3606 VCVTPS2PH_XMMq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 2240, 3479, 0},  // 3607 VCVTPS2PH_MEMdq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 2245, 3482, 0},  // 3608 VCVTPS2PH_XMMdq_YMMqq_IMMb
+  {4, 3, 0, 0, 0, 3000, 2920, 1},  // 3592 VFNMADDSS_XMMdq_XMMdq_MEMd_XMMdq
+  {4, 3, 0, 0, 0, 3001, 2924, 1},  // 3593 VFNMADDSS_XMMdq_XMMdq_XMMd_XMMdq
+  {4, 3, 0, 0, 0, 3002, 2928, 1},  // 3594 VFNMADDSS_XMMdq_XMMdq_XMMdq_MEMd
+  {4, 3, 0, 0, 0, 3003, 2932, 1},  // 3595 VFNMADDSS_XMMdq_XMMdq_XMMdq_XMMd
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 2131, 2614, 1},  // 3614 VCMPSS_XMMdq_XMMdq_XMMd_IMMb
-  {3, 3, 0, 0, 0, 2772, 2799, 1},  // 3615 VFMSUB213SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 2773, 2802, 1},  // 3616 VFMSUB213SD_XMMdq_XMMq_XMMq
-  {3, 3, 0, 0, 0, 4899, 3485, 0},  // 3617 VPMULDQ_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4900, 3488, 0},  // 3618 VPMULDQ_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4905, 3491, 0},  // 3619 VPMULDQ_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4906, 3494, 0},  // 3620 VPMULDQ_YMMqq_YMMqq_YMMqq
-  {2, 3, 0, 0, 0, 3246, 3497, 0},  // 3621 VLDMXCSR_MEMd
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 5601, 3499, 0},  // 3623 VPUNPCKLBW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5604, 3502, 0},  // 3624 VPUNPCKLBW_YMMqq_YMMqq_MEMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 1173, 2889, 0},  // 3626 PDEP_VGPR32d_VGPR32d_MEMd
-  {3, 3, 0, 0, 0, 1173, 2889, 0},  // 3627 PDEP_VGPR32d_VGPR32d_MEMd
-  {3, 3, 0, 0, 0, 1174, 2892, 0},  // 3628 PDEP_VGPR32d_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 0, 1174, 2892, 0},  // 3629 PDEP_VGPR32d_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 0, 1175, 2895, 0},  // 3630 PDEP_VGPR64q_VGPR64q_MEMq
-  {3, 3, 0, 0, 0, 1176, 2898, 0},  // 3631 PDEP_VGPR64q_VGPR64q_VGPR64q
-  {3, 3, 0, 0, 0, 2910, 2461, 0},  // 3632 VFNMADD132PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2911, 2464, 0},  // 3633 VFNMADD132PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2916, 2467, 0},  // 3634 VFNMADD132PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2917, 2470, 0},  // 3635 VFNMADD132PS_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 1977, 2455, 0},  // 3637 VAESENC_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 1976, 2458, 0},  // 3638 VAESENC_XMMdq_XMMdq_MEMdq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 4250, 3505, 0},  // 3641 VPERMQ_YMMqq_MEMqq_IMMb
-  {3, 3, 0, 0, 0, 4251, 3508, 0},  // 3642 VPERMQ_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 2568, 2799, 1},  // 3643 VFMADD132SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 2569, 2802, 1},  // 3644 VFMADD132SD_XMMdq_XMMq_XMMq
-  {3, 3, 0, 0, 0, 2976, 2799, 1},  // 3645 VFNMADD231SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 2977, 2802, 1},  // 3646 VFNMADD231SD_XMMdq_XMMq_XMMq
+  {3, 3, 0, 0, 0, 749, 2936, 0},  // 3600 KSHIFTRQ_MASKmskw_MASKmskw_IMM8_AVX512
+  {3, 3, 0, 0, 0, 5288, 3118, 0},  // 3601 VPSRAVD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5289, 3121, 0},  // 3602 VPSRAVD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5292, 3124, 0},  // 3603 VPSRAVD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5293, 3127, 0},  // 3604 VPSRAVD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2244, 3764, 0},  // 3605 VCVTPS2PH_MEMq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 2248, 3767, 0},  // 3606 VCVTPS2PH_XMMq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 2240, 3770, 0},  // 3607 VCVTPS2PH_MEMdq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 2245, 3773, 0},  // 3608 VCVTPS2PH_XMMdq_YMMqq_IMMb
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 3254, 3511, 0},  // 3651 VMASKMOVPS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3255, 3232, 0},  // 3652 VMASKMOVPS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3252, 3514, 0},  // 3653 VMASKMOVPS_MEMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3253, 3517, 0},  // 3654 VMASKMOVPS_MEMqq_YMMqq_YMMqq
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 2131, 2951, 1},  // 3614 VCMPSS_XMMdq_XMMdq_XMMd_IMMb
+  {3, 3, 0, 0, 0, 2772, 3130, 1},  // 3615 VFMSUB213SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2773, 3133, 1},  // 3616 VFMSUB213SD_XMMdq_XMMq_XMMq
+  {3, 3, 0, 0, 0, 4899, 3776, 0},  // 3617 VPMULDQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4900, 3779, 0},  // 3618 VPMULDQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4905, 3782, 0},  // 3619 VPMULDQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4906, 3785, 0},  // 3620 VPMULDQ_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 3246, 3788, 0},  // 3621 VLDMXCSR_MEMd
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 5601, 3790, 0},  // 3623 VPUNPCKLBW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5604, 3793, 0},  // 3624 VPUNPCKLBW_YMMqq_YMMqq_MEMqq
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 1173, 3212, 0},  // 3626 PDEP_VGPR32d_VGPR32d_MEMd
+  {3, 3, 0, 0, 0, 1173, 3212, 0},  // 3627 PDEP_VGPR32d_VGPR32d_MEMd
+  {3, 3, 0, 0, 0, 1174, 3215, 0},  // 3628 PDEP_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1174, 3215, 0},  // 3629 PDEP_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1175, 3218, 0},  // 3630 PDEP_VGPR64q_VGPR64q_MEMq
+  {3, 3, 0, 0, 0, 1176, 3221, 0},  // 3631 PDEP_VGPR64q_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 0, 2910, 2801, 0},  // 3632 VFNMADD132PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2911, 2804, 0},  // 3633 VFNMADD132PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2916, 2807, 0},  // 3634 VFNMADD132PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2917, 2810, 0},  // 3635 VFNMADD132PS_YMMqq_YMMqq_YMMqq
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 1977, 2795, 0},  // 3637 VAESENC_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 1976, 2798, 0},  // 3638 VAESENC_XMMdq_XMMdq_MEMdq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 4250, 3796, 0},  // 3641 VPERMQ_YMMqq_MEMqq_IMMb
+  {3, 3, 0, 0, 0, 4251, 3799, 0},  // 3642 VPERMQ_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 2568, 3130, 1},  // 3643 VFMADD132SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2569, 3133, 1},  // 3644 VFMADD132SD_XMMdq_XMMq_XMMq
+  {3, 3, 0, 0, 0, 2976, 3130, 1},  // 3645 VFNMADD231SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2977, 3133, 1},  // 3646 VFNMADD231SD_XMMdq_XMMq_XMMq
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 3254, 3802, 0},  // 3651 VMASKMOVPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3255, 3547, 0},  // 3652 VMASKMOVPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3252, 3805, 0},  // 3653 VMASKMOVPS_MEMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3253, 3808, 0},  // 3654 VMASKMOVPS_MEMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3671,26 +3669,28 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 0, 0, 3561, 2359, 0},  // 3666 VMOVUPS_YMMqq_YMMqq_10
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 4130, 3123, 0},  // 3669 VPERM2F128_YMMqq_YMMqq_MEMqq_IMMb
-  {4, 3, 0, 0, 0, 4131, 3127, 0},  // 3670 VPERM2F128_YMMqq_YMMqq_YMMqq_IMMb
-  {4, 3, 0, 0, 0, 2476, 3014, 0},  // 3671 VDPPS_XMMdq_XMMdq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 2477, 3018, 0},  // 3672 VDPPS_XMMdq_XMMdq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 2478, 3022, 0},  // 3673 VDPPS_YMMqq_YMMqq_MEMqq_IMMb
-  {4, 3, 0, 0, 0, 2479, 3026, 0},  // 3674 VDPPS_YMMqq_YMMqq_YMMqq_IMMb
+  {2, 3, 0, 0, 0, 3561, 2620, 0},  // 3666 VMOVUPS_YMMqq_YMMqq_10
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 4130, 3438, 0},  // 3669 VPERM2F128_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 4131, 3442, 0},  // 3670 VPERM2F128_YMMqq_YMMqq_YMMqq_IMMb
+  {4, 3, 0, 0, 0, 2476, 3329, 0},  // 3671 VDPPS_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 2477, 3333, 0},  // 3672 VDPPS_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 2478, 3337, 0},  // 3673 VDPPS_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 2479, 3341, 0},  // 3674 VDPPS_YMMqq_YMMqq_YMMqq_IMMb
   {2, 3, 0, 0, 0, 3469, 1311, 0},  // 3675 VMOVNTDQA_XMMdq_MEMdq
-  {2, 3, 0, 0, 0, 3471, 2389, 0},  // 3676 VMOVNTDQA_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3084, 2567, 1},  // 3677 VFNMSUB231SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 3085, 2570, 1},  // 3678 VFNMSUB231SS_XMMdq_XMMd_XMMd
+  {2, 3, 0, 0, 0, 3471, 2729, 0},  // 3676 VMOVNTDQA_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3084, 2904, 1},  // 3677 VFNMSUB231SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 3085, 2907, 1},  // 3678 VFNMSUB231SS_XMMdq_XMMd_XMMd
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 5118, 3182, 0},  // 3682 VPSHUFB_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5119, 3499, 0},  // 3683 VPSHUFB_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5122, 3502, 0},  // 3684 VPSHUFB_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5123, 3185, 0},  // 3685 VPSHUFB_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5118, 3497, 0},  // 3682 VPSHUFB_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5119, 3790, 0},  // 3683 VPSHUFB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5122, 3793, 0},  // 3684 VPSHUFB_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5123, 3500, 0},  // 3685 VPSHUFB_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3699,24 +3699,24 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3967, 3520, 50},  // 3694 VPCMPEQB_MASKmskw_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 3966, 3524, 51},  // 3695 VPCMPEQB_MASKmskw_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 3969, 3528, 50},  // 3696 VPCMPEQB_MASKmskw_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 3968, 3532, 51},  // 3697 VPCMPEQB_MASKmskw_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 3971, 3536, 50},  // 3698 VPCMPEQB_MASKmskw_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 3970, 3540, 51},  // 3699 VPCMPEQB_MASKmskw_MASKmskw_ZMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3967, 3811, 50},  // 3694 VPCMPEQB_MASKmskw_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 3966, 3815, 51},  // 3695 VPCMPEQB_MASKmskw_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3969, 3819, 50},  // 3696 VPCMPEQB_MASKmskw_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 3968, 3823, 51},  // 3697 VPCMPEQB_MASKmskw_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3971, 3827, 50},  // 3698 VPCMPEQB_MASKmskw_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 3970, 3831, 51},  // 3699 VPCMPEQB_MASKmskw_MASKmskw_ZMMu8_MEMu8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 12, 0, 2405, 3544, 1},  // 3706 VCVTTSS2USI_GPR32u32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2405, 3546, 1},  // 3707 VCVTTSS2USI_GPR32u32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2404, 3548, 52},  // 3708 VCVTTSS2USI_GPR32u32_MEMf32_AVX512
-  {2, 3, 0, 12, 0, 2407, 3550, 1},  // 3709 VCVTTSS2USI_GPR64u64_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2407, 3552, 1},  // 3710 VCVTTSS2USI_GPR64u64_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2406, 3554, 52},  // 3711 VCVTTSS2USI_GPR64u64_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 2405, 3835, 1},  // 3706 VCVTTSS2USI_GPR32u32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2405, 3837, 1},  // 3707 VCVTTSS2USI_GPR32u32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2404, 3839, 52},  // 3708 VCVTTSS2USI_GPR32u32_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 2407, 3841, 1},  // 3709 VCVTTSS2USI_GPR64u64_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2407, 3843, 1},  // 3710 VCVTTSS2USI_GPR64u64_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2406, 3845, 52},  // 3711 VCVTTSS2USI_GPR64u64_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3731,22 +3731,22 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3673, 3556, 50},  // 3726 VPACKSSDW_XMMi16_MASKmskw_XMMi32_XMMi32_AVX512
-  {4, 3, 0, 12, 0, 3672, 3560, 53},  // 3727 VPACKSSDW_XMMi16_MASKmskw_XMMi32_MEMi32_AVX512
-  {4, 3, 0, 12, 0, 3675, 3564, 50},  // 3728 VPACKSSDW_YMMi16_MASKmskw_YMMi32_YMMi32_AVX512
-  {4, 3, 0, 12, 0, 3674, 3568, 53},  // 3729 VPACKSSDW_YMMi16_MASKmskw_YMMi32_MEMi32_AVX512
-  {4, 3, 0, 12, 0, 3679, 3572, 50},  // 3730 VPACKSSDW_ZMMi16_MASKmskw_ZMMi32_ZMMi32_AVX512
-  {4, 3, 0, 12, 0, 3678, 3576, 53},  // 3731 VPACKSSDW_ZMMi16_MASKmskw_ZMMi32_MEMi32_AVX512
+  {4, 3, 0, 12, 0, 3673, 3847, 50},  // 3726 VPACKSSDW_XMMi16_MASKmskw_XMMi32_XMMi32_AVX512
+  {4, 3, 0, 12, 0, 3672, 3851, 53},  // 3727 VPACKSSDW_XMMi16_MASKmskw_XMMi32_MEMi32_AVX512
+  {4, 3, 0, 12, 0, 3675, 3855, 50},  // 3728 VPACKSSDW_YMMi16_MASKmskw_YMMi32_YMMi32_AVX512
+  {4, 3, 0, 12, 0, 3674, 3859, 53},  // 3729 VPACKSSDW_YMMi16_MASKmskw_YMMi32_MEMi32_AVX512
+  {4, 3, 0, 12, 0, 3679, 3863, 50},  // 3730 VPACKSSDW_ZMMi16_MASKmskw_ZMMi32_ZMMi32_AVX512
+  {4, 3, 0, 12, 0, 3678, 3867, 53},  // 3731 VPACKSSDW_ZMMi16_MASKmskw_ZMMi32_MEMi32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3451, 3580, 0},  // 3738 VMOVLHPS_XMMf32_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 5871, 3583, 54},  // 3739 VSQRTSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 5871, 3587, 54},  // 3740 VSQRTSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 5870, 3591, 55},  // 3741 VSQRTSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3451, 3871, 0},  // 3738 VMOVLHPS_XMMf32_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5871, 3874, 54},  // 3739 VSQRTSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 5871, 3878, 54},  // 3740 VSQRTSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 5870, 3882, 55},  // 3741 VSQRTSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3758,48 +3758,48 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3825, 3595, 50},  // 3753 VPANDNQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 3824, 3599, 53},  // 3754 VPANDNQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 3821, 3603, 50},  // 3755 VPANDNQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 3820, 3607, 53},  // 3756 VPANDNQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 3823, 3611, 50},  // 3757 VPANDNQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 3822, 3615, 53},  // 3758 VPANDNQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 3825, 3886, 50},  // 3753 VPANDNQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 3824, 3890, 53},  // 3754 VPANDNQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 3821, 3894, 50},  // 3755 VPANDNQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 3820, 3898, 53},  // 3756 VPANDNQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 3823, 3902, 50},  // 3757 VPANDNQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 3822, 3906, 53},  // 3758 VPANDNQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5316, 3619, 50},  // 3765 VPSRAW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5315, 3623, 56},  // 3766 VPSRAW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5314, 3627, 50},  // 3767 VPSRAW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5313, 3631, 51},  // 3768 VPSRAW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5323, 3635, 50},  // 3769 VPSRAW_YMMu16_MASKmskw_YMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5322, 3639, 56},  // 3770 VPSRAW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5321, 3643, 50},  // 3771 VPSRAW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5320, 3647, 51},  // 3772 VPSRAW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5327, 3651, 50},  // 3773 VPSRAW_ZMMu16_MASKmskw_ZMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5326, 3655, 56},  // 3774 VPSRAW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5325, 3659, 50},  // 3775 VPSRAW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5324, 3663, 51},  // 3776 VPSRAW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 4932, 3619, 50},  // 3777 VPMULHW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 4931, 3623, 51},  // 3778 VPMULHW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4936, 3667, 50},  // 3779 VPMULHW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 4935, 3639, 51},  // 3780 VPMULHW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4938, 3671, 50},  // 3781 VPMULHW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 4937, 3655, 51},  // 3782 VPMULHW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5187, 3675, 50},  // 3783 VPSLLD_ZMMu32_MASKmskw_ZMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5186, 3679, 56},  // 3784 VPSLLD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5185, 3683, 50},  // 3785 VPSLLD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5184, 3687, 53},  // 3786 VPSLLD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5176, 3691, 50},  // 3787 VPSLLD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5175, 3695, 56},  // 3788 VPSLLD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5174, 3699, 50},  // 3789 VPSLLD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5173, 3703, 53},  // 3790 VPSLLD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5183, 3707, 50},  // 3791 VPSLLD_YMMu32_MASKmskw_YMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5182, 3711, 56},  // 3792 VPSLLD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5181, 3715, 50},  // 3793 VPSLLD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5180, 3719, 53},  // 3794 VPSLLD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5316, 3910, 50},  // 3765 VPSRAW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5315, 3914, 56},  // 3766 VPSRAW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5314, 3918, 50},  // 3767 VPSRAW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5313, 3922, 51},  // 3768 VPSRAW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5323, 3926, 50},  // 3769 VPSRAW_YMMu16_MASKmskw_YMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5322, 3930, 56},  // 3770 VPSRAW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5321, 3934, 50},  // 3771 VPSRAW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5320, 3938, 51},  // 3772 VPSRAW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5327, 3942, 50},  // 3773 VPSRAW_ZMMu16_MASKmskw_ZMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5326, 3946, 56},  // 3774 VPSRAW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5325, 3950, 50},  // 3775 VPSRAW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5324, 3954, 51},  // 3776 VPSRAW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 4932, 3910, 50},  // 3777 VPMULHW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 4931, 3914, 51},  // 3778 VPMULHW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4936, 3958, 50},  // 3779 VPMULHW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 4935, 3930, 51},  // 3780 VPMULHW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4938, 3962, 50},  // 3781 VPMULHW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 4937, 3946, 51},  // 3782 VPMULHW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5187, 3966, 50},  // 3783 VPSLLD_ZMMu32_MASKmskw_ZMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5186, 3970, 56},  // 3784 VPSLLD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5185, 3974, 50},  // 3785 VPSLLD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5184, 3978, 53},  // 3786 VPSLLD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5176, 3982, 50},  // 3787 VPSLLD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5175, 3986, 56},  // 3788 VPSLLD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5174, 3990, 50},  // 3789 VPSLLD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5173, 3994, 53},  // 3790 VPSLLD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5183, 3998, 50},  // 3791 VPSLLD_YMMu32_MASKmskw_YMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5182, 4002, 56},  // 3792 VPSLLD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5181, 4006, 50},  // 3793 VPSLLD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5180, 4010, 53},  // 3794 VPSLLD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3809,13 +3809,13 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2229, 3723, 50},  // 3804 VCVTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 2229, 3726, 50},  // 3805 VCVTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 2228, 3729, 53},  // 3806 VCVTPS2DQ_ZMMi32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2223, 3732, 50},  // 3807 VCVTPS2DQ_XMMi32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2222, 3735, 53},  // 3808 VCVTPS2DQ_XMMi32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2225, 3738, 50},  // 3809 VCVTPS2DQ_YMMi32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2224, 3741, 53},  // 3810 VCVTPS2DQ_YMMi32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2229, 4014, 50},  // 3804 VCVTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 2229, 4017, 50},  // 3805 VCVTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 2228, 4020, 53},  // 3806 VCVTPS2DQ_ZMMi32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2223, 4023, 50},  // 3807 VCVTPS2DQ_XMMi32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2222, 4026, 53},  // 3808 VCVTPS2DQ_XMMi32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2225, 4029, 50},  // 3809 VCVTPS2DQ_YMMi32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2224, 4032, 53},  // 3810 VCVTPS2DQ_YMMi32_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3829,19 +3829,19 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4922, 3619, 50},  // 3824 VPMULHUW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 4921, 3623, 51},  // 3825 VPMULHUW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4926, 3667, 50},  // 3826 VPMULHUW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 4925, 3639, 51},  // 3827 VPMULHUW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4928, 3671, 50},  // 3828 VPMULHUW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 4927, 3655, 51},  // 3829 VPMULHUW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {3, 3, 0, 12, 0, 2191, 3744, 50},  // 3830 VCVTPD2PS_YMMf32_MASKmskw_ZMMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2191, 3747, 50},  // 3831 VCVTPD2PS_YMMf32_MASKmskw_ZMMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2190, 3750, 53},  // 3832 VCVTPD2PS_YMMf32_MASKmskw_MEMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2188, 3753, 50},  // 3833 VCVTPD2PS_XMMf32_MASKmskw_XMMf64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2186, 3756, 53},  // 3834 VCVTPD2PS_XMMf32_MASKmskw_MEMf64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2189, 3759, 50},  // 3835 VCVTPD2PS_XMMf32_MASKmskw_YMMf64_AVX512_VL256
-  {3, 3, 0, 12, 0, 2187, 3756, 53},  // 3836 VCVTPD2PS_XMMf32_MASKmskw_MEMf64_AVX512_VL256
+  {4, 3, 0, 12, 0, 4922, 3910, 50},  // 3824 VPMULHUW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 4921, 3914, 51},  // 3825 VPMULHUW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4926, 3958, 50},  // 3826 VPMULHUW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 4925, 3930, 51},  // 3827 VPMULHUW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4928, 3962, 50},  // 3828 VPMULHUW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 4927, 3946, 51},  // 3829 VPMULHUW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {3, 3, 0, 12, 0, 2191, 4035, 50},  // 3830 VCVTPD2PS_YMMf32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2191, 4038, 50},  // 3831 VCVTPD2PS_YMMf32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2190, 4041, 53},  // 3832 VCVTPD2PS_YMMf32_MASKmskw_MEMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2188, 4044, 50},  // 3833 VCVTPD2PS_XMMf32_MASKmskw_XMMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2186, 4047, 53},  // 3834 VCVTPD2PS_XMMf32_MASKmskw_MEMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2189, 4050, 50},  // 3835 VCVTPD2PS_XMMf32_MASKmskw_YMMf64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2187, 4047, 53},  // 3836 VCVTPD2PS_XMMf32_MASKmskw_MEMf64_AVX512_VL256
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3854,25 +3854,25 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {5, 3, 0, 12, 0, 2119, 3762, 50},  // 3849 VCMPPS_MASKmskw_MASKmskw_ZMMf32_ZMMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2119, 3762, 50},  // 3850 VCMPPS_MASKmskw_MASKmskw_ZMMf32_ZMMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2118, 3767, 53},  // 3851 VCMPPS_MASKmskw_MASKmskw_ZMMf32_MEMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2115, 3772, 50},  // 3852 VCMPPS_MASKmskw_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2114, 3777, 53},  // 3853 VCMPPS_MASKmskw_MASKmskw_XMMf32_MEMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2117, 3782, 50},  // 3854 VCMPPS_MASKmskw_MASKmskw_YMMf32_YMMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2116, 3787, 53},  // 3855 VCMPPS_MASKmskw_MASKmskw_YMMf32_MEMf32_IMM8_AVX512
-  {3, 3, 0, 12, 0, 2181, 3792, 50},  // 3856 VCVTPD2DQ_YMMi32_MASKmskw_ZMMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2181, 3795, 50},  // 3857 VCVTPD2DQ_YMMi32_MASKmskw_ZMMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2180, 3798, 53},  // 3858 VCVTPD2DQ_YMMi32_MASKmskw_MEMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2178, 3801, 50},  // 3859 VCVTPD2DQ_XMMi32_MASKmskw_XMMf64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2176, 3804, 53},  // 3860 VCVTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2179, 3807, 50},  // 3861 VCVTPD2DQ_XMMi32_MASKmskw_YMMf64_AVX512_VL256
-  {3, 3, 0, 12, 0, 2177, 3804, 53},  // 3862 VCVTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL256
-  {3, 3, 0, 12, 0, 2432, 3810, 1},  // 3863 VCVTUSI2SD_XMMf64_XMMf64_GPR32u32_AVX512
-  {3, 3, 0, 12, 0, 2434, 3813, 57},  // 3864 VCVTUSI2SD_XMMf64_XMMf64_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 2433, 3816, 1},  // 3865 VCVTUSI2SD_XMMf64_XMMf64_GPR64u64_AVX512
-  {3, 3, 0, 12, 0, 2433, 3819, 1},  // 3866 VCVTUSI2SD_XMMf64_XMMf64_GPR64u64_AVX512
-  {3, 3, 0, 12, 0, 2435, 3822, 57},  // 3867 VCVTUSI2SD_XMMf64_XMMf64_MEMu64_AVX512
+  {5, 3, 0, 12, 0, 2119, 4053, 50},  // 3849 VCMPPS_MASKmskw_MASKmskw_ZMMf32_ZMMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2119, 4053, 50},  // 3850 VCMPPS_MASKmskw_MASKmskw_ZMMf32_ZMMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2118, 4058, 53},  // 3851 VCMPPS_MASKmskw_MASKmskw_ZMMf32_MEMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2115, 4063, 50},  // 3852 VCMPPS_MASKmskw_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2114, 4068, 53},  // 3853 VCMPPS_MASKmskw_MASKmskw_XMMf32_MEMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2117, 4073, 50},  // 3854 VCMPPS_MASKmskw_MASKmskw_YMMf32_YMMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2116, 4078, 53},  // 3855 VCMPPS_MASKmskw_MASKmskw_YMMf32_MEMf32_IMM8_AVX512
+  {3, 3, 0, 12, 0, 2181, 4083, 50},  // 3856 VCVTPD2DQ_YMMi32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2181, 4086, 50},  // 3857 VCVTPD2DQ_YMMi32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2180, 4089, 53},  // 3858 VCVTPD2DQ_YMMi32_MASKmskw_MEMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2178, 4092, 50},  // 3859 VCVTPD2DQ_XMMi32_MASKmskw_XMMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2176, 4095, 53},  // 3860 VCVTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2179, 4098, 50},  // 3861 VCVTPD2DQ_XMMi32_MASKmskw_YMMf64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2177, 4095, 53},  // 3862 VCVTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2432, 4101, 1},  // 3863 VCVTUSI2SD_XMMf64_XMMf64_GPR32u32_AVX512
+  {3, 3, 0, 12, 0, 2434, 4104, 57},  // 3864 VCVTUSI2SD_XMMf64_XMMf64_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 2433, 4107, 1},  // 3865 VCVTUSI2SD_XMMf64_XMMf64_GPR64u64_AVX512
+  {3, 3, 0, 12, 0, 2433, 4110, 1},  // 3866 VCVTUSI2SD_XMMf64_XMMf64_GPR64u64_AVX512
+  {3, 3, 0, 12, 0, 2435, 4113, 57},  // 3867 VCVTUSI2SD_XMMf64_XMMf64_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3883,13 +3883,13 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2337, 3792, 50},  // 3878 VCVTTPD2DQ_YMMi32_MASKmskw_ZMMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2337, 3825, 50},  // 3879 VCVTTPD2DQ_YMMi32_MASKmskw_ZMMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2336, 3798, 53},  // 3880 VCVTTPD2DQ_YMMi32_MASKmskw_MEMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2334, 3801, 50},  // 3881 VCVTTPD2DQ_XMMi32_MASKmskw_XMMf64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2332, 3804, 53},  // 3882 VCVTTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2335, 3807, 50},  // 3883 VCVTTPD2DQ_XMMi32_MASKmskw_YMMf64_AVX512_VL256
-  {3, 3, 0, 12, 0, 2333, 3804, 53},  // 3884 VCVTTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2337, 4083, 50},  // 3878 VCVTTPD2DQ_YMMi32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2337, 4116, 50},  // 3879 VCVTTPD2DQ_YMMi32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2336, 4089, 53},  // 3880 VCVTTPD2DQ_YMMi32_MASKmskw_MEMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2334, 4092, 50},  // 3881 VCVTTPD2DQ_XMMi32_MASKmskw_XMMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2332, 4095, 53},  // 3882 VCVTTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2335, 4098, 50},  // 3883 VCVTTPD2DQ_XMMi32_MASKmskw_YMMf64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2333, 4095, 53},  // 3884 VCVTTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL256
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3901,15 +3901,15 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5875, 3828, 54},  // 3896 VSQRTSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 5875, 3832, 54},  // 3897 VSQRTSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 5874, 3836, 55},  // 3898 VSQRTSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 3835, 3840, 50},  // 3899 VPAVGB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 3834, 3844, 51},  // 3900 VPAVGB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 3839, 3848, 50},  // 3901 VPAVGB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 3838, 3852, 51},  // 3902 VPAVGB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 3841, 3856, 50},  // 3903 VPAVGB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 3840, 3860, 51},  // 3904 VPAVGB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5875, 4119, 54},  // 3896 VSQRTSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5875, 4123, 54},  // 3897 VSQRTSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5874, 4127, 55},  // 3898 VSQRTSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3835, 4131, 50},  // 3899 VPAVGB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 3834, 4135, 51},  // 3900 VPAVGB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3839, 4139, 50},  // 3901 VPAVGB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 3838, 4143, 51},  // 3902 VPAVGB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3841, 4147, 50},  // 3903 VPAVGB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 3840, 4151, 51},  // 3904 VPAVGB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3924,31 +3924,31 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5469, 3840, 50},  // 3919 VPSUBUSB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 5468, 3844, 51},  // 3920 VPSUBUSB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 5473, 3848, 50},  // 3921 VPSUBUSB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 5472, 3852, 51},  // 3922 VPSUBUSB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 5475, 3856, 50},  // 3923 VPSUBUSB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 5474, 3860, 51},  // 3924 VPSUBUSB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 4602, 3864, 50},  // 3925 VPMINSW_XMMi16_MASKmskw_XMMi16_XMMi16_AVX512
-  {4, 3, 0, 12, 0, 4601, 3868, 51},  // 3926 VPMINSW_XMMi16_MASKmskw_XMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 4604, 3872, 50},  // 3927 VPMINSW_YMMi16_MASKmskw_YMMi16_YMMi16_AVX512
-  {4, 3, 0, 12, 0, 4603, 3876, 51},  // 3928 VPMINSW_YMMi16_MASKmskw_YMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 4608, 3880, 50},  // 3929 VPMINSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
-  {4, 3, 0, 12, 0, 4607, 3884, 51},  // 3930 VPMINSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 3296, 3888, 50},  // 3931 VMINPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 3296, 3892, 50},  // 3932 VMINPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 3295, 3896, 53},  // 3933 VMINPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 3290, 3583, 50},  // 3934 VMINPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3289, 3900, 53},  // 3935 VMINPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 3292, 3904, 50},  // 3936 VMINPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 3291, 3908, 53},  // 3937 VMINPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5940, 3912, 50},  // 3938 VUNPCKHPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 5939, 3916, 53},  // 3939 VUNPCKHPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5934, 3828, 50},  // 3940 VUNPCKHPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 5933, 3920, 53},  // 3941 VUNPCKHPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5936, 3924, 50},  // 3942 VUNPCKHPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 5935, 3928, 53},  // 3943 VUNPCKHPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5469, 4131, 50},  // 3919 VPSUBUSB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 5468, 4135, 51},  // 3920 VPSUBUSB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5473, 4139, 50},  // 3921 VPSUBUSB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 5472, 4143, 51},  // 3922 VPSUBUSB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5475, 4147, 50},  // 3923 VPSUBUSB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 5474, 4151, 51},  // 3924 VPSUBUSB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4602, 4155, 50},  // 3925 VPMINSW_XMMi16_MASKmskw_XMMi16_XMMi16_AVX512
+  {4, 3, 0, 12, 0, 4601, 4159, 51},  // 3926 VPMINSW_XMMi16_MASKmskw_XMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 4604, 4163, 50},  // 3927 VPMINSW_YMMi16_MASKmskw_YMMi16_YMMi16_AVX512
+  {4, 3, 0, 12, 0, 4603, 4167, 51},  // 3928 VPMINSW_YMMi16_MASKmskw_YMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 4608, 4171, 50},  // 3929 VPMINSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
+  {4, 3, 0, 12, 0, 4607, 4175, 51},  // 3930 VPMINSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 3296, 4179, 50},  // 3931 VMINPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 3296, 4183, 50},  // 3932 VMINPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 3295, 4187, 53},  // 3933 VMINPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3290, 3874, 50},  // 3934 VMINPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3289, 4191, 53},  // 3935 VMINPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3292, 4195, 50},  // 3936 VMINPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 3291, 4199, 53},  // 3937 VMINPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5940, 4203, 50},  // 3938 VUNPCKHPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 5939, 4207, 53},  // 3939 VUNPCKHPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5934, 4119, 50},  // 3940 VUNPCKHPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5933, 4211, 53},  // 3941 VUNPCKHPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5936, 4215, 50},  // 3942 VUNPCKHPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 5935, 4219, 53},  // 3943 VUNPCKHPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3963,30 +3963,30 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {5, 3, 0, 12, 0, 5837, 3932, 50},  // 3958 VSHUFPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 5836, 3937, 53},  // 3959 VSHUFPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 5831, 3942, 50},  // 3960 VSHUFPD_XMMf64_MASKmskw_XMMf64_XMMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 5830, 3947, 53},  // 3961 VSHUFPD_XMMf64_MASKmskw_XMMf64_MEMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 5833, 3952, 50},  // 3962 VSHUFPD_YMMf64_MASKmskw_YMMf64_YMMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 5832, 3957, 53},  // 3963 VSHUFPD_YMMf64_MASKmskw_YMMf64_MEMf64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5459, 3864, 50},  // 3964 VPSUBSW_XMMi16_MASKmskw_XMMi16_XMMi16_AVX512
-  {4, 3, 0, 12, 0, 5458, 3868, 51},  // 3965 VPSUBSW_XMMi16_MASKmskw_XMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 5461, 3872, 50},  // 3966 VPSUBSW_YMMi16_MASKmskw_YMMi16_YMMi16_AVX512
-  {4, 3, 0, 12, 0, 5460, 3876, 51},  // 3967 VPSUBSW_YMMi16_MASKmskw_YMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 5465, 3880, 50},  // 3968 VPSUBSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
-  {4, 3, 0, 12, 0, 5464, 3884, 51},  // 3969 VPSUBSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
+  {5, 3, 0, 12, 0, 5837, 4223, 50},  // 3958 VSHUFPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 5836, 4228, 53},  // 3959 VSHUFPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 5831, 4233, 50},  // 3960 VSHUFPD_XMMf64_MASKmskw_XMMf64_XMMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 5830, 4238, 53},  // 3961 VSHUFPD_XMMf64_MASKmskw_XMMf64_MEMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 5833, 4243, 50},  // 3962 VSHUFPD_YMMf64_MASKmskw_YMMf64_YMMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 5832, 4248, 53},  // 3963 VSHUFPD_YMMf64_MASKmskw_YMMf64_MEMf64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5459, 4155, 50},  // 3964 VPSUBSW_XMMi16_MASKmskw_XMMi16_XMMi16_AVX512
+  {4, 3, 0, 12, 0, 5458, 4159, 51},  // 3965 VPSUBSW_XMMi16_MASKmskw_XMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 5461, 4163, 50},  // 3966 VPSUBSW_YMMi16_MASKmskw_YMMi16_YMMi16_AVX512
+  {4, 3, 0, 12, 0, 5460, 4167, 51},  // 3967 VPSUBSW_YMMi16_MASKmskw_YMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 5465, 4171, 50},  // 3968 VPSUBSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
+  {4, 3, 0, 12, 0, 5464, 4175, 51},  // 3969 VPSUBSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 12, 0, 2293, 3962, 1},  // 3976 VCVTSD2USI_GPR32u32_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2293, 3964, 1},  // 3977 VCVTSD2USI_GPR32u32_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2292, 3966, 58},  // 3978 VCVTSD2USI_GPR32u32_MEMf64_AVX512
-  {2, 3, 0, 12, 0, 2295, 3968, 1},  // 3979 VCVTSD2USI_GPR64u64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2295, 3970, 1},  // 3980 VCVTSD2USI_GPR64u64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2294, 3972, 58},  // 3981 VCVTSD2USI_GPR64u64_MEMf64_AVX512
+  {2, 3, 0, 12, 0, 2293, 4253, 1},  // 3976 VCVTSD2USI_GPR32u32_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2293, 4255, 1},  // 3977 VCVTSD2USI_GPR32u32_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2292, 4257, 58},  // 3978 VCVTSD2USI_GPR32u32_MEMf64_AVX512
+  {2, 3, 0, 12, 0, 2295, 4259, 1},  // 3979 VCVTSD2USI_GPR64u64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2295, 4261, 1},  // 3980 VCVTSD2USI_GPR64u64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2294, 4263, 58},  // 3981 VCVTSD2USI_GPR64u64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3995,12 +3995,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 5075, 3974, 0},  // 3990 VPSADBW_XMMu16_XMMu8_XMMu8_AVX512
-  {3, 3, 0, 12, 0, 5074, 3977, 59},  // 3991 VPSADBW_XMMu16_XMMu8_MEMu8_AVX512
-  {3, 3, 0, 12, 0, 5079, 3980, 0},  // 3992 VPSADBW_YMMu16_YMMu8_YMMu8_AVX512
-  {3, 3, 0, 12, 0, 5078, 3983, 59},  // 3993 VPSADBW_YMMu16_YMMu8_MEMu8_AVX512
-  {3, 3, 0, 12, 0, 5081, 3986, 0},  // 3994 VPSADBW_ZMMu16_ZMMu8_ZMMu8_AVX512
-  {3, 3, 0, 12, 0, 5080, 3989, 59},  // 3995 VPSADBW_ZMMu16_ZMMu8_MEMu8_AVX512
+  {3, 3, 0, 12, 0, 5075, 4265, 0},  // 3990 VPSADBW_XMMu16_XMMu8_XMMu8_AVX512
+  {3, 3, 0, 12, 0, 5074, 4268, 59},  // 3991 VPSADBW_XMMu16_XMMu8_MEMu8_AVX512
+  {3, 3, 0, 12, 0, 5079, 4271, 0},  // 3992 VPSADBW_YMMu16_YMMu8_YMMu8_AVX512
+  {3, 3, 0, 12, 0, 5078, 4274, 59},  // 3993 VPSADBW_YMMu16_YMMu8_MEMu8_AVX512
+  {3, 3, 0, 12, 0, 5081, 4277, 0},  // 3994 VPSADBW_ZMMu16_ZMMu8_ZMMu8_AVX512
+  {3, 3, 0, 12, 0, 5080, 4280, 59},  // 3995 VPSADBW_ZMMu16_ZMMu8_MEMu8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4013,36 +4013,36 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 2029, 3828, 50},  // 4008 VANDPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 2028, 3920, 53},  // 4009 VANDPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 2031, 3924, 50},  // 4010 VANDPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 2030, 3928, 53},  // 4011 VANDPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 2035, 3912, 50},  // 4012 VANDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 2034, 3916, 53},  // 4013 VANDPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 2029, 4119, 50},  // 4008 VANDPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 2028, 4211, 53},  // 4009 VANDPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 2031, 4215, 50},  // 4010 VANDPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 2030, 4219, 53},  // 4011 VANDPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 2035, 4203, 50},  // 4012 VANDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 2034, 4207, 53},  // 4013 VANDPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 12, 0, 3482, 3992, 59},  // 4017 VMOVNTPS_MEMf32_ZMMf32_AVX512
-  {2, 3, 0, 12, 0, 3480, 3994, 59},  // 4018 VMOVNTPS_MEMf32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 3481, 3996, 59},  // 4019 VMOVNTPS_MEMf32_YMMf32_AVX512
+  {2, 3, 0, 12, 0, 3482, 4283, 59},  // 4017 VMOVNTPS_MEMf32_ZMMf32_AVX512
+  {2, 3, 0, 12, 0, 3480, 4285, 59},  // 4018 VMOVNTPS_MEMf32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 3481, 4287, 59},  // 4019 VMOVNTPS_MEMf32_YMMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3819, 3998, 50},  // 4022 VPANDND_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 3818, 4002, 53},  // 4023 VPANDND_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 3815, 3691, 50},  // 4024 VPANDND_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 3814, 4006, 53},  // 4025 VPANDND_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 3817, 4010, 50},  // 4026 VPANDND_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 3816, 4014, 53},  // 4027 VPANDND_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3819, 4289, 50},  // 4022 VPANDND_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 3818, 4293, 53},  // 4023 VPANDND_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3815, 3982, 50},  // 4024 VPANDND_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 3814, 4297, 53},  // 4025 VPANDND_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3817, 4301, 50},  // 4026 VPANDND_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 3816, 4305, 53},  // 4027 VPANDND_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3773, 3619, 50},  // 4032 VPADDUSW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 3772, 3623, 51},  // 4033 VPADDUSW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 3777, 3667, 50},  // 4034 VPADDUSW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 3776, 3639, 51},  // 4035 VPADDUSW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 3779, 3671, 50},  // 4036 VPADDUSW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 3778, 3655, 51},  // 4037 VPADDUSW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3773, 3910, 50},  // 4032 VPADDUSW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 3772, 3914, 51},  // 4033 VPADDUSW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3777, 3958, 50},  // 4034 VPADDUSW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 3776, 3930, 51},  // 4035 VPADDUSW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3779, 3962, 50},  // 4036 VPADDUSW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 3778, 3946, 51},  // 4037 VPADDUSW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4083,9 +4083,9 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 12, 0, 2139, 4018, 1},  // 4078 VCOMISS_XMMf32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2139, 4020, 1},  // 4079 VCOMISS_XMMf32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2138, 4022, 60},  // 4080 VCOMISS_XMMf32_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 2139, 4309, 1},  // 4078 VCOMISS_XMMf32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2139, 4311, 1},  // 4079 VCOMISS_XMMf32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2138, 4313, 60},  // 4080 VCOMISS_XMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4100,46 +4100,46 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3265, 3888, 50},  // 4095 VMAXPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 3265, 3892, 50},  // 4096 VMAXPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 3264, 3896, 53},  // 4097 VMAXPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 3259, 3583, 50},  // 4098 VMAXPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3258, 3900, 53},  // 4099 VMAXPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 3261, 3904, 50},  // 4100 VMAXPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 3260, 3908, 53},  // 4101 VMAXPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2436, 4024, 1},  // 4102 VCVTUSI2SS_XMMf32_XMMf32_GPR32u32_AVX512
-  {3, 3, 0, 12, 0, 2436, 4027, 1},  // 4103 VCVTUSI2SS_XMMf32_XMMf32_GPR32u32_AVX512
-  {3, 3, 0, 12, 0, 2438, 4030, 57},  // 4104 VCVTUSI2SS_XMMf32_XMMf32_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 2437, 4033, 1},  // 4105 VCVTUSI2SS_XMMf32_XMMf32_GPR64u64_AVX512
-  {3, 3, 0, 12, 0, 2437, 4036, 1},  // 4106 VCVTUSI2SS_XMMf32_XMMf32_GPR64u64_AVX512
-  {3, 3, 0, 12, 0, 2439, 4039, 57},  // 4107 VCVTUSI2SS_XMMf32_XMMf32_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 3265, 4179, 50},  // 4095 VMAXPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 3265, 4183, 50},  // 4096 VMAXPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 3264, 4187, 53},  // 4097 VMAXPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3259, 3874, 50},  // 4098 VMAXPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3258, 4191, 53},  // 4099 VMAXPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3261, 4195, 50},  // 4100 VMAXPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 3260, 4199, 53},  // 4101 VMAXPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2436, 4315, 1},  // 4102 VCVTUSI2SS_XMMf32_XMMf32_GPR32u32_AVX512
+  {3, 3, 0, 12, 0, 2436, 4318, 1},  // 4103 VCVTUSI2SS_XMMf32_XMMf32_GPR32u32_AVX512
+  {3, 3, 0, 12, 0, 2438, 4321, 57},  // 4104 VCVTUSI2SS_XMMf32_XMMf32_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 2437, 4324, 1},  // 4105 VCVTUSI2SS_XMMf32_XMMf32_GPR64u64_AVX512
+  {3, 3, 0, 12, 0, 2437, 4327, 1},  // 4106 VCVTUSI2SS_XMMf32_XMMf32_GPR64u64_AVX512
+  {3, 3, 0, 12, 0, 2439, 4330, 57},  // 4107 VCVTUSI2SS_XMMf32_XMMf32_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 5857, 4042, 50},  // 4109 VSQRTPD_ZMMf64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 5857, 4045, 50},  // 4110 VSQRTPD_ZMMf64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 5856, 4048, 53},  // 4111 VSQRTPD_ZMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 5851, 4051, 50},  // 4112 VSQRTPD_XMMf64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 5850, 4054, 53},  // 4113 VSQRTPD_XMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 5853, 4057, 50},  // 4114 VSQRTPD_YMMf64_MASKmskw_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 5852, 4060, 53},  // 4115 VSQRTPD_YMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2351, 4063, 50},  // 4116 VCVTTPD2UQQ_XMMu64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 2350, 4066, 53},  // 4117 VCVTTPD2UQQ_XMMu64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2353, 4069, 50},  // 4118 VCVTTPD2UQQ_YMMu64_MASKmskw_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 2352, 4072, 53},  // 4119 VCVTTPD2UQQ_YMMu64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2355, 4075, 50},  // 4120 VCVTTPD2UQQ_ZMMu64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 2355, 4078, 50},  // 4121 VCVTTPD2UQQ_ZMMu64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 2354, 4081, 53},  // 4122 VCVTTPD2UQQ_ZMMu64_MASKmskw_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5275, 3675, 50},  // 4123 VPSRAD_ZMMu32_MASKmskw_ZMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5274, 3679, 56},  // 4124 VPSRAD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5273, 3683, 50},  // 4125 VPSRAD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5272, 3687, 53},  // 4126 VPSRAD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5264, 3691, 50},  // 4127 VPSRAD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5263, 3695, 56},  // 4128 VPSRAD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5262, 3699, 50},  // 4129 VPSRAD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5261, 3703, 53},  // 4130 VPSRAD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5271, 3707, 50},  // 4131 VPSRAD_YMMu32_MASKmskw_YMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5270, 3711, 56},  // 4132 VPSRAD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5269, 3715, 50},  // 4133 VPSRAD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5268, 3719, 53},  // 4134 VPSRAD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5857, 4333, 50},  // 4109 VSQRTPD_ZMMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 5857, 4336, 50},  // 4110 VSQRTPD_ZMMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 5856, 4339, 53},  // 4111 VSQRTPD_ZMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 5851, 4342, 50},  // 4112 VSQRTPD_XMMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 5850, 4345, 53},  // 4113 VSQRTPD_XMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 5853, 4348, 50},  // 4114 VSQRTPD_YMMf64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 5852, 4351, 53},  // 4115 VSQRTPD_YMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2351, 4354, 50},  // 4116 VCVTTPD2UQQ_XMMu64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 2350, 4357, 53},  // 4117 VCVTTPD2UQQ_XMMu64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2353, 4360, 50},  // 4118 VCVTTPD2UQQ_YMMu64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 2352, 4363, 53},  // 4119 VCVTTPD2UQQ_YMMu64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2355, 4366, 50},  // 4120 VCVTTPD2UQQ_ZMMu64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2355, 4369, 50},  // 4121 VCVTTPD2UQQ_ZMMu64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2354, 4372, 53},  // 4122 VCVTTPD2UQQ_ZMMu64_MASKmskw_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5275, 3966, 50},  // 4123 VPSRAD_ZMMu32_MASKmskw_ZMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5274, 3970, 56},  // 4124 VPSRAD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5273, 3974, 50},  // 4125 VPSRAD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5272, 3978, 53},  // 4126 VPSRAD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5264, 3982, 50},  // 4127 VPSRAD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5263, 3986, 56},  // 4128 VPSRAD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5262, 3990, 50},  // 4129 VPSRAD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5261, 3994, 53},  // 4130 VPSRAD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5271, 3998, 50},  // 4131 VPSRAD_YMMu32_MASKmskw_YMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5270, 4002, 56},  // 4132 VPSRAD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5269, 4006, 50},  // 4133 VPSRAD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5268, 4010, 53},  // 4134 VPSRAD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4150,29 +4150,29 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5345, 3675, 50},  // 4145 VPSRLD_ZMMu32_MASKmskw_ZMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5344, 3679, 56},  // 4146 VPSRLD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5343, 3683, 50},  // 4147 VPSRLD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5342, 3687, 53},  // 4148 VPSRLD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5334, 3691, 50},  // 4149 VPSRLD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5333, 3695, 56},  // 4150 VPSRLD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5332, 3699, 50},  // 4151 VPSRLD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5331, 3703, 53},  // 4152 VPSRLD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5341, 3707, 50},  // 4153 VPSRLD_YMMu32_MASKmskw_YMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5340, 3711, 56},  // 4154 VPSRLD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5339, 3715, 50},  // 4155 VPSRLD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5338, 3719, 53},  // 4156 VPSRLD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5345, 3966, 50},  // 4145 VPSRLD_ZMMu32_MASKmskw_ZMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5344, 3970, 56},  // 4146 VPSRLD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5343, 3974, 50},  // 4147 VPSRLD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5342, 3978, 53},  // 4148 VPSRLD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5334, 3982, 50},  // 4149 VPSRLD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5333, 3986, 56},  // 4150 VPSRLD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5332, 3990, 50},  // 4151 VPSRLD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5331, 3994, 53},  // 4152 VPSRLD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5341, 3998, 50},  // 4153 VPSRLD_YMMu32_MASKmskw_YMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5340, 4002, 56},  // 4154 VPSRLD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5339, 4006, 50},  // 4155 VPSRLD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5338, 4010, 53},  // 4156 VPSRLD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3275, 3912, 50},  // 4161 VMAXPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 3275, 4084, 50},  // 4162 VMAXPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 3274, 3916, 53},  // 4163 VMAXPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 3269, 3828, 50},  // 4164 VMAXPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3268, 3920, 53},  // 4165 VMAXPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 3271, 3924, 50},  // 4166 VMAXPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 3270, 3928, 53},  // 4167 VMAXPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3275, 4203, 50},  // 4161 VMAXPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 3275, 4375, 50},  // 4162 VMAXPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 3274, 4207, 53},  // 4163 VMAXPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3269, 4119, 50},  // 4164 VMAXPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3268, 4211, 53},  // 4165 VMAXPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3271, 4215, 50},  // 4166 VMAXPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 3270, 4219, 53},  // 4167 VMAXPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4204,16 +4204,16 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 12, 0, 3358, 4088, 0},  // 4199 VMOVD_XMMu32_GPR32u32_AVX512
-  {2, 3, 0, 12, 0, 3359, 4090, 61},  // 4200 VMOVD_XMMu32_MEMu32_AVX512
-  {2, 3, 0, 12, 0, 3353, 4092, 0},  // 4201 VMOVD_GPR32u32_XMMu32_AVX512
-  {2, 3, 0, 12, 0, 3355, 4094, 62},  // 4202 VMOVD_MEMu32_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 5348, 4096, 0},  // 4203 VPSRLDQ_XMMu8_XMMu8_IMM8_AVX512
-  {3, 3, 0, 12, 0, 5347, 4099, 59},  // 4204 VPSRLDQ_XMMu8_MEMu8_IMM8_AVX512
-  {3, 3, 0, 12, 0, 5351, 4102, 0},  // 4205 VPSRLDQ_YMMu8_YMMu8_IMM8_AVX512
-  {3, 3, 0, 12, 0, 5350, 4105, 59},  // 4206 VPSRLDQ_YMMu8_MEMu8_IMM8_AVX512
-  {3, 3, 0, 12, 0, 5353, 4108, 0},  // 4207 VPSRLDQ_ZMMu8_ZMMu8_IMM8_AVX512
-  {3, 3, 0, 12, 0, 5352, 4111, 59},  // 4208 VPSRLDQ_ZMMu8_MEMu8_IMM8_AVX512
+  {2, 3, 0, 12, 0, 3358, 4379, 0},  // 4199 VMOVD_XMMu32_GPR32u32_AVX512
+  {2, 3, 0, 12, 0, 3359, 4381, 61},  // 4200 VMOVD_XMMu32_MEMu32_AVX512
+  {2, 3, 0, 12, 0, 3353, 4383, 0},  // 4201 VMOVD_GPR32u32_XMMu32_AVX512
+  {2, 3, 0, 12, 0, 3355, 4385, 62},  // 4202 VMOVD_MEMu32_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 5348, 4387, 0},  // 4203 VPSRLDQ_XMMu8_XMMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5347, 4390, 59},  // 4204 VPSRLDQ_XMMu8_MEMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5351, 4393, 0},  // 4205 VPSRLDQ_YMMu8_YMMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5350, 4396, 59},  // 4206 VPSRLDQ_YMMu8_MEMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5353, 4399, 0},  // 4207 VPSRLDQ_ZMMu8_ZMMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5352, 4402, 59},  // 4208 VPSRLDQ_ZMMu8_MEMu8_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4238,12 +4238,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 12, 0, 2393, 3962, 1},  // 4233 VCVTTSD2USI_GPR32u32_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2393, 4114, 1},  // 4234 VCVTTSD2USI_GPR32u32_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2392, 3966, 58},  // 4235 VCVTTSD2USI_GPR32u32_MEMf64_AVX512
-  {2, 3, 0, 12, 0, 2395, 3968, 1},  // 4236 VCVTTSD2USI_GPR64u64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2395, 4116, 1},  // 4237 VCVTTSD2USI_GPR64u64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2394, 3972, 58},  // 4238 VCVTTSD2USI_GPR64u64_MEMf64_AVX512
+  {2, 3, 0, 12, 0, 2393, 4253, 1},  // 4233 VCVTTSD2USI_GPR32u32_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2393, 4405, 1},  // 4234 VCVTTSD2USI_GPR32u32_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2392, 4257, 58},  // 4235 VCVTTSD2USI_GPR32u32_MEMf64_AVX512
+  {2, 3, 0, 12, 0, 2395, 4259, 1},  // 4236 VCVTTSD2USI_GPR64u64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2395, 4407, 1},  // 4237 VCVTTSD2USI_GPR64u64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2394, 4263, 58},  // 4238 VCVTTSD2USI_GPR64u64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4257,23 +4257,23 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2300, 4118, 1},  // 4252 VCVTSI2SD_XMMf64_XMMf64_GPR32i32_AVX512
-  {3, 3, 0, 12, 0, 2302, 4121, 57},  // 4253 VCVTSI2SD_XMMf64_XMMf64_MEMi32_AVX512
-  {3, 3, 0, 12, 0, 2301, 4124, 1},  // 4254 VCVTSI2SD_XMMf64_XMMf64_GPR64i64_AVX512
-  {3, 3, 0, 12, 0, 2301, 4127, 1},  // 4255 VCVTSI2SD_XMMf64_XMMf64_GPR64i64_AVX512
-  {3, 3, 0, 12, 0, 2303, 4130, 57},  // 4256 VCVTSI2SD_XMMf64_XMMf64_MEMi64_AVX512
+  {3, 3, 0, 12, 0, 2300, 4409, 1},  // 4252 VCVTSI2SD_XMMf64_XMMf64_GPR32i32_AVX512
+  {3, 3, 0, 12, 0, 2302, 4412, 57},  // 4253 VCVTSI2SD_XMMf64_XMMf64_MEMi32_AVX512
+  {3, 3, 0, 12, 0, 2301, 4415, 1},  // 4254 VCVTSI2SD_XMMf64_XMMf64_GPR64i64_AVX512
+  {3, 3, 0, 12, 0, 2301, 4418, 1},  // 4255 VCVTSI2SD_XMMf64_XMMf64_GPR64i64_AVX512
+  {3, 3, 0, 12, 0, 2303, 4421, 57},  // 4256 VCVTSI2SD_XMMf64_XMMf64_MEMi64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5419, 3840, 50},  // 4263 VPSUBB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 5418, 3844, 51},  // 4264 VPSUBB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 5423, 3848, 50},  // 4265 VPSUBB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 5422, 3852, 51},  // 4266 VPSUBB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 5425, 3856, 50},  // 4267 VPSUBB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 5424, 3860, 51},  // 4268 VPSUBB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5419, 4131, 50},  // 4263 VPSUBB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 5418, 4135, 51},  // 4264 VPSUBB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5423, 4139, 50},  // 4265 VPSUBB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 5422, 4143, 51},  // 4266 VPSUBB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5425, 4147, 50},  // 4267 VPSUBB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 5424, 4151, 51},  // 4268 VPSUBB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4302,12 +4302,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3615, 3583, 50},  // 4297 VORPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3614, 3900, 53},  // 4298 VORPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 3617, 3904, 50},  // 4299 VORPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 3616, 3908, 53},  // 4300 VORPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 3621, 3888, 50},  // 4301 VORPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 3620, 3896, 53},  // 4302 VORPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3615, 3874, 50},  // 4297 VORPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3614, 4191, 53},  // 4298 VORPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3617, 4195, 50},  // 4299 VORPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 3616, 4199, 53},  // 4300 VORPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3621, 4179, 50},  // 4301 VORPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 3620, 4187, 53},  // 4302 VORPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4315,12 +4315,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5009, 3683, 50},  // 4310 VPROLD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5008, 3687, 53},  // 4311 VPROLD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5005, 3699, 50},  // 4312 VPROLD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5004, 3703, 53},  // 4313 VPROLD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5007, 3715, 50},  // 4314 VPROLD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5006, 3719, 53},  // 4315 VPROLD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5009, 3974, 50},  // 4310 VPROLD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5008, 3978, 53},  // 4311 VPROLD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5005, 3990, 50},  // 4312 VPROLD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5004, 3994, 53},  // 4313 VPROLD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5007, 4006, 50},  // 4314 VPROLD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5006, 4010, 53},  // 4315 VPROLD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4334,37 +4334,37 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 2019, 3583, 50},  // 4329 VANDPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 2018, 3900, 53},  // 4330 VANDPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 2021, 3904, 50},  // 4331 VANDPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 2020, 3908, 53},  // 4332 VANDPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 2025, 3888, 50},  // 4333 VANDPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 2024, 3896, 53},  // 4334 VANDPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 2019, 3874, 50},  // 4329 VANDPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 2018, 4191, 53},  // 4330 VANDPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 2021, 4195, 50},  // 4331 VANDPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 2020, 4199, 53},  // 4332 VANDPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 2025, 4179, 50},  // 4333 VANDPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 2024, 4187, 53},  // 4334 VANDPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5619, 3998, 50},  // 4341 VPUNPCKLDQ_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 5618, 4002, 53},  // 4342 VPUNPCKLDQ_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5613, 3691, 50},  // 4343 VPUNPCKLDQ_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5612, 4006, 53},  // 4344 VPUNPCKLDQ_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5617, 4010, 50},  // 4345 VPUNPCKLDQ_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 5616, 4014, 53},  // 4346 VPUNPCKLDQ_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
-  {2, 3, 0, 12, 0, 2133, 4133, 1},  // 4347 VCOMISD_XMMf64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2133, 4135, 1},  // 4348 VCOMISD_XMMf64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2132, 4137, 60},  // 4349 VCOMISD_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5619, 4289, 50},  // 4341 VPUNPCKLDQ_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 5618, 4293, 53},  // 4342 VPUNPCKLDQ_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5613, 3982, 50},  // 4343 VPUNPCKLDQ_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5612, 4297, 53},  // 4344 VPUNPCKLDQ_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5617, 4301, 50},  // 4345 VPUNPCKLDQ_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 5616, 4305, 53},  // 4346 VPUNPCKLDQ_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {2, 3, 0, 12, 0, 2133, 4424, 1},  // 4347 VCOMISD_XMMf64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2133, 4426, 1},  // 4348 VCOMISD_XMMf64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2132, 4428, 60},  // 4349 VCOMISD_XMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 4328, 4139, 0},  // 4352 VPEXTRW_GPR32u16_XMMu16_IMM8_AVX512
-  {3, 3, 0, 12, 0, 2367, 4142, 50},  // 4353 VCVTTPS2QQ_XMMi64_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2366, 4145, 63},  // 4354 VCVTTPS2QQ_XMMi64_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2369, 4148, 50},  // 4355 VCVTTPS2QQ_YMMi64_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2368, 4151, 63},  // 4356 VCVTTPS2QQ_YMMi64_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2371, 4154, 50},  // 4357 VCVTTPS2QQ_ZMMi64_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2371, 4157, 50},  // 4358 VCVTTPS2QQ_ZMMi64_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2370, 4160, 63},  // 4359 VCVTTPS2QQ_ZMMi64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 4328, 4430, 0},  // 4352 VPEXTRW_GPR32u16_XMMu16_IMM8_AVX512
+  {3, 3, 0, 12, 0, 2367, 4433, 50},  // 4353 VCVTTPS2QQ_XMMi64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2366, 4436, 63},  // 4354 VCVTTPS2QQ_XMMi64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2369, 4439, 50},  // 4355 VCVTTPS2QQ_YMMi64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2368, 4442, 63},  // 4356 VCVTTPS2QQ_YMMi64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2371, 4445, 50},  // 4357 VCVTTPS2QQ_ZMMi64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2371, 4448, 50},  // 4358 VCVTTPS2QQ_ZMMi64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2370, 4451, 63},  // 4359 VCVTTPS2QQ_ZMMi64_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4381,13 +4381,13 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5886, 3888, 50},  // 4376 VSUBPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 5886, 4163, 50},  // 4377 VSUBPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 5885, 3896, 53},  // 4378 VSUBPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5880, 3583, 50},  // 4379 VSUBPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 5879, 3900, 53},  // 4380 VSUBPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5882, 3904, 50},  // 4381 VSUBPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 5881, 3908, 53},  // 4382 VSUBPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5886, 4179, 50},  // 4376 VSUBPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 5886, 4454, 50},  // 4377 VSUBPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 5885, 4187, 53},  // 4378 VSUBPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5880, 3874, 50},  // 4379 VSUBPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 5879, 4191, 53},  // 4380 VSUBPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5882, 4195, 50},  // 4381 VSUBPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 5881, 4199, 53},  // 4382 VSUBPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4413,18 +4413,18 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 12, 0, 2283, 4167, 1},  // 4408 VCVTSD2SI_GPR32i32_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2283, 4169, 1},  // 4409 VCVTSD2SI_GPR32i32_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2282, 4171, 58},  // 4410 VCVTSD2SI_GPR32i32_MEMf64_AVX512
-  {2, 3, 0, 12, 0, 2285, 4173, 1},  // 4411 VCVTSD2SI_GPR64i64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2285, 4175, 1},  // 4412 VCVTSD2SI_GPR64i64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2284, 4177, 58},  // 4413 VCVTSD2SI_GPR64i64_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 5190, 4096, 0},  // 4414 VPSLLDQ_XMMu8_XMMu8_IMM8_AVX512
-  {3, 3, 0, 12, 0, 5189, 4099, 59},  // 4415 VPSLLDQ_XMMu8_MEMu8_IMM8_AVX512
-  {3, 3, 0, 12, 0, 5193, 4102, 0},  // 4416 VPSLLDQ_YMMu8_YMMu8_IMM8_AVX512
-  {3, 3, 0, 12, 0, 5192, 4105, 59},  // 4417 VPSLLDQ_YMMu8_MEMu8_IMM8_AVX512
-  {3, 3, 0, 12, 0, 5195, 4108, 0},  // 4418 VPSLLDQ_ZMMu8_ZMMu8_IMM8_AVX512
-  {3, 3, 0, 12, 0, 5194, 4111, 59},  // 4419 VPSLLDQ_ZMMu8_MEMu8_IMM8_AVX512
+  {2, 3, 0, 12, 0, 2283, 4458, 1},  // 4408 VCVTSD2SI_GPR32i32_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2283, 4460, 1},  // 4409 VCVTSD2SI_GPR32i32_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2282, 4462, 58},  // 4410 VCVTSD2SI_GPR32i32_MEMf64_AVX512
+  {2, 3, 0, 12, 0, 2285, 4464, 1},  // 4411 VCVTSD2SI_GPR64i64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2285, 4466, 1},  // 4412 VCVTSD2SI_GPR64i64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2284, 4468, 58},  // 4413 VCVTSD2SI_GPR64i64_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 5190, 4387, 0},  // 4414 VPSLLDQ_XMMu8_XMMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5189, 4390, 59},  // 4415 VPSLLDQ_XMMu8_MEMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5193, 4393, 0},  // 4416 VPSLLDQ_YMMu8_YMMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5192, 4396, 59},  // 4417 VPSLLDQ_YMMu8_MEMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5195, 4399, 0},  // 4418 VPSLLDQ_ZMMu8_ZMMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5194, 4402, 59},  // 4419 VPSLLDQ_ZMMu8_MEMu8_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4443,30 +4443,30 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 12, 0, 2325, 3544, 1},  // 4438 VCVTSS2USI_GPR32u32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2325, 4179, 1},  // 4439 VCVTSS2USI_GPR32u32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2324, 3548, 52},  // 4440 VCVTSS2USI_GPR32u32_MEMf32_AVX512
-  {2, 3, 0, 12, 0, 2327, 3550, 1},  // 4441 VCVTSS2USI_GPR64u64_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2327, 4181, 1},  // 4442 VCVTSS2USI_GPR64u64_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2326, 3554, 52},  // 4443 VCVTSS2USI_GPR64u64_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3435, 4183, 50},  // 4444 VMOVDQU8_XMMu8_MASKmskw_XMMu8_AVX512
-  {3, 3, 0, 12, 0, 3434, 4186, 51},  // 4445 VMOVDQU8_XMMu8_MASKmskw_MEMu8_AVX512
-  {3, 3, 0, 12, 0, 3435, 4189, 50},  // 4446 VMOVDQU8_XMMu8_MASKmskw_XMMu8_AVX512
-  {3, 3, 0, 12, 0, 3431, 4192, 51},  // 4447 VMOVDQU8_MEMu8_MASKmskw_XMMu8_AVX512
-  {3, 3, 0, 12, 0, 3437, 4195, 50},  // 4448 VMOVDQU8_YMMu8_MASKmskw_YMMu8_AVX512
-  {3, 3, 0, 12, 0, 3436, 4198, 51},  // 4449 VMOVDQU8_YMMu8_MASKmskw_MEMu8_AVX512
-  {3, 3, 0, 12, 0, 3437, 4201, 50},  // 4450 VMOVDQU8_YMMu8_MASKmskw_YMMu8_AVX512
-  {3, 3, 0, 12, 0, 3432, 4204, 51},  // 4451 VMOVDQU8_MEMu8_MASKmskw_YMMu8_AVX512
-  {3, 3, 0, 12, 0, 3439, 4207, 50},  // 4452 VMOVDQU8_ZMMu8_MASKmskw_ZMMu8_AVX512
-  {3, 3, 0, 12, 0, 3438, 4210, 51},  // 4453 VMOVDQU8_ZMMu8_MASKmskw_MEMu8_AVX512
-  {3, 3, 0, 12, 0, 3439, 4213, 50},  // 4454 VMOVDQU8_ZMMu8_MASKmskw_ZMMu8_AVX512
-  {3, 3, 0, 12, 0, 3433, 4216, 51},  // 4455 VMOVDQU8_MEMu8_MASKmskw_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 3743, 4219, 50},  // 4456 VPADDSB_XMMi8_MASKmskw_XMMi8_XMMi8_AVX512
-  {4, 3, 0, 12, 0, 3742, 4223, 51},  // 4457 VPADDSB_XMMi8_MASKmskw_XMMi8_MEMi8_AVX512
-  {4, 3, 0, 12, 0, 3745, 4227, 50},  // 4458 VPADDSB_YMMi8_MASKmskw_YMMi8_YMMi8_AVX512
-  {4, 3, 0, 12, 0, 3744, 4231, 51},  // 4459 VPADDSB_YMMi8_MASKmskw_YMMi8_MEMi8_AVX512
-  {4, 3, 0, 12, 0, 3749, 4235, 50},  // 4460 VPADDSB_ZMMi8_MASKmskw_ZMMi8_ZMMi8_AVX512
-  {4, 3, 0, 12, 0, 3748, 4239, 51},  // 4461 VPADDSB_ZMMi8_MASKmskw_ZMMi8_MEMi8_AVX512
+  {2, 3, 0, 12, 0, 2325, 3835, 1},  // 4438 VCVTSS2USI_GPR32u32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2325, 4470, 1},  // 4439 VCVTSS2USI_GPR32u32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2324, 3839, 52},  // 4440 VCVTSS2USI_GPR32u32_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 2327, 3841, 1},  // 4441 VCVTSS2USI_GPR64u64_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2327, 4472, 1},  // 4442 VCVTSS2USI_GPR64u64_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2326, 3845, 52},  // 4443 VCVTSS2USI_GPR64u64_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3435, 4474, 50},  // 4444 VMOVDQU8_XMMu8_MASKmskw_XMMu8_AVX512
+  {3, 3, 0, 12, 0, 3434, 4477, 51},  // 4445 VMOVDQU8_XMMu8_MASKmskw_MEMu8_AVX512
+  {3, 3, 0, 12, 0, 3435, 4480, 50},  // 4446 VMOVDQU8_XMMu8_MASKmskw_XMMu8_AVX512
+  {3, 3, 0, 12, 0, 3431, 4483, 51},  // 4447 VMOVDQU8_MEMu8_MASKmskw_XMMu8_AVX512
+  {3, 3, 0, 12, 0, 3437, 4486, 50},  // 4448 VMOVDQU8_YMMu8_MASKmskw_YMMu8_AVX512
+  {3, 3, 0, 12, 0, 3436, 4489, 51},  // 4449 VMOVDQU8_YMMu8_MASKmskw_MEMu8_AVX512
+  {3, 3, 0, 12, 0, 3437, 4492, 50},  // 4450 VMOVDQU8_YMMu8_MASKmskw_YMMu8_AVX512
+  {3, 3, 0, 12, 0, 3432, 4495, 51},  // 4451 VMOVDQU8_MEMu8_MASKmskw_YMMu8_AVX512
+  {3, 3, 0, 12, 0, 3439, 4498, 50},  // 4452 VMOVDQU8_ZMMu8_MASKmskw_ZMMu8_AVX512
+  {3, 3, 0, 12, 0, 3438, 4501, 51},  // 4453 VMOVDQU8_ZMMu8_MASKmskw_MEMu8_AVX512
+  {3, 3, 0, 12, 0, 3439, 4504, 50},  // 4454 VMOVDQU8_ZMMu8_MASKmskw_ZMMu8_AVX512
+  {3, 3, 0, 12, 0, 3433, 4507, 51},  // 4455 VMOVDQU8_MEMu8_MASKmskw_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 3743, 4510, 50},  // 4456 VPADDSB_XMMi8_MASKmskw_XMMi8_XMMi8_AVX512
+  {4, 3, 0, 12, 0, 3742, 4514, 51},  // 4457 VPADDSB_XMMi8_MASKmskw_XMMi8_MEMi8_AVX512
+  {4, 3, 0, 12, 0, 3745, 4518, 50},  // 4458 VPADDSB_YMMi8_MASKmskw_YMMi8_YMMi8_AVX512
+  {4, 3, 0, 12, 0, 3744, 4522, 51},  // 4459 VPADDSB_YMMi8_MASKmskw_YMMi8_MEMi8_AVX512
+  {4, 3, 0, 12, 0, 3749, 4526, 50},  // 4460 VPADDSB_ZMMi8_MASKmskw_ZMMi8_ZMMi8_AVX512
+  {4, 3, 0, 12, 0, 3748, 4530, 51},  // 4461 VPADDSB_ZMMi8_MASKmskw_ZMMi8_MEMi8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4476,18 +4476,18 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3547, 4042, 50},  // 4471 VMOVUPD_ZMMf64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 3546, 4243, 51},  // 4472 VMOVUPD_ZMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3547, 4246, 50},  // 4473 VMOVUPD_ZMMf64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 3534, 4249, 51},  // 4474 VMOVUPD_MEMf64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 3540, 4051, 50},  // 4475 VMOVUPD_XMMf64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 3539, 4252, 51},  // 4476 VMOVUPD_XMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3540, 4255, 50},  // 4477 VMOVUPD_XMMf64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 3532, 4258, 51},  // 4478 VMOVUPD_MEMf64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 3542, 4057, 50},  // 4479 VMOVUPD_YMMf64_MASKmskw_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 3541, 4261, 51},  // 4480 VMOVUPD_YMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3542, 4264, 50},  // 4481 VMOVUPD_YMMf64_MASKmskw_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 3533, 4267, 51},  // 4482 VMOVUPD_MEMf64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 3547, 4333, 50},  // 4471 VMOVUPD_ZMMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 3546, 4534, 51},  // 4472 VMOVUPD_ZMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3547, 4537, 50},  // 4473 VMOVUPD_ZMMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 3534, 4540, 51},  // 4474 VMOVUPD_MEMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 3540, 4342, 50},  // 4475 VMOVUPD_XMMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 3539, 4543, 51},  // 4476 VMOVUPD_XMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3540, 4546, 50},  // 4477 VMOVUPD_XMMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 3532, 4549, 51},  // 4478 VMOVUPD_MEMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 3542, 4348, 50},  // 4479 VMOVUPD_YMMf64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 3541, 4552, 51},  // 4480 VMOVUPD_YMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3542, 4555, 50},  // 4481 VMOVUPD_YMMf64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 3533, 4558, 51},  // 4482 VMOVUPD_MEMf64_MASKmskw_YMMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4505,22 +4505,22 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3981, 4270, 50},  // 4500 VPCMPEQD_MASKmskw_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 3980, 4274, 53},  // 4501 VPCMPEQD_MASKmskw_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 3977, 4278, 50},  // 4502 VPCMPEQD_MASKmskw_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 3976, 4282, 53},  // 4503 VPCMPEQD_MASKmskw_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 3979, 4286, 50},  // 4504 VPCMPEQD_MASKmskw_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 3978, 4290, 53},  // 4505 VPCMPEQD_MASKmskw_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3981, 4561, 50},  // 4500 VPCMPEQD_MASKmskw_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 3980, 4565, 53},  // 4501 VPCMPEQD_MASKmskw_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3977, 4569, 50},  // 4502 VPCMPEQD_MASKmskw_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 3976, 4573, 53},  // 4503 VPCMPEQD_MASKmskw_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3979, 4577, 50},  // 4504 VPCMPEQD_MASKmskw_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 3978, 4581, 53},  // 4505 VPCMPEQD_MASKmskw_MASKmskw_YMMu32_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 2465, 3912, 50},  // 4509 VDIVPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 2465, 4294, 50},  // 4510 VDIVPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 2464, 3916, 53},  // 4511 VDIVPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 2459, 3828, 50},  // 4512 VDIVPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 2458, 3920, 53},  // 4513 VDIVPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 2461, 3924, 50},  // 4514 VDIVPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 2460, 3928, 53},  // 4515 VDIVPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 2465, 4203, 50},  // 4509 VDIVPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 2465, 4585, 50},  // 4510 VDIVPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 2464, 4207, 53},  // 4511 VDIVPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 2459, 4119, 50},  // 4512 VDIVPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 2458, 4211, 53},  // 4513 VDIVPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 2461, 4215, 50},  // 4514 VDIVPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 2460, 4219, 53},  // 4515 VDIVPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4533,12 +4533,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5445, 3595, 50},  // 4528 VPSUBQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 5444, 3599, 53},  // 4529 VPSUBQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5439, 3603, 50},  // 4530 VPSUBQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5438, 3607, 53},  // 4531 VPSUBQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5443, 3611, 50},  // 4532 VPSUBQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 5442, 3615, 53},  // 4533 VPSUBQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5445, 3886, 50},  // 4528 VPSUBQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 5444, 3890, 53},  // 4529 VPSUBQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5439, 3894, 50},  // 4530 VPSUBQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5438, 3898, 53},  // 4531 VPSUBQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5443, 3902, 50},  // 4532 VPSUBQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 5442, 3906, 53},  // 4533 VPSUBQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4546,17 +4546,17 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 12, 0, 3494, 4298, 0},  // 4541 VMOVQ_XMMu64_GPR64u64_AVX512
-  {2, 3, 0, 12, 0, 3495, 4300, 61},  // 4542 VMOVQ_XMMu64_MEMu64_AVX512
-  {2, 3, 0, 12, 0, 3485, 4302, 0},  // 4543 VMOVQ_GPR64u64_XMMu64_AVX512
-  {2, 3, 0, 12, 0, 3488, 4304, 62},  // 4544 VMOVQ_MEMu64_XMMu64_AVX512
-  {2, 3, 0, 12, 0, 3496, 4306, 0},  // 4545 VMOVQ_XMMu64_XMMu64_AVX512
-  {2, 3, 0, 12, 0, 3495, 4300, 64},  // 4546 VMOVQ_XMMu64_MEMu64_AVX512
-  {2, 3, 0, 12, 0, 3496, 4308, 0},  // 4547 VMOVQ_XMMu64_XMMu64_AVX512
-  {2, 3, 0, 12, 0, 3488, 4304, 64},  // 4548 VMOVQ_MEMu64_XMMu64_AVX512
-  {5, 3, 0, 12, 0, 2125, 4310, 54},  // 4549 VCMPSD_MASKmskw_MASKmskw_XMMf64_XMMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2125, 4310, 54},  // 4550 VCMPSD_MASKmskw_MASKmskw_XMMf64_XMMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2124, 4315, 55},  // 4551 VCMPSD_MASKmskw_MASKmskw_XMMf64_MEMf64_IMM8_AVX512
+  {2, 3, 0, 12, 0, 3494, 4589, 0},  // 4541 VMOVQ_XMMu64_GPR64u64_AVX512
+  {2, 3, 0, 12, 0, 3495, 4591, 61},  // 4542 VMOVQ_XMMu64_MEMu64_AVX512
+  {2, 3, 0, 12, 0, 3485, 4593, 0},  // 4543 VMOVQ_GPR64u64_XMMu64_AVX512
+  {2, 3, 0, 12, 0, 3488, 4595, 62},  // 4544 VMOVQ_MEMu64_XMMu64_AVX512
+  {2, 3, 0, 12, 0, 3496, 4597, 0},  // 4545 VMOVQ_XMMu64_XMMu64_AVX512
+  {2, 3, 0, 12, 0, 3495, 4591, 64},  // 4546 VMOVQ_XMMu64_MEMu64_AVX512
+  {2, 3, 0, 12, 0, 3496, 4599, 0},  // 4547 VMOVQ_XMMu64_XMMu64_AVX512
+  {2, 3, 0, 12, 0, 3488, 4595, 64},  // 4548 VMOVQ_MEMu64_XMMu64_AVX512
+  {5, 3, 0, 12, 0, 2125, 4601, 54},  // 4549 VCMPSD_MASKmskw_MASKmskw_XMMf64_XMMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2125, 4601, 54},  // 4550 VCMPSD_MASKmskw_MASKmskw_XMMf64_XMMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2124, 4606, 55},  // 4551 VCMPSD_MASKmskw_MASKmskw_XMMf64_MEMf64_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4569,12 +4569,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5015, 4320, 50},  // 4564 VPROLQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5014, 4324, 53},  // 4565 VPROLQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5011, 4328, 50},  // 4566 VPROLQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5010, 4332, 53},  // 4567 VPROLQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5013, 4336, 50},  // 4568 VPROLQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5012, 4340, 53},  // 4569 VPROLQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5015, 4611, 50},  // 4564 VPROLQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5014, 4615, 53},  // 4565 VPROLQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5011, 4619, 50},  // 4566 VPROLQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5010, 4623, 53},  // 4567 VPROLQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5013, 4627, 50},  // 4568 VPROLQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5012, 4631, 53},  // 4569 VPROLQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4600,12 +4600,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5151, 4344, 50},  // 4595 VPSHUFLW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5150, 4348, 51},  // 4596 VPSHUFLW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5155, 4352, 50},  // 4597 VPSHUFLW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5154, 4356, 51},  // 4598 VPSHUFLW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5157, 4360, 50},  // 4599 VPSHUFLW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5156, 4364, 51},  // 4600 VPSHUFLW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5151, 4635, 50},  // 4595 VPSHUFLW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5150, 4639, 51},  // 4596 VPSHUFLW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5155, 4643, 50},  // 4597 VPSHUFLW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5154, 4647, 51},  // 4598 VPSHUFLW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5157, 4651, 50},  // 4599 VPSHUFLW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5156, 4655, 51},  // 4600 VPSHUFLW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4626,43 +4626,43 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2365, 3723, 50},  // 4621 VCVTTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 2365, 4368, 50},  // 4622 VCVTTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 2364, 3729, 53},  // 4623 VCVTTPS2DQ_ZMMi32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2359, 3732, 50},  // 4624 VCVTTPS2DQ_XMMi32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2358, 3735, 53},  // 4625 VCVTTPS2DQ_XMMi32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2361, 3738, 50},  // 4626 VCVTTPS2DQ_YMMi32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2360, 3741, 53},  // 4627 VCVTTPS2DQ_YMMi32_MASKmskw_MEMf32_AVX512
-  {2, 3, 0, 12, 0, 2319, 4371, 1},  // 4628 VCVTSS2SI_GPR32i32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2319, 4373, 1},  // 4629 VCVTSS2SI_GPR32i32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2318, 4375, 52},  // 4630 VCVTSS2SI_GPR32i32_MEMf32_AVX512
-  {2, 3, 0, 12, 0, 2321, 4377, 1},  // 4631 VCVTSS2SI_GPR64i64_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2321, 4379, 1},  // 4632 VCVTSS2SI_GPR64i64_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2320, 4381, 52},  // 4633 VCVTSS2SI_GPR64i64_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2365, 4014, 50},  // 4621 VCVTTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 2365, 4659, 50},  // 4622 VCVTTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 2364, 4020, 53},  // 4623 VCVTTPS2DQ_ZMMi32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2359, 4023, 50},  // 4624 VCVTTPS2DQ_XMMi32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2358, 4026, 53},  // 4625 VCVTTPS2DQ_XMMi32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2361, 4029, 50},  // 4626 VCVTTPS2DQ_YMMi32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2360, 4032, 53},  // 4627 VCVTTPS2DQ_YMMi32_MASKmskw_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 2319, 4662, 1},  // 4628 VCVTSS2SI_GPR32i32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2319, 4664, 1},  // 4629 VCVTSS2SI_GPR32i32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2318, 4666, 52},  // 4630 VCVTSS2SI_GPR32i32_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 2321, 4668, 1},  // 4631 VCVTSS2SI_GPR64i64_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2321, 4670, 1},  // 4632 VCVTSS2SI_GPR64i64_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2320, 4672, 52},  // 4633 VCVTSS2SI_GPR64i64_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3713, 3840, 50},  // 4640 VPADDB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 3712, 3844, 51},  // 4641 VPADDB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 3717, 3848, 50},  // 4642 VPADDB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 3716, 3852, 51},  // 4643 VPADDB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 3719, 3856, 50},  // 4644 VPADDB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 3718, 3860, 51},  // 4645 VPADDB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 3625, 3828, 50},  // 4646 VORPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3624, 3920, 53},  // 4647 VORPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 3627, 3924, 50},  // 4648 VORPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 3626, 3928, 53},  // 4649 VORPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 3631, 3912, 50},  // 4650 VORPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 3630, 3916, 53},  // 4651 VORPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 3753, 3864, 50},  // 4652 VPADDSW_XMMi16_MASKmskw_XMMi16_XMMi16_AVX512
-  {4, 3, 0, 12, 0, 3752, 3868, 51},  // 4653 VPADDSW_XMMi16_MASKmskw_XMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 3755, 3872, 50},  // 4654 VPADDSW_YMMi16_MASKmskw_YMMi16_YMMi16_AVX512
-  {4, 3, 0, 12, 0, 3754, 3876, 51},  // 4655 VPADDSW_YMMi16_MASKmskw_YMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 3759, 3880, 50},  // 4656 VPADDSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
-  {4, 3, 0, 12, 0, 3758, 3884, 51},  // 4657 VPADDSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 3713, 4131, 50},  // 4640 VPADDB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 3712, 4135, 51},  // 4641 VPADDB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3717, 4139, 50},  // 4642 VPADDB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 3716, 4143, 51},  // 4643 VPADDB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3719, 4147, 50},  // 4644 VPADDB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 3718, 4151, 51},  // 4645 VPADDB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3625, 4119, 50},  // 4646 VORPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3624, 4211, 53},  // 4647 VORPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3627, 4215, 50},  // 4648 VORPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 3626, 4219, 53},  // 4649 VORPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3631, 4203, 50},  // 4650 VORPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 3630, 4207, 53},  // 4651 VORPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3753, 4155, 50},  // 4652 VPADDSW_XMMi16_MASKmskw_XMMi16_XMMi16_AVX512
+  {4, 3, 0, 12, 0, 3752, 4159, 51},  // 4653 VPADDSW_XMMi16_MASKmskw_XMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 3755, 4163, 50},  // 4654 VPADDSW_YMMi16_MASKmskw_YMMi16_YMMi16_AVX512
+  {4, 3, 0, 12, 0, 3754, 4167, 51},  // 4655 VPADDSW_YMMi16_MASKmskw_YMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 3759, 4171, 50},  // 4656 VPADDSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
+  {4, 3, 0, 12, 0, 3758, 4175, 51},  // 4657 VPADDSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4675,12 +4675,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5629, 3595, 50},  // 4670 VPUNPCKLQDQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 5628, 3599, 53},  // 4671 VPUNPCKLQDQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5623, 3603, 50},  // 4672 VPUNPCKLQDQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5622, 3607, 53},  // 4673 VPUNPCKLQDQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5627, 3611, 50},  // 4674 VPUNPCKLQDQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 5626, 3615, 53},  // 4675 VPUNPCKLQDQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5629, 3886, 50},  // 4670 VPUNPCKLQDQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 5628, 3890, 53},  // 4671 VPUNPCKLQDQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5623, 3894, 50},  // 4672 VPUNPCKLQDQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5622, 3898, 53},  // 4673 VPUNPCKLQDQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5627, 3902, 50},  // 4674 VPUNPCKLQDQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 5626, 3906, 53},  // 4675 VPUNPCKLQDQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4701,28 +4701,28 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3763, 3840, 50},  // 4696 VPADDUSB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 3762, 3844, 51},  // 4697 VPADDUSB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 3767, 3848, 50},  // 4698 VPADDUSB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 3766, 3852, 51},  // 4699 VPADDUSB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 3769, 3856, 50},  // 4700 VPADDUSB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 3768, 3860, 51},  // 4701 VPADDUSB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 4025, 4383, 50},  // 4702 VPCMPGTD_MASKmskw_MASKmskw_ZMMi32_ZMMi32_AVX512
-  {4, 3, 0, 12, 0, 4024, 4387, 53},  // 4703 VPCMPGTD_MASKmskw_MASKmskw_ZMMi32_MEMi32_AVX512
-  {4, 3, 0, 12, 0, 4021, 4391, 50},  // 4704 VPCMPGTD_MASKmskw_MASKmskw_XMMi32_XMMi32_AVX512
-  {4, 3, 0, 12, 0, 4020, 4395, 53},  // 4705 VPCMPGTD_MASKmskw_MASKmskw_XMMi32_MEMi32_AVX512
-  {4, 3, 0, 12, 0, 4023, 4399, 50},  // 4706 VPCMPGTD_MASKmskw_MASKmskw_YMMi32_YMMi32_AVX512
-  {4, 3, 0, 12, 0, 4022, 4403, 53},  // 4707 VPCMPGTD_MASKmskw_MASKmskw_YMMi32_MEMi32_AVX512
+  {4, 3, 0, 12, 0, 3763, 4131, 50},  // 4696 VPADDUSB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 3762, 4135, 51},  // 4697 VPADDUSB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3767, 4139, 50},  // 4698 VPADDUSB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 3766, 4143, 51},  // 4699 VPADDUSB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3769, 4147, 50},  // 4700 VPADDUSB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 3768, 4151, 51},  // 4701 VPADDUSB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4025, 4674, 50},  // 4702 VPCMPGTD_MASKmskw_MASKmskw_ZMMi32_ZMMi32_AVX512
+  {4, 3, 0, 12, 0, 4024, 4678, 53},  // 4703 VPCMPGTD_MASKmskw_MASKmskw_ZMMi32_MEMi32_AVX512
+  {4, 3, 0, 12, 0, 4021, 4682, 50},  // 4704 VPCMPGTD_MASKmskw_MASKmskw_XMMi32_XMMi32_AVX512
+  {4, 3, 0, 12, 0, 4020, 4686, 53},  // 4705 VPCMPGTD_MASKmskw_MASKmskw_XMMi32_MEMi32_AVX512
+  {4, 3, 0, 12, 0, 4023, 4690, 50},  // 4706 VPCMPGTD_MASKmskw_MASKmskw_YMMi32_YMMi32_AVX512
+  {4, 3, 0, 12, 0, 4022, 4694, 53},  // 4707 VPCMPGTD_MASKmskw_MASKmskw_YMMi32_MEMi32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3523, 4407, 50},  // 4712 VMOVSLDUP_ZMMf32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 3522, 4410, 51},  // 4713 VMOVSLDUP_ZMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3517, 4413, 50},  // 4714 VMOVSLDUP_XMMf32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 3516, 4416, 51},  // 4715 VMOVSLDUP_XMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3519, 4419, 50},  // 4716 VMOVSLDUP_YMMf32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 3518, 4422, 51},  // 4717 VMOVSLDUP_YMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3523, 4698, 50},  // 4712 VMOVSLDUP_ZMMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 3522, 4701, 51},  // 4713 VMOVSLDUP_ZMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3517, 4704, 50},  // 4714 VMOVSLDUP_XMMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3516, 4707, 51},  // 4715 VMOVSLDUP_XMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3519, 4710, 50},  // 4716 VMOVSLDUP_YMMf32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 3518, 4713, 51},  // 4717 VMOVSLDUP_YMMf32_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4736,49 +4736,49 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2239, 4425, 50},  // 4731 VCVTPS2PD_ZMMf64_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2239, 4428, 50},  // 4732 VCVTPS2PD_ZMMf64_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2238, 4431, 63},  // 4733 VCVTPS2PD_ZMMf64_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2233, 4434, 50},  // 4734 VCVTPS2PD_XMMf64_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2232, 4437, 63},  // 4735 VCVTPS2PD_XMMf64_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2235, 4440, 50},  // 4736 VCVTPS2PD_YMMf64_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2234, 4443, 63},  // 4737 VCVTPS2PD_YMMf64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2239, 4716, 50},  // 4731 VCVTPS2PD_ZMMf64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2239, 4719, 50},  // 4732 VCVTPS2PD_ZMMf64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2238, 4722, 63},  // 4733 VCVTPS2PD_ZMMf64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2233, 4725, 50},  // 4734 VCVTPS2PD_XMMf64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2232, 4728, 63},  // 4735 VCVTPS2PD_XMMf64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2235, 4731, 50},  // 4736 VCVTPS2PD_YMMf64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2234, 4734, 63},  // 4737 VCVTPS2PD_YMMf64_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 1999, 3583, 50},  // 4744 VANDNPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 1998, 3900, 53},  // 4745 VANDNPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 2001, 3904, 50},  // 4746 VANDNPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 2000, 3908, 53},  // 4747 VANDNPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 2005, 3888, 50},  // 4748 VANDNPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 2004, 3896, 53},  // 4749 VANDNPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 1999, 3874, 50},  // 4744 VANDNPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 1998, 4191, 53},  // 4745 VANDNPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 2001, 4195, 50},  // 4746 VANDNPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 2000, 4199, 53},  // 4747 VANDNPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 2005, 4179, 50},  // 4748 VANDNPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 2004, 4187, 53},  // 4749 VANDNPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2349, 4446, 50},  // 4753 VCVTTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2349, 4449, 50},  // 4754 VCVTTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2348, 4452, 53},  // 4755 VCVTTPD2UDQ_YMMu32_MASKmskw_MEMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2346, 4455, 50},  // 4756 VCVTTPD2UDQ_XMMu32_MASKmskw_XMMf64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2344, 4458, 53},  // 4757 VCVTTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2347, 4461, 50},  // 4758 VCVTTPD2UDQ_XMMu32_MASKmskw_YMMf64_AVX512_VL256
-  {3, 3, 0, 12, 0, 2345, 4458, 53},  // 4759 VCVTTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL256
-  {3, 3, 0, 12, 0, 2203, 4446, 50},  // 4760 VCVTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2203, 4464, 50},  // 4761 VCVTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2202, 4452, 53},  // 4762 VCVTPD2UDQ_YMMu32_MASKmskw_MEMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2200, 4455, 50},  // 4763 VCVTPD2UDQ_XMMu32_MASKmskw_XMMf64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2198, 4458, 53},  // 4764 VCVTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2201, 4461, 50},  // 4765 VCVTPD2UDQ_XMMu32_MASKmskw_YMMf64_AVX512_VL256
-  {3, 3, 0, 12, 0, 2199, 4458, 53},  // 4766 VCVTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL256
-  {4, 3, 0, 12, 0, 5896, 3912, 50},  // 4767 VSUBPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 5896, 4294, 50},  // 4768 VSUBPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 5895, 3916, 53},  // 4769 VSUBPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5890, 3828, 50},  // 4770 VSUBPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 5889, 3920, 53},  // 4771 VSUBPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5892, 3924, 50},  // 4772 VSUBPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 5891, 3928, 53},  // 4773 VSUBPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2349, 4737, 50},  // 4753 VCVTTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2349, 4740, 50},  // 4754 VCVTTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2348, 4743, 53},  // 4755 VCVTTPD2UDQ_YMMu32_MASKmskw_MEMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2346, 4746, 50},  // 4756 VCVTTPD2UDQ_XMMu32_MASKmskw_XMMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2344, 4749, 53},  // 4757 VCVTTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2347, 4752, 50},  // 4758 VCVTTPD2UDQ_XMMu32_MASKmskw_YMMf64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2345, 4749, 53},  // 4759 VCVTTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2203, 4737, 50},  // 4760 VCVTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2203, 4755, 50},  // 4761 VCVTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2202, 4743, 53},  // 4762 VCVTPD2UDQ_YMMu32_MASKmskw_MEMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2200, 4746, 50},  // 4763 VCVTPD2UDQ_XMMu32_MASKmskw_XMMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2198, 4749, 53},  // 4764 VCVTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2201, 4752, 50},  // 4765 VCVTPD2UDQ_XMMu32_MASKmskw_YMMf64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2199, 4749, 53},  // 4766 VCVTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL256
+  {4, 3, 0, 12, 0, 5896, 4203, 50},  // 4767 VSUBPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 5896, 4585, 50},  // 4768 VSUBPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 5895, 4207, 53},  // 4769 VSUBPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5890, 4119, 50},  // 4770 VSUBPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5889, 4211, 53},  // 4771 VSUBPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5892, 4215, 50},  // 4772 VSUBPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 5891, 4219, 53},  // 4773 VSUBPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4799,12 +4799,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4041, 4467, 50},  // 4794 VPCMPGTW_MASKmskw_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 4040, 4471, 51},  // 4795 VPCMPGTW_MASKmskw_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4043, 4475, 50},  // 4796 VPCMPGTW_MASKmskw_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 4042, 4479, 51},  // 4797 VPCMPGTW_MASKmskw_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4045, 4483, 50},  // 4798 VPCMPGTW_MASKmskw_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 4044, 4487, 51},  // 4799 VPCMPGTW_MASKmskw_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4041, 4758, 50},  // 4794 VPCMPGTW_MASKmskw_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 4040, 4762, 51},  // 4795 VPCMPGTW_MASKmskw_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4043, 4766, 50},  // 4796 VPCMPGTW_MASKmskw_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 4042, 4770, 51},  // 4797 VPCMPGTW_MASKmskw_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4045, 4774, 50},  // 4798 VPCMPGTW_MASKmskw_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 4044, 4778, 51},  // 4799 VPCMPGTW_MASKmskw_MASKmskw_ZMMu16_MEMu16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4820,60 +4820,60 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2421, 4491, 50},  // 4815 VCVTUQQ2PD_XMMf64_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 2420, 4494, 53},  // 4816 VCVTUQQ2PD_XMMf64_MASKmskw_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 2423, 4497, 50},  // 4817 VCVTUQQ2PD_YMMf64_MASKmskw_YMMu64_AVX512
-  {3, 3, 0, 12, 0, 2422, 4500, 53},  // 4818 VCVTUQQ2PD_YMMf64_MASKmskw_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 2425, 4503, 50},  // 4819 VCVTUQQ2PD_ZMMf64_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 2425, 4506, 50},  // 4820 VCVTUQQ2PD_ZMMf64_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 2424, 4509, 53},  // 4821 VCVTUQQ2PD_ZMMf64_MASKmskw_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 2419, 4512, 50},  // 4822 VCVTUDQ2PS_ZMMf32_MASKmskw_ZMMu32_AVX512
-  {3, 3, 0, 12, 0, 2419, 4515, 50},  // 4823 VCVTUDQ2PS_ZMMf32_MASKmskw_ZMMu32_AVX512
-  {3, 3, 0, 12, 0, 2418, 4518, 53},  // 4824 VCVTUDQ2PS_ZMMf32_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 2415, 4521, 50},  // 4825 VCVTUDQ2PS_XMMf32_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 2414, 4524, 53},  // 4826 VCVTUDQ2PS_XMMf32_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 2417, 4527, 50},  // 4827 VCVTUDQ2PS_YMMf32_MASKmskw_YMMu32_AVX512
-  {3, 3, 0, 12, 0, 2416, 4530, 53},  // 4828 VCVTUDQ2PS_YMMf32_MASKmskw_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 3605, 3828, 54},  // 4829 VMULSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3605, 3832, 54},  // 4830 VMULSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3604, 3836, 55},  // 4831 VMULSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2421, 4782, 50},  // 4815 VCVTUQQ2PD_XMMf64_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 2420, 4785, 53},  // 4816 VCVTUQQ2PD_XMMf64_MASKmskw_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 2423, 4788, 50},  // 4817 VCVTUQQ2PD_YMMf64_MASKmskw_YMMu64_AVX512
+  {3, 3, 0, 12, 0, 2422, 4791, 53},  // 4818 VCVTUQQ2PD_YMMf64_MASKmskw_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 2425, 4794, 50},  // 4819 VCVTUQQ2PD_ZMMf64_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 2425, 4797, 50},  // 4820 VCVTUQQ2PD_ZMMf64_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 2424, 4800, 53},  // 4821 VCVTUQQ2PD_ZMMf64_MASKmskw_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 2419, 4803, 50},  // 4822 VCVTUDQ2PS_ZMMf32_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 2419, 4806, 50},  // 4823 VCVTUDQ2PS_ZMMf32_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 2418, 4809, 53},  // 4824 VCVTUDQ2PS_ZMMf32_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 2415, 4812, 50},  // 4825 VCVTUDQ2PS_XMMf32_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 2414, 4815, 53},  // 4826 VCVTUDQ2PS_XMMf32_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 2417, 4818, 50},  // 4827 VCVTUDQ2PS_YMMf32_MASKmskw_YMMu32_AVX512
+  {3, 3, 0, 12, 0, 2416, 4821, 53},  // 4828 VCVTUDQ2PS_YMMf32_MASKmskw_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3605, 4119, 54},  // 4829 VMULSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3605, 4123, 54},  // 4830 VMULSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3604, 4127, 55},  // 4831 VMULSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3845, 3619, 50},  // 4838 VPAVGW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 3844, 3623, 51},  // 4839 VPAVGW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 3849, 3667, 50},  // 4840 VPAVGW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 3848, 3639, 51},  // 4841 VPAVGW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 3851, 3671, 50},  // 4842 VPAVGW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 3850, 3655, 51},  // 4843 VPAVGW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 3283, 3828, 54},  // 4844 VMAXSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3283, 4533, 54},  // 4845 VMAXSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3282, 3836, 55},  // 4846 VMAXSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3845, 3910, 50},  // 4838 VPAVGW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 3844, 3914, 51},  // 4839 VPAVGW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3849, 3958, 50},  // 4840 VPAVGW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 3848, 3930, 51},  // 4841 VPAVGW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3851, 3962, 50},  // 4842 VPAVGW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 3850, 3946, 51},  // 4843 VPAVGW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3283, 4119, 54},  // 4844 VMAXSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3283, 4824, 54},  // 4845 VMAXSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3282, 4127, 55},  // 4846 VMAXSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5033, 3683, 50},  // 4853 VPRORD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5032, 3687, 53},  // 4854 VPRORD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5029, 3699, 50},  // 4855 VPRORD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5028, 3703, 53},  // 4856 VPRORD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5031, 3715, 50},  // 4857 VPRORD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5030, 3719, 53},  // 4858 VPRORD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5033, 3974, 50},  // 4853 VPRORD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5032, 3978, 53},  // 4854 VPRORD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5029, 3990, 50},  // 4855 VPRORD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5028, 3994, 53},  // 4856 VPRORD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5031, 4006, 50},  // 4857 VPRORD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5030, 4010, 53},  // 4858 VPRORD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2205, 4063, 50},  // 4862 VCVTPD2UQQ_XMMu64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 2204, 4066, 53},  // 4863 VCVTPD2UQQ_XMMu64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2207, 4069, 50},  // 4864 VCVTPD2UQQ_YMMu64_MASKmskw_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 2206, 4072, 53},  // 4865 VCVTPD2UQQ_YMMu64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2209, 4075, 50},  // 4866 VCVTPD2UQQ_ZMMu64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 2209, 4537, 50},  // 4867 VCVTPD2UQQ_ZMMu64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 2208, 4081, 53},  // 4868 VCVTPD2UQQ_ZMMu64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2205, 4354, 50},  // 4862 VCVTPD2UQQ_XMMu64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 2204, 4357, 53},  // 4863 VCVTPD2UQQ_XMMu64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2207, 4360, 50},  // 4864 VCVTPD2UQQ_YMMu64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 2206, 4363, 53},  // 4865 VCVTPD2UQQ_YMMu64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2209, 4366, 50},  // 4866 VCVTPD2UQQ_ZMMu64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2209, 4828, 50},  // 4867 VCVTPD2UQQ_ZMMu64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2208, 4372, 53},  // 4868 VCVTPD2UQQ_ZMMu64_MASKmskw_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4892,25 +4892,25 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5489, 3619, 50},  // 4887 VPSUBW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5488, 3623, 51},  // 4888 VPSUBW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5493, 3667, 50},  // 4889 VPSUBW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 5492, 3639, 51},  // 4890 VPSUBW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5495, 3671, 50},  // 4891 VPSUBW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 5494, 3655, 51},  // 4892 VPSUBW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5489, 3910, 50},  // 4887 VPSUBW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5488, 3914, 51},  // 4888 VPSUBW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5493, 3958, 50},  // 4889 VPSUBW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 5492, 3930, 51},  // 4890 VPSUBW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5495, 3962, 50},  // 4891 VPSUBW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 5494, 3946, 51},  // 4892 VPSUBW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3306, 3912, 50},  // 4899 VMINPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 3306, 4084, 50},  // 4900 VMINPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 3305, 3916, 53},  // 4901 VMINPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 3300, 3828, 50},  // 4902 VMINPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3299, 3920, 53},  // 4903 VMINPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 3302, 3924, 50},  // 4904 VMINPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 3301, 3928, 53},  // 4905 VMINPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3306, 4203, 50},  // 4899 VMINPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 3306, 4375, 50},  // 4900 VMINPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 3305, 4207, 53},  // 4901 VMINPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3300, 4119, 50},  // 4902 VMINPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3299, 4211, 53},  // 4903 VMINPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3302, 4215, 50},  // 4904 VMINPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 3301, 4219, 53},  // 4905 VMINPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4930,25 +4930,25 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4530, 3864, 50},  // 4925 VPMAXSW_XMMi16_MASKmskw_XMMi16_XMMi16_AVX512
-  {4, 3, 0, 12, 0, 4529, 3868, 51},  // 4926 VPMAXSW_XMMi16_MASKmskw_XMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 4532, 3872, 50},  // 4927 VPMAXSW_YMMi16_MASKmskw_YMMi16_YMMi16_AVX512
-  {4, 3, 0, 12, 0, 4531, 3876, 51},  // 4928 VPMAXSW_YMMi16_MASKmskw_YMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 4536, 3880, 50},  // 4929 VPMAXSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
-  {4, 3, 0, 12, 0, 4535, 3884, 51},  // 4930 VPMAXSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
-  {3, 3, 0, 12, 0, 5867, 4407, 50},  // 4931 VSQRTPS_ZMMf32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 5867, 4540, 50},  // 4932 VSQRTPS_ZMMf32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 5866, 4543, 53},  // 4933 VSQRTPS_ZMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 5861, 4413, 50},  // 4934 VSQRTPS_XMMf32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 5860, 4546, 53},  // 4935 VSQRTPS_XMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 5863, 4419, 50},  // 4936 VSQRTPS_YMMf32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 5862, 4549, 53},  // 4937 VSQRTPS_YMMf32_MASKmskw_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 4612, 3840, 50},  // 4938 VPMINUB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 4611, 3844, 51},  // 4939 VPMINUB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 4616, 3848, 50},  // 4940 VPMINUB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 4615, 3852, 51},  // 4941 VPMINUB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 4618, 3856, 50},  // 4942 VPMINUB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 4617, 3860, 51},  // 4943 VPMINUB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4530, 4155, 50},  // 4925 VPMAXSW_XMMi16_MASKmskw_XMMi16_XMMi16_AVX512
+  {4, 3, 0, 12, 0, 4529, 4159, 51},  // 4926 VPMAXSW_XMMi16_MASKmskw_XMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 4532, 4163, 50},  // 4927 VPMAXSW_YMMi16_MASKmskw_YMMi16_YMMi16_AVX512
+  {4, 3, 0, 12, 0, 4531, 4167, 51},  // 4928 VPMAXSW_YMMi16_MASKmskw_YMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 4536, 4171, 50},  // 4929 VPMAXSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
+  {4, 3, 0, 12, 0, 4535, 4175, 51},  // 4930 VPMAXSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
+  {3, 3, 0, 12, 0, 5867, 4698, 50},  // 4931 VSQRTPS_ZMMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 5867, 4831, 50},  // 4932 VSQRTPS_ZMMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 5866, 4834, 53},  // 4933 VSQRTPS_ZMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 5861, 4704, 50},  // 4934 VSQRTPS_XMMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 5860, 4837, 53},  // 4935 VSQRTPS_XMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 5863, 4710, 50},  // 4936 VSQRTPS_YMMf32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 5862, 4840, 53},  // 4937 VSQRTPS_YMMf32_MASKmskw_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 4612, 4131, 50},  // 4938 VPMINUB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 4611, 4135, 51},  // 4939 VPMINUB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4616, 4139, 50},  // 4940 VPMINUB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 4615, 4143, 51},  // 4941 VPMINUB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4618, 4147, 50},  // 4942 VPMINUB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 4617, 4151, 51},  // 4943 VPMINUB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4959,31 +4959,31 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5655, 3595, 50},  // 4954 VPXORQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 5654, 3599, 53},  // 4955 VPXORQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5651, 3603, 50},  // 4956 VPXORQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5650, 3607, 53},  // 4957 VPXORQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5653, 3611, 50},  // 4958 VPXORQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 5652, 3615, 53},  // 4959 VPXORQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5649, 3998, 50},  // 4960 VPXORD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 5648, 4002, 53},  // 4961 VPXORD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5645, 3691, 50},  // 4962 VPXORD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5644, 4006, 53},  // 4963 VPXORD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5647, 4010, 50},  // 4964 VPXORD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 5646, 4014, 53},  // 4965 VPXORD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5655, 3886, 50},  // 4954 VPXORQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 5654, 3890, 53},  // 4955 VPXORQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5651, 3894, 50},  // 4956 VPXORQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5650, 3898, 53},  // 4957 VPXORQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5653, 3902, 50},  // 4958 VPXORQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 5652, 3906, 53},  // 4959 VPXORQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5649, 4289, 50},  // 4960 VPXORD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 5648, 4293, 53},  // 4961 VPXORD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5645, 3982, 50},  // 4962 VPXORD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5644, 4297, 53},  // 4963 VPXORD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5647, 4301, 50},  // 4964 VPXORD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 5646, 4305, 53},  // 4965 VPXORD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2193, 4552, 50},  // 4972 VCVTPD2QQ_XMMi64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 2192, 4555, 53},  // 4973 VCVTPD2QQ_XMMi64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2195, 4558, 50},  // 4974 VCVTPD2QQ_YMMi64_MASKmskw_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 2194, 4561, 53},  // 4975 VCVTPD2QQ_YMMi64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2197, 4564, 50},  // 4976 VCVTPD2QQ_ZMMi64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 2197, 4567, 50},  // 4977 VCVTPD2QQ_ZMMi64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 2196, 4570, 53},  // 4978 VCVTPD2QQ_ZMMi64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2193, 4843, 50},  // 4972 VCVTPD2QQ_XMMi64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 2192, 4846, 53},  // 4973 VCVTPD2QQ_XMMi64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2195, 4849, 50},  // 4974 VCVTPD2QQ_YMMi64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 2194, 4852, 53},  // 4975 VCVTPD2QQ_YMMi64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2197, 4855, 50},  // 4976 VCVTPD2QQ_ZMMi64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2197, 4858, 50},  // 4977 VCVTPD2QQ_ZMMi64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2196, 4861, 53},  // 4978 VCVTPD2QQ_ZMMi64_MASKmskw_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5003,23 +5003,23 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3351, 4407, 50},  // 4998 VMOVAPS_ZMMf32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 3350, 4410, 51},  // 4999 VMOVAPS_ZMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3351, 4573, 50},  // 5000 VMOVAPS_ZMMf32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 3338, 4576, 51},  // 5001 VMOVAPS_MEMf32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 3344, 4413, 50},  // 5002 VMOVAPS_XMMf32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 3343, 4416, 51},  // 5003 VMOVAPS_XMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3344, 4579, 50},  // 5004 VMOVAPS_XMMf32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 3336, 4582, 51},  // 5005 VMOVAPS_MEMf32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 3346, 4419, 50},  // 5006 VMOVAPS_YMMf32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 3345, 4422, 51},  // 5007 VMOVAPS_YMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3346, 4585, 50},  // 5008 VMOVAPS_YMMf32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 3337, 4588, 51},  // 5009 VMOVAPS_MEMf32_MASKmskw_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 3310, 3583, 54},  // 5010 VMINSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3310, 4591, 54},  // 5011 VMINSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3309, 3591, 55},  // 5012 VMINSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3455, 4595, 64},  // 5013 VMOVLPD_XMMf64_XMMf64_MEMf64_AVX512
-  {2, 3, 0, 12, 0, 3452, 4598, 64},  // 5014 VMOVLPD_MEMf64_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 3351, 4698, 50},  // 4998 VMOVAPS_ZMMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 3350, 4701, 51},  // 4999 VMOVAPS_ZMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3351, 4864, 50},  // 5000 VMOVAPS_ZMMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 3338, 4867, 51},  // 5001 VMOVAPS_MEMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 3344, 4704, 50},  // 5002 VMOVAPS_XMMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3343, 4707, 51},  // 5003 VMOVAPS_XMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3344, 4870, 50},  // 5004 VMOVAPS_XMMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3336, 4873, 51},  // 5005 VMOVAPS_MEMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3346, 4710, 50},  // 5006 VMOVAPS_YMMf32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 3345, 4713, 51},  // 5007 VMOVAPS_YMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3346, 4876, 50},  // 5008 VMOVAPS_YMMf32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 3337, 4879, 51},  // 5009 VMOVAPS_MEMf32_MASKmskw_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 3310, 3874, 54},  // 5010 VMINSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3310, 4882, 54},  // 5011 VMINSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3309, 3882, 55},  // 5012 VMINSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3455, 4886, 64},  // 5013 VMOVLPD_XMMf64_XMMf64_MEMf64_AVX512
+  {2, 3, 0, 12, 0, 3452, 4889, 64},  // 5014 VMOVLPD_MEMf64_XMMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5047,12 +5047,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4540, 3840, 50},  // 5042 VPMAXUB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 4539, 3844, 51},  // 5043 VPMAXUB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 4544, 3848, 50},  // 5044 VPMAXUB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 4543, 3852, 51},  // 5045 VPMAXUB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 4546, 3856, 50},  // 5046 VPMAXUB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 4545, 3860, 51},  // 5047 VPMAXUB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4540, 4131, 50},  // 5042 VPMAXUB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 4539, 4135, 51},  // 5043 VPMAXUB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4544, 4139, 50},  // 5044 VPMAXUB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 4543, 4143, 51},  // 5045 VPMAXUB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4546, 4147, 50},  // 5046 VPMAXUB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 4545, 4151, 51},  // 5047 VPMAXUB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5067,18 +5067,18 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3601, 3583, 54},  // 5062 VMULSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3601, 3587, 54},  // 5063 VMULSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3600, 3591, 55},  // 5064 VMULSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3601, 3874, 54},  // 5062 VMULSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3601, 3878, 54},  // 5063 VMULSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3600, 3882, 55},  // 5064 VMULSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3369, 4042, 50},  // 5068 VMOVDDUP_ZMMf64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 3368, 4243, 65},  // 5069 VMOVDDUP_ZMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3363, 4051, 50},  // 5070 VMOVDDUP_XMMf64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 3362, 4252, 65},  // 5071 VMOVDDUP_XMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3365, 4057, 50},  // 5072 VMOVDDUP_YMMf64_MASKmskw_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 3364, 4261, 65},  // 5073 VMOVDDUP_YMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3369, 4333, 50},  // 5068 VMOVDDUP_ZMMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 3368, 4534, 65},  // 5069 VMOVDDUP_ZMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3363, 4342, 50},  // 5070 VMOVDDUP_XMMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 3362, 4543, 65},  // 5071 VMOVDDUP_XMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3365, 4348, 50},  // 5072 VMOVDDUP_YMMf64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 3364, 4552, 65},  // 5073 VMOVDDUP_YMMf64_MASKmskw_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5090,32 +5090,32 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3279, 3583, 54},  // 5085 VMAXSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3279, 4591, 54},  // 5086 VMAXSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3278, 3591, 55},  // 5087 VMAXSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5960, 3912, 50},  // 5088 VUNPCKLPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 5959, 3916, 53},  // 5089 VUNPCKLPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5954, 3828, 50},  // 5090 VUNPCKLPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 5953, 3920, 53},  // 5091 VUNPCKLPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5956, 3924, 50},  // 5092 VUNPCKLPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 5955, 3928, 53},  // 5093 VUNPCKLPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3279, 3874, 54},  // 5085 VMAXSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3279, 4882, 54},  // 5086 VMAXSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3278, 3882, 55},  // 5087 VMAXSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5960, 4203, 50},  // 5088 VUNPCKLPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 5959, 4207, 53},  // 5089 VUNPCKLPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5954, 4119, 50},  // 5090 VUNPCKLPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5953, 4211, 53},  // 5091 VUNPCKLPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5956, 4215, 50},  // 5092 VUNPCKLPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 5955, 4219, 53},  // 5093 VUNPCKLPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5213, 4600, 50},  // 5099 VPSLLQ_ZMMu64_MASKmskw_ZMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5212, 4604, 56},  // 5100 VPSLLQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5211, 4320, 50},  // 5101 VPSLLQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5210, 4324, 53},  // 5102 VPSLLQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5202, 3603, 50},  // 5103 VPSLLQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5201, 4608, 56},  // 5104 VPSLLQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5200, 4328, 50},  // 5105 VPSLLQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5199, 4332, 53},  // 5106 VPSLLQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5209, 4612, 50},  // 5107 VPSLLQ_YMMu64_MASKmskw_YMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5208, 4616, 56},  // 5108 VPSLLQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5207, 4336, 50},  // 5109 VPSLLQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5206, 4340, 53},  // 5110 VPSLLQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5213, 4891, 50},  // 5099 VPSLLQ_ZMMu64_MASKmskw_ZMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5212, 4895, 56},  // 5100 VPSLLQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5211, 4611, 50},  // 5101 VPSLLQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5210, 4615, 53},  // 5102 VPSLLQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5202, 3894, 50},  // 5103 VPSLLQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5201, 4899, 56},  // 5104 VPSLLQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5200, 4619, 50},  // 5105 VPSLLQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5199, 4623, 53},  // 5106 VPSLLQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5209, 4903, 50},  // 5107 VPSLLQ_YMMu64_MASKmskw_YMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5208, 4907, 56},  // 5108 VPSLLQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5207, 4627, 50},  // 5109 VPSLLQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5206, 4631, 53},  // 5110 VPSLLQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5127,9 +5127,9 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5904, 3828, 54},  // 5122 VSUBSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 5904, 3832, 54},  // 5123 VSUBSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 5903, 3836, 55},  // 5124 VSUBSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5904, 4119, 54},  // 5122 VSUBSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5904, 4123, 54},  // 5123 VSUBSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5903, 4127, 55},  // 5124 VSUBSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5137,19 +5137,19 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2308, 4620, 1},  // 5132 VCVTSI2SS_XMMf32_XMMf32_GPR32i32_AVX512
-  {3, 3, 0, 12, 0, 2308, 4623, 1},  // 5133 VCVTSI2SS_XMMf32_XMMf32_GPR32i32_AVX512
-  {3, 3, 0, 12, 0, 2310, 4626, 57},  // 5134 VCVTSI2SS_XMMf32_XMMf32_MEMi32_AVX512
-  {3, 3, 0, 12, 0, 2309, 4629, 1},  // 5135 VCVTSI2SS_XMMf32_XMMf32_GPR64i64_AVX512
-  {3, 3, 0, 12, 0, 2309, 4632, 1},  // 5136 VCVTSI2SS_XMMf32_XMMf32_GPR64i64_AVX512
-  {3, 3, 0, 12, 0, 2311, 4635, 57},  // 5137 VCVTSI2SS_XMMf32_XMMf32_MEMi64_AVX512
-  {3, 3, 0, 12, 0, 2379, 4638, 50},  // 5138 VCVTTPS2UQQ_XMMu64_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2378, 4641, 63},  // 5139 VCVTTPS2UQQ_XMMu64_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2381, 4644, 50},  // 5140 VCVTTPS2UQQ_YMMu64_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2380, 4647, 63},  // 5141 VCVTTPS2UQQ_YMMu64_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2383, 4650, 50},  // 5142 VCVTTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2383, 4653, 50},  // 5143 VCVTTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2382, 4656, 63},  // 5144 VCVTTPS2UQQ_ZMMu64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2308, 4911, 1},  // 5132 VCVTSI2SS_XMMf32_XMMf32_GPR32i32_AVX512
+  {3, 3, 0, 12, 0, 2308, 4914, 1},  // 5133 VCVTSI2SS_XMMf32_XMMf32_GPR32i32_AVX512
+  {3, 3, 0, 12, 0, 2310, 4917, 57},  // 5134 VCVTSI2SS_XMMf32_XMMf32_MEMi32_AVX512
+  {3, 3, 0, 12, 0, 2309, 4920, 1},  // 5135 VCVTSI2SS_XMMf32_XMMf32_GPR64i64_AVX512
+  {3, 3, 0, 12, 0, 2309, 4923, 1},  // 5136 VCVTSI2SS_XMMf32_XMMf32_GPR64i64_AVX512
+  {3, 3, 0, 12, 0, 2311, 4926, 57},  // 5137 VCVTSI2SS_XMMf32_XMMf32_MEMi64_AVX512
+  {3, 3, 0, 12, 0, 2379, 4929, 50},  // 5138 VCVTTPS2UQQ_XMMu64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2378, 4932, 63},  // 5139 VCVTTPS2UQQ_XMMu64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2381, 4935, 50},  // 5140 VCVTTPS2UQQ_YMMu64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2380, 4938, 63},  // 5141 VCVTTPS2UQQ_YMMu64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2383, 4941, 50},  // 5142 VCVTTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2383, 4944, 50},  // 5143 VCVTTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2382, 4947, 63},  // 5144 VCVTTPS2UQQ_ZMMu64_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5162,18 +5162,18 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5246, 3619, 50},  // 5157 VPSLLW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5245, 3623, 56},  // 5158 VPSLLW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5244, 3627, 50},  // 5159 VPSLLW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5243, 3631, 51},  // 5160 VPSLLW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5253, 3635, 50},  // 5161 VPSLLW_YMMu16_MASKmskw_YMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5252, 3639, 56},  // 5162 VPSLLW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5251, 3643, 50},  // 5163 VPSLLW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5250, 3647, 51},  // 5164 VPSLLW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5257, 3651, 50},  // 5165 VPSLLW_ZMMu16_MASKmskw_ZMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5256, 3655, 56},  // 5166 VPSLLW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5255, 3659, 50},  // 5167 VPSLLW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5254, 3663, 51},  // 5168 VPSLLW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5246, 3910, 50},  // 5157 VPSLLW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5245, 3914, 56},  // 5158 VPSLLW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5244, 3918, 50},  // 5159 VPSLLW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5243, 3922, 51},  // 5160 VPSLLW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5253, 3926, 50},  // 5161 VPSLLW_YMMu16_MASKmskw_YMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5252, 3930, 56},  // 5162 VPSLLW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5251, 3934, 50},  // 5163 VPSLLW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5250, 3938, 51},  // 5164 VPSLLW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5257, 3942, 50},  // 5165 VPSLLW_ZMMu16_MASKmskw_ZMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5256, 3946, 56},  // 5166 VPSLLW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5255, 3950, 50},  // 5167 VPSLLW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5254, 3954, 51},  // 5168 VPSLLW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5210,9 +5210,9 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 1963, 3828, 54},  // 5205 VADDSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 1963, 3832, 54},  // 5206 VADDSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 1962, 3836, 55},  // 5207 VADDSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 1963, 4119, 54},  // 5205 VADDSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 1963, 4123, 54},  // 5206 VADDSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 1962, 4127, 55},  // 5207 VADDSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5237,17 +5237,17 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3449, 4659, 66},  // 5232 VMOVHPS_XMMf32_XMMf32_MEMf32_AVX512
-  {2, 3, 0, 12, 0, 3446, 3994, 66},  // 5233 VMOVHPS_MEMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 2315, 4662, 54},  // 5234 VCVTSS2SD_XMMf64_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 2315, 4666, 54},  // 5235 VCVTSS2SD_XMMf64_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 2314, 4670, 55},  // 5236 VCVTSS2SD_XMMf64_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5000, 3595, 50},  // 5237 VPORQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 4999, 3599, 53},  // 5238 VPORQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 4996, 3603, 50},  // 5239 VPORQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 4995, 3607, 53},  // 5240 VPORQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 4998, 3611, 50},  // 5241 VPORQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 4997, 3615, 53},  // 5242 VPORQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 3449, 4950, 66},  // 5232 VMOVHPS_XMMf32_XMMf32_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 3446, 4285, 66},  // 5233 VMOVHPS_MEMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 2315, 4953, 54},  // 5234 VCVTSS2SD_XMMf64_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 2315, 4957, 54},  // 5235 VCVTSS2SD_XMMf64_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 2314, 4961, 55},  // 5236 VCVTSS2SD_XMMf64_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5000, 3886, 50},  // 5237 VPORQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 4999, 3890, 53},  // 5238 VPORQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 4996, 3894, 50},  // 5239 VPORQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 4995, 3898, 53},  // 5240 VPORQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 4998, 3902, 50},  // 5241 VPORQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 4997, 3906, 53},  // 5242 VPORQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5255,12 +5255,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3729, 3998, 50},  // 5250 VPADDD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 3728, 4002, 53},  // 5251 VPADDD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 3723, 3691, 50},  // 5252 VPADDD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 3722, 4006, 53},  // 5253 VPADDD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 3727, 4010, 50},  // 5254 VPADDD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 3726, 4014, 53},  // 5255 VPADDD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3729, 4289, 50},  // 5250 VPADDD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 3728, 4293, 53},  // 5251 VPADDD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3723, 3982, 50},  // 5252 VPADDD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 3722, 4297, 53},  // 5253 VPADDD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3727, 4301, 50},  // 5254 VPADDD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 3726, 4305, 53},  // 5255 VPADDD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5274,12 +5274,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2413, 4674, 50},  // 5269 VCVTUDQ2PD_ZMMf64_MASKmskw_YMMu32_AVX512
-  {3, 3, 0, 12, 0, 2412, 4677, 63},  // 5270 VCVTUDQ2PD_ZMMf64_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 2409, 4680, 50},  // 5271 VCVTUDQ2PD_XMMf64_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 2408, 4683, 63},  // 5272 VCVTUDQ2PD_XMMf64_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 2411, 4686, 50},  // 5273 VCVTUDQ2PD_YMMf64_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 2410, 4689, 63},  // 5274 VCVTUDQ2PD_YMMf64_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 2413, 4965, 50},  // 5269 VCVTUDQ2PD_ZMMf64_MASKmskw_YMMu32_AVX512
+  {3, 3, 0, 12, 0, 2412, 4968, 63},  // 5270 VCVTUDQ2PD_ZMMf64_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 2409, 4971, 50},  // 5271 VCVTUDQ2PD_XMMf64_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 2408, 4974, 63},  // 5272 VCVTUDQ2PD_XMMf64_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 2411, 4977, 50},  // 5273 VCVTUDQ2PD_YMMf64_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 2410, 4980, 63},  // 5274 VCVTUDQ2PD_YMMf64_MASKmskw_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5311,39 +5311,39 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {5, 3, 0, 12, 0, 2109, 4692, 50},  // 5306 VCMPPD_MASKmskw_MASKmskw_ZMMf64_ZMMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2109, 4692, 50},  // 5307 VCMPPD_MASKmskw_MASKmskw_ZMMf64_ZMMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2108, 4697, 53},  // 5308 VCMPPD_MASKmskw_MASKmskw_ZMMf64_MEMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2105, 4310, 50},  // 5309 VCMPPD_MASKmskw_MASKmskw_XMMf64_XMMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2104, 4702, 53},  // 5310 VCMPPD_MASKmskw_MASKmskw_XMMf64_MEMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2107, 4707, 50},  // 5311 VCMPPD_MASKmskw_MASKmskw_YMMf64_YMMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2106, 4712, 53},  // 5312 VCMPPD_MASKmskw_MASKmskw_YMMf64_MEMf64_IMM8_AVX512
-  {3, 3, 0, 12, 0, 3408, 4717, 50},  // 5313 VMOVDQU16_XMMu16_MASKmskw_XMMu16_AVX512
-  {3, 3, 0, 12, 0, 3407, 4720, 51},  // 5314 VMOVDQU16_XMMu16_MASKmskw_MEMu16_AVX512
-  {3, 3, 0, 12, 0, 3408, 4723, 50},  // 5315 VMOVDQU16_XMMu16_MASKmskw_XMMu16_AVX512
-  {3, 3, 0, 12, 0, 3404, 4726, 51},  // 5316 VMOVDQU16_MEMu16_MASKmskw_XMMu16_AVX512
-  {3, 3, 0, 12, 0, 3410, 4729, 50},  // 5317 VMOVDQU16_YMMu16_MASKmskw_YMMu16_AVX512
-  {3, 3, 0, 12, 0, 3409, 4732, 51},  // 5318 VMOVDQU16_YMMu16_MASKmskw_MEMu16_AVX512
-  {3, 3, 0, 12, 0, 3410, 4735, 50},  // 5319 VMOVDQU16_YMMu16_MASKmskw_YMMu16_AVX512
-  {3, 3, 0, 12, 0, 3405, 4738, 51},  // 5320 VMOVDQU16_MEMu16_MASKmskw_YMMu16_AVX512
-  {3, 3, 0, 12, 0, 3412, 4741, 50},  // 5321 VMOVDQU16_ZMMu16_MASKmskw_ZMMu16_AVX512
-  {3, 3, 0, 12, 0, 3411, 4744, 51},  // 5322 VMOVDQU16_ZMMu16_MASKmskw_MEMu16_AVX512
-  {3, 3, 0, 12, 0, 3412, 4747, 50},  // 5323 VMOVDQU16_ZMMu16_MASKmskw_ZMMu16_AVX512
-  {3, 3, 0, 12, 0, 3406, 4750, 51},  // 5324 VMOVDQU16_MEMu16_MASKmskw_ZMMu16_AVX512
-  {3, 3, 0, 12, 0, 2251, 4142, 50},  // 5325 VCVTPS2QQ_XMMi64_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2250, 4145, 63},  // 5326 VCVTPS2QQ_XMMi64_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2253, 4148, 50},  // 5327 VCVTPS2QQ_YMMi64_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2252, 4151, 63},  // 5328 VCVTPS2QQ_YMMi64_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2255, 4154, 50},  // 5329 VCVTPS2QQ_ZMMi64_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2255, 4753, 50},  // 5330 VCVTPS2QQ_ZMMi64_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2254, 4160, 63},  // 5331 VCVTPS2QQ_ZMMi64_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2377, 4756, 50},  // 5332 VCVTTPS2UDQ_ZMMu32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 2377, 4759, 50},  // 5333 VCVTTPS2UDQ_ZMMu32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 2376, 4762, 53},  // 5334 VCVTTPS2UDQ_ZMMu32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2373, 4765, 50},  // 5335 VCVTTPS2UDQ_XMMu32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2372, 4768, 53},  // 5336 VCVTTPS2UDQ_XMMu32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2375, 4771, 50},  // 5337 VCVTTPS2UDQ_YMMu32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2374, 4774, 53},  // 5338 VCVTTPS2UDQ_YMMu32_MASKmskw_MEMf32_AVX512
+  {5, 3, 0, 12, 0, 2109, 4983, 50},  // 5306 VCMPPD_MASKmskw_MASKmskw_ZMMf64_ZMMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2109, 4983, 50},  // 5307 VCMPPD_MASKmskw_MASKmskw_ZMMf64_ZMMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2108, 4988, 53},  // 5308 VCMPPD_MASKmskw_MASKmskw_ZMMf64_MEMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2105, 4601, 50},  // 5309 VCMPPD_MASKmskw_MASKmskw_XMMf64_XMMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2104, 4993, 53},  // 5310 VCMPPD_MASKmskw_MASKmskw_XMMf64_MEMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2107, 4998, 50},  // 5311 VCMPPD_MASKmskw_MASKmskw_YMMf64_YMMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2106, 5003, 53},  // 5312 VCMPPD_MASKmskw_MASKmskw_YMMf64_MEMf64_IMM8_AVX512
+  {3, 3, 0, 12, 0, 3408, 5008, 50},  // 5313 VMOVDQU16_XMMu16_MASKmskw_XMMu16_AVX512
+  {3, 3, 0, 12, 0, 3407, 5011, 51},  // 5314 VMOVDQU16_XMMu16_MASKmskw_MEMu16_AVX512
+  {3, 3, 0, 12, 0, 3408, 5014, 50},  // 5315 VMOVDQU16_XMMu16_MASKmskw_XMMu16_AVX512
+  {3, 3, 0, 12, 0, 3404, 5017, 51},  // 5316 VMOVDQU16_MEMu16_MASKmskw_XMMu16_AVX512
+  {3, 3, 0, 12, 0, 3410, 5020, 50},  // 5317 VMOVDQU16_YMMu16_MASKmskw_YMMu16_AVX512
+  {3, 3, 0, 12, 0, 3409, 5023, 51},  // 5318 VMOVDQU16_YMMu16_MASKmskw_MEMu16_AVX512
+  {3, 3, 0, 12, 0, 3410, 5026, 50},  // 5319 VMOVDQU16_YMMu16_MASKmskw_YMMu16_AVX512
+  {3, 3, 0, 12, 0, 3405, 5029, 51},  // 5320 VMOVDQU16_MEMu16_MASKmskw_YMMu16_AVX512
+  {3, 3, 0, 12, 0, 3412, 5032, 50},  // 5321 VMOVDQU16_ZMMu16_MASKmskw_ZMMu16_AVX512
+  {3, 3, 0, 12, 0, 3411, 5035, 51},  // 5322 VMOVDQU16_ZMMu16_MASKmskw_MEMu16_AVX512
+  {3, 3, 0, 12, 0, 3412, 5038, 50},  // 5323 VMOVDQU16_ZMMu16_MASKmskw_ZMMu16_AVX512
+  {3, 3, 0, 12, 0, 3406, 5041, 51},  // 5324 VMOVDQU16_MEMu16_MASKmskw_ZMMu16_AVX512
+  {3, 3, 0, 12, 0, 2251, 4433, 50},  // 5325 VCVTPS2QQ_XMMi64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2250, 4436, 63},  // 5326 VCVTPS2QQ_XMMi64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2253, 4439, 50},  // 5327 VCVTPS2QQ_YMMi64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2252, 4442, 63},  // 5328 VCVTPS2QQ_YMMi64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2255, 4445, 50},  // 5329 VCVTPS2QQ_ZMMi64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2255, 5044, 50},  // 5330 VCVTPS2QQ_ZMMi64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2254, 4451, 63},  // 5331 VCVTPS2QQ_ZMMi64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2377, 5047, 50},  // 5332 VCVTTPS2UDQ_ZMMu32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 2377, 5050, 50},  // 5333 VCVTTPS2UDQ_ZMMu32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 2376, 5053, 53},  // 5334 VCVTTPS2UDQ_ZMMu32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2373, 5056, 50},  // 5335 VCVTTPS2UDQ_XMMu32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2372, 5059, 53},  // 5336 VCVTTPS2UDQ_XMMu32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2375, 5062, 50},  // 5337 VCVTTPS2UDQ_YMMu32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2374, 5065, 53},  // 5338 VCVTTPS2UDQ_YMMu32_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5357,13 +5357,13 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2428, 4777, 50},  // 5352 VCVTUQQ2PS_XMMf32_MASKmskw_XMMu64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2426, 4780, 53},  // 5353 VCVTUQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2429, 4783, 50},  // 5354 VCVTUQQ2PS_XMMf32_MASKmskw_YMMu64_AVX512_VL256
-  {3, 3, 0, 12, 0, 2427, 4780, 53},  // 5355 VCVTUQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL256
-  {3, 3, 0, 12, 0, 2431, 4786, 50},  // 5356 VCVTUQQ2PS_YMMf32_MASKmskw_ZMMu64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2431, 4789, 50},  // 5357 VCVTUQQ2PS_YMMf32_MASKmskw_ZMMu64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2430, 4792, 53},  // 5358 VCVTUQQ2PS_YMMf32_MASKmskw_MEMu64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2428, 5068, 50},  // 5352 VCVTUQQ2PS_XMMf32_MASKmskw_XMMu64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2426, 5071, 53},  // 5353 VCVTUQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2429, 5074, 50},  // 5354 VCVTUQQ2PS_XMMf32_MASKmskw_YMMu64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2427, 5071, 53},  // 5355 VCVTUQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2431, 5077, 50},  // 5356 VCVTUQQ2PS_YMMf32_MASKmskw_ZMMu64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2431, 5080, 50},  // 5357 VCVTUQQ2PS_YMMf32_MASKmskw_ZMMu64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2430, 5083, 53},  // 5358 VCVTUQQ2PS_YMMf32_MASKmskw_MEMu64_AVX512_VL512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5389,20 +5389,20 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 2291, 4795, 54},  // 5384 VCVTSD2SS_XMMf32_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 2291, 4799, 54},  // 5385 VCVTSD2SS_XMMf32_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 2290, 4803, 55},  // 5386 VCVTSD2SS_XMMf32_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 2291, 5086, 54},  // 5384 VCVTSD2SS_XMMf32_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 2291, 5090, 54},  // 5385 VCVTSD2SS_XMMf32_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 2290, 5094, 55},  // 5386 VCVTSD2SS_XMMf32_MASKmskw_XMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4958, 3619, 50},  // 5392 VPMULLW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 4957, 3623, 51},  // 5393 VPMULLW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4962, 3667, 50},  // 5394 VPMULLW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 4961, 3639, 51},  // 5395 VPMULLW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4964, 3671, 50},  // 5396 VPMULLW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 4963, 3655, 51},  // 5397 VPMULLW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4958, 3910, 50},  // 5392 VPMULLW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 4957, 3914, 51},  // 5393 VPMULLW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4962, 3958, 50},  // 5394 VPMULLW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 4961, 3930, 51},  // 5395 VPMULLW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4964, 3962, 50},  // 5396 VPMULLW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 4963, 3946, 51},  // 5397 VPMULLW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5424,22 +5424,22 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2339, 4552, 50},  // 5419 VCVTTPD2QQ_XMMi64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 2338, 4555, 53},  // 5420 VCVTTPD2QQ_XMMi64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2341, 4558, 50},  // 5421 VCVTTPD2QQ_YMMi64_MASKmskw_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 2340, 4561, 53},  // 5422 VCVTTPD2QQ_YMMi64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2343, 4564, 50},  // 5423 VCVTTPD2QQ_ZMMi64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 2343, 4807, 50},  // 5424 VCVTTPD2QQ_ZMMi64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 2342, 4570, 53},  // 5425 VCVTTPD2QQ_ZMMi64_MASKmskw_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5563, 3840, 50},  // 5426 VPUNPCKHBW_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 5562, 3844, 51},  // 5427 VPUNPCKHBW_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 5567, 3848, 50},  // 5428 VPUNPCKHBW_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 5566, 3852, 51},  // 5429 VPUNPCKHBW_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 5569, 3856, 50},  // 5430 VPUNPCKHBW_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 5568, 3860, 51},  // 5431 VPUNPCKHBW_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
-  {2, 3, 0, 12, 0, 3477, 4810, 59},  // 5432 VMOVNTPD_MEMf64_ZMMf64_AVX512
-  {2, 3, 0, 12, 0, 3475, 4598, 59},  // 5433 VMOVNTPD_MEMf64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 3476, 4812, 59},  // 5434 VMOVNTPD_MEMf64_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 2339, 4843, 50},  // 5419 VCVTTPD2QQ_XMMi64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 2338, 4846, 53},  // 5420 VCVTTPD2QQ_XMMi64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2341, 4849, 50},  // 5421 VCVTTPD2QQ_YMMi64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 2340, 4852, 53},  // 5422 VCVTTPD2QQ_YMMi64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2343, 4855, 50},  // 5423 VCVTTPD2QQ_ZMMi64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2343, 5098, 50},  // 5424 VCVTTPD2QQ_ZMMi64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2342, 4861, 53},  // 5425 VCVTTPD2QQ_ZMMi64_MASKmskw_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5563, 4131, 50},  // 5426 VPUNPCKHBW_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 5562, 4135, 51},  // 5427 VPUNPCKHBW_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5567, 4139, 50},  // 5428 VPUNPCKHBW_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 5566, 4143, 51},  // 5429 VPUNPCKHBW_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5569, 4147, 50},  // 5430 VPUNPCKHBW_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 5568, 4151, 51},  // 5431 VPUNPCKHBW_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
+  {2, 3, 0, 12, 0, 3477, 5101, 59},  // 5432 VMOVNTPD_MEMf64_ZMMf64_AVX512
+  {2, 3, 0, 12, 0, 3475, 4889, 59},  // 5433 VMOVNTPD_MEMf64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 3476, 5103, 59},  // 5434 VMOVNTPD_MEMf64_YMMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5461,22 +5461,22 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4423, 4814, 0},  // 5456 VPINSRW_XMMu16_XMMu16_GPR32u16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 4424, 4818, 67},  // 5457 VPINSRW_XMMu16_XMMu16_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5593, 3619, 50},  // 5458 VPUNPCKHWD_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5592, 3623, 51},  // 5459 VPUNPCKHWD_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5597, 3667, 50},  // 5460 VPUNPCKHWD_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 5596, 3639, 51},  // 5461 VPUNPCKHWD_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5599, 3671, 50},  // 5462 VPUNPCKHWD_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 5598, 3655, 51},  // 5463 VPUNPCKHWD_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4423, 5105, 0},  // 5456 VPINSRW_XMMu16_XMMu16_GPR32u16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 4424, 5109, 67},  // 5457 VPINSRW_XMMu16_XMMu16_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5593, 3910, 50},  // 5458 VPUNPCKHWD_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5592, 3914, 51},  // 5459 VPUNPCKHWD_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5597, 3958, 50},  // 5460 VPUNPCKHWD_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 5596, 3930, 51},  // 5461 VPUNPCKHWD_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5599, 3962, 50},  // 5462 VPUNPCKHWD_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 5598, 3946, 51},  // 5463 VPUNPCKHWD_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4486, 4822, 50},  // 5466 VPMADDWD_XMMi32_MASKmskw_XMMi16_XMMi16_AVX512
-  {4, 3, 0, 12, 0, 4485, 4826, 51},  // 5467 VPMADDWD_XMMi32_MASKmskw_XMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 4488, 4830, 50},  // 5468 VPMADDWD_YMMi32_MASKmskw_YMMi16_YMMi16_AVX512
-  {4, 3, 0, 12, 0, 4487, 4834, 51},  // 5469 VPMADDWD_YMMi32_MASKmskw_YMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 4492, 4838, 50},  // 5470 VPMADDWD_ZMMi32_MASKmskw_ZMMi16_ZMMi16_AVX512
-  {4, 3, 0, 12, 0, 4491, 4842, 51},  // 5471 VPMADDWD_ZMMi32_MASKmskw_ZMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 4486, 5113, 50},  // 5466 VPMADDWD_XMMi32_MASKmskw_XMMi16_XMMi16_AVX512
+  {4, 3, 0, 12, 0, 4485, 5117, 51},  // 5467 VPMADDWD_XMMi32_MASKmskw_XMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 4488, 5121, 50},  // 5468 VPMADDWD_YMMi32_MASKmskw_YMMi16_YMMi16_AVX512
+  {4, 3, 0, 12, 0, 4487, 5125, 51},  // 5469 VPMADDWD_YMMi32_MASKmskw_YMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 4492, 5129, 50},  // 5470 VPMADDWD_ZMMi32_MASKmskw_ZMMi16_ZMMi16_AVX512
+  {4, 3, 0, 12, 0, 4491, 5133, 51},  // 5471 VPMADDWD_ZMMi32_MASKmskw_ZMMi16_MEMi16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5484,12 +5484,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5449, 4219, 50},  // 5479 VPSUBSB_XMMi8_MASKmskw_XMMi8_XMMi8_AVX512
-  {4, 3, 0, 12, 0, 5448, 4223, 51},  // 5480 VPSUBSB_XMMi8_MASKmskw_XMMi8_MEMi8_AVX512
-  {4, 3, 0, 12, 0, 5451, 4227, 50},  // 5481 VPSUBSB_YMMi8_MASKmskw_YMMi8_YMMi8_AVX512
-  {4, 3, 0, 12, 0, 5450, 4231, 51},  // 5482 VPSUBSB_YMMi8_MASKmskw_YMMi8_MEMi8_AVX512
-  {4, 3, 0, 12, 0, 5455, 4235, 50},  // 5483 VPSUBSB_ZMMi8_MASKmskw_ZMMi8_ZMMi8_AVX512
-  {4, 3, 0, 12, 0, 5454, 4239, 51},  // 5484 VPSUBSB_ZMMi8_MASKmskw_ZMMi8_MEMi8_AVX512
+  {4, 3, 0, 12, 0, 5449, 4510, 50},  // 5479 VPSUBSB_XMMi8_MASKmskw_XMMi8_XMMi8_AVX512
+  {4, 3, 0, 12, 0, 5448, 4514, 51},  // 5480 VPSUBSB_XMMi8_MASKmskw_XMMi8_MEMi8_AVX512
+  {4, 3, 0, 12, 0, 5451, 4518, 50},  // 5481 VPSUBSB_YMMi8_MASKmskw_YMMi8_YMMi8_AVX512
+  {4, 3, 0, 12, 0, 5450, 4522, 51},  // 5482 VPSUBSB_YMMi8_MASKmskw_YMMi8_MEMi8_AVX512
+  {4, 3, 0, 12, 0, 5455, 4526, 50},  // 5483 VPSUBSB_ZMMi8_MASKmskw_ZMMi8_ZMMi8_AVX512
+  {4, 3, 0, 12, 0, 5454, 4530, 51},  // 5484 VPSUBSB_ZMMi8_MASKmskw_ZMMi8_MEMi8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5501,9 +5501,9 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 12, 0, 5916, 4133, 1},  // 5496 VUCOMISD_XMMf64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 5916, 4135, 1},  // 5497 VUCOMISD_XMMf64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 5915, 4137, 60},  // 5498 VUCOMISD_XMMf64_MEMf64_AVX512
+  {2, 3, 0, 12, 0, 5916, 4424, 1},  // 5496 VUCOMISD_XMMf64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 5916, 4426, 1},  // 5497 VUCOMISD_XMMf64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 5915, 4428, 60},  // 5498 VUCOMISD_XMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5520,18 +5520,18 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3564, 4407, 50},  // 5515 VMOVUPS_ZMMf32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 3563, 4410, 51},  // 5516 VMOVUPS_ZMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3564, 4573, 50},  // 5517 VMOVUPS_ZMMf32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 3551, 4576, 51},  // 5518 VMOVUPS_MEMf32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 3557, 4413, 50},  // 5519 VMOVUPS_XMMf32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 3556, 4416, 51},  // 5520 VMOVUPS_XMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3557, 4579, 50},  // 5521 VMOVUPS_XMMf32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 3549, 4582, 51},  // 5522 VMOVUPS_MEMf32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 3559, 4419, 50},  // 5523 VMOVUPS_YMMf32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 3558, 4422, 51},  // 5524 VMOVUPS_YMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3559, 4585, 50},  // 5525 VMOVUPS_YMMf32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 3550, 4588, 51},  // 5526 VMOVUPS_MEMf32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 3564, 4698, 50},  // 5515 VMOVUPS_ZMMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 3563, 4701, 51},  // 5516 VMOVUPS_ZMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3564, 4864, 50},  // 5517 VMOVUPS_ZMMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 3551, 4867, 51},  // 5518 VMOVUPS_MEMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 3557, 4704, 50},  // 5519 VMOVUPS_XMMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3556, 4707, 51},  // 5520 VMOVUPS_XMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3557, 4870, 50},  // 5521 VMOVUPS_XMMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3549, 4873, 51},  // 5522 VMOVUPS_MEMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3559, 4710, 50},  // 5523 VMOVUPS_YMMf32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 3558, 4713, 51},  // 5524 VMOVUPS_YMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3559, 4876, 50},  // 5525 VMOVUPS_YMMf32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 3550, 4879, 51},  // 5526 VMOVUPS_MEMf32_MASKmskw_YMMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5557,12 +5557,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5039, 4320, 50},  // 5552 VPRORQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5038, 4324, 53},  // 5553 VPRORQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5035, 4328, 50},  // 5554 VPRORQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5034, 4332, 53},  // 5555 VPRORQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5037, 4336, 50},  // 5556 VPRORQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5036, 4340, 53},  // 5557 VPRORQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5039, 4611, 50},  // 5552 VPRORQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5038, 4615, 53},  // 5553 VPRORQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5035, 4619, 50},  // 5554 VPRORQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5034, 4623, 53},  // 5555 VPRORQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5037, 4627, 50},  // 5556 VPRORQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5036, 4631, 53},  // 5557 VPRORQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5593,26 +5593,26 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5603, 3840, 50},  // 5588 VPUNPCKLBW_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 5602, 3844, 51},  // 5589 VPUNPCKLBW_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 5607, 3848, 50},  // 5590 VPUNPCKLBW_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 5606, 3852, 51},  // 5591 VPUNPCKLBW_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 5609, 3856, 50},  // 5592 VPUNPCKLBW_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 5608, 3860, 51},  // 5593 VPUNPCKLBW_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 3739, 3595, 50},  // 5594 VPADDQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 3738, 3599, 53},  // 5595 VPADDQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 3733, 3603, 50},  // 5596 VPADDQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 3732, 3607, 53},  // 5597 VPADDQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 3737, 3611, 50},  // 5598 VPADDQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 3736, 3615, 53},  // 5599 VPADDQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5603, 4131, 50},  // 5588 VPUNPCKLBW_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 5602, 4135, 51},  // 5589 VPUNPCKLBW_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5607, 4139, 50},  // 5590 VPUNPCKLBW_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 5606, 4143, 51},  // 5591 VPUNPCKLBW_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5609, 4147, 50},  // 5592 VPUNPCKLBW_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 5608, 4151, 51},  // 5593 VPUNPCKLBW_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3739, 3886, 50},  // 5594 VPADDQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 3738, 3890, 53},  // 5595 VPADDQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 3733, 3894, 50},  // 5596 VPADDQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 3732, 3898, 53},  // 5597 VPADDQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 3737, 3902, 50},  // 5598 VPADDQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 3736, 3906, 53},  // 5599 VPADDQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5137, 4846, 50},  // 5602 VPSHUFD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5136, 4850, 53},  // 5603 VPSHUFD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5131, 4854, 50},  // 5604 VPSHUFD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5130, 4858, 53},  // 5605 VPSHUFD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5135, 4862, 50},  // 5606 VPSHUFD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5134, 4866, 53},  // 5607 VPSHUFD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5137, 5137, 50},  // 5602 VPSHUFD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5136, 5141, 53},  // 5603 VPSHUFD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5131, 5145, 50},  // 5604 VPSHUFD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5130, 5149, 53},  // 5605 VPSHUFD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5135, 5153, 50},  // 5606 VPSHUFD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5134, 5157, 53},  // 5607 VPSHUFD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5634,19 +5634,19 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3587, 3888, 50},  // 5629 VMULPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 3587, 4163, 50},  // 5630 VMULPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 3586, 3896, 53},  // 5631 VMULPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 3581, 3583, 50},  // 5632 VMULPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3580, 3900, 53},  // 5633 VMULPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 3583, 3904, 50},  // 5634 VMULPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 3582, 3908, 53},  // 5635 VMULPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5141, 4344, 50},  // 5636 VPSHUFHW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5140, 4348, 51},  // 5637 VPSHUFHW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5145, 4352, 50},  // 5638 VPSHUFHW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5144, 4356, 51},  // 5639 VPSHUFHW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5147, 4360, 50},  // 5640 VPSHUFHW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5146, 4364, 51},  // 5641 VPSHUFHW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 3587, 4179, 50},  // 5629 VMULPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 3587, 4454, 50},  // 5630 VMULPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 3586, 4187, 53},  // 5631 VMULPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3581, 3874, 50},  // 5632 VMULPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3580, 4191, 53},  // 5633 VMULPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3583, 4195, 50},  // 5634 VMULPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 3582, 4199, 53},  // 5635 VMULPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5141, 4635, 50},  // 5636 VPSHUFHW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5140, 4639, 51},  // 5637 VPSHUFHW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5145, 4643, 50},  // 5638 VPSHUFHW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5144, 4647, 51},  // 5639 VPSHUFHW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5147, 4651, 50},  // 5640 VPSHUFHW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5146, 4655, 51},  // 5641 VPSHUFHW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5656,14 +5656,14 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3459, 4659, 66},  // 5651 VMOVLPS_XMMf32_XMMf32_MEMf32_AVX512
-  {2, 3, 0, 12, 0, 3456, 3994, 66},  // 5652 VMOVLPS_MEMf32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2399, 4371, 1},  // 5653 VCVTTSS2SI_GPR32i32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2399, 4870, 1},  // 5654 VCVTTSS2SI_GPR32i32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2398, 4375, 52},  // 5655 VCVTTSS2SI_GPR32i32_MEMf32_AVX512
-  {2, 3, 0, 12, 0, 2401, 4377, 1},  // 5656 VCVTTSS2SI_GPR64i64_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2401, 4872, 1},  // 5657 VCVTTSS2SI_GPR64i64_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2400, 4381, 52},  // 5658 VCVTTSS2SI_GPR64i64_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3459, 4950, 66},  // 5651 VMOVLPS_XMMf32_XMMf32_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 3456, 4285, 66},  // 5652 VMOVLPS_MEMf32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2399, 4662, 1},  // 5653 VCVTTSS2SI_GPR32i32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2399, 5161, 1},  // 5654 VCVTTSS2SI_GPR32i32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2398, 4666, 52},  // 5655 VCVTTSS2SI_GPR32i32_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 2401, 4668, 1},  // 5656 VCVTTSS2SI_GPR64i64_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2401, 5163, 1},  // 5657 VCVTTSS2SI_GPR64i64_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2400, 4672, 52},  // 5658 VCVTTSS2SI_GPR64i64_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5673,9 +5673,9 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 1959, 3583, 54},  // 5668 VADDSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 1959, 3587, 54},  // 5669 VADDSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 1958, 3591, 55},  // 5670 VADDSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 1959, 3874, 54},  // 5668 VADDSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 1959, 3878, 54},  // 5669 VADDSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 1958, 3882, 55},  // 5670 VADDSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5694,12 +5694,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3809, 3998, 50},  // 5689 VPANDD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 3808, 4002, 53},  // 5690 VPANDD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 3805, 3691, 50},  // 5691 VPANDD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 3804, 4006, 53},  // 5692 VPANDD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 3807, 4010, 50},  // 5693 VPANDD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 3806, 4014, 53},  // 5694 VPANDD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3809, 4289, 50},  // 5689 VPANDD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 3808, 4293, 53},  // 5690 VPANDD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3805, 3982, 50},  // 5691 VPANDD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 3804, 4297, 53},  // 5692 VPANDD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3807, 4301, 50},  // 5693 VPANDD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 3806, 4305, 53},  // 5694 VPANDD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5728,32 +5728,32 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3597, 3912, 50},  // 5723 VMULPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 3597, 4294, 50},  // 5724 VMULPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 3596, 3916, 53},  // 5725 VMULPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 3591, 3828, 50},  // 5726 VMULPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3590, 3920, 53},  // 5727 VMULPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 3593, 3924, 50},  // 5728 VMULPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 3592, 3928, 53},  // 5729 VMULPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5579, 3998, 50},  // 5730 VPUNPCKHDQ_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 5578, 4002, 53},  // 5731 VPUNPCKHDQ_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5573, 3691, 50},  // 5732 VPUNPCKHDQ_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5572, 4006, 53},  // 5733 VPUNPCKHDQ_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5577, 4010, 50},  // 5734 VPUNPCKHDQ_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 5576, 4014, 53},  // 5735 VPUNPCKHDQ_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3597, 4203, 50},  // 5723 VMULPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 3597, 4585, 50},  // 5724 VMULPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 3596, 4207, 53},  // 5725 VMULPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3591, 4119, 50},  // 5726 VMULPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3590, 4211, 53},  // 5727 VMULPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3593, 4215, 50},  // 5728 VMULPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 3592, 4219, 53},  // 5729 VMULPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5579, 4289, 50},  // 5730 VPUNPCKHDQ_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 5578, 4293, 53},  // 5731 VPUNPCKHDQ_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5573, 3982, 50},  // 5732 VPUNPCKHDQ_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5572, 4297, 53},  // 5733 VPUNPCKHDQ_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5577, 4301, 50},  // 5734 VPUNPCKHDQ_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 5576, 4305, 53},  // 5735 VPUNPCKHDQ_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5287, 4600, 50},  // 5737 VPSRAQ_ZMMu64_MASKmskw_ZMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5286, 4604, 56},  // 5738 VPSRAQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5285, 4320, 50},  // 5739 VPSRAQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5284, 4324, 53},  // 5740 VPSRAQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5279, 3603, 50},  // 5741 VPSRAQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5278, 4608, 56},  // 5742 VPSRAQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5277, 4328, 50},  // 5743 VPSRAQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5276, 4332, 53},  // 5744 VPSRAQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5283, 4612, 50},  // 5745 VPSRAQ_YMMu64_MASKmskw_YMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5282, 4616, 56},  // 5746 VPSRAQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5281, 4336, 50},  // 5747 VPSRAQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5280, 4340, 53},  // 5748 VPSRAQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5287, 4891, 50},  // 5737 VPSRAQ_ZMMu64_MASKmskw_ZMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5286, 4895, 56},  // 5738 VPSRAQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5285, 4611, 50},  // 5739 VPSRAQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5284, 4615, 53},  // 5740 VPSRAQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5279, 3894, 50},  // 5741 VPSRAQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5278, 4899, 56},  // 5742 VPSRAQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5277, 4619, 50},  // 5743 VPSRAQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5276, 4623, 53},  // 5744 VPSRAQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5283, 4903, 50},  // 5745 VPSRAQ_YMMu64_MASKmskw_YMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5282, 4907, 56},  // 5746 VPSRAQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5281, 4627, 50},  // 5747 VPSRAQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5280, 4631, 53},  // 5748 VPSRAQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5763,18 +5763,18 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 2473, 3828, 54},  // 5758 VDIVSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 2473, 3832, 54},  // 5759 VDIVSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 2472, 3836, 55},  // 5760 VDIVSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5633, 3619, 50},  // 5761 VPUNPCKLWD_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5632, 3623, 51},  // 5762 VPUNPCKLWD_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5637, 3667, 50},  // 5763 VPUNPCKLWD_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 5636, 3639, 51},  // 5764 VPUNPCKLWD_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5639, 3671, 50},  // 5765 VPUNPCKLWD_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 5638, 3655, 51},  // 5766 VPUNPCKLWD_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 2469, 3583, 54},  // 5767 VDIVSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 2469, 3587, 54},  // 5768 VDIVSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 2468, 3591, 55},  // 5769 VDIVSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 2473, 4119, 54},  // 5758 VDIVSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 2473, 4123, 54},  // 5759 VDIVSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 2472, 4127, 55},  // 5760 VDIVSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5633, 3910, 50},  // 5761 VPUNPCKLWD_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5632, 3914, 51},  // 5762 VPUNPCKLWD_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5637, 3958, 50},  // 5763 VPUNPCKLWD_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 5636, 3930, 51},  // 5764 VPUNPCKLWD_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5639, 3962, 50},  // 5765 VPUNPCKLWD_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 5638, 3946, 51},  // 5766 VPUNPCKLWD_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 2469, 3874, 54},  // 5767 VDIVSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 2469, 3878, 54},  // 5768 VDIVSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 2468, 3882, 55},  // 5769 VDIVSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5789,37 +5789,37 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3703, 4874, 50},  // 5784 VPACKUSWB_XMMu8_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 3702, 4878, 51},  // 5785 VPACKUSWB_XMMu8_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 3707, 4882, 50},  // 5786 VPACKUSWB_YMMu8_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 3706, 4886, 51},  // 5787 VPACKUSWB_YMMu8_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 3709, 4890, 50},  // 5788 VPACKUSWB_ZMMu8_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 3708, 4894, 51},  // 5789 VPACKUSWB_ZMMu8_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3703, 5165, 50},  // 5784 VPACKUSWB_XMMu8_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 3702, 5169, 51},  // 5785 VPACKUSWB_XMMu8_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3707, 5173, 50},  // 5786 VPACKUSWB_YMMu8_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 3706, 5177, 51},  // 5787 VPACKUSWB_YMMu8_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3709, 5181, 50},  // 5788 VPACKUSWB_ZMMu8_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 3708, 5185, 51},  // 5789 VPACKUSWB_ZMMu8_MASKmskw_ZMMu16_MEMu16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2276, 4777, 50},  // 5792 VCVTQQ2PS_XMMf32_MASKmskw_XMMu64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2274, 4780, 53},  // 5793 VCVTQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2277, 4783, 50},  // 5794 VCVTQQ2PS_XMMf32_MASKmskw_YMMu64_AVX512_VL256
-  {3, 3, 0, 12, 0, 2275, 4780, 53},  // 5795 VCVTQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL256
-  {3, 3, 0, 12, 0, 2279, 4786, 50},  // 5796 VCVTQQ2PS_YMMf32_MASKmskw_ZMMu64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2279, 4789, 50},  // 5797 VCVTQQ2PS_YMMf32_MASKmskw_ZMMu64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2278, 4792, 53},  // 5798 VCVTQQ2PS_YMMf32_MASKmskw_MEMu64_AVX512_VL512
-  {3, 3, 0, 12, 0, 3386, 4898, 50},  // 5799 VMOVDQA32_ZMMu32_MASKmskw_ZMMu32_AVX512
-  {3, 3, 0, 12, 0, 3385, 4901, 51},  // 5800 VMOVDQA32_ZMMu32_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 3386, 4904, 50},  // 5801 VMOVDQA32_ZMMu32_MASKmskw_ZMMu32_AVX512
-  {3, 3, 0, 12, 0, 3380, 4907, 51},  // 5802 VMOVDQA32_MEMu32_MASKmskw_ZMMu32_AVX512
-  {3, 3, 0, 12, 0, 3382, 4910, 50},  // 5803 VMOVDQA32_XMMu32_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 3381, 4913, 51},  // 5804 VMOVDQA32_XMMu32_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 3382, 4916, 50},  // 5805 VMOVDQA32_XMMu32_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 3378, 4919, 51},  // 5806 VMOVDQA32_MEMu32_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 3384, 4922, 50},  // 5807 VMOVDQA32_YMMu32_MASKmskw_YMMu32_AVX512
-  {3, 3, 0, 12, 0, 3383, 4925, 51},  // 5808 VMOVDQA32_YMMu32_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 3384, 4928, 50},  // 5809 VMOVDQA32_YMMu32_MASKmskw_YMMu32_AVX512
-  {3, 3, 0, 12, 0, 3379, 4931, 51},  // 5810 VMOVDQA32_MEMu32_MASKmskw_YMMu32_AVX512
-  {3, 3, 0, 12, 0, 3502, 4252, 55},  // 5811 VMOVSD_XMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3497, 4258, 55},  // 5812 VMOVSD_MEMf64_MASKmskw_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3503, 3583, 54},  // 5813 VMOVSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3503, 4934, 54},  // 5814 VMOVSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 2276, 5068, 50},  // 5792 VCVTQQ2PS_XMMf32_MASKmskw_XMMu64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2274, 5071, 53},  // 5793 VCVTQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2277, 5074, 50},  // 5794 VCVTQQ2PS_XMMf32_MASKmskw_YMMu64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2275, 5071, 53},  // 5795 VCVTQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2279, 5077, 50},  // 5796 VCVTQQ2PS_YMMf32_MASKmskw_ZMMu64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2279, 5080, 50},  // 5797 VCVTQQ2PS_YMMf32_MASKmskw_ZMMu64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2278, 5083, 53},  // 5798 VCVTQQ2PS_YMMf32_MASKmskw_MEMu64_AVX512_VL512
+  {3, 3, 0, 12, 0, 3386, 5189, 50},  // 5799 VMOVDQA32_ZMMu32_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 3385, 5192, 51},  // 5800 VMOVDQA32_ZMMu32_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 3386, 5195, 50},  // 5801 VMOVDQA32_ZMMu32_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 3380, 5198, 51},  // 5802 VMOVDQA32_MEMu32_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 3382, 5201, 50},  // 5803 VMOVDQA32_XMMu32_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 3381, 5204, 51},  // 5804 VMOVDQA32_XMMu32_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 3382, 5207, 50},  // 5805 VMOVDQA32_XMMu32_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 3378, 5210, 51},  // 5806 VMOVDQA32_MEMu32_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 3384, 5213, 50},  // 5807 VMOVDQA32_YMMu32_MASKmskw_YMMu32_AVX512
+  {3, 3, 0, 12, 0, 3383, 5216, 51},  // 5808 VMOVDQA32_YMMu32_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 3384, 5219, 50},  // 5809 VMOVDQA32_YMMu32_MASKmskw_YMMu32_AVX512
+  {3, 3, 0, 12, 0, 3379, 5222, 51},  // 5810 VMOVDQA32_MEMu32_MASKmskw_YMMu32_AVX512
+  {3, 3, 0, 12, 0, 3502, 4543, 55},  // 5811 VMOVSD_XMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3497, 4549, 55},  // 5812 VMOVSD_MEMf64_MASKmskw_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3503, 3874, 54},  // 5813 VMOVSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3503, 5225, 54},  // 5814 VMOVSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5843,9 +5843,9 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 12, 0, 3468, 4938, 59},  // 5838 VMOVNTDQ_MEMu32_ZMMu32_AVX512
-  {2, 3, 0, 12, 0, 3466, 4094, 59},  // 5839 VMOVNTDQ_MEMu32_XMMu32_AVX512
-  {2, 3, 0, 12, 0, 3467, 4940, 59},  // 5840 VMOVNTDQ_MEMu32_YMMu32_AVX512
+  {2, 3, 0, 12, 0, 3468, 5229, 59},  // 5838 VMOVNTDQ_MEMu32_ZMMu32_AVX512
+  {2, 3, 0, 12, 0, 3466, 4385, 59},  // 5839 VMOVNTDQ_MEMu32_XMMu32_AVX512
+  {2, 3, 0, 12, 0, 3467, 5231, 59},  // 5840 VMOVNTDQ_MEMu32_YMMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5858,38 +5858,38 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 2009, 3828, 50},  // 5853 VANDNPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 2008, 3920, 53},  // 5854 VANDNPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 2011, 3924, 50},  // 5855 VANDNPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 2010, 3928, 53},  // 5856 VANDNPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 2015, 3912, 50},  // 5857 VANDNPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 2014, 3916, 53},  // 5858 VANDNPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2161, 4942, 50},  // 5859 VCVTDQ2PD_ZMMf64_MASKmskw_YMMi32_AVX512
-  {3, 3, 0, 12, 0, 2160, 4945, 63},  // 5860 VCVTDQ2PD_ZMMf64_MASKmskw_MEMi32_AVX512
-  {3, 3, 0, 12, 0, 2155, 4948, 50},  // 5861 VCVTDQ2PD_XMMf64_MASKmskw_XMMi32_AVX512
-  {3, 3, 0, 12, 0, 2154, 4951, 63},  // 5862 VCVTDQ2PD_XMMf64_MASKmskw_MEMi32_AVX512
-  {3, 3, 0, 12, 0, 2157, 4954, 50},  // 5863 VCVTDQ2PD_YMMf64_MASKmskw_XMMi32_AVX512
-  {3, 3, 0, 12, 0, 2156, 4957, 63},  // 5864 VCVTDQ2PD_YMMf64_MASKmskw_MEMi32_AVX512
+  {4, 3, 0, 12, 0, 2009, 4119, 50},  // 5853 VANDNPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 2008, 4211, 53},  // 5854 VANDNPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 2011, 4215, 50},  // 5855 VANDNPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 2010, 4219, 53},  // 5856 VANDNPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 2015, 4203, 50},  // 5857 VANDNPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 2014, 4207, 53},  // 5858 VANDNPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2161, 5233, 50},  // 5859 VCVTDQ2PD_ZMMf64_MASKmskw_YMMi32_AVX512
+  {3, 3, 0, 12, 0, 2160, 5236, 63},  // 5860 VCVTDQ2PD_ZMMf64_MASKmskw_MEMi32_AVX512
+  {3, 3, 0, 12, 0, 2155, 5239, 50},  // 5861 VCVTDQ2PD_XMMf64_MASKmskw_XMMi32_AVX512
+  {3, 3, 0, 12, 0, 2154, 5242, 63},  // 5862 VCVTDQ2PD_XMMf64_MASKmskw_MEMi32_AVX512
+  {3, 3, 0, 12, 0, 2157, 5245, 50},  // 5863 VCVTDQ2PD_YMMf64_MASKmskw_XMMi32_AVX512
+  {3, 3, 0, 12, 0, 2156, 5248, 63},  // 5864 VCVTDQ2PD_YMMf64_MASKmskw_MEMi32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3997, 4467, 50},  // 5868 VPCMPEQW_MASKmskw_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 3996, 4471, 51},  // 5869 VPCMPEQW_MASKmskw_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 3999, 4475, 50},  // 5870 VPCMPEQW_MASKmskw_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 3998, 4479, 51},  // 5871 VPCMPEQW_MASKmskw_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4001, 4483, 50},  // 5872 VPCMPEQW_MASKmskw_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 4000, 4487, 51},  // 5873 VPCMPEQW_MASKmskw_MASKmskw_ZMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5964, 3583, 50},  // 5874 VXORPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 5963, 3900, 53},  // 5875 VXORPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5966, 3904, 50},  // 5876 VXORPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 5965, 3908, 53},  // 5877 VXORPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5970, 3888, 50},  // 5878 VXORPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 5969, 3896, 53},  // 5879 VXORPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5900, 3583, 54},  // 5880 VSUBSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 5900, 3587, 54},  // 5881 VSUBSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 5899, 3591, 55},  // 5882 VSUBSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3445, 4595, 64},  // 5883 VMOVHPD_XMMf64_XMMf64_MEMf64_AVX512
-  {2, 3, 0, 12, 0, 3442, 4598, 64},  // 5884 VMOVHPD_MEMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3997, 4758, 50},  // 5868 VPCMPEQW_MASKmskw_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 3996, 4762, 51},  // 5869 VPCMPEQW_MASKmskw_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3999, 4766, 50},  // 5870 VPCMPEQW_MASKmskw_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 3998, 4770, 51},  // 5871 VPCMPEQW_MASKmskw_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4001, 4774, 50},  // 5872 VPCMPEQW_MASKmskw_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 4000, 4778, 51},  // 5873 VPCMPEQW_MASKmskw_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5964, 3874, 50},  // 5874 VXORPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 5963, 4191, 53},  // 5875 VXORPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5966, 4195, 50},  // 5876 VXORPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 5965, 4199, 53},  // 5877 VXORPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5970, 4179, 50},  // 5878 VXORPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 5969, 4187, 53},  // 5879 VXORPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5900, 3874, 54},  // 5880 VSUBSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 5900, 3878, 54},  // 5881 VSUBSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 5899, 3882, 55},  // 5882 VSUBSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3445, 4886, 64},  // 5883 VMOVHPD_XMMf64_XMMf64_MEMf64_AVX512
+  {2, 3, 0, 12, 0, 3442, 4889, 64},  // 5884 VMOVHPD_MEMf64_XMMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5898,13 +5898,13 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2171, 4960, 50},  // 5893 VCVTDQ2PS_ZMMf32_MASKmskw_ZMMi32_AVX512
-  {3, 3, 0, 12, 0, 2171, 4963, 50},  // 5894 VCVTDQ2PS_ZMMf32_MASKmskw_ZMMi32_AVX512
-  {3, 3, 0, 12, 0, 2170, 4966, 53},  // 5895 VCVTDQ2PS_ZMMf32_MASKmskw_MEMi32_AVX512
-  {3, 3, 0, 12, 0, 2165, 4969, 50},  // 5896 VCVTDQ2PS_XMMf32_MASKmskw_XMMi32_AVX512
-  {3, 3, 0, 12, 0, 2164, 4972, 53},  // 5897 VCVTDQ2PS_XMMf32_MASKmskw_MEMi32_AVX512
-  {3, 3, 0, 12, 0, 2167, 4975, 50},  // 5898 VCVTDQ2PS_YMMf32_MASKmskw_YMMi32_AVX512
-  {3, 3, 0, 12, 0, 2166, 4978, 53},  // 5899 VCVTDQ2PS_YMMf32_MASKmskw_MEMi32_AVX512
+  {3, 3, 0, 12, 0, 2171, 5251, 50},  // 5893 VCVTDQ2PS_ZMMf32_MASKmskw_ZMMi32_AVX512
+  {3, 3, 0, 12, 0, 2171, 5254, 50},  // 5894 VCVTDQ2PS_ZMMf32_MASKmskw_ZMMi32_AVX512
+  {3, 3, 0, 12, 0, 2170, 5257, 53},  // 5895 VCVTDQ2PS_ZMMf32_MASKmskw_MEMi32_AVX512
+  {3, 3, 0, 12, 0, 2165, 5260, 50},  // 5896 VCVTDQ2PS_XMMf32_MASKmskw_XMMi32_AVX512
+  {3, 3, 0, 12, 0, 2164, 5263, 53},  // 5897 VCVTDQ2PS_XMMf32_MASKmskw_MEMi32_AVX512
+  {3, 3, 0, 12, 0, 2167, 5266, 50},  // 5898 VCVTDQ2PS_YMMf32_MASKmskw_YMMi32_AVX512
+  {3, 3, 0, 12, 0, 2166, 5269, 53},  // 5899 VCVTDQ2PS_YMMf32_MASKmskw_MEMi32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5918,12 +5918,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4994, 3998, 50},  // 5913 VPORD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 4993, 4002, 53},  // 5914 VPORD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 4990, 3691, 50},  // 5915 VPORD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 4989, 4006, 53},  // 5916 VPORD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 4992, 4010, 50},  // 5917 VPORD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 4991, 4014, 53},  // 5918 VPORD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 4994, 4289, 50},  // 5913 VPORD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 4993, 4293, 53},  // 5914 VPORD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 4990, 3982, 50},  // 5915 VPORD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 4989, 4297, 53},  // 5916 VPORD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 4992, 4301, 50},  // 5917 VPORD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 4991, 4305, 53},  // 5918 VPORD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5946,13 +5946,13 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2261, 4756, 50},  // 5941 VCVTPS2UDQ_ZMMu32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 2261, 4981, 50},  // 5942 VCVTPS2UDQ_ZMMu32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 2260, 4762, 53},  // 5943 VCVTPS2UDQ_ZMMu32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2257, 4765, 50},  // 5944 VCVTPS2UDQ_XMMu32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2256, 4768, 53},  // 5945 VCVTPS2UDQ_XMMu32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2259, 4771, 50},  // 5946 VCVTPS2UDQ_YMMu32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2258, 4774, 53},  // 5947 VCVTPS2UDQ_YMMu32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2261, 5047, 50},  // 5941 VCVTPS2UDQ_ZMMu32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 2261, 5272, 50},  // 5942 VCVTPS2UDQ_ZMMu32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 2260, 5053, 53},  // 5943 VCVTPS2UDQ_ZMMu32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2257, 5056, 50},  // 5944 VCVTPS2UDQ_XMMu32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2256, 5059, 53},  // 5945 VCVTPS2UDQ_XMMu32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2259, 5062, 50},  // 5946 VCVTPS2UDQ_YMMu32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2258, 5065, 53},  // 5947 VCVTPS2UDQ_YMMu32_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5974,12 +5974,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5950, 3888, 50},  // 5969 VUNPCKLPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 5949, 3896, 53},  // 5970 VUNPCKLPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5944, 3583, 50},  // 5971 VUNPCKLPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 5943, 3900, 53},  // 5972 VUNPCKLPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5946, 3904, 50},  // 5973 VUNPCKLPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 5945, 3908, 53},  // 5974 VUNPCKLPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5950, 4179, 50},  // 5969 VUNPCKLPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 5949, 4187, 53},  // 5970 VUNPCKLPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5944, 3874, 50},  // 5971 VUNPCKLPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 5943, 4191, 53},  // 5972 VUNPCKLPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5946, 4195, 50},  // 5973 VUNPCKLPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 5945, 4199, 53},  // 5974 VUNPCKLPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6007,12 +6007,12 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4011, 3520, 50},  // 6002 VPCMPGTB_MASKmskw_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 4010, 3524, 51},  // 6003 VPCMPGTB_MASKmskw_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 4013, 3528, 50},  // 6004 VPCMPGTB_MASKmskw_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 4012, 3532, 51},  // 6005 VPCMPGTB_MASKmskw_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 4015, 3536, 50},  // 6006 VPCMPGTB_MASKmskw_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 4014, 3540, 51},  // 6007 VPCMPGTB_MASKmskw_MASKmskw_ZMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4011, 3811, 50},  // 6002 VPCMPGTB_MASKmskw_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 4010, 3815, 51},  // 6003 VPCMPGTB_MASKmskw_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4013, 3819, 50},  // 6004 VPCMPGTB_MASKmskw_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 4012, 3823, 51},  // 6005 VPCMPGTB_MASKmskw_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4015, 3827, 50},  // 6006 VPCMPGTB_MASKmskw_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 4014, 3831, 51},  // 6007 VPCMPGTB_MASKmskw_MASKmskw_ZMMu8_MEMu8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6039,40 +6039,40 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5930, 3888, 50},  // 6034 VUNPCKHPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 5929, 3896, 53},  // 6035 VUNPCKHPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5924, 3583, 50},  // 6036 VUNPCKHPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 5923, 3900, 53},  // 6037 VUNPCKHPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5926, 3904, 50},  // 6038 VUNPCKHPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 5925, 3908, 53},  // 6039 VUNPCKHPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5930, 4179, 50},  // 6034 VUNPCKHPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 5929, 4187, 53},  // 6035 VUNPCKHPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5924, 3874, 50},  // 6036 VUNPCKHPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 5923, 4191, 53},  // 6037 VUNPCKHPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5926, 4195, 50},  // 6038 VUNPCKHPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 5925, 4199, 53},  // 6039 VUNPCKHPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2269, 4552, 50},  // 6043 VCVTQQ2PD_XMMi64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 2268, 4555, 53},  // 6044 VCVTQQ2PD_XMMi64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2271, 4558, 50},  // 6045 VCVTQQ2PD_YMMi64_MASKmskw_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 2270, 4561, 53},  // 6046 VCVTQQ2PD_YMMi64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2273, 4564, 50},  // 6047 VCVTQQ2PD_ZMMi64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 2273, 4567, 50},  // 6048 VCVTQQ2PD_ZMMi64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 2272, 4570, 53},  // 6049 VCVTQQ2PD_ZMMi64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3430, 4984, 50},  // 6050 VMOVDQU64_ZMMu64_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 3429, 4987, 51},  // 6051 VMOVDQU64_ZMMu64_MASKmskw_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 3430, 4990, 50},  // 6052 VMOVDQU64_ZMMu64_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 3424, 4993, 51},  // 6053 VMOVDQU64_MEMu64_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 3426, 4996, 50},  // 6054 VMOVDQU64_XMMu64_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 3425, 4999, 51},  // 6055 VMOVDQU64_XMMu64_MASKmskw_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 3426, 5002, 50},  // 6056 VMOVDQU64_XMMu64_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 3422, 5005, 51},  // 6057 VMOVDQU64_MEMu64_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 3428, 5008, 50},  // 6058 VMOVDQU64_YMMu64_MASKmskw_YMMu64_AVX512
-  {3, 3, 0, 12, 0, 3427, 5011, 51},  // 6059 VMOVDQU64_YMMu64_MASKmskw_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 3428, 5014, 50},  // 6060 VMOVDQU64_YMMu64_MASKmskw_YMMu64_AVX512
-  {3, 3, 0, 12, 0, 3423, 5017, 51},  // 6061 VMOVDQU64_MEMu64_MASKmskw_YMMu64_AVX512
-  {2, 3, 0, 12, 0, 2387, 4167, 1},  // 6062 VCVTTSD2SI_GPR32i32_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2387, 5020, 1},  // 6063 VCVTTSD2SI_GPR32i32_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2386, 4171, 58},  // 6064 VCVTTSD2SI_GPR32i32_MEMf64_AVX512
-  {2, 3, 0, 12, 0, 2389, 4173, 1},  // 6065 VCVTTSD2SI_GPR64i64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2389, 5022, 1},  // 6066 VCVTTSD2SI_GPR64i64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2388, 4177, 58},  // 6067 VCVTTSD2SI_GPR64i64_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2269, 4843, 50},  // 6043 VCVTQQ2PD_XMMi64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 2268, 4846, 53},  // 6044 VCVTQQ2PD_XMMi64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2271, 4849, 50},  // 6045 VCVTQQ2PD_YMMi64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 2270, 4852, 53},  // 6046 VCVTQQ2PD_YMMi64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2273, 4855, 50},  // 6047 VCVTQQ2PD_ZMMi64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2273, 4858, 50},  // 6048 VCVTQQ2PD_ZMMi64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2272, 4861, 53},  // 6049 VCVTQQ2PD_ZMMi64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3430, 5275, 50},  // 6050 VMOVDQU64_ZMMu64_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 3429, 5278, 51},  // 6051 VMOVDQU64_ZMMu64_MASKmskw_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 3430, 5281, 50},  // 6052 VMOVDQU64_ZMMu64_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 3424, 5284, 51},  // 6053 VMOVDQU64_MEMu64_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 3426, 5287, 50},  // 6054 VMOVDQU64_XMMu64_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 3425, 5290, 51},  // 6055 VMOVDQU64_XMMu64_MASKmskw_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 3426, 5293, 50},  // 6056 VMOVDQU64_XMMu64_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 3422, 5296, 51},  // 6057 VMOVDQU64_MEMu64_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 3428, 5299, 50},  // 6058 VMOVDQU64_YMMu64_MASKmskw_YMMu64_AVX512
+  {3, 3, 0, 12, 0, 3427, 5302, 51},  // 6059 VMOVDQU64_YMMu64_MASKmskw_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 3428, 5305, 50},  // 6060 VMOVDQU64_YMMu64_MASKmskw_YMMu64_AVX512
+  {3, 3, 0, 12, 0, 3423, 5308, 51},  // 6061 VMOVDQU64_MEMu64_MASKmskw_YMMu64_AVX512
+  {2, 3, 0, 12, 0, 2387, 4458, 1},  // 6062 VCVTTSD2SI_GPR32i32_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2387, 5311, 1},  // 6063 VCVTTSD2SI_GPR32i32_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2386, 4462, 58},  // 6064 VCVTTSD2SI_GPR32i32_MEMf64_AVX512
+  {2, 3, 0, 12, 0, 2389, 4464, 1},  // 6065 VCVTTSD2SI_GPR64i64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2389, 5313, 1},  // 6066 VCVTTSD2SI_GPR64i64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2388, 4468, 58},  // 6067 VCVTTSD2SI_GPR64i64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6091,30 +6091,30 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5479, 3619, 50},  // 6086 VPSUBUSW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5478, 3623, 51},  // 6087 VPSUBUSW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5483, 3667, 50},  // 6088 VPSUBUSW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 5482, 3639, 51},  // 6089 VPSUBUSW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5485, 3671, 50},  // 6090 VPSUBUSW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 5484, 3655, 51},  // 6091 VPSUBUSW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 3831, 3595, 50},  // 6092 VPANDQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 3830, 3599, 53},  // 6093 VPANDQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 3827, 3603, 50},  // 6094 VPANDQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 3826, 3607, 53},  // 6095 VPANDQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 3829, 3611, 50},  // 6096 VPANDQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 3828, 3615, 53},  // 6097 VPANDQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 3334, 4042, 50},  // 6098 VMOVAPD_ZMMf64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 3333, 4243, 51},  // 6099 VMOVAPD_ZMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3334, 4246, 50},  // 6100 VMOVAPD_ZMMf64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 3321, 4249, 51},  // 6101 VMOVAPD_MEMf64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 3327, 4051, 50},  // 6102 VMOVAPD_XMMf64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 3326, 4252, 51},  // 6103 VMOVAPD_XMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3327, 4255, 50},  // 6104 VMOVAPD_XMMf64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 3319, 4258, 51},  // 6105 VMOVAPD_MEMf64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 3329, 4057, 50},  // 6106 VMOVAPD_YMMf64_MASKmskw_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 3328, 4261, 51},  // 6107 VMOVAPD_YMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3329, 4264, 50},  // 6108 VMOVAPD_YMMf64_MASKmskw_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 3320, 4267, 51},  // 6109 VMOVAPD_MEMf64_MASKmskw_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 5479, 3910, 50},  // 6086 VPSUBUSW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5478, 3914, 51},  // 6087 VPSUBUSW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5483, 3958, 50},  // 6088 VPSUBUSW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 5482, 3930, 51},  // 6089 VPSUBUSW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5485, 3962, 50},  // 6090 VPSUBUSW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 5484, 3946, 51},  // 6091 VPSUBUSW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3831, 3886, 50},  // 6092 VPANDQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 3830, 3890, 53},  // 6093 VPANDQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 3827, 3894, 50},  // 6094 VPANDQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 3826, 3898, 53},  // 6095 VPANDQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 3829, 3902, 50},  // 6096 VPANDQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 3828, 3906, 53},  // 6097 VPANDQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 3334, 4333, 50},  // 6098 VMOVAPD_ZMMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 3333, 4534, 51},  // 6099 VMOVAPD_ZMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3334, 4537, 50},  // 6100 VMOVAPD_ZMMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 3321, 4540, 51},  // 6101 VMOVAPD_MEMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 3327, 4342, 50},  // 6102 VMOVAPD_XMMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 3326, 4543, 51},  // 6103 VMOVAPD_XMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3327, 4546, 50},  // 6104 VMOVAPD_XMMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 3319, 4549, 51},  // 6105 VMOVAPD_MEMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 3329, 4348, 50},  // 6106 VMOVAPD_YMMf64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 3328, 4552, 51},  // 6107 VMOVAPD_YMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3329, 4555, 50},  // 6108 VMOVAPD_YMMf64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 3320, 4558, 51},  // 6109 VMOVAPD_MEMf64_MASKmskw_YMMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6124,21 +6124,21 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3513, 4407, 50},  // 6119 VMOVSHDUP_ZMMf32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 3512, 4410, 51},  // 6120 VMOVSHDUP_ZMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3507, 4413, 50},  // 6121 VMOVSHDUP_XMMf32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 3506, 4416, 51},  // 6122 VMOVSHDUP_XMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3509, 4419, 50},  // 6123 VMOVSHDUP_YMMf32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 3508, 4422, 51},  // 6124 VMOVSHDUP_YMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3513, 4698, 50},  // 6119 VMOVSHDUP_ZMMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 3512, 4701, 51},  // 6120 VMOVSHDUP_ZMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3507, 4704, 50},  // 6121 VMOVSHDUP_XMMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3506, 4707, 51},  // 6122 VMOVSHDUP_XMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3509, 4710, 50},  // 6123 VMOVSHDUP_YMMf32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 3508, 4713, 51},  // 6124 VMOVSHDUP_YMMf32_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3314, 3828, 54},  // 6131 VMINSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3314, 4533, 54},  // 6132 VMINSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3313, 3836, 55},  // 6133 VMINSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3314, 4119, 54},  // 6131 VMINSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3314, 4824, 54},  // 6132 VMINSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3313, 4127, 55},  // 6133 VMINSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6149,19 +6149,19 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 1945, 3888, 50},  // 6144 VADDPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 1945, 4163, 50},  // 6145 VADDPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 1944, 3896, 53},  // 6146 VADDPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 1939, 3583, 50},  // 6147 VADDPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 1938, 3900, 53},  // 6148 VADDPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 1941, 3904, 50},  // 6149 VADDPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 1940, 3908, 53},  // 6150 VADDPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 3783, 3619, 50},  // 6151 VPADDW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 3782, 3623, 51},  // 6152 VPADDW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 3787, 3667, 50},  // 6153 VPADDW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 3786, 3639, 51},  // 6154 VPADDW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 3789, 3671, 50},  // 6155 VPADDW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 3788, 3655, 51},  // 6156 VPADDW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 1945, 4179, 50},  // 6144 VADDPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 1945, 4454, 50},  // 6145 VADDPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 1944, 4187, 53},  // 6146 VADDPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 1939, 3874, 50},  // 6147 VADDPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 1938, 4191, 53},  // 6148 VADDPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 1941, 4195, 50},  // 6149 VADDPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 1940, 4199, 53},  // 6150 VADDPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3783, 3910, 50},  // 6151 VPADDW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 3782, 3914, 51},  // 6152 VPADDW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3787, 3958, 50},  // 6153 VPADDW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 3786, 3930, 51},  // 6154 VPADDW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3789, 3962, 50},  // 6155 VPADDW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 3788, 3946, 51},  // 6156 VPADDW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6187,40 +6187,40 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5589, 3595, 50},  // 6182 VPUNPCKHQDQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 5588, 3599, 53},  // 6183 VPUNPCKHQDQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5583, 3603, 50},  // 6184 VPUNPCKHQDQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5582, 3607, 53},  // 6185 VPUNPCKHQDQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5587, 3611, 50},  // 6186 VPUNPCKHQDQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 5586, 3615, 53},  // 6187 VPUNPCKHQDQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5589, 3886, 50},  // 6182 VPUNPCKHQDQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 5588, 3890, 53},  // 6183 VPUNPCKHQDQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5583, 3894, 50},  // 6184 VPUNPCKHQDQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5582, 3898, 53},  // 6185 VPUNPCKHQDQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5587, 3902, 50},  // 6186 VPUNPCKHQDQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 5586, 3906, 53},  // 6187 VPUNPCKHQDQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5435, 3998, 50},  // 6194 VPSUBD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 5434, 4002, 53},  // 6195 VPSUBD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5429, 3691, 50},  // 6196 VPSUBD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5428, 4006, 53},  // 6197 VPSUBD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5433, 4010, 50},  // 6198 VPSUBD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 5432, 4014, 53},  // 6199 VPSUBD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5435, 4289, 50},  // 6194 VPSUBD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 5434, 4293, 53},  // 6195 VPSUBD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5429, 3982, 50},  // 6196 VPSUBD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5428, 4297, 53},  // 6197 VPSUBD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5433, 4301, 50},  // 6198 VPSUBD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 5432, 4305, 53},  // 6199 VPSUBD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3395, 4984, 50},  // 6204 VMOVDQA64_ZMMu64_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 3394, 4987, 51},  // 6205 VMOVDQA64_ZMMu64_MASKmskw_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 3395, 4990, 50},  // 6206 VMOVDQA64_ZMMu64_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 3389, 4993, 51},  // 6207 VMOVDQA64_MEMu64_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 3391, 4996, 50},  // 6208 VMOVDQA64_XMMu64_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 3390, 4999, 51},  // 6209 VMOVDQA64_XMMu64_MASKmskw_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 3391, 5002, 50},  // 6210 VMOVDQA64_XMMu64_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 3387, 5005, 51},  // 6211 VMOVDQA64_MEMu64_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 3393, 5008, 50},  // 6212 VMOVDQA64_YMMu64_MASKmskw_YMMu64_AVX512
-  {3, 3, 0, 12, 0, 3392, 5011, 51},  // 6213 VMOVDQA64_YMMu64_MASKmskw_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 3393, 5014, 50},  // 6214 VMOVDQA64_YMMu64_MASKmskw_YMMu64_AVX512
-  {3, 3, 0, 12, 0, 3388, 5017, 51},  // 6215 VMOVDQA64_MEMu64_MASKmskw_YMMu64_AVX512
+  {3, 3, 0, 12, 0, 3395, 5275, 50},  // 6204 VMOVDQA64_ZMMu64_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 3394, 5278, 51},  // 6205 VMOVDQA64_ZMMu64_MASKmskw_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 3395, 5281, 50},  // 6206 VMOVDQA64_ZMMu64_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 3389, 5284, 51},  // 6207 VMOVDQA64_MEMu64_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 3391, 5287, 50},  // 6208 VMOVDQA64_XMMu64_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 3390, 5290, 51},  // 6209 VMOVDQA64_XMMu64_MASKmskw_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 3391, 5293, 50},  // 6210 VMOVDQA64_XMMu64_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 3387, 5296, 51},  // 6211 VMOVDQA64_MEMu64_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 3393, 5299, 50},  // 6212 VMOVDQA64_YMMu64_MASKmskw_YMMu64_AVX512
+  {3, 3, 0, 12, 0, 3392, 5302, 51},  // 6213 VMOVDQA64_YMMu64_MASKmskw_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 3393, 5305, 50},  // 6214 VMOVDQA64_YMMu64_MASKmskw_YMMu64_AVX512
+  {3, 3, 0, 12, 0, 3388, 5308, 51},  // 6215 VMOVDQA64_MEMu64_MASKmskw_YMMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6229,13 +6229,13 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2263, 4638, 50},  // 6224 VCVTPS2UQQ_XMMu64_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2262, 4641, 63},  // 6225 VCVTPS2UQQ_XMMu64_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2265, 4644, 50},  // 6226 VCVTPS2UQQ_YMMu64_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2264, 4647, 63},  // 6227 VCVTPS2UQQ_YMMu64_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2267, 4650, 50},  // 6228 VCVTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2267, 5024, 50},  // 6229 VCVTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2266, 4656, 63},  // 6230 VCVTPS2UQQ_ZMMu64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2263, 4929, 50},  // 6224 VCVTPS2UQQ_XMMu64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2262, 4932, 63},  // 6225 VCVTPS2UQQ_XMMu64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2265, 4935, 50},  // 6226 VCVTPS2UQQ_YMMu64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2264, 4938, 63},  // 6227 VCVTPS2UQQ_YMMu64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2267, 4941, 50},  // 6228 VCVTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2267, 5315, 50},  // 6229 VCVTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2266, 4947, 63},  // 6230 VCVTPS2UQQ_ZMMu64_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6262,13 +6262,13 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 1955, 3912, 50},  // 6257 VADDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 1955, 4294, 50},  // 6258 VADDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 1954, 3916, 53},  // 6259 VADDPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 1949, 3828, 50},  // 6260 VADDPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 1948, 3920, 53},  // 6261 VADDPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 1951, 3924, 50},  // 6262 VADDPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 1950, 3928, 53},  // 6263 VADDPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 1955, 4203, 50},  // 6257 VADDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 1955, 4585, 50},  // 6258 VADDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 1954, 4207, 53},  // 6259 VADDPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 1949, 4119, 50},  // 6260 VADDPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 1948, 4211, 53},  // 6261 VADDPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 1951, 4215, 50},  // 6262 VADDPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 1950, 4219, 53},  // 6263 VADDPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6282,15 +6282,15 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4980, 5027, 50},  // 6277 VPMULUDQ_ZMMu64_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 4979, 5031, 53},  // 6278 VPMULUDQ_ZMMu64_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 4974, 5035, 50},  // 6279 VPMULUDQ_XMMu64_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 4973, 5039, 53},  // 6280 VPMULUDQ_XMMu64_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 4978, 5043, 50},  // 6281 VPMULUDQ_YMMu64_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 4977, 5047, 53},  // 6282 VPMULUDQ_YMMu64_MASKmskw_YMMu32_MEMu32_AVX512
-  {5, 3, 0, 12, 0, 2129, 3772, 54},  // 6283 VCMPSS_MASKmskw_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2129, 3772, 54},  // 6284 VCMPSS_MASKmskw_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2128, 5051, 55},  // 6285 VCMPSS_MASKmskw_MASKmskw_XMMf32_MEMf32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 4980, 5318, 50},  // 6277 VPMULUDQ_ZMMu64_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 4979, 5322, 53},  // 6278 VPMULUDQ_ZMMu64_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 4974, 5326, 50},  // 6279 VPMULUDQ_XMMu64_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 4973, 5330, 53},  // 6280 VPMULUDQ_XMMu64_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 4978, 5334, 50},  // 6281 VPMULUDQ_YMMu64_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 4977, 5338, 53},  // 6282 VPMULUDQ_YMMu64_MASKmskw_YMMu32_MEMu32_AVX512
+  {5, 3, 0, 12, 0, 2129, 4063, 54},  // 6283 VCMPSS_MASKmskw_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2129, 4063, 54},  // 6284 VCMPSS_MASKmskw_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2128, 5342, 55},  // 6285 VCMPSS_MASKmskw_MASKmskw_XMMf32_MEMf32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6315,28 +6315,28 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3683, 5056, 50},  // 6310 VPACKSSWB_XMMi8_MASKmskw_XMMi16_XMMi16_AVX512
-  {4, 3, 0, 12, 0, 3682, 5060, 51},  // 6311 VPACKSSWB_XMMi8_MASKmskw_XMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 3685, 5064, 50},  // 6312 VPACKSSWB_YMMi8_MASKmskw_YMMi16_YMMi16_AVX512
-  {4, 3, 0, 12, 0, 3684, 5068, 51},  // 6313 VPACKSSWB_YMMi8_MASKmskw_YMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 3689, 5072, 50},  // 6314 VPACKSSWB_ZMMi8_MASKmskw_ZMMi16_ZMMi16_AVX512
-  {4, 3, 0, 12, 0, 3688, 5076, 51},  // 6315 VPACKSSWB_ZMMi8_MASKmskw_ZMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 5974, 3828, 50},  // 6316 VXORPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 5973, 3920, 53},  // 6317 VXORPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5976, 3924, 50},  // 6318 VXORPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 5975, 3928, 53},  // 6319 VXORPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5980, 3912, 50},  // 6320 VXORPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 5979, 3916, 53},  // 6321 VXORPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3683, 5347, 50},  // 6310 VPACKSSWB_XMMi8_MASKmskw_XMMi16_XMMi16_AVX512
+  {4, 3, 0, 12, 0, 3682, 5351, 51},  // 6311 VPACKSSWB_XMMi8_MASKmskw_XMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 3685, 5355, 50},  // 6312 VPACKSSWB_YMMi8_MASKmskw_YMMi16_YMMi16_AVX512
+  {4, 3, 0, 12, 0, 3684, 5359, 51},  // 6313 VPACKSSWB_YMMi8_MASKmskw_YMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 3689, 5363, 50},  // 6314 VPACKSSWB_ZMMi8_MASKmskw_ZMMi16_ZMMi16_AVX512
+  {4, 3, 0, 12, 0, 3688, 5367, 51},  // 6315 VPACKSSWB_ZMMi8_MASKmskw_ZMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 5974, 4119, 50},  // 6316 VXORPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5973, 4211, 53},  // 6317 VXORPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5976, 4215, 50},  // 6318 VXORPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 5975, 4219, 53},  // 6319 VXORPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5980, 4203, 50},  // 6320 VXORPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 5979, 4207, 53},  // 6321 VXORPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 2455, 3888, 50},  // 6325 VDIVPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 2455, 4163, 50},  // 6326 VDIVPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 2454, 3896, 53},  // 6327 VDIVPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 2449, 3583, 50},  // 6328 VDIVPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 2448, 3900, 53},  // 6329 VDIVPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 2451, 3904, 50},  // 6330 VDIVPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 2450, 3908, 53},  // 6331 VDIVPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 2455, 4179, 50},  // 6325 VDIVPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 2455, 4454, 50},  // 6326 VDIVPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 2454, 4187, 53},  // 6327 VDIVPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 2449, 3874, 50},  // 6328 VDIVPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 2448, 4191, 53},  // 6329 VDIVPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 2451, 4195, 50},  // 6330 VDIVPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 2450, 4199, 53},  // 6331 VDIVPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6344,14 +6344,14 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3441, 3580, 0},  // 6339 VMOVHLPS_XMMf32_XMMf32_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3441, 3871, 0},  // 6339 VMOVHLPS_XMMf32_XMMf32_XMMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3529, 4416, 55},  // 6343 VMOVSS_XMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3525, 4582, 55},  // 6344 VMOVSS_MEMf32_MASKmskw_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3530, 3828, 54},  // 6345 VMOVSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3530, 5080, 54},  // 6346 VMOVSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3529, 4707, 55},  // 6343 VMOVSS_XMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3525, 4873, 55},  // 6344 VMOVSS_MEMf32_MASKmskw_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3530, 4119, 54},  // 6345 VMOVSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3530, 5371, 54},  // 6346 VMOVSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6397,42 +6397,42 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {5, 3, 0, 12, 0, 5847, 5084, 50},  // 6392 VSHUFPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 5846, 5089, 53},  // 6393 VSHUFPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 5841, 5094, 50},  // 6394 VSHUFPS_XMMf32_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 5840, 5099, 53},  // 6395 VSHUFPS_XMMf32_MASKmskw_XMMf32_MEMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 5843, 5104, 50},  // 6396 VSHUFPS_YMMf32_MASKmskw_YMMf32_YMMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 5842, 5109, 53},  // 6397 VSHUFPS_YMMf32_MASKmskw_YMMf32_MEMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 5847, 5375, 50},  // 6392 VSHUFPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 5846, 5380, 53},  // 6393 VSHUFPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 5841, 5385, 50},  // 6394 VSHUFPS_XMMf32_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 5840, 5390, 53},  // 6395 VSHUFPS_XMMf32_MASKmskw_XMMf32_MEMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 5843, 5395, 50},  // 6396 VSHUFPS_YMMf32_MASKmskw_YMMf32_YMMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 5842, 5400, 53},  // 6397 VSHUFPS_YMMf32_MASKmskw_YMMf32_MEMf32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5404, 3619, 50},  // 6404 VPSRLW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5403, 3623, 56},  // 6405 VPSRLW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5402, 3627, 50},  // 6406 VPSRLW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5401, 3631, 51},  // 6407 VPSRLW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5411, 3635, 50},  // 6408 VPSRLW_YMMu16_MASKmskw_YMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5410, 3639, 56},  // 6409 VPSRLW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5409, 3643, 50},  // 6410 VPSRLW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5408, 3647, 51},  // 6411 VPSRLW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5415, 3651, 50},  // 6412 VPSRLW_ZMMu16_MASKmskw_ZMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5414, 3655, 56},  // 6413 VPSRLW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5413, 3659, 50},  // 6414 VPSRLW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5412, 3663, 51},  // 6415 VPSRLW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5371, 4600, 50},  // 6416 VPSRLQ_ZMMu64_MASKmskw_ZMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5370, 4604, 56},  // 6417 VPSRLQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5369, 4320, 50},  // 6418 VPSRLQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5368, 4324, 53},  // 6419 VPSRLQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5360, 3603, 50},  // 6420 VPSRLQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5359, 4608, 56},  // 6421 VPSRLQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5358, 4328, 50},  // 6422 VPSRLQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5357, 4332, 53},  // 6423 VPSRLQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5367, 4612, 50},  // 6424 VPSRLQ_YMMu64_MASKmskw_YMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5366, 4616, 56},  // 6425 VPSRLQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5365, 4336, 50},  // 6426 VPSRLQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5364, 4340, 53},  // 6427 VPSRLQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5404, 3910, 50},  // 6404 VPSRLW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5403, 3914, 56},  // 6405 VPSRLW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5402, 3918, 50},  // 6406 VPSRLW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5401, 3922, 51},  // 6407 VPSRLW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5411, 3926, 50},  // 6408 VPSRLW_YMMu16_MASKmskw_YMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5410, 3930, 56},  // 6409 VPSRLW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5409, 3934, 50},  // 6410 VPSRLW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5408, 3938, 51},  // 6411 VPSRLW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5415, 3942, 50},  // 6412 VPSRLW_ZMMu16_MASKmskw_ZMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5414, 3946, 56},  // 6413 VPSRLW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5413, 3950, 50},  // 6414 VPSRLW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5412, 3954, 51},  // 6415 VPSRLW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5371, 4891, 50},  // 6416 VPSRLQ_ZMMu64_MASKmskw_ZMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5370, 4895, 56},  // 6417 VPSRLQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5369, 4611, 50},  // 6418 VPSRLQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5368, 4615, 53},  // 6419 VPSRLQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5360, 3894, 50},  // 6420 VPSRLQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5359, 4899, 56},  // 6421 VPSRLQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5358, 4619, 50},  // 6422 VPSRLQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5357, 4623, 53},  // 6423 VPSRLQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5367, 4903, 50},  // 6424 VPSRLQ_YMMu64_MASKmskw_YMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5366, 4907, 56},  // 6425 VPSRLQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5365, 4627, 50},  // 6426 VPSRLQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5364, 4631, 53},  // 6427 VPSRLQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6458,30 +6458,30 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 12, 0, 5920, 4018, 1},  // 6453 VUCOMISS_XMMf32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 5920, 4020, 1},  // 6454 VUCOMISS_XMMf32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 5919, 4022, 60},  // 6455 VUCOMISS_XMMf32_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 5920, 4309, 1},  // 6453 VUCOMISS_XMMf32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 5920, 4311, 1},  // 6454 VUCOMISS_XMMf32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 5919, 4313, 60},  // 6455 VUCOMISS_XMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3421, 4898, 50},  // 6462 VMOVDQU32_ZMMu32_MASKmskw_ZMMu32_AVX512
-  {3, 3, 0, 12, 0, 3420, 4901, 51},  // 6463 VMOVDQU32_ZMMu32_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 3421, 4904, 50},  // 6464 VMOVDQU32_ZMMu32_MASKmskw_ZMMu32_AVX512
-  {3, 3, 0, 12, 0, 3415, 4907, 51},  // 6465 VMOVDQU32_MEMu32_MASKmskw_ZMMu32_AVX512
-  {3, 3, 0, 12, 0, 3417, 4910, 50},  // 6466 VMOVDQU32_XMMu32_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 3416, 4913, 51},  // 6467 VMOVDQU32_XMMu32_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 3417, 4916, 50},  // 6468 VMOVDQU32_XMMu32_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 3413, 4919, 51},  // 6469 VMOVDQU32_MEMu32_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 3419, 4922, 50},  // 6470 VMOVDQU32_YMMu32_MASKmskw_YMMu32_AVX512
-  {3, 3, 0, 12, 0, 3418, 4925, 51},  // 6471 VMOVDQU32_YMMu32_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 3419, 4928, 50},  // 6472 VMOVDQU32_YMMu32_MASKmskw_YMMu32_AVX512
-  {3, 3, 0, 12, 0, 3414, 4931, 51},  // 6473 VMOVDQU32_MEMu32_MASKmskw_YMMu32_AVX512
+  {3, 3, 0, 12, 0, 3421, 5189, 50},  // 6462 VMOVDQU32_ZMMu32_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 3420, 5192, 51},  // 6463 VMOVDQU32_ZMMu32_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 3421, 5195, 50},  // 6464 VMOVDQU32_ZMMu32_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 3415, 5198, 51},  // 6465 VMOVDQU32_MEMu32_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 3417, 5201, 50},  // 6466 VMOVDQU32_XMMu32_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 3416, 5204, 51},  // 6467 VMOVDQU32_XMMu32_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 3417, 5207, 50},  // 6468 VMOVDQU32_XMMu32_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 3413, 5210, 51},  // 6469 VMOVDQU32_MEMu32_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 3419, 5213, 50},  // 6470 VMOVDQU32_YMMu32_MASKmskw_YMMu32_AVX512
+  {3, 3, 0, 12, 0, 3418, 5216, 51},  // 6471 VMOVDQU32_YMMu32_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 3419, 5219, 50},  // 6472 VMOVDQU32_YMMu32_MASKmskw_YMMu32_AVX512
+  {3, 3, 0, 12, 0, 3414, 5222, 51},  // 6473 VMOVDQU32_MEMu32_MASKmskw_YMMu32_AVX512
 };
 
-const zan_operand_s zan_operand_table[1043] = {
+const zan_operand_s zan_operand_table[1068] = {
   {0, 0, 0, 0, 0, 0, 0, 0, 0},
   {79, 1, 2, 8, 4, 18, 0, 1, 64u},  // REG0 GPR32_B
   {80, 3, 1, 55, 6, 17, 0, 0, 130u},  // REG1 SSP
@@ -7068,21 +7068,67 @@ const zan_operand_s zan_operand_table[1043] = {
   {79, 1, 2, 61, 4, 11, 0, 1, 137u},  // REG0 ORAX
   {79, 1, 3, 7, 4, 18, 0, 1, 74u},  // REG0 GPR8_SB
   {32, 1, 2, 61, 3, 11, 0, 0, 1u},  // IMM0 1
-  {79, 1, 3, 79, 4, 3, 0, 1, 229u},  // REG0 YMM_R
-  {45, 1, 2, 79, 3, 3, 0, 0, 1u},  // MEM0 1
+  {80, 1, 2, 20, 4, 7, 0, 1, 201u},  // REG1 XMM_N
+  {81, 1, 2, 20, 4, 8, 0, 1, 213u},  // REG2 XMM_SE
+  {81, 1, 2, 20, 4, 7, 0, 1, 195u},  // REG2 XMM_B
+  {82, 1, 2, 20, 4, 8, 0, 1, 213u},  // REG3 XMM_SE
+  {80, 1, 2, 20, 4, 14, 0, 1, 201u},  // REG1 XMM_N
+  {81, 1, 2, 20, 4, 14, 0, 1, 195u},  // REG2 XMM_B
+  {79, 1, 3, 8, 4, 16, 0, 1, 177u},  // REG0 VGPR32_N
+  {79, 1, 3, 62, 4, 11, 0, 1, 186u},  // REG0 VGPRY_N
+  {80, 1, 2, 8, 4, 16, 0, 1, 77u},  // REG1 GPRV_B
+  {80, 1, 2, 62, 4, 11, 0, 1, 77u},  // REG1 GPRV_B
+  {80, 1, 2, 20, 4, 8, 0, 1, 201u},  // REG1 XMM_N
+  {81, 1, 2, 20, 4, 9, 0, 1, 213u},  // REG2 XMM_SE
+  {81, 1, 2, 20, 4, 8, 0, 1, 195u},  // REG2 XMM_B
+  {82, 1, 2, 20, 4, 9, 0, 1, 213u},  // REG3 XMM_SE
+  {80, 1, 2, 20, 4, 18, 0, 1, 201u},  // REG1 XMM_N
+  {81, 1, 2, 20, 4, 18, 0, 1, 213u},  // REG2 XMM_SE
+  {81, 1, 2, 20, 4, 18, 0, 1, 195u},  // REG2 XMM_B
+  {82, 1, 2, 20, 4, 18, 0, 1, 213u},  // REG3 XMM_SE
+  {82, 1, 2, 20, 4, 18, 0, 1, 195u},  // REG3 XMM_B
+  {80, 1, 2, 20, 4, 10, 0, 1, 201u},  // REG1 XMM_N
+  {81, 1, 2, 20, 4, 10, 0, 1, 201u},  // REG2 XMM_N
+  {80, 1, 2, 20, 4, 17, 0, 1, 201u},  // REG1 XMM_N
+  {81, 1, 2, 20, 4, 10, 0, 1, 195u},  // REG2 XMM_B
   {79, 1, 3, 79, 4, 4, 0, 1, 229u},  // REG0 YMM_R
   {45, 1, 2, 79, 3, 4, 0, 0, 1u},  // MEM0 1
-  {79, 1, 3, 79, 4, 17, 0, 1, 229u},  // REG0 YMM_R
   {80, 1, 2, 79, 4, 4, 0, 1, 217u},  // REG1 YMM_B
+  {79, 1, 3, 20, 4, 10, 0, 1, 207u},  // REG0 XMM_R
+  {80, 1, 2, 20, 4, 16, 0, 1, 201u},  // REG1 XMM_N
+  {79, 1, 2, 62, 4, 11, 0, 1, 186u},  // REG0 VGPRY_N
+  {32, 1, 2, 8, 3, 16, 0, 0, 1u},  // IMM0 1
+  {80, 1, 2, 20, 4, 9, 0, 1, 201u},  // REG1 XMM_N
+  {81, 1, 2, 20, 4, 9, 0, 1, 195u},  // REG2 XMM_B
+  {79, 1, 3, 62, 4, 11, 0, 1, 81u},  // REG0 GPRY_R
+  {80, 1, 2, 62, 4, 11, 0, 1, 80u},  // REG1 GPRY_B
+  {81, 1, 2, 20, 4, 16, 0, 1, 195u},  // REG2 XMM_B
+  {81, 1, 2, 20, 4, 7, 0, 1, 213u},  // REG2 XMM_SE
+  {82, 1, 2, 20, 4, 7, 0, 1, 213u},  // REG3 XMM_SE
+  {81, 1, 2, 20, 4, 17, 0, 1, 195u},  // REG2 XMM_B
+  {80, 1, 2, 20, 4, 13, 0, 1, 201u},  // REG1 XMM_N
+  {81, 1, 2, 20, 4, 13, 0, 1, 213u},  // REG2 XMM_SE
+  {81, 1, 2, 20, 4, 13, 0, 1, 195u},  // REG2 XMM_B
+  {82, 1, 2, 20, 4, 13, 0, 1, 213u},  // REG3 XMM_SE
+  {82, 1, 2, 20, 4, 13, 0, 1, 195u},  // REG3 XMM_B
+  {79, 1, 3, 79, 4, 15, 0, 1, 229u},  // REG0 YMM_R
+  {80, 1, 2, 79, 4, 15, 0, 1, 223u},  // REG1 YMM_N
+  {45, 1, 2, 79, 3, 15, 0, 0, 1u},  // MEM0 1
+  {81, 1, 2, 79, 4, 15, 0, 1, 235u},  // REG2 YMM_SE
+  {81, 1, 2, 79, 4, 15, 0, 1, 217u},  // REG2 YMM_B
+  {82, 1, 2, 79, 4, 15, 0, 1, 235u},  // REG3 YMM_SE
+  {82, 1, 2, 79, 4, 15, 0, 1, 217u},  // REG3 YMM_B
+  {79, 1, 3, 79, 4, 3, 0, 1, 229u},  // REG0 YMM_R
+  {45, 1, 2, 79, 3, 3, 0, 0, 1u},  // MEM0 1
+  {80, 1, 2, 79, 4, 3, 0, 1, 217u},  // REG1 YMM_B
+  {79, 1, 3, 79, 4, 17, 0, 1, 229u},  // REG0 YMM_R
   {80, 1, 2, 20, 4, 4, 0, 1, 201u},  // REG1 XMM_N
   {81, 1, 2, 55, 4, 4, 0, 1, 195u},  // REG2 XMM_B
   {79, 1, 3, 20, 4, 3, 0, 1, 195u},  // REG0 XMM_B
   {80, 1, 2, 20, 4, 3, 0, 1, 201u},  // REG1 XMM_N
-  {81, 1, 2, 20, 4, 16, 0, 1, 195u},  // REG2 XMM_B
   {80, 1, 2, 79, 4, 3, 0, 1, 223u},  // REG1 YMM_N
   {45, 1, 2, 79, 3, 16, 0, 0, 1u},  // MEM0 1
   {81, 1, 2, 79, 4, 16, 0, 1, 217u},  // REG2 YMM_B
-  {80, 1, 2, 79, 4, 3, 0, 1, 217u},  // REG1 YMM_B
   {79, 1, 6, 20, 4, 3, 0, 1, 207u},  // REG0 XMM_R
   {80, 1, 1, 20, 4, 8, 0, 1, 201u},  // REG1 XMM_N
   {45, 1, 3, 79, 3, 3, 0, 0, 1u},  // MEM0 1
@@ -7118,9 +7164,6 @@ const zan_operand_s zan_operand_table[1043] = {
   {80, 1, 2, 55, 4, 9, 0, 1, 195u},  // REG1 XMM_B
   {45, 1, 3, 55, 3, 9, 0, 0, 1u},  // MEM0 1
   {79, 1, 2, 55, 4, 9, 0, 1, 207u},  // REG0 XMM_R
-  {80, 1, 2, 20, 4, 14, 0, 1, 201u},  // REG1 XMM_N
-  {80, 1, 2, 20, 4, 8, 0, 1, 201u},  // REG1 XMM_N
-  {81, 1, 2, 20, 4, 8, 0, 1, 195u},  // REG2 XMM_B
   {79, 1, 3, 79, 4, 8, 0, 1, 229u},  // REG0 YMM_R
   {80, 1, 2, 79, 4, 8, 0, 1, 223u},  // REG1 YMM_N
   {45, 1, 2, 79, 3, 8, 0, 0, 1u},  // MEM0 1
@@ -7129,10 +7172,7 @@ const zan_operand_s zan_operand_table[1043] = {
   {81, 1, 2, 79, 4, 3, 0, 1, 217u},  // REG2 YMM_B
   {80, 1, 2, 7, 4, 18, 0, 1, 195u},  // REG1 XMM_B
   {79, 1, 3, 79, 4, 18, 0, 1, 229u},  // REG0 YMM_R
-  {80, 1, 2, 20, 4, 13, 0, 1, 201u},  // REG1 XMM_N
-  {81, 1, 2, 20, 4, 13, 0, 1, 195u},  // REG2 XMM_B
   {79, 1, 1, 79, 4, 3, 0, 1, 229u},  // REG0 YMM_R
-  {79, 1, 3, 8, 4, 16, 0, 1, 177u},  // REG0 VGPR32_N
   {80, 1, 2, 8, 4, 16, 0, 1, 174u},  // REG1 VGPR32_B
   {79, 1, 3, 55, 4, 17, 0, 1, 184u},  // REG0 VGPR64_N
   {80, 1, 2, 55, 4, 17, 0, 1, 183u},  // REG1 VGPR64_B
@@ -7156,13 +7196,9 @@ const zan_operand_s zan_operand_table[1043] = {
   {80, 1, 2, 94, 4, 6, 0, 1, 92u},  // REG1 MASK_B
   {80, 1, 2, 63, 4, 14, 0, 1, 195u},  // REG1 XMM_B
   {79, 1, 3, 79, 4, 14, 0, 1, 229u},  // REG0 YMM_R
-  {80, 1, 2, 20, 4, 17, 0, 1, 201u},  // REG1 XMM_N
   {80, 1, 2, 79, 4, 17, 0, 1, 223u},  // REG1 YMM_N
   {79, 1, 2, 20, 4, 17, 0, 1, 201u},  // REG0 XMM_N
   {79, 1, 2, 79, 4, 17, 0, 1, 223u},  // REG0 YMM_N
-  {79, 1, 3, 20, 4, 10, 0, 1, 207u},  // REG0 XMM_R
-  {80, 1, 2, 20, 4, 10, 0, 1, 201u},  // REG1 XMM_N
-  {81, 1, 2, 20, 4, 10, 0, 1, 195u},  // REG2 XMM_B
   {79, 1, 3, 79, 4, 10, 0, 1, 229u},  // REG0 YMM_R
   {80, 1, 2, 79, 4, 10, 0, 1, 223u},  // REG1 YMM_N
   {45, 1, 2, 79, 3, 10, 0, 0, 1u},  // MEM0 1
@@ -7171,7 +7207,6 @@ const zan_operand_s zan_operand_table[1043] = {
   {81, 1, 2, 79, 4, 3, 0, 1, 235u},  // REG2 YMM_SE
   {82, 1, 2, 79, 4, 3, 0, 1, 235u},  // REG3 YMM_SE
   {82, 1, 2, 79, 4, 3, 0, 1, 217u},  // REG3 YMM_B
-  {81, 1, 2, 20, 4, 14, 0, 1, 195u},  // REG2 XMM_B
   {80, 1, 2, 79, 4, 14, 0, 1, 223u},  // REG1 YMM_N
   {45, 1, 2, 79, 3, 14, 0, 0, 1u},  // MEM0 1
   {81, 1, 2, 79, 4, 14, 0, 1, 217u},  // REG2 YMM_B
@@ -7181,13 +7216,10 @@ const zan_operand_s zan_operand_table[1043] = {
   {79, 1, 2, 8, 4, 8, 0, 1, 207u},  // REG0 XMM_R
   {80, 1, 2, 8, 4, 8, 0, 1, 207u},  // REG1 XMM_R
   {80, 1, 2, 8, 4, 16, 0, 1, 195u},  // REG1 XMM_B
-  {80, 1, 2, 20, 4, 18, 0, 1, 201u},  // REG1 XMM_N
   {79, 1, 3, 79, 4, 7, 0, 1, 229u},  // REG0 YMM_R
   {80, 1, 2, 79, 4, 18, 0, 1, 223u},  // REG1 YMM_N
-  {80, 1, 2, 20, 4, 9, 0, 1, 201u},  // REG1 XMM_N
   {81, 1, 2, 8, 4, 8, 0, 1, 64u},  // REG2 GPR32_B
   {81, 1, 2, 55, 4, 9, 0, 1, 68u},  // REG2 GPR64_B
-  {80, 1, 2, 20, 4, 16, 0, 1, 201u},  // REG1 XMM_N
   {80, 1, 2, 79, 4, 16, 0, 1, 223u},  // REG1 YMM_N
   {80, 1, 2, 55, 4, 4, 0, 1, 201u},  // REG1 XMM_N
   {81, 1, 2, 8, 4, 16, 0, 1, 64u},  // REG2 GPR32_B
@@ -7198,16 +7230,12 @@ const zan_operand_s zan_operand_table[1043] = {
   {79, 1, 6, 79, 4, 3, 0, 1, 229u},  // REG0 YMM_R
   {80, 1, 1, 79, 4, 8, 0, 1, 223u},  // REG1 YMM_N
   {79, 1, 3, 79, 4, 13, 0, 1, 223u},  // REG0 YMM_N
-  {81, 1, 2, 20, 4, 9, 0, 1, 195u},  // REG2 XMM_B
   {80, 1, 2, 79, 4, 9, 0, 1, 223u},  // REG1 YMM_N
   {45, 1, 2, 79, 3, 9, 0, 0, 1u},  // MEM0 1
   {81, 1, 2, 79, 4, 9, 0, 1, 217u},  // REG2 YMM_B
   {81, 1, 2, 79, 4, 13, 0, 1, 217u},  // REG2 YMM_B
-  {81, 1, 2, 20, 4, 18, 0, 1, 195u},  // REG2 XMM_B
   {45, 1, 2, 79, 3, 18, 0, 0, 1u},  // MEM0 1
   {81, 1, 2, 79, 4, 18, 0, 1, 217u},  // REG2 YMM_B
-  {80, 1, 2, 20, 4, 7, 0, 1, 201u},  // REG1 XMM_N
-  {81, 1, 2, 20, 4, 7, 0, 1, 195u},  // REG2 XMM_B
   {80, 1, 2, 79, 4, 7, 0, 1, 223u},  // REG1 YMM_N
   {45, 1, 2, 79, 3, 7, 0, 0, 1u},  // MEM0 1
   {81, 1, 2, 79, 4, 7, 0, 1, 217u},  // REG2 YMM_B
@@ -7220,8 +7248,6 @@ const zan_operand_s zan_operand_table[1043] = {
   {80, 1, 2, 55, 4, 9, 0, 1, 207u},  // REG1 XMM_R
   {79, 1, 3, 20, 4, 9, 0, 1, 195u},  // REG0 XMM_B
   {80, 1, 2, 79, 4, 18, 0, 1, 217u},  // REG1 YMM_B
-  {81, 1, 2, 20, 4, 18, 0, 1, 213u},  // REG2 XMM_SE
-  {82, 1, 2, 20, 4, 18, 0, 1, 213u},  // REG3 XMM_SE
   {81, 1, 2, 79, 4, 18, 0, 1, 235u},  // REG2 YMM_SE
   {82, 1, 2, 79, 4, 18, 0, 1, 235u},  // REG3 YMM_SE
   {45, 1, 2, 55, 3, 2, 0, 0, 1u},  // MEM0 1
@@ -7238,7 +7264,6 @@ const zan_operand_s zan_operand_table[1043] = {
   {79, 1, 3, 79, 4, 17, 0, 1, 223u},  // REG0 YMM_N
   {80, 1, 2, 79, 4, 17, 0, 1, 217u},  // REG1 YMM_B
   {79, 1, 3, 20, 4, 13, 0, 1, 201u},  // REG0 XMM_N
-  {81, 1, 2, 20, 4, 17, 0, 1, 195u},  // REG2 XMM_B
   {81, 1, 2, 79, 4, 17, 0, 1, 217u},  // REG2 YMM_B
   {79, 1, 3, 79, 4, 14, 0, 1, 223u},  // REG0 YMM_N
   {80, 1, 2, 79, 4, 14, 0, 1, 217u},  // REG1 YMM_B
@@ -7527,7 +7552,7 @@ const zan_operand_s zan_operand_table[1043] = {
   {82, 1, 2, 20, 4, 3, 0, 1, 208u},  // REG3 XMM_R3
 };
 
-const uint16_t zan_operand_index_list[5114] = {
+const uint16_t zan_operand_index_list[5405] = {
   1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 13, 15,
   16, 17, 16, 18, 19, 20, 21, 22, 23, 24, 25, 23, 26, 27, 28, 29,
   30, 28, 31, 30, 32, 33, 34, 35, 27, 36, 37, 38, 39, 38, 40, 41,
@@ -7670,184 +7695,202 @@ const uint16_t zan_operand_index_list[5114] = {
   18, 30, 575, 372, 327, 576, 577, 184, 303, 33, 189, 143, 144, 25, 66, 494,
   211, 30, 209, 30, 125, 53, 121, 53, 211, 56, 209, 55, 125, 59, 578, 62,
   578, 61, 238, 26, 474, 579, 125, 580, 581, 177, 581, 316, 448, 62, 582, 24,
-  209, 551, 121, 583, 584, 30, 131, 585, 160, 119, 160, 120, 272, 304, 272, 299,
-  586, 587, 5, 267, 5, 492, 588, 589, 590, 219, 590, 218, 588, 591, 5, 592,
-  593, 288, 471, 594, 472, 272, 595, 218, 272, 595, 596, 586, 597, 598, 586, 597,
-  599, 586, 587, 30, 586, 600, 30, 601, 304, 602, 601, 228, 602, 603, 604, 605,
-  606, 395, 607, 608, 609, 272, 298, 586, 298, 586, 299, 610, 611, 612, 201, 613,
-  614, 608, 592, 615, 594, 595, 616, 586, 600, 163, 17, 30, 546, 167, 168, 166,
-  163, 18, 30, 183, 617, 618, 170, 163, 17, 30, 527, 173, 174, 166, 163, 18,
-  30, 569, 619, 620, 170, 612, 621, 612, 622, 387, 258, 623, 624, 625, 626, 627,
-  628, 490, 592, 267, 490, 592, 629, 630, 631, 589, 630, 631, 632, 453, 633, 634,
-  635, 283, 636, 177, 30, 443, 18, 103, 637, 119, 103, 637, 638, 639, 640, 641,
-  639, 640, 642, 272, 595, 304, 272, 595, 643, 586, 597, 587, 586, 597, 644, 377,
-  62, 377, 645, 646, 62, 646, 645, 300, 647, 648, 300, 647, 201, 297, 595, 304,
-  297, 595, 643, 649, 597, 587, 649, 597, 644, 5, 592, 267, 5, 592, 629, 588,
-  631, 589, 650, 239, 179, 650, 651, 231, 652, 39, 179, 652, 653, 231, 588, 631,
-  632, 5, 592, 29, 654, 5, 592, 593, 655, 5, 592, 654, 29, 5, 592, 654,
-  656, 258, 200, 397, 137, 657, 641, 657, 658, 5, 592, 267, 654, 30, 5, 592,
-  629, 655, 30, 588, 631, 589, 659, 30, 588, 631, 632, 660, 30, 5, 592, 654,
-  267, 30, 5, 592, 654, 661, 30, 588, 631, 659, 589, 30, 588, 631, 659, 662,
-  30, 5, 592, 29, 272, 595, 663, 297, 664, 298, 297, 664, 663, 163, 17, 30,
-  665, 231, 163, 18, 30, 666, 372, 272, 595, 298, 667, 272, 595, 663, 668, 272,
-  595, 667, 298, 272, 595, 667, 669, 670, 671, 30, 283, 177, 283, 672, 673, 177,
-  673, 672, 272, 595, 298, 30, 272, 595, 663, 30, 5, 674, 267, 588, 675, 589,
-  395, 676, 609, 610, 677, 614, 678, 679, 286, 678, 679, 680, 681, 682, 683, 681,
-  682, 684, 5, 592, 267, 654, 5, 592, 629, 655, 5, 592, 654, 267, 5, 592,
-  654, 661, 588, 631, 589, 659, 588, 631, 632, 660, 588, 631, 659, 589, 588, 631,
-  659, 662, 272, 595, 304, 667, 272, 595, 643, 668, 272, 595, 667, 304, 272, 595,
-  667, 685, 586, 597, 587, 686, 586, 597, 644, 687, 586, 597, 686, 587, 586, 597,
-  686, 688, 590, 495, 590, 494, 283, 636, 161, 283, 636, 689, 673, 690, 691, 673,
-  690, 692, 693, 120, 693, 119, 588, 589, 30, 588, 591, 30, 272, 595, 298, 612,
-  694, 201, 30, 612, 694, 648, 30, 103, 358, 103, 148, 695, 696, 350, 697, 240,
-  698, 657, 239, 657, 698, 387, 626, 30, 623, 628, 30, 512, 699, 286, 512, 699,
-  680, 700, 701, 683, 700, 701, 684, 5, 702, 358, 5, 702, 703, 5, 702, 42,
-  5, 702, 704, 240, 705, 218, 240, 705, 596, 657, 706, 598, 657, 706, 599, 490,
-  707, 29, 490, 707, 593, 377, 699, 62, 30, 377, 699, 708, 30, 264, 674, 116,
-  590, 675, 709, 710, 676, 381, 711, 677, 712, 713, 587, 714, 378, 29, 378, 31,
-  379, 29, 379, 31, 715, 622, 30, 453, 702, 45, 453, 702, 716, 693, 717, 718,
-  693, 717, 719, 590, 290, 590, 236, 612, 694, 621, 612, 694, 720, 377, 699, 17,
-  30, 377, 699, 721, 30, 646, 701, 722, 30, 646, 701, 723, 30, 512, 724, 77,
-  512, 724, 725, 700, 726, 727, 700, 726, 728, 729, 730, 239, 729, 730, 731, 732,
-  733, 39, 732, 733, 734, 453, 42, 453, 147, 318, 735, 736, 735, 443, 737, 377,
-  699, 17, 738, 377, 699, 721, 739, 646, 701, 722, 740, 646, 701, 723, 741, 272,
-  742, 272, 743, 586, 744, 586, 745, 378, 298, 378, 424, 379, 298, 379, 424, 729,
-  730, 239, 231, 729, 730, 731, 372, 732, 733, 39, 231, 732, 733, 734, 372, 673,
-  727, 673, 746, 747, 219, 30, 748, 749, 30, 750, 120, 30, 751, 658, 30, 752,
-  117, 30, 753, 754, 30, 755, 200, 30, 264, 674, 756, 590, 675, 757, 758, 759,
-  30, 760, 78, 30, 761, 746, 30, 762, 162, 30, 729, 651, 30, 729, 239, 30,
-  732, 653, 30, 732, 39, 30, 272, 595, 304, 30, 272, 595, 643, 30, 586, 597,
-  587, 30, 586, 597, 644, 30, 5, 592, 267, 30, 5, 592, 629, 30, 588, 631,
-  589, 30, 588, 631, 632, 30, 103, 119, 30, 103, 120, 30, 639, 641, 30, 639,
-  658, 30, 512, 77, 30, 639, 513, 639, 375, 512, 78, 30, 700, 727, 30, 700,
-  746, 30, 657, 270, 657, 14, 471, 304, 179, 471, 299, 231, 604, 587, 179, 604,
-  600, 231, 639, 78, 639, 77, 5, 592, 29, 30, 5, 592, 593, 30, 471, 298,
-  179, 471, 424, 231, 607, 29, 179, 607, 31, 231, 338, 298, 179, 338, 424, 231,
-  313, 29, 179, 612, 694, 621, 30, 612, 694, 720, 30, 313, 31, 231, 443, 299,
-  443, 600, 443, 492, 272, 595, 304, 667, 30, 272, 595, 643, 668, 30, 586, 597,
-  587, 686, 30, 586, 597, 644, 687, 30, 272, 595, 667, 304, 30, 272, 595, 667,
-  685, 30, 586, 597, 686, 587, 30, 586, 597, 686, 688, 30, 443, 591, 377, 699,
-  17, 646, 701, 723, 380, 116, 179, 380, 117, 231, 763, 709, 179, 763, 754, 231,
-  283, 637, 119, 283, 637, 638, 673, 640, 641, 673, 640, 642, 693, 248, 693, 75,
-  764, 598, 714, 765, 218, 602, 766, 589, 767, 768, 267, 769, 700, 287, 700, 286,
-  586, 706, 587, 586, 706, 644, 272, 702, 358, 272, 702, 703, 272, 702, 42, 272,
-  702, 704, 646, 683, 646, 770, 163, 17, 30, 665, 167, 168, 166, 163, 18, 30,
-  666, 617, 618, 170, 163, 17, 30, 665, 173, 174, 166, 163, 18, 30, 666, 619,
-  620, 170, 673, 18, 673, 17, 264, 674, 39, 30, 264, 674, 771, 30, 264, 674,
-  756, 30, 264, 674, 116, 30, 588, 29, 588, 492, 693, 481, 693, 480, 283, 636,
-  708, 30, 729, 239, 730, 729, 651, 772, 732, 39, 733, 732, 653, 773, 240, 705,
-  239, 30, 240, 705, 708, 30, 729, 774, 731, 168, 729, 774, 239, 164, 732, 775,
-  734, 174, 732, 775, 39, 172, 776, 777, 568, 778, 779, 780, 240, 705, 218, 30,
-  240, 705, 596, 30, 657, 706, 598, 30, 657, 706, 599, 30, 729, 239, 730, 231,
-  729, 651, 772, 372, 732, 39, 733, 231, 732, 653, 773, 372, 5, 592, 116, 5,
-  592, 756, 588, 631, 709, 588, 631, 757, 229, 781, 782, 709, 767, 783, 116, 769,
-  590, 39, 590, 321, 673, 691, 673, 759, 283, 636, 161, 30, 283, 636, 689, 30,
-  673, 690, 691, 30, 673, 690, 692, 30, 765, 215, 602, 283, 699, 17, 30, 283,
-  699, 721, 30, 673, 701, 722, 30, 673, 701, 723, 30, 607, 267, 179, 607, 492,
-  231, 611, 589, 179, 611, 591, 231, 387, 784, 30, 623, 785, 30, 657, 162, 657,
-  161, 786, 471, 30, 787, 472, 30, 788, 604, 30, 789, 606, 30, 453, 637, 119,
-  453, 637, 638, 693, 640, 641, 693, 640, 642, 790, 557, 377, 699, 721, 646, 701,
-  722, 590, 709, 30, 590, 754, 30, 272, 705, 304, 288, 777, 472, 603, 779, 606,
-  670, 791, 792, 793, 670, 791, 792, 794, 670, 791, 795, 796, 670, 791, 795, 794,
-  670, 791, 797, 798, 670, 791, 797, 794, 443, 799, 800, 799, 443, 801, 802, 799,
-  803, 799, 802, 801, 804, 805, 806, 807, 804, 805, 806, 808, 809, 805, 810, 811,
-  809, 805, 810, 808, 812, 805, 813, 814, 812, 805, 813, 808, 815, 816, 817, 818,
-  805, 819, 820, 821, 805, 819, 820, 818, 805, 819, 822, 823, 805, 824, 825, 823,
-  805, 824, 826, 827, 805, 828, 829, 827, 805, 828, 826, 830, 805, 831, 832, 830,
-  805, 831, 826, 833, 805, 834, 835, 833, 805, 834, 836, 837, 805, 838, 30, 837,
-  805, 836, 30, 839, 805, 840, 835, 839, 805, 840, 836, 841, 805, 842, 30, 841,
-  805, 836, 30, 843, 805, 844, 835, 843, 805, 844, 836, 845, 805, 846, 30, 845,
-  805, 836, 30, 839, 805, 840, 847, 843, 805, 844, 848, 849, 805, 850, 851, 849,
-  805, 850, 852, 853, 805, 854, 30, 853, 805, 855, 30, 856, 805, 857, 851, 856,
-  805, 857, 852, 858, 805, 859, 30, 858, 805, 855, 30, 860, 805, 861, 851, 860,
-  805, 861, 852, 862, 805, 863, 30, 862, 805, 855, 30, 864, 805, 865, 866, 805,
-  865, 864, 805, 867, 868, 805, 817, 868, 805, 867, 869, 805, 870, 869, 805, 867,
-  871, 805, 872, 873, 805, 872, 871, 805, 874, 815, 805, 875, 815, 805, 874, 815,
-  805, 876, 670, 791, 877, 878, 30, 670, 791, 877, 867, 30, 670, 791, 879, 880,
-  30, 670, 791, 879, 867, 30, 670, 791, 881, 882, 30, 670, 791, 881, 867, 30,
-  869, 805, 872, 883, 805, 872, 869, 805, 874, 868, 805, 875, 868, 805, 874, 868,
-  805, 876, 818, 884, 708, 818, 884, 852, 818, 884, 771, 821, 884, 771, 818, 884,
-  885, 886, 805, 872, 815, 805, 879, 880, 887, 805, 879, 880, 815, 805, 879, 801,
-  888, 805, 792, 793, 888, 805, 792, 794, 889, 805, 795, 796, 889, 805, 795, 794,
-  890, 805, 797, 798, 890, 805, 797, 794, 804, 805, 891, 892, 804, 805, 891, 893,
-  809, 805, 894, 895, 809, 805, 894, 893, 812, 805, 896, 897, 812, 805, 896, 893,
-  898, 805, 899, 900, 901, 805, 899, 900, 898, 805, 899, 874, 818, 805, 819, 874,
-  902, 805, 903, 904, 902, 805, 903, 874, 905, 805, 877, 878, 905, 805, 877, 867,
-  815, 805, 879, 867, 871, 805, 881, 882, 871, 805, 881, 867, 898, 805, 899, 900,
-  30, 898, 805, 899, 874, 30, 818, 805, 819, 820, 30, 818, 805, 819, 874, 30,
-  902, 805, 903, 904, 30, 902, 805, 903, 874, 30, 443, 906, 907, 906, 443, 822,
-  802, 906, 908, 906, 802, 822, 833, 909, 910, 833, 909, 794, 839, 911, 912, 839,
-  911, 794, 843, 913, 914, 843, 913, 794, 915, 916, 915, 917, 915, 918, 849, 805,
-  850, 919, 849, 805, 850, 855, 856, 805, 857, 855, 860, 805, 861, 920, 860, 805,
-  861, 855, 815, 799, 921, 799, 815, 801, 815, 816, 708, 887, 816, 708, 815, 816,
-  852, 815, 816, 771, 887, 816, 771, 815, 816, 885, 898, 805, 872, 922, 805, 872,
-  898, 805, 874, 818, 805, 875, 818, 805, 874, 902, 805, 876, 902, 805, 874, 827,
-  805, 875, 827, 805, 874, 830, 805, 876, 830, 805, 874, 823, 805, 872, 923, 805,
-  872, 823, 805, 874, 924, 805, 877, 878, 856, 148, 856, 852, 350, 925, 926, 927,
-  928, 929, 30, 928, 794, 30, 930, 931, 30, 930, 794, 30, 932, 933, 30, 932,
-  794, 30, 800, 906, 803, 906, 818, 884, 703, 818, 884, 934, 818, 884, 704, 821,
-  884, 704, 818, 884, 935, 818, 906, 936, 906, 818, 822, 937, 938, 30, 939, 805,
-  817, 939, 805, 867, 940, 805, 817, 940, 805, 867, 941, 805, 870, 942, 805, 870,
-  941, 805, 867, 922, 805, 899, 900, 378, 906, 943, 906, 378, 822, 379, 906, 944,
-  906, 379, 822, 907, 799, 908, 799, 888, 805, 910, 888, 805, 794, 945, 805, 946,
-  947, 948, 949, 889, 805, 912, 889, 805, 794, 950, 805, 951, 947, 948, 952, 890,
-  805, 914, 890, 805, 794, 953, 805, 954, 947, 948, 955, 956, 805, 957, 958, 956,
-  805, 957, 959, 960, 805, 961, 962, 960, 805, 961, 959, 963, 805, 964, 965, 963,
-  805, 964, 959, 898, 805, 822, 966, 805, 967, 968, 948, 969, 818, 805, 822, 970,
-  805, 971, 968, 948, 972, 902, 805, 822, 973, 805, 974, 968, 948, 975, 670, 791,
-  850, 919, 670, 791, 850, 855, 670, 791, 857, 851, 670, 791, 857, 855, 670, 791,
-  861, 920, 670, 791, 861, 855, 976, 805, 877, 878, 827, 147, 827, 885, 318, 977,
-  978, 979, 827, 980, 981, 977, 670, 791, 819, 820, 30, 670, 791, 819, 822, 30,
-  982, 805, 983, 30, 982, 805, 826, 30, 984, 805, 985, 30, 984, 805, 826, 30,
-  986, 805, 987, 30, 986, 805, 826, 30, 833, 805, 838, 30, 833, 805, 836, 30,
-  839, 805, 842, 30, 839, 805, 836, 30, 843, 805, 846, 30, 843, 805, 836, 30,
-  988, 805, 865, 378, 799, 943, 799, 378, 801, 379, 799, 944, 799, 379, 801, 670,
-  791, 813, 814, 670, 791, 813, 808, 670, 791, 806, 807, 670, 791, 806, 808, 670,
-  791, 810, 811, 670, 791, 810, 808, 905, 805, 865, 905, 805, 801, 815, 805, 817,
-  815, 805, 801, 871, 805, 870, 871, 805, 801, 898, 805, 870, 901, 805, 870, 898,
-  805, 867, 818, 805, 817, 818, 805, 867, 902, 805, 817, 902, 805, 867, 860, 805,
-  872, 989, 805, 872, 860, 805, 874, 856, 805, 875, 856, 805, 874, 856, 805, 876,
-  990, 805, 872, 670, 791, 834, 835, 670, 791, 834, 836, 670, 791, 840, 847, 670,
-  791, 840, 836, 670, 791, 844, 848, 670, 791, 844, 836, 818, 805, 985, 818, 805,
-  826, 902, 805, 987, 902, 805, 826, 898, 805, 983, 922, 805, 983, 898, 805, 826,
-  905, 805, 854, 976, 805, 854, 905, 805, 855, 815, 805, 859, 815, 805, 855, 871,
-  805, 863, 871, 805, 855, 921, 805, 879, 880, 991, 805, 872, 976, 805, 865, 905,
-  805, 867, 815, 805, 867, 871, 805, 867, 939, 805, 875, 939, 805, 874, 940, 805,
-  876, 940, 805, 874, 941, 805, 872, 992, 805, 872, 941, 805, 874, 993, 805, 994,
-  915, 948, 995, 996, 805, 997, 915, 948, 998, 999, 805, 1000, 915, 948, 1001, 936,
-  805, 819, 820, 818, 884, 822, 968, 1002, 823, 805, 824, 829, 823, 805, 824, 885,
-  827, 805, 828, 885, 830, 805, 831, 829, 830, 805, 831, 885, 815, 816, 703, 887,
-  816, 703, 815, 816, 934, 815, 816, 704, 887, 816, 704, 815, 816, 935, 827, 805,
-  817, 827, 805, 867, 830, 805, 817, 830, 805, 867, 823, 805, 870, 923, 805, 870,
-  823, 805, 867, 815, 816, 801, 818, 805, 879, 880, 936, 805, 879, 880, 818, 805,
-  879, 801, 898, 805, 863, 898, 805, 855, 818, 805, 859, 818, 805, 855, 902, 805,
-  859, 902, 805, 855, 670, 791, 899, 900, 30, 670, 791, 899, 874, 30, 670, 791,
-  819, 874, 30, 670, 791, 903, 904, 30, 670, 791, 903, 874, 30, 833, 805, 838,
-  833, 805, 836, 1003, 805, 1004, 1005, 948, 1006, 839, 805, 842, 839, 805, 836, 1007,
-  805, 1008, 1005, 948, 1009, 843, 805, 846, 843, 805, 836, 1010, 805, 1011, 1005, 948,
-  1012, 992, 805, 870, 849, 805, 865, 1013, 805, 865, 849, 805, 867, 856, 805, 817,
-  856, 805, 867, 860, 805, 870, 860, 805, 867, 815, 805, 985, 815, 805, 826, 815,
-  805, 987, 871, 805, 983, 873, 805, 983, 871, 805, 826, 815, 805, 819, 820, 887,
-  805, 819, 820, 815, 805, 819, 822, 942, 805, 872, 968, 1014, 968, 1015, 833, 1016,
-  1017, 30, 833, 1016, 836, 30, 868, 805, 891, 892, 868, 805, 891, 893, 869, 805,
-  894, 895, 869, 805, 894, 893, 864, 805, 896, 897, 864, 805, 896, 893, 849, 805,
-  854, 30, 849, 805, 855, 30, 856, 805, 859, 30, 856, 805, 855, 30, 860, 805,
-  863, 30, 860, 805, 855, 30, 1018, 799, 1019, 799, 888, 805, 834, 835, 888, 805,
-  834, 836, 889, 805, 840, 847, 889, 805, 840, 836, 890, 805, 844, 848, 890, 805,
-  844, 836, 849, 805, 854, 849, 805, 852, 1020, 805, 1021, 926, 948, 1022, 856, 805,
-  859, 856, 805, 852, 1023, 805, 1024, 926, 948, 925, 860, 805, 863, 860, 805, 852,
-  1025, 805, 1026, 926, 948, 1027, 970, 805, 819, 1028, 926, 1029, 926, 1030, 898, 805,
-  1031, 898, 805, 808, 818, 805, 1032, 818, 805, 808, 902, 805, 1032, 902, 805, 808,
-  905, 805, 1033, 976, 805, 1033, 905, 805, 808, 815, 805, 1032, 815, 805, 808, 871,
-  805, 1031, 871, 805, 808, 1034, 805, 865, 823, 805, 983, 823, 805, 885, 1035, 805,
-  1036, 978, 948, 1037, 827, 805, 985, 827, 805, 885, 981, 805, 1038, 978, 948, 977,
-  830, 805, 987, 830, 805, 885, 1039, 805, 1040, 978, 948, 1041, 1018, 906, 1019, 906,
-  991, 805, 870, 823, 805, 850, 919, 823, 805, 850, 855, 827, 805, 857, 851, 827,
-  805, 857, 855, 830, 805, 861, 920, 830, 805, 861, 855, 670, 791, 879, 801, 30,
-  956, 805, 891, 892, 956, 805, 891, 893, 960, 805, 894, 895, 960, 805, 894, 893,
-  963, 805, 896, 897, 963, 805, 896, 893, 996, 805, 879, 1042, 905, 805, 877, 878,
-  30, 905, 805, 877, 867, 30, 815, 805, 879, 880, 30, 815, 805, 879, 867, 30,
-  871, 805, 881, 882, 30, 871, 805, 881, 867, 30,
+  209, 551, 121, 583, 584, 30, 131, 585, 160, 119, 160, 120, 103, 586, 77, 587,
+  103, 586, 588, 589, 283, 590, 161, 30, 283, 590, 591, 30, 592, 239, 179, 593,
+  433, 179, 592, 594, 231, 593, 595, 231, 453, 596, 119, 597, 453, 596, 598, 599,
+  377, 600, 17, 601, 377, 600, 602, 603, 377, 600, 601, 17, 377, 600, 601, 604,
+  264, 116, 30, 264, 117, 30, 264, 116, 605, 264, 117, 606, 264, 607, 286, 264,
+  607, 608, 283, 161, 605, 283, 162, 606, 283, 590, 286, 283, 590, 608, 5, 267,
+  5, 492, 609, 610, 609, 611, 612, 286, 605, 612, 287, 606, 612, 605, 286, 612,
+  605, 608, 240, 218, 605, 240, 219, 606, 240, 613, 286, 240, 613, 608, 614, 239,
+  615, 614, 594, 615, 453, 616, 45, 30, 453, 616, 617, 30, 453, 45, 605, 453,
+  46, 606, 453, 616, 286, 453, 616, 608, 377, 600, 17, 30, 377, 600, 602, 30,
+  453, 119, 453, 120, 453, 286, 453, 287, 592, 148, 231, 264, 17, 264, 18, 453,
+  77, 453, 78, 612, 605, 286, 30, 612, 605, 608, 30, 443, 239, 615, 179, 618,
+  433, 615, 179, 443, 148, 615, 231, 618, 619, 615, 231, 103, 286, 103, 287, 512,
+  286, 512, 287, 103, 596, 119, 30, 103, 596, 598, 30, 283, 17, 283, 18, 512,
+  77, 605, 512, 78, 606, 512, 586, 286, 512, 586, 608, 103, 77, 103, 78, 264,
+  161, 264, 162, 240, 613, 218, 30, 240, 613, 620, 30, 377, 17, 605, 377, 18,
+  606, 377, 600, 286, 377, 600, 608, 339, 512, 586, 77, 621, 512, 586, 588, 622,
+  240, 161, 240, 162, 264, 607, 116, 30, 264, 607, 623, 30, 272, 298, 272, 424,
+  103, 596, 119, 587, 103, 596, 598, 589, 377, 17, 30, 377, 18, 30, 300, 624,
+  201, 625, 300, 624, 626, 627, 300, 624, 625, 201, 300, 624, 625, 628, 629, 630,
+  631, 632, 629, 630, 633, 634, 629, 630, 632, 631, 629, 630, 632, 635, 512, 586,
+  77, 30, 512, 586, 588, 30, 272, 304, 272, 299, 636, 637, 636, 638, 264, 218,
+  264, 219, 103, 119, 605, 103, 120, 606, 103, 596, 286, 103, 596, 608, 240, 17,
+  240, 18, 639, 219, 639, 218, 5, 640, 641, 288, 471, 642, 472, 272, 643, 218,
+  272, 643, 620, 636, 644, 645, 636, 644, 646, 636, 637, 30, 636, 638, 30, 647,
+  304, 648, 647, 228, 648, 649, 650, 651, 652, 395, 653, 654, 655, 636, 298, 636,
+  299, 656, 657, 658, 201, 659, 660, 654, 640, 661, 642, 643, 662, 163, 17, 30,
+  546, 167, 168, 166, 163, 18, 30, 183, 663, 664, 170, 163, 17, 30, 527, 173,
+  174, 166, 163, 18, 30, 569, 665, 666, 170, 658, 667, 658, 668, 387, 258, 669,
+  670, 671, 672, 673, 674, 490, 640, 267, 490, 640, 675, 676, 677, 610, 676, 677,
+  678, 453, 679, 680, 681, 283, 590, 177, 30, 443, 18, 103, 596, 119, 103, 596,
+  598, 682, 683, 684, 682, 683, 685, 272, 643, 304, 272, 643, 686, 636, 644, 637,
+  636, 644, 687, 377, 62, 377, 688, 689, 62, 689, 688, 300, 624, 626, 300, 624,
+  201, 297, 643, 304, 297, 643, 686, 690, 644, 637, 690, 644, 687, 5, 640, 267,
+  5, 640, 675, 609, 677, 610, 592, 691, 231, 692, 39, 179, 692, 693, 231, 609,
+  677, 678, 5, 640, 29, 694, 5, 640, 641, 695, 5, 640, 694, 29, 5, 640,
+  694, 696, 258, 200, 397, 137, 697, 684, 697, 698, 5, 640, 267, 694, 30, 5,
+  640, 675, 695, 30, 609, 677, 610, 699, 30, 609, 677, 678, 700, 30, 5, 640,
+  694, 267, 30, 5, 640, 694, 701, 30, 609, 677, 699, 610, 30, 609, 677, 699,
+  702, 30, 5, 640, 29, 272, 643, 703, 297, 704, 298, 297, 704, 703, 163, 17,
+  30, 705, 231, 163, 18, 30, 706, 372, 272, 643, 298, 707, 272, 643, 703, 708,
+  272, 643, 707, 298, 272, 643, 707, 709, 710, 711, 30, 283, 177, 283, 712, 713,
+  177, 713, 712, 272, 643, 298, 30, 272, 643, 703, 30, 5, 607, 267, 609, 714,
+  610, 395, 715, 655, 656, 716, 660, 717, 718, 719, 717, 718, 720, 5, 640, 267,
+  694, 5, 640, 675, 695, 5, 640, 694, 267, 5, 640, 694, 701, 609, 677, 610,
+  699, 609, 677, 678, 700, 609, 677, 699, 610, 609, 677, 699, 702, 272, 643, 304,
+  707, 272, 643, 686, 708, 272, 643, 707, 304, 272, 643, 707, 721, 636, 644, 637,
+  722, 636, 644, 687, 723, 636, 644, 722, 637, 636, 644, 722, 724, 639, 495, 639,
+  494, 283, 590, 161, 283, 590, 591, 713, 725, 726, 713, 725, 727, 728, 120, 728,
+  119, 609, 610, 30, 609, 611, 30, 272, 643, 298, 658, 729, 201, 30, 658, 729,
+  626, 30, 103, 358, 103, 148, 730, 731, 350, 732, 240, 733, 697, 239, 697, 733,
+  387, 672, 30, 669, 674, 30, 512, 600, 286, 512, 600, 608, 734, 735, 719, 734,
+  735, 720, 5, 616, 358, 5, 616, 736, 5, 616, 42, 5, 616, 737, 240, 613,
+  218, 240, 613, 620, 697, 738, 645, 697, 738, 646, 490, 739, 29, 490, 739, 641,
+  377, 600, 62, 30, 377, 600, 740, 30, 264, 607, 116, 639, 714, 741, 742, 715,
+  381, 743, 716, 744, 745, 637, 746, 378, 29, 378, 31, 379, 29, 379, 31, 747,
+  668, 30, 453, 616, 45, 453, 616, 617, 728, 748, 749, 728, 748, 750, 639, 290,
+  639, 236, 658, 729, 667, 658, 729, 751, 689, 735, 752, 30, 689, 735, 753, 30,
+  512, 586, 77, 512, 586, 588, 734, 754, 755, 734, 754, 756, 757, 758, 239, 757,
+  758, 759, 760, 761, 39, 760, 761, 762, 453, 42, 453, 147, 318, 763, 764, 763,
+  443, 765, 689, 735, 752, 766, 689, 735, 753, 767, 272, 768, 272, 769, 636, 770,
+  636, 771, 378, 298, 378, 424, 379, 298, 379, 424, 757, 758, 239, 231, 757, 758,
+  759, 372, 760, 761, 39, 231, 760, 761, 762, 372, 713, 755, 713, 772, 773, 219,
+  30, 774, 775, 30, 776, 120, 30, 777, 698, 30, 778, 117, 30, 779, 780, 30,
+  781, 200, 30, 264, 607, 623, 639, 714, 782, 783, 784, 30, 785, 78, 30, 786,
+  772, 30, 787, 162, 30, 757, 691, 30, 757, 239, 30, 760, 693, 30, 760, 39,
+  30, 272, 643, 304, 30, 272, 643, 686, 30, 636, 644, 637, 30, 636, 644, 687,
+  30, 5, 640, 267, 30, 5, 640, 675, 30, 609, 677, 610, 30, 609, 677, 678,
+  30, 103, 119, 30, 103, 120, 30, 682, 684, 30, 682, 698, 30, 512, 77, 30,
+  682, 513, 682, 375, 512, 78, 30, 734, 755, 30, 734, 772, 30, 697, 270, 697,
+  14, 471, 304, 179, 471, 299, 231, 650, 637, 179, 650, 638, 231, 682, 78, 682,
+  77, 5, 640, 29, 30, 5, 640, 641, 30, 471, 298, 179, 471, 424, 231, 653,
+  29, 179, 653, 31, 231, 338, 298, 179, 338, 424, 231, 313, 29, 179, 658, 729,
+  667, 30, 658, 729, 751, 30, 313, 31, 231, 443, 299, 443, 638, 443, 492, 272,
+  643, 304, 707, 30, 272, 643, 686, 708, 30, 636, 644, 637, 722, 30, 636, 644,
+  687, 723, 30, 272, 643, 707, 304, 30, 272, 643, 707, 721, 30, 636, 644, 722,
+  637, 30, 636, 644, 722, 724, 30, 443, 611, 377, 600, 17, 689, 735, 753, 380,
+  116, 179, 380, 117, 231, 788, 741, 179, 788, 780, 231, 283, 596, 119, 283, 596,
+  598, 713, 683, 684, 713, 683, 685, 728, 248, 728, 75, 789, 645, 746, 790, 218,
+  648, 791, 610, 792, 793, 267, 794, 734, 287, 734, 286, 636, 738, 637, 636, 738,
+  687, 272, 616, 358, 272, 616, 736, 272, 616, 42, 272, 616, 737, 689, 719, 689,
+  795, 163, 17, 30, 705, 167, 168, 166, 163, 18, 30, 706, 663, 664, 170, 163,
+  17, 30, 705, 173, 174, 166, 163, 18, 30, 706, 665, 666, 170, 713, 18, 713,
+  17, 264, 607, 39, 30, 264, 607, 796, 30, 609, 29, 609, 492, 728, 481, 728,
+  480, 283, 590, 740, 30, 757, 239, 758, 757, 691, 797, 760, 39, 761, 760, 693,
+  798, 240, 613, 239, 30, 240, 613, 740, 30, 757, 799, 759, 168, 757, 799, 239,
+  164, 760, 800, 762, 174, 760, 800, 39, 172, 801, 802, 568, 803, 804, 805, 697,
+  738, 645, 30, 697, 738, 646, 30, 757, 239, 758, 231, 757, 691, 797, 372, 760,
+  39, 761, 231, 760, 693, 798, 372, 5, 640, 116, 5, 640, 623, 609, 677, 741,
+  609, 677, 782, 229, 806, 807, 741, 792, 808, 116, 794, 639, 39, 639, 321, 713,
+  726, 713, 784, 713, 725, 726, 30, 713, 725, 727, 30, 790, 215, 648, 283, 600,
+  17, 30, 283, 600, 602, 30, 713, 735, 752, 30, 713, 735, 753, 30, 653, 267,
+  179, 653, 492, 231, 657, 610, 179, 657, 611, 231, 387, 809, 30, 669, 810, 30,
+  697, 162, 697, 161, 811, 471, 30, 812, 472, 30, 813, 650, 30, 814, 652, 30,
+  453, 596, 119, 453, 596, 598, 728, 683, 684, 728, 683, 685, 815, 557, 377, 600,
+  602, 689, 735, 752, 639, 741, 30, 639, 780, 30, 272, 613, 304, 288, 802, 472,
+  649, 804, 652, 710, 816, 817, 818, 710, 816, 817, 819, 710, 816, 820, 821, 710,
+  816, 820, 819, 710, 816, 822, 823, 710, 816, 822, 819, 443, 824, 825, 824, 443,
+  826, 827, 824, 828, 824, 827, 826, 829, 830, 831, 832, 829, 830, 831, 833, 834,
+  830, 835, 836, 834, 830, 835, 833, 837, 830, 838, 839, 837, 830, 838, 833, 840,
+  841, 842, 843, 830, 844, 845, 846, 830, 844, 845, 843, 830, 844, 847, 848, 830,
+  849, 850, 848, 830, 849, 851, 852, 830, 853, 854, 852, 830, 853, 851, 855, 830,
+  856, 857, 855, 830, 856, 851, 858, 830, 859, 860, 858, 830, 859, 861, 862, 830,
+  863, 30, 862, 830, 861, 30, 864, 830, 865, 860, 864, 830, 865, 861, 866, 830,
+  867, 30, 866, 830, 861, 30, 868, 830, 869, 860, 868, 830, 869, 861, 870, 830,
+  871, 30, 870, 830, 861, 30, 864, 830, 865, 872, 868, 830, 869, 873, 874, 830,
+  875, 876, 874, 830, 875, 877, 878, 830, 879, 30, 878, 830, 880, 30, 881, 830,
+  882, 876, 881, 830, 882, 877, 883, 830, 884, 30, 883, 830, 880, 30, 885, 830,
+  886, 876, 885, 830, 886, 877, 887, 830, 888, 30, 887, 830, 880, 30, 889, 830,
+  890, 891, 830, 890, 889, 830, 892, 893, 830, 842, 893, 830, 892, 894, 830, 895,
+  894, 830, 892, 896, 830, 897, 898, 830, 897, 896, 830, 899, 840, 830, 900, 840,
+  830, 899, 840, 830, 901, 710, 816, 902, 903, 30, 710, 816, 902, 892, 30, 710,
+  816, 904, 905, 30, 710, 816, 904, 892, 30, 710, 816, 906, 907, 30, 710, 816,
+  906, 892, 30, 894, 830, 897, 908, 830, 897, 894, 830, 899, 893, 830, 900, 893,
+  830, 899, 893, 830, 901, 843, 909, 740, 843, 909, 877, 843, 909, 796, 846, 909,
+  796, 843, 909, 910, 911, 830, 897, 840, 830, 904, 905, 912, 830, 904, 905, 840,
+  830, 904, 826, 913, 830, 817, 818, 913, 830, 817, 819, 914, 830, 820, 821, 914,
+  830, 820, 819, 915, 830, 822, 823, 915, 830, 822, 819, 829, 830, 916, 917, 829,
+  830, 916, 918, 834, 830, 919, 920, 834, 830, 919, 918, 837, 830, 921, 922, 837,
+  830, 921, 918, 923, 830, 924, 925, 926, 830, 924, 925, 923, 830, 924, 899, 843,
+  830, 844, 899, 927, 830, 928, 929, 927, 830, 928, 899, 930, 830, 902, 903, 930,
+  830, 902, 892, 840, 830, 904, 892, 896, 830, 906, 907, 896, 830, 906, 892, 923,
+  830, 924, 925, 30, 923, 830, 924, 899, 30, 843, 830, 844, 845, 30, 843, 830,
+  844, 899, 30, 927, 830, 928, 929, 30, 927, 830, 928, 899, 30, 443, 931, 932,
+  931, 443, 847, 827, 931, 933, 931, 827, 847, 858, 934, 935, 858, 934, 819, 864,
+  936, 937, 864, 936, 819, 868, 938, 939, 868, 938, 819, 940, 941, 940, 942, 940,
+  943, 874, 830, 875, 944, 874, 830, 875, 880, 881, 830, 882, 880, 885, 830, 886,
+  945, 885, 830, 886, 880, 840, 824, 946, 824, 840, 826, 840, 841, 740, 912, 841,
+  740, 840, 841, 877, 840, 841, 796, 912, 841, 796, 840, 841, 910, 923, 830, 897,
+  947, 830, 897, 923, 830, 899, 843, 830, 900, 843, 830, 899, 927, 830, 901, 927,
+  830, 899, 852, 830, 900, 852, 830, 899, 855, 830, 901, 855, 830, 899, 848, 830,
+  897, 948, 830, 897, 848, 830, 899, 949, 830, 902, 903, 881, 148, 881, 877, 350,
+  950, 951, 952, 953, 954, 30, 953, 819, 30, 955, 956, 30, 955, 819, 30, 957,
+  958, 30, 957, 819, 30, 825, 931, 828, 931, 843, 909, 736, 843, 909, 959, 843,
+  909, 737, 846, 909, 737, 843, 909, 960, 843, 931, 961, 931, 843, 847, 962, 963,
+  30, 964, 830, 842, 964, 830, 892, 965, 830, 842, 965, 830, 892, 966, 830, 895,
+  967, 830, 895, 966, 830, 892, 947, 830, 924, 925, 378, 931, 968, 931, 378, 847,
+  379, 931, 969, 931, 379, 847, 932, 824, 933, 824, 913, 830, 935, 913, 830, 819,
+  970, 830, 971, 972, 973, 974, 914, 830, 937, 914, 830, 819, 975, 830, 976, 972,
+  973, 977, 915, 830, 939, 915, 830, 819, 978, 830, 979, 972, 973, 980, 981, 830,
+  982, 983, 981, 830, 982, 984, 985, 830, 986, 987, 985, 830, 986, 984, 988, 830,
+  989, 990, 988, 830, 989, 984, 923, 830, 847, 991, 830, 992, 993, 973, 994, 843,
+  830, 847, 995, 830, 996, 993, 973, 997, 927, 830, 847, 998, 830, 999, 993, 973,
+  1000, 710, 816, 875, 944, 710, 816, 875, 880, 710, 816, 882, 876, 710, 816, 882,
+  880, 710, 816, 886, 945, 710, 816, 886, 880, 1001, 830, 902, 903, 852, 147, 852,
+  910, 318, 1002, 1003, 1004, 852, 1005, 1006, 1002, 710, 816, 844, 845, 30, 710, 816,
+  844, 847, 30, 1007, 830, 1008, 30, 1007, 830, 851, 30, 1009, 830, 1010, 30, 1009,
+  830, 851, 30, 1011, 830, 1012, 30, 1011, 830, 851, 30, 858, 830, 863, 30, 858,
+  830, 861, 30, 864, 830, 867, 30, 864, 830, 861, 30, 868, 830, 871, 30, 868,
+  830, 861, 30, 1013, 830, 890, 378, 824, 968, 824, 378, 826, 379, 824, 969, 824,
+  379, 826, 710, 816, 838, 839, 710, 816, 838, 833, 710, 816, 831, 832, 710, 816,
+  831, 833, 710, 816, 835, 836, 710, 816, 835, 833, 930, 830, 890, 930, 830, 826,
+  840, 830, 842, 840, 830, 826, 896, 830, 895, 896, 830, 826, 923, 830, 895, 926,
+  830, 895, 923, 830, 892, 843, 830, 842, 843, 830, 892, 927, 830, 842, 927, 830,
+  892, 885, 830, 897, 1014, 830, 897, 885, 830, 899, 881, 830, 900, 881, 830, 899,
+  881, 830, 901, 1015, 830, 897, 710, 816, 859, 860, 710, 816, 859, 861, 710, 816,
+  865, 872, 710, 816, 865, 861, 710, 816, 869, 873, 710, 816, 869, 861, 843, 830,
+  1010, 843, 830, 851, 927, 830, 1012, 927, 830, 851, 923, 830, 1008, 947, 830, 1008,
+  923, 830, 851, 930, 830, 879, 1001, 830, 879, 930, 830, 880, 840, 830, 884, 840,
+  830, 880, 896, 830, 888, 896, 830, 880, 946, 830, 904, 905, 1016, 830, 897, 1001,
+  830, 890, 930, 830, 892, 840, 830, 892, 896, 830, 892, 964, 830, 900, 964, 830,
+  899, 965, 830, 901, 965, 830, 899, 966, 830, 897, 1017, 830, 897, 966, 830, 899,
+  1018, 830, 1019, 940, 973, 1020, 1021, 830, 1022, 940, 973, 1023, 1024, 830, 1025, 940,
+  973, 1026, 961, 830, 844, 845, 843, 909, 847, 993, 1027, 848, 830, 849, 854, 848,
+  830, 849, 910, 852, 830, 853, 910, 855, 830, 856, 854, 855, 830, 856, 910, 840,
+  841, 736, 912, 841, 736, 840, 841, 959, 840, 841, 737, 912, 841, 737, 840, 841,
+  960, 852, 830, 842, 852, 830, 892, 855, 830, 842, 855, 830, 892, 848, 830, 895,
+  948, 830, 895, 848, 830, 892, 840, 841, 826, 843, 830, 904, 905, 961, 830, 904,
+  905, 843, 830, 904, 826, 923, 830, 888, 923, 830, 880, 843, 830, 884, 843, 830,
+  880, 927, 830, 884, 927, 830, 880, 710, 816, 924, 925, 30, 710, 816, 924, 899,
+  30, 710, 816, 844, 899, 30, 710, 816, 928, 929, 30, 710, 816, 928, 899, 30,
+  858, 830, 863, 858, 830, 861, 1028, 830, 1029, 1030, 973, 1031, 864, 830, 867, 864,
+  830, 861, 1032, 830, 1033, 1030, 973, 1034, 868, 830, 871, 868, 830, 861, 1035, 830,
+  1036, 1030, 973, 1037, 1017, 830, 895, 874, 830, 890, 1038, 830, 890, 874, 830, 892,
+  881, 830, 842, 881, 830, 892, 885, 830, 895, 885, 830, 892, 840, 830, 1010, 840,
+  830, 851, 840, 830, 1012, 896, 830, 1008, 898, 830, 1008, 896, 830, 851, 840, 830,
+  844, 845, 912, 830, 844, 845, 840, 830, 844, 847, 967, 830, 897, 993, 1039, 993,
+  1040, 858, 1041, 1042, 30, 858, 1041, 861, 30, 893, 830, 916, 917, 893, 830, 916,
+  918, 894, 830, 919, 920, 894, 830, 919, 918, 889, 830, 921, 922, 889, 830, 921,
+  918, 874, 830, 879, 30, 874, 830, 880, 30, 881, 830, 884, 30, 881, 830, 880,
+  30, 885, 830, 888, 30, 885, 830, 880, 30, 1043, 824, 1044, 824, 913, 830, 859,
+  860, 913, 830, 859, 861, 914, 830, 865, 872, 914, 830, 865, 861, 915, 830, 869,
+  873, 915, 830, 869, 861, 874, 830, 879, 874, 830, 877, 1045, 830, 1046, 951, 973,
+  1047, 881, 830, 884, 881, 830, 877, 1048, 830, 1049, 951, 973, 950, 885, 830, 888,
+  885, 830, 877, 1050, 830, 1051, 951, 973, 1052, 995, 830, 844, 1053, 951, 1054, 951,
+  1055, 923, 830, 1056, 923, 830, 833, 843, 830, 1057, 843, 830, 833, 927, 830, 1057,
+  927, 830, 833, 930, 830, 1058, 1001, 830, 1058, 930, 830, 833, 840, 830, 1057, 840,
+  830, 833, 896, 830, 1056, 896, 830, 833, 1059, 830, 890, 848, 830, 1008, 848, 830,
+  910, 1060, 830, 1061, 1003, 973, 1062, 852, 830, 1010, 852, 830, 910, 1006, 830, 1063,
+  1003, 973, 1002, 855, 830, 1012, 855, 830, 910, 1064, 830, 1065, 1003, 973, 1066, 1043,
+  931, 1044, 931, 1016, 830, 895, 848, 830, 875, 944, 848, 830, 875, 880, 852, 830,
+  882, 876, 852, 830, 882, 880, 855, 830, 886, 945, 855, 830, 886, 880, 710, 816,
+  904, 826, 30, 981, 830, 916, 917, 981, 830, 916, 918, 985, 830, 919, 920, 985,
+  830, 919, 918, 988, 830, 921, 922, 988, 830, 921, 918, 1021, 830, 904, 1067, 930,
+  830, 902, 903, 30, 930, 830, 902, 892, 30, 840, 830, 904, 905, 30, 840, 830,
+  904, 892, 30, 896, 830, 906, 907, 30, 896, 830, 906, 892, 30,
 };
 
 const uint64_t zan_attribute_table[68][2] = {
