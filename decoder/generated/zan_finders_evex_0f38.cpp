@@ -3655,22 +3655,22 @@ uint32_t zan_find_evex_0f38_op1d(const zan_decoded_inst_s* d) {
 }
 
 uint32_t zan_find_evex_0f38_op1e(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[15] = {
-      {38085, 3971}, {38116, 3970}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {5316, 3973}, {5317, 3973},
-      {5348, 3972}, {0, 0}, {21700, 3975}, {21701, 3975}, {21732, 3974}, {0, 0}, {38084, 3971},
+  static constexpr zan_key_row rows[14] = {
+      {43428, 3974}, {0, 0}, {10628, 3973}, {10629, 3973}, {76164, 3971}, {76165, 3971}, {10660, 3972}, {0, 0},
+      {76196, 3970}, {0, 0}, {43396, 3975}, {43397, 3975}, {0, 0}, {0, 0},
   };
-  const uint64_t key = zan_key_bcrc_map_mod3_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl(d);
-  const zan_key_row& r = rows[((1ull * key) % 15ull)];
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((1ull * key) % 14ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 uint32_t zan_find_evex_0f38_op1f(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[15] = {
-      {38085, 6381}, {38116, 6380}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {5316, 6383}, {5317, 6383},
-      {5348, 6382}, {0, 0}, {21700, 6385}, {21701, 6385}, {21732, 6384}, {0, 0}, {38084, 6381},
+  static constexpr zan_key_row rows[14] = {
+      {10692, 6383}, {76229, 6381}, {0, 0}, {76260, 6380}, {0, 0}, {43461, 6385}, {76228, 6381}, {43492, 6384},
+      {10693, 6383}, {0, 0}, {43460, 6385}, {10724, 6382}, {0, 0}, {0, 0},
   };
-  const uint64_t key = zan_key_bcrc_map_mod3_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl(d);
-  const zan_key_row& r = rows[((1ull * key) % 15ull)];
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 14ull) >> 32)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
