@@ -202,7 +202,9 @@ def latency(form, twin, facts, supported=True):
     if is_gather(facts.iclass) or is_scatter(facts.iclass):
         return 0
     if form.latency is None:
-        return form.uops[0]
+        # Capped like the uop list: WBINVD's measured uop count (hundreds of thousands) would not
+        # fit a row's latency.
+        return min(form.uops[0], uopmod.MAX_UOPS)
     if facts.mem_write and not facts.mem_read:
         return 0
     src = twin if (twin is not None and facts.mem_read and twin.latency is not None) else form

@@ -20,6 +20,8 @@ def emit_model(model, rows):
     where = {}
     entries = []
     for r in rows:
+        if not -1 <= r.lat <= 32767:
+            raise ValueError(f"latency {r.lat} does not fit a row")
         key = tuple(r.uops)
         if not key:
             entries.append((r.lat, r.exe_stack, r.utype, 0, 0))

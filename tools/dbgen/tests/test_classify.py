@@ -170,3 +170,12 @@ class EveryIform(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class UnmeasuredLatency(unittest.TestCase):
+    def test_uop_count_stands_in_but_is_capped(self):
+        # WBINVD: no latency measured, hundreds of thousands of uops; a row holds 16 bits.
+        from dbgen import measurements
+        form = measurements.Form(0, "WBINVD", "BASE", None, (1000.0, None), (368800, 368800), [])
+        facts = classify.facts_for("WBINVD", "WBINVD", form, None)
+        self.assertEqual(classify.latency(form, None, facts), 100)
