@@ -1824,6 +1824,15 @@ uint32_t zan_operand_chain_63(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_64(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
+  zan_nt_arax(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_reg1(o, 59);  // ECX
+  return 0;
+}
+
+uint32_t zan_operand_chain_65(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr16_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -1833,14 +1842,23 @@ uint32_t zan_operand_chain_64(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_65(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_66(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 60);  // EDX
   zan_storage_set_reg1(o, 58);  // EAX
   return 0;
 }
 
-uint32_t zan_operand_chain_66(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_67(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_reg0(o, 58);  // EAX
+  zan_storage_set_reg1(o, 77);  // RBX
+  zan_storage_set_reg2(o, 75);  // RCX
+  zan_storage_set_reg3(o, 76);  // RDX
+  return 0;
+}
+
+uint32_t zan_operand_chain_68(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_reg1(o, 178);  // st(1)
@@ -1849,12 +1867,12 @@ uint32_t zan_operand_chain_66(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_67(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_69(zan_decoded_inst_s* d) {
   (void)d;
   return 0;
 }
 
-uint32_t zan_operand_chain_68(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_70(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_storage_set_reg1(o, 58);  // EAX
@@ -1874,7 +1892,7 @@ uint32_t zan_operand_chain_68(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_69(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_71(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_arsi(d);
@@ -1896,7 +1914,7 @@ uint32_t zan_operand_chain_69(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_70(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_72(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 133);  // STACKPUSH
   zan_storage_set_mem0(o, 1);
@@ -1910,7 +1928,7 @@ uint32_t zan_operand_chain_70(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_71(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_73(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_mem0(o, 1);
@@ -1918,7 +1936,7 @@ uint32_t zan_operand_chain_71(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_72(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_74(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_nt_x87(d);
@@ -1928,7 +1946,7 @@ uint32_t zan_operand_chain_72(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_73(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_75(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_x87(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1938,7 +1956,7 @@ uint32_t zan_operand_chain_73(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_74(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_76(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_storage_set_reg0(o, 43);  // CX
@@ -1948,7 +1966,7 @@ uint32_t zan_operand_chain_74(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_75(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_77(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 144);  // X87CONTROL
@@ -1957,7 +1975,7 @@ uint32_t zan_operand_chain_75(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_76(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_78(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1968,13 +1986,13 @@ uint32_t zan_operand_chain_76(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_77(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_79(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   return 0;
 }
 
-uint32_t zan_operand_chain_78(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_80(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mmx_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1985,7 +2003,7 @@ uint32_t zan_operand_chain_78(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_79(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_81(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mmx_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -1995,7 +2013,7 @@ uint32_t zan_operand_chain_79(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_80(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_82(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mmx_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2007,7 +2025,7 @@ uint32_t zan_operand_chain_80(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_81(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_83(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 133);  // STACKPUSH
   zan_storage_set_reg1(o, 58);  // EAX
@@ -2028,7 +2046,7 @@ uint32_t zan_operand_chain_81(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_82(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_84(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2040,13 +2058,13 @@ uint32_t zan_operand_chain_82(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_83(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_85(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 145);  // X87STATUS
   return 0;
 }
 
-uint32_t zan_operand_chain_84(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_86(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_mem0(o, 1);
@@ -2062,7 +2080,7 @@ uint32_t zan_operand_chain_84(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_85(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_87(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2071,7 +2089,7 @@ uint32_t zan_operand_chain_85(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_86(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_88(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2082,14 +2100,14 @@ uint32_t zan_operand_chain_86(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_87(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_89(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 130);  // SSP
   return 0;
 }
 
-uint32_t zan_operand_chain_88(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_90(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -2105,7 +2123,7 @@ uint32_t zan_operand_chain_88(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_89(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_91(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_nt_rip(d);
@@ -2115,7 +2133,7 @@ uint32_t zan_operand_chain_89(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_90(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_92(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 112);  // EIP
   zan_storage_set_reg1(o, 59);  // ECX
@@ -2125,7 +2143,7 @@ uint32_t zan_operand_chain_90(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_91(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_93(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_mem0(o, 1);
@@ -2134,7 +2152,7 @@ uint32_t zan_operand_chain_91(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_92(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_94(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_arsi(d);
@@ -2159,7 +2177,7 @@ uint32_t zan_operand_chain_92(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_93(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_95(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2171,7 +2189,7 @@ uint32_t zan_operand_chain_93(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_94(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_96(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2185,7 +2203,7 @@ uint32_t zan_operand_chain_94(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_95(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_97(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gpr32_r(d);
@@ -2194,7 +2212,7 @@ uint32_t zan_operand_chain_95(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_96(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_98(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2205,7 +2223,7 @@ uint32_t zan_operand_chain_96(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_97(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_99(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gpr8_r(d);
@@ -2214,7 +2232,7 @@ uint32_t zan_operand_chain_97(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_98(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_100(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2225,7 +2243,7 @@ uint32_t zan_operand_chain_98(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_99(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_101(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gprv_r(d);
@@ -2234,7 +2252,7 @@ uint32_t zan_operand_chain_99(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_100(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_102(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2245,7 +2263,7 @@ uint32_t zan_operand_chain_100(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_101(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_103(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2256,7 +2274,7 @@ uint32_t zan_operand_chain_101(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_102(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_104(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -2275,7 +2293,7 @@ uint32_t zan_operand_chain_102(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_103(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_105(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpry_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2284,7 +2302,7 @@ uint32_t zan_operand_chain_103(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_104(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_106(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpry_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2295,7 +2313,7 @@ uint32_t zan_operand_chain_104(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_105(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_107(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpry_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2306,7 +2324,7 @@ uint32_t zan_operand_chain_105(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_106(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_108(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_nt_x87(d);
@@ -2320,7 +2338,7 @@ uint32_t zan_operand_chain_106(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_107(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_109(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_nt_rip(d);
@@ -2337,14 +2355,14 @@ uint32_t zan_operand_chain_107(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_108(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_110(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 138);  // TR
   return 0;
 }
 
-uint32_t zan_operand_chain_109(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_111(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr16_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2353,7 +2371,7 @@ uint32_t zan_operand_chain_109(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_110(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_112(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 177);  // st(0)
@@ -2361,7 +2379,7 @@ uint32_t zan_operand_chain_110(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_111(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_113(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_reg1(o, 178);  // st(1)
@@ -2369,7 +2387,7 @@ uint32_t zan_operand_chain_111(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_112(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_114(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_mem0(o, 1);
@@ -2388,7 +2406,7 @@ uint32_t zan_operand_chain_112(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_113(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_115(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -2407,7 +2425,7 @@ uint32_t zan_operand_chain_113(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_114(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_116(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2417,7 +2435,7 @@ uint32_t zan_operand_chain_114(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_115(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_117(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2429,7 +2447,7 @@ uint32_t zan_operand_chain_115(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_116(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_118(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2441,7 +2459,7 @@ uint32_t zan_operand_chain_116(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_117(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_119(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2453,7 +2471,7 @@ uint32_t zan_operand_chain_117(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_118(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_120(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 76);  // RDX
@@ -2466,7 +2484,7 @@ uint32_t zan_operand_chain_118(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_119(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_121(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_mem0(o, 1);
@@ -2485,7 +2503,7 @@ uint32_t zan_operand_chain_119(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_120(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_122(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2496,7 +2514,7 @@ uint32_t zan_operand_chain_120(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_121(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_123(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2507,31 +2525,9 @@ uint32_t zan_operand_chain_121(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_122(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr64_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_123(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr64_b(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
 uint32_t zan_operand_chain_124(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mmx_r(d);
+  zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_gpr64_b(d);
@@ -2542,6 +2538,28 @@ uint32_t zan_operand_chain_124(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_125(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_126(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mmx_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_127(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_mmx_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2549,7 +2567,7 @@ uint32_t zan_operand_chain_125(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_126(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_128(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2560,7 +2578,7 @@ uint32_t zan_operand_chain_126(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_127(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_129(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mmx_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2571,7 +2589,7 @@ uint32_t zan_operand_chain_127(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_128(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_130(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_mem0(o, 1);
@@ -2587,7 +2605,7 @@ uint32_t zan_operand_chain_128(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_129(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_131(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 106);  // AH
   zan_nt_rflags(d);
@@ -2596,14 +2614,14 @@ uint32_t zan_operand_chain_129(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_130(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_132(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_reg1(o, 61);  // EBX
   return 0;
 }
 
-uint32_t zan_operand_chain_131(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_133(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_mem0(o, 1);
@@ -2622,7 +2640,7 @@ uint32_t zan_operand_chain_131(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_132(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_134(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2634,7 +2652,7 @@ uint32_t zan_operand_chain_132(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_133(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_135(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2648,7 +2666,7 @@ uint32_t zan_operand_chain_133(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_134(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_136(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 91);  // CL
@@ -2658,7 +2676,7 @@ uint32_t zan_operand_chain_134(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_135(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_137(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2670,7 +2688,7 @@ uint32_t zan_operand_chain_135(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_136(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_138(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2682,7 +2700,7 @@ uint32_t zan_operand_chain_136(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_137(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_139(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2696,7 +2714,7 @@ uint32_t zan_operand_chain_137(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_138(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_140(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2710,7 +2728,7 @@ uint32_t zan_operand_chain_138(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_139(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_141(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_mem0(o, 1);
@@ -2729,7 +2747,7 @@ uint32_t zan_operand_chain_139(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_140(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_142(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2738,7 +2756,7 @@ uint32_t zan_operand_chain_140(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_141(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_143(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpry_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2747,7 +2765,15 @@ uint32_t zan_operand_chain_141(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_142(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_144(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_arax(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_145(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_mem0(o, 1);
@@ -2766,7 +2792,16 @@ uint32_t zan_operand_chain_142(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_143(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_146(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_reg0(o, 59);  // ECX
+  zan_storage_set_reg1(o, 60);  // EDX
+  zan_storage_set_reg2(o, 58);  // EAX
+  zan_storage_set_reg3(o, 185);  // XCR0
+  return 0;
+}
+
+uint32_t zan_operand_chain_147(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprz_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2776,7 +2811,7 @@ uint32_t zan_operand_chain_143(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_144(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_148(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_reg1(o, 60);  // EDX
@@ -2784,7 +2819,7 @@ uint32_t zan_operand_chain_144(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_145(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_149(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_xmm_r(d);
@@ -2794,7 +2829,7 @@ uint32_t zan_operand_chain_145(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_146(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_150(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2806,7 +2841,7 @@ uint32_t zan_operand_chain_146(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_147(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_151(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -2828,7 +2863,7 @@ uint32_t zan_operand_chain_147(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_148(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_152(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -2844,7 +2879,7 @@ uint32_t zan_operand_chain_148(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_149(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_153(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 60);  // EDX
@@ -2857,7 +2892,7 @@ uint32_t zan_operand_chain_149(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_150(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_154(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 44);  // DX
   zan_storage_set_mem0(o, 1);
@@ -2873,7 +2908,7 @@ uint32_t zan_operand_chain_150(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_151(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_155(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2884,20 +2919,20 @@ uint32_t zan_operand_chain_151(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_152(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_156(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 58);  // EAX
   return 0;
 }
 
-uint32_t zan_operand_chain_153(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_157(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 7);  // CR0
   return 0;
 }
 
-uint32_t zan_operand_chain_154(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_158(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 42);  // AX
@@ -2907,7 +2942,7 @@ uint32_t zan_operand_chain_154(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_155(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_159(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2919,7 +2954,7 @@ uint32_t zan_operand_chain_155(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_156(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_160(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_orax(d);
@@ -2934,7 +2969,7 @@ uint32_t zan_operand_chain_156(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_157(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_161(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2951,7 +2986,7 @@ uint32_t zan_operand_chain_157(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_158(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_162(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gprv_r(d);
@@ -2964,7 +2999,7 @@ uint32_t zan_operand_chain_158(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_159(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_163(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -2979,7 +3014,7 @@ uint32_t zan_operand_chain_159(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_160(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_164(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gprv_r(d);
@@ -2992,7 +3027,7 @@ uint32_t zan_operand_chain_160(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_161(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_165(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3007,47 +3042,47 @@ uint32_t zan_operand_chain_161(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_162(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr32_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_163(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr32_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_164(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr64_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_165(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr64_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
 uint32_t zan_operand_chain_166(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_167(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_168(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_169(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_170(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3059,7 +3094,7 @@ uint32_t zan_operand_chain_166(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_167(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_171(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_bnd_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3068,7 +3103,7 @@ uint32_t zan_operand_chain_167(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_168(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_172(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -3087,7 +3122,7 @@ uint32_t zan_operand_chain_168(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_169(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_173(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_bnd_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3098,7 +3133,7 @@ uint32_t zan_operand_chain_169(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_170(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_174(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_bnd_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3109,7 +3144,7 @@ uint32_t zan_operand_chain_170(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_171(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_175(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_bnd_r(d);
@@ -3118,7 +3153,7 @@ uint32_t zan_operand_chain_171(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_172(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_176(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -3134,7 +3169,7 @@ uint32_t zan_operand_chain_172(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_173(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_177(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_nt_arcx(d);
@@ -3149,7 +3184,7 @@ uint32_t zan_operand_chain_173(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_174(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_178(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_mem0(o, 1);
@@ -3165,7 +3200,7 @@ uint32_t zan_operand_chain_174(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_175(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_179(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3175,14 +3210,14 @@ uint32_t zan_operand_chain_175(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_176(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_180(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_reg1(o, 42);  // AX
   return 0;
 }
 
-uint32_t zan_operand_chain_177(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_181(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3200,7 +3235,7 @@ uint32_t zan_operand_chain_177(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_178(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_182(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_storage_set_reg1(o, 178);  // st(1)
@@ -3209,7 +3244,7 @@ uint32_t zan_operand_chain_178(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_179(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_183(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_mem0(o, 1);
@@ -3225,7 +3260,7 @@ uint32_t zan_operand_chain_179(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_180(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_184(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3238,7 +3273,7 @@ uint32_t zan_operand_chain_180(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_181(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_185(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_storage_set_reg0(o, 133);  // STACKPUSH
@@ -3255,7 +3290,7 @@ uint32_t zan_operand_chain_181(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_182(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_186(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 133);  // STACKPUSH
@@ -3272,7 +3307,7 @@ uint32_t zan_operand_chain_182(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_183(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_187(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3291,7 +3326,7 @@ uint32_t zan_operand_chain_183(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_184(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_188(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_nt_rip(d);
@@ -3308,7 +3343,7 @@ uint32_t zan_operand_chain_184(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_185(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_189(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3318,7 +3353,7 @@ uint32_t zan_operand_chain_185(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_186(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_190(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3334,7 +3369,7 @@ uint32_t zan_operand_chain_186(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_187(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_191(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3352,7 +3387,7 @@ uint32_t zan_operand_chain_187(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_188(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_192(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3368,7 +3403,7 @@ uint32_t zan_operand_chain_188(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_189(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_193(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3386,7 +3421,7 @@ uint32_t zan_operand_chain_189(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_190(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_194(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3397,7 +3432,7 @@ uint32_t zan_operand_chain_190(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_191(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_195(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3410,7 +3445,14 @@ uint32_t zan_operand_chain_191(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_192(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_196(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_reg0(o, 58);  // EAX
+  zan_storage_set_reg1(o, 59);  // ECX
+  return 0;
+}
+
+uint32_t zan_operand_chain_197(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_nt_rflags(d);
@@ -3419,7 +3461,7 @@ uint32_t zan_operand_chain_192(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_193(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_198(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_x87(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3430,7 +3472,7 @@ uint32_t zan_operand_chain_193(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_194(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_199(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3441,7 +3483,7 @@ uint32_t zan_operand_chain_194(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_195(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_200(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3452,7 +3494,7 @@ uint32_t zan_operand_chain_195(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_196(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_201(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 134);  // STACKPOP
@@ -3469,7 +3511,7 @@ uint32_t zan_operand_chain_196(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_197(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_202(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_nt_rip(d);
@@ -3485,7 +3527,7 @@ uint32_t zan_operand_chain_197(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_198(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_203(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3495,7 +3537,7 @@ uint32_t zan_operand_chain_198(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_199(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_204(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_imm1(o, 1);
@@ -3513,7 +3555,7 @@ uint32_t zan_operand_chain_199(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_200(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_205(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 90);  // AL
@@ -3524,7 +3566,7 @@ uint32_t zan_operand_chain_200(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_201(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_206(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_mem0(o, 1);
@@ -3543,7 +3585,7 @@ uint32_t zan_operand_chain_201(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_202(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_207(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpry_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3551,14 +3593,21 @@ uint32_t zan_operand_chain_202(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_203(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_208(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 76);  // RDX
   zan_storage_set_reg1(o, 74);  // RAX
   return 0;
 }
 
-uint32_t zan_operand_chain_204(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_209(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_reg0(o, 135);  // GDTR
+  return 0;
+}
+
+uint32_t zan_operand_chain_210(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gpr8_r(d);
@@ -3571,7 +3620,7 @@ uint32_t zan_operand_chain_204(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_205(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_211(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3586,7 +3635,7 @@ uint32_t zan_operand_chain_205(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_206(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_212(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gprv_r(d);
@@ -3601,7 +3650,7 @@ uint32_t zan_operand_chain_206(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_207(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_213(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3618,7 +3667,7 @@ uint32_t zan_operand_chain_207(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_208(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_214(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 177);  // st(0)
   zan_nt_x87(d);
@@ -3629,7 +3678,7 @@ uint32_t zan_operand_chain_208(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_209(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_215(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -3648,7 +3697,7 @@ uint32_t zan_operand_chain_209(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_210(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_216(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3659,7 +3708,7 @@ uint32_t zan_operand_chain_210(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_211(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_217(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 90);  // AL
@@ -3670,7 +3719,7 @@ uint32_t zan_operand_chain_211(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_212(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_218(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3683,7 +3732,7 @@ uint32_t zan_operand_chain_212(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_213(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_219(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3696,7 +3745,7 @@ uint32_t zan_operand_chain_213(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_214(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_220(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3711,14 +3760,14 @@ uint32_t zan_operand_chain_214(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_215(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_221(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_imm0(o, 1);
   return 0;
 }
 
-uint32_t zan_operand_chain_216(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_222(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_oeax(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3727,14 +3776,14 @@ uint32_t zan_operand_chain_216(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_217(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_223(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_reg1(o, 44);  // DX
   return 0;
 }
 
-uint32_t zan_operand_chain_218(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_224(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_oeax(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3743,14 +3792,14 @@ uint32_t zan_operand_chain_218(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_219(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_225(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 144);  // X87CONTROL
   return 0;
 }
 
-uint32_t zan_operand_chain_220(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_226(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3761,14 +3810,14 @@ uint32_t zan_operand_chain_220(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_221(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_227(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 44);  // DX
   zan_storage_set_reg1(o, 42);  // AX
   return 0;
 }
 
-uint32_t zan_operand_chain_222(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_228(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_dr_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3779,7 +3828,7 @@ uint32_t zan_operand_chain_222(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_223(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_229(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_dr_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3790,7 +3839,7 @@ uint32_t zan_operand_chain_223(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_224(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_230(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3801,7 +3850,7 @@ uint32_t zan_operand_chain_224(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_225(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_231(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3812,7 +3861,7 @@ uint32_t zan_operand_chain_225(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_226(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_232(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3822,7 +3871,13 @@ uint32_t zan_operand_chain_226(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_227(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_233(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_reg0(o, 130);  // SSP
+  return 0;
+}
+
+uint32_t zan_operand_chain_234(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3830,7 +3885,7 @@ uint32_t zan_operand_chain_227(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_228(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_235(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3838,7 +3893,7 @@ uint32_t zan_operand_chain_228(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_229(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_236(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 177);  // st(0)
@@ -3847,7 +3902,7 @@ uint32_t zan_operand_chain_229(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_230(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_237(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_mem0(o, 1);
@@ -3863,7 +3918,7 @@ uint32_t zan_operand_chain_230(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_231(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_238(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -3879,7 +3934,7 @@ uint32_t zan_operand_chain_231(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_232(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_239(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3890,7 +3945,7 @@ uint32_t zan_operand_chain_232(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_233(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_240(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_x87(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3900,7 +3955,7 @@ uint32_t zan_operand_chain_233(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_234(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_241(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3911,7 +3966,7 @@ uint32_t zan_operand_chain_234(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_235(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_242(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mmx_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3922,7 +3977,7 @@ uint32_t zan_operand_chain_235(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_236(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_243(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3933,7 +3988,7 @@ uint32_t zan_operand_chain_236(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_237(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_244(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3942,14 +3997,45 @@ uint32_t zan_operand_chain_237(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_238(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_245(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_reg1(o, 90);  // AL
   return 0;
 }
 
-uint32_t zan_operand_chain_239(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_246(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_reg0(o, 135);  // GDTR
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_247(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_reg0(o, 58);  // EAX
+  zan_storage_set_reg1(o, 59);  // ECX
+  zan_storage_set_reg2(o, 60);  // EDX
+  return 0;
+}
+
+uint32_t zan_operand_chain_248(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_reg0(o, 42);  // AX
+  zan_storage_set_reg1(o, 59);  // ECX
+  zan_storage_set_reg2(o, 60);  // EDX
+  return 0;
+}
+
+uint32_t zan_operand_chain_249(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_reg0(o, 74);  // RAX
+  zan_storage_set_reg1(o, 59);  // ECX
+  zan_storage_set_reg2(o, 60);  // EDX
+  return 0;
+}
+
+uint32_t zan_operand_chain_250(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_cr_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3960,7 +4046,7 @@ uint32_t zan_operand_chain_239(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_240(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_251(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_cr_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3971,7 +4057,7 @@ uint32_t zan_operand_chain_240(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_241(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_252(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3982,7 +4068,7 @@ uint32_t zan_operand_chain_241(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_242(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_253(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -3993,7 +4079,7 @@ uint32_t zan_operand_chain_242(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_243(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_254(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4004,7 +4090,7 @@ uint32_t zan_operand_chain_243(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_244(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_255(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4015,7 +4101,23 @@ uint32_t zan_operand_chain_244(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_245(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_256(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_reg0(o, 7);  // CR0
+  return 0;
+}
+
+uint32_t zan_operand_chain_257(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gprv_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_reg1(o, 7);  // CR0
+  return 0;
+}
+
+uint32_t zan_operand_chain_258(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 133);  // STACKPUSH
   zan_storage_set_mem0(o, 1);
@@ -4029,7 +4131,7 @@ uint32_t zan_operand_chain_245(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_246(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_259(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_mem0(o, 1);
@@ -4048,7 +4150,7 @@ uint32_t zan_operand_chain_246(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_247(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_260(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_orsp(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4067,7 +4169,7 @@ uint32_t zan_operand_chain_247(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_248(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_261(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 111);  // RIP
   zan_storage_set_reg1(o, 75);  // RCX
@@ -4078,7 +4180,7 @@ uint32_t zan_operand_chain_248(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_249(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_262(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 112);  // EIP
   zan_storage_set_reg1(o, 59);  // ECX
@@ -4089,21 +4191,21 @@ uint32_t zan_operand_chain_249(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_250(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_263(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 145);  // X87STATUS
   return 0;
 }
 
-uint32_t zan_operand_chain_251(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_264(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 42);  // AX
   zan_storage_set_reg1(o, 145);  // X87STATUS
   return 0;
 }
 
-uint32_t zan_operand_chain_252(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_265(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_storage_set_reg0(o, 75);  // RCX
@@ -4113,7 +4215,7 @@ uint32_t zan_operand_chain_252(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_253(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_266(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mmx_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4125,14 +4227,14 @@ uint32_t zan_operand_chain_253(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_254(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_267(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 136);  // LDTR
   return 0;
 }
 
-uint32_t zan_operand_chain_255(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_268(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4141,7 +4243,7 @@ uint32_t zan_operand_chain_255(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_256(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_269(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_mem0(o, 1);
@@ -4157,7 +4259,7 @@ uint32_t zan_operand_chain_256(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_257(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_270(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_nt_arcx(d);
@@ -4169,7 +4271,7 @@ uint32_t zan_operand_chain_257(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_258(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_271(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_reg1(o, 106);  // AH
@@ -4179,7 +4281,7 @@ uint32_t zan_operand_chain_258(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_259(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_272(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 144);  // X87CONTROL
   zan_storage_set_reg1(o, 145);  // X87STATUS
@@ -4187,7 +4289,14 @@ uint32_t zan_operand_chain_259(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_260(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_273(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_reg0(o, 137);  // IDTR
+  return 0;
+}
+
+uint32_t zan_operand_chain_274(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_storage_set_mem0(o, 1);
@@ -4201,7 +4310,7 @@ uint32_t zan_operand_chain_260(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_261(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_275(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_gpr16_r(d);
@@ -4213,7 +4322,7 @@ uint32_t zan_operand_chain_261(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_262(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_276(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr16_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4227,7 +4336,7 @@ uint32_t zan_operand_chain_262(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_263(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_277(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_storage_set_mem0(o, 1);
@@ -4241,7 +4350,7 @@ uint32_t zan_operand_chain_263(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_264(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_278(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_storage_set_mem0(o, 1);
@@ -4255,7 +4364,7 @@ uint32_t zan_operand_chain_264(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_265(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_279(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprz_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4265,13 +4374,13 @@ uint32_t zan_operand_chain_265(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_266(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_280(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 146);  // X87TAG
   return 0;
 }
 
-uint32_t zan_operand_chain_267(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_281(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_ptr(o, 1);
   zan_storage_set_imm0(o, 1);
@@ -4289,7 +4398,7 @@ uint32_t zan_operand_chain_267(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_268(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_282(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_mem0(o, 1);
@@ -4305,7 +4414,7 @@ uint32_t zan_operand_chain_268(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_269(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_283(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_nt_rip(d);
@@ -4317,7 +4426,7 @@ uint32_t zan_operand_chain_269(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_270(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_284(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 133);  // STACKPUSH
@@ -4331,7 +4440,7 @@ uint32_t zan_operand_chain_270(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_271(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_285(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4347,7 +4456,7 @@ uint32_t zan_operand_chain_271(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_272(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_286(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 157);  // ES
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -4361,7 +4470,7 @@ uint32_t zan_operand_chain_272(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_273(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_287(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 155);  // CS
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -4375,7 +4484,7 @@ uint32_t zan_operand_chain_273(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_274(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_288(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 158);  // SS
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -4389,7 +4498,7 @@ uint32_t zan_operand_chain_274(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_275(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_289(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 156);  // DS
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -4403,7 +4512,7 @@ uint32_t zan_operand_chain_275(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_276(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_290(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4419,7 +4528,7 @@ uint32_t zan_operand_chain_276(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_277(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_291(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 133);  // STACKPUSH
@@ -4433,7 +4542,7 @@ uint32_t zan_operand_chain_277(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_278(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_292(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 159);  // FS
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -4447,7 +4556,7 @@ uint32_t zan_operand_chain_278(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_279(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_293(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 160);  // GS
   zan_storage_set_reg1(o, 133);  // STACKPUSH
@@ -4461,7 +4570,7 @@ uint32_t zan_operand_chain_279(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_280(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_294(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_arbx(d);
@@ -4476,7 +4585,7 @@ uint32_t zan_operand_chain_280(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_281(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_295(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_rip(d);
@@ -4485,7 +4594,7 @@ uint32_t zan_operand_chain_281(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_282(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_296(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4496,7 +4605,7 @@ uint32_t zan_operand_chain_282(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_283(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_297(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_nt_rip(d);
@@ -4505,7 +4614,7 @@ uint32_t zan_operand_chain_283(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_284(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_298(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_relbr(o, 1);
   zan_storage_set_reg0(o, 59);  // ECX
@@ -4515,7 +4624,7 @@ uint32_t zan_operand_chain_284(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_285(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_299(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_mem0(o, 1);
@@ -4531,7 +4640,7 @@ uint32_t zan_operand_chain_285(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_286(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_300(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4543,7 +4652,7 @@ uint32_t zan_operand_chain_286(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_287(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_301(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4555,7 +4664,13 @@ uint32_t zan_operand_chain_287(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_288(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_302(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_reg0(o, 58);  // EAX
+  return 0;
+}
+
+uint32_t zan_operand_chain_303(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ardi(d);
@@ -4571,14 +4686,14 @@ uint32_t zan_operand_chain_288(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_289(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_304(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_storage_set_reg0(o, 90);  // AL
   return 0;
 }
 
-uint32_t zan_operand_chain_290(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_305(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_imm0(o, 1);
   zan_nt_oeax(d);
@@ -4587,14 +4702,14 @@ uint32_t zan_operand_chain_290(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_291(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_306(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 44);  // DX
   zan_storage_set_reg1(o, 90);  // AL
   return 0;
 }
 
-uint32_t zan_operand_chain_292(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_307(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 44);  // DX
   zan_nt_oeax(d);
@@ -4603,7 +4718,7 @@ uint32_t zan_operand_chain_292(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_293(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_308(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4614,7 +4729,17 @@ uint32_t zan_operand_chain_293(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_294(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_309(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_reg0(o, 58);  // EAX
+  zan_storage_set_reg1(o, 60);  // EDX
+  zan_storage_set_reg2(o, 59);  // ECX
+  zan_storage_set_reg3(o, 139);  // TSC
+  zan_storage_set_reg4(o, 140);  // TSCAUX
+  return 0;
+}
+
+uint32_t zan_operand_chain_310(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4623,7 +4748,7 @@ uint32_t zan_operand_chain_294(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_295(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_311(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 133);  // STACKPUSH
   zan_storage_set_reg1(o, 42);  // AX
@@ -4644,7 +4769,14 @@ uint32_t zan_operand_chain_295(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_296(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_312(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_reg0(o, 137);  // IDTR
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_313(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_mem0(o, 1);
@@ -4663,7 +4795,7 @@ uint32_t zan_operand_chain_296(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_297(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_314(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4677,7 +4809,7 @@ uint32_t zan_operand_chain_297(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_298(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_315(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4693,7 +4825,7 @@ uint32_t zan_operand_chain_298(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_299(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_316(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4707,7 +4839,7 @@ uint32_t zan_operand_chain_299(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_300(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_317(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4723,7 +4855,7 @@ uint32_t zan_operand_chain_300(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_301(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_318(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_rip(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4731,7 +4863,7 @@ uint32_t zan_operand_chain_301(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_302(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_319(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr16_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4740,14 +4872,14 @@ uint32_t zan_operand_chain_302(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_303(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_320(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 74);  // RAX
   zan_storage_set_reg1(o, 58);  // EAX
   return 0;
 }
 
-uint32_t zan_operand_chain_304(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_321(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 134);  // STACKPOP
   zan_nt_rip(d);
@@ -4764,7 +4896,7 @@ uint32_t zan_operand_chain_304(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_305(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_322(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_ptr(o, 1);
   zan_storage_set_imm0(o, 1);
@@ -4774,7 +4906,7 @@ uint32_t zan_operand_chain_305(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_306(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_323(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4788,7 +4920,7 @@ uint32_t zan_operand_chain_306(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_307(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_324(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4804,7 +4936,7 @@ uint32_t zan_operand_chain_307(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_308(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_325(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 58);  // EAX
   zan_storage_set_reg1(o, 61);  // EBX
@@ -4813,7 +4945,23 @@ uint32_t zan_operand_chain_308(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_309(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_326(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_reg0(o, 7);  // CR0
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_327(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_reg0(o, 7);  // CR0
+  zan_nt_gpr16_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_328(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4822,14 +4970,14 @@ uint32_t zan_operand_chain_309(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_310(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_329(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_imm0(o, 1);
   return 0;
 }
 
-uint32_t zan_operand_chain_311(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_330(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4838,7 +4986,7 @@ uint32_t zan_operand_chain_311(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_312(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_331(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4847,7 +4995,7 @@ uint32_t zan_operand_chain_312(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_313(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_332(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4858,7 +5006,7 @@ uint32_t zan_operand_chain_313(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_314(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_333(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_seg(d);
@@ -4867,7 +5015,7 @@ uint32_t zan_operand_chain_314(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_315(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_334(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4878,7 +5026,7 @@ uint32_t zan_operand_chain_315(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_316(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_335(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_seg_mov(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4887,7 +5035,7 @@ uint32_t zan_operand_chain_316(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_317(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_336(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_seg_mov(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4898,7 +5046,7 @@ uint32_t zan_operand_chain_317(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_318(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_337(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_reg0(o, 90);  // AL
   zan_storage_set_mem0(o, 1);
@@ -4908,7 +5056,7 @@ uint32_t zan_operand_chain_318(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_319(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_338(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_orax(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4920,7 +5068,7 @@ uint32_t zan_operand_chain_319(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_320(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_339(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_reg0(o, 90);  // AL
@@ -4930,7 +5078,7 @@ uint32_t zan_operand_chain_320(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_321(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_340(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_orax(d);
@@ -4942,7 +5090,7 @@ uint32_t zan_operand_chain_321(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_322(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_341(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr8_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4951,7 +5099,7 @@ uint32_t zan_operand_chain_322(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_323(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_342(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gprv_sb(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4960,7 +5108,7 @@ uint32_t zan_operand_chain_323(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_324(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_343(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4975,7 +5123,7 @@ uint32_t zan_operand_chain_324(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_325(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_344(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -4992,7 +5140,7 @@ uint32_t zan_operand_chain_325(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_326(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_345(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5005,7 +5153,7 @@ uint32_t zan_operand_chain_326(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_327(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_346(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5020,7 +5168,7 @@ uint32_t zan_operand_chain_327(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_328(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_347(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5032,7 +5180,7 @@ uint32_t zan_operand_chain_328(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_329(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_348(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpry_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5044,7 +5192,7 @@ uint32_t zan_operand_chain_329(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_330(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_349(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5058,7 +5206,7 @@ uint32_t zan_operand_chain_330(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_331(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_350(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpry_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5072,7 +5220,7 @@ uint32_t zan_operand_chain_331(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_332(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_351(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5087,7 +5235,7 @@ uint32_t zan_operand_chain_332(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_333(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_352(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5104,7 +5252,7 @@ uint32_t zan_operand_chain_333(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_334(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_353(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5116,7 +5264,7 @@ uint32_t zan_operand_chain_334(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_335(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_354(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5130,7 +5278,7 @@ uint32_t zan_operand_chain_335(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_336(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_355(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5142,7 +5290,7 @@ uint32_t zan_operand_chain_336(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_337(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_356(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5156,7 +5304,7 @@ uint32_t zan_operand_chain_337(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_338(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_357(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5165,7 +5313,7 @@ uint32_t zan_operand_chain_338(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_339(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_358(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5176,7 +5324,7 @@ uint32_t zan_operand_chain_339(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_340(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_359(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpry_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5186,7 +5334,7 @@ uint32_t zan_operand_chain_340(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_341(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_360(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpry_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5198,7 +5346,7 @@ uint32_t zan_operand_chain_341(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_342(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_361(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5212,7 +5360,7 @@ uint32_t zan_operand_chain_342(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_343(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_362(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5225,7 +5373,7 @@ uint32_t zan_operand_chain_343(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_344(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_363(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpry_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5238,7 +5386,7 @@ uint32_t zan_operand_chain_344(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_345(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_364(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5253,7 +5401,7 @@ uint32_t zan_operand_chain_345(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_346(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_365(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpry_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5268,7 +5416,7 @@ uint32_t zan_operand_chain_346(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_347(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_366(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5283,7 +5431,7 @@ uint32_t zan_operand_chain_347(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_348(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_367(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5300,7 +5448,7 @@ uint32_t zan_operand_chain_348(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_349(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_368(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5315,7 +5463,7 @@ uint32_t zan_operand_chain_349(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_350(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_369(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5332,7 +5480,7 @@ uint32_t zan_operand_chain_350(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_351(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_370(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5343,7 +5491,7 @@ uint32_t zan_operand_chain_351(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_352(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_371(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5355,7 +5503,7 @@ uint32_t zan_operand_chain_352(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_353(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_372(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5369,7 +5517,7 @@ uint32_t zan_operand_chain_353(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_354(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_373(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5379,7 +5527,7 @@ uint32_t zan_operand_chain_354(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_355(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_374(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5391,7 +5539,7 @@ uint32_t zan_operand_chain_355(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_356(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_375(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ymm_r(d);
@@ -5400,7 +5548,7 @@ uint32_t zan_operand_chain_356(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_357(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_376(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5411,7 +5559,7 @@ uint32_t zan_operand_chain_357(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_358(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_377(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5421,7 +5569,7 @@ uint32_t zan_operand_chain_358(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_359(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_378(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5431,7 +5579,7 @@ uint32_t zan_operand_chain_359(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_360(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_379(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5443,7 +5591,7 @@ uint32_t zan_operand_chain_360(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_361(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_380(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5455,7 +5603,7 @@ uint32_t zan_operand_chain_361(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_362(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_381(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5465,7 +5613,7 @@ uint32_t zan_operand_chain_362(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_363(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_382(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5479,7 +5627,7 @@ uint32_t zan_operand_chain_363(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_364(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_383(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5495,7 +5643,7 @@ uint32_t zan_operand_chain_364(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_365(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_384(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5513,7 +5661,7 @@ uint32_t zan_operand_chain_365(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_366(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_385(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5529,7 +5677,7 @@ uint32_t zan_operand_chain_366(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_367(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_386(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5547,7 +5695,7 @@ uint32_t zan_operand_chain_367(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_368(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_387(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5557,7 +5705,7 @@ uint32_t zan_operand_chain_368(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_369(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_388(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5569,7 +5717,7 @@ uint32_t zan_operand_chain_369(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_370(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_389(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5579,7 +5727,7 @@ uint32_t zan_operand_chain_370(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_371(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_390(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5591,7 +5739,7 @@ uint32_t zan_operand_chain_371(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_372(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_391(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5605,7 +5753,7 @@ uint32_t zan_operand_chain_372(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_373(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_392(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5617,7 +5765,7 @@ uint32_t zan_operand_chain_373(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_374(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_393(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5631,7 +5779,7 @@ uint32_t zan_operand_chain_374(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_375(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_394(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5647,7 +5795,7 @@ uint32_t zan_operand_chain_375(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_376(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_395(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5665,7 +5813,7 @@ uint32_t zan_operand_chain_376(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_377(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_396(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5681,7 +5829,7 @@ uint32_t zan_operand_chain_377(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_378(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_397(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5699,7 +5847,7 @@ uint32_t zan_operand_chain_378(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_379(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_398(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5715,7 +5863,7 @@ uint32_t zan_operand_chain_379(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_380(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_399(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5733,7 +5881,7 @@ uint32_t zan_operand_chain_380(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_381(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_400(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5749,7 +5897,7 @@ uint32_t zan_operand_chain_381(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_382(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_401(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5767,7 +5915,7 @@ uint32_t zan_operand_chain_382(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_383(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_402(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5779,7 +5927,7 @@ uint32_t zan_operand_chain_383(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_384(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_403(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5789,7 +5937,7 @@ uint32_t zan_operand_chain_384(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_385(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_404(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5801,7 +5949,7 @@ uint32_t zan_operand_chain_385(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_386(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_405(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5811,7 +5959,7 @@ uint32_t zan_operand_chain_386(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_387(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_406(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5823,7 +5971,7 @@ uint32_t zan_operand_chain_387(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_388(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_407(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_xmm_n(d);
@@ -5835,7 +5983,7 @@ uint32_t zan_operand_chain_388(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_389(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_408(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ymm_n(d);
@@ -5847,7 +5995,7 @@ uint32_t zan_operand_chain_389(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_390(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_409(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5860,7 +6008,7 @@ uint32_t zan_operand_chain_390(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_391(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_410(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5875,7 +6023,7 @@ uint32_t zan_operand_chain_391(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_392(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_411(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ymm_r(d);
@@ -5885,7 +6033,7 @@ uint32_t zan_operand_chain_392(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_393(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_412(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5897,7 +6045,7 @@ uint32_t zan_operand_chain_393(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_394(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_413(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5911,7 +6059,7 @@ uint32_t zan_operand_chain_394(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_395(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_414(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5925,7 +6073,7 @@ uint32_t zan_operand_chain_395(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_396(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_415(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5940,7 +6088,7 @@ uint32_t zan_operand_chain_396(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_397(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_416(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5952,7 +6100,7 @@ uint32_t zan_operand_chain_397(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_398(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_417(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5964,7 +6112,7 @@ uint32_t zan_operand_chain_398(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_399(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_418(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5979,7 +6127,7 @@ uint32_t zan_operand_chain_399(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_400(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_419(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5991,7 +6139,7 @@ uint32_t zan_operand_chain_400(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_401(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_420(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6005,7 +6153,7 @@ uint32_t zan_operand_chain_401(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_402(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_421(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6017,7 +6165,7 @@ uint32_t zan_operand_chain_402(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_403(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_422(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6031,7 +6179,7 @@ uint32_t zan_operand_chain_403(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_404(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_423(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6042,7 +6190,7 @@ uint32_t zan_operand_chain_404(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_405(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_424(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6057,7 +6205,7 @@ uint32_t zan_operand_chain_405(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_406(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_425(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6074,7 +6222,7 @@ uint32_t zan_operand_chain_406(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_407(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_426(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6089,7 +6237,7 @@ uint32_t zan_operand_chain_407(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_408(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_427(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6106,7 +6254,7 @@ uint32_t zan_operand_chain_408(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_409(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_428(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6118,7 +6266,7 @@ uint32_t zan_operand_chain_409(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_410(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_429(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6130,7 +6278,7 @@ uint32_t zan_operand_chain_410(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_411(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_430(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6140,7 +6288,7 @@ uint32_t zan_operand_chain_411(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_412(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_431(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6152,7 +6300,7 @@ uint32_t zan_operand_chain_412(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_413(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_432(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6162,7 +6310,7 @@ uint32_t zan_operand_chain_413(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_414(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_433(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6174,7 +6322,7 @@ uint32_t zan_operand_chain_414(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_415(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_434(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6188,7 +6336,7 @@ uint32_t zan_operand_chain_415(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_416(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_435(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6202,7 +6350,7 @@ uint32_t zan_operand_chain_416(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_417(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_436(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6218,7 +6366,7 @@ uint32_t zan_operand_chain_417(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_418(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_437(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6234,7 +6382,7 @@ uint32_t zan_operand_chain_418(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_419(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_438(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6252,7 +6400,7 @@ uint32_t zan_operand_chain_419(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_420(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_439(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6268,7 +6416,7 @@ uint32_t zan_operand_chain_420(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_421(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_440(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6286,7 +6434,7 @@ uint32_t zan_operand_chain_421(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_422(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_441(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6301,7 +6449,7 @@ uint32_t zan_operand_chain_422(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_423(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_442(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6311,7 +6459,7 @@ uint32_t zan_operand_chain_423(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_424(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_443(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6323,7 +6471,7 @@ uint32_t zan_operand_chain_424(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_425(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_444(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6335,7 +6483,7 @@ uint32_t zan_operand_chain_425(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_426(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_445(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6349,7 +6497,7 @@ uint32_t zan_operand_chain_426(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_427(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_446(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6361,7 +6509,7 @@ uint32_t zan_operand_chain_427(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_428(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_447(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6375,7 +6523,7 @@ uint32_t zan_operand_chain_428(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_429(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_448(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6390,7 +6538,7 @@ uint32_t zan_operand_chain_429(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_430(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_449(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6403,7 +6551,7 @@ uint32_t zan_operand_chain_430(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_431(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_450(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6418,7 +6566,7 @@ uint32_t zan_operand_chain_431(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_432(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_451(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6431,7 +6579,7 @@ uint32_t zan_operand_chain_432(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_433(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_452(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6446,7 +6594,7 @@ uint32_t zan_operand_chain_433(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_434(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_453(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6463,7 +6611,7 @@ uint32_t zan_operand_chain_434(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_435(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_454(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6478,7 +6626,7 @@ uint32_t zan_operand_chain_435(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_436(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_455(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6495,7 +6643,7 @@ uint32_t zan_operand_chain_436(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_437(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_456(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6505,7 +6653,7 @@ uint32_t zan_operand_chain_437(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_438(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_457(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6517,7 +6665,7 @@ uint32_t zan_operand_chain_438(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_439(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_458(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6529,7 +6677,7 @@ uint32_t zan_operand_chain_439(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_440(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_459(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6546,7 +6694,7 @@ uint32_t zan_operand_chain_440(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_441(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_460(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6561,7 +6709,7 @@ uint32_t zan_operand_chain_441(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_442(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_461(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6578,7 +6726,7 @@ uint32_t zan_operand_chain_442(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_443(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_462(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6593,7 +6741,7 @@ uint32_t zan_operand_chain_443(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_444(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_463(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6610,7 +6758,7 @@ uint32_t zan_operand_chain_444(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_445(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_464(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6625,7 +6773,7 @@ uint32_t zan_operand_chain_445(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_446(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_465(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6636,7 +6784,7 @@ uint32_t zan_operand_chain_446(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_447(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_466(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6647,322 +6795,51 @@ uint32_t zan_operand_chain_447(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_448(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_449(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_450(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_451(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_452(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_453(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_454(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_455(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_456(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_457(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_458(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_459(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_460(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_461(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_462(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_463(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_464(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_465(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_466(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
 uint32_t zan_operand_chain_467(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_n3(d);
+  zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
+  zan_nt_xmm_n3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_468(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_n3(d);
+  zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_469(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
+  zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
+  zan_nt_ymm_n3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
@@ -6975,27 +6852,72 @@ uint32_t zan_operand_chain_470(zan_decoded_inst_s* d) {
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
+  zan_nt_ymm_n3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_471(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
+  zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
+  zan_nt_zmm_n3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_472(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_473(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_474(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_475(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7003,111 +6925,47 @@ uint32_t zan_operand_chain_472(zan_decoded_inst_s* d) {
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_473(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mask_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_474(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mask_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_475(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mask_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_476(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mask_r(d);
+  zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
+  zan_nt_xmm_b3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_477(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mask_r(d);
+  zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
+  zan_storage_set_mem0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_478(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mask_r(d);
+  zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
+  zan_nt_xmm_b3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
@@ -7119,7 +6977,7 @@ uint32_t zan_operand_chain_479(zan_decoded_inst_s* d) {
   zan_nt_xmm_n3(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr32_b(d);
+  zan_nt_xmm_b3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
@@ -7127,99 +6985,33 @@ uint32_t zan_operand_chain_479(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_480(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
+  zan_nt_xmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_481(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
+  zan_nt_xmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr64_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_482(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_483(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_484(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_485(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_486(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7230,8 +7022,67 @@ uint32_t zan_operand_chain_486(zan_decoded_inst_s* d) {
   zan_nt_ymm_n3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
+  zan_nt_xmm_b3(d);
   zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_483(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_484(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_485(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_486(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_imm0(o, 1);
   return 0;
@@ -7239,14 +7090,11 @@ uint32_t zan_operand_chain_486(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_487(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
+  zan_nt_zmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_imm0(o, 1);
@@ -7255,13 +7103,13 @@ uint32_t zan_operand_chain_487(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_488(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
+  zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
+  zan_nt_zmm_b3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
@@ -7272,19 +7120,21 @@ uint32_t zan_operand_chain_489(zan_decoded_inst_s* d) {
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_490(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
+  zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_zmm_b3(d);
@@ -7295,138 +7145,191 @@ uint32_t zan_operand_chain_490(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_491(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
+  zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_492(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_b3(d);
+  zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_r3(d);
+  zan_nt_zmm_n3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_493(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_mask1(d);
+  zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_r3(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_494(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_b3(d);
+  zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r3(d);
+  zan_nt_xmm_n3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_495(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_mask1(d);
+  zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r3(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_496(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_b3(d);
+  zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_r3(d);
+  zan_nt_ymm_n3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_497(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_mask1(d);
+  zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_r3(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_498(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_zmm_r3(d);
+  zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_499(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_500(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_ymm_r3(d);
+  zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_501(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
+  zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_502(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
+  zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
@@ -7435,30 +7338,48 @@ uint32_t zan_operand_chain_503(zan_decoded_inst_s* d) {
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr32_b(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_504(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr32_b(d);
+  zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r3(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_505(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_n3(d);
+  zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_imm0(o, 1);
   return 0;
@@ -7466,8 +7387,14 @@ uint32_t zan_operand_chain_505(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_506(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_n3(d);
+  zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_imm0(o, 1);
@@ -7476,57 +7403,65 @@ uint32_t zan_operand_chain_506(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_507(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_n3(d);
+  zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
+  zan_nt_ymm_n3(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_508(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_n3(d);
+  zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_509(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_n3(d);
+  zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
+  zan_nt_zmm_n3(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_510(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_n3(d);
+  zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_511(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
+  zan_nt_xmm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
+  zan_nt_zmm_r3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
@@ -7534,25 +7469,25 @@ uint32_t zan_operand_chain_511(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_512(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr32_r(d);
+  zan_storage_set_mem0(o, 1);
+  zan_nt_mask1(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
+  zan_nt_zmm_r3(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_513(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_b3(d);
+  zan_nt_xmm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_r3(d);
+  zan_nt_xmm_r3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
@@ -7560,7 +7495,19 @@ uint32_t zan_operand_chain_513(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_514(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_b3(d);
+  zan_storage_set_mem0(o, 1);
+  zan_nt_mask1(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_515(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
@@ -7572,26 +7519,13 @@ uint32_t zan_operand_chain_514(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_515(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_b3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
 uint32_t zan_operand_chain_516(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
+  zan_storage_set_mem0(o, 1);
+  zan_nt_mask1(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr64_b(d);
+  zan_nt_ymm_r3(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
@@ -7599,38 +7533,28 @@ uint32_t zan_operand_chain_516(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_517(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr64_b(d);
+  zan_storage_set_mem0(o, 1);
+  zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_518(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
   zan_nt_xmm_r3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_519(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
@@ -7639,137 +7563,106 @@ uint32_t zan_operand_chain_520(zan_decoded_inst_s* d) {
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
+  zan_nt_xmm_b3(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_521(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
+  zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
+  zan_storage_set_mem0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_522(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
+  zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
+  zan_nt_gpr32_b(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_523(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
+  zan_nt_gpr32_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
+  zan_nt_xmm_r3(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_524(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
+  zan_nt_xmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
+  zan_nt_xmm_b3(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
   zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_525(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
+  zan_nt_xmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr32_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_526(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
+  zan_nt_ymm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
+  zan_nt_ymm_b3(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr32_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_527(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
+  zan_nt_ymm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr32_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_528(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
+  zan_nt_zmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
+  zan_nt_zmm_b3(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr64_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_529(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
+  zan_nt_zmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr64_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
@@ -7781,13 +7674,268 @@ uint32_t zan_operand_chain_530(zan_decoded_inst_s* d) {
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr64_b(d);
+  zan_nt_ymm_b3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_531(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_532(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_533(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_534(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_535(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_536(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_537(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_538(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_539(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_540(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_541(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_542(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_543(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_544(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_545(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_546(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_547(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_548(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_549(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_550(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7802,7 +7950,7 @@ uint32_t zan_operand_chain_531(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_532(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_551(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7815,7 +7963,7 @@ uint32_t zan_operand_chain_532(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_533(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_552(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7826,7 +7974,7 @@ uint32_t zan_operand_chain_533(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_534(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_553(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7837,7 +7985,7 @@ uint32_t zan_operand_chain_534(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_535(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_554(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7848,7 +7996,7 @@ uint32_t zan_operand_chain_535(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_536(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_555(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7859,7 +8007,7 @@ uint32_t zan_operand_chain_536(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_537(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_556(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7870,7 +8018,7 @@ uint32_t zan_operand_chain_537(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_538(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_557(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7881,7 +8029,7 @@ uint32_t zan_operand_chain_538(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_539(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_558(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7898,7 +8046,7 @@ uint32_t zan_operand_chain_539(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_540(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_559(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8041,7 +8189,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_13,
   zan_pattern_chain_14,
   zan_pattern_chain_15,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
@@ -8049,7 +8197,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
@@ -8128,7 +8276,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_9,
   zan_pattern_chain_11,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
@@ -8143,7 +8291,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_6,
   zan_pattern_chain_7,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_4,
   zan_pattern_chain_1,
@@ -8171,8 +8319,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_1,
   zan_pattern_chain_5,
   zan_pattern_chain_4,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_pattern_chain_16,
   zan_pattern_chain_0,
   zan_pattern_chain_12,
@@ -8316,7 +8464,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_2,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_16,
   zan_pattern_chain_16,
   zan_pattern_chain_16,
@@ -8349,14 +8497,14 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
-  zan_chain_unused,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_pattern_chain_0,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
@@ -8378,7 +8526,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_6,
   zan_pattern_chain_7,
   zan_pattern_chain_12,
@@ -8437,7 +8585,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_7,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_4,
   zan_pattern_chain_16,
@@ -8448,7 +8596,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_8,
   zan_pattern_chain_9,
   zan_pattern_chain_10,
@@ -8474,7 +8622,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_16,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
@@ -8525,7 +8673,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_3,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_22,
   zan_pattern_chain_17,
   zan_pattern_chain_22,
@@ -8544,7 +8692,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_5,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
@@ -8665,7 +8813,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
@@ -8715,8 +8863,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_2,
   zan_pattern_chain_3,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_pattern_chain_1,
@@ -8761,7 +8909,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_5,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
@@ -8861,8 +9009,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
@@ -8877,7 +9025,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_8,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_2,
@@ -8980,7 +9128,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_4,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_2,
   zan_pattern_chain_3,
@@ -9012,7 +9160,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_37,
   zan_pattern_chain_37,
   zan_pattern_chain_1,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_4,
@@ -9049,7 +9197,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_4,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_8,
   zan_pattern_chain_9,
   zan_pattern_chain_10,
@@ -9108,7 +9256,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_16,
   zan_pattern_chain_22,
   zan_pattern_chain_17,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_16,
   zan_pattern_chain_20,
@@ -9183,9 +9331,9 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_22,
   zan_pattern_chain_17,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_pattern_chain_22,
   zan_pattern_chain_17,
   zan_pattern_chain_1,
@@ -9193,10 +9341,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_pattern_chain_0,
@@ -9241,8 +9389,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_19,
@@ -9264,7 +9412,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
@@ -9317,7 +9465,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_43,
   zan_pattern_chain_1,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
   zan_pattern_chain_2,
@@ -9399,8 +9547,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
@@ -9411,7 +9559,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_19,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_16,
   zan_pattern_chain_16,
   zan_pattern_chain_19,
@@ -9531,7 +9679,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_21,
   zan_pattern_chain_43,
   zan_pattern_chain_16,
@@ -9539,7 +9687,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
@@ -9550,7 +9698,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_15,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
+  zan_pattern_chain_1,
   zan_pattern_chain_17,
   zan_pattern_chain_7,
   zan_pattern_chain_1,
@@ -9563,7 +9711,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_5,
   zan_pattern_chain_5,
   zan_pattern_chain_4,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_4,
@@ -9623,26 +9771,26 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_6,
   zan_pattern_chain_7,
@@ -9650,7 +9798,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_5,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
@@ -9664,7 +9812,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_27,
   zan_pattern_chain_27,
   zan_pattern_chain_1,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_7,
   zan_pattern_chain_49,
   zan_pattern_chain_4,
@@ -9702,8 +9850,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
@@ -9769,7 +9917,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_8,
   zan_pattern_chain_9,
@@ -9834,8 +9982,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_4,
   zan_pattern_chain_5,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_4,
@@ -14520,23 +14668,23 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_28,
   zan_operand_chain_28,
   zan_operand_chain_28,
-  zan_chain_unused,
-  zan_operand_chain_52,
   zan_operand_chain_64,
+  zan_operand_chain_52,
   zan_operand_chain_65,
+  zan_operand_chain_66,
   zan_operand_chain_6,
   zan_operand_chain_7,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_chain_unused,
-  zan_operand_chain_66,
   zan_operand_chain_67,
   zan_operand_chain_68,
+  zan_operand_chain_69,
+  zan_operand_chain_70,
   zan_operand_chain_53,
   zan_operand_chain_54,
   zan_operand_chain_55,
-  zan_operand_chain_69,
-  zan_operand_chain_70,
+  zan_operand_chain_71,
+  zan_operand_chain_72,
   zan_operand_chain_2,
   zan_operand_chain_3,
   zan_operand_chain_38,
@@ -14554,24 +14702,581 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_7,
   zan_operand_chain_3,
   zan_operand_chain_2,
-  zan_operand_chain_71,
-  zan_operand_chain_72,
-  zan_operand_chain_71,
   zan_operand_chain_73,
   zan_operand_chain_74,
-  zan_operand_chain_67,
+  zan_operand_chain_73,
   zan_operand_chain_75,
-  zan_operand_chain_75,
-  zan_operand_chain_52,
   zan_operand_chain_76,
+  zan_operand_chain_69,
   zan_operand_chain_77,
+  zan_operand_chain_77,
+  zan_operand_chain_52,
+  zan_operand_chain_78,
+  zan_operand_chain_79,
   zan_operand_chain_9,
   zan_operand_chain_10,
   zan_operand_chain_15,
   zan_operand_chain_20,
   zan_operand_chain_6,
-  zan_operand_chain_78,
+  zan_operand_chain_80,
   zan_operand_chain_37,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_81,
+  zan_operand_chain_82,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_83,
+  zan_operand_chain_2,
+  zan_operand_chain_4,
+  zan_operand_chain_11,
+  zan_operand_chain_84,
+  zan_operand_chain_52,
+  zan_operand_chain_78,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_18,
+  zan_operand_chain_19,
+  zan_operand_chain_20,
+  zan_operand_chain_21,
+  zan_operand_chain_23,
+  zan_operand_chain_22,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_24,
+  zan_operand_chain_25,
+  zan_operand_chain_69,
+  zan_operand_chain_85,
+  zan_operand_chain_86,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_87,
+  zan_operand_chain_88,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_69,
+  zan_operand_chain_2,
+  zan_operand_chain_4,
+  zan_operand_chain_89,
+  zan_operand_chain_40,
+  zan_operand_chain_77,
+  zan_operand_chain_77,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_73,
+  zan_operand_chain_73,
+  zan_operand_chain_38,
+  zan_operand_chain_39,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_90,
+  zan_operand_chain_91,
+  zan_operand_chain_27,
+  zan_operand_chain_92,
+  zan_operand_chain_93,
+  zan_operand_chain_93,
+  zan_operand_chain_93,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_69,
+  zan_operand_chain_69,
+  zan_operand_chain_94,
+  zan_operand_chain_69,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_95,
+  zan_operand_chain_96,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_97,
+  zan_operand_chain_14,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_71,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_50,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_40,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_2,
+  zan_operand_chain_98,
+  zan_operand_chain_99,
+  zan_operand_chain_99,
+  zan_operand_chain_100,
+  zan_operand_chain_101,
+  zan_operand_chain_101,
+  zan_operand_chain_102,
+  zan_operand_chain_103,
+  zan_operand_chain_103,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_104,
+  zan_operand_chain_104,
+  zan_operand_chain_105,
+  zan_operand_chain_106,
+  zan_operand_chain_105,
+  zan_operand_chain_107,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_63,
+  zan_operand_chain_108,
+  zan_operand_chain_79,
+  zan_operand_chain_40,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_109,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_73,
+  zan_operand_chain_73,
+  zan_operand_chain_110,
+  zan_operand_chain_111,
+  zan_operand_chain_112,
+  zan_operand_chain_112,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_12,
+  zan_operand_chain_11,
+  zan_operand_chain_113,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_79,
+  zan_operand_chain_114,
+  zan_operand_chain_114,
+  zan_operand_chain_115,
+  zan_operand_chain_115,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_116,
+  zan_operand_chain_117,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_79,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_27,
+  zan_operand_chain_52,
+  zan_operand_chain_78,
+  zan_operand_chain_118,
+  zan_operand_chain_119,
+  zan_operand_chain_120,
+  zan_operand_chain_121,
+  zan_operand_chain_27,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_20,
+  zan_operand_chain_21,
+  zan_operand_chain_4,
+  zan_operand_chain_69,
+  zan_operand_chain_31,
+  zan_operand_chain_31,
+  zan_operand_chain_31,
+  zan_operand_chain_31,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_4,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_87,
+  zan_operand_chain_122,
+  zan_operand_chain_87,
+  zan_operand_chain_123,
+  zan_operand_chain_2,
+  zan_operand_chain_124,
+  zan_operand_chain_4,
+  zan_operand_chain_125,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_6,
+  zan_operand_chain_126,
+  zan_operand_chain_127,
+  zan_operand_chain_128,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_127,
+  zan_operand_chain_129,
+  zan_operand_chain_130,
+  zan_operand_chain_79,
+  zan_operand_chain_108,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_131,
+  zan_operand_chain_67,
+  zan_operand_chain_95,
+  zan_operand_chain_96,
+  zan_operand_chain_62,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_40,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_20,
+  zan_operand_chain_21,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_50,
+  zan_operand_chain_132,
+  zan_operand_chain_133,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_0,
+  zan_operand_chain_11,
+  zan_operand_chain_134,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_73,
+  zan_operand_chain_73,
+  zan_operand_chain_74,
+  zan_operand_chain_74,
+  zan_operand_chain_9,
+  zan_operand_chain_135,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_136,
+  zan_operand_chain_137,
+  zan_operand_chain_136,
+  zan_operand_chain_137,
+  zan_operand_chain_136,
+  zan_operand_chain_138,
+  zan_operand_chain_136,
+  zan_operand_chain_138,
+  zan_operand_chain_8,
+  zan_operand_chain_121,
+  zan_operand_chain_139,
+  zan_operand_chain_119,
+  zan_operand_chain_140,
+  zan_operand_chain_118,
+  zan_operand_chain_141,
+  zan_operand_chain_142,
+  zan_operand_chain_4,
+  zan_operand_chain_143,
+  zan_operand_chain_74,
+  zan_operand_chain_74,
+  zan_operand_chain_74,
+  zan_operand_chain_37,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_144,
+  zan_operand_chain_2,
+  zan_operand_chain_4,
+  zan_operand_chain_145,
+  zan_operand_chain_145,
+  zan_operand_chain_63,
+  zan_operand_chain_62,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_40,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_18,
+  zan_operand_chain_19,
+  zan_operand_chain_20,
+  zan_operand_chain_21,
+  zan_operand_chain_22,
+  zan_operand_chain_23,
+  zan_operand_chain_10,
+  zan_operand_chain_9,
+  zan_operand_chain_24,
+  zan_operand_chain_25,
+  zan_operand_chain_73,
+  zan_operand_chain_74,
+  zan_operand_chain_73,
+  zan_operand_chain_75,
+  zan_operand_chain_94,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_146,
+  zan_operand_chain_147,
+  zan_operand_chain_79,
+  zan_operand_chain_148,
+  zan_operand_chain_12,
+  zan_operand_chain_11,
+  zan_operand_chain_149,
+  zan_operand_chain_150,
+  zan_operand_chain_143,
+  zan_operand_chain_151,
+  zan_operand_chain_79,
+  zan_operand_chain_152,
+  zan_operand_chain_2,
+  zan_operand_chain_4,
+  zan_operand_chain_27,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_153,
+  zan_operand_chain_153,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_18,
+  zan_operand_chain_19,
+  zan_operand_chain_20,
+  zan_operand_chain_21,
+  zan_operand_chain_22,
+  zan_operand_chain_23,
+  zan_operand_chain_10,
+  zan_operand_chain_9,
+  zan_operand_chain_24,
+  zan_operand_chain_25,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_3,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_94,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_52,
+  zan_operand_chain_78,
+  zan_operand_chain_144,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_136,
+  zan_operand_chain_137,
+  zan_operand_chain_136,
+  zan_operand_chain_138,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_29,
+  zan_operand_chain_29,
+  zan_operand_chain_40,
+  zan_operand_chain_69,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_15,
+  zan_operand_chain_15,
+  zan_operand_chain_15,
+  zan_operand_chain_15,
+  zan_operand_chain_18,
+  zan_operand_chain_20,
+  zan_operand_chain_154,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_69,
+  zan_operand_chain_2,
+  zan_operand_chain_155,
+  zan_operand_chain_2,
+  zan_operand_chain_124,
+  zan_operand_chain_151,
+  zan_operand_chain_156,
+  zan_operand_chain_157,
+  zan_operand_chain_69,
+  zan_operand_chain_94,
+  zan_operand_chain_158,
+  zan_operand_chain_159,
+  zan_operand_chain_160,
+  zan_operand_chain_161,
+  zan_operand_chain_34,
+  zan_operand_chain_35,
+  zan_operand_chain_162,
+  zan_operand_chain_163,
+  zan_operand_chain_164,
+  zan_operand_chain_165,
+  zan_operand_chain_52,
+  zan_operand_chain_65,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_166,
+  zan_operand_chain_167,
+  zan_operand_chain_168,
+  zan_operand_chain_169,
+  zan_operand_chain_52,
+  zan_operand_chain_78,
+  zan_operand_chain_79,
+  zan_operand_chain_79,
+  zan_operand_chain_152,
+  zan_operand_chain_152,
+  zan_operand_chain_149,
+  zan_operand_chain_170,
+  zan_operand_chain_171,
+  zan_operand_chain_171,
+  zan_operand_chain_171,
+  zan_operand_chain_171,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_172,
+  zan_operand_chain_172,
+  zan_operand_chain_173,
+  zan_operand_chain_171,
+  zan_operand_chain_171,
+  zan_operand_chain_171,
+  zan_operand_chain_174,
+  zan_operand_chain_175,
+  zan_operand_chain_175,
+  zan_operand_chain_175,
+  zan_operand_chain_12,
+  zan_operand_chain_11,
+  zan_operand_chain_39,
+  zan_operand_chain_176,
+  zan_operand_chain_177,
+  zan_operand_chain_177,
+  zan_operand_chain_177,
+  zan_operand_chain_177,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_178,
+  zan_operand_chain_80,
+  zan_operand_chain_52,
+  zan_operand_chain_78,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_34,
+  zan_operand_chain_35,
+  zan_operand_chain_179,
+  zan_operand_chain_3,
+  zan_operand_chain_79,
+  zan_operand_chain_15,
+  zan_operand_chain_15,
+  zan_operand_chain_15,
+  zan_operand_chain_15,
+  zan_operand_chain_18,
+  zan_operand_chain_20,
   zan_operand_chain_6,
   zan_operand_chain_7,
   zan_operand_chain_6,
@@ -14579,671 +15284,114 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_2,
   zan_operand_chain_3,
   zan_operand_chain_79,
-  zan_operand_chain_80,
-  zan_operand_chain_11,
-  zan_operand_chain_12,
-  zan_operand_chain_81,
-  zan_operand_chain_2,
-  zan_operand_chain_4,
-  zan_operand_chain_11,
-  zan_operand_chain_82,
-  zan_operand_chain_52,
-  zan_operand_chain_76,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_operand_chain_15,
-  zan_operand_chain_17,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_operand_chain_15,
-  zan_operand_chain_17,
-  zan_operand_chain_18,
-  zan_operand_chain_19,
-  zan_operand_chain_20,
-  zan_operand_chain_21,
-  zan_operand_chain_23,
-  zan_operand_chain_22,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_operand_chain_24,
-  zan_operand_chain_25,
-  zan_chain_unused,
-  zan_operand_chain_83,
-  zan_operand_chain_84,
+  zan_operand_chain_79,
   zan_operand_chain_6,
   zan_operand_chain_7,
   zan_operand_chain_2,
   zan_operand_chain_3,
   zan_operand_chain_6,
   zan_operand_chain_7,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_85,
-  zan_operand_chain_86,
-  zan_operand_chain_11,
-  zan_operand_chain_12,
-  zan_chain_unused,
-  zan_operand_chain_2,
-  zan_operand_chain_4,
-  zan_operand_chain_87,
-  zan_operand_chain_40,
-  zan_operand_chain_75,
-  zan_operand_chain_75,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_71,
-  zan_operand_chain_71,
-  zan_operand_chain_38,
-  zan_operand_chain_39,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_88,
-  zan_operand_chain_89,
-  zan_operand_chain_27,
-  zan_operand_chain_90,
-  zan_operand_chain_91,
-  zan_operand_chain_91,
-  zan_operand_chain_91,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_92,
-  zan_operand_chain_67,
-  zan_operand_chain_28,
-  zan_operand_chain_28,
-  zan_operand_chain_28,
-  zan_operand_chain_28,
-  zan_operand_chain_93,
-  zan_operand_chain_94,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_operand_chain_95,
-  zan_operand_chain_14,
-  zan_operand_chain_28,
-  zan_operand_chain_28,
-  zan_operand_chain_28,
-  zan_operand_chain_28,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
+  zan_operand_chain_180,
   zan_operand_chain_69,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_50,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_40,
-  zan_operand_chain_28,
-  zan_operand_chain_28,
-  zan_operand_chain_28,
-  zan_operand_chain_28,
-  zan_operand_chain_2,
-  zan_operand_chain_96,
-  zan_operand_chain_97,
-  zan_operand_chain_97,
-  zan_operand_chain_98,
-  zan_operand_chain_99,
-  zan_operand_chain_99,
-  zan_operand_chain_100,
-  zan_operand_chain_101,
-  zan_operand_chain_101,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_operand_chain_102,
-  zan_operand_chain_102,
-  zan_operand_chain_103,
-  zan_operand_chain_104,
-  zan_operand_chain_103,
-  zan_operand_chain_105,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_63,
-  zan_operand_chain_106,
-  zan_operand_chain_77,
-  zan_operand_chain_40,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_107,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_71,
-  zan_operand_chain_71,
-  zan_operand_chain_108,
-  zan_operand_chain_109,
-  zan_operand_chain_110,
-  zan_operand_chain_110,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_11,
-  zan_operand_chain_12,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_12,
-  zan_operand_chain_11,
-  zan_operand_chain_111,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_77,
-  zan_operand_chain_112,
-  zan_operand_chain_112,
   zan_operand_chain_113,
-  zan_operand_chain_113,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_114,
-  zan_operand_chain_115,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_77,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_27,
-  zan_operand_chain_52,
-  zan_operand_chain_76,
-  zan_operand_chain_116,
-  zan_operand_chain_117,
-  zan_operand_chain_118,
-  zan_operand_chain_119,
-  zan_operand_chain_27,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_15,
-  zan_operand_chain_17,
-  zan_operand_chain_20,
-  zan_operand_chain_21,
-  zan_operand_chain_4,
-  zan_chain_unused,
-  zan_operand_chain_31,
-  zan_operand_chain_31,
-  zan_operand_chain_31,
-  zan_operand_chain_31,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_4,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_85,
-  zan_operand_chain_120,
-  zan_operand_chain_85,
-  zan_operand_chain_121,
-  zan_operand_chain_2,
-  zan_operand_chain_122,
-  zan_operand_chain_4,
-  zan_operand_chain_123,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_6,
-  zan_operand_chain_124,
-  zan_operand_chain_125,
-  zan_operand_chain_126,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_125,
-  zan_operand_chain_127,
-  zan_operand_chain_128,
-  zan_chain_unused,
-  zan_operand_chain_106,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_129,
-  zan_chain_unused,
-  zan_operand_chain_93,
-  zan_operand_chain_94,
-  zan_operand_chain_62,
-  zan_operand_chain_28,
-  zan_operand_chain_28,
-  zan_operand_chain_28,
-  zan_operand_chain_28,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_40,
-  zan_operand_chain_15,
-  zan_operand_chain_17,
-  zan_operand_chain_20,
-  zan_operand_chain_21,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_50,
-  zan_operand_chain_130,
-  zan_operand_chain_131,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_chain_unused,
-  zan_operand_chain_11,
-  zan_operand_chain_132,
-  zan_operand_chain_28,
-  zan_operand_chain_28,
-  zan_operand_chain_28,
-  zan_operand_chain_28,
-  zan_operand_chain_71,
-  zan_operand_chain_71,
-  zan_operand_chain_72,
-  zan_operand_chain_72,
-  zan_operand_chain_9,
-  zan_operand_chain_133,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_operand_chain_15,
-  zan_operand_chain_17,
-  zan_operand_chain_15,
-  zan_operand_chain_17,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_operand_chain_15,
-  zan_operand_chain_17,
-  zan_operand_chain_15,
-  zan_operand_chain_17,
-  zan_operand_chain_134,
-  zan_operand_chain_135,
-  zan_operand_chain_134,
-  zan_operand_chain_135,
-  zan_operand_chain_134,
-  zan_operand_chain_136,
-  zan_operand_chain_134,
-  zan_operand_chain_136,
-  zan_operand_chain_8,
-  zan_operand_chain_119,
-  zan_operand_chain_137,
-  zan_operand_chain_117,
-  zan_operand_chain_138,
-  zan_operand_chain_116,
-  zan_operand_chain_139,
-  zan_operand_chain_140,
-  zan_operand_chain_4,
-  zan_operand_chain_141,
-  zan_operand_chain_72,
-  zan_operand_chain_72,
-  zan_operand_chain_72,
-  zan_operand_chain_37,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_11,
-  zan_operand_chain_12,
   zan_operand_chain_9,
   zan_operand_chain_10,
-  zan_chain_unused,
-  zan_operand_chain_2,
+  zan_operand_chain_79,
   zan_operand_chain_4,
-  zan_operand_chain_142,
-  zan_operand_chain_142,
-  zan_operand_chain_63,
-  zan_operand_chain_62,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_chain_unused,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_operand_chain_15,
-  zan_operand_chain_17,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_operand_chain_15,
-  zan_operand_chain_17,
-  zan_operand_chain_18,
-  zan_operand_chain_19,
-  zan_operand_chain_20,
-  zan_operand_chain_21,
-  zan_operand_chain_22,
-  zan_operand_chain_23,
-  zan_operand_chain_10,
-  zan_operand_chain_9,
-  zan_operand_chain_24,
-  zan_operand_chain_25,
-  zan_operand_chain_71,
-  zan_operand_chain_72,
-  zan_operand_chain_71,
   zan_operand_chain_73,
-  zan_operand_chain_92,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_chain_unused,
-  zan_operand_chain_143,
-  zan_operand_chain_77,
-  zan_operand_chain_144,
-  zan_operand_chain_12,
-  zan_operand_chain_11,
-  zan_operand_chain_145,
-  zan_operand_chain_146,
-  zan_operand_chain_141,
-  zan_operand_chain_147,
-  zan_operand_chain_77,
-  zan_operand_chain_148,
-  zan_operand_chain_2,
-  zan_operand_chain_4,
-  zan_operand_chain_27,
-  zan_operand_chain_28,
-  zan_operand_chain_28,
-  zan_operand_chain_28,
-  zan_operand_chain_28,
-  zan_operand_chain_149,
-  zan_operand_chain_149,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_operand_chain_15,
-  zan_operand_chain_17,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_operand_chain_15,
-  zan_operand_chain_17,
-  zan_operand_chain_18,
-  zan_operand_chain_19,
-  zan_operand_chain_20,
-  zan_operand_chain_21,
-  zan_operand_chain_22,
-  zan_operand_chain_23,
-  zan_operand_chain_10,
-  zan_operand_chain_9,
-  zan_operand_chain_24,
-  zan_operand_chain_25,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_3,
-  zan_operand_chain_28,
-  zan_operand_chain_28,
-  zan_operand_chain_28,
-  zan_operand_chain_28,
-  zan_operand_chain_92,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_52,
-  zan_operand_chain_76,
-  zan_chain_unused,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_operand_chain_15,
-  zan_operand_chain_17,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_operand_chain_15,
-  zan_operand_chain_17,
-  zan_operand_chain_134,
-  zan_operand_chain_135,
-  zan_operand_chain_134,
-  zan_operand_chain_136,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_29,
-  zan_operand_chain_29,
-  zan_chain_unused,
-  zan_operand_chain_67,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_15,
-  zan_operand_chain_15,
-  zan_operand_chain_15,
-  zan_operand_chain_15,
-  zan_operand_chain_18,
-  zan_operand_chain_20,
-  zan_operand_chain_150,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_67,
-  zan_operand_chain_2,
-  zan_operand_chain_151,
-  zan_operand_chain_2,
-  zan_operand_chain_122,
-  zan_operand_chain_147,
-  zan_operand_chain_152,
-  zan_operand_chain_153,
-  zan_operand_chain_67,
-  zan_operand_chain_92,
-  zan_operand_chain_154,
-  zan_operand_chain_155,
-  zan_operand_chain_156,
-  zan_operand_chain_157,
-  zan_operand_chain_34,
-  zan_operand_chain_35,
-  zan_operand_chain_158,
-  zan_operand_chain_159,
-  zan_operand_chain_160,
-  zan_operand_chain_161,
-  zan_operand_chain_52,
-  zan_operand_chain_64,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_162,
-  zan_operand_chain_163,
-  zan_operand_chain_164,
-  zan_operand_chain_165,
-  zan_operand_chain_52,
-  zan_operand_chain_76,
-  zan_operand_chain_77,
-  zan_operand_chain_77,
-  zan_operand_chain_148,
-  zan_operand_chain_148,
-  zan_operand_chain_145,
+  zan_operand_chain_73,
   zan_operand_chain_166,
   zan_operand_chain_167,
-  zan_operand_chain_167,
-  zan_operand_chain_167,
-  zan_operand_chain_167,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_operand_chain_168,
   zan_operand_chain_168,
   zan_operand_chain_169,
-  zan_operand_chain_167,
-  zan_operand_chain_167,
-  zan_operand_chain_167,
-  zan_operand_chain_170,
-  zan_operand_chain_171,
-  zan_operand_chain_171,
-  zan_operand_chain_171,
-  zan_operand_chain_12,
-  zan_operand_chain_11,
-  zan_operand_chain_39,
-  zan_operand_chain_172,
-  zan_operand_chain_173,
-  zan_operand_chain_173,
-  zan_operand_chain_173,
-  zan_operand_chain_173,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_174,
-  zan_operand_chain_78,
-  zan_operand_chain_52,
-  zan_operand_chain_76,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_34,
-  zan_operand_chain_35,
-  zan_operand_chain_175,
-  zan_operand_chain_3,
-  zan_operand_chain_77,
-  zan_operand_chain_15,
-  zan_operand_chain_15,
-  zan_operand_chain_15,
-  zan_operand_chain_15,
-  zan_operand_chain_18,
-  zan_operand_chain_20,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_77,
-  zan_operand_chain_77,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_176,
-  zan_chain_unused,
-  zan_operand_chain_111,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_operand_chain_77,
-  zan_operand_chain_4,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_71,
-  zan_operand_chain_71,
-  zan_operand_chain_162,
-  zan_operand_chain_163,
-  zan_operand_chain_164,
-  zan_operand_chain_165,
-  zan_operand_chain_67,
-  zan_operand_chain_177,
+  zan_operand_chain_69,
+  zan_operand_chain_181,
   zan_operand_chain_6,
   zan_operand_chain_7,
   zan_operand_chain_2,
   zan_operand_chain_3,
   zan_operand_chain_9,
   zan_operand_chain_10,
-  zan_operand_chain_178,
-  zan_operand_chain_77,
-  zan_operand_chain_179,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_110,
-  zan_operand_chain_110,
-  zan_operand_chain_73,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_11,
-  zan_operand_chain_12,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_180,
-  zan_operand_chain_3,
-  zan_operand_chain_77,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_34,
-  zan_operand_chain_35,
-  zan_operand_chain_111,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_147,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_83,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_50,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_181,
-  zan_operand_chain_181,
   zan_operand_chain_182,
+  zan_operand_chain_79,
   zan_operand_chain_183,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_112,
+  zan_operand_chain_112,
+  zan_operand_chain_75,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_2,
   zan_operand_chain_3,
   zan_operand_chain_184,
+  zan_operand_chain_3,
+  zan_operand_chain_79,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_34,
+  zan_operand_chain_35,
+  zan_operand_chain_113,
+  zan_operand_chain_146,
+  zan_operand_chain_69,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_151,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_85,
-  zan_operand_chain_120,
-  zan_operand_chain_85,
-  zan_operand_chain_121,
-  zan_operand_chain_37,
-  zan_operand_chain_158,
-  zan_operand_chain_159,
-  zan_operand_chain_160,
-  zan_operand_chain_161,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_50,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_185,
   zan_operand_chain_185,
   zan_operand_chain_186,
   zan_operand_chain_187,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_188,
+  zan_operand_chain_87,
+  zan_operand_chain_122,
+  zan_operand_chain_87,
+  zan_operand_chain_123,
+  zan_operand_chain_37,
+  zan_operand_chain_162,
+  zan_operand_chain_163,
+  zan_operand_chain_164,
+  zan_operand_chain_165,
   zan_operand_chain_189,
   zan_operand_chain_190,
   zan_operand_chain_191,
+  zan_operand_chain_192,
+  zan_operand_chain_193,
+  zan_operand_chain_194,
+  zan_operand_chain_195,
   zan_operand_chain_6,
   zan_operand_chain_7,
   zan_operand_chain_2,
   zan_operand_chain_3,
   zan_operand_chain_9,
   zan_operand_chain_10,
-  zan_chain_unused,
-  zan_operand_chain_77,
-  zan_operand_chain_192,
-  zan_operand_chain_193,
+  zan_operand_chain_196,
+  zan_operand_chain_79,
+  zan_operand_chain_197,
+  zan_operand_chain_198,
   zan_operand_chain_2,
   zan_operand_chain_3,
   zan_operand_chain_4,
@@ -15272,8 +15420,8 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_3,
   zan_operand_chain_4,
   zan_operand_chain_5,
-  zan_operand_chain_93,
-  zan_operand_chain_94,
+  zan_operand_chain_95,
+  zan_operand_chain_96,
   zan_operand_chain_2,
   zan_operand_chain_3,
   zan_operand_chain_6,
@@ -15290,25 +15438,25 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_5,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_85,
-  zan_operand_chain_85,
+  zan_operand_chain_87,
+  zan_operand_chain_87,
   zan_operand_chain_14,
-  zan_operand_chain_194,
-  zan_operand_chain_95,
-  zan_operand_chain_195,
-  zan_operand_chain_196,
-  zan_operand_chain_197,
-  zan_operand_chain_154,
-  zan_operand_chain_155,
-  zan_operand_chain_156,
-  zan_operand_chain_157,
-  zan_operand_chain_85,
-  zan_operand_chain_99,
+  zan_operand_chain_199,
+  zan_operand_chain_97,
+  zan_operand_chain_200,
+  zan_operand_chain_201,
+  zan_operand_chain_202,
+  zan_operand_chain_158,
+  zan_operand_chain_159,
+  zan_operand_chain_160,
+  zan_operand_chain_161,
+  zan_operand_chain_87,
+  zan_operand_chain_101,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_198,
-  zan_operand_chain_190,
-  zan_operand_chain_191,
+  zan_operand_chain_203,
+  zan_operand_chain_194,
+  zan_operand_chain_195,
   zan_operand_chain_50,
   zan_operand_chain_34,
   zan_operand_chain_35,
@@ -15320,51 +15468,51 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_7,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_199,
-  zan_operand_chain_200,
-  zan_operand_chain_11,
-  zan_operand_chain_12,
-  zan_operand_chain_201,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_202,
-  zan_operand_chain_77,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_203,
-  zan_operand_chain_96,
-  zan_operand_chain_171,
-  zan_operand_chain_171,
-  zan_operand_chain_171,
-  zan_operand_chain_171,
-  zan_operand_chain_77,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_204,
   zan_operand_chain_205,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
   zan_operand_chain_206,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_207,
-  zan_operand_chain_91,
+  zan_operand_chain_79,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_208,
-  zan_operand_chain_91,
-  zan_operand_chain_91,
+  zan_operand_chain_98,
+  zan_operand_chain_175,
+  zan_operand_chain_175,
+  zan_operand_chain_175,
+  zan_operand_chain_175,
+  zan_operand_chain_79,
+  zan_operand_chain_209,
+  zan_operand_chain_209,
+  zan_operand_chain_210,
+  zan_operand_chain_211,
+  zan_operand_chain_212,
+  zan_operand_chain_213,
+  zan_operand_chain_93,
+  zan_operand_chain_214,
+  zan_operand_chain_93,
+  zan_operand_chain_93,
   zan_operand_chain_15,
   zan_operand_chain_15,
   zan_operand_chain_15,
   zan_operand_chain_15,
   zan_operand_chain_18,
   zan_operand_chain_20,
-  zan_chain_unused,
-  zan_operand_chain_209,
-  zan_operand_chain_209,
+  zan_operand_chain_142,
+  zan_operand_chain_215,
+  zan_operand_chain_215,
   zan_operand_chain_2,
   zan_operand_chain_3,
   zan_operand_chain_6,
   zan_operand_chain_7,
-  zan_operand_chain_210,
-  zan_operand_chain_163,
+  zan_operand_chain_216,
+  zan_operand_chain_167,
   zan_operand_chain_3,
   zan_operand_chain_2,
   zan_operand_chain_15,
@@ -15373,14 +15521,14 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_15,
   zan_operand_chain_18,
   zan_operand_chain_20,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_156,
-  zan_operand_chain_157,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
-  zan_operand_chain_213,
-  zan_operand_chain_214,
+  zan_operand_chain_217,
+  zan_operand_chain_218,
+  zan_operand_chain_160,
+  zan_operand_chain_161,
+  zan_operand_chain_219,
+  zan_operand_chain_220,
+  zan_operand_chain_219,
+  zan_operand_chain_220,
   zan_operand_chain_9,
   zan_operand_chain_10,
   zan_operand_chain_31,
@@ -15395,22 +15543,22 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_16,
   zan_operand_chain_15,
   zan_operand_chain_17,
-  zan_operand_chain_134,
-  zan_operand_chain_135,
-  zan_operand_chain_134,
   zan_operand_chain_136,
-  zan_operand_chain_71,
-  zan_operand_chain_71,
+  zan_operand_chain_137,
+  zan_operand_chain_136,
+  zan_operand_chain_138,
+  zan_operand_chain_73,
+  zan_operand_chain_73,
   zan_operand_chain_2,
   zan_operand_chain_3,
   zan_operand_chain_6,
   zan_operand_chain_7,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_215,
-  zan_operand_chain_216,
-  zan_operand_chain_217,
-  zan_operand_chain_218,
+  zan_operand_chain_221,
+  zan_operand_chain_222,
+  zan_operand_chain_223,
+  zan_operand_chain_224,
   zan_operand_chain_14,
   zan_operand_chain_15,
   zan_operand_chain_15,
@@ -15419,13 +15567,13 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_18,
   zan_operand_chain_20,
   zan_operand_chain_2,
-  zan_operand_chain_96,
+  zan_operand_chain_98,
   zan_operand_chain_27,
-  zan_operand_chain_219,
-  zan_operand_chain_137,
-  zan_operand_chain_117,
-  zan_operand_chain_138,
-  zan_operand_chain_116,
+  zan_operand_chain_225,
+  zan_operand_chain_139,
+  zan_operand_chain_119,
+  zan_operand_chain_140,
+  zan_operand_chain_118,
   zan_operand_chain_38,
   zan_operand_chain_39,
   zan_operand_chain_6,
@@ -15436,13 +15584,13 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_7,
   zan_operand_chain_51,
   zan_operand_chain_51,
-  zan_operand_chain_83,
+  zan_operand_chain_85,
   zan_operand_chain_52,
-  zan_operand_chain_76,
-  zan_operand_chain_162,
-  zan_operand_chain_163,
-  zan_operand_chain_164,
-  zan_operand_chain_165,
+  zan_operand_chain_78,
+  zan_operand_chain_166,
+  zan_operand_chain_167,
+  zan_operand_chain_168,
+  zan_operand_chain_169,
   zan_operand_chain_6,
   zan_operand_chain_7,
   zan_operand_chain_2,
@@ -15451,29 +15599,29 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_7,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_162,
-  zan_operand_chain_163,
-  zan_operand_chain_164,
-  zan_operand_chain_165,
+  zan_operand_chain_166,
+  zan_operand_chain_167,
+  zan_operand_chain_168,
+  zan_operand_chain_169,
   zan_operand_chain_3,
   zan_operand_chain_2,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_chain_unused,
+  zan_operand_chain_69,
   zan_operand_chain_50,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_129,
+  zan_operand_chain_131,
   zan_operand_chain_52,
-  zan_operand_chain_76,
+  zan_operand_chain_78,
   zan_operand_chain_6,
   zan_operand_chain_7,
   zan_operand_chain_2,
   zan_operand_chain_3,
   zan_operand_chain_52,
-  zan_operand_chain_76,
+  zan_operand_chain_78,
   zan_operand_chain_52,
-  zan_operand_chain_220,
+  zan_operand_chain_226,
   zan_operand_chain_2,
   zan_operand_chain_3,
   zan_operand_chain_28,
@@ -15481,17 +15629,17 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_28,
   zan_operand_chain_28,
   zan_operand_chain_8,
-  zan_operand_chain_71,
-  zan_operand_chain_71,
-  zan_operand_chain_221,
+  zan_operand_chain_73,
+  zan_operand_chain_73,
+  zan_operand_chain_227,
   zan_operand_chain_52,
-  zan_operand_chain_76,
-  zan_operand_chain_222,
-  zan_operand_chain_223,
-  zan_operand_chain_224,
-  zan_operand_chain_225,
-  zan_operand_chain_226,
-  zan_chain_unused,
+  zan_operand_chain_78,
+  zan_operand_chain_228,
+  zan_operand_chain_229,
+  zan_operand_chain_230,
+  zan_operand_chain_231,
+  zan_operand_chain_232,
+  zan_operand_chain_233,
   zan_operand_chain_6,
   zan_operand_chain_7,
   zan_operand_chain_2,
@@ -15500,10 +15648,10 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_3,
   zan_operand_chain_4,
   zan_operand_chain_5,
-  zan_operand_chain_77,
-  zan_operand_chain_227,
-  zan_operand_chain_77,
-  zan_operand_chain_228,
+  zan_operand_chain_79,
+  zan_operand_chain_234,
+  zan_operand_chain_79,
+  zan_operand_chain_235,
   zan_operand_chain_6,
   zan_operand_chain_7,
   zan_operand_chain_2,
@@ -15513,134 +15661,134 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_2,
   zan_operand_chain_3,
   zan_operand_chain_52,
-  zan_operand_chain_76,
-  zan_operand_chain_71,
-  zan_operand_chain_72,
-  zan_operand_chain_71,
-  zan_operand_chain_73,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_229,
-  zan_operand_chain_229,
-  zan_operand_chain_229,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_164,
-  zan_operand_chain_162,
-  zan_chain_unused,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_operand_chain_15,
-  zan_operand_chain_17,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_operand_chain_15,
-  zan_operand_chain_17,
-  zan_operand_chain_18,
-  zan_operand_chain_19,
-  zan_operand_chain_20,
-  zan_operand_chain_21,
-  zan_operand_chain_23,
-  zan_operand_chain_22,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_operand_chain_24,
-  zan_operand_chain_25,
-  zan_operand_chain_200,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_operand_chain_15,
-  zan_operand_chain_17,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_operand_chain_15,
-  zan_operand_chain_17,
-  zan_operand_chain_134,
-  zan_operand_chain_135,
-  zan_operand_chain_134,
-  zan_operand_chain_136,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_operand_chain_15,
-  zan_operand_chain_17,
-  zan_operand_chain_15,
-  zan_operand_chain_16,
-  zan_operand_chain_15,
-  zan_operand_chain_17,
-  zan_operand_chain_18,
-  zan_operand_chain_19,
-  zan_operand_chain_20,
-  zan_operand_chain_21,
-  zan_operand_chain_22,
-  zan_operand_chain_23,
-  zan_operand_chain_10,
-  zan_operand_chain_9,
-  zan_operand_chain_24,
-  zan_operand_chain_25,
-  zan_operand_chain_51,
-  zan_operand_chain_51,
-  zan_operand_chain_71,
-  zan_operand_chain_71,
-  zan_operand_chain_230,
-  zan_operand_chain_190,
-  zan_operand_chain_191,
-  zan_chain_unused,
-  zan_operand_chain_231,
-  zan_operand_chain_92,
-  zan_operand_chain_147,
-  zan_operand_chain_52,
-  zan_operand_chain_76,
-  zan_operand_chain_52,
-  zan_operand_chain_220,
-  zan_operand_chain_232,
-  zan_operand_chain_52,
-  zan_operand_chain_52,
-  zan_operand_chain_2,
-  zan_operand_chain_151,
-  zan_operand_chain_2,
-  zan_operand_chain_122,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_220,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_233,
-  zan_operand_chain_6,
   zan_operand_chain_78,
-  zan_operand_chain_18,
-  zan_operand_chain_20,
-  zan_operand_chain_196,
-  zan_operand_chain_197,
-  zan_operand_chain_2,
-  zan_operand_chain_151,
-  zan_operand_chain_2,
-  zan_operand_chain_151,
-  zan_operand_chain_4,
-  zan_operand_chain_234,
-  zan_operand_chain_4,
-  zan_operand_chain_234,
-  zan_operand_chain_6,
-  zan_operand_chain_235,
-  zan_operand_chain_6,
-  zan_operand_chain_235,
-  zan_operand_chain_125,
-  zan_operand_chain_236,
-  zan_operand_chain_125,
-  zan_operand_chain_236,
-  zan_operand_chain_92,
-  zan_operand_chain_145,
-  zan_operand_chain_146,
+  zan_operand_chain_73,
+  zan_operand_chain_74,
+  zan_operand_chain_73,
+  zan_operand_chain_75,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_139,
-  zan_operand_chain_163,
-  zan_operand_chain_108,
+  zan_operand_chain_2,
+  zan_operand_chain_236,
+  zan_operand_chain_236,
+  zan_operand_chain_236,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_168,
+  zan_operand_chain_166,
+  zan_operand_chain_69,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_18,
+  zan_operand_chain_19,
+  zan_operand_chain_20,
+  zan_operand_chain_21,
+  zan_operand_chain_23,
+  zan_operand_chain_22,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_24,
+  zan_operand_chain_25,
+  zan_operand_chain_205,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_136,
+  zan_operand_chain_137,
+  zan_operand_chain_136,
+  zan_operand_chain_138,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_15,
+  zan_operand_chain_16,
+  zan_operand_chain_15,
+  zan_operand_chain_17,
+  zan_operand_chain_18,
+  zan_operand_chain_19,
+  zan_operand_chain_20,
+  zan_operand_chain_21,
+  zan_operand_chain_22,
+  zan_operand_chain_23,
+  zan_operand_chain_10,
+  zan_operand_chain_9,
+  zan_operand_chain_24,
+  zan_operand_chain_25,
+  zan_operand_chain_51,
+  zan_operand_chain_51,
+  zan_operand_chain_73,
+  zan_operand_chain_73,
   zan_operand_chain_237,
+  zan_operand_chain_194,
+  zan_operand_chain_195,
+  zan_operand_chain_69,
+  zan_operand_chain_238,
+  zan_operand_chain_94,
+  zan_operand_chain_151,
+  zan_operand_chain_52,
+  zan_operand_chain_78,
+  zan_operand_chain_52,
+  zan_operand_chain_226,
+  zan_operand_chain_239,
+  zan_operand_chain_52,
+  zan_operand_chain_52,
+  zan_operand_chain_2,
+  zan_operand_chain_155,
+  zan_operand_chain_2,
+  zan_operand_chain_124,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_226,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_240,
+  zan_operand_chain_6,
+  zan_operand_chain_80,
+  zan_operand_chain_18,
+  zan_operand_chain_20,
+  zan_operand_chain_201,
+  zan_operand_chain_202,
+  zan_operand_chain_2,
+  zan_operand_chain_155,
+  zan_operand_chain_2,
+  zan_operand_chain_155,
+  zan_operand_chain_4,
+  zan_operand_chain_241,
+  zan_operand_chain_4,
+  zan_operand_chain_241,
+  zan_operand_chain_6,
+  zan_operand_chain_242,
+  zan_operand_chain_6,
+  zan_operand_chain_242,
+  zan_operand_chain_127,
+  zan_operand_chain_243,
+  zan_operand_chain_127,
+  zan_operand_chain_243,
+  zan_operand_chain_94,
+  zan_operand_chain_149,
+  zan_operand_chain_150,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_141,
+  zan_operand_chain_167,
+  zan_operand_chain_110,
+  zan_operand_chain_244,
   zan_operand_chain_63,
-  zan_operand_chain_92,
+  zan_operand_chain_94,
   zan_operand_chain_36,
   zan_operand_chain_6,
   zan_operand_chain_7,
@@ -15653,46 +15801,46 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_16,
   zan_operand_chain_15,
   zan_operand_chain_17,
-  zan_operand_chain_134,
-  zan_operand_chain_135,
-  zan_operand_chain_134,
   zan_operand_chain_136,
+  zan_operand_chain_137,
+  zan_operand_chain_136,
+  zan_operand_chain_138,
   zan_operand_chain_2,
   zan_operand_chain_3,
   zan_operand_chain_11,
   zan_operand_chain_12,
-  zan_operand_chain_238,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_245,
+  zan_operand_chain_144,
+  zan_operand_chain_246,
+  zan_operand_chain_246,
   zan_operand_chain_15,
   zan_operand_chain_17,
   zan_operand_chain_20,
   zan_operand_chain_21,
-  zan_operand_chain_115,
-  zan_operand_chain_114,
-  zan_operand_chain_220,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_117,
+  zan_operand_chain_116,
+  zan_operand_chain_226,
+  zan_operand_chain_247,
+  zan_operand_chain_248,
+  zan_operand_chain_249,
+  zan_operand_chain_249,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_67,
-  zan_operand_chain_66,
-  zan_operand_chain_239,
-  zan_operand_chain_240,
-  zan_operand_chain_241,
-  zan_operand_chain_242,
+  zan_operand_chain_69,
+  zan_operand_chain_68,
+  zan_operand_chain_250,
+  zan_operand_chain_251,
+  zan_operand_chain_252,
+  zan_operand_chain_253,
   zan_operand_chain_9,
   zan_operand_chain_10,
-  zan_operand_chain_164,
-  zan_operand_chain_243,
-  zan_operand_chain_162,
-  zan_operand_chain_244,
+  zan_operand_chain_168,
+  zan_operand_chain_254,
+  zan_operand_chain_166,
+  zan_operand_chain_255,
   zan_operand_chain_3,
   zan_operand_chain_2,
-  zan_operand_chain_83,
+  zan_operand_chain_85,
   zan_operand_chain_15,
   zan_operand_chain_20,
   zan_operand_chain_6,
@@ -15700,35 +15848,35 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_2,
   zan_operand_chain_3,
   zan_operand_chain_52,
-  zan_operand_chain_76,
+  zan_operand_chain_78,
   zan_operand_chain_6,
   zan_operand_chain_7,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_145,
-  zan_operand_chain_146,
-  zan_operand_chain_116,
-  zan_operand_chain_117,
+  zan_operand_chain_149,
+  zan_operand_chain_150,
+  zan_operand_chain_118,
+  zan_operand_chain_119,
   zan_operand_chain_2,
   zan_operand_chain_3,
   zan_operand_chain_6,
   zan_operand_chain_7,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_163,
+  zan_operand_chain_167,
   zan_operand_chain_6,
   zan_operand_chain_7,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_67,
+  zan_operand_chain_256,
+  zan_operand_chain_257,
+  zan_operand_chain_69,
   zan_operand_chain_40,
-  zan_operand_chain_245,
+  zan_operand_chain_258,
   zan_operand_chain_52,
-  zan_operand_chain_76,
-  zan_operand_chain_246,
-  zan_operand_chain_246,
+  zan_operand_chain_78,
+  zan_operand_chain_259,
+  zan_operand_chain_259,
   zan_operand_chain_6,
   zan_operand_chain_7,
   zan_operand_chain_2,
@@ -15743,17 +15891,17 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_21,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_chain_unused,
+  zan_operand_chain_26,
   zan_operand_chain_52,
-  zan_operand_chain_76,
+  zan_operand_chain_78,
   zan_operand_chain_52,
-  zan_operand_chain_220,
-  zan_operand_chain_232,
-  zan_operand_chain_114,
-  zan_operand_chain_115,
-  zan_operand_chain_192,
-  zan_operand_chain_204,
-  zan_operand_chain_206,
+  zan_operand_chain_226,
+  zan_operand_chain_239,
+  zan_operand_chain_116,
+  zan_operand_chain_117,
+  zan_operand_chain_197,
+  zan_operand_chain_210,
+  zan_operand_chain_212,
   zan_operand_chain_6,
   zan_operand_chain_7,
   zan_operand_chain_2,
@@ -15764,13 +15912,13 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_35,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_192,
-  zan_operand_chain_247,
+  zan_operand_chain_197,
+  zan_operand_chain_260,
   zan_operand_chain_28,
   zan_operand_chain_28,
   zan_operand_chain_28,
   zan_operand_chain_28,
-  zan_operand_chain_148,
+  zan_operand_chain_152,
   zan_operand_chain_63,
   zan_operand_chain_34,
   zan_operand_chain_35,
@@ -15779,11 +15927,11 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_2,
   zan_operand_chain_3,
   zan_operand_chain_27,
-  zan_operand_chain_248,
-  zan_operand_chain_249,
-  zan_operand_chain_66,
-  zan_operand_chain_250,
-  zan_operand_chain_251,
+  zan_operand_chain_261,
+  zan_operand_chain_262,
+  zan_operand_chain_68,
+  zan_operand_chain_263,
+  zan_operand_chain_264,
   zan_operand_chain_8,
   zan_operand_chain_38,
   zan_operand_chain_39,
@@ -15791,37 +15939,37 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_7,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_72,
+  zan_operand_chain_74,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_252,
-  zan_operand_chain_229,
-  zan_chain_unused,
+  zan_operand_chain_265,
+  zan_operand_chain_236,
+  zan_operand_chain_40,
   zan_operand_chain_2,
   zan_operand_chain_3,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_79,
-  zan_operand_chain_253,
+  zan_operand_chain_81,
+  zan_operand_chain_266,
   zan_operand_chain_11,
-  zan_operand_chain_82,
+  zan_operand_chain_84,
   zan_operand_chain_6,
   zan_operand_chain_7,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_254,
-  zan_operand_chain_255,
+  zan_operand_chain_267,
+  zan_operand_chain_268,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_256,
-  zan_operand_chain_71,
-  zan_operand_chain_71,
+  zan_operand_chain_269,
+  zan_operand_chain_73,
+  zan_operand_chain_73,
   zan_operand_chain_63,
   zan_operand_chain_6,
   zan_operand_chain_7,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_257,
+  zan_operand_chain_270,
   zan_operand_chain_15,
   zan_operand_chain_16,
   zan_operand_chain_15,
@@ -15840,33 +15988,33 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_10,
   zan_operand_chain_24,
   zan_operand_chain_25,
-  zan_operand_chain_258,
+  zan_operand_chain_271,
   zan_operand_chain_53,
   zan_operand_chain_54,
   zan_operand_chain_55,
   zan_operand_chain_9,
   zan_operand_chain_10,
-  zan_operand_chain_67,
+  zan_operand_chain_69,
   zan_operand_chain_11,
   zan_operand_chain_12,
   zan_operand_chain_6,
   zan_operand_chain_7,
   zan_operand_chain_63,
-  zan_operand_chain_259,
-  zan_operand_chain_75,
-  zan_operand_chain_75,
+  zan_operand_chain_272,
+  zan_operand_chain_77,
+  zan_operand_chain_77,
   zan_operand_chain_6,
-  zan_operand_chain_78,
+  zan_operand_chain_80,
   zan_operand_chain_6,
   zan_operand_chain_7,
   zan_operand_chain_8,
-  zan_operand_chain_211,
-  zan_operand_chain_212,
-  zan_operand_chain_156,
-  zan_operand_chain_157,
+  zan_operand_chain_217,
+  zan_operand_chain_218,
+  zan_operand_chain_160,
+  zan_operand_chain_161,
   zan_operand_chain_52,
-  zan_operand_chain_76,
-  zan_operand_chain_77,
+  zan_operand_chain_78,
+  zan_operand_chain_79,
   zan_operand_chain_2,
   zan_operand_chain_3,
   zan_operand_chain_27,
@@ -15878,67 +16026,67 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_7,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_273,
+  zan_operand_chain_273,
   zan_operand_chain_27,
-  zan_operand_chain_67,
+  zan_operand_chain_69,
   zan_operand_chain_52,
-  zan_operand_chain_76,
-  zan_operand_chain_260,
+  zan_operand_chain_78,
+  zan_operand_chain_274,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_275,
+  zan_operand_chain_276,
+  zan_operand_chain_277,
+  zan_operand_chain_26,
+  zan_operand_chain_154,
+  zan_operand_chain_154,
+  zan_operand_chain_278,
+  zan_operand_chain_63,
+  zan_operand_chain_279,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_280,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
+  zan_operand_chain_50,
+  zan_operand_chain_79,
+  zan_operand_chain_186,
+  zan_operand_chain_281,
+  zan_operand_chain_9,
+  zan_operand_chain_10,
   zan_operand_chain_9,
   zan_operand_chain_10,
   zan_operand_chain_261,
-  zan_operand_chain_262,
-  zan_operand_chain_263,
-  zan_chain_unused,
-  zan_operand_chain_150,
-  zan_operand_chain_150,
-  zan_operand_chain_264,
-  zan_operand_chain_63,
-  zan_operand_chain_265,
-  zan_operand_chain_11,
-  zan_operand_chain_12,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_operand_chain_266,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_operand_chain_50,
-  zan_operand_chain_77,
-  zan_operand_chain_182,
-  zan_operand_chain_267,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_operand_chain_9,
-  zan_operand_chain_10,
-  zan_operand_chain_248,
-  zan_operand_chain_268,
-  zan_operand_chain_219,
-  zan_operand_chain_113,
-  zan_operand_chain_113,
+  zan_operand_chain_282,
+  zan_operand_chain_225,
+  zan_operand_chain_115,
+  zan_operand_chain_115,
   zan_operand_chain_50,
   zan_operand_chain_6,
   zan_operand_chain_7,
-  zan_operand_chain_150,
-  zan_operand_chain_125,
+  zan_operand_chain_154,
+  zan_operand_chain_127,
   zan_operand_chain_11,
   zan_operand_chain_12,
   zan_operand_chain_50,
   zan_operand_chain_3,
   zan_operand_chain_2,
-  zan_operand_chain_79,
-  zan_operand_chain_80,
+  zan_operand_chain_81,
+  zan_operand_chain_82,
   zan_operand_chain_6,
   zan_operand_chain_7,
   zan_operand_chain_2,
   zan_operand_chain_3,
   zan_operand_chain_8,
   zan_operand_chain_57,
-  zan_operand_chain_118,
+  zan_operand_chain_120,
   zan_operand_chain_38,
   zan_operand_chain_39,
   zan_operand_chain_6,
@@ -15952,33 +16100,33 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_10,
   zan_operand_chain_9,
   zan_operand_chain_10,
-  zan_operand_chain_269,
-  zan_operand_chain_270,
-  zan_operand_chain_271,
-  zan_operand_chain_272,
-  zan_operand_chain_273,
-  zan_operand_chain_274,
-  zan_operand_chain_275,
-  zan_operand_chain_276,
-  zan_operand_chain_277,
-  zan_operand_chain_277,
-  zan_operand_chain_278,
-  zan_operand_chain_279,
+  zan_operand_chain_283,
+  zan_operand_chain_284,
+  zan_operand_chain_285,
+  zan_operand_chain_286,
+  zan_operand_chain_287,
+  zan_operand_chain_288,
+  zan_operand_chain_289,
+  zan_operand_chain_290,
+  zan_operand_chain_291,
+  zan_operand_chain_291,
+  zan_operand_chain_292,
+  zan_operand_chain_293,
   zan_operand_chain_6,
   zan_operand_chain_7,
   zan_operand_chain_37,
-  zan_operand_chain_71,
-  zan_operand_chain_72,
-  zan_operand_chain_71,
   zan_operand_chain_73,
-  zan_operand_chain_280,
+  zan_operand_chain_74,
+  zan_operand_chain_73,
+  zan_operand_chain_75,
+  zan_operand_chain_294,
   zan_operand_chain_3,
   zan_operand_chain_2,
-  zan_operand_chain_281,
-  zan_operand_chain_282,
-  zan_operand_chain_283,
-  zan_operand_chain_283,
-  zan_operand_chain_283,
+  zan_operand_chain_295,
+  zan_operand_chain_296,
+  zan_operand_chain_297,
+  zan_operand_chain_297,
+  zan_operand_chain_297,
   zan_operand_chain_6,
   zan_operand_chain_7,
   zan_operand_chain_2,
@@ -16005,147 +16153,147 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_3,
   zan_operand_chain_11,
   zan_operand_chain_12,
-  zan_operand_chain_229,
-  zan_operand_chain_229,
-  zan_operand_chain_229,
+  zan_operand_chain_236,
+  zan_operand_chain_236,
+  zan_operand_chain_236,
   zan_operand_chain_9,
   zan_operand_chain_10,
-  zan_chain_unused,
-  zan_operand_chain_284,
-  zan_operand_chain_284,
-  zan_operand_chain_285,
+  zan_operand_chain_69,
+  zan_operand_chain_298,
+  zan_operand_chain_298,
+  zan_operand_chain_299,
   zan_operand_chain_6,
   zan_operand_chain_7,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_chain_unused,
-  zan_operand_chain_71,
-  zan_operand_chain_72,
-  zan_operand_chain_71,
+  zan_operand_chain_69,
   zan_operand_chain_73,
+  zan_operand_chain_74,
+  zan_operand_chain_73,
+  zan_operand_chain_75,
   zan_operand_chain_28,
   zan_operand_chain_28,
   zan_operand_chain_28,
   zan_operand_chain_28,
   zan_operand_chain_6,
   zan_operand_chain_7,
-  zan_chain_unused,
+  zan_operand_chain_89,
   zan_operand_chain_38,
   zan_operand_chain_39,
   zan_operand_chain_6,
   zan_operand_chain_7,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_286,
-  zan_operand_chain_287,
+  zan_operand_chain_300,
+  zan_operand_chain_301,
   zan_operand_chain_2,
   zan_operand_chain_3,
   zan_operand_chain_3,
   zan_operand_chain_2,
-  zan_chain_unused,
-  zan_operand_chain_288,
+  zan_operand_chain_302,
+  zan_operand_chain_303,
   zan_operand_chain_8,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_67,
+  zan_operand_chain_69,
   zan_operand_chain_9,
   zan_operand_chain_10,
   zan_operand_chain_9,
   zan_operand_chain_10,
-  zan_operand_chain_190,
-  zan_operand_chain_191,
-  zan_operand_chain_90,
+  zan_operand_chain_194,
+  zan_operand_chain_195,
+  zan_operand_chain_92,
   zan_operand_chain_2,
   zan_operand_chain_3,
   zan_operand_chain_8,
-  zan_operand_chain_75,
-  zan_operand_chain_75,
-  zan_operand_chain_289,
-  zan_operand_chain_290,
-  zan_operand_chain_291,
-  zan_operand_chain_292,
   zan_operand_chain_77,
   zan_operand_chain_77,
-  zan_operand_chain_77,
-  zan_operand_chain_77,
-  zan_operand_chain_91,
+  zan_operand_chain_304,
+  zan_operand_chain_305,
+  zan_operand_chain_306,
+  zan_operand_chain_307,
+  zan_operand_chain_79,
+  zan_operand_chain_79,
+  zan_operand_chain_79,
+  zan_operand_chain_79,
+  zan_operand_chain_93,
   zan_operand_chain_50,
   zan_operand_chain_11,
-  zan_operand_chain_82,
-  zan_operand_chain_228,
-  zan_operand_chain_228,
-  zan_operand_chain_228,
-  zan_operand_chain_228,
-  zan_operand_chain_77,
-  zan_operand_chain_228,
-  zan_operand_chain_77,
-  zan_operand_chain_228,
-  zan_operand_chain_77,
-  zan_operand_chain_228,
-  zan_operand_chain_77,
-  zan_operand_chain_228,
-  zan_operand_chain_99,
-  zan_operand_chain_100,
-  zan_operand_chain_99,
-  zan_operand_chain_100,
-  zan_operand_chain_99,
-  zan_operand_chain_100,
-  zan_operand_chain_99,
-  zan_operand_chain_100,
-  zan_operand_chain_67,
-  zan_operand_chain_67,
-  zan_operand_chain_100,
-  zan_operand_chain_293,
-  zan_operand_chain_293,
-  zan_operand_chain_293,
-  zan_operand_chain_293,
-  zan_operand_chain_293,
-  zan_operand_chain_85,
-  zan_operand_chain_85,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_77,
+  zan_operand_chain_84,
+  zan_operand_chain_235,
+  zan_operand_chain_235,
+  zan_operand_chain_235,
+  zan_operand_chain_235,
+  zan_operand_chain_79,
+  zan_operand_chain_235,
+  zan_operand_chain_79,
+  zan_operand_chain_235,
+  zan_operand_chain_79,
+  zan_operand_chain_235,
+  zan_operand_chain_79,
+  zan_operand_chain_235,
+  zan_operand_chain_101,
+  zan_operand_chain_102,
+  zan_operand_chain_101,
+  zan_operand_chain_102,
+  zan_operand_chain_101,
+  zan_operand_chain_102,
+  zan_operand_chain_101,
+  zan_operand_chain_102,
+  zan_operand_chain_69,
+  zan_operand_chain_69,
+  zan_operand_chain_102,
+  zan_operand_chain_308,
+  zan_operand_chain_308,
+  zan_operand_chain_308,
+  zan_operand_chain_308,
+  zan_operand_chain_308,
+  zan_operand_chain_87,
+  zan_operand_chain_87,
+  zan_operand_chain_101,
+  zan_operand_chain_102,
+  zan_operand_chain_102,
+  zan_operand_chain_102,
+  zan_operand_chain_102,
+  zan_operand_chain_102,
+  zan_operand_chain_102,
+  zan_operand_chain_102,
+  zan_operand_chain_102,
+  zan_operand_chain_102,
+  zan_operand_chain_102,
+  zan_operand_chain_102,
+  zan_operand_chain_102,
+  zan_operand_chain_102,
+  zan_operand_chain_102,
+  zan_operand_chain_102,
+  zan_operand_chain_102,
+  zan_operand_chain_102,
+  zan_operand_chain_102,
+  zan_operand_chain_102,
+  zan_operand_chain_79,
   zan_operand_chain_11,
   zan_operand_chain_12,
   zan_operand_chain_4,
   zan_operand_chain_5,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_chain_unused,
+  zan_operand_chain_309,
   zan_operand_chain_50,
-  zan_operand_chain_93,
-  zan_operand_chain_94,
-  zan_operand_chain_52,
-  zan_operand_chain_52,
-  zan_operand_chain_131,
-  zan_operand_chain_77,
-  zan_operand_chain_258,
-  zan_operand_chain_173,
-  zan_operand_chain_173,
-  zan_operand_chain_173,
-  zan_operand_chain_173,
   zan_operand_chain_95,
-  zan_chain_unused,
+  zan_operand_chain_96,
+  zan_operand_chain_52,
+  zan_operand_chain_52,
+  zan_operand_chain_133,
+  zan_operand_chain_79,
+  zan_operand_chain_271,
+  zan_operand_chain_177,
+  zan_operand_chain_177,
+  zan_operand_chain_177,
+  zan_operand_chain_177,
+  zan_operand_chain_97,
+  zan_operand_chain_302,
   zan_operand_chain_39,
-  zan_operand_chain_294,
+  zan_operand_chain_310,
   zan_operand_chain_2,
   zan_operand_chain_3,
   zan_operand_chain_11,
@@ -16160,34 +16308,34 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_16,
   zan_operand_chain_15,
   zan_operand_chain_17,
-  zan_operand_chain_134,
-  zan_operand_chain_135,
-  zan_operand_chain_134,
   zan_operand_chain_136,
+  zan_operand_chain_137,
+  zan_operand_chain_136,
+  zan_operand_chain_138,
   zan_operand_chain_2,
   zan_operand_chain_3,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_149,
-  zan_operand_chain_149,
+  zan_operand_chain_153,
+  zan_operand_chain_153,
   zan_operand_chain_2,
   zan_operand_chain_52,
-  zan_operand_chain_76,
+  zan_operand_chain_78,
   zan_operand_chain_1,
-  zan_operand_chain_295,
-  zan_operand_chain_114,
-  zan_operand_chain_115,
+  zan_operand_chain_311,
+  zan_operand_chain_116,
+  zan_operand_chain_117,
   zan_operand_chain_6,
   zan_operand_chain_7,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_77,
+  zan_operand_chain_312,
+  zan_operand_chain_312,
+  zan_operand_chain_79,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_296,
-  zan_operand_chain_296,
+  zan_operand_chain_313,
+  zan_operand_chain_313,
   zan_operand_chain_15,
   zan_operand_chain_17,
   zan_operand_chain_20,
@@ -16203,13 +16351,13 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_16,
   zan_operand_chain_15,
   zan_operand_chain_17,
-  zan_operand_chain_134,
-  zan_operand_chain_135,
-  zan_operand_chain_134,
   zan_operand_chain_136,
+  zan_operand_chain_137,
+  zan_operand_chain_136,
+  zan_operand_chain_138,
   zan_operand_chain_6,
   zan_operand_chain_7,
-  zan_operand_chain_201,
+  zan_operand_chain_206,
   zan_operand_chain_15,
   zan_operand_chain_15,
   zan_operand_chain_15,
@@ -16220,36 +16368,36 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_28,
   zan_operand_chain_28,
   zan_operand_chain_28,
-  zan_operand_chain_145,
-  zan_operand_chain_146,
+  zan_operand_chain_149,
+  zan_operand_chain_150,
   zan_operand_chain_6,
   zan_operand_chain_7,
-  zan_operand_chain_93,
-  zan_operand_chain_94,
-  zan_operand_chain_69,
+  zan_operand_chain_95,
+  zan_operand_chain_96,
+  zan_operand_chain_71,
   zan_operand_chain_62,
-  zan_operand_chain_67,
+  zan_operand_chain_69,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_297,
-  zan_operand_chain_298,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
-  zan_operand_chain_301,
+  zan_operand_chain_314,
+  zan_operand_chain_315,
+  zan_operand_chain_316,
+  zan_operand_chain_317,
+  zan_operand_chain_318,
   zan_operand_chain_40,
   zan_operand_chain_50,
   zan_operand_chain_2,
   zan_operand_chain_3,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_254,
-  zan_operand_chain_302,
-  zan_operand_chain_113,
-  zan_operand_chain_113,
-  zan_operand_chain_113,
-  zan_operand_chain_113,
-  zan_chain_unused,
-  zan_operand_chain_95,
+  zan_operand_chain_267,
+  zan_operand_chain_319,
+  zan_operand_chain_115,
+  zan_operand_chain_115,
+  zan_operand_chain_115,
+  zan_operand_chain_115,
+  zan_operand_chain_69,
+  zan_operand_chain_97,
   zan_operand_chain_15,
   zan_operand_chain_16,
   zan_operand_chain_15,
@@ -16269,1371 +16417,1371 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_24,
   zan_operand_chain_25,
   zan_operand_chain_52,
-  zan_operand_chain_76,
+  zan_operand_chain_78,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_303,
-  zan_operand_chain_304,
+  zan_operand_chain_320,
+  zan_operand_chain_321,
   zan_operand_chain_34,
   zan_operand_chain_35,
   zan_operand_chain_30,
   zan_operand_chain_15,
   zan_operand_chain_20,
-  zan_operand_chain_69,
-  zan_operand_chain_92,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_281,
-  zan_operand_chain_305,
-  zan_operand_chain_229,
-  zan_operand_chain_229,
-  zan_operand_chain_229,
-  zan_operand_chain_37,
-  zan_operand_chain_37,
-  zan_operand_chain_37,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_306,
-  zan_operand_chain_307,
-  zan_operand_chain_308,
-  zan_operand_chain_51,
-  zan_operand_chain_51,
-  zan_operand_chain_6,
-  zan_operand_chain_78,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
   zan_operand_chain_71,
-  zan_operand_chain_72,
-  zan_operand_chain_71,
-  zan_operand_chain_73,
-  zan_operand_chain_178,
+  zan_operand_chain_94,
   zan_operand_chain_6,
   zan_operand_chain_7,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_11,
-  zan_operand_chain_12,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_28,
-  zan_operand_chain_28,
-  zan_operand_chain_28,
-  zan_operand_chain_28,
-  zan_operand_chain_309,
-  zan_operand_chain_310,
-  zan_operand_chain_311,
-  zan_operand_chain_310,
-  zan_operand_chain_98,
-  zan_operand_chain_97,
-  zan_operand_chain_99,
-  zan_operand_chain_100,
-  zan_operand_chain_312,
-  zan_operand_chain_313,
-  zan_operand_chain_85,
-  zan_operand_chain_293,
-  zan_operand_chain_314,
-  zan_operand_chain_315,
-  zan_operand_chain_316,
-  zan_operand_chain_317,
-  zan_operand_chain_318,
-  zan_operand_chain_319,
-  zan_operand_chain_320,
-  zan_operand_chain_321,
+  zan_operand_chain_295,
   zan_operand_chain_322,
+  zan_operand_chain_236,
+  zan_operand_chain_236,
+  zan_operand_chain_236,
+  zan_operand_chain_37,
+  zan_operand_chain_37,
+  zan_operand_chain_37,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_323,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_6,
-  zan_operand_chain_7,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
   zan_operand_chain_324,
   zan_operand_chain_325,
+  zan_operand_chain_51,
+  zan_operand_chain_51,
+  zan_operand_chain_6,
+  zan_operand_chain_80,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_73,
+  zan_operand_chain_74,
+  zan_operand_chain_73,
+  zan_operand_chain_75,
+  zan_operand_chain_182,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_326,
   zan_operand_chain_327,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_operand_chain_330,
-  zan_operand_chain_331,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_332,
-  zan_operand_chain_333,
-  zan_operand_chain_11,
-  zan_operand_chain_12,
-  zan_operand_chain_334,
-  zan_operand_chain_335,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_202,
-  zan_operand_chain_334,
-  zan_operand_chain_335,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_operand_chain_330,
-  zan_operand_chain_331,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
   zan_operand_chain_2,
   zan_operand_chain_3,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_28,
+  zan_operand_chain_328,
+  zan_operand_chain_329,
+  zan_operand_chain_330,
+  zan_operand_chain_329,
+  zan_operand_chain_100,
+  zan_operand_chain_99,
+  zan_operand_chain_101,
+  zan_operand_chain_102,
+  zan_operand_chain_331,
+  zan_operand_chain_332,
+  zan_operand_chain_87,
+  zan_operand_chain_308,
+  zan_operand_chain_333,
+  zan_operand_chain_334,
+  zan_operand_chain_335,
+  zan_operand_chain_336,
+  zan_operand_chain_337,
   zan_operand_chain_338,
   zan_operand_chain_339,
-  zan_operand_chain_334,
-  zan_operand_chain_335,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_334,
-  zan_operand_chain_335,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_operand_chain_330,
-  zan_operand_chain_331,
   zan_operand_chain_340,
   zan_operand_chain_341,
-  zan_operand_chain_334,
-  zan_operand_chain_335,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_334,
-  zan_operand_chain_335,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
+  zan_operand_chain_342,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
+  zan_operand_chain_6,
+  zan_operand_chain_7,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_345,
+  zan_operand_chain_346,
+  zan_operand_chain_347,
+  zan_operand_chain_348,
+  zan_operand_chain_349,
+  zan_operand_chain_350,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_353,
+  zan_operand_chain_354,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_207,
+  zan_operand_chain_353,
+  zan_operand_chain_354,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_347,
+  zan_operand_chain_348,
+  zan_operand_chain_349,
+  zan_operand_chain_350,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_operand_chain_353,
+  zan_operand_chain_354,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_353,
+  zan_operand_chain_354,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_347,
+  zan_operand_chain_348,
+  zan_operand_chain_349,
+  zan_operand_chain_350,
+  zan_operand_chain_359,
+  zan_operand_chain_360,
+  zan_operand_chain_353,
+  zan_operand_chain_354,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_345,
+  zan_operand_chain_346,
+  zan_operand_chain_353,
+  zan_operand_chain_354,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_345,
+  zan_operand_chain_346,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
   zan_operand_chain_2,
   zan_operand_chain_3,
   zan_operand_chain_11,
   zan_operand_chain_12,
-  zan_operand_chain_334,
-  zan_operand_chain_335,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
+  zan_operand_chain_353,
+  zan_operand_chain_354,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_operand_chain_342,
-  zan_operand_chain_331,
+  zan_operand_chain_347,
+  zan_operand_chain_348,
+  zan_operand_chain_361,
+  zan_operand_chain_350,
   zan_operand_chain_2,
   zan_operand_chain_3,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
+  zan_operand_chain_345,
+  zan_operand_chain_346,
+  zan_operand_chain_362,
+  zan_operand_chain_363,
+  zan_operand_chain_364,
+  zan_operand_chain_365,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_345,
+  zan_operand_chain_346,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_353,
+  zan_operand_chain_354,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_345,
+  zan_operand_chain_346,
+  zan_operand_chain_353,
+  zan_operand_chain_354,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_207,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_359,
+  zan_operand_chain_360,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_345,
+  zan_operand_chain_346,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_353,
+  zan_operand_chain_354,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_353,
+  zan_operand_chain_354,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
   zan_operand_chain_343,
   zan_operand_chain_344,
   zan_operand_chain_345,
   zan_operand_chain_346,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_334,
-  zan_operand_chain_335,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_334,
-  zan_operand_chain_335,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_202,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_340,
-  zan_operand_chain_341,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_11,
-  zan_operand_chain_12,
-  zan_operand_chain_334,
-  zan_operand_chain_335,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_11,
-  zan_operand_chain_12,
-  zan_operand_chain_334,
-  zan_operand_chain_335,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_332,
-  zan_operand_chain_333,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
   zan_operand_chain_347,
   zan_operand_chain_348,
-  zan_operand_chain_349,
+  zan_operand_chain_361,
   zan_operand_chain_350,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_338,
-  zan_operand_chain_339,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_operand_chain_342,
-  zan_operand_chain_331,
+  zan_operand_chain_347,
+  zan_operand_chain_348,
+  zan_operand_chain_361,
+  zan_operand_chain_350,
+  zan_operand_chain_347,
+  zan_operand_chain_348,
+  zan_operand_chain_361,
+  zan_operand_chain_350,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_operand_chain_342,
-  zan_operand_chain_331,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_operand_chain_342,
-  zan_operand_chain_331,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_operand_chain_342,
-  zan_operand_chain_331,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_334,
-  zan_operand_chain_335,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_328,
-  zan_operand_chain_329,
-  zan_operand_chain_342,
-  zan_operand_chain_331,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_338,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_338,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_351,
-  zan_operand_chain_338,
-  zan_operand_chain_339,
-  zan_operand_chain_2,
-  zan_operand_chain_337,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
+  zan_operand_chain_347,
+  zan_operand_chain_348,
+  zan_operand_chain_361,
+  zan_operand_chain_350,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
   zan_operand_chain_353,
-  zan_operand_chain_11,
-  zan_operand_chain_12,
   zan_operand_chain_354,
   zan_operand_chain_355,
-  zan_operand_chain_334,
-  zan_operand_chain_334,
   zan_operand_chain_356,
-  zan_operand_chain_357,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_358,
-  zan_operand_chain_359,
-  zan_operand_chain_360,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_347,
+  zan_operand_chain_348,
   zan_operand_chain_361,
-  zan_operand_chain_356,
-  zan_operand_chain_362,
-  zan_operand_chain_357,
-  zan_operand_chain_4,
-  zan_operand_chain_363,
-  zan_operand_chain_4,
-  zan_operand_chain_363,
+  zan_operand_chain_350,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_338,
-  zan_operand_chain_339,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_364,
-  zan_operand_chain_365,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_338,
-  zan_operand_chain_339,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_356,
-  zan_operand_chain_357,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_356,
   zan_operand_chain_357,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_338,
-  zan_operand_chain_339,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_338,
-  zan_operand_chain_339,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_356,
-  zan_operand_chain_357,
-  zan_operand_chain_4,
-  zan_operand_chain_5,
-  zan_operand_chain_356,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
   zan_operand_chain_357,
   zan_operand_chain_3,
-  zan_operand_chain_4,
-  zan_operand_chain_326,
-  zan_operand_chain_163,
   zan_operand_chain_2,
-  zan_operand_chain_4,
-  zan_chain_unused,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
   zan_operand_chain_370,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_operand_chain_2,
+  zan_operand_chain_356,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
   zan_operand_chain_371,
-  zan_operand_chain_337,
-  zan_operand_chain_336,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_chain_unused,
-  zan_operand_chain_328,
-  zan_operand_chain_328,
   zan_operand_chain_372,
-  zan_operand_chain_372,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
   zan_operand_chain_373,
   zan_operand_chain_374,
   zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
   zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_362,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_332,
-  zan_operand_chain_333,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_177,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_338,
-  zan_operand_chain_339,
   zan_operand_chain_375,
   zan_operand_chain_376,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
   zan_operand_chain_377,
   zan_operand_chain_378,
   zan_operand_chain_379,
   zan_operand_chain_380,
+  zan_operand_chain_375,
   zan_operand_chain_381,
+  zan_operand_chain_376,
+  zan_operand_chain_4,
   zan_operand_chain_382,
-  zan_operand_chain_337,
-  zan_operand_chain_336,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_306,
-  zan_operand_chain_307,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_332,
-  zan_operand_chain_333,
+  zan_operand_chain_4,
+  zan_operand_chain_382,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_383,
+  zan_operand_chain_384,
   zan_operand_chain_383,
   zan_operand_chain_384,
   zan_operand_chain_385,
   zan_operand_chain_386,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_375,
+  zan_operand_chain_376,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_375,
+  zan_operand_chain_376,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_375,
+  zan_operand_chain_376,
+  zan_operand_chain_4,
+  zan_operand_chain_5,
+  zan_operand_chain_375,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_376,
+  zan_operand_chain_3,
+  zan_operand_chain_4,
+  zan_operand_chain_345,
+  zan_operand_chain_167,
+  zan_operand_chain_2,
+  zan_operand_chain_4,
+  zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
   zan_operand_chain_387,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_336,
-  zan_operand_chain_352,
   zan_operand_chain_388,
   zan_operand_chain_389,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_332,
-  zan_operand_chain_333,
-  zan_operand_chain_347,
-  zan_operand_chain_348,
-  zan_operand_chain_349,
-  zan_operand_chain_350,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_332,
-  zan_operand_chain_333,
-  zan_operand_chain_347,
-  zan_operand_chain_348,
-  zan_operand_chain_349,
-  zan_operand_chain_350,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_351,
-  zan_operand_chain_338,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_351,
-  zan_operand_chain_338,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_354,
-  zan_operand_chain_355,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
   zan_operand_chain_390,
+  zan_operand_chain_356,
+  zan_operand_chain_355,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_chain_unused,
+  zan_operand_chain_347,
+  zan_operand_chain_347,
   zan_operand_chain_391,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_383,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_352,
-  zan_chain_unused,
-  zan_operand_chain_353,
-  zan_chain_unused,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_336,
-  zan_operand_chain_2,
-  zan_operand_chain_151,
-  zan_operand_chain_4,
-  zan_operand_chain_234,
-  zan_operand_chain_2,
-  zan_operand_chain_151,
-  zan_operand_chain_4,
-  zan_operand_chain_234,
-  zan_operand_chain_337,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_358,
-  zan_operand_chain_360,
-  zan_operand_chain_359,
-  zan_operand_chain_361,
-  zan_operand_chain_383,
-  zan_operand_chain_337,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
+  zan_operand_chain_391,
   zan_operand_chain_392,
   zan_operand_chain_393,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_332,
-  zan_operand_chain_333,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_394,
-  zan_operand_chain_336,
-  zan_operand_chain_394,
-  zan_operand_chain_336,
-  zan_operand_chain_395,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_67,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_332,
-  zan_operand_chain_333,
-  zan_operand_chain_347,
-  zan_operand_chain_348,
-  zan_operand_chain_349,
-  zan_operand_chain_350,
-  zan_operand_chain_352,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_336,
-  zan_operand_chain_145,
-  zan_operand_chain_146,
-  zan_operand_chain_287,
-  zan_operand_chain_383,
-  zan_operand_chain_326,
-  zan_operand_chain_396,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_352,
-  zan_operand_chain_388,
-  zan_operand_chain_389,
-  zan_operand_chain_397,
-  zan_operand_chain_334,
-  zan_operand_chain_337,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_162,
-  zan_operand_chain_163,
-  zan_operand_chain_162,
-  zan_operand_chain_163,
-  zan_operand_chain_164,
-  zan_operand_chain_165,
-  zan_operand_chain_328,
-  zan_operand_chain_328,
   zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_381,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_181,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_operand_chain_394,
+  zan_operand_chain_395,
+  zan_operand_chain_396,
+  zan_operand_chain_397,
+  zan_operand_chain_398,
+  zan_operand_chain_399,
+  zan_operand_chain_400,
+  zan_operand_chain_401,
+  zan_operand_chain_356,
+  zan_operand_chain_355,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_323,
+  zan_operand_chain_324,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_402,
+  zan_operand_chain_403,
+  zan_operand_chain_404,
+  zan_operand_chain_405,
+  zan_operand_chain_406,
+  zan_operand_chain_345,
+  zan_operand_chain_346,
+  zan_operand_chain_355,
+  zan_operand_chain_371,
+  zan_operand_chain_407,
+  zan_operand_chain_408,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_370,
+  zan_operand_chain_357,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_370,
+  zan_operand_chain_357,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
   zan_operand_chain_372,
   zan_operand_chain_373,
   zan_operand_chain_374,
-  zan_operand_chain_353,
-  zan_operand_chain_398,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_351,
-  zan_operand_chain_338,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_390,
-  zan_operand_chain_399,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_332,
-  zan_operand_chain_333,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_332,
-  zan_operand_chain_333,
-  zan_operand_chain_347,
-  zan_operand_chain_348,
-  zan_operand_chain_349,
-  zan_operand_chain_350,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_400,
-  zan_operand_chain_400,
-  zan_operand_chain_401,
-  zan_operand_chain_401,
-  zan_operand_chain_402,
-  zan_operand_chain_403,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_2,
-  zan_operand_chain_122,
-  zan_operand_chain_4,
-  zan_operand_chain_123,
-  zan_operand_chain_2,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_5,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_404,
-  zan_chain_unused,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_347,
-  zan_operand_chain_348,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_337,
-  zan_operand_chain_336,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_338,
-  zan_operand_chain_351,
-  zan_operand_chain_11,
-  zan_operand_chain_12,
-  zan_operand_chain_354,
   zan_operand_chain_355,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_162,
-  zan_operand_chain_163,
-  zan_operand_chain_162,
-  zan_operand_chain_163,
-  zan_operand_chain_164,
-  zan_operand_chain_165,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_405,
-  zan_operand_chain_405,
-  zan_operand_chain_406,
-  zan_operand_chain_406,
-  zan_operand_chain_407,
-  zan_operand_chain_408,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_409,
+  zan_operand_chain_410,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_402,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_371,
+  zan_chain_unused,
+  zan_operand_chain_372,
+  zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_355,
   zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_338,
-  zan_operand_chain_339,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_332,
-  zan_operand_chain_333,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_409,
-  zan_operand_chain_398,
-  zan_operand_chain_409,
-  zan_operand_chain_398,
-  zan_operand_chain_409,
-  zan_operand_chain_398,
-  zan_operand_chain_383,
-  zan_operand_chain_409,
-  zan_operand_chain_398,
-  zan_operand_chain_409,
-  zan_operand_chain_398,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_409,
-  zan_operand_chain_398,
-  zan_operand_chain_409,
-  zan_operand_chain_398,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_409,
-  zan_operand_chain_398,
-  zan_operand_chain_409,
-  zan_operand_chain_398,
-  zan_operand_chain_410,
-  zan_operand_chain_410,
-  zan_operand_chain_411,
+  zan_operand_chain_155,
+  zan_operand_chain_4,
+  zan_operand_chain_241,
+  zan_operand_chain_2,
+  zan_operand_chain_155,
+  zan_operand_chain_4,
+  zan_operand_chain_241,
+  zan_operand_chain_356,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_377,
+  zan_operand_chain_379,
+  zan_operand_chain_378,
+  zan_operand_chain_380,
+  zan_operand_chain_402,
+  zan_operand_chain_356,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
   zan_operand_chain_411,
   zan_operand_chain_412,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
   zan_operand_chain_413,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_390,
-  zan_operand_chain_399,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_390,
-  zan_operand_chain_399,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_11,
-  zan_operand_chain_12,
-  zan_operand_chain_354,
   zan_operand_chain_355,
-  zan_operand_chain_11,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_351,
-  zan_operand_chain_338,
-  zan_operand_chain_12,
-  zan_operand_chain_354,
+  zan_operand_chain_413,
   zan_operand_chain_355,
-  zan_operand_chain_11,
-  zan_operand_chain_12,
-  zan_operand_chain_354,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_351,
-  zan_operand_chain_338,
-  zan_operand_chain_355,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_390,
-  zan_operand_chain_93,
-  zan_operand_chain_94,
   zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_399,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_69,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
   zan_operand_chain_351,
-  zan_operand_chain_338,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_347,
-  zan_operand_chain_348,
-  zan_operand_chain_390,
-  zan_operand_chain_399,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
   zan_operand_chain_352,
-  zan_operand_chain_353,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_371,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_355,
+  zan_operand_chain_149,
+  zan_operand_chain_150,
+  zan_operand_chain_301,
+  zan_operand_chain_402,
+  zan_operand_chain_345,
+  zan_operand_chain_415,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_371,
+  zan_operand_chain_407,
+  zan_operand_chain_408,
   zan_operand_chain_416,
+  zan_operand_chain_353,
+  zan_operand_chain_356,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_166,
+  zan_operand_chain_167,
+  zan_operand_chain_166,
+  zan_operand_chain_167,
+  zan_operand_chain_168,
+  zan_operand_chain_169,
+  zan_operand_chain_347,
+  zan_operand_chain_347,
+  zan_operand_chain_391,
+  zan_operand_chain_391,
+  zan_operand_chain_392,
+  zan_operand_chain_393,
+  zan_operand_chain_372,
   zan_operand_chain_417,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_326,
-  zan_operand_chain_93,
-  zan_operand_chain_94,
-  zan_operand_chain_93,
-  zan_operand_chain_94,
-  zan_operand_chain_93,
-  zan_operand_chain_94,
-  zan_operand_chain_93,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_390,
-  zan_operand_chain_399,
-  zan_operand_chain_94,
-  zan_operand_chain_163,
-  zan_operand_chain_404,
-  zan_operand_chain_163,
-  zan_operand_chain_375,
-  zan_operand_chain_376,
-  zan_operand_chain_377,
-  zan_operand_chain_378,
-  zan_operand_chain_379,
-  zan_operand_chain_380,
-  zan_operand_chain_381,
-  zan_operand_chain_382,
-  zan_operand_chain_404,
-  zan_operand_chain_336,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_332,
-  zan_operand_chain_333,
-  zan_operand_chain_347,
-  zan_operand_chain_348,
-  zan_operand_chain_349,
-  zan_operand_chain_350,
-  zan_operand_chain_93,
-  zan_operand_chain_94,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
   zan_operand_chain_3,
   zan_operand_chain_2,
-  zan_operand_chain_351,
-  zan_operand_chain_338,
-  zan_operand_chain_397,
-  zan_operand_chain_334,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_397,
-  zan_operand_chain_334,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_332,
-  zan_operand_chain_333,
-  zan_operand_chain_347,
-  zan_operand_chain_348,
-  zan_operand_chain_349,
-  zan_operand_chain_350,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_351,
-  zan_operand_chain_338,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_332,
-  zan_operand_chain_333,
-  zan_operand_chain_347,
-  zan_operand_chain_348,
-  zan_operand_chain_349,
-  zan_operand_chain_350,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_394,
-  zan_operand_chain_336,
-  zan_operand_chain_394,
-  zan_operand_chain_336,
-  zan_operand_chain_395,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_390,
-  zan_operand_chain_399,
-  zan_operand_chain_383,
-  zan_chain_unused,
-  zan_operand_chain_338,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_2,
-  zan_operand_chain_3,
-  zan_operand_chain_338,
-  zan_operand_chain_339,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_336,
-  zan_chain_unused,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_370,
+  zan_operand_chain_357,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_345,
+  zan_operand_chain_346,
+  zan_operand_chain_409,
   zan_operand_chain_418,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
   zan_operand_chain_419,
-  zan_operand_chain_418,
   zan_operand_chain_419,
   zan_operand_chain_420,
+  zan_operand_chain_420,
   zan_operand_chain_421,
-  zan_operand_chain_145,
-  zan_operand_chain_146,
-  zan_operand_chain_145,
-  zan_operand_chain_146,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_347,
-  zan_operand_chain_348,
-  zan_operand_chain_383,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_351,
-  zan_operand_chain_338,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
   zan_operand_chain_422,
-  zan_chain_unused,
-  zan_operand_chain_327,
-  zan_operand_chain_326,
-  zan_operand_chain_145,
-  zan_operand_chain_166,
-  zan_operand_chain_423,
-  zan_operand_chain_424,
-  zan_operand_chain_3,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
   zan_operand_chain_2,
+  zan_operand_chain_124,
+  zan_operand_chain_4,
+  zan_operand_chain_125,
+  zan_operand_chain_2,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_5,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_423,
+  zan_chain_unused,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_356,
+  zan_operand_chain_355,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_357,
+  zan_operand_chain_370,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_166,
+  zan_operand_chain_167,
+  zan_operand_chain_166,
+  zan_operand_chain_167,
+  zan_operand_chain_168,
+  zan_operand_chain_169,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_424,
+  zan_operand_chain_424,
+  zan_operand_chain_425,
+  zan_operand_chain_425,
+  zan_operand_chain_426,
+  zan_operand_chain_427,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
   zan_operand_chain_351,
-  zan_operand_chain_338,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
   zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_145,
-  zan_operand_chain_146,
-  zan_chain_unused,
-  zan_operand_chain_396,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_425,
-  zan_operand_chain_425,
-  zan_operand_chain_426,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
   zan_operand_chain_428,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_425,
-  zan_operand_chain_425,
-  zan_operand_chain_426,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
+  zan_operand_chain_417,
   zan_operand_chain_428,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_chain_unused,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_chain_unused,
-  zan_operand_chain_397,
-  zan_operand_chain_334,
-  zan_operand_chain_326,
-  zan_operand_chain_396,
-  zan_operand_chain_326,
-  zan_operand_chain_396,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
+  zan_operand_chain_417,
+  zan_operand_chain_428,
+  zan_operand_chain_417,
+  zan_operand_chain_402,
+  zan_operand_chain_428,
+  zan_operand_chain_417,
+  zan_operand_chain_428,
+  zan_operand_chain_417,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_428,
+  zan_operand_chain_417,
+  zan_operand_chain_428,
+  zan_operand_chain_417,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_428,
+  zan_operand_chain_417,
+  zan_operand_chain_428,
+  zan_operand_chain_417,
   zan_operand_chain_429,
   zan_operand_chain_429,
   zan_operand_chain_430,
   zan_operand_chain_430,
   zan_operand_chain_431,
   zan_operand_chain_432,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_332,
-  zan_operand_chain_333,
-  zan_operand_chain_347,
-  zan_operand_chain_348,
-  zan_operand_chain_349,
-  zan_operand_chain_350,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_332,
-  zan_operand_chain_333,
-  zan_operand_chain_347,
-  zan_operand_chain_348,
-  zan_operand_chain_349,
-  zan_operand_chain_350,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_332,
-  zan_operand_chain_333,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_336,
-  zan_operand_chain_352,
-  zan_operand_chain_388,
-  zan_operand_chain_389,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_390,
-  zan_operand_chain_399,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_433,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_434,
-  zan_operand_chain_435,
-  zan_operand_chain_436,
-  zan_operand_chain_433,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_operand_chain_434,
-  zan_operand_chain_435,
-  zan_operand_chain_436,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
+  zan_operand_chain_345,
+  zan_operand_chain_346,
+  zan_operand_chain_409,
+  zan_operand_chain_418,
+  zan_operand_chain_345,
+  zan_operand_chain_346,
+  zan_operand_chain_409,
+  zan_operand_chain_418,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
   zan_operand_chain_11,
   zan_operand_chain_12,
-  zan_operand_chain_354,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_11,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_370,
+  zan_operand_chain_357,
+  zan_operand_chain_12,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_373,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_370,
+  zan_operand_chain_357,
+  zan_operand_chain_374,
+  zan_operand_chain_345,
+  zan_operand_chain_346,
+  zan_operand_chain_409,
+  zan_operand_chain_95,
+  zan_operand_chain_96,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_418,
+  zan_operand_chain_345,
+  zan_operand_chain_346,
   zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_370,
+  zan_operand_chain_357,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_409,
+  zan_operand_chain_418,
+  zan_operand_chain_345,
+  zan_operand_chain_346,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_435,
+  zan_operand_chain_436,
+  zan_operand_chain_345,
+  zan_operand_chain_346,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_345,
+  zan_operand_chain_95,
+  zan_operand_chain_96,
+  zan_operand_chain_95,
+  zan_operand_chain_96,
+  zan_operand_chain_95,
+  zan_operand_chain_96,
+  zan_operand_chain_95,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_409,
+  zan_operand_chain_418,
+  zan_operand_chain_96,
+  zan_operand_chain_167,
+  zan_operand_chain_423,
+  zan_operand_chain_167,
+  zan_operand_chain_394,
+  zan_operand_chain_395,
+  zan_operand_chain_396,
+  zan_operand_chain_397,
+  zan_operand_chain_398,
+  zan_operand_chain_399,
+  zan_operand_chain_400,
+  zan_operand_chain_401,
+  zan_operand_chain_423,
+  zan_operand_chain_355,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_95,
+  zan_operand_chain_96,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_370,
+  zan_operand_chain_357,
+  zan_operand_chain_416,
+  zan_operand_chain_353,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_416,
+  zan_operand_chain_353,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_345,
+  zan_operand_chain_346,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_370,
+  zan_operand_chain_357,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_413,
+  zan_operand_chain_355,
+  zan_operand_chain_413,
+  zan_operand_chain_355,
+  zan_operand_chain_414,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_345,
+  zan_operand_chain_346,
+  zan_operand_chain_409,
+  zan_operand_chain_418,
+  zan_operand_chain_402,
+  zan_chain_unused,
+  zan_operand_chain_357,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_355,
+  zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_345,
+  zan_operand_chain_346,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
+  zan_operand_chain_149,
+  zan_operand_chain_150,
+  zan_operand_chain_149,
+  zan_operand_chain_150,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_402,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_370,
+  zan_operand_chain_357,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_345,
+  zan_operand_chain_441,
+  zan_chain_unused,
+  zan_operand_chain_346,
+  zan_operand_chain_345,
+  zan_operand_chain_149,
+  zan_operand_chain_170,
+  zan_operand_chain_442,
+  zan_operand_chain_443,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_370,
+  zan_operand_chain_357,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_149,
+  zan_operand_chain_150,
+  zan_chain_unused,
+  zan_operand_chain_415,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_444,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_445,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_444,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_445,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_chain_unused,
+  zan_operand_chain_416,
+  zan_operand_chain_353,
+  zan_operand_chain_345,
+  zan_operand_chain_415,
+  zan_operand_chain_345,
+  zan_operand_chain_415,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_448,
+  zan_operand_chain_448,
+  zan_operand_chain_449,
+  zan_operand_chain_449,
+  zan_operand_chain_450,
+  zan_operand_chain_451,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_371,
+  zan_operand_chain_407,
+  zan_operand_chain_408,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_345,
+  zan_operand_chain_346,
+  zan_operand_chain_409,
+  zan_operand_chain_418,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_452,
+  zan_operand_chain_452,
+  zan_operand_chain_453,
+  zan_operand_chain_453,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_452,
+  zan_operand_chain_452,
+  zan_operand_chain_453,
+  zan_operand_chain_453,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17651,39 +17799,39 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_4,
-  zan_operand_chain_162,
-  zan_operand_chain_163,
-  zan_operand_chain_162,
-  zan_operand_chain_163,
-  zan_operand_chain_164,
-  zan_operand_chain_165,
-  zan_operand_chain_397,
-  zan_operand_chain_334,
-  zan_chain_unused,
-  zan_operand_chain_337,
-  zan_operand_chain_437,
-  zan_operand_chain_438,
-  zan_operand_chain_423,
-  zan_operand_chain_424,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
+  zan_operand_chain_166,
+  zan_operand_chain_167,
+  zan_operand_chain_166,
+  zan_operand_chain_167,
+  zan_operand_chain_168,
+  zan_operand_chain_169,
+  zan_operand_chain_416,
   zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
   zan_chain_unused,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
+  zan_operand_chain_356,
+  zan_operand_chain_456,
+  zan_operand_chain_457,
+  zan_operand_chain_442,
+  zan_operand_chain_443,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
   zan_operand_chain_2,
   zan_operand_chain_3,
-  zan_operand_chain_338,
-  zan_operand_chain_339,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17692,10 +17840,10 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17709,7 +17857,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_409,
+  zan_operand_chain_428,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17733,171 +17881,171 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_2,
-  zan_operand_chain_337,
+  zan_operand_chain_356,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_297,
-  zan_operand_chain_298,
-  zan_operand_chain_297,
-  zan_operand_chain_298,
-  zan_operand_chain_299,
-  zan_operand_chain_300,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_314,
+  zan_operand_chain_315,
+  zan_operand_chain_314,
+  zan_operand_chain_315,
+  zan_operand_chain_316,
+  zan_operand_chain_317,
   zan_operand_chain_11,
   zan_operand_chain_12,
-  zan_operand_chain_354,
-  zan_operand_chain_355,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_390,
-  zan_operand_chain_399,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_334,
-  zan_operand_chain_334,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_390,
-  zan_operand_chain_399,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_93,
-  zan_operand_chain_94,
-  zan_operand_chain_414,
-  zan_operand_chain_415,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_392,
-  zan_operand_chain_393,
-  zan_chain_unused,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_425,
-  zan_operand_chain_425,
-  zan_operand_chain_426,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
-  zan_operand_chain_428,
-  zan_operand_chain_397,
-  zan_operand_chain_334,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_390,
-  zan_operand_chain_399,
-  zan_operand_chain_162,
-  zan_operand_chain_163,
-  zan_operand_chain_162,
-  zan_operand_chain_163,
-  zan_operand_chain_164,
-  zan_operand_chain_165,
-  zan_operand_chain_67,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_328,
-  zan_operand_chain_328,
-  zan_operand_chain_372,
-  zan_operand_chain_372,
   zan_operand_chain_373,
   zan_operand_chain_374,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_345,
+  zan_operand_chain_346,
+  zan_operand_chain_409,
+  zan_operand_chain_418,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_353,
+  zan_operand_chain_353,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_345,
+  zan_operand_chain_346,
+  zan_operand_chain_409,
+  zan_operand_chain_418,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_95,
+  zan_operand_chain_96,
+  zan_operand_chain_433,
+  zan_operand_chain_434,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_444,
+  zan_operand_chain_444,
+  zan_operand_chain_445,
+  zan_operand_chain_445,
+  zan_operand_chain_446,
+  zan_operand_chain_447,
+  zan_operand_chain_416,
+  zan_operand_chain_353,
+  zan_operand_chain_345,
+  zan_operand_chain_346,
+  zan_operand_chain_409,
+  zan_operand_chain_418,
+  zan_operand_chain_166,
+  zan_operand_chain_167,
+  zan_operand_chain_166,
+  zan_operand_chain_167,
+  zan_operand_chain_168,
+  zan_operand_chain_169,
+  zan_operand_chain_69,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_347,
+  zan_operand_chain_347,
+  zan_operand_chain_391,
+  zan_operand_chain_391,
+  zan_operand_chain_392,
+  zan_operand_chain_393,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -17909,50 +18057,50 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_351,
   zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_332,
-  zan_operand_chain_333,
-  zan_operand_chain_347,
-  zan_operand_chain_348,
-  zan_operand_chain_349,
-  zan_operand_chain_350,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_332,
-  zan_operand_chain_333,
-  zan_operand_chain_347,
-  zan_operand_chain_348,
-  zan_operand_chain_349,
-  zan_operand_chain_350,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_337,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_145,
-  zan_operand_chain_146,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_351,
   zan_operand_chain_352,
-  zan_operand_chain_353,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_356,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_149,
+  zan_operand_chain_150,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
   zan_operand_chain_1,
   zan_chain_unused,
   zan_chain_unused,
@@ -17962,94 +18110,94 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_332,
-  zan_operand_chain_333,
-  zan_operand_chain_347,
-  zan_operand_chain_348,
-  zan_operand_chain_349,
-  zan_operand_chain_350,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_351,
   zan_operand_chain_352,
-  zan_operand_chain_353,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
   zan_operand_chain_3,
   zan_operand_chain_2,
+  zan_operand_chain_370,
+  zan_operand_chain_357,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
   zan_operand_chain_351,
-  zan_operand_chain_338,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_332,
-  zan_operand_chain_333,
-  zan_chain_unused,
-  zan_operand_chain_324,
-  zan_operand_chain_325,
-  zan_operand_chain_332,
-  zan_operand_chain_333,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_383,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
   zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_operand_chain_145,
-  zan_operand_chain_439,
-  zan_operand_chain_392,
-  zan_operand_chain_393,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_327,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_351,
   zan_operand_chain_352,
-  zan_operand_chain_353,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_402,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_149,
+  zan_operand_chain_458,
+  zan_operand_chain_411,
+  zan_operand_chain_412,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_346,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
   zan_operand_chain_1,
   zan_chain_unused,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
   zan_chain_unused,
-  zan_operand_chain_400,
-  zan_operand_chain_400,
-  zan_operand_chain_401,
-  zan_operand_chain_401,
-  zan_operand_chain_402,
-  zan_operand_chain_403,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_chain_unused,
-  zan_operand_chain_337,
-  zan_operand_chain_336,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_354,
+  zan_operand_chain_419,
+  zan_operand_chain_419,
+  zan_operand_chain_420,
+  zan_operand_chain_420,
+  zan_operand_chain_421,
+  zan_operand_chain_422,
   zan_operand_chain_355,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_chain_unused,
+  zan_operand_chain_356,
+  zan_operand_chain_355,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_336,
-  zan_operand_chain_352,
-  zan_operand_chain_388,
-  zan_operand_chain_389,
+  zan_operand_chain_355,
+  zan_operand_chain_371,
+  zan_operand_chain_407,
+  zan_operand_chain_408,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -18061,52 +18209,26 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_339,
+  zan_operand_chain_358,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_390,
-  zan_operand_chain_399,
-  zan_operand_chain_326,
-  zan_operand_chain_327,
-  zan_operand_chain_390,
-  zan_operand_chain_399,
+  zan_operand_chain_409,
+  zan_operand_chain_418,
+  zan_operand_chain_345,
+  zan_operand_chain_346,
+  zan_operand_chain_409,
+  zan_operand_chain_418,
   zan_operand_chain_2,
-  zan_operand_chain_338,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
+  zan_operand_chain_357,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_336,
-  zan_operand_chain_337,
-  zan_operand_chain_352,
-  zan_operand_chain_353,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_440,
-  zan_operand_chain_441,
-  zan_operand_chain_442,
-  zan_operand_chain_443,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_446,
-  zan_operand_chain_446,
-  zan_operand_chain_162,
-  zan_operand_chain_447,
-  zan_operand_chain_447,
-  zan_operand_chain_164,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -18115,154 +18237,55 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_454,
-  zan_operand_chain_455,
-  zan_operand_chain_456,
-  zan_operand_chain_457,
-  zan_operand_chain_458,
   zan_operand_chain_459,
   zan_operand_chain_460,
-  zan_operand_chain_448,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
   zan_operand_chain_461,
   zan_operand_chain_462,
   zan_operand_chain_463,
-  zan_operand_chain_451,
   zan_operand_chain_464,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_465,
+  zan_operand_chain_465,
+  zan_operand_chain_166,
   zan_operand_chain_466,
-  zan_operand_chain_453,
+  zan_operand_chain_466,
+  zan_operand_chain_168,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_467,
   zan_operand_chain_468,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_466,
-  zan_operand_chain_453,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_461,
-  zan_operand_chain_462,
-  zan_operand_chain_463,
-  zan_operand_chain_451,
-  zan_operand_chain_464,
-  zan_operand_chain_465,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_469,
-  zan_operand_chain_469,
-  zan_operand_chain_454,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
   zan_operand_chain_470,
-  zan_operand_chain_458,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
   zan_operand_chain_471,
-  zan_operand_chain_471,
-  zan_operand_chain_458,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
   zan_operand_chain_472,
-  zan_operand_chain_456,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_440,
-  zan_operand_chain_441,
-  zan_operand_chain_442,
-  zan_operand_chain_443,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_473,
   zan_operand_chain_473,
   zan_operand_chain_474,
   zan_operand_chain_475,
   zan_operand_chain_476,
   zan_operand_chain_477,
   zan_operand_chain_478,
-  zan_operand_chain_471,
-  zan_operand_chain_471,
-  zan_operand_chain_458,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_472,
-  zan_operand_chain_456,
   zan_operand_chain_479,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_481,
-  zan_operand_chain_480,
+  zan_operand_chain_467,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -18274,336 +18297,120 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_471,
-  zan_operand_chain_471,
-  zan_operand_chain_458,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
   zan_operand_chain_472,
-  zan_operand_chain_456,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_448,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_452,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
   zan_operand_chain_482,
+  zan_operand_chain_470,
   zan_operand_chain_483,
   zan_operand_chain_484,
   zan_operand_chain_485,
+  zan_operand_chain_472,
   zan_operand_chain_486,
   zan_operand_chain_487,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
   zan_operand_chain_469,
-  zan_operand_chain_454,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
   zan_operand_chain_470,
-  zan_operand_chain_458,
-  zan_operand_chain_446,
-  zan_operand_chain_446,
-  zan_operand_chain_162,
-  zan_operand_chain_447,
-  zan_operand_chain_447,
-  zan_operand_chain_164,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_460,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_485,
+  zan_operand_chain_472,
+  zan_operand_chain_486,
+  zan_operand_chain_487,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
   zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_470,
+  zan_operand_chain_483,
+  zan_operand_chain_484,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_488,
+  zan_operand_chain_488,
+  zan_operand_chain_473,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
   zan_operand_chain_489,
+  zan_operand_chain_477,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
   zan_operand_chain_490,
+  zan_operand_chain_490,
+  zan_operand_chain_477,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
   zan_operand_chain_491,
+  zan_operand_chain_475,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_459,
+  zan_operand_chain_460,
+  zan_operand_chain_461,
+  zan_operand_chain_462,
+  zan_operand_chain_463,
+  zan_operand_chain_464,
+  zan_operand_chain_492,
   zan_operand_chain_492,
   zan_operand_chain_493,
   zan_operand_chain_494,
   zan_operand_chain_495,
   zan_operand_chain_496,
   zan_operand_chain_497,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_490,
+  zan_operand_chain_490,
+  zan_operand_chain_477,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_491,
+  zan_operand_chain_475,
   zan_operand_chain_498,
   zan_operand_chain_499,
   zan_operand_chain_500,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_440,
-  zan_operand_chain_441,
-  zan_operand_chain_442,
-  zan_operand_chain_443,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_501,
-  zan_operand_chain_501,
-  zan_operand_chain_502,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_479,
-  zan_operand_chain_479,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_481,
-  zan_operand_chain_480,
-  zan_chain_unused,
-  zan_operand_chain_469,
-  zan_operand_chain_469,
-  zan_operand_chain_454,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_470,
-  zan_operand_chain_458,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_470,
-  zan_operand_chain_458,
-  zan_operand_chain_469,
-  zan_operand_chain_469,
-  zan_operand_chain_454,
-  zan_operand_chain_466,
-  zan_operand_chain_453,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_461,
-  zan_operand_chain_462,
-  zan_operand_chain_463,
-  zan_operand_chain_451,
-  zan_operand_chain_464,
-  zan_operand_chain_465,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_466,
-  zan_operand_chain_453,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_461,
-  zan_operand_chain_462,
-  zan_operand_chain_463,
-  zan_operand_chain_451,
-  zan_operand_chain_464,
-  zan_operand_chain_465,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_452,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_454,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_503,
-  zan_operand_chain_502,
-  zan_operand_chain_504,
+  zan_operand_chain_500,
   zan_operand_chain_499,
-  zan_operand_chain_505,
-  zan_operand_chain_506,
-  zan_operand_chain_507,
-  zan_operand_chain_508,
-  zan_operand_chain_509,
-  zan_operand_chain_510,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -18614,345 +18421,41 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_446,
-  zan_operand_chain_446,
-  zan_operand_chain_162,
-  zan_operand_chain_447,
-  zan_operand_chain_447,
-  zan_operand_chain_164,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_479,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_481,
-  zan_operand_chain_480,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_461,
-  zan_operand_chain_462,
-  zan_operand_chain_464,
-  zan_operand_chain_465,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_511,
-  zan_operand_chain_454,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_459,
-  zan_operand_chain_458,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_501,
-  zan_operand_chain_501,
-  zan_operand_chain_502,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_512,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_459,
-  zan_operand_chain_458,
-  zan_operand_chain_511,
-  zan_operand_chain_511,
-  zan_operand_chain_454,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_452,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_494,
-  zan_operand_chain_495,
-  zan_operand_chain_496,
-  zan_operand_chain_497,
-  zan_operand_chain_513,
-  zan_operand_chain_493,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_446,
-  zan_operand_chain_446,
-  zan_operand_chain_162,
-  zan_operand_chain_447,
-  zan_operand_chain_447,
-  zan_operand_chain_164,
-  zan_operand_chain_505,
-  zan_operand_chain_506,
-  zan_operand_chain_507,
-  zan_operand_chain_508,
-  zan_operand_chain_509,
-  zan_operand_chain_510,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_446,
-  zan_operand_chain_446,
-  zan_operand_chain_162,
-  zan_operand_chain_447,
-  zan_operand_chain_447,
-  zan_operand_chain_164,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_494,
-  zan_operand_chain_495,
-  zan_operand_chain_470,
-  zan_operand_chain_458,
-  zan_operand_chain_514,
-  zan_operand_chain_497,
-  zan_operand_chain_469,
-  zan_operand_chain_454,
-  zan_operand_chain_515,
-  zan_operand_chain_493,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_469,
-  zan_operand_chain_454,
-  zan_operand_chain_515,
-  zan_operand_chain_493,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_494,
-  zan_operand_chain_495,
-  zan_operand_chain_470,
-  zan_operand_chain_458,
-  zan_operand_chain_514,
-  zan_operand_chain_497,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_440,
-  zan_operand_chain_441,
-  zan_operand_chain_442,
-  zan_operand_chain_443,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_452,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_516,
-  zan_operand_chain_502,
-  zan_operand_chain_517,
-  zan_operand_chain_499,
-  zan_operand_chain_501,
-  zan_operand_chain_502,
-  zan_operand_chain_518,
-  zan_operand_chain_499,
-  zan_operand_chain_475,
-  zan_operand_chain_475,
+  zan_operand_chain_490,
+  zan_operand_chain_490,
+  zan_operand_chain_477,
   zan_operand_chain_476,
-  zan_operand_chain_440,
-  zan_operand_chain_441,
-  zan_operand_chain_442,
-  zan_operand_chain_443,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
+  zan_operand_chain_475,
+  zan_operand_chain_491,
+  zan_operand_chain_475,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_467,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -18961,10 +18464,153 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_operand_chain_467,
   zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_471,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_501,
+  zan_operand_chain_502,
+  zan_operand_chain_503,
+  zan_operand_chain_504,
+  zan_operand_chain_505,
+  zan_operand_chain_506,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_488,
+  zan_operand_chain_473,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_489,
+  zan_operand_chain_477,
+  zan_operand_chain_465,
+  zan_operand_chain_465,
+  zan_operand_chain_166,
+  zan_operand_chain_466,
+  zan_operand_chain_466,
+  zan_operand_chain_168,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_479,
+  zan_operand_chain_499,
+  zan_operand_chain_507,
+  zan_operand_chain_508,
+  zan_operand_chain_509,
+  zan_operand_chain_510,
+  zan_operand_chain_511,
+  zan_operand_chain_512,
+  zan_operand_chain_513,
+  zan_operand_chain_514,
+  zan_operand_chain_515,
+  zan_operand_chain_516,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_517,
+  zan_operand_chain_518,
+  zan_operand_chain_519,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_463,
+  zan_operand_chain_464,
+  zan_operand_chain_459,
+  zan_operand_chain_460,
   zan_operand_chain_461,
   zan_operand_chain_462,
-  zan_operand_chain_464,
-  zan_operand_chain_465,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -18975,1257 +18621,1053 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_519,
+  zan_operand_chain_520,
   zan_operand_chain_520,
   zan_operand_chain_521,
-  zan_operand_chain_522,
-  zan_operand_chain_523,
-  zan_operand_chain_524,
-  zan_operand_chain_513,
-  zan_operand_chain_493,
-  zan_operand_chain_494,
-  zan_operand_chain_495,
-  zan_operand_chain_496,
-  zan_operand_chain_497,
-  zan_operand_chain_511,
-  zan_operand_chain_511,
-  zan_operand_chain_454,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_459,
-  zan_operand_chain_458,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_469,
-  zan_operand_chain_469,
-  zan_operand_chain_454,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_470,
-  zan_operand_chain_458,
-  zan_operand_chain_446,
-  zan_operand_chain_446,
-  zan_operand_chain_162,
-  zan_operand_chain_447,
-  zan_operand_chain_447,
-  zan_operand_chain_164,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_440,
-  zan_operand_chain_441,
-  zan_operand_chain_442,
-  zan_operand_chain_443,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_470,
-  zan_operand_chain_458,
-  zan_operand_chain_469,
-  zan_operand_chain_454,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_448,
-  zan_operand_chain_448,
-  zan_chain_unused,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_440,
-  zan_operand_chain_441,
-  zan_operand_chain_442,
-  zan_operand_chain_443,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_469,
-  zan_operand_chain_454,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_470,
-  zan_operand_chain_458,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_511,
-  zan_operand_chain_511,
-  zan_operand_chain_454,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_459,
-  zan_operand_chain_458,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_471,
-  zan_operand_chain_471,
-  zan_operand_chain_458,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
   zan_operand_chain_472,
-  zan_operand_chain_456,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
   zan_operand_chain_471,
   zan_operand_chain_471,
-  zan_operand_chain_458,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
   zan_operand_chain_472,
-  zan_operand_chain_456,
-  zan_operand_chain_452,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_chain_unused,
-  zan_operand_chain_455,
-  zan_operand_chain_454,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_459,
-  zan_operand_chain_458,
-  zan_operand_chain_440,
-  zan_operand_chain_441,
-  zan_operand_chain_442,
-  zan_operand_chain_443,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_492,
-  zan_operand_chain_493,
-  zan_operand_chain_494,
-  zan_operand_chain_495,
-  zan_operand_chain_496,
-  zan_operand_chain_497,
-  zan_operand_chain_492,
-  zan_operand_chain_493,
-  zan_operand_chain_494,
-  zan_operand_chain_495,
-  zan_operand_chain_496,
-  zan_operand_chain_497,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_470,
-  zan_operand_chain_458,
-  zan_operand_chain_469,
-  zan_operand_chain_469,
-  zan_operand_chain_454,
-  zan_operand_chain_469,
-  zan_operand_chain_469,
-  zan_operand_chain_454,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_470,
-  zan_operand_chain_458,
-  zan_operand_chain_448,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_467,
   zan_operand_chain_468,
-  zan_operand_chain_461,
-  zan_operand_chain_462,
-  zan_operand_chain_464,
-  zan_operand_chain_465,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
+  zan_operand_chain_469,
   zan_operand_chain_470,
-  zan_operand_chain_458,
-  zan_operand_chain_469,
-  zan_operand_chain_469,
-  zan_operand_chain_454,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_511,
-  zan_operand_chain_454,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_459,
-  zan_operand_chain_458,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_452,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_469,
-  zan_operand_chain_469,
-  zan_operand_chain_454,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_470,
-  zan_operand_chain_458,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_470,
-  zan_operand_chain_458,
-  zan_operand_chain_469,
-  zan_operand_chain_469,
-  zan_operand_chain_454,
-  zan_operand_chain_440,
-  zan_operand_chain_441,
-  zan_operand_chain_442,
-  zan_operand_chain_443,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_469,
-  zan_operand_chain_454,
-  zan_operand_chain_515,
-  zan_operand_chain_493,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_494,
-  zan_operand_chain_495,
-  zan_operand_chain_470,
-  zan_operand_chain_458,
-  zan_operand_chain_514,
-  zan_operand_chain_497,
-  zan_operand_chain_448,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_480,
+  zan_operand_chain_498,
+  zan_operand_chain_498,
+  zan_operand_chain_499,
+  zan_operand_chain_500,
+  zan_operand_chain_500,
   zan_operand_chain_499,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_458,
-  zan_operand_chain_454,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_448,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_469,
-  zan_operand_chain_454,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_470,
-  zan_operand_chain_458,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_448,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_466,
-  zan_operand_chain_453,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_461,
-  zan_operand_chain_462,
-  zan_operand_chain_463,
-  zan_operand_chain_451,
-  zan_operand_chain_464,
-  zan_operand_chain_465,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_459,
-  zan_operand_chain_458,
-  zan_operand_chain_511,
-  zan_operand_chain_454,
-  zan_operand_chain_448,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_479,
-  zan_operand_chain_479,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_481,
-  zan_operand_chain_480,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_459,
-  zan_operand_chain_458,
-  zan_operand_chain_511,
-  zan_operand_chain_511,
-  zan_operand_chain_454,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_461,
-  zan_operand_chain_462,
-  zan_operand_chain_463,
-  zan_operand_chain_451,
-  zan_operand_chain_464,
-  zan_operand_chain_465,
-  zan_operand_chain_466,
-  zan_operand_chain_453,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_492,
-  zan_operand_chain_493,
-  zan_operand_chain_494,
-  zan_operand_chain_495,
-  zan_operand_chain_496,
-  zan_operand_chain_497,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_470,
-  zan_operand_chain_458,
-  zan_operand_chain_469,
-  zan_operand_chain_454,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_480,
-  zan_operand_chain_499,
-  zan_operand_chain_448,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_511,
-  zan_operand_chain_454,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_459,
-  zan_operand_chain_458,
-  zan_chain_unused,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_chain_unused,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_chain_unused,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
+  zan_operand_chain_488,
+  zan_operand_chain_488,
   zan_operand_chain_473,
-  zan_operand_chain_473,
-  zan_operand_chain_474,
-  zan_operand_chain_475,
   zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_489,
   zan_operand_chain_477,
-  zan_operand_chain_478,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_494,
-  zan_operand_chain_495,
-  zan_operand_chain_470,
-  zan_operand_chain_458,
-  zan_operand_chain_514,
-  zan_operand_chain_497,
-  zan_operand_chain_469,
-  zan_operand_chain_454,
-  zan_operand_chain_515,
-  zan_operand_chain_493,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_459,
-  zan_operand_chain_458,
-  zan_operand_chain_511,
-  zan_operand_chain_511,
-  zan_operand_chain_454,
-  zan_operand_chain_469,
-  zan_operand_chain_469,
-  zan_operand_chain_454,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_470,
-  zan_operand_chain_458,
-  zan_operand_chain_450,
-  zan_chain_unused,
-  zan_operand_chain_451,
-  zan_operand_chain_454,
-  zan_operand_chain_455,
-  zan_operand_chain_458,
-  zan_operand_chain_459,
-  zan_operand_chain_455,
-  zan_operand_chain_454,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_459,
-  zan_operand_chain_458,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_489,
+  zan_operand_chain_477,
+  zan_operand_chain_488,
+  zan_operand_chain_488,
+  zan_operand_chain_473,
+  zan_operand_chain_485,
   zan_operand_chain_472,
-  zan_operand_chain_456,
+  zan_operand_chain_486,
+  zan_operand_chain_487,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_470,
+  zan_operand_chain_483,
+  zan_operand_chain_484,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_485,
+  zan_operand_chain_472,
+  zan_operand_chain_486,
+  zan_operand_chain_487,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_470,
+  zan_operand_chain_483,
+  zan_operand_chain_484,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_471,
   zan_operand_chain_471,
-  zan_operand_chain_458,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_459,
-  zan_operand_chain_458,
-  zan_operand_chain_455,
-  zan_operand_chain_454,
-  zan_operand_chain_457,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
   zan_chain_unused,
-  zan_operand_chain_456,
-  zan_operand_chain_459,
-  zan_operand_chain_458,
-  zan_operand_chain_455,
-  zan_operand_chain_454,
   zan_chain_unused,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_459,
-  zan_operand_chain_458,
-  zan_operand_chain_455,
-  zan_operand_chain_454,
-  zan_operand_chain_458,
-  zan_operand_chain_454,
-  zan_operand_chain_458,
-  zan_operand_chain_448,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_454,
-  zan_operand_chain_454,
-  zan_operand_chain_454,
   zan_chain_unused,
-  zan_operand_chain_457,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_456,
-  zan_operand_chain_459,
-  zan_operand_chain_458,
-  zan_operand_chain_455,
-  zan_operand_chain_454,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_459,
-  zan_operand_chain_458,
-  zan_operand_chain_455,
-  zan_operand_chain_454,
-  zan_operand_chain_525,
-  zan_operand_chain_526,
-  zan_operand_chain_527,
-  zan_operand_chain_525,
-  zan_operand_chain_526,
-  zan_operand_chain_527,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_473,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_522,
+  zan_operand_chain_521,
+  zan_operand_chain_523,
+  zan_operand_chain_518,
+  zan_operand_chain_524,
   zan_operand_chain_525,
   zan_operand_chain_526,
   zan_operand_chain_527,
   zan_operand_chain_528,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
+  zan_operand_chain_529,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
   zan_operand_chain_470,
-  zan_operand_chain_458,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_465,
+  zan_operand_chain_465,
+  zan_operand_chain_166,
+  zan_operand_chain_466,
+  zan_operand_chain_466,
+  zan_operand_chain_168,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
   zan_operand_chain_469,
-  zan_operand_chain_469,
-  zan_operand_chain_454,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
   zan_operand_chain_498,
   zan_operand_chain_499,
   zan_operand_chain_500,
-  zan_operand_chain_529,
-  zan_operand_chain_530,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_459,
-  zan_operand_chain_458,
-  zan_operand_chain_511,
-  zan_operand_chain_454,
-  zan_operand_chain_494,
-  zan_operand_chain_495,
-  zan_operand_chain_496,
-  zan_operand_chain_497,
-  zan_operand_chain_513,
-  zan_operand_chain_493,
-  zan_operand_chain_457,
-  zan_operand_chain_492,
-  zan_operand_chain_493,
-  zan_operand_chain_494,
-  zan_operand_chain_495,
-  zan_operand_chain_496,
-  zan_operand_chain_497,
-  zan_operand_chain_531,
-  zan_operand_chain_532,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_456,
-  zan_operand_chain_459,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_458,
-  zan_operand_chain_455,
-  zan_operand_chain_454,
-  zan_operand_chain_494,
-  zan_operand_chain_495,
-  zan_operand_chain_496,
-  zan_operand_chain_497,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_492,
-  zan_operand_chain_493,
-  zan_operand_chain_457,
-  zan_operand_chain_454,
-  zan_operand_chain_458,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_501,
-  zan_operand_chain_501,
-  zan_operand_chain_502,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_440,
-  zan_operand_chain_441,
-  zan_operand_chain_442,
-  zan_operand_chain_443,
-  zan_operand_chain_456,
-  zan_operand_chain_459,
-  zan_operand_chain_458,
-  zan_operand_chain_455,
-  zan_operand_chain_454,
-  zan_operand_chain_494,
-  zan_operand_chain_495,
-  zan_operand_chain_496,
-  zan_operand_chain_497,
-  zan_operand_chain_492,
-  zan_operand_chain_469,
-  zan_operand_chain_454,
-  zan_operand_chain_515,
-  zan_operand_chain_493,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_494,
-  zan_operand_chain_495,
-  zan_operand_chain_470,
-  zan_operand_chain_458,
-  zan_operand_chain_514,
-  zan_operand_chain_497,
-  zan_operand_chain_493,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_459,
-  zan_operand_chain_458,
-  zan_operand_chain_511,
-  zan_operand_chain_454,
-  zan_operand_chain_494,
-  zan_operand_chain_495,
-  zan_operand_chain_496,
-  zan_operand_chain_497,
-  zan_operand_chain_513,
-  zan_operand_chain_493,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_459,
-  zan_operand_chain_458,
-  zan_operand_chain_455,
-  zan_operand_chain_454,
-  zan_operand_chain_494,
-  zan_operand_chain_495,
-  zan_operand_chain_496,
+  zan_operand_chain_500,
+  zan_operand_chain_499,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_497,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_467,
   zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_486,
+  zan_operand_chain_487,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_483,
+  zan_operand_chain_484,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_530,
+  zan_operand_chain_473,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_478,
+  zan_operand_chain_477,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_520,
+  zan_operand_chain_520,
+  zan_operand_chain_521,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_531,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_478,
+  zan_operand_chain_477,
+  zan_operand_chain_530,
+  zan_operand_chain_530,
+  zan_operand_chain_473,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_471,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_513,
+  zan_operand_chain_514,
+  zan_operand_chain_515,
+  zan_operand_chain_516,
+  zan_operand_chain_532,
+  zan_operand_chain_512,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_465,
+  zan_operand_chain_465,
+  zan_operand_chain_166,
+  zan_operand_chain_466,
+  zan_operand_chain_466,
+  zan_operand_chain_168,
+  zan_operand_chain_524,
+  zan_operand_chain_525,
+  zan_operand_chain_526,
+  zan_operand_chain_527,
+  zan_operand_chain_528,
+  zan_operand_chain_529,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_465,
+  zan_operand_chain_465,
+  zan_operand_chain_166,
+  zan_operand_chain_466,
+  zan_operand_chain_466,
+  zan_operand_chain_168,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_513,
+  zan_operand_chain_514,
+  zan_operand_chain_489,
+  zan_operand_chain_477,
+  zan_operand_chain_533,
+  zan_operand_chain_516,
+  zan_operand_chain_488,
+  zan_operand_chain_473,
+  zan_operand_chain_534,
+  zan_operand_chain_512,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_488,
+  zan_operand_chain_473,
+  zan_operand_chain_534,
+  zan_operand_chain_512,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_513,
+  zan_operand_chain_514,
+  zan_operand_chain_489,
+  zan_operand_chain_477,
+  zan_operand_chain_533,
+  zan_operand_chain_516,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_463,
+  zan_operand_chain_464,
+  zan_operand_chain_459,
+  zan_operand_chain_460,
   zan_operand_chain_461,
   zan_operand_chain_462,
-  zan_operand_chain_464,
-  zan_operand_chain_465,
-  zan_operand_chain_492,
-  zan_operand_chain_493,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_459,
-  zan_operand_chain_458,
-  zan_operand_chain_511,
-  zan_operand_chain_454,
-  zan_operand_chain_494,
-  zan_operand_chain_495,
-  zan_operand_chain_496,
-  zan_operand_chain_497,
-  zan_operand_chain_513,
-  zan_operand_chain_493,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
   zan_chain_unused,
-  zan_operand_chain_450,
-  zan_operand_chain_440,
-  zan_operand_chain_441,
-  zan_operand_chain_442,
-  zan_operand_chain_443,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_533,
-  zan_operand_chain_534,
-  zan_operand_chain_535,
-  zan_operand_chain_533,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_534,
-  zan_operand_chain_535,
-  zan_operand_chain_523,
-  zan_operand_chain_524,
-  zan_operand_chain_519,
-  zan_operand_chain_520,
-  zan_operand_chain_521,
-  zan_operand_chain_522,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_453,
-  zan_operand_chain_533,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_534,
-  zan_operand_chain_535,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_519,
-  zan_operand_chain_520,
-  zan_operand_chain_521,
-  zan_operand_chain_522,
-  zan_operand_chain_523,
-  zan_operand_chain_524,
-  zan_operand_chain_533,
-  zan_operand_chain_534,
-  zan_operand_chain_535,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_440,
-  zan_operand_chain_441,
-  zan_operand_chain_442,
-  zan_operand_chain_443,
-  zan_operand_chain_480,
-  zan_operand_chain_499,
-  zan_operand_chain_446,
-  zan_operand_chain_446,
-  zan_operand_chain_162,
-  zan_operand_chain_447,
-  zan_operand_chain_447,
-  zan_operand_chain_164,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
   zan_chain_unused,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_448,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_536,
-  zan_operand_chain_537,
-  zan_operand_chain_538,
-  zan_operand_chain_536,
-  zan_operand_chain_537,
-  zan_operand_chain_538,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_533,
-  zan_operand_chain_534,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_535,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_452,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_451,
-  zan_operand_chain_466,
-  zan_operand_chain_453,
+  zan_chain_unused,
+  zan_operand_chain_471,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
   zan_operand_chain_467,
   zan_operand_chain_468,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_535,
+  zan_operand_chain_521,
+  zan_operand_chain_536,
+  zan_operand_chain_518,
+  zan_operand_chain_520,
+  zan_operand_chain_521,
+  zan_operand_chain_537,
+  zan_operand_chain_518,
+  zan_operand_chain_494,
+  zan_operand_chain_494,
+  zan_operand_chain_495,
+  zan_operand_chain_459,
+  zan_operand_chain_460,
   zan_operand_chain_461,
   zan_operand_chain_462,
   zan_operand_chain_463,
-  zan_operand_chain_451,
   zan_operand_chain_464,
-  zan_operand_chain_465,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_448,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_459,
-  zan_operand_chain_458,
-  zan_operand_chain_455,
-  zan_operand_chain_454,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_513,
-  zan_operand_chain_493,
-  zan_operand_chain_494,
-  zan_operand_chain_495,
-  zan_operand_chain_496,
-  zan_operand_chain_497,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_472,
-  zan_operand_chain_456,
-  zan_operand_chain_471,
-  zan_operand_chain_471,
-  zan_operand_chain_458,
-  zan_operand_chain_469,
-  zan_operand_chain_454,
-  zan_operand_chain_515,
-  zan_operand_chain_493,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_494,
-  zan_operand_chain_495,
-  zan_operand_chain_470,
-  zan_operand_chain_458,
-  zan_operand_chain_514,
-  zan_operand_chain_497,
-  zan_operand_chain_456,
-  zan_operand_chain_495,
-  zan_operand_chain_448,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_486,
+  zan_operand_chain_487,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_483,
+  zan_operand_chain_484,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_538,
   zan_operand_chain_539,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_449,
-  zan_operand_chain_449,
   zan_operand_chain_540,
+  zan_operand_chain_541,
+  zan_operand_chain_542,
+  zan_operand_chain_543,
+  zan_operand_chain_532,
+  zan_operand_chain_512,
+  zan_operand_chain_513,
+  zan_operand_chain_514,
+  zan_operand_chain_515,
+  zan_operand_chain_516,
+  zan_operand_chain_530,
+  zan_operand_chain_530,
+  zan_operand_chain_473,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_478,
+  zan_operand_chain_477,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_488,
+  zan_operand_chain_488,
+  zan_operand_chain_473,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_489,
+  zan_operand_chain_477,
+  zan_operand_chain_465,
+  zan_operand_chain_465,
+  zan_operand_chain_166,
+  zan_operand_chain_466,
+  zan_operand_chain_466,
+  zan_operand_chain_168,
+  zan_operand_chain_463,
+  zan_operand_chain_464,
+  zan_operand_chain_459,
+  zan_operand_chain_460,
+  zan_operand_chain_461,
+  zan_operand_chain_462,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_489,
+  zan_operand_chain_477,
+  zan_operand_chain_488,
+  zan_operand_chain_473,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_467,
+  zan_operand_chain_467,
+  zan_chain_unused,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_463,
+  zan_operand_chain_464,
+  zan_operand_chain_459,
+  zan_operand_chain_460,
+  zan_operand_chain_461,
+  zan_operand_chain_462,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_488,
+  zan_operand_chain_473,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_489,
+  zan_operand_chain_477,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_530,
+  zan_operand_chain_530,
+  zan_operand_chain_473,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_478,
+  zan_operand_chain_477,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_490,
+  zan_operand_chain_490,
+  zan_operand_chain_477,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_491,
+  zan_operand_chain_475,
+  zan_operand_chain_490,
+  zan_operand_chain_490,
+  zan_operand_chain_477,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_491,
+  zan_operand_chain_475,
+  zan_operand_chain_471,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_chain_unused,
+  zan_operand_chain_474,
+  zan_operand_chain_473,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_478,
+  zan_operand_chain_477,
+  zan_operand_chain_459,
+  zan_operand_chain_460,
+  zan_operand_chain_461,
+  zan_operand_chain_462,
+  zan_operand_chain_463,
+  zan_operand_chain_464,
+  zan_operand_chain_511,
+  zan_operand_chain_512,
+  zan_operand_chain_513,
+  zan_operand_chain_514,
+  zan_operand_chain_515,
+  zan_operand_chain_516,
+  zan_operand_chain_511,
+  zan_operand_chain_512,
+  zan_operand_chain_513,
+  zan_operand_chain_514,
+  zan_operand_chain_515,
+  zan_operand_chain_516,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_489,
+  zan_operand_chain_477,
+  zan_operand_chain_488,
+  zan_operand_chain_488,
+  zan_operand_chain_473,
+  zan_operand_chain_488,
+  zan_operand_chain_488,
+  zan_operand_chain_473,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_489,
+  zan_operand_chain_477,
+  zan_operand_chain_467,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_486,
+  zan_operand_chain_487,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_483,
+  zan_operand_chain_484,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_489,
+  zan_operand_chain_477,
+  zan_operand_chain_488,
+  zan_operand_chain_488,
+  zan_operand_chain_473,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_530,
+  zan_operand_chain_473,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_478,
+  zan_operand_chain_477,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_471,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_488,
+  zan_operand_chain_488,
+  zan_operand_chain_473,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_489,
+  zan_operand_chain_477,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_489,
+  zan_operand_chain_477,
+  zan_operand_chain_488,
+  zan_operand_chain_488,
+  zan_operand_chain_473,
+  zan_operand_chain_459,
+  zan_operand_chain_460,
+  zan_operand_chain_461,
+  zan_operand_chain_462,
+  zan_operand_chain_463,
+  zan_operand_chain_464,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_488,
+  zan_operand_chain_473,
+  zan_operand_chain_534,
+  zan_operand_chain_512,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_513,
+  zan_operand_chain_514,
+  zan_operand_chain_489,
+  zan_operand_chain_477,
+  zan_operand_chain_533,
+  zan_operand_chain_516,
+  zan_operand_chain_467,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_499,
+  zan_operand_chain_518,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_477,
+  zan_operand_chain_473,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_467,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_488,
+  zan_operand_chain_473,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_489,
+  zan_operand_chain_477,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_467,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_485,
+  zan_operand_chain_472,
+  zan_operand_chain_486,
+  zan_operand_chain_487,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_470,
+  zan_operand_chain_483,
+  zan_operand_chain_484,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_478,
+  zan_operand_chain_477,
+  zan_operand_chain_530,
+  zan_operand_chain_473,
+  zan_operand_chain_467,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -20234,453 +19676,18 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_498,
+  zan_operand_chain_498,
   zan_operand_chain_499,
   zan_operand_chain_500,
-  zan_operand_chain_492,
-  zan_operand_chain_493,
-  zan_operand_chain_494,
-  zan_operand_chain_495,
-  zan_operand_chain_496,
-  zan_operand_chain_497,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_511,
-  zan_operand_chain_454,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_459,
-  zan_operand_chain_458,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_440,
-  zan_operand_chain_441,
-  zan_operand_chain_442,
-  zan_operand_chain_443,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_480,
+  zan_operand_chain_500,
   zan_operand_chain_499,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_469,
-  zan_operand_chain_469,
-  zan_operand_chain_454,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_470,
-  zan_operand_chain_458,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_454,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_469,
-  zan_operand_chain_469,
-  zan_operand_chain_454,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_470,
-  zan_operand_chain_458,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_440,
-  zan_operand_chain_441,
-  zan_operand_chain_442,
-  zan_operand_chain_443,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_494,
-  zan_operand_chain_495,
-  zan_operand_chain_496,
-  zan_operand_chain_497,
-  zan_operand_chain_513,
-  zan_operand_chain_493,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_470,
-  zan_operand_chain_458,
-  zan_operand_chain_469,
-  zan_operand_chain_469,
-  zan_operand_chain_454,
-  zan_operand_chain_469,
-  zan_operand_chain_454,
-  zan_operand_chain_515,
-  zan_operand_chain_493,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_494,
-  zan_operand_chain_495,
-  zan_operand_chain_470,
-  zan_operand_chain_458,
-  zan_operand_chain_514,
-  zan_operand_chain_497,
-  zan_operand_chain_446,
-  zan_operand_chain_446,
-  zan_operand_chain_162,
-  zan_operand_chain_447,
-  zan_operand_chain_447,
-  zan_operand_chain_164,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_513,
-  zan_operand_chain_493,
-  zan_operand_chain_494,
-  zan_operand_chain_495,
-  zan_operand_chain_496,
-  zan_operand_chain_497,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_469,
-  zan_operand_chain_454,
-  zan_operand_chain_515,
-  zan_operand_chain_493,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_494,
-  zan_operand_chain_495,
-  zan_operand_chain_470,
-  zan_operand_chain_458,
-  zan_operand_chain_514,
-  zan_operand_chain_497,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_513,
-  zan_operand_chain_493,
-  zan_operand_chain_494,
-  zan_operand_chain_495,
-  zan_operand_chain_496,
-  zan_operand_chain_497,
-  zan_operand_chain_469,
-  zan_operand_chain_454,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_470,
-  zan_operand_chain_458,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_448,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_452,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_455,
-  zan_operand_chain_454,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_459,
-  zan_operand_chain_458,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_469,
-  zan_operand_chain_454,
-  zan_operand_chain_515,
-  zan_operand_chain_493,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_494,
-  zan_operand_chain_495,
-  zan_operand_chain_470,
-  zan_operand_chain_458,
-  zan_operand_chain_514,
-  zan_operand_chain_497,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_459,
-  zan_operand_chain_458,
-  zan_operand_chain_511,
-  zan_operand_chain_511,
-  zan_operand_chain_454,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_448,
-  zan_operand_chain_448,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_452,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_475,
-  zan_operand_chain_475,
   zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_478,
+  zan_operand_chain_477,
+  zan_operand_chain_530,
+  zan_operand_chain_530,
+  zan_operand_chain_473,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -20693,104 +19700,16 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_451,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_452,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_460,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_456,
-  zan_operand_chain_495,
-  zan_operand_chain_448,
-  zan_operand_chain_539,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_469,
-  zan_operand_chain_454,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
-  zan_operand_chain_470,
-  zan_operand_chain_458,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
   zan_operand_chain_482,
+  zan_operand_chain_470,
   zan_operand_chain_483,
   zan_operand_chain_484,
   zan_operand_chain_485,
+  zan_operand_chain_472,
   zan_operand_chain_486,
   zan_operand_chain_487,
   zan_chain_unused,
@@ -20799,76 +19718,1305 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_461,
-  zan_operand_chain_462,
-  zan_operand_chain_463,
-  zan_operand_chain_451,
-  zan_operand_chain_464,
-  zan_operand_chain_465,
-  zan_operand_chain_466,
-  zan_operand_chain_453,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_466,
-  zan_operand_chain_453,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_461,
-  zan_operand_chain_462,
-  zan_operand_chain_463,
-  zan_operand_chain_451,
-  zan_operand_chain_464,
-  zan_operand_chain_465,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_501,
-  zan_operand_chain_501,
-  zan_operand_chain_502,
-  zan_operand_chain_448,
-  zan_operand_chain_449,
-  zan_operand_chain_450,
-  zan_operand_chain_451,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_469,
-  zan_operand_chain_454,
+  zan_operand_chain_511,
+  zan_operand_chain_512,
+  zan_operand_chain_513,
+  zan_operand_chain_514,
   zan_operand_chain_515,
+  zan_operand_chain_516,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_489,
+  zan_operand_chain_477,
+  zan_operand_chain_488,
+  zan_operand_chain_473,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_499,
+  zan_operand_chain_518,
+  zan_operand_chain_467,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_530,
+  zan_operand_chain_473,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_478,
+  zan_operand_chain_477,
+  zan_chain_unused,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_chain_unused,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_chain_unused,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_492,
+  zan_operand_chain_492,
   zan_operand_chain_493,
-  zan_operand_chain_457,
-  zan_operand_chain_456,
   zan_operand_chain_494,
   zan_operand_chain_495,
-  zan_operand_chain_470,
-  zan_operand_chain_458,
-  zan_operand_chain_514,
+  zan_operand_chain_496,
   zan_operand_chain_497,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_513,
+  zan_operand_chain_514,
+  zan_operand_chain_489,
+  zan_operand_chain_477,
+  zan_operand_chain_533,
+  zan_operand_chain_516,
+  zan_operand_chain_488,
+  zan_operand_chain_473,
+  zan_operand_chain_534,
+  zan_operand_chain_512,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_478,
+  zan_operand_chain_477,
+  zan_operand_chain_530,
+  zan_operand_chain_530,
+  zan_operand_chain_473,
+  zan_operand_chain_488,
+  zan_operand_chain_488,
+  zan_operand_chain_473,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_489,
+  zan_operand_chain_477,
+  zan_operand_chain_469,
+  zan_chain_unused,
+  zan_operand_chain_470,
+  zan_operand_chain_473,
+  zan_operand_chain_474,
+  zan_operand_chain_477,
+  zan_operand_chain_478,
+  zan_operand_chain_474,
+  zan_operand_chain_473,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_478,
+  zan_operand_chain_477,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_491,
+  zan_operand_chain_475,
+  zan_operand_chain_490,
+  zan_operand_chain_490,
+  zan_operand_chain_477,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_478,
+  zan_operand_chain_477,
+  zan_operand_chain_474,
+  zan_operand_chain_473,
+  zan_operand_chain_476,
+  zan_chain_unused,
+  zan_operand_chain_475,
+  zan_operand_chain_478,
+  zan_operand_chain_477,
+  zan_operand_chain_474,
+  zan_operand_chain_473,
+  zan_chain_unused,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_478,
+  zan_operand_chain_477,
+  zan_operand_chain_474,
+  zan_operand_chain_473,
+  zan_operand_chain_477,
+  zan_operand_chain_473,
+  zan_operand_chain_477,
+  zan_operand_chain_467,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_473,
+  zan_operand_chain_473,
+  zan_operand_chain_473,
+  zan_chain_unused,
+  zan_operand_chain_476,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_475,
+  zan_operand_chain_478,
+  zan_operand_chain_477,
+  zan_operand_chain_474,
+  zan_operand_chain_473,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_478,
+  zan_operand_chain_477,
+  zan_operand_chain_474,
+  zan_operand_chain_473,
+  zan_operand_chain_544,
+  zan_operand_chain_545,
+  zan_operand_chain_546,
+  zan_operand_chain_544,
+  zan_operand_chain_545,
+  zan_operand_chain_546,
+  zan_operand_chain_544,
+  zan_operand_chain_545,
+  zan_operand_chain_546,
+  zan_operand_chain_547,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_489,
+  zan_operand_chain_477,
+  zan_operand_chain_488,
+  zan_operand_chain_488,
+  zan_operand_chain_473,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_517,
+  zan_operand_chain_518,
+  zan_operand_chain_519,
+  zan_operand_chain_548,
+  zan_operand_chain_549,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_478,
+  zan_operand_chain_477,
+  zan_operand_chain_530,
+  zan_operand_chain_473,
+  zan_operand_chain_513,
+  zan_operand_chain_514,
+  zan_operand_chain_515,
+  zan_operand_chain_516,
+  zan_operand_chain_532,
+  zan_operand_chain_512,
+  zan_operand_chain_476,
+  zan_operand_chain_511,
+  zan_operand_chain_512,
+  zan_operand_chain_513,
+  zan_operand_chain_514,
+  zan_operand_chain_515,
+  zan_operand_chain_516,
+  zan_operand_chain_550,
+  zan_operand_chain_551,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_475,
+  zan_operand_chain_478,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_477,
+  zan_operand_chain_474,
+  zan_operand_chain_473,
+  zan_operand_chain_513,
+  zan_operand_chain_514,
+  zan_operand_chain_515,
+  zan_operand_chain_516,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_511,
+  zan_operand_chain_512,
+  zan_operand_chain_476,
+  zan_operand_chain_473,
+  zan_operand_chain_477,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_520,
+  zan_operand_chain_520,
+  zan_operand_chain_521,
+  zan_operand_chain_463,
+  zan_operand_chain_464,
+  zan_operand_chain_459,
+  zan_operand_chain_460,
+  zan_operand_chain_461,
+  zan_operand_chain_462,
+  zan_operand_chain_475,
+  zan_operand_chain_478,
+  zan_operand_chain_477,
+  zan_operand_chain_474,
+  zan_operand_chain_473,
+  zan_operand_chain_513,
+  zan_operand_chain_514,
+  zan_operand_chain_515,
+  zan_operand_chain_516,
+  zan_operand_chain_511,
+  zan_operand_chain_488,
+  zan_operand_chain_473,
+  zan_operand_chain_534,
+  zan_operand_chain_512,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_513,
+  zan_operand_chain_514,
+  zan_operand_chain_489,
+  zan_operand_chain_477,
+  zan_operand_chain_533,
+  zan_operand_chain_516,
+  zan_operand_chain_512,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_478,
+  zan_operand_chain_477,
+  zan_operand_chain_530,
+  zan_operand_chain_473,
+  zan_operand_chain_513,
+  zan_operand_chain_514,
+  zan_operand_chain_515,
+  zan_operand_chain_516,
+  zan_operand_chain_532,
+  zan_operand_chain_512,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_478,
+  zan_operand_chain_477,
+  zan_operand_chain_474,
+  zan_operand_chain_473,
+  zan_operand_chain_513,
+  zan_operand_chain_514,
+  zan_operand_chain_515,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_516,
+  zan_operand_chain_486,
+  zan_operand_chain_487,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_483,
+  zan_operand_chain_484,
+  zan_operand_chain_511,
+  zan_operand_chain_512,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_478,
+  zan_operand_chain_477,
+  zan_operand_chain_530,
+  zan_operand_chain_473,
+  zan_operand_chain_513,
+  zan_operand_chain_514,
+  zan_operand_chain_515,
+  zan_operand_chain_516,
+  zan_operand_chain_532,
+  zan_operand_chain_512,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_chain_unused,
+  zan_operand_chain_469,
+  zan_operand_chain_459,
+  zan_operand_chain_460,
+  zan_operand_chain_461,
+  zan_operand_chain_462,
+  zan_operand_chain_463,
+  zan_operand_chain_464,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_552,
+  zan_operand_chain_553,
+  zan_operand_chain_554,
+  zan_operand_chain_552,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_553,
+  zan_operand_chain_554,
+  zan_operand_chain_542,
+  zan_operand_chain_543,
+  zan_operand_chain_538,
+  zan_operand_chain_539,
+  zan_operand_chain_540,
+  zan_operand_chain_541,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_472,
+  zan_operand_chain_552,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_553,
+  zan_operand_chain_554,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_538,
+  zan_operand_chain_539,
+  zan_operand_chain_540,
+  zan_operand_chain_541,
+  zan_operand_chain_542,
+  zan_operand_chain_543,
+  zan_operand_chain_552,
+  zan_operand_chain_553,
+  zan_operand_chain_554,
+  zan_operand_chain_463,
+  zan_operand_chain_464,
+  zan_operand_chain_459,
+  zan_operand_chain_460,
+  zan_operand_chain_461,
+  zan_operand_chain_462,
+  zan_operand_chain_499,
+  zan_operand_chain_518,
+  zan_operand_chain_465,
+  zan_operand_chain_465,
+  zan_operand_chain_166,
+  zan_operand_chain_466,
+  zan_operand_chain_466,
+  zan_operand_chain_168,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_chain_unused,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_467,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_555,
+  zan_operand_chain_556,
+  zan_operand_chain_557,
+  zan_operand_chain_555,
+  zan_operand_chain_556,
+  zan_operand_chain_557,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_552,
+  zan_operand_chain_553,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_554,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_471,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_470,
+  zan_operand_chain_485,
+  zan_operand_chain_472,
+  zan_operand_chain_486,
+  zan_operand_chain_487,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_470,
+  zan_operand_chain_483,
+  zan_operand_chain_484,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_467,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_478,
+  zan_operand_chain_477,
+  zan_operand_chain_474,
+  zan_operand_chain_473,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_532,
+  zan_operand_chain_512,
+  zan_operand_chain_513,
+  zan_operand_chain_514,
+  zan_operand_chain_515,
+  zan_operand_chain_516,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_491,
+  zan_operand_chain_475,
+  zan_operand_chain_490,
+  zan_operand_chain_490,
+  zan_operand_chain_477,
+  zan_operand_chain_488,
+  zan_operand_chain_473,
+  zan_operand_chain_534,
+  zan_operand_chain_512,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_513,
+  zan_operand_chain_514,
+  zan_operand_chain_489,
+  zan_operand_chain_477,
+  zan_operand_chain_533,
+  zan_operand_chain_516,
+  zan_operand_chain_475,
+  zan_operand_chain_514,
+  zan_operand_chain_467,
+  zan_operand_chain_558,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_468,
+  zan_operand_chain_468,
+  zan_operand_chain_559,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_517,
+  zan_operand_chain_518,
+  zan_operand_chain_519,
+  zan_operand_chain_511,
+  zan_operand_chain_512,
+  zan_operand_chain_513,
+  zan_operand_chain_514,
+  zan_operand_chain_515,
+  zan_operand_chain_516,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_530,
+  zan_operand_chain_473,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_478,
+  zan_operand_chain_477,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_459,
+  zan_operand_chain_460,
+  zan_operand_chain_461,
+  zan_operand_chain_462,
+  zan_operand_chain_463,
+  zan_operand_chain_464,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_499,
+  zan_operand_chain_518,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_488,
+  zan_operand_chain_488,
+  zan_operand_chain_473,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_489,
+  zan_operand_chain_477,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_473,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_488,
+  zan_operand_chain_488,
+  zan_operand_chain_473,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_489,
+  zan_operand_chain_477,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_459,
+  zan_operand_chain_460,
+  zan_operand_chain_461,
+  zan_operand_chain_462,
+  zan_operand_chain_463,
+  zan_operand_chain_464,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_513,
+  zan_operand_chain_514,
+  zan_operand_chain_515,
+  zan_operand_chain_516,
+  zan_operand_chain_532,
+  zan_operand_chain_512,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_489,
+  zan_operand_chain_477,
+  zan_operand_chain_488,
+  zan_operand_chain_488,
+  zan_operand_chain_473,
+  zan_operand_chain_488,
+  zan_operand_chain_473,
+  zan_operand_chain_534,
+  zan_operand_chain_512,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_513,
+  zan_operand_chain_514,
+  zan_operand_chain_489,
+  zan_operand_chain_477,
+  zan_operand_chain_533,
+  zan_operand_chain_516,
+  zan_operand_chain_465,
+  zan_operand_chain_465,
+  zan_operand_chain_166,
+  zan_operand_chain_466,
+  zan_operand_chain_466,
+  zan_operand_chain_168,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_532,
+  zan_operand_chain_512,
+  zan_operand_chain_513,
+  zan_operand_chain_514,
+  zan_operand_chain_515,
+  zan_operand_chain_516,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_488,
+  zan_operand_chain_473,
+  zan_operand_chain_534,
+  zan_operand_chain_512,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_513,
+  zan_operand_chain_514,
+  zan_operand_chain_489,
+  zan_operand_chain_477,
+  zan_operand_chain_533,
+  zan_operand_chain_516,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_532,
+  zan_operand_chain_512,
+  zan_operand_chain_513,
+  zan_operand_chain_514,
+  zan_operand_chain_515,
+  zan_operand_chain_516,
+  zan_operand_chain_488,
+  zan_operand_chain_473,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_489,
+  zan_operand_chain_477,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_467,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_471,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_474,
+  zan_operand_chain_473,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_478,
+  zan_operand_chain_477,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_488,
+  zan_operand_chain_473,
+  zan_operand_chain_534,
+  zan_operand_chain_512,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_513,
+  zan_operand_chain_514,
+  zan_operand_chain_489,
+  zan_operand_chain_477,
+  zan_operand_chain_533,
+  zan_operand_chain_516,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_478,
+  zan_operand_chain_477,
+  zan_operand_chain_530,
+  zan_operand_chain_530,
+  zan_operand_chain_473,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_467,
+  zan_operand_chain_467,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_471,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_494,
+  zan_operand_chain_494,
+  zan_operand_chain_495,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_470,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_471,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_479,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_475,
+  zan_operand_chain_514,
+  zan_operand_chain_467,
+  zan_operand_chain_558,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_488,
+  zan_operand_chain_473,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_489,
+  zan_operand_chain_477,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_501,
+  zan_operand_chain_502,
+  zan_operand_chain_503,
+  zan_operand_chain_504,
+  zan_operand_chain_505,
+  zan_operand_chain_506,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_470,
+  zan_operand_chain_483,
+  zan_operand_chain_484,
+  zan_operand_chain_485,
+  zan_operand_chain_472,
+  zan_operand_chain_486,
+  zan_operand_chain_487,
+  zan_operand_chain_485,
+  zan_operand_chain_472,
+  zan_operand_chain_486,
+  zan_operand_chain_487,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_470,
+  zan_operand_chain_483,
+  zan_operand_chain_484,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_520,
+  zan_operand_chain_520,
+  zan_operand_chain_521,
+  zan_operand_chain_467,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_488,
+  zan_operand_chain_473,
+  zan_operand_chain_534,
+  zan_operand_chain_512,
+  zan_operand_chain_476,
+  zan_operand_chain_475,
+  zan_operand_chain_513,
+  zan_operand_chain_514,
+  zan_operand_chain_489,
+  zan_operand_chain_477,
+  zan_operand_chain_533,
+  zan_operand_chain_516,
   zan_chain_unused,
   zan_chain_unused,
 };

@@ -244,17 +244,17 @@ const zan_iform_row zan_iform_rows[6050] = {
   {68, 0, 0, 62, 0},  // CBW
   {69, 0, 0, 59, 0},  // CDQ
   {70, 0, 0, 65, 0},  // CDQE
-  {71, 0, 0, 0, 0},  // CLAC
+  {71, 0, 0, 88, 0},  // CLAC
   {72, 0, 0, 62, 0},  // CLC
   {73, 0, 0, 62, 0},  // CLD
   {74, 0, 42, 46, 0},  // CLFLUSH_MEMmprefetch
   {75, 0, 0, 45, 0},  // CLFLUSHOPT_MEMmprefetch
-  {76, 0, 0, 0, 0},  // CLGI
+  {76, 0, 0, 99, 0},  // CLGI
   {77, 0, 0, 62, 0},  // CLI
   {78, 0, 0, 44, 0},  // CLRSSBSY_MEMu64
   {79, 0, 9, 58, 0},  // CLTS
   {80, 0, 0, 47, 0},  // CLWB_MEMmprefetch
-  {81, 0, 0, 0, 0},  // CLZERO_OrAX
+  {81, 0, 0, 48, 0},  // CLZERO_OrAX
   {82, 0, 0, 62, 0},  // CMC
   {83, 0, 0, 75, 0},  // CMOVB_GPRv_GPRv
   {83, 0, 0, 75, 0},  // CMOVB_GPRv_MEMv
@@ -422,10 +422,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {153, 0, 44, 93, 0},  // DPPS_XMMdq_MEMdq_IMMb
   {153, 0, 44, 93, 0},  // DPPS_XMMdq_XMMdq_IMMb
   {154, 0, 0, 71, 0},  // EMMS
-  {155, 0, 0, 0, 0},  // ENCLS
-  {156, 0, 0, 0, 0},  // ENCLU
-  {157, 0, 0, 0, 0},  // ENDBR32
-  {158, 0, 0, 0, 0},  // ENDBR64
+  {155, 0, 0, 86, 0},  // ENCLS
+  {156, 0, 0, 86, 0},  // ENCLU
+  {157, 0, 0, 44, 0},  // ENDBR32
+  {158, 0, 0, 44, 0},  // ENDBR64
   {159, 0, 0, 56, 0},  // ENTER_IMMw_IMMb
   {160, 0, 44, 93, 0},  // EXTRACTPS_GPR32d_XMMdq_IMMb
   {160, 0, 44, 93, 0},  // EXTRACTPS_MEMd_XMMps_IMMb
@@ -636,8 +636,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {281, 0, 9, 61, 0},  // INVD
   {282, 0, 0, 102, 0},  // INVEPT_GPR32_MEMdq
   {282, 0, 0, 102, 0},  // INVEPT_GPR64_MEMdq
-  {283, 0, 0, 0, 0},  // INVLPG_MEMb
-  {284, 0, 0, 0, 0},  // INVLPGA_OrAX_ECX
+  {283, 0, 0, 61, 0},  // INVLPG_MEMb
+  {284, 0, 0, 99, 0},  // INVLPGA_OrAX_ECX
   {285, 0, 0, 63, 0},  // INVPCID_GPR32_MEMdq
   {285, 0, 0, 63, 0},  // INVPCID_GPR64_MEMdq
   {286, 0, 0, 102, 0},  // INVVPID_GPR32_MEMdq
@@ -781,16 +781,16 @@ const zan_iform_row zan_iform_rows[6050] = {
   {369, 0, 0, 62, 0},  // LES_GPRz_MEMp
   {370, 0, 42, 91, 0},  // LFENCE
   {371, 0, 0, 59, 0},  // LFS_GPRv_MEMp2
-  {372, 0, 0, 0, 0},  // LGDT_MEMs
-  {372, 0, 0, 0, 0},  // LGDT_MEMs64
+  {372, 0, 0, 58, 0},  // LGDT_MEMs
+  {372, 0, 0, 58, 0},  // LGDT_MEMs64
   {373, 0, 0, 59, 0},  // LGS_GPRv_MEMp2
-  {374, 0, 0, 0, 0},  // LIDT_MEMs
-  {374, 0, 0, 0, 0},  // LIDT_MEMs64
+  {374, 0, 0, 58, 0},  // LIDT_MEMs
+  {374, 0, 0, 58, 0},  // LIDT_MEMs64
   {375, 0, 9, 57, 0},  // LLDT_GPR16
   {375, 0, 9, 57, 0},  // LLDT_MEMw
   {376, 78, 52, 104, 0},  // LLWPCB_GPRyy
-  {377, 0, 0, 0, 0},  // LMSW_GPR16
-  {377, 0, 0, 0, 0},  // LMSW_MEMw
+  {377, 0, 0, 58, 0},  // LMSW_GPR16
+  {377, 0, 0, 58, 0},  // LMSW_MEMw
   {378, 67, 9, 62, 0},  // LODSB
   {379, 67, 9, 59, 0},  // LODSD
   {380, 67, 9, 65, 0},  // LODSQ
@@ -828,7 +828,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {400, 66, 42, 91, 0},  // MINSD_XMMsd_XMMsd
   {401, 66, 41, 90, 0},  // MINSS_XMMss_MEMss
   {401, 66, 41, 90, 0},  // MINSS_XMMss_XMMss
-  {402, 0, 0, 0, 0},  // MONITOR
+  {402, 0, 0, 92, 0},  // MONITOR
   {403, 27, 9, 62, 0},  // MOV_AL_MEMb
   {403, 27, 9, 62, 0},  // MOV_GPR8_GPR8_88
   {403, 27, 9, 62, 0},  // MOV_GPR8_GPR8_8A
@@ -978,7 +978,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {451, 15, 12, 43, 0},  // MULX_VGPR32d_VGPR32d_VGPR32d
   {451, 15, 12, 43, 0},  // MULX_VGPR64q_VGPR64q_MEMq
   {451, 15, 12, 43, 0},  // MULX_VGPR64q_VGPR64q_VGPR64q
-  {452, 0, 0, 0, 0},  // MWAIT
+  {452, 0, 0, 92, 0},  // MWAIT
   {453, 11, 9, 62, 0},  // NEG_GPR8
   {453, 11, 9, 62, 0},  // NEG_GPRv
   {453, 11, 9, 62, 0},  // NEG_MEMb
@@ -1000,7 +1000,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {455, 0, 0, 78, 0},  // NOP_GPRv_GPRv_0F1B
   {455, 0, 0, 78, 0},  // NOP_GPRv_GPRv_0F1C
   {455, 0, 0, 78, 0},  // NOP_GPRv_GPRv_0F1D
-  {455, 0, 0, 62, 0},  // NOP_GPRv_GPRv_0F1E
+  {455, 0, 0, 51, 0},  // NOP_GPRv_GPRv_0F1E
   {455, 0, 0, 51, 0},  // NOP_GPRv_GPRv_0F1F
   {455, 0, 0, 78, 0},  // NOP_GPRv_MEM_0F1B
   {455, 0, 0, 78, 0},  // NOP_GPRv_MEMv_0F1A
@@ -1011,7 +1011,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {455, 0, 0, 78, 0},  // NOP_MEMv_GPRv_0F19
   {455, 0, 0, 78, 0},  // NOP_MEMv_GPRv_0F1C
   {455, 0, 0, 78, 0},  // NOP_MEMv_GPRv_0F1D
-  {455, 0, 0, 62, 0},  // NOP_MEMv_GPRv_0F1E
+  {455, 0, 0, 51, 0},  // NOP_MEMv_GPRv_0F1E
   {455, 0, 0, 51, 0},  // NOP_MEMv_GPRv_0F1F
   {464, 39, 9, 62, 0},  // NOT_GPR8
   {464, 39, 9, 62, 0},  // NOT_GPRv
@@ -1591,14 +1591,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {650, 0, 0, 84, 0},  // RDFSBASE_GPRy
   {651, 0, 0, 84, 0},  // RDGSBASE_GPRy
   {652, 0, 9, 72, 0},  // RDMSR
-  {653, 0, 0, 0, 0},  // RDPKRU
+  {653, 0, 0, 73, 0},  // RDPKRU
   {654, 0, 9, 80, 0},  // RDPMC
   {655, 0, 0, 81, 0},  // RDRAND_GPRv
   {656, 0, 0, 82, 0},  // RDSEED_GPRv
-  {657, 0, 0, 0, 0},  // RDSSPD_GPR32u32
-  {658, 0, 0, 0, 0},  // RDSSPQ_GPR64u64
+  {657, 0, 0, 44, 0},  // RDSSPD_GPR32u32
+  {658, 0, 0, 44, 0},  // RDSSPQ_GPR64u64
   {659, 0, 9, 72, 0},  // RDTSC
-  {660, 0, 0, 0, 0},  // RDTSCP
+  {660, 0, 0, 83, 0},  // RDTSCP
   {661, 67, 9, 62, 34},  // REPE_CMPSB
   {662, 67, 9, 59, 14},  // REPE_CMPSD
   {663, 67, 9, 65, 38},  // REPE_CMPSQ
@@ -1678,7 +1678,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {705, 66, 41, 90, 0},  // RSQRTPS_XMMps_XMMps
   {706, 66, 41, 90, 0},  // RSQRTSS_XMMss_MEMss
   {706, 66, 41, 90, 0},  // RSQRTSS_XMMss_XMMss
-  {707, 0, 0, 0, 0},  // RSTORSSP_MEMu64
+  {707, 0, 0, 44, 0},  // RSTORSSP_MEMu64
   {708, 0, 0, 64, 0},  // SAHF
   {709, 0, 0, 62, 0},  // SALC
   {710, 0, 0, 62, 0},  // SAR_GPR8_CL
@@ -1697,7 +1697,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {711, 15, 12, 43, 0},  // SARX_VGPR32d_VGPR32d_VGPR32d
   {711, 15, 12, 43, 0},  // SARX_VGPR64q_MEMq_VGPR64q
   {711, 15, 12, 43, 0},  // SARX_VGPR64q_VGPR64q_VGPR64q
-  {712, 0, 0, 0, 0},  // SAVESSP
+  {712, 0, 0, 44, 0},  // SAVESSP
   {713, 11, 9, 62, 0},  // SBB_AL_IMMb
   {713, 11, 9, 62, 0},  // SBB_GPR8_GPR8_18
   {713, 11, 9, 62, 0},  // SBB_GPR8_GPR8_1A
@@ -1756,12 +1756,12 @@ const zan_iform_row zan_iform_rows[6050] = {
   {732, 0, 0, 59, 0},  // SETP_MEMb
   {733, 0, 0, 59, 0},  // SETS_GPR8
   {733, 0, 0, 59, 0},  // SETS_MEMb
-  {734, 0, 0, 0, 0},  // SETSSBSY
+  {734, 0, 0, 44, 0},  // SETSSBSY
   {735, 0, 0, 59, 0},  // SETZ_GPR8
   {735, 0, 0, 59, 0},  // SETZ_MEMb
   {736, 0, 41, 90, 0},  // SFENCE
-  {737, 0, 0, 0, 0},  // SGDT_MEMs
-  {737, 0, 0, 0, 0},  // SGDT_MEMs64
+  {737, 0, 0, 58, 0},  // SGDT_MEMs
+  {737, 0, 0, 58, 0},  // SGDT_MEMs64
   {738, 0, 0, 87, 0},  // SHA1MSG1_XMMi32_MEMi32_SHA
   {738, 0, 0, 87, 0},  // SHA1MSG1_XMMi32_XMMi32_SHA
   {739, 0, 0, 87, 0},  // SHA1MSG2_XMMi32_MEMi32_SHA
@@ -1832,14 +1832,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {751, 0, 42, 91, 0},  // SHUFPD_XMMpd_XMMpd_IMMb
   {752, 0, 41, 90, 0},  // SHUFPS_XMMps_MEMps_IMMb
   {752, 0, 41, 90, 0},  // SHUFPS_XMMps_XMMps_IMMb
-  {753, 0, 0, 0, 0},  // SIDT_MEMs
-  {753, 0, 0, 0, 0},  // SIDT_MEMs64
-  {754, 0, 0, 0, 0},  // SKINIT_EAX
+  {753, 0, 0, 58, 0},  // SIDT_MEMs
+  {753, 0, 0, 58, 0},  // SIDT_MEMs64
+  {754, 0, 0, 99, 0},  // SKINIT_EAX
   {755, 0, 9, 57, 0},  // SLDT_GPRv
   {755, 0, 9, 57, 0},  // SLDT_MEMw
   {756, 78, 52, 104, 0},  // SLWPCB_GPRyy
-  {757, 0, 0, 0, 0},  // SMSW_GPRv
-  {757, 0, 0, 0, 0},  // SMSW_MEMw
+  {757, 0, 0, 58, 0},  // SMSW_GPRv
+  {757, 0, 0, 58, 0},  // SMSW_MEMw
   {758, 66, 42, 91, 0},  // SQRTPD_XMMpd_MEMpd
   {758, 66, 42, 91, 0},  // SQRTPD_XMMpd_XMMpd
   {759, 66, 41, 90, 0},  // SQRTPS_XMMps_MEMps
@@ -1848,10 +1848,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {760, 66, 42, 91, 0},  // SQRTSD_XMMsd_XMMsd
   {761, 66, 41, 90, 0},  // SQRTSS_XMMss_MEMss
   {761, 66, 41, 90, 0},  // SQRTSS_XMMss_XMMss
-  {762, 0, 0, 0, 0},  // STAC
+  {762, 0, 0, 88, 0},  // STAC
   {763, 0, 0, 62, 0},  // STC
   {764, 0, 0, 62, 0},  // STD
-  {765, 0, 0, 0, 0},  // STGI
+  {765, 0, 0, 99, 0},  // STGI
   {766, 0, 0, 62, 0},  // STI
   {767, 0, 41, 96, 0},  // STMXCSR_MEMd
   {768, 67, 9, 62, 0},  // STOSB
@@ -1892,7 +1892,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {778, 11, 9, 62, 60},  // SUB_LOCK_MEMv_GPRv
   {778, 11, 9, 62, 60},  // SUB_LOCK_MEMv_IMMb
   {778, 11, 9, 62, 60},  // SUB_LOCK_MEMv_IMMz
-  {779, 0, 0, 0, 0},  // SWAPGS
+  {779, 0, 0, 65, 0},  // SWAPGS
   {780, 0, 9, 65, 0},  // SYSCALL
   {781, 0, 0, 3, 92},  // SYSCALL_AMD
   {782, 0, 9, 75, 0},  // SYSENTER
@@ -3288,9 +3288,9 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1048, 3, 3, 4, 0},  // VMAXSS_XMMdq_XMMdq_XMMd
   {1048, 6, 6, 28, 0},  // VMAXSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {1048, 6, 6, 28, 0},  // VMAXSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {1049, 0, 0, 0, 0},  // VMCALL
+  {1049, 0, 0, 102, 0},  // VMCALL
   {1050, 0, 0, 102, 0},  // VMCLEAR_MEMq
-  {1051, 0, 0, 0, 0},  // VMFUNC
+  {1051, 0, 0, 101, 0},  // VMFUNC
   {1052, 3, 3, 4, 0},  // VMINPD_XMMdq_XMMdq_MEMdq
   {1052, 3, 3, 4, 0},  // VMINPD_XMMdq_XMMdq_XMMdq
   {1052, 6, 6, 23, 0},  // VMINPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
@@ -3319,9 +3319,9 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1055, 3, 3, 4, 0},  // VMINSS_XMMdq_XMMdq_XMMd
   {1055, 6, 6, 28, 0},  // VMINSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {1055, 6, 6, 28, 0},  // VMINSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {1056, 0, 0, 0, 0},  // VMLAUNCH
-  {1057, 0, 0, 0, 0},  // VMLOAD_OrAX
-  {1058, 0, 0, 0, 0},  // VMMCALL
+  {1056, 0, 0, 102, 0},  // VMLAUNCH
+  {1057, 0, 0, 99, 0},  // VMLOAD_OrAX
+  {1058, 0, 0, 99, 0},  // VMMCALL
   {1059, 27, 3, 4, 0},  // VMOVAPD_MEMdq_XMMdq
   {1059, 27, 6, 23, 0},  // VMOVAPD_MEMf64_MASKmskw_XMMf64_AVX512
   {1059, 27, 6, 25, 0},  // VMOVAPD_MEMf64_MASKmskw_YMMf64_AVX512
@@ -3579,9 +3579,9 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1093, 0, 0, 102, 0},  // VMREAD_GPR64_GPR64
   {1093, 0, 0, 102, 0},  // VMREAD_MEMd_GPR32
   {1093, 0, 0, 102, 0},  // VMREAD_MEMq_GPR64
-  {1094, 0, 0, 0, 0},  // VMRESUME
-  {1095, 0, 0, 0, 0},  // VMRUN_OrAX
-  {1096, 0, 0, 0, 0},  // VMSAVE
+  {1094, 0, 0, 102, 0},  // VMRESUME
+  {1095, 0, 0, 99, 0},  // VMRUN_OrAX
+  {1096, 0, 0, 99, 0},  // VMSAVE
   {1097, 3, 3, 4, 0},  // VMULPD_XMMdq_XMMdq_MEMdq
   {1097, 3, 3, 4, 0},  // VMULPD_XMMdq_XMMdq_XMMdq
   {1097, 6, 6, 23, 0},  // VMULPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
@@ -3614,7 +3614,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1101, 0, 0, 102, 0},  // VMWRITE_GPR32_MEMd
   {1101, 0, 0, 102, 0},  // VMWRITE_GPR64_GPR64
   {1101, 0, 0, 102, 0},  // VMWRITE_GPR64_MEMq
-  {1102, 0, 0, 0, 0},  // VMXOFF
+  {1102, 0, 0, 102, 0},  // VMXOFF
   {1103, 0, 0, 102, 0},  // VMXON_MEMq
   {1104, 39, 3, 4, 0},  // VORPD_XMMdq_XMMdq_MEMdq
   {1104, 39, 3, 4, 0},  // VORPD_XMMdq_XMMdq_XMMdq
@@ -5991,7 +5991,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1492, 0, 0, 84, 0},  // WRFSBASE_GPRy
   {1493, 0, 0, 84, 0},  // WRGSBASE_GPRy
   {1494, 0, 9, 72, 0},  // WRMSR
-  {1495, 0, 0, 0, 0},  // WRPKRU
+  {1495, 0, 0, 73, 0},  // WRPKRU
   {1496, 0, 0, 44, 0},  // WRSSD_MEMu32_GPR32u32
   {1497, 0, 0, 44, 0},  // WRSSQ_MEMu64_GPR64u64
   {1498, 0, 0, 44, 0},  // WRUSSD_MEMu32_GPR32u32
@@ -6009,8 +6009,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1504, 27, 9, 62, 0},  // XCHG_GPRv_OrAX
   {1504, 27, 9, 62, 0},  // XCHG_MEMb_GPR8
   {1504, 27, 9, 62, 0},  // XCHG_MEMv_GPRv
-  {1505, 0, 0, 0, 0},  // XEND
-  {1506, 0, 0, 0, 0},  // XGETBV
+  {1505, 24, 0, 85, 0},  // XEND
+  {1506, 0, 0, 105, 0},  // XGETBV
   {1507, 0, 0, 62, 0},  // XLAT
   {1508, 39, 9, 62, 0},  // XOR_AL_IMMb
   {1508, 39, 9, 62, 0},  // XOR_GPR8_GPR8_30
@@ -6052,8 +6052,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1521, 0, 0, 107, 0},  // XSAVEOPT64_MEMmxsave
   {1522, 0, 0, 108, 0},  // XSAVES_MEMmxsave
   {1523, 0, 0, 108, 0},  // XSAVES64_MEMmxsave
-  {1524, 0, 0, 0, 0},  // XSETBV
-  {1525, 0, 0, 0, 0},  // XTEST
+  {1524, 0, 0, 105, 0},  // XSETBV
+  {1525, 0, 0, 85, 0},  // XTEST
 };
 
 const uint32_t zan_iclass_iform_count[1527] = {

@@ -104,6 +104,10 @@ def emit_hashed(name, builder, lay, static=""):
             "}"]
 
 
+def bucket_table_name(f):
+    return f.name.replace("zan_find_", "zan_", 1) + "_buckets"
+
+
 def emit_finder(f):
     lay = f.layout
     if lay.kind == "direct":
@@ -119,11 +123,13 @@ def emit_finder(f):
     for b in range(lay.m):
         sub = lay.buckets.get(b)
         entries.append(f"  {{{sub.first}ull, {f.name}_b{b}}}," if sub else "  {0, zan_empty_finder},")
-    out.append(f"static const zan_bucket_entry {f.name}_buckets[{lay.m}] = {{")
+    table = bucket_table_name(f)
+    out.append(f"const zan_bucket_entry {table}[{lay.m}] = {{")
     out += entries
     out.append("};")
-    out += [f"uint32_t {f.name}(const zan_decoded_inst_s* d) {{",
-            f"  return {f.name}_buckets[zan_bucket_of({f.builder.name}(d), {lay.m})].finder(d);",
+    out += ["",
+            f"uint32_t {f.name}(const zan_decoded_inst_s* d) {{",
+            f"  return {table}[zan_bucket_of({f.builder.name}(d), {lay.m})].finder(d);",
             "}"]
     return out
 
@@ -153,9 +159,18 @@ def run(ctx):
         body = ["// Template finders of one map; each builds its one pattern key and answers with a",
                 "// template index, 0 when the key is not stored.", ""] + HEADER_INCLUDES
         for op in sorted(finders):
-            body += emit_finder(finders[op])
+            f = finders[op]
+            decls.append(f"uint32_t {f.name}(const zan_decoded_inst_s* d);")
+            if f.layout.kind == "twolevel":
+                # thousands of bucket finders: a file of their own per table
+                decls.append(f"extern const zan_bucket_entry {bucket_table_name(f)}[{f.layout.m}];")
+                text = ["// Two-level template finder: the first level picks a bucket by the key's",
+                        "// multiplicative hash, each bucket finder compares the key with its own keys.",
+                        ""] + HEADER_INCLUDES + emit_finder(f) + [""]
+                ctx.write(f"zan_finders_{sname}_{mname}_op{op:02x}.cpp", "\n".join(text))
+                continue
+            body += emit_finder(f)
             body.append("")
-            decls.append(f"uint32_t {finders[op].name}(const zan_decoded_inst_s* d);")
         slots = [f"  {finders[op].name}," if op in finders else "  nullptr," for op in range(256)]
         body += [f"const zan_finder_fn {array_name}[256] = {{"] + slots + ["};", ""]
         ctx.write(f"zan_finders_{sname}_{mname}.cpp", "\n".join(body))
@@ -199,7 +214,7 @@ def unpack(builder, key):
 def record_fields(f, key):
     v = unpack(f.builder, key)
     plain = {"mode", "reg", "rm", "srm", "lock", "rep", "rexb", "rexw", "osz", "p4", "modep5", "vexvalid", "mod"}
-    if any(n not in plain | {"mod3", "eosz", "eosz_df64", "easz", "_map"} for n in v):
+    if any(n not in plain | {"mod3", "eosz", "eosz_df64", "easz", "_map", "cet"} for n in v):
         return None
     mode = v.get("mode", 2)
     rec = dict(mode=mode, mod=0, reg=v.get("reg", 0), rm=v.get("rm", 0), srm=v.get("srm", f.opcode & 7),
@@ -210,7 +225,7 @@ def record_fields(f, key):
         rec["mod"] = v["mod"]
     if "mod3" in v:
         rec["mod"] = 3 if v["mod3"] else 0
-    if mode > 2:
+    if mode > 2 or v.get("cet", 0) != 0:
         return None
     for name, table in (("eosz", OSZ), ("eosz_df64", DF64)):
         if name in v:
