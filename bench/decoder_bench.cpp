@@ -3,6 +3,7 @@
 // hand after building with -DTOLM_BUILD_BENCH=ON.
 //
 //   decoder_bench [elf-file] [passes]
+//   decoder_bench --twolevel [passes]   the 0F 01 and 0F 1E two-level lookups against a direct table
 #include <elf.h>
 
 #include <chrono>
@@ -15,7 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "zan/template_lookup.h"
 #include "zan/zan.h"
+#include "zan_finders.h"
+#include "zan_key_builders.h"
 
 namespace {
 
@@ -49,9 +53,105 @@ std::vector<uint8_t> textSection(const std::vector<uint8_t>& file) {
   return {};
 }
 
+// Records of every 0F <opcode> form the length decoder yields in 64-bit mode: each ModRM byte under
+// each combination of the 66, 67, F2, F3 and REX.W prefixes (a zero displacement follows).
+std::vector<zan_decoded_inst_s> opcodeRecords(uint8_t opcode) {
+  const zan_machine_state state{ZAN_MACHINE_MODE_LONG_64, ZAN_ADDRESS_WIDTH_64B};
+  static const uint8_t prefixes[] = {0x66, 0x67, 0xF2, 0xF3, 0x48};
+  std::vector<zan_decoded_inst_s> out;
+  for (unsigned set = 0; set < 32; ++set) {
+    for (unsigned modrm = 0; modrm < 256; ++modrm) {
+      uint8_t bytes[16] = {};
+      size_t n = 0;
+      for (unsigned i = 0; i < 5; ++i)
+        if (set >> i & 1) bytes[n++] = prefixes[i];
+      bytes[n++] = 0x0F;
+      bytes[n++] = opcode;
+      bytes[n++] = static_cast<uint8_t>(modrm);
+      zan_decoded_inst_s d;
+      zan_decoded_inst_zero_with_state(&d, &state);
+      zan_decode_with_offset(&d, bytes, 0, sizeof bytes);  // a form without a template still has its key
+      out.push_back(d);
+    }
+  }
+  // a fixed shuffle, so consecutive lookups do not walk the buckets in order
+  uint64_t x = 0x9E3779B97F4A7C15ull;
+  for (size_t i = out.size(); i > 1; --i) {
+    x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+    std::swap(out[i - 1], out[x % i]);
+  }
+  return out;
+}
+
+template <class Fn>
+double nanosPerLookup(const std::vector<zan_decoded_inst_s>& recs, int rounds, Fn fn, uint64_t* sink) {
+  const auto start = std::chrono::steady_clock::now();
+  uint64_t sum = 0;
+  for (int r = 0; r < rounds; ++r)
+    for (const zan_decoded_inst_s& d : recs) sum += fn(&d);
+  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  *sink += sum;
+  return s * 1e9 / (static_cast<double>(rounds) * recs.size());
+}
+
+// The two-level layout of 0F 01 and 0F 1E against what a direct table indexed by the key would cost:
+// both answer every record alike (checked), the direct one in one load after the key build.
+int twoLevelBench(int passes) {
+  zan_tables_init();
+  struct Table {
+    const char* name;
+    uint8_t opcode;
+    zan_finder_fn find;
+    uint64_t (*key)(const zan_decoded_inst_s*);
+  };
+  const Table tables[] = {{"0F 01", 0x01, zan_find_legacy_0f_op01, zan_key_easz_mod3_mode_osz_reg_rep_rm_vexvalid},
+                          {"0F 1E", 0x1E, zan_find_legacy_0f_op1e, zan_key_cet_mod3_mode_osz_reg_rep_rexw_rm_vexvalid}};
+  uint64_t sink = 0;
+  for (const Table& t : tables) {
+    const std::vector<zan_decoded_inst_s> recs = opcodeRecords(t.opcode);
+    std::vector<uint32_t> direct(1u << 14, 0);
+    for (const zan_decoded_inst_s& d : recs) direct[t.key(&d)] = t.find(&d);
+    for (const zan_decoded_inst_s& d : recs) {
+      if (direct[t.key(&d)] != t.find(&d)) {
+        std::fprintf(stderr, "decoder_bench: %s lookups disagree\n", t.name);
+        return 1;
+      }
+    }
+    const int rounds = 2000;
+    for (int pass = 0; pass < passes; ++pass) {
+      const double two = nanosPerLookup(recs, rounds, t.find, &sink);
+      const double flat = nanosPerLookup(
+          recs, rounds, [&](const zan_decoded_inst_s* d) { return direct[t.key(d)]; }, &sink);
+      std::printf("%s pass %d: %zu records, two-level %.2f ns/lookup, direct table %.2f ns/lookup\n", t.name, pass,
+                  recs.size(), two, flat);
+    }
+  }
+  // The common case in compiled code: the same form (F3 0F 1E FA, ENDBR64 as a hint NOP) again and again.
+  {
+    const zan_machine_state state{ZAN_MACHINE_MODE_LONG_64, ZAN_ADDRESS_WIDTH_64B};
+    const uint8_t endbr64[4] = {0xF3, 0x0F, 0x1E, 0xFA};
+    zan_decoded_inst_s d;
+    zan_decoded_inst_zero_with_state(&d, &state);
+    zan_decode_with_offset(&d, endbr64, 0, sizeof endbr64);
+    const std::vector<zan_decoded_inst_s> same(8192, d);
+    std::vector<uint32_t> direct(1u << 14, 0);
+    direct[zan_key_cet_mod3_mode_osz_reg_rep_rexw_rm_vexvalid(&d)] = zan_find_legacy_0f_op1e(&d);
+    for (int pass = 0; pass < passes; ++pass) {
+      const double two = nanosPerLookup(same, 2000, zan_find_legacy_0f_op1e, &sink);
+      const double flat = nanosPerLookup(
+          same, 2000, [&](const zan_decoded_inst_s* r) { return direct[zan_key_cet_mod3_mode_osz_reg_rep_rexw_rm_vexvalid(r)]; },
+          &sink);
+      std::printf("ENDBR64 repeated pass %d: two-level %.2f ns/lookup, direct table %.2f ns/lookup\n", pass, two, flat);
+    }
+  }
+  std::printf("(checksum %llu)\n", static_cast<unsigned long long>(sink));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--twolevel") == 0) return twoLevelBench(argc > 2 ? std::atoi(argv[2]) : 3);
   const char* path = argc > 1 ? argv[1] : "/usr/lib/x86_64-linux-gnu/libc.so.6";
   const int passes = argc > 2 ? std::atoi(argv[2]) : 5;
   const std::vector<uint8_t> code = textSection(readFile(path));

@@ -183,7 +183,8 @@ TEST_F(TwoLevel, Op1EEveryKeyBelow16384GivesTheTemplateOfItsRow) {
     ASSERT_EQ(zan_find_legacy_0f_op1e(&d), want) << "key " << key;
     stored += want != 0;
     // the same inputs in another encoding space
-    ASSERT_EQ(zan_find_legacy_0f_op1e(&Record1E(key | 1u << 14)), 0u) << "key " << key;
+    const zan_decoded_inst_s v = Record1E(key | 1u << 14);
+    ASSERT_EQ(zan_find_legacy_0f_op1e(&v), 0u) << "key " << key;
   }
   EXPECT_EQ(stored, 9152u);
 }
@@ -274,8 +275,11 @@ TEST_P(DecodedBytes, FindTheStatedTemplate) {
   const zan_error_enum_t err = zan_decode_bytes(&d, c.bytes.data(), c.bytes.size());
   ASSERT_NE(d._inst, nullptr);
   EXPECT_EQ(static_cast<uint32_t>(d._inst - zan_template_table), c.template_index);
-  if (c.template_index == 0) EXPECT_EQ(err, ZAN_ERROR_GENERAL_ERROR);
-  else if (c.chip == kAll) EXPECT_EQ(err, ZAN_ERROR_NONE);
+  if (c.template_index == 0) {
+    EXPECT_EQ(err, ZAN_ERROR_GENERAL_ERROR);
+  } else if (c.chip == kAll) {
+    EXPECT_EQ(err, ZAN_ERROR_NONE);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

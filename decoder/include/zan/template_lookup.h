@@ -16,7 +16,7 @@ struct zan_key_row {
 };
 
 struct zan_bucket_entry {
-  uint64_t key;  // one key of the bucket, 0 in an empty one; nothing reads it
+  uint64_t key;  // the bucket's largest key, 0 in an empty one; nothing reads it
   zan_finder_fn finder;
 };
 
