@@ -5700,12 +5700,23 @@ uint32_t zan_operand_chain_387(zan_decoded_inst_s* d) {
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_388(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_bcast(o, 17);
   return 0;
 }
 
-uint32_t zan_operand_chain_388(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_389(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5717,7 +5728,7 @@ uint32_t zan_operand_chain_388(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_389(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_390(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5727,7 +5738,7 @@ uint32_t zan_operand_chain_389(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_390(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_391(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5739,7 +5750,7 @@ uint32_t zan_operand_chain_390(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_391(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_392(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5753,7 +5764,7 @@ uint32_t zan_operand_chain_391(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_392(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_393(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5765,7 +5776,7 @@ uint32_t zan_operand_chain_392(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_393(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_394(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5779,7 +5790,7 @@ uint32_t zan_operand_chain_393(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_394(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_395(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5795,7 +5806,7 @@ uint32_t zan_operand_chain_394(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_395(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_396(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5813,7 +5824,7 @@ uint32_t zan_operand_chain_395(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_396(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_397(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5829,7 +5840,7 @@ uint32_t zan_operand_chain_396(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_397(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_398(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5843,22 +5854,6 @@ uint32_t zan_operand_chain_397(zan_decoded_inst_s* d) {
   zan_nt_ymm_se(d);
   zan_storage_set_reg3(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_398(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_se(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
   zan_storage_set_imm0(o, 1);
   return 0;
 }
@@ -5874,25 +5869,25 @@ uint32_t zan_operand_chain_399(zan_decoded_inst_s* d) {
   zan_nt_xmm_se(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
   zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_400(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
+  zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n(d);
+  zan_nt_xmm_n(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_se(d);
+  zan_nt_xmm_se(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_imm0(o, 1);
   return 0;
 }
@@ -5908,6 +5903,22 @@ uint32_t zan_operand_chain_401(zan_decoded_inst_s* d) {
   zan_nt_ymm_se(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_402(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_se(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_ymm_b(d);
   zan_storage_set_reg3(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -5915,7 +5926,7 @@ uint32_t zan_operand_chain_401(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_402(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_403(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5927,7 +5938,7 @@ uint32_t zan_operand_chain_402(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_403(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_404(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5937,7 +5948,7 @@ uint32_t zan_operand_chain_403(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_404(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_405(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -5946,16 +5957,6 @@ uint32_t zan_operand_chain_404(zan_decoded_inst_s* d) {
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_bcast(o, 14);
-  return 0;
-}
-
-uint32_t zan_operand_chain_405(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_bcast(o, 15);
   return 0;
 }
 
@@ -5964,6 +5965,16 @@ uint32_t zan_operand_chain_406(zan_decoded_inst_s* d) {
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 15);
+  return 0;
+}
+
+uint32_t zan_operand_chain_407(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_xmm_b(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -5971,7 +5982,7 @@ uint32_t zan_operand_chain_406(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_407(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_408(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_xmm_n(d);
@@ -5983,7 +5994,7 @@ uint32_t zan_operand_chain_407(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_408(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_409(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ymm_n(d);
@@ -5995,7 +6006,7 @@ uint32_t zan_operand_chain_408(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_409(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_410(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6008,7 +6019,7 @@ uint32_t zan_operand_chain_409(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_410(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_411(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6023,7 +6034,27 @@ uint32_t zan_operand_chain_410(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_411(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_412(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_413(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_414(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_ymm_r(d);
@@ -6033,7 +6064,7 @@ uint32_t zan_operand_chain_411(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_412(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_415(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6045,7 +6076,7 @@ uint32_t zan_operand_chain_412(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_413(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_416(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6059,7 +6090,7 @@ uint32_t zan_operand_chain_413(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_414(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_417(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6073,7 +6104,7 @@ uint32_t zan_operand_chain_414(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_415(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_418(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6088,7 +6119,7 @@ uint32_t zan_operand_chain_415(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_416(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_419(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6100,7 +6131,7 @@ uint32_t zan_operand_chain_416(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_417(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_420(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6112,7 +6143,7 @@ uint32_t zan_operand_chain_417(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_418(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_421(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6127,7 +6158,7 @@ uint32_t zan_operand_chain_418(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_419(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_422(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6139,7 +6170,7 @@ uint32_t zan_operand_chain_419(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_420(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_423(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6153,7 +6184,7 @@ uint32_t zan_operand_chain_420(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_421(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_424(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6165,7 +6196,7 @@ uint32_t zan_operand_chain_421(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_422(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_425(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6179,7 +6210,7 @@ uint32_t zan_operand_chain_422(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_423(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_426(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6190,7 +6221,21 @@ uint32_t zan_operand_chain_423(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_424(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_427(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_428(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6205,7 +6250,7 @@ uint32_t zan_operand_chain_424(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_425(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_429(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6222,7 +6267,7 @@ uint32_t zan_operand_chain_425(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_426(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_430(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6237,7 +6282,7 @@ uint32_t zan_operand_chain_426(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_427(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_431(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6254,7 +6299,7 @@ uint32_t zan_operand_chain_427(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_428(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_432(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_n(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6266,7 +6311,7 @@ uint32_t zan_operand_chain_428(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_429(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_433(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6278,7 +6323,7 @@ uint32_t zan_operand_chain_429(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_430(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_434(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6288,7 +6333,7 @@ uint32_t zan_operand_chain_430(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_431(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_435(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6300,7 +6345,7 @@ uint32_t zan_operand_chain_431(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_432(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_436(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6310,7 +6355,7 @@ uint32_t zan_operand_chain_432(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_433(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_437(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6322,7 +6367,7 @@ uint32_t zan_operand_chain_433(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_434(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_438(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6336,7 +6381,7 @@ uint32_t zan_operand_chain_434(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_435(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_439(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6350,7 +6395,7 @@ uint32_t zan_operand_chain_435(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_436(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_440(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6366,7 +6411,7 @@ uint32_t zan_operand_chain_436(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_437(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_441(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6382,7 +6427,7 @@ uint32_t zan_operand_chain_437(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_438(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_442(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6400,7 +6445,7 @@ uint32_t zan_operand_chain_438(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_439(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_443(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6416,7 +6461,7 @@ uint32_t zan_operand_chain_439(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_440(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_444(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6434,7 +6479,18 @@ uint32_t zan_operand_chain_440(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_441(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_445(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_446(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6449,7 +6505,7 @@ uint32_t zan_operand_chain_441(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_442(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_447(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6459,7 +6515,7 @@ uint32_t zan_operand_chain_442(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_443(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_448(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6471,7 +6527,7 @@ uint32_t zan_operand_chain_443(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_444(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_449(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6483,7 +6539,7 @@ uint32_t zan_operand_chain_444(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_445(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_450(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6497,7 +6553,7 @@ uint32_t zan_operand_chain_445(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_446(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_451(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6509,7 +6565,7 @@ uint32_t zan_operand_chain_446(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_447(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_452(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6523,7 +6579,7 @@ uint32_t zan_operand_chain_447(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_448(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_453(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6538,7 +6594,7 @@ uint32_t zan_operand_chain_448(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_449(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_454(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6551,7 +6607,7 @@ uint32_t zan_operand_chain_449(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_450(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_455(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6566,7 +6622,7 @@ uint32_t zan_operand_chain_450(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_451(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_456(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6579,7 +6635,7 @@ uint32_t zan_operand_chain_451(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_452(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_457(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6594,7 +6650,7 @@ uint32_t zan_operand_chain_452(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_453(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_458(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6611,7 +6667,7 @@ uint32_t zan_operand_chain_453(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_454(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_459(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6626,7 +6682,7 @@ uint32_t zan_operand_chain_454(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_455(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_460(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_vgpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6643,7 +6699,21 @@ uint32_t zan_operand_chain_455(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_456(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_461(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_rflags(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_462(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6653,7 +6723,7 @@ uint32_t zan_operand_chain_456(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_457(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_463(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6665,7 +6735,41 @@ uint32_t zan_operand_chain_457(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_458(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_464(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_465(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_466(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_467(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6677,7 +6781,29 @@ uint32_t zan_operand_chain_458(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_459(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_468(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr32_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_469(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr64_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_470(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6694,7 +6820,7 @@ uint32_t zan_operand_chain_459(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_460(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_471(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6709,7 +6835,7 @@ uint32_t zan_operand_chain_460(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_461(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_472(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6726,7 +6852,7 @@ uint32_t zan_operand_chain_461(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_462(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_473(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6741,7 +6867,7 @@ uint32_t zan_operand_chain_462(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_463(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_474(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6758,7 +6884,7 @@ uint32_t zan_operand_chain_463(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_464(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_475(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6773,7 +6899,7 @@ uint32_t zan_operand_chain_464(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_465(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_476(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6784,7 +6910,7 @@ uint32_t zan_operand_chain_465(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_466(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_477(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6795,7 +6921,7 @@ uint32_t zan_operand_chain_466(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_467(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_478(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6812,7 +6938,7 @@ uint32_t zan_operand_chain_467(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_468(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_479(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6827,7 +6953,7 @@ uint32_t zan_operand_chain_468(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_469(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_480(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6844,7 +6970,7 @@ uint32_t zan_operand_chain_469(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_470(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_481(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6859,7 +6985,7 @@ uint32_t zan_operand_chain_470(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_471(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_482(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6876,7 +7002,7 @@ uint32_t zan_operand_chain_471(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_472(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_483(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -6891,168 +7017,15 @@ uint32_t zan_operand_chain_472(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_473(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_474(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_475(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_476(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_477(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_478(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_479(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_480(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_481(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_482(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_483(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
 uint32_t zan_operand_chain_484(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_n3(d);
+  zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
@@ -7064,54 +7037,47 @@ uint32_t zan_operand_chain_485(zan_decoded_inst_s* d) {
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_xmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_486(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_487(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_n3(d);
+  zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
-uint32_t zan_operand_chain_488(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_487(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
+  zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
+  zan_nt_xmm_b3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_488(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
   return 0;
 }
 
@@ -7123,13 +7089,173 @@ uint32_t zan_operand_chain_489(zan_decoded_inst_s* d) {
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
+  zan_nt_xmm_b3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_490(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_491(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_492(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_493(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_494(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_495(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_496(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_497(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_498(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_499(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_500(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_501(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7143,7 +7269,7 @@ uint32_t zan_operand_chain_490(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_491(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_502(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7157,7 +7283,7 @@ uint32_t zan_operand_chain_491(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_492(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_503(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7175,7 +7301,7 @@ uint32_t zan_operand_chain_492(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_493(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_504(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7191,7 +7317,7 @@ uint32_t zan_operand_chain_493(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_494(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_505(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7209,7 +7335,7 @@ uint32_t zan_operand_chain_494(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_495(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_506(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7225,7 +7351,7 @@ uint32_t zan_operand_chain_495(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_496(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_507(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7243,7 +7369,7 @@ uint32_t zan_operand_chain_496(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_497(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_508(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7259,7 +7385,7 @@ uint32_t zan_operand_chain_497(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_498(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_509(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7273,7 +7399,7 @@ uint32_t zan_operand_chain_498(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_499(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_510(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7285,7 +7411,7 @@ uint32_t zan_operand_chain_499(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_500(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_511(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7299,280 +7425,155 @@ uint32_t zan_operand_chain_500(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_501(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_502(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_503(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_504(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_505(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_506(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_507(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_508(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_509(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_510(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_511(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
 uint32_t zan_operand_chain_512(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_mask1(d);
+  zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_r3(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_513(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_b3(d);
+  zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r3(d);
+  zan_nt_zmm_n3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_514(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_mask1(d);
+  zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r3(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_515(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_b3(d);
+  zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_r3(d);
+  zan_nt_xmm_n3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_516(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_mask1(d);
+  zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_r3(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_517(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_zmm_r3(d);
+  zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_518(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_xmm_r3(d);
+  zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_519(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_520(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
+  zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
+  zan_nt_zmm_n3(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_521(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
+  zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
   return 0;
@@ -7580,6 +7581,131 @@ uint32_t zan_operand_chain_521(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_522(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_523(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_mask1(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_524(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_525(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_mask1(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_526(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_527(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_mask1(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_528(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_529(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_530(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_531(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_532(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_533(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -7589,7 +7715,7 @@ uint32_t zan_operand_chain_522(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_523(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_534(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7600,7 +7726,7 @@ uint32_t zan_operand_chain_523(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_524(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_535(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7612,7 +7738,7 @@ uint32_t zan_operand_chain_524(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_525(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_536(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7622,7 +7748,7 @@ uint32_t zan_operand_chain_525(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_526(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_537(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7634,7 +7760,7 @@ uint32_t zan_operand_chain_526(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_527(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_538(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7644,7 +7770,7 @@ uint32_t zan_operand_chain_527(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_528(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_539(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7656,7 +7782,7 @@ uint32_t zan_operand_chain_528(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_529(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_540(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7666,7 +7792,7 @@ uint32_t zan_operand_chain_529(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_530(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_541(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7680,7 +7806,7 @@ uint32_t zan_operand_chain_530(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_531(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_542(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7692,174 +7818,29 @@ uint32_t zan_operand_chain_531(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_532(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_533(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_534(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_b3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_535(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr64_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_536(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr64_b(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_537(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_538(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_539(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_540(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_541(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_542(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
 uint32_t zan_operand_chain_543(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
+  zan_nt_ymm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_544(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
+  zan_nt_ymm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr32_b(d);
+  zan_nt_ymm_r3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
@@ -7867,13 +7848,13 @@ uint32_t zan_operand_chain_544(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_545(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
+  zan_nt_zmm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr32_b(d);
+  zan_nt_zmm_r3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
@@ -7881,19 +7862,38 @@ uint32_t zan_operand_chain_545(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_546(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
+  zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
+  zan_nt_gpr64_b(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr32_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_547(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_548(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_549(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7901,37 +7901,10 @@ uint32_t zan_operand_chain_547(zan_decoded_inst_s* d) {
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr64_b(d);
+  zan_nt_xmm_b3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_548(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr64_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_549(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr64_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
@@ -7940,6 +7913,159 @@ uint32_t zan_operand_chain_550(zan_decoded_inst_s* d) {
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_551(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_552(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_553(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_554(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_555(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_556(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_557(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_558(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_559(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_560(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_561(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_xmm_n3(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -7950,7 +8076,7 @@ uint32_t zan_operand_chain_550(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_551(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_562(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7963,7 +8089,7 @@ uint32_t zan_operand_chain_551(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_552(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_563(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7974,7 +8100,7 @@ uint32_t zan_operand_chain_552(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_553(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_564(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7985,7 +8111,7 @@ uint32_t zan_operand_chain_553(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_554(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_565(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7996,7 +8122,7 @@ uint32_t zan_operand_chain_554(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_555(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_566(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8007,7 +8133,7 @@ uint32_t zan_operand_chain_555(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_556(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_567(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8018,7 +8144,7 @@ uint32_t zan_operand_chain_556(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_557(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_568(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8029,7 +8155,7 @@ uint32_t zan_operand_chain_557(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_558(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_569(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8046,7 +8172,7 @@ uint32_t zan_operand_chain_558(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_559(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_570(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -10310,8 +10436,6 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
@@ -10323,6 +10447,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
@@ -10332,7 +10458,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
@@ -10512,9 +10638,9 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_chain_unused,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
@@ -10726,95 +10852,59 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_52,
   zan_pattern_chain_53,
   zan_pattern_chain_52,
   zan_pattern_chain_53,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
@@ -10825,80 +10915,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_17,
-  zan_pattern_chain_17,
-  zan_pattern_chain_17,
-  zan_pattern_chain_17,
-  zan_pattern_chain_17,
-  zan_pattern_chain_17,
-  zan_pattern_chain_17,
-  zan_pattern_chain_17,
-  zan_pattern_chain_17,
-  zan_pattern_chain_17,
-  zan_pattern_chain_17,
   zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_17,
-  zan_pattern_chain_17,
-  zan_pattern_chain_17,
-  zan_pattern_chain_17,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_17,
-  zan_pattern_chain_17,
-  zan_pattern_chain_17,
-  zan_pattern_chain_17,
-  zan_pattern_chain_17,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
@@ -10907,29 +10929,6 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_22,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
@@ -10937,18 +10936,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
   zan_pattern_chain_52,
   zan_pattern_chain_53,
   zan_pattern_chain_52,
@@ -10960,6 +10948,144 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_22,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_52,
   zan_pattern_chain_53,
   zan_pattern_chain_52,
@@ -10976,10 +11102,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
@@ -10990,426 +11116,129 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_1,
   zan_pattern_chain_56,
   zan_pattern_chain_57,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_56,
-  zan_pattern_chain_57,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_pattern_chain_17,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_57,
-  zan_pattern_chain_57,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_56,
   zan_pattern_chain_57,
-  zan_chain_unused,
-  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_22,
   zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_22,
   zan_pattern_chain_17,
@@ -11421,59 +11250,289 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_17,
   zan_pattern_chain_22,
   zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_17,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_0,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_0,
+  zan_pattern_chain_17,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_57,
+  zan_pattern_chain_57,
   zan_pattern_chain_22,
   zan_pattern_chain_17,
   zan_pattern_chain_22,
   zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_56,
   zan_pattern_chain_57,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
@@ -11482,32 +11541,99 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_17,
   zan_pattern_chain_22,
   zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_56,
+  zan_pattern_chain_57,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
@@ -11518,13 +11644,13 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_22,
   zan_pattern_chain_17,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
@@ -11548,89 +11674,89 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_17,
   zan_pattern_chain_22,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_pattern_chain_52,
-  zan_pattern_chain_53,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_52,
+  zan_pattern_chain_53,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_pattern_chain_22,
   zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_pattern_chain_52,
   zan_pattern_chain_53,
   zan_pattern_chain_52,
@@ -11639,10 +11765,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_53,
   zan_pattern_chain_52,
   zan_pattern_chain_53,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
@@ -11655,105 +11781,105 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_53,
   zan_pattern_chain_52,
   zan_pattern_chain_53,
-  zan_chain_unused,
+  zan_pattern_chain_1,
   zan_pattern_chain_52,
   zan_pattern_chain_53,
   zan_pattern_chain_52,
   zan_pattern_chain_53,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_17,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_17,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_22,
-  zan_pattern_chain_17,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_pattern_chain_1,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_22,
   zan_pattern_chain_17,
   zan_pattern_chain_22,
   zan_pattern_chain_17,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
+  zan_pattern_chain_22,
+  zan_pattern_chain_17,
   zan_pattern_chain_22,
   zan_pattern_chain_17,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
   zan_pattern_chain_1,
   zan_pattern_chain_0,
+  zan_pattern_chain_1,
+  zan_pattern_chain_0,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -16789,19 +16915,19 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_167,
   zan_operand_chain_2,
   zan_operand_chain_4,
-  zan_chain_unused,
-  zan_operand_chain_355,
-  zan_operand_chain_356,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_355,
-  zan_operand_chain_356,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
   zan_operand_chain_387,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
   zan_operand_chain_388,
   zan_operand_chain_389,
   zan_operand_chain_390,
+  zan_operand_chain_391,
   zan_operand_chain_356,
   zan_operand_chain_355,
   zan_operand_chain_355,
@@ -16811,13 +16937,13 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_371,
-  zan_chain_unused,
+  zan_operand_chain_387,
   zan_operand_chain_347,
   zan_operand_chain_347,
-  zan_operand_chain_391,
-  zan_operand_chain_391,
+  zan_operand_chain_392,
   zan_operand_chain_392,
   zan_operand_chain_393,
+  zan_operand_chain_394,
   zan_operand_chain_372,
   zan_operand_chain_355,
   zan_operand_chain_356,
@@ -16866,7 +16992,6 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_3,
   zan_operand_chain_357,
   zan_operand_chain_358,
-  zan_operand_chain_394,
   zan_operand_chain_395,
   zan_operand_chain_396,
   zan_operand_chain_397,
@@ -16874,6 +16999,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_399,
   zan_operand_chain_400,
   zan_operand_chain_401,
+  zan_operand_chain_402,
   zan_operand_chain_356,
   zan_operand_chain_355,
   zan_operand_chain_355,
@@ -16892,17 +17018,17 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_344,
   zan_operand_chain_351,
   zan_operand_chain_352,
-  zan_operand_chain_402,
   zan_operand_chain_403,
   zan_operand_chain_404,
   zan_operand_chain_405,
   zan_operand_chain_406,
+  zan_operand_chain_407,
   zan_operand_chain_345,
   zan_operand_chain_346,
   zan_operand_chain_355,
   zan_operand_chain_371,
-  zan_operand_chain_407,
   zan_operand_chain_408,
+  zan_operand_chain_409,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_371,
@@ -16971,8 +17097,8 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_372,
   zan_operand_chain_355,
   zan_operand_chain_356,
-  zan_operand_chain_409,
   zan_operand_chain_410,
+  zan_operand_chain_411,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_355,
@@ -16981,7 +17107,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_372,
   zan_operand_chain_355,
   zan_operand_chain_356,
-  zan_operand_chain_402,
+  zan_operand_chain_403,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_371,
@@ -16991,9 +17117,9 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_371,
   zan_operand_chain_372,
   zan_operand_chain_371,
-  zan_chain_unused,
+  zan_operand_chain_412,
   zan_operand_chain_372,
-  zan_chain_unused,
+  zan_operand_chain_413,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_355,
@@ -17015,14 +17141,14 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_379,
   zan_operand_chain_378,
   zan_operand_chain_380,
-  zan_operand_chain_402,
+  zan_operand_chain_403,
   zan_operand_chain_356,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_371,
   zan_operand_chain_372,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_371,
@@ -17036,11 +17162,11 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_371,
   zan_operand_chain_372,
   zan_operand_chain_355,
-  zan_operand_chain_413,
+  zan_operand_chain_416,
   zan_operand_chain_355,
-  zan_operand_chain_413,
+  zan_operand_chain_416,
   zan_operand_chain_355,
-  zan_operand_chain_414,
+  zan_operand_chain_417,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_371,
@@ -17080,9 +17206,9 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_149,
   zan_operand_chain_150,
   zan_operand_chain_301,
-  zan_operand_chain_402,
+  zan_operand_chain_403,
   zan_operand_chain_345,
-  zan_operand_chain_415,
+  zan_operand_chain_418,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_371,
@@ -17093,9 +17219,9 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_372,
   zan_operand_chain_355,
   zan_operand_chain_371,
-  zan_operand_chain_407,
   zan_operand_chain_408,
-  zan_operand_chain_416,
+  zan_operand_chain_409,
+  zan_operand_chain_419,
   zan_operand_chain_353,
   zan_operand_chain_356,
   zan_operand_chain_355,
@@ -17115,12 +17241,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_169,
   zan_operand_chain_347,
   zan_operand_chain_347,
-  zan_operand_chain_391,
-  zan_operand_chain_391,
+  zan_operand_chain_392,
   zan_operand_chain_392,
   zan_operand_chain_393,
+  zan_operand_chain_394,
   zan_operand_chain_372,
-  zan_operand_chain_417,
+  zan_operand_chain_420,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_355,
@@ -17157,8 +17283,8 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_372,
   zan_operand_chain_345,
   zan_operand_chain_346,
-  zan_operand_chain_409,
-  zan_operand_chain_418,
+  zan_operand_chain_410,
+  zan_operand_chain_421,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_371,
@@ -17183,12 +17309,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_356,
   zan_operand_chain_371,
   zan_operand_chain_372,
-  zan_operand_chain_419,
-  zan_operand_chain_419,
-  zan_operand_chain_420,
-  zan_operand_chain_420,
-  zan_operand_chain_421,
   zan_operand_chain_422,
+  zan_operand_chain_422,
+  zan_operand_chain_423,
+  zan_operand_chain_423,
+  zan_operand_chain_424,
+  zan_operand_chain_425,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_371,
@@ -17204,8 +17330,8 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_371,
   zan_operand_chain_372,
   zan_operand_chain_355,
-  zan_operand_chain_423,
-  zan_chain_unused,
+  zan_operand_chain_426,
+  zan_operand_chain_427,
   zan_operand_chain_343,
   zan_operand_chain_344,
   zan_operand_chain_366,
@@ -17268,12 +17394,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_371,
-  zan_operand_chain_424,
-  zan_operand_chain_424,
-  zan_operand_chain_425,
-  zan_operand_chain_425,
-  zan_operand_chain_426,
-  zan_operand_chain_427,
+  zan_operand_chain_428,
+  zan_operand_chain_428,
+  zan_operand_chain_429,
+  zan_operand_chain_429,
+  zan_operand_chain_430,
+  zan_operand_chain_431,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_371,
@@ -17305,77 +17431,77 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_372,
   zan_operand_chain_371,
   zan_operand_chain_372,
-  zan_operand_chain_428,
-  zan_operand_chain_417,
-  zan_operand_chain_428,
-  zan_operand_chain_417,
-  zan_operand_chain_428,
-  zan_operand_chain_417,
-  zan_operand_chain_402,
-  zan_operand_chain_428,
-  zan_operand_chain_417,
-  zan_operand_chain_428,
-  zan_operand_chain_417,
-  zan_operand_chain_355,
-  zan_operand_chain_356,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_428,
-  zan_operand_chain_417,
-  zan_operand_chain_428,
-  zan_operand_chain_417,
-  zan_operand_chain_355,
-  zan_operand_chain_356,
-  zan_operand_chain_428,
-  zan_operand_chain_417,
-  zan_operand_chain_428,
-  zan_operand_chain_417,
-  zan_operand_chain_429,
-  zan_operand_chain_429,
-  zan_operand_chain_430,
-  zan_operand_chain_430,
-  zan_operand_chain_431,
   zan_operand_chain_432,
-  zan_operand_chain_345,
-  zan_operand_chain_346,
-  zan_operand_chain_409,
-  zan_operand_chain_418,
-  zan_operand_chain_345,
-  zan_operand_chain_346,
-  zan_operand_chain_409,
-  zan_operand_chain_418,
+  zan_operand_chain_420,
+  zan_operand_chain_432,
+  zan_operand_chain_420,
+  zan_operand_chain_432,
+  zan_operand_chain_420,
+  zan_operand_chain_403,
+  zan_operand_chain_432,
+  zan_operand_chain_420,
+  zan_operand_chain_432,
+  zan_operand_chain_420,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_371,
   zan_operand_chain_372,
-  zan_operand_chain_11,
-  zan_operand_chain_12,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_11,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_370,
-  zan_operand_chain_357,
-  zan_operand_chain_12,
-  zan_operand_chain_373,
-  zan_operand_chain_374,
-  zan_operand_chain_11,
-  zan_operand_chain_12,
-  zan_operand_chain_373,
-  zan_operand_chain_3,
-  zan_operand_chain_2,
-  zan_operand_chain_370,
-  zan_operand_chain_357,
-  zan_operand_chain_374,
-  zan_operand_chain_345,
-  zan_operand_chain_346,
-  zan_operand_chain_409,
-  zan_operand_chain_95,
-  zan_operand_chain_96,
+  zan_operand_chain_432,
+  zan_operand_chain_420,
+  zan_operand_chain_432,
+  zan_operand_chain_420,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_432,
+  zan_operand_chain_420,
+  zan_operand_chain_432,
+  zan_operand_chain_420,
+  zan_operand_chain_433,
   zan_operand_chain_433,
   zan_operand_chain_434,
-  zan_operand_chain_418,
+  zan_operand_chain_434,
+  zan_operand_chain_435,
+  zan_operand_chain_436,
+  zan_operand_chain_345,
+  zan_operand_chain_346,
+  zan_operand_chain_410,
+  zan_operand_chain_421,
+  zan_operand_chain_345,
+  zan_operand_chain_346,
+  zan_operand_chain_410,
+  zan_operand_chain_421,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_11,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_370,
+  zan_operand_chain_357,
+  zan_operand_chain_12,
+  zan_operand_chain_373,
+  zan_operand_chain_374,
+  zan_operand_chain_11,
+  zan_operand_chain_12,
+  zan_operand_chain_373,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_370,
+  zan_operand_chain_357,
+  zan_operand_chain_374,
+  zan_operand_chain_345,
+  zan_operand_chain_346,
+  zan_operand_chain_410,
+  zan_operand_chain_95,
+  zan_operand_chain_96,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
+  zan_operand_chain_421,
   zan_operand_chain_345,
   zan_operand_chain_346,
   zan_operand_chain_355,
@@ -17390,16 +17516,16 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_344,
   zan_operand_chain_366,
   zan_operand_chain_367,
-  zan_operand_chain_409,
-  zan_operand_chain_418,
+  zan_operand_chain_410,
+  zan_operand_chain_421,
   zan_operand_chain_345,
   zan_operand_chain_346,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_371,
   zan_operand_chain_372,
-  zan_operand_chain_435,
-  zan_operand_chain_436,
+  zan_operand_chain_439,
+  zan_operand_chain_440,
   zan_operand_chain_345,
   zan_operand_chain_346,
   zan_operand_chain_355,
@@ -17418,13 +17544,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_95,
   zan_operand_chain_355,
   zan_operand_chain_356,
-  zan_operand_chain_409,
-  zan_operand_chain_418,
+  zan_operand_chain_410,
+  zan_operand_chain_421,
   zan_operand_chain_96,
   zan_operand_chain_167,
-  zan_operand_chain_423,
+  zan_operand_chain_426,
   zan_operand_chain_167,
-  zan_operand_chain_394,
   zan_operand_chain_395,
   zan_operand_chain_396,
   zan_operand_chain_397,
@@ -17432,7 +17557,8 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_399,
   zan_operand_chain_400,
   zan_operand_chain_401,
-  zan_operand_chain_423,
+  zan_operand_chain_402,
+  zan_operand_chain_426,
   zan_operand_chain_355,
   zan_operand_chain_372,
   zan_operand_chain_355,
@@ -17449,16 +17575,16 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_369,
   zan_operand_chain_95,
   zan_operand_chain_96,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_371,
   zan_operand_chain_372,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_371,
@@ -17467,24 +17593,24 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_2,
   zan_operand_chain_370,
   zan_operand_chain_357,
-  zan_operand_chain_416,
+  zan_operand_chain_419,
   zan_operand_chain_353,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_416,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_419,
   zan_operand_chain_353,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_operand_chain_355,
+  zan_operand_chain_355,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_345,
   zan_operand_chain_346,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
   zan_operand_chain_343,
   zan_operand_chain_344,
   zan_operand_chain_351,
@@ -17493,19 +17619,19 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_367,
   zan_operand_chain_368,
   zan_operand_chain_369,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_4,
+  zan_operand_chain_4,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_355,
@@ -17514,8 +17640,8 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_2,
   zan_operand_chain_370,
   zan_operand_chain_357,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
   zan_operand_chain_343,
   zan_operand_chain_344,
   zan_operand_chain_351,
@@ -17527,42 +17653,42 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_371,
   zan_operand_chain_372,
   zan_operand_chain_355,
-  zan_operand_chain_413,
+  zan_operand_chain_416,
   zan_operand_chain_355,
-  zan_operand_chain_413,
+  zan_operand_chain_416,
   zan_operand_chain_355,
-  zan_operand_chain_414,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_417,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
   zan_operand_chain_345,
   zan_operand_chain_346,
-  zan_operand_chain_409,
-  zan_operand_chain_418,
-  zan_operand_chain_402,
-  zan_chain_unused,
+  zan_operand_chain_410,
+  zan_operand_chain_421,
+  zan_operand_chain_403,
+  zan_operand_chain_4,
   zan_operand_chain_357,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_375,
+  zan_operand_chain_4,
+  zan_operand_chain_375,
+  zan_operand_chain_427,
+  zan_operand_chain_427,
+  zan_operand_chain_427,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_2,
   zan_operand_chain_3,
   zan_operand_chain_357,
   zan_operand_chain_358,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_427,
+  zan_operand_chain_427,
+  zan_operand_chain_427,
+  zan_operand_chain_427,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_355,
-  zan_chain_unused,
+  zan_operand_chain_427,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_371,
@@ -17581,24 +17707,24 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_372,
   zan_operand_chain_345,
   zan_operand_chain_346,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_437,
-  zan_operand_chain_438,
-  zan_operand_chain_437,
-  zan_operand_chain_438,
-  zan_operand_chain_439,
-  zan_operand_chain_440,
+  zan_operand_chain_427,
+  zan_operand_chain_427,
+  zan_operand_chain_427,
+  zan_operand_chain_427,
+  zan_operand_chain_427,
+  zan_operand_chain_427,
+  zan_operand_chain_427,
+  zan_operand_chain_427,
+  zan_operand_chain_427,
+  zan_operand_chain_427,
+  zan_operand_chain_427,
+  zan_operand_chain_427,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_441,
+  zan_operand_chain_442,
+  zan_operand_chain_443,
+  zan_operand_chain_444,
   zan_operand_chain_149,
   zan_operand_chain_150,
   zan_operand_chain_149,
@@ -17607,7 +17733,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_344,
   zan_operand_chain_366,
   zan_operand_chain_367,
-  zan_operand_chain_402,
+  zan_operand_chain_403,
   zan_operand_chain_3,
   zan_operand_chain_2,
   zan_operand_chain_370,
@@ -17616,20 +17742,20 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_356,
   zan_operand_chain_371,
   zan_operand_chain_372,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_427,
+  zan_operand_chain_427,
+  zan_operand_chain_427,
+  zan_operand_chain_445,
+  zan_operand_chain_445,
   zan_operand_chain_345,
-  zan_operand_chain_441,
-  zan_chain_unused,
+  zan_operand_chain_446,
+  zan_operand_chain_445,
   zan_operand_chain_346,
   zan_operand_chain_345,
   zan_operand_chain_149,
   zan_operand_chain_170,
-  zan_operand_chain_442,
-  zan_operand_chain_443,
+  zan_operand_chain_447,
+  zan_operand_chain_448,
   zan_operand_chain_3,
   zan_operand_chain_2,
   zan_operand_chain_370,
@@ -17640,140 +17766,140 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_372,
   zan_operand_chain_149,
   zan_operand_chain_150,
-  zan_chain_unused,
-  zan_operand_chain_415,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_444,
-  zan_operand_chain_444,
   zan_operand_chain_445,
-  zan_operand_chain_445,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_444,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_445,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_355,
-  zan_operand_chain_356,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_355,
-  zan_operand_chain_356,
-  zan_chain_unused,
-  zan_operand_chain_355,
-  zan_operand_chain_356,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_chain_unused,
-  zan_operand_chain_416,
-  zan_operand_chain_353,
-  zan_operand_chain_345,
-  zan_operand_chain_415,
-  zan_operand_chain_345,
-  zan_operand_chain_415,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_355,
-  zan_operand_chain_356,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_448,
-  zan_operand_chain_448,
+  zan_operand_chain_418,
+  zan_operand_chain_427,
+  zan_operand_chain_427,
+  zan_operand_chain_427,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
   zan_operand_chain_449,
   zan_operand_chain_449,
   zan_operand_chain_450,
+  zan_operand_chain_450,
   zan_operand_chain_451,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_343,
-  zan_operand_chain_344,
-  zan_operand_chain_351,
-  zan_operand_chain_352,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_343,
-  zan_operand_chain_344,
-  zan_operand_chain_351,
-  zan_operand_chain_352,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_452,
+  zan_operand_chain_356,
   zan_operand_chain_355,
   zan_operand_chain_356,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_2,
+  zan_operand_chain_449,
+  zan_operand_chain_449,
+  zan_operand_chain_450,
+  zan_operand_chain_450,
+  zan_operand_chain_451,
+  zan_operand_chain_452,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_3,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_357,
+  zan_operand_chain_419,
+  zan_operand_chain_353,
+  zan_operand_chain_345,
+  zan_operand_chain_418,
+  zan_operand_chain_345,
+  zan_operand_chain_418,
+  zan_operand_chain_358,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_2,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_453,
+  zan_operand_chain_453,
+  zan_operand_chain_454,
+  zan_operand_chain_454,
+  zan_operand_chain_455,
+  zan_operand_chain_456,
+  zan_operand_chain_3,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
   zan_operand_chain_343,
   zan_operand_chain_344,
   zan_operand_chain_351,
   zan_operand_chain_352,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_357,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_370,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
   zan_operand_chain_355,
   zan_operand_chain_371,
-  zan_operand_chain_407,
   zan_operand_chain_408,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_409,
+  zan_operand_chain_355,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
   zan_operand_chain_345,
   zan_operand_chain_346,
-  zan_operand_chain_409,
-  zan_operand_chain_418,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_452,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_453,
-  zan_operand_chain_454,
-  zan_operand_chain_455,
-  zan_operand_chain_452,
-  zan_operand_chain_452,
-  zan_operand_chain_453,
-  zan_operand_chain_453,
-  zan_operand_chain_454,
-  zan_operand_chain_455,
+  zan_operand_chain_410,
+  zan_operand_chain_421,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_357,
+  zan_operand_chain_358,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_457,
+  zan_operand_chain_457,
+  zan_operand_chain_458,
+  zan_operand_chain_458,
+  zan_operand_chain_459,
+  zan_operand_chain_460,
+  zan_operand_chain_457,
+  zan_operand_chain_457,
+  zan_operand_chain_458,
+  zan_operand_chain_458,
+  zan_operand_chain_459,
+  zan_operand_chain_460,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_371,
@@ -17782,22 +17908,22 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_12,
   zan_operand_chain_373,
   zan_operand_chain_374,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_461,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
   zan_operand_chain_4,
   zan_operand_chain_166,
   zan_operand_chain_167,
@@ -17805,21 +17931,21 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_167,
   zan_operand_chain_168,
   zan_operand_chain_169,
-  zan_operand_chain_416,
+  zan_operand_chain_419,
   zan_operand_chain_353,
-  zan_chain_unused,
   zan_operand_chain_356,
-  zan_operand_chain_456,
-  zan_operand_chain_457,
-  zan_operand_chain_442,
-  zan_operand_chain_443,
+  zan_operand_chain_356,
+  zan_operand_chain_462,
+  zan_operand_chain_463,
+  zan_operand_chain_447,
+  zan_operand_chain_448,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_371,
   zan_operand_chain_372,
   zan_operand_chain_355,
   zan_operand_chain_356,
-  zan_chain_unused,
+  zan_operand_chain_371,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_371,
@@ -17832,58 +17958,58 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_356,
   zan_operand_chain_371,
   zan_operand_chain_372,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_372,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_371,
   zan_operand_chain_372,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_428,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_432,
+  zan_operand_chain_371,
+  zan_operand_chain_464,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
   zan_operand_chain_3,
   zan_operand_chain_2,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
   zan_operand_chain_2,
   zan_operand_chain_356,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_371,
@@ -17900,126 +18026,126 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_12,
   zan_operand_chain_373,
   zan_operand_chain_374,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_371,
   zan_operand_chain_372,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
   zan_operand_chain_345,
   zan_operand_chain_346,
-  zan_operand_chain_409,
-  zan_operand_chain_418,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_410,
+  zan_operand_chain_421,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
   zan_operand_chain_353,
   zan_operand_chain_353,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_372,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_371,
   zan_operand_chain_372,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_371,
   zan_operand_chain_372,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_371,
   zan_operand_chain_372,
   zan_operand_chain_345,
   zan_operand_chain_346,
-  zan_operand_chain_409,
-  zan_operand_chain_418,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_410,
+  zan_operand_chain_421,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
   zan_operand_chain_95,
   zan_operand_chain_96,
-  zan_operand_chain_433,
-  zan_operand_chain_434,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_355,
-  zan_operand_chain_356,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_355,
-  zan_operand_chain_356,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_355,
+  zan_operand_chain_437,
+  zan_operand_chain_438,
   zan_operand_chain_356,
   zan_operand_chain_371,
   zan_operand_chain_372,
   zan_operand_chain_355,
-  zan_operand_chain_356,
-  zan_operand_chain_371,
-  zan_operand_chain_372,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_chain_unused,
-  zan_operand_chain_355,
-  zan_operand_chain_356,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_371,
   zan_operand_chain_372,
-  zan_operand_chain_444,
-  zan_operand_chain_444,
-  zan_operand_chain_445,
-  zan_operand_chain_445,
-  zan_operand_chain_446,
-  zan_operand_chain_447,
-  zan_operand_chain_416,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_356,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_449,
+  zan_operand_chain_449,
+  zan_operand_chain_450,
+  zan_operand_chain_450,
+  zan_operand_chain_451,
+  zan_operand_chain_452,
+  zan_operand_chain_419,
   zan_operand_chain_353,
   zan_operand_chain_345,
   zan_operand_chain_346,
-  zan_operand_chain_409,
-  zan_operand_chain_418,
+  zan_operand_chain_410,
+  zan_operand_chain_421,
   zan_operand_chain_166,
   zan_operand_chain_167,
   zan_operand_chain_166,
@@ -18027,89 +18153,89 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_168,
   zan_operand_chain_169,
   zan_operand_chain_69,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_464,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_464,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
   zan_operand_chain_347,
   zan_operand_chain_347,
-  zan_operand_chain_391,
-  zan_operand_chain_391,
+  zan_operand_chain_392,
   zan_operand_chain_392,
   zan_operand_chain_393,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_394,
+  zan_operand_chain_371,
+  zan_operand_chain_464,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_464,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
   zan_operand_chain_12,
   zan_operand_chain_11,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_371,
+  zan_operand_chain_464,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_371,
   zan_operand_chain_372,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_343,
-  zan_operand_chain_344,
-  zan_operand_chain_351,
-  zan_operand_chain_352,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_operand_chain_343,
-  zan_operand_chain_344,
-  zan_operand_chain_351,
-  zan_operand_chain_352,
-  zan_operand_chain_366,
-  zan_operand_chain_367,
-  zan_operand_chain_368,
-  zan_operand_chain_369,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_371,
+  zan_operand_chain_464,
+  zan_operand_chain_355,
   zan_operand_chain_356,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_371,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_343,
+  zan_operand_chain_344,
+  zan_operand_chain_351,
+  zan_operand_chain_352,
+  zan_operand_chain_366,
+  zan_operand_chain_367,
+  zan_operand_chain_368,
+  zan_operand_chain_369,
+  zan_operand_chain_464,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
   zan_operand_chain_149,
   zan_operand_chain_150,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_371,
   zan_operand_chain_372,
   zan_operand_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_372,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_412,
+  zan_operand_chain_445,
+  zan_operand_chain_445,
   zan_operand_chain_343,
   zan_operand_chain_344,
   zan_operand_chain_351,
@@ -18118,10 +18244,10 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_367,
   zan_operand_chain_368,
   zan_operand_chain_369,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_412,
+  zan_operand_chain_445,
+  zan_operand_chain_412,
+  zan_operand_chain_445,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_371,
@@ -18134,29 +18260,29 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_344,
   zan_operand_chain_351,
   zan_operand_chain_352,
-  zan_chain_unused,
+  zan_operand_chain_465,
   zan_operand_chain_343,
   zan_operand_chain_344,
   zan_operand_chain_351,
   zan_operand_chain_352,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_402,
+  zan_operand_chain_465,
+  zan_operand_chain_465,
+  zan_operand_chain_465,
+  zan_operand_chain_466,
+  zan_operand_chain_403,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_371,
   zan_operand_chain_372,
   zan_operand_chain_149,
-  zan_operand_chain_458,
-  zan_operand_chain_411,
-  zan_operand_chain_412,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_467,
+  zan_operand_chain_414,
+  zan_operand_chain_415,
+  zan_operand_chain_466,
+  zan_operand_chain_468,
+  zan_operand_chain_468,
+  zan_operand_chain_468,
+  zan_operand_chain_469,
   zan_operand_chain_346,
   zan_operand_chain_355,
   zan_operand_chain_356,
@@ -18165,95 +18291,95 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_371,
   zan_operand_chain_372,
   zan_operand_chain_1,
-  zan_chain_unused,
+  zan_operand_chain_461,
   zan_operand_chain_356,
   zan_operand_chain_371,
-  zan_chain_unused,
-  zan_operand_chain_419,
-  zan_operand_chain_419,
-  zan_operand_chain_420,
-  zan_operand_chain_420,
-  zan_operand_chain_421,
+  zan_operand_chain_461,
   zan_operand_chain_422,
+  zan_operand_chain_422,
+  zan_operand_chain_423,
+  zan_operand_chain_423,
+  zan_operand_chain_424,
+  zan_operand_chain_425,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_371,
   zan_operand_chain_372,
-  zan_chain_unused,
+  zan_operand_chain_356,
   zan_operand_chain_356,
   zan_operand_chain_355,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_461,
+  zan_operand_chain_461,
   zan_operand_chain_373,
   zan_operand_chain_374,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_355,
   zan_operand_chain_356,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_461,
+  zan_operand_chain_461,
+  zan_operand_chain_461,
+  zan_operand_chain_355,
   zan_operand_chain_355,
   zan_operand_chain_371,
-  zan_operand_chain_407,
   zan_operand_chain_408,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_358,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_409,
-  zan_operand_chain_418,
-  zan_operand_chain_345,
-  zan_operand_chain_346,
-  zan_operand_chain_409,
-  zan_operand_chain_418,
-  zan_operand_chain_2,
-  zan_operand_chain_357,
-  zan_operand_chain_355,
   zan_operand_chain_356,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
   zan_operand_chain_355,
   zan_operand_chain_356,
   zan_operand_chain_371,
   zan_operand_chain_372,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_2,
+  zan_operand_chain_358,
+  zan_operand_chain_3,
+  zan_operand_chain_2,
+  zan_operand_chain_410,
+  zan_operand_chain_421,
+  zan_operand_chain_345,
+  zan_operand_chain_346,
+  zan_operand_chain_410,
+  zan_operand_chain_421,
+  zan_operand_chain_2,
+  zan_operand_chain_357,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_387,
+  zan_operand_chain_2,
+  zan_operand_chain_3,
+  zan_operand_chain_355,
+  zan_operand_chain_356,
+  zan_operand_chain_371,
+  zan_operand_chain_372,
+  zan_operand_chain_357,
+  zan_operand_chain_370,
+  zan_chain_unused,
+  zan_operand_chain_466,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_474,
+  zan_operand_chain_475,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_459,
-  zan_operand_chain_460,
-  zan_operand_chain_461,
-  zan_operand_chain_462,
-  zan_operand_chain_463,
-  zan_operand_chain_464,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_465,
-  zan_operand_chain_465,
+  zan_operand_chain_476,
+  zan_operand_chain_476,
   zan_operand_chain_166,
-  zan_operand_chain_466,
-  zan_operand_chain_466,
+  zan_operand_chain_477,
+  zan_operand_chain_477,
   zan_operand_chain_168,
   zan_chain_unused,
   zan_chain_unused,
@@ -18269,228 +18395,148 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_484,
+  zan_operand_chain_485,
+  zan_operand_chain_486,
+  zan_operand_chain_487,
+  zan_operand_chain_488,
+  zan_operand_chain_489,
+  zan_operand_chain_490,
+  zan_operand_chain_478,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_491,
+  zan_operand_chain_492,
+  zan_operand_chain_493,
+  zan_operand_chain_481,
+  zan_operand_chain_494,
+  zan_operand_chain_495,
+  zan_operand_chain_496,
+  zan_operand_chain_483,
+  zan_operand_chain_497,
+  zan_operand_chain_498,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_496,
+  zan_operand_chain_483,
+  zan_operand_chain_497,
+  zan_operand_chain_498,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_491,
+  zan_operand_chain_492,
+  zan_operand_chain_493,
+  zan_operand_chain_481,
+  zan_operand_chain_494,
+  zan_operand_chain_495,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_499,
+  zan_operand_chain_499,
+  zan_operand_chain_484,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_500,
+  zan_operand_chain_488,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_501,
+  zan_operand_chain_501,
+  zan_operand_chain_488,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_502,
+  zan_operand_chain_486,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_470,
   zan_operand_chain_471,
   zan_operand_chain_472,
   zan_operand_chain_473,
   zan_operand_chain_474,
   zan_operand_chain_475,
-  zan_operand_chain_476,
-  zan_operand_chain_477,
-  zan_operand_chain_478,
-  zan_operand_chain_479,
-  zan_operand_chain_467,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_470,
-  zan_operand_chain_483,
-  zan_operand_chain_484,
-  zan_operand_chain_485,
-  zan_operand_chain_472,
-  zan_operand_chain_486,
-  zan_operand_chain_487,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_485,
-  zan_operand_chain_472,
-  zan_operand_chain_486,
-  zan_operand_chain_487,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_470,
-  zan_operand_chain_483,
-  zan_operand_chain_484,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_503,
+  zan_operand_chain_503,
+  zan_operand_chain_504,
+  zan_operand_chain_505,
+  zan_operand_chain_506,
+  zan_operand_chain_507,
+  zan_operand_chain_508,
+  zan_operand_chain_501,
+  zan_operand_chain_501,
   zan_operand_chain_488,
-  zan_operand_chain_488,
-  zan_operand_chain_473,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_489,
-  zan_operand_chain_477,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_490,
-  zan_operand_chain_490,
-  zan_operand_chain_477,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_491,
-  zan_operand_chain_475,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_459,
-  zan_operand_chain_460,
-  zan_operand_chain_461,
-  zan_operand_chain_462,
-  zan_operand_chain_463,
-  zan_operand_chain_464,
-  zan_operand_chain_492,
-  zan_operand_chain_492,
-  zan_operand_chain_493,
-  zan_operand_chain_494,
-  zan_operand_chain_495,
-  zan_operand_chain_496,
-  zan_operand_chain_497,
-  zan_operand_chain_490,
-  zan_operand_chain_490,
-  zan_operand_chain_477,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_491,
-  zan_operand_chain_475,
-  zan_operand_chain_498,
-  zan_operand_chain_499,
-  zan_operand_chain_500,
-  zan_operand_chain_500,
-  zan_operand_chain_499,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_490,
-  zan_operand_chain_490,
-  zan_operand_chain_477,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_491,
-  zan_operand_chain_475,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_467,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_471,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_502,
+  zan_operand_chain_486,
+  zan_operand_chain_509,
+  zan_operand_chain_510,
+  zan_operand_chain_511,
+  zan_operand_chain_511,
+  zan_operand_chain_510,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -18502,28 +18548,108 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_501,
-  zan_operand_chain_502,
-  zan_operand_chain_503,
-  zan_operand_chain_504,
-  zan_operand_chain_505,
-  zan_operand_chain_506,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
+  zan_operand_chain_501,
   zan_operand_chain_488,
-  zan_operand_chain_473,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_502,
+  zan_operand_chain_486,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_478,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_512,
+  zan_operand_chain_513,
+  zan_operand_chain_514,
+  zan_operand_chain_515,
+  zan_operand_chain_516,
+  zan_operand_chain_517,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_499,
+  zan_operand_chain_484,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_500,
+  zan_operand_chain_488,
   zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_489,
-  zan_operand_chain_477,
-  zan_operand_chain_465,
-  zan_operand_chain_465,
+  zan_operand_chain_476,
   zan_operand_chain_166,
-  zan_operand_chain_466,
-  zan_operand_chain_466,
+  zan_operand_chain_477,
+  zan_operand_chain_477,
   zan_operand_chain_168,
   zan_chain_unused,
   zan_chain_unused,
@@ -18533,150 +18659,1160 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_490,
+  zan_operand_chain_510,
+  zan_operand_chain_518,
+  zan_operand_chain_519,
+  zan_operand_chain_520,
+  zan_operand_chain_521,
+  zan_operand_chain_522,
+  zan_operand_chain_523,
+  zan_operand_chain_524,
+  zan_operand_chain_525,
+  zan_operand_chain_526,
+  zan_operand_chain_527,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_478,
   zan_operand_chain_479,
-  zan_operand_chain_499,
-  zan_operand_chain_507,
-  zan_operand_chain_508,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_528,
+  zan_operand_chain_529,
+  zan_operand_chain_530,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_474,
+  zan_operand_chain_475,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_531,
+  zan_operand_chain_531,
+  zan_operand_chain_532,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_509,
   zan_operand_chain_509,
   zan_operand_chain_510,
   zan_operand_chain_511,
-  zan_operand_chain_512,
-  zan_operand_chain_513,
-  zan_operand_chain_514,
-  zan_operand_chain_515,
-  zan_operand_chain_516,
+  zan_operand_chain_511,
+  zan_operand_chain_510,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_517,
-  zan_operand_chain_518,
-  zan_operand_chain_519,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_463,
-  zan_operand_chain_464,
-  zan_operand_chain_459,
-  zan_operand_chain_460,
-  zan_operand_chain_461,
-  zan_operand_chain_462,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_520,
-  zan_operand_chain_520,
-  zan_operand_chain_521,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_498,
-  zan_operand_chain_498,
   zan_operand_chain_499,
-  zan_operand_chain_500,
-  zan_operand_chain_500,
   zan_operand_chain_499,
-  zan_chain_unused,
-  zan_operand_chain_488,
-  zan_operand_chain_488,
-  zan_operand_chain_473,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_489,
-  zan_operand_chain_477,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_489,
-  zan_operand_chain_477,
-  zan_operand_chain_488,
-  zan_operand_chain_488,
-  zan_operand_chain_473,
-  zan_operand_chain_485,
-  zan_operand_chain_472,
-  zan_operand_chain_486,
+  zan_operand_chain_484,
   zan_operand_chain_487,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
+  zan_operand_chain_486,
+  zan_operand_chain_500,
+  zan_operand_chain_488,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_500,
+  zan_operand_chain_488,
+  zan_operand_chain_499,
+  zan_operand_chain_499,
+  zan_operand_chain_484,
+  zan_operand_chain_496,
+  zan_operand_chain_483,
+  zan_operand_chain_497,
+  zan_operand_chain_498,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_491,
+  zan_operand_chain_492,
+  zan_operand_chain_493,
+  zan_operand_chain_481,
+  zan_operand_chain_494,
+  zan_operand_chain_495,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_496,
+  zan_operand_chain_483,
+  zan_operand_chain_497,
+  zan_operand_chain_498,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_491,
+  zan_operand_chain_492,
+  zan_operand_chain_493,
+  zan_operand_chain_481,
+  zan_operand_chain_494,
+  zan_operand_chain_495,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_484,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_533,
+  zan_operand_chain_532,
+  zan_operand_chain_534,
+  zan_operand_chain_529,
+  zan_operand_chain_535,
+  zan_operand_chain_536,
+  zan_operand_chain_537,
+  zan_operand_chain_538,
+  zan_operand_chain_539,
+  zan_operand_chain_540,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
   zan_operand_chain_480,
   zan_operand_chain_481,
   zan_operand_chain_482,
-  zan_operand_chain_470,
   zan_operand_chain_483,
+  zan_operand_chain_476,
+  zan_operand_chain_476,
+  zan_operand_chain_166,
+  zan_operand_chain_477,
+  zan_operand_chain_477,
+  zan_operand_chain_168,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_509,
+  zan_operand_chain_510,
+  zan_operand_chain_511,
+  zan_operand_chain_511,
+  zan_operand_chain_510,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_497,
+  zan_operand_chain_498,
+  zan_operand_chain_491,
+  zan_operand_chain_492,
+  zan_operand_chain_494,
+  zan_operand_chain_495,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_541,
+  zan_operand_chain_484,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_489,
+  zan_operand_chain_488,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_531,
+  zan_operand_chain_531,
+  zan_operand_chain_532,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_542,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_489,
+  zan_operand_chain_488,
+  zan_operand_chain_541,
+  zan_operand_chain_541,
+  zan_operand_chain_484,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_524,
+  zan_operand_chain_525,
+  zan_operand_chain_526,
+  zan_operand_chain_527,
+  zan_operand_chain_543,
+  zan_operand_chain_523,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_476,
+  zan_operand_chain_476,
+  zan_operand_chain_166,
+  zan_operand_chain_477,
+  zan_operand_chain_477,
+  zan_operand_chain_168,
+  zan_operand_chain_535,
+  zan_operand_chain_536,
+  zan_operand_chain_537,
+  zan_operand_chain_538,
+  zan_operand_chain_539,
+  zan_operand_chain_540,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_476,
+  zan_operand_chain_476,
+  zan_operand_chain_166,
+  zan_operand_chain_477,
+  zan_operand_chain_477,
+  zan_operand_chain_168,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_524,
+  zan_operand_chain_525,
+  zan_operand_chain_500,
+  zan_operand_chain_488,
+  zan_operand_chain_544,
+  zan_operand_chain_527,
+  zan_operand_chain_499,
+  zan_operand_chain_484,
+  zan_operand_chain_545,
+  zan_operand_chain_523,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_499,
+  zan_operand_chain_484,
+  zan_operand_chain_545,
+  zan_operand_chain_523,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_524,
+  zan_operand_chain_525,
+  zan_operand_chain_500,
+  zan_operand_chain_488,
+  zan_operand_chain_544,
+  zan_operand_chain_527,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_474,
+  zan_operand_chain_475,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_546,
+  zan_operand_chain_532,
+  zan_operand_chain_547,
+  zan_operand_chain_529,
+  zan_operand_chain_531,
+  zan_operand_chain_532,
+  zan_operand_chain_548,
+  zan_operand_chain_529,
+  zan_operand_chain_505,
+  zan_operand_chain_505,
+  zan_operand_chain_506,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_474,
+  zan_operand_chain_475,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_497,
+  zan_operand_chain_498,
+  zan_operand_chain_491,
+  zan_operand_chain_492,
+  zan_operand_chain_494,
+  zan_operand_chain_495,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_549,
+  zan_operand_chain_550,
+  zan_operand_chain_551,
+  zan_operand_chain_552,
+  zan_operand_chain_553,
+  zan_operand_chain_554,
+  zan_operand_chain_543,
+  zan_operand_chain_523,
+  zan_operand_chain_524,
+  zan_operand_chain_525,
+  zan_operand_chain_526,
+  zan_operand_chain_527,
+  zan_operand_chain_541,
+  zan_operand_chain_541,
+  zan_operand_chain_484,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_489,
+  zan_operand_chain_488,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_499,
+  zan_operand_chain_499,
+  zan_operand_chain_484,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_500,
+  zan_operand_chain_488,
+  zan_operand_chain_476,
+  zan_operand_chain_476,
+  zan_operand_chain_166,
+  zan_operand_chain_477,
+  zan_operand_chain_477,
+  zan_operand_chain_168,
+  zan_operand_chain_474,
+  zan_operand_chain_475,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_500,
+  zan_operand_chain_488,
+  zan_operand_chain_499,
+  zan_operand_chain_484,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_478,
+  zan_operand_chain_478,
+  zan_chain_unused,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_474,
+  zan_operand_chain_475,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_499,
+  zan_operand_chain_484,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_500,
+  zan_operand_chain_488,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_541,
+  zan_operand_chain_541,
+  zan_operand_chain_484,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_489,
+  zan_operand_chain_488,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_501,
+  zan_operand_chain_501,
+  zan_operand_chain_488,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_502,
+  zan_operand_chain_486,
+  zan_operand_chain_501,
+  zan_operand_chain_501,
+  zan_operand_chain_488,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_502,
+  zan_operand_chain_486,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_chain_unused,
+  zan_operand_chain_485,
+  zan_operand_chain_484,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_489,
+  zan_operand_chain_488,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_474,
+  zan_operand_chain_475,
+  zan_operand_chain_522,
+  zan_operand_chain_523,
+  zan_operand_chain_524,
+  zan_operand_chain_525,
+  zan_operand_chain_526,
+  zan_operand_chain_527,
+  zan_operand_chain_522,
+  zan_operand_chain_523,
+  zan_operand_chain_524,
+  zan_operand_chain_525,
+  zan_operand_chain_526,
+  zan_operand_chain_527,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_500,
+  zan_operand_chain_488,
+  zan_operand_chain_499,
+  zan_operand_chain_499,
+  zan_operand_chain_484,
+  zan_operand_chain_499,
+  zan_operand_chain_499,
+  zan_operand_chain_484,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_500,
+  zan_operand_chain_488,
+  zan_operand_chain_478,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_497,
+  zan_operand_chain_498,
+  zan_operand_chain_491,
+  zan_operand_chain_492,
+  zan_operand_chain_494,
+  zan_operand_chain_495,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_500,
+  zan_operand_chain_488,
+  zan_operand_chain_499,
+  zan_operand_chain_499,
+  zan_operand_chain_484,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_541,
+  zan_operand_chain_484,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_489,
+  zan_operand_chain_488,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_499,
+  zan_operand_chain_499,
+  zan_operand_chain_484,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_500,
+  zan_operand_chain_488,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_500,
+  zan_operand_chain_488,
+  zan_operand_chain_499,
+  zan_operand_chain_499,
+  zan_operand_chain_484,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_474,
+  zan_operand_chain_475,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_499,
+  zan_operand_chain_484,
+  zan_operand_chain_545,
+  zan_operand_chain_523,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_524,
+  zan_operand_chain_525,
+  zan_operand_chain_500,
+  zan_operand_chain_488,
+  zan_operand_chain_544,
+  zan_operand_chain_527,
+  zan_operand_chain_478,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_510,
+  zan_operand_chain_529,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_488,
+  zan_operand_chain_484,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_478,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_499,
+  zan_operand_chain_484,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_500,
+  zan_operand_chain_488,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_478,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_496,
+  zan_operand_chain_483,
+  zan_operand_chain_497,
+  zan_operand_chain_498,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_491,
+  zan_operand_chain_492,
+  zan_operand_chain_493,
+  zan_operand_chain_481,
+  zan_operand_chain_494,
+  zan_operand_chain_495,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_489,
+  zan_operand_chain_488,
+  zan_operand_chain_541,
+  zan_operand_chain_484,
+  zan_operand_chain_478,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_509,
+  zan_operand_chain_509,
+  zan_operand_chain_510,
+  zan_operand_chain_511,
+  zan_operand_chain_511,
+  zan_operand_chain_510,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_489,
+  zan_operand_chain_488,
+  zan_operand_chain_541,
+  zan_operand_chain_541,
   zan_operand_chain_484,
   zan_chain_unused,
   zan_chain_unused,
@@ -18688,54 +19824,21 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_485,
-  zan_operand_chain_472,
-  zan_operand_chain_486,
-  zan_operand_chain_487,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_480,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_491,
+  zan_operand_chain_492,
+  zan_operand_chain_493,
   zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_470,
+  zan_operand_chain_494,
+  zan_operand_chain_495,
+  zan_operand_chain_496,
   zan_operand_chain_483,
-  zan_operand_chain_484,
+  zan_operand_chain_497,
+  zan_operand_chain_498,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_471,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_473,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -18743,375 +19846,16 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_operand_chain_522,
-  zan_operand_chain_521,
   zan_operand_chain_523,
-  zan_operand_chain_518,
   zan_operand_chain_524,
   zan_operand_chain_525,
   zan_operand_chain_526,
   zan_operand_chain_527,
-  zan_operand_chain_528,
-  zan_operand_chain_529,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_465,
-  zan_operand_chain_465,
-  zan_operand_chain_166,
-  zan_operand_chain_466,
-  zan_operand_chain_466,
-  zan_operand_chain_168,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_498,
-  zan_operand_chain_499,
-  zan_operand_chain_500,
-  zan_operand_chain_500,
-  zan_operand_chain_499,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_486,
   zan_operand_chain_487,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_483,
-  zan_operand_chain_484,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_530,
-  zan_operand_chain_473,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_478,
-  zan_operand_chain_477,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_520,
-  zan_operand_chain_520,
-  zan_operand_chain_521,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_531,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_478,
-  zan_operand_chain_477,
-  zan_operand_chain_530,
-  zan_operand_chain_530,
-  zan_operand_chain_473,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_471,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_513,
-  zan_operand_chain_514,
-  zan_operand_chain_515,
-  zan_operand_chain_516,
-  zan_operand_chain_532,
-  zan_operand_chain_512,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_465,
-  zan_operand_chain_465,
-  zan_operand_chain_166,
-  zan_operand_chain_466,
-  zan_operand_chain_466,
-  zan_operand_chain_168,
-  zan_operand_chain_524,
-  zan_operand_chain_525,
-  zan_operand_chain_526,
-  zan_operand_chain_527,
-  zan_operand_chain_528,
-  zan_operand_chain_529,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_465,
-  zan_operand_chain_465,
-  zan_operand_chain_166,
-  zan_operand_chain_466,
-  zan_operand_chain_466,
-  zan_operand_chain_168,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_513,
-  zan_operand_chain_514,
-  zan_operand_chain_489,
-  zan_operand_chain_477,
-  zan_operand_chain_533,
-  zan_operand_chain_516,
-  zan_operand_chain_488,
-  zan_operand_chain_473,
-  zan_operand_chain_534,
-  zan_operand_chain_512,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_488,
-  zan_operand_chain_473,
-  zan_operand_chain_534,
-  zan_operand_chain_512,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_513,
-  zan_operand_chain_514,
-  zan_operand_chain_489,
-  zan_operand_chain_477,
-  zan_operand_chain_533,
-  zan_operand_chain_516,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_463,
-  zan_operand_chain_464,
-  zan_operand_chain_459,
-  zan_operand_chain_460,
-  zan_operand_chain_461,
-  zan_operand_chain_462,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_471,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_535,
-  zan_operand_chain_521,
-  zan_operand_chain_536,
-  zan_operand_chain_518,
-  zan_operand_chain_520,
-  zan_operand_chain_521,
-  zan_operand_chain_537,
-  zan_operand_chain_518,
-  zan_operand_chain_494,
-  zan_operand_chain_494,
-  zan_operand_chain_495,
-  zan_operand_chain_459,
-  zan_operand_chain_460,
-  zan_operand_chain_461,
-  zan_operand_chain_462,
-  zan_operand_chain_463,
-  zan_operand_chain_464,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_486,
-  zan_operand_chain_487,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_483,
+  zan_operand_chain_500,
+  zan_operand_chain_488,
+  zan_operand_chain_499,
   zan_operand_chain_484,
   zan_chain_unused,
   zan_chain_unused,
@@ -19126,1254 +19870,636 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_538,
-  zan_operand_chain_539,
-  zan_operand_chain_540,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_510,
+  zan_operand_chain_529,
+  zan_operand_chain_478,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
   zan_operand_chain_541,
-  zan_operand_chain_542,
+  zan_operand_chain_484,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_489,
+  zan_operand_chain_488,
+  zan_chain_unused,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_chain_unused,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_chain_unused,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_503,
+  zan_operand_chain_503,
+  zan_operand_chain_504,
+  zan_operand_chain_505,
+  zan_operand_chain_506,
+  zan_operand_chain_507,
+  zan_operand_chain_508,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_524,
+  zan_operand_chain_525,
+  zan_operand_chain_500,
+  zan_operand_chain_488,
+  zan_operand_chain_544,
+  zan_operand_chain_527,
+  zan_operand_chain_499,
+  zan_operand_chain_484,
+  zan_operand_chain_545,
+  zan_operand_chain_523,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_489,
+  zan_operand_chain_488,
+  zan_operand_chain_541,
+  zan_operand_chain_541,
+  zan_operand_chain_484,
+  zan_operand_chain_499,
+  zan_operand_chain_499,
+  zan_operand_chain_484,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_500,
+  zan_operand_chain_488,
+  zan_operand_chain_480,
+  zan_chain_unused,
+  zan_operand_chain_481,
+  zan_operand_chain_484,
+  zan_operand_chain_485,
+  zan_operand_chain_488,
+  zan_operand_chain_489,
+  zan_operand_chain_485,
+  zan_operand_chain_484,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_489,
+  zan_operand_chain_488,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_502,
+  zan_operand_chain_486,
+  zan_operand_chain_501,
+  zan_operand_chain_501,
+  zan_operand_chain_488,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_489,
+  zan_operand_chain_488,
+  zan_operand_chain_485,
+  zan_operand_chain_484,
+  zan_operand_chain_487,
+  zan_chain_unused,
+  zan_operand_chain_486,
+  zan_operand_chain_489,
+  zan_operand_chain_488,
+  zan_operand_chain_485,
+  zan_operand_chain_484,
+  zan_chain_unused,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_489,
+  zan_operand_chain_488,
+  zan_operand_chain_485,
+  zan_operand_chain_484,
+  zan_operand_chain_488,
+  zan_operand_chain_484,
+  zan_operand_chain_488,
+  zan_operand_chain_478,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_484,
+  zan_operand_chain_484,
+  zan_operand_chain_484,
+  zan_chain_unused,
+  zan_operand_chain_487,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_486,
+  zan_operand_chain_489,
+  zan_operand_chain_488,
+  zan_operand_chain_485,
+  zan_operand_chain_484,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_489,
+  zan_operand_chain_488,
+  zan_operand_chain_485,
+  zan_operand_chain_484,
+  zan_operand_chain_555,
+  zan_operand_chain_556,
+  zan_operand_chain_557,
+  zan_operand_chain_555,
+  zan_operand_chain_556,
+  zan_operand_chain_557,
+  zan_operand_chain_555,
+  zan_operand_chain_556,
+  zan_operand_chain_557,
+  zan_operand_chain_558,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_500,
+  zan_operand_chain_488,
+  zan_operand_chain_499,
+  zan_operand_chain_499,
+  zan_operand_chain_484,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_528,
+  zan_operand_chain_529,
+  zan_operand_chain_530,
+  zan_operand_chain_559,
+  zan_operand_chain_560,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_489,
+  zan_operand_chain_488,
+  zan_operand_chain_541,
+  zan_operand_chain_484,
+  zan_operand_chain_524,
+  zan_operand_chain_525,
+  zan_operand_chain_526,
+  zan_operand_chain_527,
   zan_operand_chain_543,
+  zan_operand_chain_523,
+  zan_operand_chain_487,
+  zan_operand_chain_522,
+  zan_operand_chain_523,
+  zan_operand_chain_524,
+  zan_operand_chain_525,
+  zan_operand_chain_526,
+  zan_operand_chain_527,
+  zan_operand_chain_561,
+  zan_operand_chain_562,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_486,
+  zan_operand_chain_489,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_488,
+  zan_operand_chain_485,
+  zan_operand_chain_484,
+  zan_operand_chain_524,
+  zan_operand_chain_525,
+  zan_operand_chain_526,
+  zan_operand_chain_527,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_522,
+  zan_operand_chain_523,
+  zan_operand_chain_487,
+  zan_operand_chain_484,
+  zan_operand_chain_488,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_531,
+  zan_operand_chain_531,
   zan_operand_chain_532,
-  zan_operand_chain_512,
-  zan_operand_chain_513,
-  zan_operand_chain_514,
-  zan_operand_chain_515,
-  zan_operand_chain_516,
-  zan_operand_chain_530,
-  zan_operand_chain_530,
-  zan_operand_chain_473,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_478,
-  zan_operand_chain_477,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_488,
-  zan_operand_chain_488,
-  zan_operand_chain_473,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_489,
-  zan_operand_chain_477,
-  zan_operand_chain_465,
-  zan_operand_chain_465,
-  zan_operand_chain_166,
-  zan_operand_chain_466,
-  zan_operand_chain_466,
-  zan_operand_chain_168,
-  zan_operand_chain_463,
-  zan_operand_chain_464,
-  zan_operand_chain_459,
-  zan_operand_chain_460,
-  zan_operand_chain_461,
-  zan_operand_chain_462,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_489,
-  zan_operand_chain_477,
-  zan_operand_chain_488,
-  zan_operand_chain_473,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_467,
-  zan_operand_chain_467,
-  zan_chain_unused,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_463,
-  zan_operand_chain_464,
-  zan_operand_chain_459,
-  zan_operand_chain_460,
-  zan_operand_chain_461,
-  zan_operand_chain_462,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_488,
-  zan_operand_chain_473,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_489,
-  zan_operand_chain_477,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_530,
-  zan_operand_chain_530,
-  zan_operand_chain_473,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_478,
-  zan_operand_chain_477,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_490,
-  zan_operand_chain_490,
-  zan_operand_chain_477,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_491,
-  zan_operand_chain_475,
-  zan_operand_chain_490,
-  zan_operand_chain_490,
-  zan_operand_chain_477,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_491,
-  zan_operand_chain_475,
-  zan_operand_chain_471,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_chain_unused,
   zan_operand_chain_474,
-  zan_operand_chain_473,
-  zan_operand_chain_476,
   zan_operand_chain_475,
-  zan_operand_chain_478,
-  zan_operand_chain_477,
-  zan_operand_chain_459,
-  zan_operand_chain_460,
-  zan_operand_chain_461,
-  zan_operand_chain_462,
-  zan_operand_chain_463,
-  zan_operand_chain_464,
-  zan_operand_chain_511,
-  zan_operand_chain_512,
-  zan_operand_chain_513,
-  zan_operand_chain_514,
-  zan_operand_chain_515,
-  zan_operand_chain_516,
-  zan_operand_chain_511,
-  zan_operand_chain_512,
-  zan_operand_chain_513,
-  zan_operand_chain_514,
-  zan_operand_chain_515,
-  zan_operand_chain_516,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_489,
-  zan_operand_chain_477,
-  zan_operand_chain_488,
-  zan_operand_chain_488,
-  zan_operand_chain_473,
-  zan_operand_chain_488,
-  zan_operand_chain_488,
-  zan_operand_chain_473,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_489,
-  zan_operand_chain_477,
-  zan_operand_chain_467,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
   zan_operand_chain_470,
   zan_operand_chain_471,
   zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_473,
   zan_operand_chain_486,
-  zan_operand_chain_487,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_483,
-  zan_operand_chain_484,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
   zan_operand_chain_489,
-  zan_operand_chain_477,
   zan_operand_chain_488,
-  zan_operand_chain_488,
-  zan_operand_chain_473,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_530,
-  zan_operand_chain_473,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_478,
-  zan_operand_chain_477,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_471,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_488,
-  zan_operand_chain_488,
-  zan_operand_chain_473,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_489,
-  zan_operand_chain_477,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_489,
-  zan_operand_chain_477,
-  zan_operand_chain_488,
-  zan_operand_chain_488,
-  zan_operand_chain_473,
-  zan_operand_chain_459,
-  zan_operand_chain_460,
-  zan_operand_chain_461,
-  zan_operand_chain_462,
-  zan_operand_chain_463,
-  zan_operand_chain_464,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_488,
-  zan_operand_chain_473,
-  zan_operand_chain_534,
-  zan_operand_chain_512,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_513,
-  zan_operand_chain_514,
-  zan_operand_chain_489,
-  zan_operand_chain_477,
-  zan_operand_chain_533,
-  zan_operand_chain_516,
-  zan_operand_chain_467,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_499,
-  zan_operand_chain_518,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_477,
-  zan_operand_chain_473,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_467,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_488,
-  zan_operand_chain_473,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_489,
-  zan_operand_chain_477,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_467,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_485,
-  zan_operand_chain_472,
-  zan_operand_chain_486,
-  zan_operand_chain_487,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_470,
-  zan_operand_chain_483,
   zan_operand_chain_484,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_478,
-  zan_operand_chain_477,
-  zan_operand_chain_530,
-  zan_operand_chain_473,
-  zan_operand_chain_467,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_498,
-  zan_operand_chain_498,
+  zan_operand_chain_524,
+  zan_operand_chain_525,
+  zan_operand_chain_526,
+  zan_operand_chain_527,
+  zan_operand_chain_522,
   zan_operand_chain_499,
-  zan_operand_chain_500,
-  zan_operand_chain_500,
-  zan_operand_chain_499,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_478,
-  zan_operand_chain_477,
-  zan_operand_chain_530,
-  zan_operand_chain_530,
-  zan_operand_chain_473,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_470,
-  zan_operand_chain_483,
   zan_operand_chain_484,
-  zan_operand_chain_485,
-  zan_operand_chain_472,
-  zan_operand_chain_486,
+  zan_operand_chain_545,
+  zan_operand_chain_523,
   zan_operand_chain_487,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_511,
-  zan_operand_chain_512,
-  zan_operand_chain_513,
-  zan_operand_chain_514,
-  zan_operand_chain_515,
-  zan_operand_chain_516,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_489,
-  zan_operand_chain_477,
+  zan_operand_chain_486,
+  zan_operand_chain_524,
+  zan_operand_chain_525,
+  zan_operand_chain_500,
   zan_operand_chain_488,
-  zan_operand_chain_473,
+  zan_operand_chain_544,
+  zan_operand_chain_527,
+  zan_operand_chain_523,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_489,
+  zan_operand_chain_488,
+  zan_operand_chain_541,
+  zan_operand_chain_484,
+  zan_operand_chain_524,
+  zan_operand_chain_525,
+  zan_operand_chain_526,
+  zan_operand_chain_527,
+  zan_operand_chain_543,
+  zan_operand_chain_523,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_489,
+  zan_operand_chain_488,
+  zan_operand_chain_485,
+  zan_operand_chain_484,
+  zan_operand_chain_524,
+  zan_operand_chain_525,
+  zan_operand_chain_526,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_499,
-  zan_operand_chain_518,
-  zan_operand_chain_467,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_530,
-  zan_operand_chain_473,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_478,
-  zan_operand_chain_477,
-  zan_chain_unused,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_chain_unused,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_chain_unused,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
+  zan_operand_chain_527,
+  zan_operand_chain_497,
+  zan_operand_chain_498,
+  zan_operand_chain_491,
   zan_operand_chain_492,
-  zan_operand_chain_492,
-  zan_operand_chain_493,
   zan_operand_chain_494,
   zan_operand_chain_495,
-  zan_operand_chain_496,
-  zan_operand_chain_497,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_513,
-  zan_operand_chain_514,
+  zan_operand_chain_522,
+  zan_operand_chain_523,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
   zan_operand_chain_489,
-  zan_operand_chain_477,
-  zan_operand_chain_533,
-  zan_operand_chain_516,
   zan_operand_chain_488,
-  zan_operand_chain_473,
-  zan_operand_chain_534,
-  zan_operand_chain_512,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
+  zan_operand_chain_541,
+  zan_operand_chain_484,
+  zan_operand_chain_524,
+  zan_operand_chain_525,
+  zan_operand_chain_526,
+  zan_operand_chain_527,
+  zan_operand_chain_543,
+  zan_operand_chain_523,
   zan_operand_chain_478,
-  zan_operand_chain_477,
-  zan_operand_chain_530,
-  zan_operand_chain_530,
-  zan_operand_chain_473,
-  zan_operand_chain_488,
-  zan_operand_chain_488,
-  zan_operand_chain_473,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_489,
-  zan_operand_chain_477,
-  zan_operand_chain_469,
+  zan_operand_chain_479,
   zan_chain_unused,
-  zan_operand_chain_470,
-  zan_operand_chain_473,
-  zan_operand_chain_474,
-  zan_operand_chain_477,
-  zan_operand_chain_478,
-  zan_operand_chain_474,
-  zan_operand_chain_473,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_478,
-  zan_operand_chain_477,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_491,
-  zan_operand_chain_475,
-  zan_operand_chain_490,
-  zan_operand_chain_490,
-  zan_operand_chain_477,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_478,
-  zan_operand_chain_477,
-  zan_operand_chain_474,
-  zan_operand_chain_473,
-  zan_operand_chain_476,
-  zan_chain_unused,
-  zan_operand_chain_475,
-  zan_operand_chain_478,
-  zan_operand_chain_477,
-  zan_operand_chain_474,
-  zan_operand_chain_473,
-  zan_chain_unused,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_478,
-  zan_operand_chain_477,
-  zan_operand_chain_474,
-  zan_operand_chain_473,
-  zan_operand_chain_477,
-  zan_operand_chain_473,
-  zan_operand_chain_477,
-  zan_operand_chain_467,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_473,
-  zan_operand_chain_473,
-  zan_operand_chain_473,
-  zan_chain_unused,
-  zan_operand_chain_476,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
+  zan_operand_chain_480,
   zan_operand_chain_470,
   zan_operand_chain_471,
   zan_operand_chain_472,
-  zan_operand_chain_475,
-  zan_operand_chain_478,
-  zan_operand_chain_477,
+  zan_operand_chain_473,
   zan_operand_chain_474,
-  zan_operand_chain_473,
-  zan_operand_chain_476,
   zan_operand_chain_475,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_563,
+  zan_operand_chain_564,
+  zan_operand_chain_565,
+  zan_operand_chain_563,
   zan_operand_chain_478,
-  zan_operand_chain_477,
-  zan_operand_chain_474,
-  zan_operand_chain_473,
-  zan_operand_chain_544,
-  zan_operand_chain_545,
-  zan_operand_chain_546,
-  zan_operand_chain_544,
-  zan_operand_chain_545,
-  zan_operand_chain_546,
-  zan_operand_chain_544,
-  zan_operand_chain_545,
-  zan_operand_chain_546,
-  zan_operand_chain_547,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_489,
-  zan_operand_chain_477,
-  zan_operand_chain_488,
-  zan_operand_chain_488,
-  zan_operand_chain_473,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_517,
-  zan_operand_chain_518,
-  zan_operand_chain_519,
-  zan_operand_chain_548,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_564,
+  zan_operand_chain_565,
+  zan_operand_chain_553,
+  zan_operand_chain_554,
   zan_operand_chain_549,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_478,
-  zan_operand_chain_477,
-  zan_operand_chain_530,
-  zan_operand_chain_473,
-  zan_operand_chain_513,
-  zan_operand_chain_514,
-  zan_operand_chain_515,
-  zan_operand_chain_516,
-  zan_operand_chain_532,
-  zan_operand_chain_512,
-  zan_operand_chain_476,
-  zan_operand_chain_511,
-  zan_operand_chain_512,
-  zan_operand_chain_513,
-  zan_operand_chain_514,
-  zan_operand_chain_515,
-  zan_operand_chain_516,
   zan_operand_chain_550,
   zan_operand_chain_551,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_475,
+  zan_operand_chain_552,
   zan_operand_chain_478,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_477,
-  zan_operand_chain_474,
-  zan_operand_chain_473,
-  zan_operand_chain_513,
-  zan_operand_chain_514,
-  zan_operand_chain_515,
-  zan_operand_chain_516,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_511,
-  zan_operand_chain_512,
-  zan_operand_chain_476,
-  zan_operand_chain_473,
-  zan_operand_chain_477,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_520,
-  zan_operand_chain_520,
-  zan_operand_chain_521,
-  zan_operand_chain_463,
-  zan_operand_chain_464,
-  zan_operand_chain_459,
-  zan_operand_chain_460,
-  zan_operand_chain_461,
-  zan_operand_chain_462,
-  zan_operand_chain_475,
-  zan_operand_chain_478,
-  zan_operand_chain_477,
-  zan_operand_chain_474,
-  zan_operand_chain_473,
-  zan_operand_chain_513,
-  zan_operand_chain_514,
-  zan_operand_chain_515,
-  zan_operand_chain_516,
-  zan_operand_chain_511,
-  zan_operand_chain_488,
-  zan_operand_chain_473,
-  zan_operand_chain_534,
-  zan_operand_chain_512,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_513,
-  zan_operand_chain_514,
-  zan_operand_chain_489,
-  zan_operand_chain_477,
-  zan_operand_chain_533,
-  zan_operand_chain_516,
-  zan_operand_chain_512,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_478,
-  zan_operand_chain_477,
-  zan_operand_chain_530,
-  zan_operand_chain_473,
-  zan_operand_chain_513,
-  zan_operand_chain_514,
-  zan_operand_chain_515,
-  zan_operand_chain_516,
-  zan_operand_chain_532,
-  zan_operand_chain_512,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_478,
-  zan_operand_chain_477,
-  zan_operand_chain_474,
-  zan_operand_chain_473,
-  zan_operand_chain_513,
-  zan_operand_chain_514,
-  zan_operand_chain_515,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_516,
-  zan_operand_chain_486,
-  zan_operand_chain_487,
+  zan_operand_chain_479,
   zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_483,
-  zan_operand_chain_484,
-  zan_operand_chain_511,
-  zan_operand_chain_512,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
   zan_operand_chain_478,
-  zan_operand_chain_477,
-  zan_operand_chain_530,
-  zan_operand_chain_473,
-  zan_operand_chain_513,
-  zan_operand_chain_514,
-  zan_operand_chain_515,
-  zan_operand_chain_516,
-  zan_operand_chain_532,
-  zan_operand_chain_512,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_chain_unused,
-  zan_operand_chain_469,
-  zan_operand_chain_459,
-  zan_operand_chain_460,
-  zan_operand_chain_461,
-  zan_operand_chain_462,
-  zan_operand_chain_463,
-  zan_operand_chain_464,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_552,
-  zan_operand_chain_553,
-  zan_operand_chain_554,
-  zan_operand_chain_552,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_553,
-  zan_operand_chain_554,
-  zan_operand_chain_542,
-  zan_operand_chain_543,
-  zan_operand_chain_538,
-  zan_operand_chain_539,
-  zan_operand_chain_540,
-  zan_operand_chain_541,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_472,
-  zan_operand_chain_552,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_553,
-  zan_operand_chain_554,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_538,
-  zan_operand_chain_539,
-  zan_operand_chain_540,
-  zan_operand_chain_541,
-  zan_operand_chain_542,
-  zan_operand_chain_543,
-  zan_operand_chain_552,
-  zan_operand_chain_553,
-  zan_operand_chain_554,
-  zan_operand_chain_463,
-  zan_operand_chain_464,
-  zan_operand_chain_459,
-  zan_operand_chain_460,
-  zan_operand_chain_461,
-  zan_operand_chain_462,
-  zan_operand_chain_499,
-  zan_operand_chain_518,
-  zan_operand_chain_465,
-  zan_operand_chain_465,
-  zan_operand_chain_166,
-  zan_operand_chain_466,
-  zan_operand_chain_466,
-  zan_operand_chain_168,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_chain_unused,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_467,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_555,
-  zan_operand_chain_556,
-  zan_operand_chain_557,
-  zan_operand_chain_555,
-  zan_operand_chain_556,
-  zan_operand_chain_557,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_552,
-  zan_operand_chain_553,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_554,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_471,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_470,
-  zan_operand_chain_485,
-  zan_operand_chain_472,
-  zan_operand_chain_486,
-  zan_operand_chain_487,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
+  zan_operand_chain_479,
   zan_operand_chain_480,
   zan_operand_chain_481,
   zan_operand_chain_482,
-  zan_operand_chain_470,
   zan_operand_chain_483,
-  zan_operand_chain_484,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_467,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_483,
+  zan_operand_chain_563,
   zan_operand_chain_478,
-  zan_operand_chain_477,
+  zan_operand_chain_479,
+  zan_operand_chain_564,
+  zan_operand_chain_565,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_549,
+  zan_operand_chain_550,
+  zan_operand_chain_551,
+  zan_operand_chain_552,
+  zan_operand_chain_553,
+  zan_operand_chain_554,
+  zan_operand_chain_563,
+  zan_operand_chain_564,
+  zan_operand_chain_565,
   zan_operand_chain_474,
-  zan_operand_chain_473,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_532,
-  zan_operand_chain_512,
-  zan_operand_chain_513,
-  zan_operand_chain_514,
-  zan_operand_chain_515,
-  zan_operand_chain_516,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_476,
   zan_operand_chain_475,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_510,
+  zan_operand_chain_529,
+  zan_operand_chain_476,
+  zan_operand_chain_476,
+  zan_operand_chain_166,
+  zan_operand_chain_477,
+  zan_operand_chain_477,
+  zan_operand_chain_168,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_chain_unused,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_478,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_566,
+  zan_operand_chain_567,
+  zan_operand_chain_568,
+  zan_operand_chain_566,
+  zan_operand_chain_567,
+  zan_operand_chain_568,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_563,
+  zan_operand_chain_564,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_565,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_481,
+  zan_operand_chain_496,
+  zan_operand_chain_483,
+  zan_operand_chain_497,
+  zan_operand_chain_498,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
   zan_operand_chain_491,
-  zan_operand_chain_475,
-  zan_operand_chain_490,
-  zan_operand_chain_490,
-  zan_operand_chain_477,
-  zan_operand_chain_488,
-  zan_operand_chain_473,
-  zan_operand_chain_534,
-  zan_operand_chain_512,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_513,
-  zan_operand_chain_514,
+  zan_operand_chain_492,
+  zan_operand_chain_493,
+  zan_operand_chain_481,
+  zan_operand_chain_494,
+  zan_operand_chain_495,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_478,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
   zan_operand_chain_489,
-  zan_operand_chain_477,
-  zan_operand_chain_533,
-  zan_operand_chain_516,
-  zan_operand_chain_475,
-  zan_operand_chain_514,
-  zan_operand_chain_467,
-  zan_operand_chain_558,
+  zan_operand_chain_488,
+  zan_operand_chain_485,
+  zan_operand_chain_484,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_543,
+  zan_operand_chain_523,
+  zan_operand_chain_524,
+  zan_operand_chain_525,
+  zan_operand_chain_526,
+  zan_operand_chain_527,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_502,
+  zan_operand_chain_486,
+  zan_operand_chain_501,
+  zan_operand_chain_501,
+  zan_operand_chain_488,
+  zan_operand_chain_499,
+  zan_operand_chain_484,
+  zan_operand_chain_545,
+  zan_operand_chain_523,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_524,
+  zan_operand_chain_525,
+  zan_operand_chain_500,
+  zan_operand_chain_488,
+  zan_operand_chain_544,
+  zan_operand_chain_527,
+  zan_operand_chain_486,
+  zan_operand_chain_525,
+  zan_operand_chain_478,
+  zan_operand_chain_569,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_468,
-  zan_operand_chain_468,
-  zan_operand_chain_559,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_479,
+  zan_operand_chain_479,
+  zan_operand_chain_570,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -20381,68 +20507,116 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_517,
-  zan_operand_chain_518,
-  zan_operand_chain_519,
-  zan_operand_chain_511,
-  zan_operand_chain_512,
-  zan_operand_chain_513,
-  zan_operand_chain_514,
-  zan_operand_chain_515,
-  zan_operand_chain_516,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
+  zan_operand_chain_528,
+  zan_operand_chain_529,
   zan_operand_chain_530,
+  zan_operand_chain_522,
+  zan_operand_chain_523,
+  zan_operand_chain_524,
+  zan_operand_chain_525,
+  zan_operand_chain_526,
+  zan_operand_chain_527,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_541,
+  zan_operand_chain_484,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_489,
+  zan_operand_chain_488,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
   zan_operand_chain_473,
-  zan_operand_chain_476,
+  zan_operand_chain_474,
   zan_operand_chain_475,
   zan_operand_chain_478,
-  zan_operand_chain_477,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_510,
+  zan_operand_chain_529,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_459,
-  zan_operand_chain_460,
-  zan_operand_chain_461,
-  zan_operand_chain_462,
-  zan_operand_chain_463,
-  zan_operand_chain_464,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_499,
-  zan_operand_chain_518,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_499,
+  zan_operand_chain_484,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_500,
   zan_operand_chain_488,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_484,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_499,
+  zan_operand_chain_499,
+  zan_operand_chain_484,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_500,
   zan_operand_chain_488,
-  zan_operand_chain_473,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_489,
-  zan_operand_chain_477,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -20456,41 +20630,53 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_470,
   zan_operand_chain_471,
   zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_473,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_488,
-  zan_operand_chain_488,
-  zan_operand_chain_473,
-  zan_operand_chain_476,
+  zan_operand_chain_474,
   zan_operand_chain_475,
-  zan_operand_chain_489,
-  zan_operand_chain_477,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -20498,6 +20684,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_524,
+  zan_operand_chain_525,
+  zan_operand_chain_526,
+  zan_operand_chain_527,
+  zan_operand_chain_543,
+  zan_operand_chain_523,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -20511,115 +20703,49 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
   zan_chain_unused,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_459,
-  zan_operand_chain_460,
-  zan_operand_chain_461,
-  zan_operand_chain_462,
-  zan_operand_chain_463,
-  zan_operand_chain_464,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_513,
-  zan_operand_chain_514,
-  zan_operand_chain_515,
-  zan_operand_chain_516,
-  zan_operand_chain_532,
-  zan_operand_chain_512,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_500,
+  zan_operand_chain_488,
+  zan_operand_chain_499,
+  zan_operand_chain_499,
+  zan_operand_chain_484,
+  zan_operand_chain_499,
+  zan_operand_chain_484,
+  zan_operand_chain_545,
+  zan_operand_chain_523,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_524,
+  zan_operand_chain_525,
+  zan_operand_chain_500,
+  zan_operand_chain_488,
+  zan_operand_chain_544,
+  zan_operand_chain_527,
   zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_489,
-  zan_operand_chain_477,
-  zan_operand_chain_488,
-  zan_operand_chain_488,
-  zan_operand_chain_473,
-  zan_operand_chain_488,
-  zan_operand_chain_473,
-  zan_operand_chain_534,
-  zan_operand_chain_512,
   zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_513,
-  zan_operand_chain_514,
-  zan_operand_chain_489,
-  zan_operand_chain_477,
-  zan_operand_chain_533,
-  zan_operand_chain_516,
-  zan_operand_chain_465,
-  zan_operand_chain_465,
   zan_operand_chain_166,
-  zan_operand_chain_466,
-  zan_operand_chain_466,
+  zan_operand_chain_477,
+  zan_operand_chain_477,
   zan_operand_chain_168,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_532,
-  zan_operand_chain_512,
-  zan_operand_chain_513,
-  zan_operand_chain_514,
-  zan_operand_chain_515,
-  zan_operand_chain_516,
+  zan_operand_chain_543,
+  zan_operand_chain_523,
+  zan_operand_chain_524,
+  zan_operand_chain_525,
+  zan_operand_chain_526,
+  zan_operand_chain_527,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -20629,267 +20755,57 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_488,
-  zan_operand_chain_473,
-  zan_operand_chain_534,
-  zan_operand_chain_512,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_513,
-  zan_operand_chain_514,
-  zan_operand_chain_489,
-  zan_operand_chain_477,
-  zan_operand_chain_533,
-  zan_operand_chain_516,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_532,
-  zan_operand_chain_512,
-  zan_operand_chain_513,
-  zan_operand_chain_514,
-  zan_operand_chain_515,
-  zan_operand_chain_516,
-  zan_operand_chain_488,
-  zan_operand_chain_473,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_489,
-  zan_operand_chain_477,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_467,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_471,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_474,
-  zan_operand_chain_473,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
   zan_operand_chain_478,
-  zan_operand_chain_477,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_488,
-  zan_operand_chain_473,
-  zan_operand_chain_534,
-  zan_operand_chain_512,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
-  zan_operand_chain_513,
-  zan_operand_chain_514,
-  zan_operand_chain_489,
-  zan_operand_chain_477,
-  zan_operand_chain_533,
-  zan_operand_chain_516,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
   zan_operand_chain_478,
-  zan_operand_chain_477,
-  zan_operand_chain_530,
-  zan_operand_chain_530,
-  zan_operand_chain_473,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_467,
-  zan_operand_chain_467,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_471,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_494,
-  zan_operand_chain_494,
-  zan_operand_chain_495,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_470,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_471,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_499,
+  zan_operand_chain_484,
+  zan_operand_chain_545,
+  zan_operand_chain_523,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_524,
+  zan_operand_chain_525,
+  zan_operand_chain_500,
+  zan_operand_chain_488,
+  zan_operand_chain_544,
+  zan_operand_chain_527,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_543,
+  zan_operand_chain_523,
+  zan_operand_chain_524,
+  zan_operand_chain_525,
+  zan_operand_chain_526,
+  zan_operand_chain_527,
+  zan_operand_chain_499,
+  zan_operand_chain_484,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_500,
+  zan_operand_chain_488,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_478,
+  zan_operand_chain_478,
   zan_operand_chain_479,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_475,
-  zan_operand_chain_514,
-  zan_operand_chain_467,
-  zan_operand_chain_558,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -20897,6 +20813,37 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -20904,41 +20851,108 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_488,
-  zan_operand_chain_473,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_485,
+  zan_operand_chain_484,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
   zan_operand_chain_489,
-  zan_operand_chain_477,
+  zan_operand_chain_488,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_499,
+  zan_operand_chain_484,
+  zan_operand_chain_545,
+  zan_operand_chain_523,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_524,
+  zan_operand_chain_525,
+  zan_operand_chain_500,
+  zan_operand_chain_488,
+  zan_operand_chain_544,
+  zan_operand_chain_527,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_501,
-  zan_operand_chain_502,
-  zan_operand_chain_503,
-  zan_operand_chain_504,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_489,
+  zan_operand_chain_488,
+  zan_operand_chain_541,
+  zan_operand_chain_541,
+  zan_operand_chain_484,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_478,
+  zan_operand_chain_478,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_505,
   zan_operand_chain_505,
   zan_operand_chain_506,
   zan_chain_unused,
@@ -20947,76 +20961,188 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_481,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
   zan_operand_chain_480,
   zan_operand_chain_481,
   zan_operand_chain_482,
-  zan_operand_chain_470,
   zan_operand_chain_483,
-  zan_operand_chain_484,
-  zan_operand_chain_485,
-  zan_operand_chain_472,
-  zan_operand_chain_486,
-  zan_operand_chain_487,
-  zan_operand_chain_485,
-  zan_operand_chain_472,
-  zan_operand_chain_486,
-  zan_operand_chain_487,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
   zan_operand_chain_480,
   zan_operand_chain_481,
   zan_operand_chain_482,
-  zan_operand_chain_470,
   zan_operand_chain_483,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_490,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_486,
+  zan_operand_chain_525,
+  zan_operand_chain_478,
+  zan_operand_chain_569,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_499,
   zan_operand_chain_484,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_520,
-  zan_operand_chain_520,
-  zan_operand_chain_521,
-  zan_operand_chain_467,
-  zan_operand_chain_468,
-  zan_operand_chain_469,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_500,
   zan_operand_chain_488,
-  zan_operand_chain_473,
-  zan_operand_chain_534,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
   zan_operand_chain_512,
-  zan_operand_chain_476,
-  zan_operand_chain_475,
   zan_operand_chain_513,
   zan_operand_chain_514,
-  zan_operand_chain_489,
-  zan_operand_chain_477,
-  zan_operand_chain_533,
+  zan_operand_chain_515,
   zan_operand_chain_516,
+  zan_operand_chain_517,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_491,
+  zan_operand_chain_492,
+  zan_operand_chain_493,
+  zan_operand_chain_481,
+  zan_operand_chain_494,
+  zan_operand_chain_495,
+  zan_operand_chain_496,
+  zan_operand_chain_483,
+  zan_operand_chain_497,
+  zan_operand_chain_498,
+  zan_operand_chain_496,
+  zan_operand_chain_483,
+  zan_operand_chain_497,
+  zan_operand_chain_498,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_491,
+  zan_operand_chain_492,
+  zan_operand_chain_493,
+  zan_operand_chain_481,
+  zan_operand_chain_494,
+  zan_operand_chain_495,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_chain_unused,
+  zan_operand_chain_531,
+  zan_operand_chain_531,
+  zan_operand_chain_532,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_499,
+  zan_operand_chain_484,
+  zan_operand_chain_545,
+  zan_operand_chain_523,
+  zan_operand_chain_487,
+  zan_operand_chain_486,
+  zan_operand_chain_524,
+  zan_operand_chain_525,
+  zan_operand_chain_500,
+  zan_operand_chain_488,
+  zan_operand_chain_544,
+  zan_operand_chain_527,
   zan_chain_unused,
   zan_chain_unused,
 };

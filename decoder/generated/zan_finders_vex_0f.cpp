@@ -48,8 +48,54 @@ uint32_t zan_find_vex_0f_op11(const zan_decoded_inst_s* d) {
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
+uint32_t zan_find_vex_0f_op12(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[37] = {
+      {0, 0}, {0, 0}, {161, 2932}, {1185, 2933}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+      {0, 0}, {225, 2932}, {1249, 2933}, {2273, 2912}, {3297, 2926}, {177, 3636}, {0, 0}, {6369, 2914},
+      {7393, 2930}, {129, 2932}, {1153, 2933}, {0, 0}, {241, 3636}, {0, 0}, {2289, 2913}, {3313, 2927},
+      {193, 2932}, {1217, 2933}, {6385, 2915}, {7409, 2931}, {145, 3636}, {0, 0}, {0, 0}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {209, 3636}, {0, 0},
+  };
+  const uint64_t key = zan_key_map_mod3_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((3ull * key) % 37ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
 uint32_t zan_find_vex_0f_op13(const zan_decoded_inst_s* d) {
   static constexpr zan_key_row rows[2] = {{225, 3255}, {1249, 2245}};
+  const uint64_t key = zan_key_map_mod3_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((key * 0x9E3779B9ull) & 0xFFFFFFFFull) >> 31)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_op14(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[8] = {{1313, 2959}, {49, 2954}, {305, 2958}, {33, 2953}, {289, 2957}, {1073, 2956}, {1329, 2960}, {1057, 2955}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((8ull * key) % 23ull) & 7ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_op15(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[8] = {{1313, 2991}, {49, 2962}, {305, 2990}, {33, 2961}, {289, 2989}, {1073, 2972}, {1329, 2992}, {1057, 2971}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((8ull * key) % 23ull) & 7ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_op16(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[31] = {
+      {7409, 2939}, {225, 2940}, {0, 0}, {7393, 2938}, {1217, 2950}, {209, 2941}, {0, 0}, {0, 0},
+      {193, 2940}, {0, 0}, {0, 0}, {1185, 2950}, {177, 2941}, {0, 0}, {0, 0}, {161, 2940},
+      {3313, 2935}, {0, 0}, {1153, 2950}, {145, 2941}, {3297, 2934}, {0, 0}, {129, 2940}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1249, 2950}, {241, 2941}, {0, 0},
+  };
+  const uint64_t key = zan_key_map_mod3_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 31ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_op17(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{225, 2951}, {1249, 2952}};
   const uint64_t key = zan_key_map_mod3_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl(d);
   const zan_key_row& r = rows[(((key * 0x9E3779B9ull) & 0xFFFFFFFFull) >> 31)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -83,6 +129,13 @@ uint32_t zan_find_vex_0f_op2a(const zan_decoded_inst_s* d) {
   };
   const uint64_t key = zan_key_map_mod3_mode_rexw_vexvalid_vex_prefix(d);
   const zan_key_row& r = rows[(((21ull * key) % 79ull) % 24ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_op2b(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{225, 2998}, {5345, 3002}, {4321, 3000}, {1249, 3001}};
+  const uint64_t key = zan_key_map_mod3_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((key * 0x9E3779B9ull) & 0xFFFFFFFFull) >> 30)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
@@ -124,10 +177,124 @@ uint32_t zan_find_vex_0f_op2f(const zan_decoded_inst_s* d) {
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
+uint32_t zan_find_vex_0f_op41(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[5] = {{2673, 3005}, {2641, 3004}, {2161, 3003}, {2129, 2662}, {0, 0}};
+  const uint64_t key = zan_key_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 5ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_op42(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[5] = {{2673, 3015}, {2641, 3014}, {2161, 3013}, {2129, 3012}, {0, 0}};
+  const uint64_t key = zan_key_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 5ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_op44(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[7] = {{2513, 3080}, {497, 3077}, {465, 3076}, {0, 0}, {0, 0}, {0, 0}, {2545, 3097}};
+  const uint64_t key = zan_key_map_mod3_rexw_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 7ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_op45(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[5] = {{2673, 3040}, {2641, 3039}, {2161, 3038}, {2129, 3019}, {0, 0}};
+  const uint64_t key = zan_key_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 5ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_op46(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[5] = {{2673, 3044}, {2641, 3043}, {2161, 3042}, {2129, 3041}, {0, 0}};
+  const uint64_t key = zan_key_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 5ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_op47(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[5] = {{2673, 3048}, {2641, 3047}, {2161, 3046}, {2129, 3045}, {0, 0}};
+  const uint64_t key = zan_key_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 5ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_op4a(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[5] = {{2673, 3075}, {2641, 3074}, {2161, 3073}, {2129, 3049}, {0, 0}};
+  const uint64_t key = zan_key_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 5ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_op4b(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{2641, 3101}, {2161, 3100}, {2129, 3099}};
+  const uint64_t key = zan_key_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 3ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
 uint32_t zan_find_vex_0f_op50(const zan_decoded_inst_s* d) {
   static constexpr zan_key_row rows[6] = {{0, 0}, {5361, 2889}, {4337, 2879}, {0, 0}, {1265, 2880}, {241, 2878}};
   const uint64_t key = zan_key_map_mod3_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl(d);
   const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 6ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_op51(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[144] = {
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {3297, 3117}, {7393, 3117}, {11489, 3117}, {15585, 3117},
+      {3265, 3117}, {7361, 3117}, {11457, 3117}, {15553, 3117}, {2273, 3204}, {6369, 3204}, {10465, 3204}, {14561, 3204},
+      {3217, 3118}, {7313, 3118}, {11409, 3118}, {15505, 3118}, {2225, 3116}, {6321, 3116}, {10417, 3116}, {14513, 3116},
+      {2193, 3116}, {6289, 3116}, {10385, 3116}, {14481, 3116}, {241, 3103}, {4337, 3105}, {0, 0}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {3313, 3118}, {7409, 3118}, {11505, 3118},
+      {15601, 3118}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+      {0, 0}, {3233, 3117}, {7329, 3117}, {11425, 3117}, {15521, 3117}, {2241, 3204}, {6337, 3204}, {10433, 3204},
+      {14529, 3204}, {1249, 3106}, {5345, 3108}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {3281, 3118}, {7377, 3118},
+      {11473, 3118}, {15569, 3118}, {2289, 3116}, {6385, 3116}, {10481, 3116}, {14577, 3116}, {0, 0}, {0, 0},
+      {0, 0}, {0, 0}, {3201, 3117}, {7297, 3117}, {11393, 3117}, {15489, 3117}, {2209, 3204}, {6305, 3204},
+      {10401, 3204}, {14497, 3204}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {225, 3102}, {4321, 3104},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {3249, 3118},
+      {7345, 3118}, {11441, 3118}, {15537, 3118}, {2257, 3116}, {6353, 3116}, {10449, 3116}, {14545, 3116}, {1265, 3107},
+      {5361, 3109}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {2177, 3204},
+      {6273, 3204}, {10369, 3204}, {14465, 3204}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_map_mod3_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((27ull * key) % 181ull) % 144ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_op52(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[61] = {
+      {3233, 3145}, {7361, 3145}, {11489, 3145}, {0, 0}, {225, 3119}, {0, 0}, {11409, 3146}, {15537, 3146},
+      {0, 0}, {3297, 3145}, {0, 0}, {0, 0}, {0, 0}, {3217, 3146}, {7345, 3146}, {11473, 3146},
+      {15601, 3146}, {0, 0}, {4337, 3144}, {11393, 3145}, {15521, 3145}, {0, 0}, {3281, 3146}, {7409, 3146},
+      {0, 0}, {0, 0}, {3201, 3145}, {7329, 3145}, {11457, 3145}, {15585, 3145}, {0, 0}, {4321, 3137},
+      {0, 0}, {15505, 3146}, {0, 0}, {3265, 3145}, {7393, 3145}, {0, 0}, {0, 0}, {0, 0},
+      {7313, 3146}, {11441, 3146}, {15569, 3146}, {0, 0}, {0, 0}, {0, 0}, {15489, 3145}, {0, 0},
+      {3249, 3146}, {7377, 3146}, {11505, 3146}, {0, 0}, {241, 3132}, {7297, 3145}, {11425, 3145}, {15553, 3145},
+      {0, 0}, {3313, 3146}, {0, 0}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_map_mod3_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((3ull * key) % 61ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_op53(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[61] = {
+      {3233, 3161}, {7361, 3161}, {11489, 3161}, {0, 0}, {225, 3147}, {0, 0}, {11409, 3162}, {15537, 3162},
+      {0, 0}, {3297, 3161}, {0, 0}, {0, 0}, {0, 0}, {3217, 3162}, {7345, 3162}, {11473, 3162},
+      {15601, 3162}, {0, 0}, {4337, 3160}, {11393, 3161}, {15521, 3161}, {0, 0}, {3281, 3162}, {7409, 3162},
+      {0, 0}, {0, 0}, {3201, 3161}, {7329, 3161}, {11457, 3161}, {15585, 3161}, {0, 0}, {4321, 3159},
+      {0, 0}, {15505, 3162}, {0, 0}, {3265, 3161}, {7393, 3161}, {0, 0}, {0, 0}, {0, 0},
+      {7313, 3162}, {11441, 3162}, {15569, 3162}, {0, 0}, {0, 0}, {0, 0}, {15489, 3161}, {0, 0},
+      {3249, 3162}, {7377, 3162}, {11505, 3162}, {0, 0}, {241, 3158}, {7297, 3161}, {11425, 3161}, {15553, 3161},
+      {0, 0}, {3313, 3162}, {0, 0}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_map_mod3_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((3ull * key) % 61ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
@@ -184,6 +351,42 @@ uint32_t zan_find_vex_0f_op59(const zan_decoded_inst_s* d) {
   };
   const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
   const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 44ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_op5a(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[144] = {
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {3297, 3190}, {7393, 3190}, {11489, 3190}, {15585, 3190},
+      {3265, 3190}, {7361, 3190}, {11457, 3190}, {15553, 3190}, {2273, 3186}, {6369, 3186}, {10465, 3186}, {14561, 3186},
+      {3217, 3191}, {7313, 3191}, {11409, 3191}, {15505, 3191}, {2225, 3187}, {6321, 3187}, {10417, 3187}, {14513, 3187},
+      {2193, 3187}, {6289, 3187}, {10385, 3187}, {14481, 3187}, {241, 3172}, {4337, 3182}, {0, 0}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {3313, 3191}, {7409, 3191}, {11505, 3191},
+      {15601, 3191}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+      {0, 0}, {3233, 3190}, {7329, 3190}, {11425, 3190}, {15521, 3190}, {2241, 3186}, {6337, 3186}, {10433, 3186},
+      {14529, 3186}, {1249, 3183}, {5345, 3185}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {3281, 3191}, {7377, 3191},
+      {11473, 3191}, {15569, 3191}, {2289, 3187}, {6385, 3187}, {10481, 3187}, {14577, 3187}, {0, 0}, {0, 0},
+      {0, 0}, {0, 0}, {3201, 3190}, {7297, 3190}, {11393, 3190}, {15489, 3190}, {2209, 3186}, {6305, 3186},
+      {10401, 3186}, {14497, 3186}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {225, 3171}, {4321, 3173},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {3249, 3191},
+      {7345, 3191}, {11441, 3191}, {15537, 3191}, {2257, 3187}, {6353, 3187}, {10449, 3187}, {14545, 3187}, {1265, 3184},
+      {5361, 2246}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {2177, 3186},
+      {6273, 3186}, {10369, 3186}, {14465, 3186}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_map_mod3_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((27ull * key) % 181ull) % 144ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_op5b(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {7393, 3215}, {241, 3193}, {7409, 3216}, {1249, 3205}, {225, 3192}, {1265, 3206}, {3297, 3213}, {4337, 3199},
+      {3313, 3214}, {5345, 3211}, {4321, 3198}, {5361, 3212},
+  };
+  const uint64_t key = zan_key_map_mod3_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((23ull * key) % 67ull) % 12ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
@@ -250,6 +453,27 @@ uint32_t zan_find_vex_0f_op60(const zan_decoded_inst_s* d) {
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
+uint32_t zan_find_vex_0f_op61(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3240}, {289, 3217}, {305, 3218}, {1313, 3239}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_op62(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3245}, {289, 3241}, {305, 3242}, {1313, 3244}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_op63(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3249}, {289, 3246}, {305, 3247}, {1313, 3248}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
 uint32_t zan_find_vex_0f_op64(const zan_decoded_inst_s* d) {
   static constexpr zan_key_row rows[4] = {{1329, 2705}, {289, 2702}, {305, 2703}, {1313, 2704}};
   const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
@@ -266,6 +490,55 @@ uint32_t zan_find_vex_0f_op65(const zan_decoded_inst_s* d) {
 
 uint32_t zan_find_vex_0f_op66(const zan_decoded_inst_s* d) {
   static constexpr zan_key_row rows[4] = {{1329, 2701}, {289, 2692}, {305, 2693}, {1313, 2694}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_op67(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3253}, {289, 3250}, {305, 3251}, {1313, 3252}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_op68(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3289}, {289, 3254}, {305, 3264}, {1313, 3276}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_op69(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3293}, {289, 3290}, {305, 3291}, {1313, 3292}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_op6a(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3301}, {289, 3294}, {305, 3295}, {1313, 3296}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_op6b(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3305}, {289, 3302}, {305, 3303}, {1313, 3304}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_op6c(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3309}, {289, 3306}, {305, 3307}, {1313, 3308}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_op6d(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3313}, {289, 3310}, {305, 3311}, {1313, 3312}};
   const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
   const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -347,6 +620,20 @@ uint32_t zan_find_vex_0f_op77(const zan_decoded_inst_s* d) {
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
+uint32_t zan_find_vex_0f_op7c(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[8] = {{1313, 3543}, {305, 3542}, {545, 3545}, {1329, 3544}, {1569, 3547}, {561, 3546}, {289, 3540}, {1585, 3550}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((4ull * key) % 23ull) & 7ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_op7d(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[8] = {{1313, 3553}, {305, 3552}, {545, 3560}, {1329, 3559}, {1569, 3562}, {561, 3561}, {289, 3551}, {1585, 3563}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((4ull * key) % 23ull) & 7ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
 uint32_t zan_find_vex_0f_op7e(const zan_decoded_inst_s* d) {
   static constexpr zan_key_row rows[24] = {
       {26577, 2240}, {10129, 2457}, {26417, 2240}, {10017, 2456}, {10193, 2653}, {26529, 2654}, {10033, 2457}, {26369, 2654},
@@ -362,6 +649,57 @@ uint32_t zan_find_vex_0f_op7f(const zan_decoded_inst_s* d) {
   static constexpr zan_key_row rows[8] = {{7409, 2239}, {7393, 2234}, {5361, 2231}, {5345, 2230}, {3313, 2233}, {3297, 2232}, {1265, 2229}, {1249, 2228}};
   const uint64_t key = zan_key_map_mod3_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl(d);
   const zan_key_row& r = rows[(((key * 0x9E3779B9ull) & 0xFFFFFFFFull) >> 29)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_op90(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[15] = {
+      {2529, 3577}, {2513, 3576}, {497, 3566}, {2497, 3575}, {481, 2448}, {465, 3565}, {0, 0}, {449, 3564},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {2545, 3578}, {0, 0},
+  };
+  const uint64_t key = zan_key_map_mod3_rexw_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 15ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_op91(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[8] = {{2529, 3598}, {2497, 3597}, {481, 3596}, {449, 3591}, {0, 0}, {0, 0}, {0, 0}, {0, 0}};
+  const uint64_t key = zan_key_map_mod3_rexw_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((key * 0x9E3779B9ull) & 0xFFFFFFFFull) >> 29)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_op92(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[10] = {
+      {1873, 3689}, {10033, 3599}, {18385, 2450}, {18193, 3609}, {1809, 3689}, {10065, 3599}, {18225, 3609}, {1841, 3689},
+      {10001, 3599}, {18257, 3609},
+  };
+  const uint64_t key = zan_key_map_mod3_mode_rexw_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((17ull * key) % 59ull) % 10ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_op93(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[10] = {
+      {1873, 3610}, {10033, 3611}, {18385, 3613}, {18193, 3612}, {1809, 3610}, {10065, 3611}, {18225, 3612}, {1841, 3610},
+      {10001, 3611}, {18257, 3612},
+  };
+  const uint64_t key = zan_key_map_mod3_mode_rexw_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((17ull * key) % 59ull) % 10ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_op98(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[7] = {{2513, 3639}, {497, 3625}, {465, 3622}, {0, 0}, {0, 0}, {0, 0}, {2545, 3243}};
+  const uint64_t key = zan_key_map_mod3_rexw_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 7ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_op99(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[7] = {{2513, 3648}, {497, 3647}, {465, 3640}, {0, 0}, {0, 0}, {0, 0}, {2545, 3649}};
+  const uint64_t key = zan_key_map_mod3_rexw_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 7ull) >> 32)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
@@ -406,6 +744,34 @@ uint32_t zan_find_vex_0f_opc6(const zan_decoded_inst_s* d) {
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
+uint32_t zan_find_vex_0f_opd0(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[8] = {{1313, 3656}, {305, 3655}, {545, 3658}, {1329, 3657}, {1569, 3660}, {561, 3659}, {289, 3650}, {1585, 3661}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((4ull * key) % 23ull) & 7ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_opd1(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3316}, {289, 3459}, {305, 3460}, {1313, 3315}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_opd2(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3487}, {289, 3484}, {305, 3485}, {1313, 3486}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_opd3(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3491}, {289, 3488}, {305, 3489}, {1313, 3490}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
 uint32_t zan_find_vex_0f_opd4(const zan_decoded_inst_s* d) {
   static constexpr zan_key_row rows[4] = {{1329, 2593}, {289, 2590}, {305, 2591}, {1313, 2592}};
   const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
@@ -434,8 +800,50 @@ uint32_t zan_find_vex_0f_opd7(const zan_decoded_inst_s* d) {
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
+uint32_t zan_find_vex_0f_opd8(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3320}, {289, 3317}, {305, 3318}, {1313, 3319}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_opd9(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3324}, {289, 3321}, {305, 3322}, {1313, 3323}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_opda(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3330}, {289, 3325}, {305, 3328}, {1313, 3329}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
 uint32_t zan_find_vex_0f_opdb(const zan_decoded_inst_s* d) {
   static constexpr zan_key_row rows[4] = {{1329, 2611}, {289, 2608}, {305, 2609}, {1313, 2610}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_opdc(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3334}, {289, 3331}, {305, 3332}, {1313, 3333}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_opdd(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3340}, {289, 3335}, {305, 3336}, {1313, 3339}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_opde(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3364}, {289, 3357}, {305, 3358}, {1313, 3359}};
   const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
   const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -448,8 +856,102 @@ uint32_t zan_find_vex_0f_opdf(const zan_decoded_inst_s* d) {
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
+uint32_t zan_find_vex_0f_ope0(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3368}, {289, 3365}, {305, 3366}, {1313, 3367}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_ope1(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3501}, {289, 3492}, {305, 3493}, {1313, 3500}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_ope2(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3505}, {289, 3502}, {305, 3503}, {1313, 3504}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_ope3(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3376}, {289, 3369}, {305, 3370}, {1313, 3371}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_ope4(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3382}, {289, 3377}, {305, 3378}, {1313, 3379}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_ope5(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3386}, {289, 3383}, {305, 3384}, {1313, 3385}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_ope6(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[15] = {
+      {7409, 3687}, {7393, 3686}, {6385, 3679}, {6369, 3668}, {5361, 2268}, {5345, 3664}, {0, 0}, {0, 0},
+      {3313, 3681}, {3297, 3680}, {2289, 3667}, {2273, 3665}, {1265, 3663}, {1249, 3662}, {0, 0},
+  };
+  const uint64_t key = zan_key_map_mod3_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 15ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_ope8(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3390}, {289, 3387}, {305, 3388}, {1313, 3389}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_ope9(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3398}, {289, 3391}, {305, 3392}, {1313, 3393}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_opea(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3406}, {289, 3399}, {305, 3400}, {1313, 3401}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
 uint32_t zan_find_vex_0f_opeb(const zan_decoded_inst_s* d) {
   static constexpr zan_key_row rows[4] = {{1329, 2619}, {289, 2616}, {305, 2617}, {1313, 2618}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_opec(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3418}, {289, 3407}, {305, 3408}, {1313, 3409}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_oped(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3426}, {289, 3419}, {305, 3424}, {1313, 3425}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_opee(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3434}, {289, 3427}, {305, 3432}, {1313, 3433}};
   const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
   const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -469,8 +971,43 @@ uint32_t zan_find_vex_0f_opf0(const zan_decoded_inst_s* d) {
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
+uint32_t zan_find_vex_0f_opf1(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3511}, {289, 3506}, {305, 3507}, {1313, 3510}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_opf2(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3519}, {289, 3512}, {305, 3513}, {1313, 3518}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_opf3(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3539}, {289, 3520}, {305, 3521}, {1313, 3522}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
 uint32_t zan_find_vex_0f_opf4(const zan_decoded_inst_s* d) {
   static constexpr zan_key_row rows[4] = {{1329, 2717}, {289, 2714}, {305, 2715}, {1313, 2716}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_opf5(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3442}, {289, 3435}, {305, 3440}, {1313, 3441}};
+  const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_vex_0f_opf6(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1329, 3458}, {289, 3443}, {305, 3454}, {1313, 3457}};
   const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
   const zan_key_row& r = rows[(((9ull * key) % 11ull) & 3ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -550,12 +1087,12 @@ const zan_finder_fn zan_vex_0f_finders[256] = {
   nullptr,
   zan_find_vex_0f_op10,
   zan_find_vex_0f_op11,
-  nullptr,
+  zan_find_vex_0f_op12,
   zan_find_vex_0f_op13,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_vex_0f_op14,
+  zan_find_vex_0f_op15,
+  zan_find_vex_0f_op16,
+  zan_find_vex_0f_op17,
   nullptr,
   nullptr,
   nullptr,
@@ -575,7 +1112,7 @@ const zan_finder_fn zan_vex_0f_finders[256] = {
   zan_find_vex_0f_op28,
   zan_find_vex_0f_op29,
   zan_find_vex_0f_op2a,
-  nullptr,
+  zan_find_vex_0f_op2b,
   zan_find_vex_0f_op2c,
   zan_find_vex_0f_op2d,
   zan_find_vex_0f_op2e,
@@ -597,51 +1134,51 @@ const zan_finder_fn zan_vex_0f_finders[256] = {
   nullptr,
   nullptr,
   nullptr,
+  zan_find_vex_0f_op41,
+  zan_find_vex_0f_op42,
+  nullptr,
+  zan_find_vex_0f_op44,
+  zan_find_vex_0f_op45,
+  zan_find_vex_0f_op46,
+  zan_find_vex_0f_op47,
   nullptr,
   nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_vex_0f_op4a,
+  zan_find_vex_0f_op4b,
   nullptr,
   nullptr,
   nullptr,
   nullptr,
   zan_find_vex_0f_op50,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_vex_0f_op51,
+  zan_find_vex_0f_op52,
+  zan_find_vex_0f_op53,
   zan_find_vex_0f_op54,
   zan_find_vex_0f_op55,
   zan_find_vex_0f_op56,
   zan_find_vex_0f_op57,
   zan_find_vex_0f_op58,
   zan_find_vex_0f_op59,
-  nullptr,
-  nullptr,
+  zan_find_vex_0f_op5a,
+  zan_find_vex_0f_op5b,
   zan_find_vex_0f_op5c,
   zan_find_vex_0f_op5d,
   zan_find_vex_0f_op5e,
   zan_find_vex_0f_op5f,
   zan_find_vex_0f_op60,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_vex_0f_op61,
+  zan_find_vex_0f_op62,
+  zan_find_vex_0f_op63,
   zan_find_vex_0f_op64,
   zan_find_vex_0f_op65,
   zan_find_vex_0f_op66,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_vex_0f_op67,
+  zan_find_vex_0f_op68,
+  zan_find_vex_0f_op69,
+  zan_find_vex_0f_op6a,
+  zan_find_vex_0f_op6b,
+  zan_find_vex_0f_op6c,
+  zan_find_vex_0f_op6d,
   zan_find_vex_0f_op6e,
   zan_find_vex_0f_op6f,
   zan_find_vex_0f_op70,
@@ -656,8 +1193,8 @@ const zan_finder_fn zan_vex_0f_finders[256] = {
   nullptr,
   nullptr,
   nullptr,
-  nullptr,
-  nullptr,
+  zan_find_vex_0f_op7c,
+  zan_find_vex_0f_op7d,
   zan_find_vex_0f_op7e,
   zan_find_vex_0f_op7f,
   nullptr,
@@ -676,16 +1213,16 @@ const zan_finder_fn zan_vex_0f_finders[256] = {
   nullptr,
   nullptr,
   nullptr,
+  zan_find_vex_0f_op90,
+  zan_find_vex_0f_op91,
+  zan_find_vex_0f_op92,
+  zan_find_vex_0f_op93,
   nullptr,
   nullptr,
   nullptr,
   nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_vex_0f_op98,
+  zan_find_vex_0f_op99,
   nullptr,
   nullptr,
   nullptr,
@@ -740,45 +1277,45 @@ const zan_finder_fn zan_vex_0f_finders[256] = {
   nullptr,
   nullptr,
   nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_vex_0f_opd0,
+  zan_find_vex_0f_opd1,
+  zan_find_vex_0f_opd2,
+  zan_find_vex_0f_opd3,
   zan_find_vex_0f_opd4,
   zan_find_vex_0f_opd5,
   zan_find_vex_0f_opd6,
   zan_find_vex_0f_opd7,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_vex_0f_opd8,
+  zan_find_vex_0f_opd9,
+  zan_find_vex_0f_opda,
   zan_find_vex_0f_opdb,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_vex_0f_opdc,
+  zan_find_vex_0f_opdd,
+  zan_find_vex_0f_opde,
   zan_find_vex_0f_opdf,
+  zan_find_vex_0f_ope0,
+  zan_find_vex_0f_ope1,
+  zan_find_vex_0f_ope2,
+  zan_find_vex_0f_ope3,
+  zan_find_vex_0f_ope4,
+  zan_find_vex_0f_ope5,
+  zan_find_vex_0f_ope6,
   nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_vex_0f_ope8,
+  zan_find_vex_0f_ope9,
+  zan_find_vex_0f_opea,
   zan_find_vex_0f_opeb,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_vex_0f_opec,
+  zan_find_vex_0f_oped,
+  zan_find_vex_0f_opee,
   zan_find_vex_0f_opef,
   zan_find_vex_0f_opf0,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_vex_0f_opf1,
+  zan_find_vex_0f_opf2,
+  zan_find_vex_0f_opf3,
   zan_find_vex_0f_opf4,
-  nullptr,
-  nullptr,
+  zan_find_vex_0f_opf5,
+  zan_find_vex_0f_opf6,
   zan_find_vex_0f_opf7,
   zan_find_vex_0f_opf8,
   zan_find_vex_0f_opf9,

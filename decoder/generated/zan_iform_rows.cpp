@@ -703,50 +703,50 @@ const zan_iform_row zan_iform_rows[6050] = {
   {310, 24, 9, 62, 0},  // JZ_RELBRb
   {310, 24, 9, 59, 0},  // JZ_RELBRd
   {310, 24, 9, 59, 0},  // JZ_RELBRz
-  {311, 0, 0, 0, 0},  // KADDB_MASKmskw_MASKmskw_MASKmskw_AVX512
-  {312, 0, 0, 0, 0},  // KADDD_MASKmskw_MASKmskw_MASKmskw_AVX512
-  {313, 0, 0, 0, 0},  // KADDQ_MASKmskw_MASKmskw_MASKmskw_AVX512
-  {314, 0, 0, 0, 0},  // KADDW_MASKmskw_MASKmskw_MASKmskw_AVX512
-  {315, 0, 0, 0, 0},  // KANDB_MASKmskw_MASKmskw_MASKmskw_AVX512
-  {316, 0, 0, 0, 0},  // KANDD_MASKmskw_MASKmskw_MASKmskw_AVX512
-  {317, 0, 0, 0, 0},  // KANDNB_MASKmskw_MASKmskw_MASKmskw_AVX512
-  {318, 0, 0, 0, 0},  // KANDND_MASKmskw_MASKmskw_MASKmskw_AVX512
-  {319, 0, 0, 0, 0},  // KANDNQ_MASKmskw_MASKmskw_MASKmskw_AVX512
-  {320, 0, 0, 0, 0},  // KANDNW_MASKmskw_MASKmskw_MASKmskw_AVX512
-  {321, 0, 0, 0, 0},  // KANDQ_MASKmskw_MASKmskw_MASKmskw_AVX512
-  {322, 0, 0, 0, 0},  // KANDW_MASKmskw_MASKmskw_MASKmskw_AVX512
-  {323, 0, 0, 0, 0},  // KMOVB_GPR32u32_MASKmskw_AVX512
-  {323, 0, 0, 0, 0},  // KMOVB_MASKmskw_GPR32u32_AVX512
-  {323, 0, 0, 0, 0},  // KMOVB_MASKmskw_MASKu8_AVX512
-  {323, 0, 0, 0, 0},  // KMOVB_MASKmskw_MEMu8_AVX512
-  {323, 0, 0, 0, 0},  // KMOVB_MEMu8_MASKmskw_AVX512
-  {324, 0, 0, 0, 0},  // KMOVD_GPR32u32_MASKmskw_AVX512
-  {324, 0, 0, 0, 0},  // KMOVD_MASKmskw_GPR32u32_AVX512
-  {324, 0, 0, 0, 0},  // KMOVD_MASKmskw_MASKu32_AVX512
-  {324, 0, 0, 0, 0},  // KMOVD_MASKmskw_MEMu32_AVX512
-  {324, 0, 0, 0, 0},  // KMOVD_MEMu32_MASKmskw_AVX512
-  {325, 0, 0, 0, 0},  // KMOVQ_GPR64u64_MASKmskw_AVX512
-  {325, 0, 0, 0, 0},  // KMOVQ_MASKmskw_GPR64u64_AVX512
-  {325, 0, 0, 0, 0},  // KMOVQ_MASKmskw_MASKu64_AVX512
-  {325, 0, 0, 0, 0},  // KMOVQ_MASKmskw_MEMu64_AVX512
-  {325, 0, 0, 0, 0},  // KMOVQ_MEMu64_MASKmskw_AVX512
-  {326, 0, 0, 0, 0},  // KMOVW_GPR32u32_MASKmskw_AVX512
-  {326, 0, 0, 0, 0},  // KMOVW_MASKmskw_GPR32u32_AVX512
-  {326, 0, 0, 0, 0},  // KMOVW_MASKmskw_MASKu16_AVX512
-  {326, 0, 0, 0, 0},  // KMOVW_MASKmskw_MEMu16_AVX512
-  {326, 0, 0, 0, 0},  // KMOVW_MEMu16_MASKmskw_AVX512
-  {327, 0, 0, 0, 0},  // KNOTB_MASKmskw_MASKmskw_AVX512
-  {328, 0, 0, 0, 0},  // KNOTD_MASKmskw_MASKmskw_AVX512
-  {329, 0, 0, 0, 0},  // KNOTQ_MASKmskw_MASKmskw_AVX512
-  {330, 0, 0, 0, 0},  // KNOTW_MASKmskw_MASKmskw_AVX512
-  {331, 0, 0, 0, 0},  // KORB_MASKmskw_MASKmskw_MASKmskw_AVX512
-  {332, 0, 0, 0, 0},  // KORD_MASKmskw_MASKmskw_MASKmskw_AVX512
-  {333, 0, 0, 0, 0},  // KORQ_MASKmskw_MASKmskw_MASKmskw_AVX512
-  {334, 0, 0, 0, 0},  // KORTESTB_MASKmskw_MASKmskw_AVX512
-  {335, 0, 0, 0, 0},  // KORTESTD_MASKmskw_MASKmskw_AVX512
-  {336, 0, 0, 0, 0},  // KORTESTQ_MASKmskw_MASKmskw_AVX512
-  {337, 0, 0, 0, 0},  // KORTESTW_MASKmskw_MASKmskw_AVX512
-  {338, 0, 0, 0, 0},  // KORW_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {311, 38, 7, 19, 0},  // KADDB_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {312, 38, 7, 11, 0},  // KADDD_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {313, 38, 7, 11, 0},  // KADDQ_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {314, 38, 7, 19, 0},  // KADDW_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {315, 38, 7, 19, 0},  // KANDB_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {316, 38, 7, 11, 0},  // KANDD_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {317, 38, 7, 19, 0},  // KANDNB_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {318, 38, 7, 11, 0},  // KANDND_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {319, 38, 7, 11, 0},  // KANDNQ_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {320, 38, 7, 27, 0},  // KANDNW_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {321, 38, 7, 11, 0},  // KANDQ_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {322, 38, 7, 27, 0},  // KANDW_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {323, 38, 7, 19, 0},  // KMOVB_GPR32u32_MASKmskw_AVX512
+  {323, 38, 7, 19, 0},  // KMOVB_MASKmskw_GPR32u32_AVX512
+  {323, 38, 7, 19, 0},  // KMOVB_MASKmskw_MASKu8_AVX512
+  {323, 38, 7, 19, 0},  // KMOVB_MASKmskw_MEMu8_AVX512
+  {323, 38, 7, 19, 0},  // KMOVB_MEMu8_MASKmskw_AVX512
+  {324, 38, 7, 11, 0},  // KMOVD_GPR32u32_MASKmskw_AVX512
+  {324, 38, 7, 11, 0},  // KMOVD_MASKmskw_GPR32u32_AVX512
+  {324, 38, 7, 11, 0},  // KMOVD_MASKmskw_MASKu32_AVX512
+  {324, 38, 7, 11, 0},  // KMOVD_MASKmskw_MEMu32_AVX512
+  {324, 38, 7, 11, 0},  // KMOVD_MEMu32_MASKmskw_AVX512
+  {325, 38, 7, 11, 0},  // KMOVQ_GPR64u64_MASKmskw_AVX512
+  {325, 38, 7, 11, 0},  // KMOVQ_MASKmskw_GPR64u64_AVX512
+  {325, 38, 7, 11, 0},  // KMOVQ_MASKmskw_MASKu64_AVX512
+  {325, 38, 7, 11, 0},  // KMOVQ_MASKmskw_MEMu64_AVX512
+  {325, 38, 7, 11, 0},  // KMOVQ_MEMu64_MASKmskw_AVX512
+  {326, 38, 7, 27, 0},  // KMOVW_GPR32u32_MASKmskw_AVX512
+  {326, 38, 7, 27, 0},  // KMOVW_MASKmskw_GPR32u32_AVX512
+  {326, 38, 7, 27, 0},  // KMOVW_MASKmskw_MASKu16_AVX512
+  {326, 38, 7, 27, 0},  // KMOVW_MASKmskw_MEMu16_AVX512
+  {326, 38, 7, 27, 0},  // KMOVW_MEMu16_MASKmskw_AVX512
+  {327, 38, 7, 19, 0},  // KNOTB_MASKmskw_MASKmskw_AVX512
+  {328, 38, 7, 11, 0},  // KNOTD_MASKmskw_MASKmskw_AVX512
+  {329, 38, 7, 11, 0},  // KNOTQ_MASKmskw_MASKmskw_AVX512
+  {330, 38, 7, 27, 0},  // KNOTW_MASKmskw_MASKmskw_AVX512
+  {331, 38, 7, 19, 0},  // KORB_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {332, 38, 7, 11, 0},  // KORD_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {333, 38, 7, 11, 0},  // KORQ_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {334, 38, 7, 19, 0},  // KORTESTB_MASKmskw_MASKmskw_AVX512
+  {335, 38, 7, 11, 0},  // KORTESTD_MASKmskw_MASKmskw_AVX512
+  {336, 38, 7, 11, 0},  // KORTESTQ_MASKmskw_MASKmskw_AVX512
+  {337, 38, 7, 27, 0},  // KORTESTW_MASKmskw_MASKmskw_AVX512
+  {338, 38, 7, 27, 0},  // KORW_MASKmskw_MASKmskw_MASKmskw_AVX512
   {339, 38, 7, 19, 0},  // KSHIFTLB_MASKmskw_MASKmskw_IMM8_AVX512
   {340, 38, 7, 11, 0},  // KSHIFTLD_MASKmskw_MASKmskw_IMM8_AVX512
   {341, 38, 7, 11, 0},  // KSHIFTLQ_MASKmskw_MASKmskw_IMM8_AVX512
@@ -755,21 +755,21 @@ const zan_iform_row zan_iform_rows[6050] = {
   {344, 38, 7, 11, 0},  // KSHIFTRD_MASKmskw_MASKmskw_IMM8_AVX512
   {345, 38, 7, 11, 0},  // KSHIFTRQ_MASKmskw_MASKmskw_IMM8_AVX512
   {346, 38, 7, 27, 0},  // KSHIFTRW_MASKmskw_MASKmskw_IMM8_AVX512
-  {347, 0, 0, 0, 0},  // KTESTB_MASKmskw_MASKmskw_AVX512
-  {348, 0, 0, 0, 0},  // KTESTD_MASKmskw_MASKmskw_AVX512
-  {349, 0, 0, 0, 0},  // KTESTQ_MASKmskw_MASKmskw_AVX512
-  {350, 0, 0, 0, 0},  // KTESTW_MASKmskw_MASKmskw_AVX512
-  {351, 0, 0, 0, 0},  // KUNPCKBW_MASKmskw_MASKmskw_MASKmskw_AVX512
-  {352, 0, 0, 0, 0},  // KUNPCKDQ_MASKmskw_MASKmskw_MASKmskw_AVX512
-  {353, 0, 0, 0, 0},  // KUNPCKWD_MASKmskw_MASKmskw_MASKmskw_AVX512
-  {354, 0, 0, 0, 0},  // KXNORB_MASKmskw_MASKmskw_MASKmskw_AVX512
-  {355, 0, 0, 0, 0},  // KXNORD_MASKmskw_MASKmskw_MASKmskw_AVX512
-  {356, 0, 0, 0, 0},  // KXNORQ_MASKmskw_MASKmskw_MASKmskw_AVX512
-  {357, 0, 0, 0, 0},  // KXNORW_MASKmskw_MASKmskw_MASKmskw_AVX512
-  {358, 0, 0, 0, 0},  // KXORB_MASKmskw_MASKmskw_MASKmskw_AVX512
-  {359, 0, 0, 0, 0},  // KXORD_MASKmskw_MASKmskw_MASKmskw_AVX512
-  {360, 0, 0, 0, 0},  // KXORQ_MASKmskw_MASKmskw_MASKmskw_AVX512
-  {361, 0, 0, 0, 0},  // KXORW_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {347, 38, 7, 19, 0},  // KTESTB_MASKmskw_MASKmskw_AVX512
+  {348, 38, 7, 11, 0},  // KTESTD_MASKmskw_MASKmskw_AVX512
+  {349, 38, 7, 11, 0},  // KTESTQ_MASKmskw_MASKmskw_AVX512
+  {350, 38, 7, 19, 0},  // KTESTW_MASKmskw_MASKmskw_AVX512
+  {351, 38, 7, 27, 0},  // KUNPCKBW_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {352, 38, 7, 11, 0},  // KUNPCKDQ_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {353, 38, 7, 11, 0},  // KUNPCKWD_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {354, 38, 7, 19, 0},  // KXNORB_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {355, 38, 7, 11, 0},  // KXNORD_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {356, 38, 7, 11, 0},  // KXNORQ_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {357, 38, 7, 27, 0},  // KXNORW_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {358, 38, 7, 19, 0},  // KXORB_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {359, 38, 7, 11, 0},  // KXORD_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {360, 38, 7, 11, 0},  // KXORQ_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {361, 38, 7, 27, 0},  // KXORW_MASKmskw_MASKmskw_MASKmskw_AVX512
   {362, 0, 0, 64, 0},  // LAHF
   {363, 0, 9, 57, 0},  // LAR_GPRv_GPRv
   {363, 0, 9, 57, 0},  // LAR_GPRv_MEMw
@@ -1968,14 +1968,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {804, 3, 3, 4, 0},  // VADDSS_XMMdq_XMMdq_XMMd
   {804, 6, 6, 28, 0},  // VADDSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {804, 6, 6, 28, 0},  // VADDSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {805, 0, 0, 0, 0},  // VADDSUBPD_XMMdq_XMMdq_MEMdq
-  {805, 0, 0, 0, 0},  // VADDSUBPD_XMMdq_XMMdq_XMMdq
-  {805, 0, 0, 0, 0},  // VADDSUBPD_YMMqq_YMMqq_MEMqq
-  {805, 0, 0, 0, 0},  // VADDSUBPD_YMMqq_YMMqq_YMMqq
-  {806, 0, 0, 0, 0},  // VADDSUBPS_XMMdq_XMMdq_MEMdq
-  {806, 0, 0, 0, 0},  // VADDSUBPS_XMMdq_XMMdq_XMMdq
-  {806, 0, 0, 0, 0},  // VADDSUBPS_YMMqq_YMMqq_MEMqq
-  {806, 0, 0, 0, 0},  // VADDSUBPS_YMMqq_YMMqq_YMMqq
+  {805, 3, 3, 4, 0},  // VADDSUBPD_XMMdq_XMMdq_MEMdq
+  {805, 3, 3, 4, 0},  // VADDSUBPD_XMMdq_XMMdq_XMMdq
+  {805, 3, 3, 4, 0},  // VADDSUBPD_YMMqq_YMMqq_MEMqq
+  {805, 3, 3, 4, 0},  // VADDSUBPD_YMMqq_YMMqq_YMMqq
+  {806, 3, 3, 4, 0},  // VADDSUBPS_XMMdq_XMMdq_MEMdq
+  {806, 3, 3, 4, 0},  // VADDSUBPS_XMMdq_XMMdq_XMMdq
+  {806, 3, 3, 4, 0},  // VADDSUBPS_YMMqq_YMMqq_MEMqq
+  {806, 3, 3, 4, 0},  // VADDSUBPS_YMMqq_YMMqq_YMMqq
   {807, 2, 8, 40, 0},  // VAESDEC_XMMdq_XMMdq_MEMdq
   {807, 2, 8, 40, 0},  // VAESDEC_XMMdq_XMMdq_XMMdq
   {808, 2, 8, 40, 0},  // VAESDECLAST_XMMdq_XMMdq_MEMdq
@@ -2156,40 +2156,40 @@ const zan_iform_row zan_iform_rows[6050] = {
   {846, 0, 0, 0, 0},  // VCOMPRESSPS_XMMf32_MASKmskw_XMMf32_AVX512
   {846, 0, 0, 0, 0},  // VCOMPRESSPS_YMMf32_MASKmskw_YMMf32_AVX512
   {846, 0, 0, 0, 0},  // VCOMPRESSPS_ZMMf32_MASKmskw_ZMMf32_AVX512
-  {847, 0, 0, 0, 0},  // VCVTDQ2PD_XMMdq_MEMq
-  {847, 0, 0, 0, 0},  // VCVTDQ2PD_XMMdq_XMMq
+  {847, 3, 3, 4, 0},  // VCVTDQ2PD_XMMdq_MEMq
+  {847, 3, 3, 4, 0},  // VCVTDQ2PD_XMMdq_XMMq
   {847, 6, 6, 23, 0},  // VCVTDQ2PD_XMMf64_MASKmskw_MEMi32_AVX512
   {847, 6, 6, 23, 0},  // VCVTDQ2PD_XMMf64_MASKmskw_XMMi32_AVX512
   {847, 6, 6, 25, 0},  // VCVTDQ2PD_YMMf64_MASKmskw_MEMi32_AVX512
   {847, 6, 6, 25, 0},  // VCVTDQ2PD_YMMf64_MASKmskw_XMMi32_AVX512
-  {847, 0, 0, 0, 0},  // VCVTDQ2PD_YMMqq_MEMdq
-  {847, 0, 0, 0, 0},  // VCVTDQ2PD_YMMqq_XMMdq
+  {847, 3, 3, 4, 0},  // VCVTDQ2PD_YMMqq_MEMdq
+  {847, 3, 3, 4, 0},  // VCVTDQ2PD_YMMqq_XMMdq
   {847, 6, 6, 26, 0},  // VCVTDQ2PD_ZMMf64_MASKmskw_MEMi32_AVX512
   {847, 6, 6, 26, 0},  // VCVTDQ2PD_ZMMf64_MASKmskw_YMMi32_AVX512
-  {848, 0, 0, 0, 0},  // VCVTDQ2PS_XMMdq_MEMdq
-  {848, 0, 0, 0, 0},  // VCVTDQ2PS_XMMdq_XMMdq
+  {848, 3, 3, 4, 0},  // VCVTDQ2PS_XMMdq_MEMdq
+  {848, 3, 3, 4, 0},  // VCVTDQ2PS_XMMdq_XMMdq
   {848, 6, 6, 23, 0},  // VCVTDQ2PS_XMMf32_MASKmskw_MEMi32_AVX512
   {848, 6, 6, 23, 0},  // VCVTDQ2PS_XMMf32_MASKmskw_XMMi32_AVX512
   {848, 6, 6, 25, 0},  // VCVTDQ2PS_YMMf32_MASKmskw_MEMi32_AVX512
   {848, 6, 6, 25, 0},  // VCVTDQ2PS_YMMf32_MASKmskw_YMMi32_AVX512
-  {848, 0, 0, 0, 0},  // VCVTDQ2PS_YMMqq_MEMqq
-  {848, 0, 0, 0, 0},  // VCVTDQ2PS_YMMqq_YMMqq
+  {848, 3, 3, 4, 0},  // VCVTDQ2PS_YMMqq_MEMqq
+  {848, 3, 3, 4, 0},  // VCVTDQ2PS_YMMqq_YMMqq
   {848, 6, 6, 26, 0},  // VCVTDQ2PS_ZMMf32_MASKmskw_MEMi32_AVX512
   {848, 6, 6, 26, 0},  // VCVTDQ2PS_ZMMf32_MASKmskw_ZMMi32_AVX512
-  {849, 0, 0, 0, 0},  // VCVTPD2DQ_XMMdq_MEMdq
-  {849, 0, 0, 0, 0},  // VCVTPD2DQ_XMMdq_MEMqq
-  {849, 0, 0, 0, 0},  // VCVTPD2DQ_XMMdq_XMMdq
-  {849, 0, 0, 0, 0},  // VCVTPD2DQ_XMMdq_YMMqq
+  {849, 3, 3, 4, 0},  // VCVTPD2DQ_XMMdq_MEMdq
+  {849, 3, 3, 4, 0},  // VCVTPD2DQ_XMMdq_MEMqq
+  {849, 3, 3, 4, 0},  // VCVTPD2DQ_XMMdq_XMMdq
+  {849, 3, 3, 4, 0},  // VCVTPD2DQ_XMMdq_YMMqq
   {849, 6, 6, 23, 0},  // VCVTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL128
   {849, 6, 6, 25, 0},  // VCVTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL256
   {849, 6, 6, 23, 0},  // VCVTPD2DQ_XMMi32_MASKmskw_XMMf64_AVX512_VL128
   {849, 6, 6, 25, 0},  // VCVTPD2DQ_XMMi32_MASKmskw_YMMf64_AVX512_VL256
   {849, 6, 6, 26, 0},  // VCVTPD2DQ_YMMi32_MASKmskw_MEMf64_AVX512_VL512
   {849, 6, 6, 26, 0},  // VCVTPD2DQ_YMMi32_MASKmskw_ZMMf64_AVX512_VL512
-  {850, 0, 0, 0, 0},  // VCVTPD2PS_XMMdq_MEMdq
-  {850, 0, 0, 0, 0},  // VCVTPD2PS_XMMdq_MEMqq
-  {850, 0, 0, 0, 0},  // VCVTPD2PS_XMMdq_XMMdq
-  {850, 0, 0, 0, 0},  // VCVTPD2PS_XMMdq_YMMqq
+  {850, 3, 3, 4, 0},  // VCVTPD2PS_XMMdq_MEMdq
+  {850, 3, 3, 4, 0},  // VCVTPD2PS_XMMdq_MEMqq
+  {850, 3, 3, 4, 0},  // VCVTPD2PS_XMMdq_XMMdq
+  {850, 3, 3, 4, 0},  // VCVTPD2PS_XMMdq_YMMqq
   {850, 6, 6, 23, 0},  // VCVTPD2PS_XMMf32_MASKmskw_MEMf64_AVX512_VL128
   {850, 6, 6, 25, 0},  // VCVTPD2PS_XMMf32_MASKmskw_MEMf64_AVX512_VL256
   {850, 6, 6, 23, 0},  // VCVTPD2PS_XMMf32_MASKmskw_XMMf64_AVX512_VL128
@@ -2224,24 +2224,24 @@ const zan_iform_row zan_iform_rows[6050] = {
   {854, 26, 18, 50, 0},  // VCVTPH2PS_YMMqq_XMMdq
   {854, 6, 6, 26, 0},  // VCVTPH2PS_ZMMf32_MASKmskw_MEMf16_AVX512
   {854, 6, 6, 26, 0},  // VCVTPH2PS_ZMMf32_MASKmskw_YMMf16_AVX512
-  {855, 0, 0, 0, 0},  // VCVTPS2DQ_XMMdq_MEMdq
-  {855, 0, 0, 0, 0},  // VCVTPS2DQ_XMMdq_XMMdq
+  {855, 3, 3, 4, 0},  // VCVTPS2DQ_XMMdq_MEMdq
+  {855, 3, 3, 4, 0},  // VCVTPS2DQ_XMMdq_XMMdq
   {855, 6, 6, 23, 0},  // VCVTPS2DQ_XMMi32_MASKmskw_MEMf32_AVX512
   {855, 6, 6, 23, 0},  // VCVTPS2DQ_XMMi32_MASKmskw_XMMf32_AVX512
   {855, 6, 6, 25, 0},  // VCVTPS2DQ_YMMi32_MASKmskw_MEMf32_AVX512
   {855, 6, 6, 25, 0},  // VCVTPS2DQ_YMMi32_MASKmskw_YMMf32_AVX512
-  {855, 0, 0, 0, 0},  // VCVTPS2DQ_YMMqq_MEMqq
-  {855, 0, 0, 0, 0},  // VCVTPS2DQ_YMMqq_YMMqq
+  {855, 3, 3, 4, 0},  // VCVTPS2DQ_YMMqq_MEMqq
+  {855, 3, 3, 4, 0},  // VCVTPS2DQ_YMMqq_YMMqq
   {855, 6, 6, 26, 0},  // VCVTPS2DQ_ZMMi32_MASKmskw_MEMf32_AVX512
   {855, 6, 6, 26, 0},  // VCVTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
-  {856, 0, 0, 0, 0},  // VCVTPS2PD_XMMdq_MEMq
-  {856, 0, 0, 0, 0},  // VCVTPS2PD_XMMdq_XMMq
+  {856, 3, 3, 4, 0},  // VCVTPS2PD_XMMdq_MEMq
+  {856, 3, 3, 4, 0},  // VCVTPS2PD_XMMdq_XMMq
   {856, 6, 6, 23, 0},  // VCVTPS2PD_XMMf64_MASKmskw_MEMf32_AVX512
   {856, 6, 6, 23, 0},  // VCVTPS2PD_XMMf64_MASKmskw_XMMf32_AVX512
   {856, 6, 6, 25, 0},  // VCVTPS2PD_YMMf64_MASKmskw_MEMf32_AVX512
   {856, 6, 6, 25, 0},  // VCVTPS2PD_YMMf64_MASKmskw_XMMf32_AVX512
-  {856, 0, 0, 0, 0},  // VCVTPS2PD_YMMqq_MEMdq
-  {856, 0, 0, 0, 0},  // VCVTPS2PD_YMMqq_XMMdq
+  {856, 3, 3, 4, 0},  // VCVTPS2PD_YMMqq_MEMdq
+  {856, 3, 3, 4, 0},  // VCVTPS2PD_YMMqq_XMMdq
   {856, 6, 6, 26, 0},  // VCVTPS2PD_ZMMf64_MASKmskw_MEMf32_AVX512
   {856, 6, 6, 26, 0},  // VCVTPS2PD_ZMMf64_MASKmskw_YMMf32_AVX512
   {857, 26, 18, 50, 0},  // VCVTPS2PH_MEMdq_YMMqq_IMMb
@@ -2292,8 +2292,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {863, 6, 6, 28, 0},  // VCVTSD2SI_GPR64i64_XMMf64_AVX512
   {863, 3, 3, 4, 0},  // VCVTSD2SI_GPR64q_MEMq
   {863, 3, 3, 4, 0},  // VCVTSD2SI_GPR64q_XMMq
-  {864, 0, 0, 0, 0},  // VCVTSD2SS_XMMdq_XMMdq_MEMq
-  {864, 0, 0, 0, 0},  // VCVTSD2SS_XMMdq_XMMdq_XMMq
+  {864, 3, 3, 4, 0},  // VCVTSD2SS_XMMdq_XMMdq_MEMq
+  {864, 3, 3, 4, 0},  // VCVTSD2SS_XMMdq_XMMdq_XMMq
   {864, 6, 6, 28, 0},  // VCVTSD2SS_XMMf32_MASKmskw_XMMf64_MEMf64_AVX512
   {864, 6, 6, 28, 0},  // VCVTSD2SS_XMMf32_MASKmskw_XMMf64_XMMf64_AVX512
   {865, 6, 6, 28, 0},  // VCVTSD2USI_GPR32u32_MEMf64_AVX512
@@ -2316,8 +2316,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {867, 6, 6, 28, 0},  // VCVTSI2SS_XMMf32_XMMf32_GPR64i64_AVX512
   {867, 6, 6, 28, 0},  // VCVTSI2SS_XMMf32_XMMf32_MEMi32_AVX512
   {867, 6, 6, 28, 0},  // VCVTSI2SS_XMMf32_XMMf32_MEMi64_AVX512
-  {868, 0, 0, 0, 0},  // VCVTSS2SD_XMMdq_XMMdq_MEMd
-  {868, 0, 0, 0, 0},  // VCVTSS2SD_XMMdq_XMMdq_XMMd
+  {868, 3, 3, 4, 0},  // VCVTSS2SD_XMMdq_XMMdq_MEMd
+  {868, 3, 3, 4, 0},  // VCVTSS2SD_XMMdq_XMMdq_XMMd
   {868, 6, 6, 28, 0},  // VCVTSS2SD_XMMf64_MASKmskw_XMMf32_MEMf32_AVX512
   {868, 6, 6, 28, 0},  // VCVTSS2SD_XMMf64_MASKmskw_XMMf32_XMMf32_AVX512
   {869, 3, 3, 4, 0},  // VCVTSS2SI_GPR32d_MEMd
@@ -2332,10 +2332,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {870, 6, 6, 28, 0},  // VCVTSS2USI_GPR32u32_XMMf32_AVX512
   {870, 6, 6, 28, 0},  // VCVTSS2USI_GPR64u64_MEMf32_AVX512
   {870, 6, 6, 28, 0},  // VCVTSS2USI_GPR64u64_XMMf32_AVX512
-  {871, 0, 0, 0, 0},  // VCVTTPD2DQ_XMMdq_MEMdq
-  {871, 0, 0, 0, 0},  // VCVTTPD2DQ_XMMdq_MEMqq
-  {871, 0, 0, 0, 0},  // VCVTTPD2DQ_XMMdq_XMMdq
-  {871, 0, 0, 0, 0},  // VCVTTPD2DQ_XMMdq_YMMqq
+  {871, 3, 3, 4, 0},  // VCVTTPD2DQ_XMMdq_MEMdq
+  {871, 3, 3, 4, 0},  // VCVTTPD2DQ_XMMdq_MEMqq
+  {871, 3, 3, 4, 0},  // VCVTTPD2DQ_XMMdq_XMMdq
+  {871, 3, 3, 4, 0},  // VCVTTPD2DQ_XMMdq_YMMqq
   {871, 6, 6, 23, 0},  // VCVTTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL128
   {871, 6, 6, 25, 0},  // VCVTTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL256
   {871, 6, 6, 23, 0},  // VCVTTPD2DQ_XMMi32_MASKmskw_XMMf64_AVX512_VL128
@@ -2360,14 +2360,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {874, 6, 6, 17, 0},  // VCVTTPD2UQQ_YMMu64_MASKmskw_YMMf64_AVX512
   {874, 6, 6, 18, 0},  // VCVTTPD2UQQ_ZMMu64_MASKmskw_MEMf64_AVX512
   {874, 6, 6, 18, 0},  // VCVTTPD2UQQ_ZMMu64_MASKmskw_ZMMf64_AVX512
-  {875, 0, 0, 0, 0},  // VCVTTPS2DQ_XMMdq_MEMdq
-  {875, 0, 0, 0, 0},  // VCVTTPS2DQ_XMMdq_XMMdq
+  {875, 3, 3, 4, 0},  // VCVTTPS2DQ_XMMdq_MEMdq
+  {875, 3, 3, 4, 0},  // VCVTTPS2DQ_XMMdq_XMMdq
   {875, 6, 6, 23, 0},  // VCVTTPS2DQ_XMMi32_MASKmskw_MEMf32_AVX512
   {875, 6, 6, 23, 0},  // VCVTTPS2DQ_XMMi32_MASKmskw_XMMf32_AVX512
   {875, 6, 6, 25, 0},  // VCVTTPS2DQ_YMMi32_MASKmskw_MEMf32_AVX512
   {875, 6, 6, 25, 0},  // VCVTTPS2DQ_YMMi32_MASKmskw_YMMf32_AVX512
-  {875, 0, 0, 0, 0},  // VCVTTPS2DQ_YMMqq_MEMqq
-  {875, 0, 0, 0, 0},  // VCVTTPS2DQ_YMMqq_YMMqq
+  {875, 3, 3, 4, 0},  // VCVTTPS2DQ_YMMqq_MEMqq
+  {875, 3, 3, 4, 0},  // VCVTTPS2DQ_YMMqq_YMMqq
   {875, 6, 6, 26, 0},  // VCVTTPS2DQ_ZMMi32_MASKmskw_MEMf32_AVX512
   {875, 6, 6, 26, 0},  // VCVTTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
   {876, 6, 6, 15, 0},  // VCVTTPS2QQ_XMMi64_MASKmskw_MEMf32_AVX512
@@ -3200,22 +3200,22 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1023, 0, 0, 0, 0},  // VGETMANTSD_XMMf64_MASKmskw_XMMf64_XMMf64_IMM8_AVX512
   {1024, 0, 0, 0, 0},  // VGETMANTSS_XMMf32_MASKmskw_XMMf32_MEMf32_IMM8_AVX512
   {1024, 0, 0, 0, 0},  // VGETMANTSS_XMMf32_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
-  {1025, 0, 0, 0, 0},  // VHADDPD_XMMdq_XMMdq_MEMdq
-  {1025, 0, 0, 0, 0},  // VHADDPD_XMMdq_XMMdq_XMMdq
-  {1025, 0, 0, 0, 0},  // VHADDPD_YMMqq_YMMqq_MEMqq
-  {1025, 0, 0, 0, 0},  // VHADDPD_YMMqq_YMMqq_YMMqq
-  {1026, 0, 0, 0, 0},  // VHADDPS_XMMdq_XMMdq_MEMdq
-  {1026, 0, 0, 0, 0},  // VHADDPS_XMMdq_XMMdq_XMMdq
-  {1026, 0, 0, 0, 0},  // VHADDPS_YMMqq_YMMqq_MEMqq
-  {1026, 0, 0, 0, 0},  // VHADDPS_YMMqq_YMMqq_YMMqq
-  {1027, 0, 0, 0, 0},  // VHSUBPD_XMMdq_XMMdq_MEMdq
-  {1027, 0, 0, 0, 0},  // VHSUBPD_XMMdq_XMMdq_XMMdq
-  {1027, 0, 0, 0, 0},  // VHSUBPD_YMMqq_YMMqq_MEMqq
-  {1027, 0, 0, 0, 0},  // VHSUBPD_YMMqq_YMMqq_YMMqq
-  {1028, 0, 0, 0, 0},  // VHSUBPS_XMMdq_XMMdq_MEMdq
-  {1028, 0, 0, 0, 0},  // VHSUBPS_XMMdq_XMMdq_XMMdq
-  {1028, 0, 0, 0, 0},  // VHSUBPS_YMMqq_YMMqq_MEMqq
-  {1028, 0, 0, 0, 0},  // VHSUBPS_YMMqq_YMMqq_YMMqq
+  {1025, 3, 3, 4, 0},  // VHADDPD_XMMdq_XMMdq_MEMdq
+  {1025, 3, 3, 4, 0},  // VHADDPD_XMMdq_XMMdq_XMMdq
+  {1025, 3, 3, 4, 0},  // VHADDPD_YMMqq_YMMqq_MEMqq
+  {1025, 3, 3, 4, 0},  // VHADDPD_YMMqq_YMMqq_YMMqq
+  {1026, 3, 3, 4, 0},  // VHADDPS_XMMdq_XMMdq_MEMdq
+  {1026, 3, 3, 4, 0},  // VHADDPS_XMMdq_XMMdq_XMMdq
+  {1026, 3, 3, 4, 0},  // VHADDPS_YMMqq_YMMqq_MEMqq
+  {1026, 3, 3, 4, 0},  // VHADDPS_YMMqq_YMMqq_YMMqq
+  {1027, 3, 3, 4, 0},  // VHSUBPD_XMMdq_XMMdq_MEMdq
+  {1027, 3, 3, 4, 0},  // VHSUBPD_XMMdq_XMMdq_XMMdq
+  {1027, 3, 3, 4, 0},  // VHSUBPD_YMMqq_YMMqq_MEMqq
+  {1027, 3, 3, 4, 0},  // VHSUBPD_YMMqq_YMMqq_YMMqq
+  {1028, 3, 3, 4, 0},  // VHSUBPS_XMMdq_XMMdq_MEMdq
+  {1028, 3, 3, 4, 0},  // VHSUBPS_XMMdq_XMMdq_XMMdq
+  {1028, 3, 3, 4, 0},  // VHSUBPS_YMMqq_YMMqq_MEMqq
+  {1028, 3, 3, 4, 0},  // VHSUBPS_YMMqq_YMMqq_YMMqq
   {1029, 3, 3, 4, 0},  // VINSERTF128_YMMqq_YMMqq_MEMdq_IMMb
   {1029, 3, 3, 4, 0},  // VINSERTF128_YMMqq_YMMqq_XMMdq_IMMb
   {1030, 0, 0, 0, 0},  // VINSERTF32X4_YMMf32_MASKmskw_YMMf32_MEMf32_IMM8_AVX512
@@ -3364,14 +3364,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1061, 27, 3, 4, 0},  // VMOVD_XMMdq_MEMd
   {1061, 27, 6, 24, 0},  // VMOVD_XMMu32_GPR32u32_AVX512
   {1061, 27, 6, 24, 0},  // VMOVD_XMMu32_MEMu32_AVX512
-  {1062, 0, 0, 0, 0},  // VMOVDDUP_XMMdq_MEMq
-  {1062, 0, 0, 0, 0},  // VMOVDDUP_XMMdq_XMMdq
+  {1062, 27, 3, 4, 0},  // VMOVDDUP_XMMdq_MEMq
+  {1062, 27, 3, 4, 0},  // VMOVDDUP_XMMdq_XMMdq
   {1062, 27, 6, 23, 0},  // VMOVDDUP_XMMf64_MASKmskw_MEMf64_AVX512
   {1062, 27, 6, 23, 0},  // VMOVDDUP_XMMf64_MASKmskw_XMMf64_AVX512
   {1062, 27, 6, 25, 0},  // VMOVDDUP_YMMf64_MASKmskw_MEMf64_AVX512
   {1062, 27, 6, 25, 0},  // VMOVDDUP_YMMf64_MASKmskw_YMMf64_AVX512
-  {1062, 0, 0, 0, 0},  // VMOVDDUP_YMMqq_MEMqq
-  {1062, 0, 0, 0, 0},  // VMOVDDUP_YMMqq_YMMqq
+  {1062, 27, 3, 4, 0},  // VMOVDDUP_YMMqq_MEMqq
+  {1062, 27, 3, 4, 0},  // VMOVDDUP_YMMqq_YMMqq
   {1062, 27, 6, 26, 0},  // VMOVDDUP_ZMMf64_MASKmskw_MEMf64_AVX512
   {1062, 27, 6, 26, 0},  // VMOVDDUP_ZMMf64_MASKmskw_ZMMf64_AVX512
   {1063, 27, 3, 4, 0},  // VMOVDQA_MEMdq_XMMdq
@@ -3444,25 +3444,25 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1070, 27, 6, 9, 0},  // VMOVDQU8_YMMu8_MASKmskw_YMMu8_AVX512
   {1070, 27, 6, 10, 0},  // VMOVDQU8_ZMMu8_MASKmskw_MEMu8_AVX512
   {1070, 27, 6, 10, 0},  // VMOVDQU8_ZMMu8_MASKmskw_ZMMu8_AVX512
-  {1071, 0, 0, 0, 0},  // VMOVHLPS_XMMdq_XMMdq_XMMdq
+  {1071, 27, 3, 4, 0},  // VMOVHLPS_XMMdq_XMMdq_XMMdq
   {1071, 27, 6, 24, 0},  // VMOVHLPS_XMMf32_XMMf32_XMMf32_AVX512
   {1072, 27, 6, 24, 0},  // VMOVHPD_MEMf64_XMMf64_AVX512
-  {1072, 0, 0, 0, 0},  // VMOVHPD_MEMq_XMMdq
-  {1072, 0, 0, 0, 0},  // VMOVHPD_XMMdq_XMMq_MEMq
+  {1072, 27, 3, 4, 0},  // VMOVHPD_MEMq_XMMdq
+  {1072, 27, 3, 4, 0},  // VMOVHPD_XMMdq_XMMq_MEMq
   {1072, 27, 6, 24, 0},  // VMOVHPD_XMMf64_XMMf64_MEMf64_AVX512
   {1073, 27, 6, 24, 0},  // VMOVHPS_MEMf32_XMMf32_AVX512
-  {1073, 0, 0, 0, 0},  // VMOVHPS_MEMq_XMMdq
-  {1073, 0, 0, 0, 0},  // VMOVHPS_XMMdq_XMMq_MEMq
+  {1073, 27, 3, 4, 0},  // VMOVHPS_MEMq_XMMdq
+  {1073, 27, 3, 4, 0},  // VMOVHPS_XMMdq_XMMq_MEMq
   {1073, 27, 6, 24, 0},  // VMOVHPS_XMMf32_XMMf32_MEMf32_AVX512
-  {1074, 0, 0, 0, 0},  // VMOVLHPS_XMMdq_XMMq_XMMq
+  {1074, 27, 3, 4, 0},  // VMOVLHPS_XMMdq_XMMq_XMMq
   {1074, 27, 6, 24, 0},  // VMOVLHPS_XMMf32_XMMf32_XMMf32_AVX512
   {1075, 27, 6, 24, 0},  // VMOVLPD_MEMf64_XMMf64_AVX512
   {1075, 27, 3, 4, 0},  // VMOVLPD_MEMq_XMMq
-  {1075, 0, 0, 0, 0},  // VMOVLPD_XMMdq_XMMdq_MEMq
+  {1075, 27, 3, 4, 0},  // VMOVLPD_XMMdq_XMMdq_MEMq
   {1075, 27, 6, 24, 0},  // VMOVLPD_XMMf64_XMMf64_MEMf64_AVX512
   {1076, 27, 6, 24, 0},  // VMOVLPS_MEMf32_XMMf32_AVX512
   {1076, 27, 3, 4, 0},  // VMOVLPS_MEMq_XMMq
-  {1076, 0, 0, 0, 0},  // VMOVLPS_XMMdq_XMMdq_MEMq
+  {1076, 27, 3, 4, 0},  // VMOVLPS_XMMdq_XMMdq_MEMq
   {1076, 27, 6, 24, 0},  // VMOVLPS_XMMf32_XMMf32_MEMf32_AVX512
   {1077, 27, 3, 4, 0},  // VMOVMSKPD_GPR32d_XMMdq
   {1077, 27, 3, 4, 0},  // VMOVMSKPD_GPR32d_YMMqq
@@ -3478,16 +3478,16 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1080, 27, 4, 5, 0},  // VMOVNTDQA_YMMqq_MEMqq
   {1080, 0, 0, 0, 0},  // VMOVNTDQA_YMMu32_MEMu32_AVX512
   {1080, 0, 0, 0, 0},  // VMOVNTDQA_ZMMu32_MEMu32_AVX512
-  {1081, 0, 0, 0, 0},  // VMOVNTPD_MEMdq_XMMdq
+  {1081, 27, 3, 4, 0},  // VMOVNTPD_MEMdq_XMMdq
   {1081, 27, 6, 23, 0},  // VMOVNTPD_MEMf64_XMMf64_AVX512
   {1081, 27, 6, 25, 0},  // VMOVNTPD_MEMf64_YMMf64_AVX512
   {1081, 27, 6, 26, 0},  // VMOVNTPD_MEMf64_ZMMf64_AVX512
-  {1081, 0, 0, 0, 0},  // VMOVNTPD_MEMqq_YMMqq
-  {1082, 0, 0, 0, 0},  // VMOVNTPS_MEMdq_XMMdq
+  {1081, 27, 3, 4, 0},  // VMOVNTPD_MEMqq_YMMqq
+  {1082, 27, 3, 4, 0},  // VMOVNTPS_MEMdq_XMMdq
   {1082, 27, 6, 23, 0},  // VMOVNTPS_MEMf32_XMMf32_AVX512
   {1082, 27, 6, 25, 0},  // VMOVNTPS_MEMf32_YMMf32_AVX512
   {1082, 27, 6, 26, 0},  // VMOVNTPS_MEMf32_ZMMf32_AVX512
-  {1082, 0, 0, 0, 0},  // VMOVNTPS_MEMqq_YMMqq
+  {1082, 27, 3, 4, 0},  // VMOVNTPS_MEMqq_YMMqq
   {1083, 27, 3, 4, 0},  // VMOVQ_GPR64q_XMMq
   {1083, 27, 6, 24, 0},  // VMOVQ_GPR64u64_XMMu64_AVX512
   {1083, 27, 3, 4, 0},  // VMOVQ_MEMq_XMMq_7E
@@ -3508,24 +3508,24 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1084, 27, 3, 4, 0},  // VMOVSD_XMMdq_XMMdq_XMMq_11
   {1084, 27, 6, 28, 0},  // VMOVSD_XMMf64_MASKmskw_MEMf64_AVX512
   {1084, 27, 6, 28, 0},  // VMOVSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {1085, 0, 0, 0, 0},  // VMOVSHDUP_XMMdq_MEMdq
-  {1085, 0, 0, 0, 0},  // VMOVSHDUP_XMMdq_XMMdq
+  {1085, 27, 3, 4, 0},  // VMOVSHDUP_XMMdq_MEMdq
+  {1085, 27, 3, 4, 0},  // VMOVSHDUP_XMMdq_XMMdq
   {1085, 27, 6, 23, 0},  // VMOVSHDUP_XMMf32_MASKmskw_MEMf32_AVX512
   {1085, 27, 6, 23, 0},  // VMOVSHDUP_XMMf32_MASKmskw_XMMf32_AVX512
   {1085, 27, 6, 25, 0},  // VMOVSHDUP_YMMf32_MASKmskw_MEMf32_AVX512
   {1085, 27, 6, 25, 0},  // VMOVSHDUP_YMMf32_MASKmskw_YMMf32_AVX512
-  {1085, 0, 0, 0, 0},  // VMOVSHDUP_YMMqq_MEMqq
-  {1085, 0, 0, 0, 0},  // VMOVSHDUP_YMMqq_YMMqq
+  {1085, 27, 3, 4, 0},  // VMOVSHDUP_YMMqq_MEMqq
+  {1085, 27, 3, 4, 0},  // VMOVSHDUP_YMMqq_YMMqq
   {1085, 27, 6, 26, 0},  // VMOVSHDUP_ZMMf32_MASKmskw_MEMf32_AVX512
   {1085, 27, 6, 26, 0},  // VMOVSHDUP_ZMMf32_MASKmskw_ZMMf32_AVX512
-  {1086, 0, 0, 0, 0},  // VMOVSLDUP_XMMdq_MEMdq
-  {1086, 0, 0, 0, 0},  // VMOVSLDUP_XMMdq_XMMdq
+  {1086, 27, 3, 4, 0},  // VMOVSLDUP_XMMdq_MEMdq
+  {1086, 27, 3, 4, 0},  // VMOVSLDUP_XMMdq_XMMdq
   {1086, 27, 6, 23, 0},  // VMOVSLDUP_XMMf32_MASKmskw_MEMf32_AVX512
   {1086, 27, 6, 23, 0},  // VMOVSLDUP_XMMf32_MASKmskw_XMMf32_AVX512
   {1086, 27, 6, 25, 0},  // VMOVSLDUP_YMMf32_MASKmskw_MEMf32_AVX512
   {1086, 27, 6, 25, 0},  // VMOVSLDUP_YMMf32_MASKmskw_YMMf32_AVX512
-  {1086, 0, 0, 0, 0},  // VMOVSLDUP_YMMqq_MEMqq
-  {1086, 0, 0, 0, 0},  // VMOVSLDUP_YMMqq_YMMqq
+  {1086, 27, 3, 4, 0},  // VMOVSLDUP_YMMqq_MEMqq
+  {1086, 27, 3, 4, 0},  // VMOVSLDUP_YMMqq_YMMqq
   {1086, 27, 6, 26, 0},  // VMOVSLDUP_ZMMf32_MASKmskw_MEMf32_AVX512
   {1086, 27, 6, 26, 0},  // VMOVSLDUP_ZMMf32_MASKmskw_ZMMf32_AVX512
   {1087, 27, 3, 4, 0},  // VMOVSS_MEMd_XMMd
@@ -3674,24 +3674,24 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1111, 4, 4, 5, 0},  // VPABSW_YMMqq_YMMqq
   {1111, 6, 6, 10, 0},  // VPABSW_ZMMi16_MASKmskw_MEMi16_AVX512
   {1111, 6, 6, 10, 0},  // VPABSW_ZMMi16_MASKmskw_ZMMi16_AVX512
-  {1112, 0, 0, 0, 0},  // VPACKSSDW_XMMdq_XMMdq_MEMdq
-  {1112, 0, 0, 0, 0},  // VPACKSSDW_XMMdq_XMMdq_XMMdq
+  {1112, 3, 3, 4, 0},  // VPACKSSDW_XMMdq_XMMdq_MEMdq
+  {1112, 3, 3, 4, 0},  // VPACKSSDW_XMMdq_XMMdq_XMMdq
   {1112, 6, 6, 7, 0},  // VPACKSSDW_XMMi16_MASKmskw_XMMi32_MEMi32_AVX512
   {1112, 6, 6, 7, 0},  // VPACKSSDW_XMMi16_MASKmskw_XMMi32_XMMi32_AVX512
   {1112, 6, 6, 9, 0},  // VPACKSSDW_YMMi16_MASKmskw_YMMi32_MEMi32_AVX512
   {1112, 6, 6, 9, 0},  // VPACKSSDW_YMMi16_MASKmskw_YMMi32_YMMi32_AVX512
-  {1112, 0, 0, 0, 0},  // VPACKSSDW_YMMqq_YMMqq_MEMqq
-  {1112, 0, 0, 0, 0},  // VPACKSSDW_YMMqq_YMMqq_YMMqq
+  {1112, 4, 4, 5, 0},  // VPACKSSDW_YMMqq_YMMqq_MEMqq
+  {1112, 4, 4, 5, 0},  // VPACKSSDW_YMMqq_YMMqq_YMMqq
   {1112, 6, 6, 10, 0},  // VPACKSSDW_ZMMi16_MASKmskw_ZMMi32_MEMi32_AVX512
   {1112, 6, 6, 10, 0},  // VPACKSSDW_ZMMi16_MASKmskw_ZMMi32_ZMMi32_AVX512
-  {1113, 0, 0, 0, 0},  // VPACKSSWB_XMMdq_XMMdq_MEMdq
-  {1113, 0, 0, 0, 0},  // VPACKSSWB_XMMdq_XMMdq_XMMdq
+  {1113, 3, 3, 4, 0},  // VPACKSSWB_XMMdq_XMMdq_MEMdq
+  {1113, 3, 3, 4, 0},  // VPACKSSWB_XMMdq_XMMdq_XMMdq
   {1113, 6, 6, 7, 0},  // VPACKSSWB_XMMi8_MASKmskw_XMMi16_MEMi16_AVX512
   {1113, 6, 6, 7, 0},  // VPACKSSWB_XMMi8_MASKmskw_XMMi16_XMMi16_AVX512
   {1113, 6, 6, 9, 0},  // VPACKSSWB_YMMi8_MASKmskw_YMMi16_MEMi16_AVX512
   {1113, 6, 6, 9, 0},  // VPACKSSWB_YMMi8_MASKmskw_YMMi16_YMMi16_AVX512
-  {1113, 0, 0, 0, 0},  // VPACKSSWB_YMMqq_YMMqq_MEMqq
-  {1113, 0, 0, 0, 0},  // VPACKSSWB_YMMqq_YMMqq_YMMqq
+  {1113, 4, 4, 5, 0},  // VPACKSSWB_YMMqq_YMMqq_MEMqq
+  {1113, 4, 4, 5, 0},  // VPACKSSWB_YMMqq_YMMqq_YMMqq
   {1113, 6, 6, 10, 0},  // VPACKSSWB_ZMMi8_MASKmskw_ZMMi16_MEMi16_AVX512
   {1113, 6, 6, 10, 0},  // VPACKSSWB_ZMMi8_MASKmskw_ZMMi16_ZMMi16_AVX512
   {1114, 3, 3, 4, 0},  // VPACKUSDW_XMMdq_XMMdq_MEMdq
@@ -3704,12 +3704,12 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1114, 0, 0, 0, 0},  // VPACKUSDW_YMMu16_MASKmskw_YMMu32_YMMu32_AVX512
   {1114, 0, 0, 0, 0},  // VPACKUSDW_ZMMu16_MASKmskw_ZMMu32_MEMu32_AVX512
   {1114, 0, 0, 0, 0},  // VPACKUSDW_ZMMu16_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {1115, 0, 0, 0, 0},  // VPACKUSWB_XMMdq_XMMdq_MEMdq
-  {1115, 0, 0, 0, 0},  // VPACKUSWB_XMMdq_XMMdq_XMMdq
+  {1115, 3, 3, 4, 0},  // VPACKUSWB_XMMdq_XMMdq_MEMdq
+  {1115, 3, 3, 4, 0},  // VPACKUSWB_XMMdq_XMMdq_XMMdq
   {1115, 6, 6, 7, 0},  // VPACKUSWB_XMMu8_MASKmskw_XMMu16_MEMu16_AVX512
   {1115, 6, 6, 7, 0},  // VPACKUSWB_XMMu8_MASKmskw_XMMu16_XMMu16_AVX512
-  {1115, 0, 0, 0, 0},  // VPACKUSWB_YMMqq_YMMqq_MEMqq
-  {1115, 0, 0, 0, 0},  // VPACKUSWB_YMMqq_YMMqq_YMMqq
+  {1115, 4, 4, 5, 0},  // VPACKUSWB_YMMqq_YMMqq_MEMqq
+  {1115, 4, 4, 5, 0},  // VPACKUSWB_YMMqq_YMMqq_YMMqq
   {1115, 6, 6, 9, 0},  // VPACKUSWB_YMMu8_MASKmskw_YMMu16_MEMu16_AVX512
   {1115, 6, 6, 9, 0},  // VPACKUSWB_YMMu8_MASKmskw_YMMu16_YMMu16_AVX512
   {1115, 6, 6, 10, 0},  // VPACKUSWB_ZMMu8_MASKmskw_ZMMu16_MEMu16_AVX512
@@ -3744,42 +3744,42 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1118, 6, 6, 25, 0},  // VPADDQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
   {1118, 6, 6, 26, 0},  // VPADDQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
   {1118, 6, 6, 26, 0},  // VPADDQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {1119, 0, 0, 0, 0},  // VPADDSB_XMMdq_XMMdq_MEMdq
-  {1119, 0, 0, 0, 0},  // VPADDSB_XMMdq_XMMdq_XMMdq
+  {1119, 3, 3, 4, 0},  // VPADDSB_XMMdq_XMMdq_MEMdq
+  {1119, 3, 3, 4, 0},  // VPADDSB_XMMdq_XMMdq_XMMdq
   {1119, 6, 6, 7, 0},  // VPADDSB_XMMi8_MASKmskw_XMMi8_MEMi8_AVX512
   {1119, 6, 6, 7, 0},  // VPADDSB_XMMi8_MASKmskw_XMMi8_XMMi8_AVX512
   {1119, 6, 6, 9, 0},  // VPADDSB_YMMi8_MASKmskw_YMMi8_MEMi8_AVX512
   {1119, 6, 6, 9, 0},  // VPADDSB_YMMi8_MASKmskw_YMMi8_YMMi8_AVX512
-  {1119, 0, 0, 0, 0},  // VPADDSB_YMMqq_YMMqq_MEMqq
-  {1119, 0, 0, 0, 0},  // VPADDSB_YMMqq_YMMqq_YMMqq
+  {1119, 4, 4, 5, 0},  // VPADDSB_YMMqq_YMMqq_MEMqq
+  {1119, 4, 4, 5, 0},  // VPADDSB_YMMqq_YMMqq_YMMqq
   {1119, 6, 6, 10, 0},  // VPADDSB_ZMMi8_MASKmskw_ZMMi8_MEMi8_AVX512
   {1119, 6, 6, 10, 0},  // VPADDSB_ZMMi8_MASKmskw_ZMMi8_ZMMi8_AVX512
-  {1120, 0, 0, 0, 0},  // VPADDSW_XMMdq_XMMdq_MEMdq
-  {1120, 0, 0, 0, 0},  // VPADDSW_XMMdq_XMMdq_XMMdq
+  {1120, 3, 3, 4, 0},  // VPADDSW_XMMdq_XMMdq_MEMdq
+  {1120, 3, 3, 4, 0},  // VPADDSW_XMMdq_XMMdq_XMMdq
   {1120, 6, 6, 7, 0},  // VPADDSW_XMMi16_MASKmskw_XMMi16_MEMi16_AVX512
   {1120, 6, 6, 7, 0},  // VPADDSW_XMMi16_MASKmskw_XMMi16_XMMi16_AVX512
   {1120, 6, 6, 9, 0},  // VPADDSW_YMMi16_MASKmskw_YMMi16_MEMi16_AVX512
   {1120, 6, 6, 9, 0},  // VPADDSW_YMMi16_MASKmskw_YMMi16_YMMi16_AVX512
-  {1120, 0, 0, 0, 0},  // VPADDSW_YMMqq_YMMqq_MEMqq
-  {1120, 0, 0, 0, 0},  // VPADDSW_YMMqq_YMMqq_YMMqq
+  {1120, 4, 4, 5, 0},  // VPADDSW_YMMqq_YMMqq_MEMqq
+  {1120, 4, 4, 5, 0},  // VPADDSW_YMMqq_YMMqq_YMMqq
   {1120, 6, 6, 10, 0},  // VPADDSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
   {1120, 6, 6, 10, 0},  // VPADDSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
-  {1121, 0, 0, 0, 0},  // VPADDUSB_XMMdq_XMMdq_MEMdq
-  {1121, 0, 0, 0, 0},  // VPADDUSB_XMMdq_XMMdq_XMMdq
+  {1121, 3, 3, 4, 0},  // VPADDUSB_XMMdq_XMMdq_MEMdq
+  {1121, 3, 3, 4, 0},  // VPADDUSB_XMMdq_XMMdq_XMMdq
   {1121, 6, 6, 7, 0},  // VPADDUSB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
   {1121, 6, 6, 7, 0},  // VPADDUSB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {1121, 0, 0, 0, 0},  // VPADDUSB_YMMqq_YMMqq_MEMqq
-  {1121, 0, 0, 0, 0},  // VPADDUSB_YMMqq_YMMqq_YMMqq
+  {1121, 4, 4, 5, 0},  // VPADDUSB_YMMqq_YMMqq_MEMqq
+  {1121, 4, 4, 5, 0},  // VPADDUSB_YMMqq_YMMqq_YMMqq
   {1121, 6, 6, 9, 0},  // VPADDUSB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
   {1121, 6, 6, 9, 0},  // VPADDUSB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
   {1121, 6, 6, 10, 0},  // VPADDUSB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
   {1121, 6, 6, 10, 0},  // VPADDUSB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {1122, 0, 0, 0, 0},  // VPADDUSW_XMMdq_XMMdq_MEMdq
-  {1122, 0, 0, 0, 0},  // VPADDUSW_XMMdq_XMMdq_XMMdq
+  {1122, 3, 3, 4, 0},  // VPADDUSW_XMMdq_XMMdq_MEMdq
+  {1122, 3, 3, 4, 0},  // VPADDUSW_XMMdq_XMMdq_XMMdq
   {1122, 6, 6, 7, 0},  // VPADDUSW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
   {1122, 6, 6, 7, 0},  // VPADDUSW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {1122, 0, 0, 0, 0},  // VPADDUSW_YMMqq_YMMqq_MEMqq
-  {1122, 0, 0, 0, 0},  // VPADDUSW_YMMqq_YMMqq_YMMqq
+  {1122, 4, 4, 5, 0},  // VPADDUSW_YMMqq_YMMqq_MEMqq
+  {1122, 4, 4, 5, 0},  // VPADDUSW_YMMqq_YMMqq_YMMqq
   {1122, 6, 6, 9, 0},  // VPADDUSW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
   {1122, 6, 6, 9, 0},  // VPADDUSW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
   {1122, 6, 6, 10, 0},  // VPADDUSW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
@@ -3836,22 +3836,22 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1130, 39, 6, 25, 0},  // VPANDQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
   {1130, 39, 6, 26, 0},  // VPANDQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
   {1130, 39, 6, 26, 0},  // VPANDQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {1131, 0, 0, 0, 0},  // VPAVGB_XMMdq_XMMdq_MEMdq
-  {1131, 0, 0, 0, 0},  // VPAVGB_XMMdq_XMMdq_XMMdq
+  {1131, 3, 3, 4, 0},  // VPAVGB_XMMdq_XMMdq_MEMdq
+  {1131, 3, 3, 4, 0},  // VPAVGB_XMMdq_XMMdq_XMMdq
   {1131, 6, 6, 7, 0},  // VPAVGB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
   {1131, 6, 6, 7, 0},  // VPAVGB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {1131, 0, 0, 0, 0},  // VPAVGB_YMMqq_YMMqq_MEMqq
-  {1131, 0, 0, 0, 0},  // VPAVGB_YMMqq_YMMqq_YMMqq
+  {1131, 4, 4, 5, 0},  // VPAVGB_YMMqq_YMMqq_MEMqq
+  {1131, 4, 4, 5, 0},  // VPAVGB_YMMqq_YMMqq_YMMqq
   {1131, 6, 6, 9, 0},  // VPAVGB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
   {1131, 6, 6, 9, 0},  // VPAVGB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
   {1131, 6, 6, 10, 0},  // VPAVGB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
   {1131, 6, 6, 10, 0},  // VPAVGB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {1132, 0, 0, 0, 0},  // VPAVGW_XMMdq_XMMdq_MEMdq
-  {1132, 0, 0, 0, 0},  // VPAVGW_XMMdq_XMMdq_XMMdq
+  {1132, 3, 3, 4, 0},  // VPAVGW_XMMdq_XMMdq_MEMdq
+  {1132, 3, 3, 4, 0},  // VPAVGW_XMMdq_XMMdq_XMMdq
   {1132, 6, 6, 7, 0},  // VPAVGW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
   {1132, 6, 6, 7, 0},  // VPAVGW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {1132, 0, 0, 0, 0},  // VPAVGW_YMMqq_YMMqq_MEMqq
-  {1132, 0, 0, 0, 0},  // VPAVGW_YMMqq_YMMqq_YMMqq
+  {1132, 4, 4, 5, 0},  // VPAVGW_YMMqq_YMMqq_MEMqq
+  {1132, 4, 4, 5, 0},  // VPAVGW_YMMqq_YMMqq_YMMqq
   {1132, 6, 6, 9, 0},  // VPAVGW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
   {1132, 6, 6, 9, 0},  // VPAVGW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
   {1132, 6, 6, 10, 0},  // VPAVGW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
@@ -4487,14 +4487,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1256, 4, 4, 5, 0},  // VPMADDUBSW_YMMqq_YMMqq_YMMqq
   {1256, 6, 6, 10, 0},  // VPMADDUBSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
   {1256, 6, 6, 10, 0},  // VPMADDUBSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
-  {1257, 0, 0, 0, 0},  // VPMADDWD_XMMdq_XMMdq_MEMdq
-  {1257, 0, 0, 0, 0},  // VPMADDWD_XMMdq_XMMdq_XMMdq
+  {1257, 3, 3, 4, 0},  // VPMADDWD_XMMdq_XMMdq_MEMdq
+  {1257, 3, 3, 4, 0},  // VPMADDWD_XMMdq_XMMdq_XMMdq
   {1257, 6, 6, 7, 0},  // VPMADDWD_XMMi32_MASKmskw_XMMi16_MEMi16_AVX512
   {1257, 6, 6, 7, 0},  // VPMADDWD_XMMi32_MASKmskw_XMMi16_XMMi16_AVX512
   {1257, 6, 6, 9, 0},  // VPMADDWD_YMMi32_MASKmskw_YMMi16_MEMi16_AVX512
   {1257, 6, 6, 9, 0},  // VPMADDWD_YMMi32_MASKmskw_YMMi16_YMMi16_AVX512
-  {1257, 0, 0, 0, 0},  // VPMADDWD_YMMqq_YMMqq_MEMqq
-  {1257, 0, 0, 0, 0},  // VPMADDWD_YMMqq_YMMqq_YMMqq
+  {1257, 4, 4, 5, 0},  // VPMADDWD_YMMqq_YMMqq_MEMqq
+  {1257, 4, 4, 5, 0},  // VPMADDWD_YMMqq_YMMqq_YMMqq
   {1257, 6, 6, 10, 0},  // VPMADDWD_ZMMi32_MASKmskw_ZMMi16_MEMi16_AVX512
   {1257, 6, 6, 10, 0},  // VPMADDWD_ZMMi32_MASKmskw_ZMMi16_ZMMi16_AVX512
   {1258, 27, 4, 5, 0},  // VPMASKMOVD_MEMdq_XMMdq_XMMdq
@@ -4531,22 +4531,22 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1262, 6, 6, 25, 0},  // VPMAXSQ_YMMi64_MASKmskw_YMMi64_YMMi64_AVX512
   {1262, 6, 6, 26, 0},  // VPMAXSQ_ZMMi64_MASKmskw_ZMMi64_MEMi64_AVX512
   {1262, 6, 6, 26, 0},  // VPMAXSQ_ZMMi64_MASKmskw_ZMMi64_ZMMi64_AVX512
-  {1263, 0, 0, 0, 0},  // VPMAXSW_XMMdq_XMMdq_MEMdq
-  {1263, 0, 0, 0, 0},  // VPMAXSW_XMMdq_XMMdq_XMMdq
+  {1263, 3, 3, 4, 0},  // VPMAXSW_XMMdq_XMMdq_MEMdq
+  {1263, 3, 3, 4, 0},  // VPMAXSW_XMMdq_XMMdq_XMMdq
   {1263, 6, 6, 7, 0},  // VPMAXSW_XMMi16_MASKmskw_XMMi16_MEMi16_AVX512
   {1263, 6, 6, 7, 0},  // VPMAXSW_XMMi16_MASKmskw_XMMi16_XMMi16_AVX512
   {1263, 6, 6, 9, 0},  // VPMAXSW_YMMi16_MASKmskw_YMMi16_MEMi16_AVX512
   {1263, 6, 6, 9, 0},  // VPMAXSW_YMMi16_MASKmskw_YMMi16_YMMi16_AVX512
-  {1263, 0, 0, 0, 0},  // VPMAXSW_YMMqq_YMMqq_MEMqq
-  {1263, 0, 0, 0, 0},  // VPMAXSW_YMMqq_YMMqq_YMMqq
+  {1263, 4, 4, 5, 0},  // VPMAXSW_YMMqq_YMMqq_MEMqq
+  {1263, 4, 4, 5, 0},  // VPMAXSW_YMMqq_YMMqq_YMMqq
   {1263, 6, 6, 10, 0},  // VPMAXSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
   {1263, 6, 6, 10, 0},  // VPMAXSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
-  {1264, 0, 0, 0, 0},  // VPMAXUB_XMMdq_XMMdq_MEMdq
-  {1264, 0, 0, 0, 0},  // VPMAXUB_XMMdq_XMMdq_XMMdq
+  {1264, 3, 3, 4, 0},  // VPMAXUB_XMMdq_XMMdq_MEMdq
+  {1264, 3, 3, 4, 0},  // VPMAXUB_XMMdq_XMMdq_XMMdq
   {1264, 6, 6, 7, 0},  // VPMAXUB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
   {1264, 6, 6, 7, 0},  // VPMAXUB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {1264, 0, 0, 0, 0},  // VPMAXUB_YMMqq_YMMqq_MEMqq
-  {1264, 0, 0, 0, 0},  // VPMAXUB_YMMqq_YMMqq_YMMqq
+  {1264, 4, 4, 5, 0},  // VPMAXUB_YMMqq_YMMqq_MEMqq
+  {1264, 4, 4, 5, 0},  // VPMAXUB_YMMqq_YMMqq_YMMqq
   {1264, 6, 6, 9, 0},  // VPMAXUB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
   {1264, 6, 6, 9, 0},  // VPMAXUB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
   {1264, 6, 6, 10, 0},  // VPMAXUB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
@@ -4603,22 +4603,22 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1270, 6, 6, 25, 0},  // VPMINSQ_YMMi64_MASKmskw_YMMi64_YMMi64_AVX512
   {1270, 6, 6, 26, 0},  // VPMINSQ_ZMMi64_MASKmskw_ZMMi64_MEMi64_AVX512
   {1270, 6, 6, 26, 0},  // VPMINSQ_ZMMi64_MASKmskw_ZMMi64_ZMMi64_AVX512
-  {1271, 0, 0, 0, 0},  // VPMINSW_XMMdq_XMMdq_MEMdq
-  {1271, 0, 0, 0, 0},  // VPMINSW_XMMdq_XMMdq_XMMdq
+  {1271, 3, 3, 4, 0},  // VPMINSW_XMMdq_XMMdq_MEMdq
+  {1271, 3, 3, 4, 0},  // VPMINSW_XMMdq_XMMdq_XMMdq
   {1271, 6, 6, 7, 0},  // VPMINSW_XMMi16_MASKmskw_XMMi16_MEMi16_AVX512
   {1271, 6, 6, 7, 0},  // VPMINSW_XMMi16_MASKmskw_XMMi16_XMMi16_AVX512
   {1271, 6, 6, 9, 0},  // VPMINSW_YMMi16_MASKmskw_YMMi16_MEMi16_AVX512
   {1271, 6, 6, 9, 0},  // VPMINSW_YMMi16_MASKmskw_YMMi16_YMMi16_AVX512
-  {1271, 0, 0, 0, 0},  // VPMINSW_YMMqq_YMMqq_MEMqq
-  {1271, 0, 0, 0, 0},  // VPMINSW_YMMqq_YMMqq_YMMqq
+  {1271, 4, 4, 5, 0},  // VPMINSW_YMMqq_YMMqq_MEMqq
+  {1271, 4, 4, 5, 0},  // VPMINSW_YMMqq_YMMqq_YMMqq
   {1271, 6, 6, 10, 0},  // VPMINSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
   {1271, 6, 6, 10, 0},  // VPMINSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
-  {1272, 0, 0, 0, 0},  // VPMINUB_XMMdq_XMMdq_MEMdq
-  {1272, 0, 0, 0, 0},  // VPMINUB_XMMdq_XMMdq_XMMdq
+  {1272, 3, 3, 4, 0},  // VPMINUB_XMMdq_XMMdq_MEMdq
+  {1272, 3, 3, 4, 0},  // VPMINUB_XMMdq_XMMdq_XMMdq
   {1272, 6, 6, 7, 0},  // VPMINUB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
   {1272, 6, 6, 7, 0},  // VPMINUB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {1272, 0, 0, 0, 0},  // VPMINUB_YMMqq_YMMqq_MEMqq
-  {1272, 0, 0, 0, 0},  // VPMINUB_YMMqq_YMMqq_YMMqq
+  {1272, 4, 4, 5, 0},  // VPMINUB_YMMqq_YMMqq_MEMqq
+  {1272, 4, 4, 5, 0},  // VPMINUB_YMMqq_YMMqq_YMMqq
   {1272, 6, 6, 9, 0},  // VPMINUB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
   {1272, 6, 6, 9, 0},  // VPMINUB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
   {1272, 6, 6, 10, 0},  // VPMINUB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
@@ -4923,22 +4923,22 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1316, 4, 4, 5, 0},  // VPMULHRSW_YMMqq_YMMqq_YMMqq
   {1316, 6, 6, 10, 0},  // VPMULHRSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
   {1316, 6, 6, 10, 0},  // VPMULHRSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
-  {1317, 0, 0, 0, 0},  // VPMULHUW_XMMdq_XMMdq_MEMdq
-  {1317, 0, 0, 0, 0},  // VPMULHUW_XMMdq_XMMdq_XMMdq
+  {1317, 3, 3, 4, 0},  // VPMULHUW_XMMdq_XMMdq_MEMdq
+  {1317, 3, 3, 4, 0},  // VPMULHUW_XMMdq_XMMdq_XMMdq
   {1317, 6, 6, 7, 0},  // VPMULHUW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
   {1317, 6, 6, 7, 0},  // VPMULHUW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {1317, 0, 0, 0, 0},  // VPMULHUW_YMMqq_YMMqq_MEMqq
-  {1317, 0, 0, 0, 0},  // VPMULHUW_YMMqq_YMMqq_YMMqq
+  {1317, 4, 4, 5, 0},  // VPMULHUW_YMMqq_YMMqq_MEMqq
+  {1317, 4, 4, 5, 0},  // VPMULHUW_YMMqq_YMMqq_YMMqq
   {1317, 6, 6, 9, 0},  // VPMULHUW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
   {1317, 6, 6, 9, 0},  // VPMULHUW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
   {1317, 6, 6, 10, 0},  // VPMULHUW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
   {1317, 6, 6, 10, 0},  // VPMULHUW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {1318, 0, 0, 0, 0},  // VPMULHW_XMMdq_XMMdq_MEMdq
-  {1318, 0, 0, 0, 0},  // VPMULHW_XMMdq_XMMdq_XMMdq
+  {1318, 3, 3, 4, 0},  // VPMULHW_XMMdq_XMMdq_MEMdq
+  {1318, 3, 3, 4, 0},  // VPMULHW_XMMdq_XMMdq_XMMdq
   {1318, 6, 6, 7, 0},  // VPMULHW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
   {1318, 6, 6, 7, 0},  // VPMULHW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {1318, 0, 0, 0, 0},  // VPMULHW_YMMqq_YMMqq_MEMqq
-  {1318, 0, 0, 0, 0},  // VPMULHW_YMMqq_YMMqq_YMMqq
+  {1318, 4, 4, 5, 0},  // VPMULHW_YMMqq_YMMqq_MEMqq
+  {1318, 4, 4, 5, 0},  // VPMULHW_YMMqq_YMMqq_YMMqq
   {1318, 6, 6, 9, 0},  // VPMULHW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
   {1318, 6, 6, 9, 0},  // VPMULHW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
   {1318, 6, 6, 10, 0},  // VPMULHW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
@@ -5076,12 +5076,12 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1341, 78, 52, 104, 0},  // VPROTW_XMMdq_XMMdq_IMMb
   {1341, 78, 52, 104, 0},  // VPROTW_XMMdq_XMMdq_MEMdq
   {1341, 78, 52, 104, 0},  // VPROTW_XMMdq_XMMdq_XMMdq
-  {1342, 0, 0, 0, 0},  // VPSADBW_XMMdq_XMMdq_MEMdq
-  {1342, 0, 0, 0, 0},  // VPSADBW_XMMdq_XMMdq_XMMdq
+  {1342, 3, 3, 4, 0},  // VPSADBW_XMMdq_XMMdq_MEMdq
+  {1342, 3, 3, 4, 0},  // VPSADBW_XMMdq_XMMdq_XMMdq
   {1342, 6, 6, 7, 0},  // VPSADBW_XMMu16_XMMu8_MEMu8_AVX512
   {1342, 6, 6, 7, 0},  // VPSADBW_XMMu16_XMMu8_XMMu8_AVX512
-  {1342, 0, 0, 0, 0},  // VPSADBW_YMMqq_YMMqq_MEMqq
-  {1342, 0, 0, 0, 0},  // VPSADBW_YMMqq_YMMqq_YMMqq
+  {1342, 4, 4, 5, 0},  // VPSADBW_YMMqq_YMMqq_MEMqq
+  {1342, 4, 4, 5, 0},  // VPSADBW_YMMqq_YMMqq_YMMqq
   {1342, 6, 6, 9, 0},  // VPSADBW_YMMu16_YMMu8_MEMu8_AVX512
   {1342, 6, 6, 9, 0},  // VPSADBW_YMMu16_YMMu8_YMMu8_AVX512
   {1342, 6, 6, 10, 0},  // VPSADBW_ZMMu16_ZMMu8_MEMu8_AVX512
@@ -5175,15 +5175,15 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1361, 4, 4, 5, 0},  // VPSIGNW_YMMqq_YMMqq_MEMqq
   {1361, 4, 4, 5, 0},  // VPSIGNW_YMMqq_YMMqq_YMMqq
   {1362, 3, 3, 4, 0},  // VPSLLD_XMMdq_XMMdq_IMMb
-  {1362, 0, 0, 0, 0},  // VPSLLD_XMMdq_XMMdq_MEMdq
-  {1362, 0, 0, 0, 0},  // VPSLLD_XMMdq_XMMdq_XMMdq
+  {1362, 3, 3, 4, 0},  // VPSLLD_XMMdq_XMMdq_MEMdq
+  {1362, 3, 3, 4, 0},  // VPSLLD_XMMdq_XMMdq_XMMdq
   {1362, 6, 6, 23, 0},  // VPSLLD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {1362, 6, 6, 23, 0},  // VPSLLD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
   {1362, 6, 6, 23, 0},  // VPSLLD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
   {1362, 6, 6, 23, 0},  // VPSLLD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
   {1362, 4, 4, 5, 0},  // VPSLLD_YMMqq_YMMqq_IMMb
-  {1362, 0, 0, 0, 0},  // VPSLLD_YMMqq_YMMqq_MEMdq
-  {1362, 0, 0, 0, 0},  // VPSLLD_YMMqq_YMMqq_XMMq
+  {1362, 4, 4, 5, 0},  // VPSLLD_YMMqq_YMMqq_MEMdq
+  {1362, 4, 4, 5, 0},  // VPSLLD_YMMqq_YMMqq_XMMq
   {1362, 6, 6, 25, 0},  // VPSLLD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {1362, 6, 6, 25, 0},  // VPSLLD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
   {1362, 6, 6, 25, 0},  // VPSLLD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
@@ -5201,15 +5201,15 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1363, 6, 6, 10, 0},  // VPSLLDQ_ZMMu8_MEMu8_IMM8_AVX512
   {1363, 6, 6, 10, 0},  // VPSLLDQ_ZMMu8_ZMMu8_IMM8_AVX512
   {1364, 3, 3, 4, 0},  // VPSLLQ_XMMdq_XMMdq_IMMb
-  {1364, 0, 0, 0, 0},  // VPSLLQ_XMMdq_XMMdq_MEMdq
-  {1364, 0, 0, 0, 0},  // VPSLLQ_XMMdq_XMMdq_XMMdq
+  {1364, 3, 3, 4, 0},  // VPSLLQ_XMMdq_XMMdq_MEMdq
+  {1364, 3, 3, 4, 0},  // VPSLLQ_XMMdq_XMMdq_XMMdq
   {1364, 6, 6, 23, 0},  // VPSLLQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
   {1364, 6, 6, 23, 0},  // VPSLLQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
   {1364, 6, 6, 23, 0},  // VPSLLQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
   {1364, 6, 6, 23, 0},  // VPSLLQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
   {1364, 4, 4, 5, 0},  // VPSLLQ_YMMqq_YMMqq_IMMb
-  {1364, 0, 0, 0, 0},  // VPSLLQ_YMMqq_YMMqq_MEMdq
-  {1364, 0, 0, 0, 0},  // VPSLLQ_YMMqq_YMMqq_XMMq
+  {1364, 4, 4, 5, 0},  // VPSLLQ_YMMqq_YMMqq_MEMdq
+  {1364, 4, 4, 5, 0},  // VPSLLQ_YMMqq_YMMqq_XMMq
   {1364, 6, 6, 25, 0},  // VPSLLQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
   {1364, 6, 6, 25, 0},  // VPSLLQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
   {1364, 6, 6, 25, 0},  // VPSLLQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
@@ -5245,15 +5245,15 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1367, 6, 6, 10, 0},  // VPSLLVW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
   {1367, 6, 6, 10, 0},  // VPSLLVW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
   {1368, 3, 3, 4, 0},  // VPSLLW_XMMdq_XMMdq_IMMb
-  {1368, 0, 0, 0, 0},  // VPSLLW_XMMdq_XMMdq_MEMdq
-  {1368, 0, 0, 0, 0},  // VPSLLW_XMMdq_XMMdq_XMMdq
+  {1368, 3, 3, 4, 0},  // VPSLLW_XMMdq_XMMdq_MEMdq
+  {1368, 3, 3, 4, 0},  // VPSLLW_XMMdq_XMMdq_XMMdq
   {1368, 6, 6, 7, 0},  // VPSLLW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
   {1368, 6, 6, 7, 0},  // VPSLLW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
   {1368, 6, 6, 7, 0},  // VPSLLW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
   {1368, 6, 6, 7, 0},  // VPSLLW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
   {1368, 4, 4, 5, 0},  // VPSLLW_YMMqq_YMMqq_IMMb
-  {1368, 0, 0, 0, 0},  // VPSLLW_YMMqq_YMMqq_MEMdq
-  {1368, 0, 0, 0, 0},  // VPSLLW_YMMqq_YMMqq_XMMq
+  {1368, 4, 4, 5, 0},  // VPSLLW_YMMqq_YMMqq_MEMdq
+  {1368, 4, 4, 5, 0},  // VPSLLW_YMMqq_YMMqq_XMMq
   {1368, 6, 6, 9, 0},  // VPSLLW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
   {1368, 6, 6, 9, 0},  // VPSLLW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
   {1368, 6, 6, 9, 0},  // VPSLLW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
@@ -5263,15 +5263,15 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1368, 6, 6, 10, 0},  // VPSLLW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
   {1368, 6, 6, 10, 0},  // VPSLLW_ZMMu16_MASKmskw_ZMMu16_XMMu16_AVX512
   {1369, 3, 3, 4, 0},  // VPSRAD_XMMdq_XMMdq_IMMb
-  {1369, 0, 0, 0, 0},  // VPSRAD_XMMdq_XMMdq_MEMdq
-  {1369, 0, 0, 0, 0},  // VPSRAD_XMMdq_XMMdq_XMMdq
+  {1369, 3, 3, 4, 0},  // VPSRAD_XMMdq_XMMdq_MEMdq
+  {1369, 3, 3, 4, 0},  // VPSRAD_XMMdq_XMMdq_XMMdq
   {1369, 6, 6, 23, 0},  // VPSRAD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {1369, 6, 6, 23, 0},  // VPSRAD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
   {1369, 6, 6, 23, 0},  // VPSRAD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
   {1369, 6, 6, 23, 0},  // VPSRAD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
   {1369, 4, 4, 5, 0},  // VPSRAD_YMMqq_YMMqq_IMMb
-  {1369, 0, 0, 0, 0},  // VPSRAD_YMMqq_YMMqq_MEMdq
-  {1369, 0, 0, 0, 0},  // VPSRAD_YMMqq_YMMqq_XMMq
+  {1369, 4, 4, 5, 0},  // VPSRAD_YMMqq_YMMqq_MEMdq
+  {1369, 4, 4, 5, 0},  // VPSRAD_YMMqq_YMMqq_XMMq
   {1369, 6, 6, 25, 0},  // VPSRAD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {1369, 6, 6, 25, 0},  // VPSRAD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
   {1369, 6, 6, 25, 0},  // VPSRAD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
@@ -5315,15 +5315,15 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1373, 6, 6, 10, 0},  // VPSRAVW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
   {1373, 6, 6, 10, 0},  // VPSRAVW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
   {1374, 3, 3, 4, 0},  // VPSRAW_XMMdq_XMMdq_IMMb
-  {1374, 0, 0, 0, 0},  // VPSRAW_XMMdq_XMMdq_MEMdq
-  {1374, 0, 0, 0, 0},  // VPSRAW_XMMdq_XMMdq_XMMdq
+  {1374, 3, 3, 4, 0},  // VPSRAW_XMMdq_XMMdq_MEMdq
+  {1374, 3, 3, 4, 0},  // VPSRAW_XMMdq_XMMdq_XMMdq
   {1374, 6, 6, 7, 0},  // VPSRAW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
   {1374, 6, 6, 7, 0},  // VPSRAW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
   {1374, 6, 6, 7, 0},  // VPSRAW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
   {1374, 6, 6, 7, 0},  // VPSRAW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
   {1374, 4, 4, 5, 0},  // VPSRAW_YMMqq_YMMqq_IMMb
-  {1374, 0, 0, 0, 0},  // VPSRAW_YMMqq_YMMqq_MEMdq
-  {1374, 0, 0, 0, 0},  // VPSRAW_YMMqq_YMMqq_XMMq
+  {1374, 4, 4, 5, 0},  // VPSRAW_YMMqq_YMMqq_MEMdq
+  {1374, 4, 4, 5, 0},  // VPSRAW_YMMqq_YMMqq_XMMq
   {1374, 6, 6, 9, 0},  // VPSRAW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
   {1374, 6, 6, 9, 0},  // VPSRAW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
   {1374, 6, 6, 9, 0},  // VPSRAW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
@@ -5333,15 +5333,15 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1374, 6, 6, 10, 0},  // VPSRAW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
   {1374, 6, 6, 10, 0},  // VPSRAW_ZMMu16_MASKmskw_ZMMu16_XMMu16_AVX512
   {1375, 3, 3, 4, 0},  // VPSRLD_XMMdq_XMMdq_IMMb
-  {1375, 0, 0, 0, 0},  // VPSRLD_XMMdq_XMMdq_MEMdq
-  {1375, 0, 0, 0, 0},  // VPSRLD_XMMdq_XMMdq_XMMdq
+  {1375, 3, 3, 4, 0},  // VPSRLD_XMMdq_XMMdq_MEMdq
+  {1375, 3, 3, 4, 0},  // VPSRLD_XMMdq_XMMdq_XMMdq
   {1375, 6, 6, 23, 0},  // VPSRLD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {1375, 6, 6, 23, 0},  // VPSRLD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
   {1375, 6, 6, 23, 0},  // VPSRLD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
   {1375, 6, 6, 23, 0},  // VPSRLD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
   {1375, 4, 4, 5, 0},  // VPSRLD_YMMqq_YMMqq_IMMb
-  {1375, 0, 0, 0, 0},  // VPSRLD_YMMqq_YMMqq_MEMdq
-  {1375, 0, 0, 0, 0},  // VPSRLD_YMMqq_YMMqq_XMMq
+  {1375, 4, 4, 5, 0},  // VPSRLD_YMMqq_YMMqq_MEMdq
+  {1375, 4, 4, 5, 0},  // VPSRLD_YMMqq_YMMqq_XMMq
   {1375, 6, 6, 25, 0},  // VPSRLD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {1375, 6, 6, 25, 0},  // VPSRLD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
   {1375, 6, 6, 25, 0},  // VPSRLD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
@@ -5359,15 +5359,15 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1376, 6, 6, 10, 0},  // VPSRLDQ_ZMMu8_MEMu8_IMM8_AVX512
   {1376, 6, 6, 10, 0},  // VPSRLDQ_ZMMu8_ZMMu8_IMM8_AVX512
   {1377, 3, 3, 4, 0},  // VPSRLQ_XMMdq_XMMdq_IMMb
-  {1377, 0, 0, 0, 0},  // VPSRLQ_XMMdq_XMMdq_MEMdq
-  {1377, 0, 0, 0, 0},  // VPSRLQ_XMMdq_XMMdq_XMMdq
+  {1377, 3, 3, 4, 0},  // VPSRLQ_XMMdq_XMMdq_MEMdq
+  {1377, 3, 3, 4, 0},  // VPSRLQ_XMMdq_XMMdq_XMMdq
   {1377, 6, 6, 23, 0},  // VPSRLQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
   {1377, 6, 6, 23, 0},  // VPSRLQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
   {1377, 6, 6, 23, 0},  // VPSRLQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
   {1377, 6, 6, 23, 0},  // VPSRLQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
   {1377, 4, 4, 5, 0},  // VPSRLQ_YMMqq_YMMqq_IMMb
-  {1377, 0, 0, 0, 0},  // VPSRLQ_YMMqq_YMMqq_MEMdq
-  {1377, 0, 0, 0, 0},  // VPSRLQ_YMMqq_YMMqq_XMMq
+  {1377, 4, 4, 5, 0},  // VPSRLQ_YMMqq_YMMqq_MEMdq
+  {1377, 4, 4, 5, 0},  // VPSRLQ_YMMqq_YMMqq_XMMq
   {1377, 6, 6, 25, 0},  // VPSRLQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
   {1377, 6, 6, 25, 0},  // VPSRLQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
   {1377, 6, 6, 25, 0},  // VPSRLQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
@@ -5403,15 +5403,15 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1380, 6, 6, 10, 0},  // VPSRLVW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
   {1380, 6, 6, 10, 0},  // VPSRLVW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
   {1381, 3, 3, 4, 0},  // VPSRLW_XMMdq_XMMdq_IMMb
-  {1381, 0, 0, 0, 0},  // VPSRLW_XMMdq_XMMdq_MEMdq
-  {1381, 0, 0, 0, 0},  // VPSRLW_XMMdq_XMMdq_XMMdq
+  {1381, 3, 3, 4, 0},  // VPSRLW_XMMdq_XMMdq_MEMdq
+  {1381, 3, 3, 4, 0},  // VPSRLW_XMMdq_XMMdq_XMMdq
   {1381, 6, 6, 7, 0},  // VPSRLW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
   {1381, 6, 6, 7, 0},  // VPSRLW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
   {1381, 6, 6, 7, 0},  // VPSRLW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
   {1381, 6, 6, 7, 0},  // VPSRLW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
   {1381, 4, 4, 5, 0},  // VPSRLW_YMMqq_YMMqq_IMMb
-  {1381, 0, 0, 0, 0},  // VPSRLW_YMMqq_YMMqq_MEMdq
-  {1381, 0, 0, 0, 0},  // VPSRLW_YMMqq_YMMqq_XMMq
+  {1381, 4, 4, 5, 0},  // VPSRLW_YMMqq_YMMqq_MEMdq
+  {1381, 4, 4, 5, 0},  // VPSRLW_YMMqq_YMMqq_XMMq
   {1381, 6, 6, 9, 0},  // VPSRLW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
   {1381, 6, 6, 9, 0},  // VPSRLW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
   {1381, 6, 6, 9, 0},  // VPSRLW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
@@ -5450,42 +5450,42 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1384, 6, 6, 25, 0},  // VPSUBQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
   {1384, 6, 6, 26, 0},  // VPSUBQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
   {1384, 6, 6, 26, 0},  // VPSUBQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {1385, 0, 0, 0, 0},  // VPSUBSB_XMMdq_XMMdq_MEMdq
-  {1385, 0, 0, 0, 0},  // VPSUBSB_XMMdq_XMMdq_XMMdq
+  {1385, 3, 3, 4, 0},  // VPSUBSB_XMMdq_XMMdq_MEMdq
+  {1385, 3, 3, 4, 0},  // VPSUBSB_XMMdq_XMMdq_XMMdq
   {1385, 6, 6, 7, 0},  // VPSUBSB_XMMi8_MASKmskw_XMMi8_MEMi8_AVX512
   {1385, 6, 6, 7, 0},  // VPSUBSB_XMMi8_MASKmskw_XMMi8_XMMi8_AVX512
   {1385, 6, 6, 9, 0},  // VPSUBSB_YMMi8_MASKmskw_YMMi8_MEMi8_AVX512
   {1385, 6, 6, 9, 0},  // VPSUBSB_YMMi8_MASKmskw_YMMi8_YMMi8_AVX512
-  {1385, 0, 0, 0, 0},  // VPSUBSB_YMMqq_YMMqq_MEMqq
-  {1385, 0, 0, 0, 0},  // VPSUBSB_YMMqq_YMMqq_YMMqq
+  {1385, 4, 4, 5, 0},  // VPSUBSB_YMMqq_YMMqq_MEMqq
+  {1385, 4, 4, 5, 0},  // VPSUBSB_YMMqq_YMMqq_YMMqq
   {1385, 6, 6, 10, 0},  // VPSUBSB_ZMMi8_MASKmskw_ZMMi8_MEMi8_AVX512
   {1385, 6, 6, 10, 0},  // VPSUBSB_ZMMi8_MASKmskw_ZMMi8_ZMMi8_AVX512
-  {1386, 0, 0, 0, 0},  // VPSUBSW_XMMdq_XMMdq_MEMdq
-  {1386, 0, 0, 0, 0},  // VPSUBSW_XMMdq_XMMdq_XMMdq
+  {1386, 3, 3, 4, 0},  // VPSUBSW_XMMdq_XMMdq_MEMdq
+  {1386, 3, 3, 4, 0},  // VPSUBSW_XMMdq_XMMdq_XMMdq
   {1386, 6, 6, 7, 0},  // VPSUBSW_XMMi16_MASKmskw_XMMi16_MEMi16_AVX512
   {1386, 6, 6, 7, 0},  // VPSUBSW_XMMi16_MASKmskw_XMMi16_XMMi16_AVX512
   {1386, 6, 6, 9, 0},  // VPSUBSW_YMMi16_MASKmskw_YMMi16_MEMi16_AVX512
   {1386, 6, 6, 9, 0},  // VPSUBSW_YMMi16_MASKmskw_YMMi16_YMMi16_AVX512
-  {1386, 0, 0, 0, 0},  // VPSUBSW_YMMqq_YMMqq_MEMqq
-  {1386, 0, 0, 0, 0},  // VPSUBSW_YMMqq_YMMqq_YMMqq
+  {1386, 4, 4, 5, 0},  // VPSUBSW_YMMqq_YMMqq_MEMqq
+  {1386, 4, 4, 5, 0},  // VPSUBSW_YMMqq_YMMqq_YMMqq
   {1386, 6, 6, 10, 0},  // VPSUBSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
   {1386, 6, 6, 10, 0},  // VPSUBSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
-  {1387, 0, 0, 0, 0},  // VPSUBUSB_XMMdq_XMMdq_MEMdq
-  {1387, 0, 0, 0, 0},  // VPSUBUSB_XMMdq_XMMdq_XMMdq
+  {1387, 3, 3, 4, 0},  // VPSUBUSB_XMMdq_XMMdq_MEMdq
+  {1387, 3, 3, 4, 0},  // VPSUBUSB_XMMdq_XMMdq_XMMdq
   {1387, 6, 6, 7, 0},  // VPSUBUSB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
   {1387, 6, 6, 7, 0},  // VPSUBUSB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {1387, 0, 0, 0, 0},  // VPSUBUSB_YMMqq_YMMqq_MEMqq
-  {1387, 0, 0, 0, 0},  // VPSUBUSB_YMMqq_YMMqq_YMMqq
+  {1387, 4, 4, 5, 0},  // VPSUBUSB_YMMqq_YMMqq_MEMqq
+  {1387, 4, 4, 5, 0},  // VPSUBUSB_YMMqq_YMMqq_YMMqq
   {1387, 6, 6, 9, 0},  // VPSUBUSB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
   {1387, 6, 6, 9, 0},  // VPSUBUSB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
   {1387, 6, 6, 10, 0},  // VPSUBUSB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
   {1387, 6, 6, 10, 0},  // VPSUBUSB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {1388, 0, 0, 0, 0},  // VPSUBUSW_XMMdq_XMMdq_MEMdq
-  {1388, 0, 0, 0, 0},  // VPSUBUSW_XMMdq_XMMdq_XMMdq
+  {1388, 3, 3, 4, 0},  // VPSUBUSW_XMMdq_XMMdq_MEMdq
+  {1388, 3, 3, 4, 0},  // VPSUBUSW_XMMdq_XMMdq_XMMdq
   {1388, 6, 6, 7, 0},  // VPSUBUSW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
   {1388, 6, 6, 7, 0},  // VPSUBUSW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {1388, 0, 0, 0, 0},  // VPSUBUSW_YMMqq_YMMqq_MEMqq
-  {1388, 0, 0, 0, 0},  // VPSUBUSW_YMMqq_YMMqq_YMMqq
+  {1388, 4, 4, 5, 0},  // VPSUBUSW_YMMqq_YMMqq_MEMqq
+  {1388, 4, 4, 5, 0},  // VPSUBUSW_YMMqq_YMMqq_YMMqq
   {1388, 6, 6, 9, 0},  // VPSUBUSW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
   {1388, 6, 6, 9, 0},  // VPSUBUSW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
   {1388, 6, 6, 10, 0},  // VPSUBUSW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
@@ -5564,42 +5564,42 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1400, 39, 6, 9, 0},  // VPTESTNMW_MASKmskw_MASKmskw_YMMu16_YMMu16_AVX512
   {1400, 39, 6, 10, 0},  // VPTESTNMW_MASKmskw_MASKmskw_ZMMu16_MEMu16_AVX512
   {1400, 39, 6, 10, 0},  // VPTESTNMW_MASKmskw_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {1401, 0, 0, 0, 0},  // VPUNPCKHBW_XMMdq_XMMdq_MEMdq
-  {1401, 0, 0, 0, 0},  // VPUNPCKHBW_XMMdq_XMMdq_XMMdq
+  {1401, 3, 3, 4, 0},  // VPUNPCKHBW_XMMdq_XMMdq_MEMdq
+  {1401, 3, 3, 4, 0},  // VPUNPCKHBW_XMMdq_XMMdq_XMMdq
   {1401, 6, 6, 7, 0},  // VPUNPCKHBW_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
   {1401, 6, 6, 7, 0},  // VPUNPCKHBW_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {1401, 0, 0, 0, 0},  // VPUNPCKHBW_YMMqq_YMMqq_MEMqq
-  {1401, 0, 0, 0, 0},  // VPUNPCKHBW_YMMqq_YMMqq_YMMqq
+  {1401, 4, 4, 5, 0},  // VPUNPCKHBW_YMMqq_YMMqq_MEMqq
+  {1401, 4, 4, 5, 0},  // VPUNPCKHBW_YMMqq_YMMqq_YMMqq
   {1401, 6, 6, 9, 0},  // VPUNPCKHBW_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
   {1401, 6, 6, 9, 0},  // VPUNPCKHBW_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
   {1401, 6, 6, 10, 0},  // VPUNPCKHBW_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
   {1401, 6, 6, 10, 0},  // VPUNPCKHBW_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {1402, 0, 0, 0, 0},  // VPUNPCKHDQ_XMMdq_XMMdq_MEMdq
-  {1402, 0, 0, 0, 0},  // VPUNPCKHDQ_XMMdq_XMMdq_XMMdq
+  {1402, 3, 3, 4, 0},  // VPUNPCKHDQ_XMMdq_XMMdq_MEMdq
+  {1402, 3, 3, 4, 0},  // VPUNPCKHDQ_XMMdq_XMMdq_XMMdq
   {1402, 6, 6, 23, 0},  // VPUNPCKHDQ_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
   {1402, 6, 6, 23, 0},  // VPUNPCKHDQ_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {1402, 0, 0, 0, 0},  // VPUNPCKHDQ_YMMqq_YMMqq_MEMqq
-  {1402, 0, 0, 0, 0},  // VPUNPCKHDQ_YMMqq_YMMqq_YMMqq
+  {1402, 4, 4, 5, 0},  // VPUNPCKHDQ_YMMqq_YMMqq_MEMqq
+  {1402, 4, 4, 5, 0},  // VPUNPCKHDQ_YMMqq_YMMqq_YMMqq
   {1402, 6, 6, 25, 0},  // VPUNPCKHDQ_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
   {1402, 6, 6, 25, 0},  // VPUNPCKHDQ_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
   {1402, 6, 6, 26, 0},  // VPUNPCKHDQ_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
   {1402, 6, 6, 26, 0},  // VPUNPCKHDQ_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {1403, 0, 0, 0, 0},  // VPUNPCKHQDQ_XMMdq_XMMdq_MEMdq
-  {1403, 0, 0, 0, 0},  // VPUNPCKHQDQ_XMMdq_XMMdq_XMMdq
+  {1403, 3, 3, 4, 0},  // VPUNPCKHQDQ_XMMdq_XMMdq_MEMdq
+  {1403, 3, 3, 4, 0},  // VPUNPCKHQDQ_XMMdq_XMMdq_XMMdq
   {1403, 6, 6, 23, 0},  // VPUNPCKHQDQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
   {1403, 6, 6, 23, 0},  // VPUNPCKHQDQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {1403, 0, 0, 0, 0},  // VPUNPCKHQDQ_YMMqq_YMMqq_MEMqq
-  {1403, 0, 0, 0, 0},  // VPUNPCKHQDQ_YMMqq_YMMqq_YMMqq
+  {1403, 4, 4, 5, 0},  // VPUNPCKHQDQ_YMMqq_YMMqq_MEMqq
+  {1403, 4, 4, 5, 0},  // VPUNPCKHQDQ_YMMqq_YMMqq_YMMqq
   {1403, 6, 6, 25, 0},  // VPUNPCKHQDQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
   {1403, 6, 6, 25, 0},  // VPUNPCKHQDQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
   {1403, 6, 6, 26, 0},  // VPUNPCKHQDQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
   {1403, 6, 6, 26, 0},  // VPUNPCKHQDQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {1404, 0, 0, 0, 0},  // VPUNPCKHWD_XMMdq_XMMdq_MEMdq
-  {1404, 0, 0, 0, 0},  // VPUNPCKHWD_XMMdq_XMMdq_XMMdq
+  {1404, 3, 3, 4, 0},  // VPUNPCKHWD_XMMdq_XMMdq_MEMdq
+  {1404, 3, 3, 4, 0},  // VPUNPCKHWD_XMMdq_XMMdq_XMMdq
   {1404, 6, 6, 7, 0},  // VPUNPCKHWD_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
   {1404, 6, 6, 7, 0},  // VPUNPCKHWD_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {1404, 0, 0, 0, 0},  // VPUNPCKHWD_YMMqq_YMMqq_MEMqq
-  {1404, 0, 0, 0, 0},  // VPUNPCKHWD_YMMqq_YMMqq_YMMqq
+  {1404, 4, 4, 5, 0},  // VPUNPCKHWD_YMMqq_YMMqq_MEMqq
+  {1404, 4, 4, 5, 0},  // VPUNPCKHWD_YMMqq_YMMqq_YMMqq
   {1404, 6, 6, 9, 0},  // VPUNPCKHWD_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
   {1404, 6, 6, 9, 0},  // VPUNPCKHWD_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
   {1404, 6, 6, 10, 0},  // VPUNPCKHWD_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
@@ -5614,32 +5614,32 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1405, 6, 6, 9, 0},  // VPUNPCKLBW_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
   {1405, 6, 6, 10, 0},  // VPUNPCKLBW_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
   {1405, 6, 6, 10, 0},  // VPUNPCKLBW_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {1406, 0, 0, 0, 0},  // VPUNPCKLDQ_XMMdq_XMMdq_MEMdq
-  {1406, 0, 0, 0, 0},  // VPUNPCKLDQ_XMMdq_XMMdq_XMMdq
+  {1406, 3, 3, 4, 0},  // VPUNPCKLDQ_XMMdq_XMMdq_MEMdq
+  {1406, 3, 3, 4, 0},  // VPUNPCKLDQ_XMMdq_XMMdq_XMMdq
   {1406, 6, 6, 23, 0},  // VPUNPCKLDQ_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
   {1406, 6, 6, 23, 0},  // VPUNPCKLDQ_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {1406, 0, 0, 0, 0},  // VPUNPCKLDQ_YMMqq_YMMqq_MEMqq
-  {1406, 0, 0, 0, 0},  // VPUNPCKLDQ_YMMqq_YMMqq_YMMqq
+  {1406, 4, 4, 5, 0},  // VPUNPCKLDQ_YMMqq_YMMqq_MEMqq
+  {1406, 4, 4, 5, 0},  // VPUNPCKLDQ_YMMqq_YMMqq_YMMqq
   {1406, 6, 6, 25, 0},  // VPUNPCKLDQ_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
   {1406, 6, 6, 25, 0},  // VPUNPCKLDQ_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
   {1406, 6, 6, 26, 0},  // VPUNPCKLDQ_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
   {1406, 6, 6, 26, 0},  // VPUNPCKLDQ_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {1407, 0, 0, 0, 0},  // VPUNPCKLQDQ_XMMdq_XMMdq_MEMdq
-  {1407, 0, 0, 0, 0},  // VPUNPCKLQDQ_XMMdq_XMMdq_XMMdq
+  {1407, 3, 3, 4, 0},  // VPUNPCKLQDQ_XMMdq_XMMdq_MEMdq
+  {1407, 3, 3, 4, 0},  // VPUNPCKLQDQ_XMMdq_XMMdq_XMMdq
   {1407, 6, 6, 23, 0},  // VPUNPCKLQDQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
   {1407, 6, 6, 23, 0},  // VPUNPCKLQDQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {1407, 0, 0, 0, 0},  // VPUNPCKLQDQ_YMMqq_YMMqq_MEMqq
-  {1407, 0, 0, 0, 0},  // VPUNPCKLQDQ_YMMqq_YMMqq_YMMqq
+  {1407, 4, 4, 5, 0},  // VPUNPCKLQDQ_YMMqq_YMMqq_MEMqq
+  {1407, 4, 4, 5, 0},  // VPUNPCKLQDQ_YMMqq_YMMqq_YMMqq
   {1407, 6, 6, 25, 0},  // VPUNPCKLQDQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
   {1407, 6, 6, 25, 0},  // VPUNPCKLQDQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
   {1407, 6, 6, 26, 0},  // VPUNPCKLQDQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
   {1407, 6, 6, 26, 0},  // VPUNPCKLQDQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {1408, 0, 0, 0, 0},  // VPUNPCKLWD_XMMdq_XMMdq_MEMdq
-  {1408, 0, 0, 0, 0},  // VPUNPCKLWD_XMMdq_XMMdq_XMMdq
+  {1408, 3, 3, 4, 0},  // VPUNPCKLWD_XMMdq_XMMdq_MEMdq
+  {1408, 3, 3, 4, 0},  // VPUNPCKLWD_XMMdq_XMMdq_XMMdq
   {1408, 6, 6, 7, 0},  // VPUNPCKLWD_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
   {1408, 6, 6, 7, 0},  // VPUNPCKLWD_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {1408, 0, 0, 0, 0},  // VPUNPCKLWD_YMMqq_YMMqq_MEMqq
-  {1408, 0, 0, 0, 0},  // VPUNPCKLWD_YMMqq_YMMqq_YMMqq
+  {1408, 4, 4, 5, 0},  // VPUNPCKLWD_YMMqq_YMMqq_MEMqq
+  {1408, 4, 4, 5, 0},  // VPUNPCKLWD_YMMqq_YMMqq_YMMqq
   {1408, 6, 6, 9, 0},  // VPUNPCKLWD_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
   {1408, 6, 6, 9, 0},  // VPUNPCKLWD_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
   {1408, 6, 6, 10, 0},  // VPUNPCKLWD_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
@@ -5700,12 +5700,12 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1422, 0, 0, 0, 0},  // VRCP28SD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512ER
   {1423, 0, 0, 0, 0},  // VRCP28SS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512ER
   {1423, 0, 0, 0, 0},  // VRCP28SS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512ER
-  {1424, 0, 0, 0, 0},  // VRCPPS_XMMdq_MEMdq
-  {1424, 0, 0, 0, 0},  // VRCPPS_XMMdq_XMMdq
-  {1424, 0, 0, 0, 0},  // VRCPPS_YMMqq_MEMqq
-  {1424, 0, 0, 0, 0},  // VRCPPS_YMMqq_YMMqq
-  {1425, 0, 0, 0, 0},  // VRCPSS_XMMdq_XMMdq_MEMd
-  {1425, 0, 0, 0, 0},  // VRCPSS_XMMdq_XMMdq_XMMd
+  {1424, 3, 3, 4, 0},  // VRCPPS_XMMdq_MEMdq
+  {1424, 3, 3, 4, 0},  // VRCPPS_XMMdq_XMMdq
+  {1424, 3, 3, 4, 0},  // VRCPPS_YMMqq_MEMqq
+  {1424, 3, 3, 4, 0},  // VRCPPS_YMMqq_YMMqq
+  {1425, 3, 3, 4, 0},  // VRCPSS_XMMdq_XMMdq_MEMd
+  {1425, 3, 3, 4, 0},  // VRCPSS_XMMdq_XMMdq_XMMd
   {1426, 0, 0, 0, 0},  // VREDUCEPD_XMMf64_MASKmskw_MEMf64_IMM8_AVX512
   {1426, 0, 0, 0, 0},  // VREDUCEPD_XMMf64_MASKmskw_XMMf64_IMM8_AVX512
   {1426, 0, 0, 0, 0},  // VREDUCEPD_YMMf64_MASKmskw_MEMf64_IMM8_AVX512
@@ -5774,12 +5774,12 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1444, 0, 0, 0, 0},  // VRSQRT28SD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512ER
   {1445, 0, 0, 0, 0},  // VRSQRT28SS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512ER
   {1445, 0, 0, 0, 0},  // VRSQRT28SS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512ER
-  {1446, 0, 0, 0, 0},  // VRSQRTPS_XMMdq_MEMdq
-  {1446, 0, 0, 0, 0},  // VRSQRTPS_XMMdq_XMMdq
-  {1446, 0, 0, 0, 0},  // VRSQRTPS_YMMqq_MEMqq
-  {1446, 0, 0, 0, 0},  // VRSQRTPS_YMMqq_YMMqq
-  {1447, 0, 0, 0, 0},  // VRSQRTSS_XMMdq_XMMdq_MEMd
-  {1447, 0, 0, 0, 0},  // VRSQRTSS_XMMdq_XMMdq_XMMd
+  {1446, 3, 3, 4, 0},  // VRSQRTPS_XMMdq_MEMdq
+  {1446, 3, 3, 4, 0},  // VRSQRTPS_XMMdq_XMMdq
+  {1446, 3, 3, 4, 0},  // VRSQRTPS_YMMqq_MEMqq
+  {1446, 3, 3, 4, 0},  // VRSQRTPS_YMMqq_YMMqq
+  {1447, 3, 3, 4, 0},  // VRSQRTSS_XMMdq_XMMdq_MEMd
+  {1447, 3, 3, 4, 0},  // VRSQRTSS_XMMdq_XMMdq_XMMd
   {1448, 0, 0, 0, 0},  // VSCALEFPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {1448, 0, 0, 0, 0},  // VSCALEFPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
   {1448, 0, 0, 0, 0},  // VSCALEFPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
@@ -5852,32 +5852,32 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1469, 3, 3, 4, 0},  // VSHUFPS_YMMqq_YMMqq_YMMqq_IMMb
   {1469, 6, 6, 26, 0},  // VSHUFPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_IMM8_AVX512
   {1469, 6, 6, 26, 0},  // VSHUFPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_IMM8_AVX512
-  {1470, 0, 0, 0, 0},  // VSQRTPD_XMMdq_MEMdq
-  {1470, 0, 0, 0, 0},  // VSQRTPD_XMMdq_XMMdq
+  {1470, 3, 3, 4, 0},  // VSQRTPD_XMMdq_MEMdq
+  {1470, 3, 3, 4, 0},  // VSQRTPD_XMMdq_XMMdq
   {1470, 6, 6, 23, 0},  // VSQRTPD_XMMf64_MASKmskw_MEMf64_AVX512
   {1470, 6, 6, 23, 0},  // VSQRTPD_XMMf64_MASKmskw_XMMf64_AVX512
   {1470, 6, 6, 25, 0},  // VSQRTPD_YMMf64_MASKmskw_MEMf64_AVX512
   {1470, 6, 6, 25, 0},  // VSQRTPD_YMMf64_MASKmskw_YMMf64_AVX512
-  {1470, 0, 0, 0, 0},  // VSQRTPD_YMMqq_MEMqq
-  {1470, 0, 0, 0, 0},  // VSQRTPD_YMMqq_YMMqq
+  {1470, 3, 3, 4, 0},  // VSQRTPD_YMMqq_MEMqq
+  {1470, 3, 3, 4, 0},  // VSQRTPD_YMMqq_YMMqq
   {1470, 6, 6, 26, 0},  // VSQRTPD_ZMMf64_MASKmskw_MEMf64_AVX512
   {1470, 6, 6, 26, 0},  // VSQRTPD_ZMMf64_MASKmskw_ZMMf64_AVX512
-  {1471, 0, 0, 0, 0},  // VSQRTPS_XMMdq_MEMdq
-  {1471, 0, 0, 0, 0},  // VSQRTPS_XMMdq_XMMdq
+  {1471, 3, 3, 4, 0},  // VSQRTPS_XMMdq_MEMdq
+  {1471, 3, 3, 4, 0},  // VSQRTPS_XMMdq_XMMdq
   {1471, 6, 6, 23, 0},  // VSQRTPS_XMMf32_MASKmskw_MEMf32_AVX512
   {1471, 6, 6, 23, 0},  // VSQRTPS_XMMf32_MASKmskw_XMMf32_AVX512
   {1471, 6, 6, 25, 0},  // VSQRTPS_YMMf32_MASKmskw_MEMf32_AVX512
   {1471, 6, 6, 25, 0},  // VSQRTPS_YMMf32_MASKmskw_YMMf32_AVX512
-  {1471, 0, 0, 0, 0},  // VSQRTPS_YMMqq_MEMqq
-  {1471, 0, 0, 0, 0},  // VSQRTPS_YMMqq_YMMqq
+  {1471, 3, 3, 4, 0},  // VSQRTPS_YMMqq_MEMqq
+  {1471, 3, 3, 4, 0},  // VSQRTPS_YMMqq_YMMqq
   {1471, 6, 6, 26, 0},  // VSQRTPS_ZMMf32_MASKmskw_MEMf32_AVX512
   {1471, 6, 6, 26, 0},  // VSQRTPS_ZMMf32_MASKmskw_ZMMf32_AVX512
-  {1472, 0, 0, 0, 0},  // VSQRTSD_XMMdq_XMMdq_MEMq
-  {1472, 0, 0, 0, 0},  // VSQRTSD_XMMdq_XMMdq_XMMq
+  {1472, 3, 3, 4, 0},  // VSQRTSD_XMMdq_XMMdq_MEMq
+  {1472, 3, 3, 4, 0},  // VSQRTSD_XMMdq_XMMdq_XMMq
   {1472, 6, 6, 28, 0},  // VSQRTSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {1472, 6, 6, 28, 0},  // VSQRTSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {1473, 0, 0, 0, 0},  // VSQRTSS_XMMdq_XMMdq_MEMd
-  {1473, 0, 0, 0, 0},  // VSQRTSS_XMMdq_XMMdq_XMMd
+  {1473, 3, 3, 4, 0},  // VSQRTSS_XMMdq_XMMdq_MEMd
+  {1473, 3, 3, 4, 0},  // VSQRTSS_XMMdq_XMMdq_XMMd
   {1473, 6, 6, 28, 0},  // VSQRTSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {1473, 6, 6, 28, 0},  // VSQRTSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
   {1474, 3, 3, 4, 0},  // VSTMXCSR_MEMd
@@ -5925,44 +5925,44 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1482, 3, 3, 4, 0},  // VUCOMISS_XMMdq_XMMd
   {1482, 6, 6, 28, 0},  // VUCOMISS_XMMf32_MEMf32_AVX512
   {1482, 6, 6, 28, 0},  // VUCOMISS_XMMf32_XMMf32_AVX512
-  {1483, 0, 0, 0, 0},  // VUNPCKHPD_XMMdq_XMMdq_MEMdq
-  {1483, 0, 0, 0, 0},  // VUNPCKHPD_XMMdq_XMMdq_XMMdq
+  {1483, 3, 3, 4, 0},  // VUNPCKHPD_XMMdq_XMMdq_MEMdq
+  {1483, 3, 3, 4, 0},  // VUNPCKHPD_XMMdq_XMMdq_XMMdq
   {1483, 6, 6, 23, 0},  // VUNPCKHPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {1483, 6, 6, 23, 0},  // VUNPCKHPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
   {1483, 6, 6, 25, 0},  // VUNPCKHPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
   {1483, 6, 6, 25, 0},  // VUNPCKHPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {1483, 0, 0, 0, 0},  // VUNPCKHPD_YMMqq_YMMqq_MEMqq
-  {1483, 0, 0, 0, 0},  // VUNPCKHPD_YMMqq_YMMqq_YMMqq
+  {1483, 3, 3, 4, 0},  // VUNPCKHPD_YMMqq_YMMqq_MEMqq
+  {1483, 3, 3, 4, 0},  // VUNPCKHPD_YMMqq_YMMqq_YMMqq
   {1483, 6, 6, 26, 0},  // VUNPCKHPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
   {1483, 6, 6, 26, 0},  // VUNPCKHPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {1484, 0, 0, 0, 0},  // VUNPCKHPS_XMMdq_XMMdq_MEMdq
-  {1484, 0, 0, 0, 0},  // VUNPCKHPS_XMMdq_XMMdq_XMMdq
+  {1484, 3, 3, 4, 0},  // VUNPCKHPS_XMMdq_XMMdq_MEMdq
+  {1484, 3, 3, 4, 0},  // VUNPCKHPS_XMMdq_XMMdq_XMMdq
   {1484, 6, 6, 23, 0},  // VUNPCKHPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {1484, 6, 6, 23, 0},  // VUNPCKHPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
   {1484, 6, 6, 25, 0},  // VUNPCKHPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {1484, 6, 6, 25, 0},  // VUNPCKHPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {1484, 0, 0, 0, 0},  // VUNPCKHPS_YMMqq_YMMqq_MEMqq
-  {1484, 0, 0, 0, 0},  // VUNPCKHPS_YMMqq_YMMqq_YMMqq
+  {1484, 3, 3, 4, 0},  // VUNPCKHPS_YMMqq_YMMqq_MEMqq
+  {1484, 3, 3, 4, 0},  // VUNPCKHPS_YMMqq_YMMqq_YMMqq
   {1484, 6, 6, 26, 0},  // VUNPCKHPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
   {1484, 6, 6, 26, 0},  // VUNPCKHPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {1485, 0, 0, 0, 0},  // VUNPCKLPD_XMMdq_XMMdq_MEMdq
-  {1485, 0, 0, 0, 0},  // VUNPCKLPD_XMMdq_XMMdq_XMMdq
+  {1485, 3, 3, 4, 0},  // VUNPCKLPD_XMMdq_XMMdq_MEMdq
+  {1485, 3, 3, 4, 0},  // VUNPCKLPD_XMMdq_XMMdq_XMMdq
   {1485, 6, 6, 23, 0},  // VUNPCKLPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {1485, 6, 6, 23, 0},  // VUNPCKLPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
   {1485, 6, 6, 25, 0},  // VUNPCKLPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
   {1485, 6, 6, 25, 0},  // VUNPCKLPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {1485, 0, 0, 0, 0},  // VUNPCKLPD_YMMqq_YMMqq_MEMqq
-  {1485, 0, 0, 0, 0},  // VUNPCKLPD_YMMqq_YMMqq_YMMqq
+  {1485, 3, 3, 4, 0},  // VUNPCKLPD_YMMqq_YMMqq_MEMqq
+  {1485, 3, 3, 4, 0},  // VUNPCKLPD_YMMqq_YMMqq_YMMqq
   {1485, 6, 6, 26, 0},  // VUNPCKLPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
   {1485, 6, 6, 26, 0},  // VUNPCKLPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {1486, 0, 0, 0, 0},  // VUNPCKLPS_XMMdq_XMMdq_MEMdq
-  {1486, 0, 0, 0, 0},  // VUNPCKLPS_XMMdq_XMMdq_XMMdq
+  {1486, 3, 3, 4, 0},  // VUNPCKLPS_XMMdq_XMMdq_MEMdq
+  {1486, 3, 3, 4, 0},  // VUNPCKLPS_XMMdq_XMMdq_XMMdq
   {1486, 6, 6, 23, 0},  // VUNPCKLPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {1486, 6, 6, 23, 0},  // VUNPCKLPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
   {1486, 6, 6, 25, 0},  // VUNPCKLPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {1486, 6, 6, 25, 0},  // VUNPCKLPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {1486, 0, 0, 0, 0},  // VUNPCKLPS_YMMqq_YMMqq_MEMqq
-  {1486, 0, 0, 0, 0},  // VUNPCKLPS_YMMqq_YMMqq_YMMqq
+  {1486, 3, 3, 4, 0},  // VUNPCKLPS_YMMqq_YMMqq_MEMqq
+  {1486, 3, 3, 4, 0},  // VUNPCKLPS_YMMqq_YMMqq_YMMqq
   {1486, 6, 6, 26, 0},  // VUNPCKLPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
   {1486, 6, 6, 26, 0},  // VUNPCKLPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
   {1487, 39, 3, 4, 0},  // VXORPD_XMMdq_XMMdq_MEMdq

@@ -2251,1107 +2251,1107 @@ const zan_inst_s zan_template_table[6474] = {
   {2, 3, 0, 0, 0, 4675, 2830, 0},  // 2243 VPMOVMSKB_GPR32d_XMMdq
   {2, 3, 0, 0, 0, 3244, 1335, 0},  // 2244 VLDDQU_XMMdq_MEMdq
   {2, 3, 0, 0, 0, 3453, 773, 0},  // 2245 VMOVLPD_MEMq_XMMq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 5162, 2832, 0},  // 2247 VPSIGND_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5163, 2835, 0},  // 2248 VPSIGND_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5164, 2838, 0},  // 2249 VPSIGND_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5165, 2841, 0},  // 2250 VPSIGND_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2026, 2844, 0},  // 2251 VANDPS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2027, 2847, 0},  // 2252 VANDPS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2032, 2850, 0},  // 2253 VANDPS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2033, 2853, 0},  // 2254 VANDPS_YMMqq_YMMqq_YMMqq
-  {2, 3, 0, 0, 0, 3888, 2856, 0},  // 2255 VPBROADCASTB_XMMdq_MEMb
-  {2, 3, 0, 0, 0, 3889, 2858, 0},  // 2256 VPBROADCASTB_XMMdq_XMMb
-  {2, 3, 0, 0, 0, 3893, 2860, 0},  // 2257 VPBROADCASTB_YMMqq_MEMb
-  {2, 3, 0, 0, 0, 3894, 2862, 0},  // 2258 VPBROADCASTB_YMMqq_XMMb
-  {3, 3, 0, 0, 0, 1973, 2864, 0},  // 2259 VAESDEC_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 1972, 2867, 0},  // 2260 VAESDEC_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3014, 2870, 0},  // 2261 VFNMSUB132PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3015, 2873, 0},  // 2262 VFNMSUB132PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3020, 2876, 0},  // 2263 VFNMSUB132PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3021, 2879, 0},  // 2264 VFNMSUB132PS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2016, 2882, 0},  // 2265 VANDPD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2017, 2885, 0},  // 2266 VANDPD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2022, 2888, 0},  // 2267 VANDPD_YMMqq_YMMqq_MEMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 0, 0, 2185, 2832, 0},  // 2246 VCVTPD2PS_XMMdq_YMMqq
+  {3, 3, 0, 0, 0, 5162, 2834, 0},  // 2247 VPSIGND_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5163, 2837, 0},  // 2248 VPSIGND_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5164, 2840, 0},  // 2249 VPSIGND_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5165, 2843, 0},  // 2250 VPSIGND_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2026, 2846, 0},  // 2251 VANDPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2027, 2849, 0},  // 2252 VANDPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2032, 2852, 0},  // 2253 VANDPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2033, 2855, 0},  // 2254 VANDPS_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 3888, 2858, 0},  // 2255 VPBROADCASTB_XMMdq_MEMb
+  {2, 3, 0, 0, 0, 3889, 2860, 0},  // 2256 VPBROADCASTB_XMMdq_XMMb
+  {2, 3, 0, 0, 0, 3893, 2862, 0},  // 2257 VPBROADCASTB_YMMqq_MEMb
+  {2, 3, 0, 0, 0, 3894, 2864, 0},  // 2258 VPBROADCASTB_YMMqq_XMMb
+  {3, 3, 0, 0, 0, 1973, 2866, 0},  // 2259 VAESDEC_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 1972, 2869, 0},  // 2260 VAESDEC_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3014, 2872, 0},  // 2261 VFNMSUB132PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3015, 2875, 0},  // 2262 VFNMSUB132PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3020, 2878, 0},  // 2263 VFNMSUB132PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3021, 2881, 0},  // 2264 VFNMSUB132PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2016, 2884, 0},  // 2265 VANDPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2017, 2887, 0},  // 2266 VANDPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2022, 2890, 0},  // 2267 VANDPD_YMMqq_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 2331, 2893, 0},  // 2268 VCVTTPD2DQ_XMMdq_YMMqq
   {3, 3, 0, 0, 92, 171, 2369, 0},  // 2269 BLSMSK_VGPR32d_MEMd
   {3, 3, 0, 0, 92, 171, 2369, 0},  // 2270 BLSMSK_VGPR32d_MEMd
-  {3, 3, 0, 0, 92, 172, 2891, 0},  // 2271 BLSMSK_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 92, 172, 2891, 0},  // 2272 BLSMSK_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 92, 173, 2894, 0},  // 2273 BLSMSK_VGPR64q_MEMq
-  {3, 3, 0, 0, 92, 174, 2897, 0},  // 2274 BLSMSK_VGPR64q_VGPR64q
-  {3, 3, 0, 0, 0, 2023, 2900, 0},  // 2275 VANDPD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2006, 2844, 0},  // 2276 VANDNPS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2007, 2847, 0},  // 2277 VANDNPS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2012, 2850, 0},  // 2278 VANDNPS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2013, 2853, 0},  // 2279 VANDNPS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 1996, 2882, 0},  // 2280 VANDNPD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 1997, 2885, 0},  // 2281 VANDNPD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2002, 2888, 0},  // 2282 VANDNPD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2003, 2900, 0},  // 2283 VANDNPD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3622, 2844, 0},  // 2284 VORPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 92, 172, 2895, 0},  // 2271 BLSMSK_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 92, 172, 2895, 0},  // 2272 BLSMSK_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 92, 173, 2898, 0},  // 2273 BLSMSK_VGPR64q_MEMq
+  {3, 3, 0, 0, 92, 174, 2901, 0},  // 2274 BLSMSK_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 0, 2023, 2904, 0},  // 2275 VANDPD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2006, 2846, 0},  // 2276 VANDNPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2007, 2849, 0},  // 2277 VANDNPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2012, 2852, 0},  // 2278 VANDNPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2013, 2855, 0},  // 2279 VANDNPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 1996, 2884, 0},  // 2280 VANDNPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 1997, 2887, 0},  // 2281 VANDNPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2002, 2890, 0},  // 2282 VANDNPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2003, 2904, 0},  // 2283 VANDNPD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3622, 2846, 0},  // 2284 VORPS_XMMdq_XMMdq_MEMdq
   {2, 3, 0, 0, 0, 2075, 2760, 0},  // 2285 VBROADCASTI128_YMMqq_MEMdq
-  {3, 3, 0, 0, 0, 2858, 2870, 0},  // 2286 VFMSUBADD231PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2859, 2873, 0},  // 2287 VFMSUBADD231PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2864, 2876, 0},  // 2288 VFMSUBADD231PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2865, 2879, 0},  // 2289 VFMSUBADD231PS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3623, 2847, 0},  // 2290 VORPS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3628, 2850, 0},  // 2291 VORPS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3629, 2853, 0},  // 2292 VORPS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3612, 2882, 0},  // 2293 VORPD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3613, 2885, 0},  // 2294 VORPD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3618, 2888, 0},  // 2295 VORPD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3619, 2900, 0},  // 2296 VORPD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 5971, 2844, 0},  // 2297 VXORPS_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 2892, 2903, 1},  // 2298 VFMSUBSD_XMMdq_XMMdq_MEMq_XMMdq
-  {4, 3, 0, 0, 0, 2895, 2907, 1},  // 2299 VFMSUBSD_XMMdq_XMMdq_XMMq_XMMdq
-  {4, 3, 0, 0, 0, 2893, 2911, 1},  // 2300 VFMSUBSD_XMMdq_XMMdq_XMMdq_MEMq
-  {4, 3, 0, 0, 0, 2894, 2915, 1},  // 2301 VFMSUBSD_XMMdq_XMMdq_XMMdq_XMMq
-  {3, 3, 0, 0, 0, 2818, 2870, 0},  // 2302 VFMSUBADD132PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2819, 2873, 0},  // 2303 VFMSUBADD132PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2824, 2876, 0},  // 2304 VFMSUBADD132PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2825, 2879, 0},  // 2305 VFMSUBADD132PS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 5972, 2847, 0},  // 2306 VXORPS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5977, 2850, 0},  // 2307 VXORPS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5978, 2853, 0},  // 2308 VXORPS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 5961, 2882, 0},  // 2309 VXORPD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5962, 2885, 0},  // 2310 VXORPD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5967, 2888, 0},  // 2311 VXORPD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5968, 2900, 0},  // 2312 VXORPD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 1946, 2844, 0},  // 2313 VADDPS_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 3247, 2919, 10},  // 2314 VMASKMOVDQU_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 1947, 2847, 0},  // 2315 VADDPS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 1952, 2850, 0},  // 2316 VADDPS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 1953, 2853, 0},  // 2317 VADDPS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 1936, 2882, 0},  // 2318 VADDPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2858, 2872, 0},  // 2286 VFMSUBADD231PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2859, 2875, 0},  // 2287 VFMSUBADD231PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2864, 2878, 0},  // 2288 VFMSUBADD231PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2865, 2881, 0},  // 2289 VFMSUBADD231PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3623, 2849, 0},  // 2290 VORPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3628, 2852, 0},  // 2291 VORPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3629, 2855, 0},  // 2292 VORPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3612, 2884, 0},  // 2293 VORPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3613, 2887, 0},  // 2294 VORPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3618, 2890, 0},  // 2295 VORPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3619, 2904, 0},  // 2296 VORPD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5971, 2846, 0},  // 2297 VXORPS_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2892, 2907, 1},  // 2298 VFMSUBSD_XMMdq_XMMdq_MEMq_XMMdq
+  {4, 3, 0, 0, 0, 2895, 2911, 1},  // 2299 VFMSUBSD_XMMdq_XMMdq_XMMq_XMMdq
+  {4, 3, 0, 0, 0, 2893, 2915, 1},  // 2300 VFMSUBSD_XMMdq_XMMdq_XMMdq_MEMq
+  {4, 3, 0, 0, 0, 2894, 2919, 1},  // 2301 VFMSUBSD_XMMdq_XMMdq_XMMdq_XMMq
+  {3, 3, 0, 0, 0, 2818, 2872, 0},  // 2302 VFMSUBADD132PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2819, 2875, 0},  // 2303 VFMSUBADD132PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2824, 2878, 0},  // 2304 VFMSUBADD132PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2825, 2881, 0},  // 2305 VFMSUBADD132PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5972, 2849, 0},  // 2306 VXORPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5977, 2852, 0},  // 2307 VXORPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5978, 2855, 0},  // 2308 VXORPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5961, 2884, 0},  // 2309 VXORPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5962, 2887, 0},  // 2310 VXORPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5967, 2890, 0},  // 2311 VXORPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5968, 2904, 0},  // 2312 VXORPD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 1946, 2846, 0},  // 2313 VADDPS_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 3247, 2923, 10},  // 2314 VMASKMOVDQU_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 1947, 2849, 0},  // 2315 VADDPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 1952, 2852, 0},  // 2316 VADDPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 1953, 2855, 0},  // 2317 VADDPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 1936, 2884, 0},  // 2318 VADDPD_XMMdq_XMMdq_MEMdq
   {2, 3, 0, 0, 0, 3644, 939, 0},  // 2319 VPABSD_XMMdq_MEMdq
   {2, 3, 0, 0, 0, 3645, 941, 0},  // 2320 VPABSD_XMMdq_XMMdq
-  {2, 3, 0, 0, 0, 3650, 2923, 0},  // 2321 VPABSD_YMMqq_MEMqq
-  {2, 3, 0, 0, 0, 3651, 2925, 0},  // 2322 VPABSD_YMMqq_YMMqq
-  {5, 3, 0, 0, 0, 4182, 2927, 0},  // 2323 VPERMIL2PD_XMMdq_XMMdq_MEMdq_XMMdq_IMMb
-  {5, 3, 0, 0, 0, 4184, 2932, 0},  // 2324 VPERMIL2PD_XMMdq_XMMdq_XMMdq_XMMdq_IMMb
-  {5, 3, 0, 0, 0, 4185, 2937, 0},  // 2325 VPERMIL2PD_YMMqq_YMMqq_MEMqq_YMMqq_IMMb
-  {5, 3, 0, 0, 0, 4187, 2942, 0},  // 2326 VPERMIL2PD_YMMqq_YMMqq_YMMqq_YMMqq_IMMb
-  {5, 3, 0, 0, 0, 4183, 2947, 0},  // 2327 VPERMIL2PD_XMMdq_XMMdq_XMMdq_MEMdq_IMMb
-  {5, 3, 0, 0, 0, 4184, 2952, 0},  // 2328 VPERMIL2PD_XMMdq_XMMdq_XMMdq_XMMdq_IMMb
-  {5, 3, 0, 0, 0, 4186, 2957, 0},  // 2329 VPERMIL2PD_YMMqq_YMMqq_YMMqq_MEMqq_IMMb
-  {5, 3, 0, 0, 0, 4187, 2962, 0},  // 2330 VPERMIL2PD_YMMqq_YMMqq_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 1979, 2864, 0},  // 2331 VAESENCLAST_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 1978, 2867, 0},  // 2332 VAESENCLAST_XMMdq_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 3650, 2927, 0},  // 2321 VPABSD_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 3651, 2929, 0},  // 2322 VPABSD_YMMqq_YMMqq
+  {5, 3, 0, 0, 0, 4182, 2931, 0},  // 2323 VPERMIL2PD_XMMdq_XMMdq_MEMdq_XMMdq_IMMb
+  {5, 3, 0, 0, 0, 4184, 2936, 0},  // 2324 VPERMIL2PD_XMMdq_XMMdq_XMMdq_XMMdq_IMMb
+  {5, 3, 0, 0, 0, 4185, 2941, 0},  // 2325 VPERMIL2PD_YMMqq_YMMqq_MEMqq_YMMqq_IMMb
+  {5, 3, 0, 0, 0, 4187, 2946, 0},  // 2326 VPERMIL2PD_YMMqq_YMMqq_YMMqq_YMMqq_IMMb
+  {5, 3, 0, 0, 0, 4183, 2951, 0},  // 2327 VPERMIL2PD_XMMdq_XMMdq_XMMdq_MEMdq_IMMb
+  {5, 3, 0, 0, 0, 4184, 2956, 0},  // 2328 VPERMIL2PD_XMMdq_XMMdq_XMMdq_XMMdq_IMMb
+  {5, 3, 0, 0, 0, 4186, 2961, 0},  // 2329 VPERMIL2PD_YMMqq_YMMqq_YMMqq_MEMqq_IMMb
+  {5, 3, 0, 0, 0, 4187, 2966, 0},  // 2330 VPERMIL2PD_YMMqq_YMMqq_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 1979, 2866, 0},  // 2331 VAESENCLAST_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 1978, 2869, 0},  // 2332 VAESENCLAST_XMMdq_XMMdq_MEMdq
   {3, 3, 0, 0, 0, 2548, 2810, 0},  // 2333 VFMADD132PD_XMMdq_XMMdq_MEMdq
   {3, 3, 0, 0, 0, 2549, 2813, 0},  // 2334 VFMADD132PD_XMMdq_XMMdq_XMMdq
   {3, 3, 0, 0, 0, 2554, 2816, 0},  // 2335 VFMADD132PD_YMMqq_YMMqq_MEMqq
   {3, 3, 0, 0, 0, 2555, 2819, 0},  // 2336 VFMADD132PD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 1942, 2888, 0},  // 2337 VADDPD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 1943, 2900, 0},  // 2338 VADDPD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 1956, 2967, 1},  // 2339 VADDSD_XMMdq_XMMdq_MEMq
-  {3, 3, 0, 0, 0, 1961, 2970, 1},  // 2340 VADDSS_XMMdq_XMMdq_XMMd
-  {3, 3, 0, 0, 0, 2952, 2973, 1},  // 2341 VFNMADD213SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 2953, 2976, 1},  // 2342 VFNMADD213SS_XMMdq_XMMd_XMMd
-  {5, 3, 0, 0, 89, 4052, 2979, 0},  // 2343 VPCMPISTRM_XMMdq_MEMdq_IMMb
-  {5, 3, 0, 0, 89, 4053, 2984, 0},  // 2344 VPCMPISTRM_XMMdq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 2648, 2989, 1},  // 2345 VFMADDSS_XMMdq_XMMdq_MEMd_XMMdq
-  {4, 3, 0, 0, 0, 2649, 2993, 1},  // 2346 VFMADDSS_XMMdq_XMMdq_XMMd_XMMdq
-  {4, 3, 0, 0, 0, 2650, 2997, 1},  // 2347 VFMADDSS_XMMdq_XMMdq_XMMdq_MEMd
-  {4, 3, 0, 0, 0, 2651, 3001, 1},  // 2348 VFMADDSS_XMMdq_XMMdq_XMMdq_XMMd
-  {3, 3, 0, 0, 0, 745, 3005, 0},  // 2349 KSHIFTLQ_MASKmskw_MASKmskw_IMM8_AVX512
-  {2, 3, 0, 0, 0, 3933, 3008, 0},  // 2350 VPBROADCASTW_XMMdq_MEMw
-  {2, 3, 0, 0, 0, 3934, 3010, 0},  // 2351 VPBROADCASTW_XMMdq_XMMw
-  {2, 3, 0, 0, 0, 3938, 3012, 0},  // 2352 VPBROADCASTW_YMMqq_MEMw
-  {2, 3, 0, 0, 0, 3939, 3014, 0},  // 2353 VPBROADCASTW_YMMqq_XMMw
-  {4, 3, 0, 0, 0, 5744, 3016, 1},  // 2354 VROUNDSS_XMMdq_XMMdq_MEMd_IMMb
-  {4, 3, 0, 0, 0, 5745, 3020, 1},  // 2355 VROUNDSS_XMMdq_XMMdq_XMMd_IMMb
-  {3, 3, 0, 0, 0, 3250, 3024, 0},  // 2356 VMASKMOVPD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3251, 3027, 0},  // 2357 VMASKMOVPD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3248, 3030, 0},  // 2358 VMASKMOVPD_MEMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3249, 3033, 0},  // 2359 VMASKMOVPD_MEMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 1942, 2890, 0},  // 2337 VADDPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 1943, 2904, 0},  // 2338 VADDPD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 1956, 2971, 1},  // 2339 VADDSD_XMMdq_XMMdq_MEMq
+  {3, 3, 0, 0, 0, 1961, 2974, 1},  // 2340 VADDSS_XMMdq_XMMdq_XMMd
+  {3, 3, 0, 0, 0, 2952, 2977, 1},  // 2341 VFNMADD213SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2953, 2980, 1},  // 2342 VFNMADD213SS_XMMdq_XMMd_XMMd
+  {5, 3, 0, 0, 89, 4052, 2983, 0},  // 2343 VPCMPISTRM_XMMdq_MEMdq_IMMb
+  {5, 3, 0, 0, 89, 4053, 2988, 0},  // 2344 VPCMPISTRM_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 2648, 2993, 1},  // 2345 VFMADDSS_XMMdq_XMMdq_MEMd_XMMdq
+  {4, 3, 0, 0, 0, 2649, 2997, 1},  // 2346 VFMADDSS_XMMdq_XMMdq_XMMd_XMMdq
+  {4, 3, 0, 0, 0, 2650, 3001, 1},  // 2347 VFMADDSS_XMMdq_XMMdq_XMMdq_MEMd
+  {4, 3, 0, 0, 0, 2651, 3005, 1},  // 2348 VFMADDSS_XMMdq_XMMdq_XMMdq_XMMd
+  {3, 3, 0, 0, 0, 745, 3009, 0},  // 2349 KSHIFTLQ_MASKmskw_MASKmskw_IMM8_AVX512
+  {2, 3, 0, 0, 0, 3933, 3012, 0},  // 2350 VPBROADCASTW_XMMdq_MEMw
+  {2, 3, 0, 0, 0, 3934, 3014, 0},  // 2351 VPBROADCASTW_XMMdq_XMMw
+  {2, 3, 0, 0, 0, 3938, 3016, 0},  // 2352 VPBROADCASTW_YMMqq_MEMw
+  {2, 3, 0, 0, 0, 3939, 3018, 0},  // 2353 VPBROADCASTW_YMMqq_XMMw
+  {4, 3, 0, 0, 0, 5744, 3020, 1},  // 2354 VROUNDSS_XMMdq_XMMdq_MEMd_IMMb
+  {4, 3, 0, 0, 0, 5745, 3024, 1},  // 2355 VROUNDSS_XMMdq_XMMdq_XMMd_IMMb
+  {3, 3, 0, 0, 0, 3250, 3028, 0},  // 2356 VMASKMOVPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3251, 3031, 0},  // 2357 VMASKMOVPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3248, 3034, 0},  // 2358 VMASKMOVPD_MEMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3249, 3037, 0},  // 2359 VMASKMOVPD_MEMqq_YMMqq_YMMqq
   {3, 3, 0, 0, 0, 4573, 2449, 0},  // 2360 VPMINSB_XMMdq_XMMdq_MEMdq
   {3, 3, 0, 0, 0, 4574, 2452, 0},  // 2361 VPMINSB_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4579, 3036, 0},  // 2362 VPMINSB_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4580, 3039, 0},  // 2363 VPMINSB_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2880, 3042, 0},  // 2364 VFMSUBPD_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2882, 3046, 0},  // 2365 VFMSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2881, 3050, 0},  // 2366 VFMSUBPD_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 2882, 3054, 0},  // 2367 VFMSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2883, 3058, 0},  // 2368 VFMSUBPD_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2885, 3062, 0},  // 2369 VFMSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2884, 3066, 0},  // 2370 VFMSUBPD_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 2885, 3070, 0},  // 2371 VFMSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2990, 3074, 0},  // 2372 VFNMADDPS_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2992, 3078, 0},  // 2373 VFNMADDPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2991, 3082, 0},  // 2374 VFNMADDPS_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 2992, 3086, 0},  // 2375 VFNMADDPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2993, 3090, 0},  // 2376 VFNMADDPS_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2995, 3094, 0},  // 2377 VFNMADDPS_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2994, 3098, 0},  // 2378 VFNMADDPS_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 2995, 3102, 0},  // 2379 VFNMADDPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4579, 3040, 0},  // 2362 VPMINSB_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4580, 3043, 0},  // 2363 VPMINSB_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2880, 3046, 0},  // 2364 VFMSUBPD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2882, 3050, 0},  // 2365 VFMSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2881, 3054, 0},  // 2366 VFMSUBPD_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2882, 3058, 0},  // 2367 VFMSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2883, 3062, 0},  // 2368 VFMSUBPD_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2885, 3066, 0},  // 2369 VFMSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2884, 3070, 0},  // 2370 VFMSUBPD_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2885, 3074, 0},  // 2371 VFMSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2990, 3078, 0},  // 2372 VFNMADDPS_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2992, 3082, 0},  // 2373 VFNMADDPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2991, 3086, 0},  // 2374 VFNMADDPS_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2992, 3090, 0},  // 2375 VFNMADDPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2993, 3094, 0},  // 2376 VFNMADDPS_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2995, 3098, 0},  // 2377 VFNMADDPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2994, 3102, 0},  // 2378 VFNMADDPS_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2995, 3106, 0},  // 2379 VFNMADDPS_YMMqq_YMMqq_YMMqq_YMMqq
   {2, 3, 0, 0, 0, 4850, 1054, 0},  // 2380 VPMOVZXBQ_XMMdq_XMMw
   {2, 3, 0, 0, 0, 4849, 1052, 0},  // 2381 VPMOVZXBQ_XMMdq_MEMw
-  {2, 3, 0, 0, 0, 4856, 3106, 0},  // 2382 VPMOVZXBQ_YMMqq_XMMd
-  {2, 3, 0, 0, 0, 4855, 3108, 0},  // 2383 VPMOVZXBQ_YMMqq_MEMd
-  {3, 3, 0, 0, 0, 4563, 3110, 0},  // 2384 VPMAXUW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4564, 3113, 0},  // 2385 VPMAXUW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4567, 3116, 0},  // 2386 VPMAXUW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4568, 3119, 0},  // 2387 VPMAXUW_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 4856, 3110, 0},  // 2382 VPMOVZXBQ_YMMqq_XMMd
+  {2, 3, 0, 0, 0, 4855, 3112, 0},  // 2383 VPMOVZXBQ_YMMqq_MEMd
+  {3, 3, 0, 0, 0, 4563, 3114, 0},  // 2384 VPMAXUW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4564, 3117, 0},  // 2385 VPMAXUW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4567, 3120, 0},  // 2386 VPMAXUW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4568, 3123, 0},  // 2387 VPMAXUW_YMMqq_YMMqq_YMMqq
   {2, 3, 0, 0, 0, 4765, 1540, 0},  // 2388 VPMOVSXDQ_XMMdq_XMMq
   {2, 3, 0, 0, 0, 4764, 1538, 0},  // 2389 VPMOVSXDQ_XMMdq_MEMq
-  {2, 3, 0, 0, 0, 4771, 3122, 0},  // 2390 VPMOVSXDQ_YMMqq_XMMdq
-  {2, 3, 0, 0, 0, 4770, 3124, 0},  // 2391 VPMOVSXDQ_YMMqq_MEMdq
-  {3, 3, 0, 0, 0, 3588, 2844, 0},  // 2392 VMULPS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3589, 2847, 0},  // 2393 VMULPS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3594, 2850, 0},  // 2394 VMULPS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3595, 2853, 0},  // 2395 VMULPS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4238, 3126, 0},  // 2396 VPERMPD_YMMqq_MEMqq_IMMb
-  {3, 3, 0, 0, 0, 4239, 3129, 0},  // 2397 VPERMPD_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 3578, 2882, 0},  // 2398 VMULPD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3579, 2885, 0},  // 2399 VMULPD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3584, 2888, 0},  // 2400 VMULPD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3585, 2900, 0},  // 2401 VMULPD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3598, 2967, 1},  // 2402 VMULSD_XMMdq_XMMdq_MEMq
+  {2, 3, 0, 0, 0, 4771, 3126, 0},  // 2390 VPMOVSXDQ_YMMqq_XMMdq
+  {2, 3, 0, 0, 0, 4770, 3128, 0},  // 2391 VPMOVSXDQ_YMMqq_MEMdq
+  {3, 3, 0, 0, 0, 3588, 2846, 0},  // 2392 VMULPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3589, 2849, 0},  // 2393 VMULPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3594, 2852, 0},  // 2394 VMULPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3595, 2855, 0},  // 2395 VMULPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4238, 3130, 0},  // 2396 VPERMPD_YMMqq_MEMqq_IMMb
+  {3, 3, 0, 0, 0, 4239, 3133, 0},  // 2397 VPERMPD_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 3578, 2884, 0},  // 2398 VMULPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3579, 2887, 0},  // 2399 VMULPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3584, 2890, 0},  // 2400 VMULPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3585, 2904, 0},  // 2401 VMULPD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3598, 2971, 1},  // 2402 VMULSD_XMMdq_XMMdq_MEMq
   {3, 3, 0, 0, 0, 3599, 2715, 1},  // 2403 VMULSD_XMMdq_XMMdq_XMMq
-  {3, 3, 0, 0, 0, 3602, 3132, 1},  // 2404 VMULSS_XMMdq_XMMdq_MEMd
-  {3, 3, 0, 0, 0, 3603, 2970, 1},  // 2405 VMULSS_XMMdq_XMMdq_XMMd
+  {3, 3, 0, 0, 0, 3602, 3136, 1},  // 2404 VMULSS_XMMdq_XMMdq_MEMd
+  {3, 3, 0, 0, 0, 3603, 2974, 1},  // 2405 VMULSS_XMMdq_XMMdq_XMMd
   {3, 3, 0, 0, 0, 5158, 2449, 0},  // 2406 VPSIGNB_XMMdq_XMMdq_MEMdq
   {3, 3, 0, 0, 0, 5159, 2452, 0},  // 2407 VPSIGNB_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5160, 3036, 0},  // 2408 VPSIGNB_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5161, 3039, 0},  // 2409 VPSIGNB_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 5887, 2844, 0},  // 2410 VSUBPS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5888, 2847, 0},  // 2411 VSUBPS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5893, 2850, 0},  // 2412 VSUBPS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5894, 2853, 0},  // 2413 VSUBPS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2614, 2870, 0},  // 2414 VFMADD231PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2615, 2873, 0},  // 2415 VFMADD231PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2620, 2876, 0},  // 2416 VFMADD231PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2621, 2879, 0},  // 2417 VFMADD231PS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3070, 2870, 0},  // 2418 VFNMSUB231PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3071, 2873, 0},  // 2419 VFNMSUB231PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3076, 2876, 0},  // 2420 VFNMSUB231PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3077, 2879, 0},  // 2421 VFNMSUB231PS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 5877, 2882, 0},  // 2422 VSUBPD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5878, 2885, 0},  // 2423 VSUBPD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5883, 2888, 0},  // 2424 VSUBPD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5884, 2900, 0},  // 2425 VSUBPD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 5897, 2967, 1},  // 2426 VSUBSD_XMMdq_XMMdq_MEMq
+  {3, 3, 0, 0, 0, 5160, 3040, 0},  // 2408 VPSIGNB_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5161, 3043, 0},  // 2409 VPSIGNB_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5887, 2846, 0},  // 2410 VSUBPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5888, 2849, 0},  // 2411 VSUBPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5893, 2852, 0},  // 2412 VSUBPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5894, 2855, 0},  // 2413 VSUBPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2614, 2872, 0},  // 2414 VFMADD231PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2615, 2875, 0},  // 2415 VFMADD231PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2620, 2878, 0},  // 2416 VFMADD231PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2621, 2881, 0},  // 2417 VFMADD231PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3070, 2872, 0},  // 2418 VFNMSUB231PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3071, 2875, 0},  // 2419 VFNMSUB231PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3076, 2878, 0},  // 2420 VFNMSUB231PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3077, 2881, 0},  // 2421 VFNMSUB231PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5877, 2884, 0},  // 2422 VSUBPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5878, 2887, 0},  // 2423 VSUBPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5883, 2890, 0},  // 2424 VSUBPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5884, 2904, 0},  // 2425 VSUBPD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5897, 2971, 1},  // 2426 VSUBSD_XMMdq_XMMdq_MEMq
   {3, 3, 0, 0, 0, 5898, 2715, 1},  // 2427 VSUBSD_XMMdq_XMMdq_XMMq
-  {4, 3, 0, 0, 0, 3226, 3135, 0},  // 2428 VINSERTI128_YMMqq_YMMqq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 3227, 3139, 0},  // 2429 VINSERTI128_YMMqq_YMMqq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 5901, 3132, 1},  // 2430 VSUBSS_XMMdq_XMMdq_MEMd
-  {3, 3, 0, 0, 0, 5902, 2970, 1},  // 2431 VSUBSS_XMMdq_XMMdq_XMMd
-  {3, 3, 0, 0, 0, 3297, 2844, 0},  // 2432 VMINPS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3298, 2847, 0},  // 2433 VMINPS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3303, 2850, 0},  // 2434 VMINPS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3304, 2853, 0},  // 2435 VMINPS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3287, 2882, 0},  // 2436 VMINPD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3288, 2885, 0},  // 2437 VMINPD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 748, 3005, 0},  // 2438 KSHIFTRD_MASKmskw_MASKmskw_IMM8_AVX512
+  {4, 3, 0, 0, 0, 3226, 3139, 0},  // 2428 VINSERTI128_YMMqq_YMMqq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 3227, 3143, 0},  // 2429 VINSERTI128_YMMqq_YMMqq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5901, 3136, 1},  // 2430 VSUBSS_XMMdq_XMMdq_MEMd
+  {3, 3, 0, 0, 0, 5902, 2974, 1},  // 2431 VSUBSS_XMMdq_XMMdq_XMMd
+  {3, 3, 0, 0, 0, 3297, 2846, 0},  // 2432 VMINPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3298, 2849, 0},  // 2433 VMINPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3303, 2852, 0},  // 2434 VMINPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3304, 2855, 0},  // 2435 VMINPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3287, 2884, 0},  // 2436 VMINPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3288, 2887, 0},  // 2437 VMINPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 748, 3009, 0},  // 2438 KSHIFTRD_MASKmskw_MASKmskw_IMM8_AVX512
   {3, 3, 0, 0, 0, 2900, 2810, 0},  // 2439 VFNMADD132PD_XMMdq_XMMdq_MEMdq
   {3, 3, 0, 0, 0, 2901, 2813, 0},  // 2440 VFNMADD132PD_XMMdq_XMMdq_XMMdq
   {3, 3, 0, 0, 0, 2906, 2816, 0},  // 2441 VFNMADD132PD_YMMqq_YMMqq_MEMqq
   {3, 3, 0, 0, 0, 2907, 2819, 0},  // 2442 VFNMADD132PD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4511, 2832, 0},  // 2443 VPMAXSD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4512, 2835, 0},  // 2444 VPMAXSD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4517, 2838, 0},  // 2445 VPMAXSD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4518, 2841, 0},  // 2446 VPMAXSD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3293, 2888, 0},  // 2447 VMINPD_YMMqq_YMMqq_MEMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 3294, 2900, 0},  // 2449 VMINPD_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 3307, 2967, 1},  // 2451 VMINSD_XMMdq_XMMdq_MEMq
+  {3, 3, 0, 0, 0, 4511, 2834, 0},  // 2443 VPMAXSD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4512, 2837, 0},  // 2444 VPMAXSD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4517, 2840, 0},  // 2445 VPMAXSD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4518, 2843, 0},  // 2446 VPMAXSD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3293, 2890, 0},  // 2447 VMINPD_YMMqq_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 724, 3147, 0},  // 2448 KMOVQ_MASKmskw_MEMu64_AVX512
+  {3, 3, 0, 0, 0, 3294, 2904, 0},  // 2449 VMINPD_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 722, 3149, 0},  // 2450 KMOVQ_MASKmskw_GPR64u64_AVX512
+  {3, 3, 0, 0, 0, 3307, 2971, 1},  // 2451 VMINSD_XMMdq_XMMdq_MEMq
   {3, 3, 0, 0, 0, 3308, 2715, 1},  // 2452 VMINSD_XMMdq_XMMdq_XMMq
-  {3, 3, 0, 0, 0, 3311, 3132, 1},  // 2453 VMINSS_XMMdq_XMMdq_MEMd
-  {2, 3, 0, 0, 0, 3357, 3143, 0},  // 2454 VMOVD_XMMdq_MEMd
-  {2, 3, 0, 0, 0, 3356, 3145, 0},  // 2455 VMOVD_XMMdq_GPR32d
-  {2, 3, 0, 0, 0, 3354, 3147, 0},  // 2456 VMOVD_MEMd_XMMd
-  {2, 3, 0, 0, 0, 3352, 3149, 0},  // 2457 VMOVD_GPR32d_XMMd
-  {2, 3, 0, 0, 0, 3357, 3143, 0},  // 2458 VMOVD_XMMdq_MEMd
-  {2, 3, 0, 0, 0, 3356, 3145, 0},  // 2459 VMOVD_XMMdq_GPR32d
-  {2, 3, 0, 0, 0, 3354, 3147, 0},  // 2460 VMOVD_MEMd_XMMd
-  {2, 3, 0, 0, 0, 3352, 3149, 0},  // 2461 VMOVD_GPR32d_XMMd
-  {3, 3, 0, 0, 0, 3312, 2970, 1},  // 2462 VMINSS_XMMdq_XMMdq_XMMd
-  {3, 3, 0, 0, 0, 2456, 2844, 0},  // 2463 VDIVPS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2457, 2847, 0},  // 2464 VDIVPS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2462, 2850, 0},  // 2465 VDIVPS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2463, 2853, 0},  // 2466 VDIVPS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2446, 2882, 0},  // 2467 VDIVPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3311, 3136, 1},  // 2453 VMINSS_XMMdq_XMMdq_MEMd
+  {2, 3, 0, 0, 0, 3357, 3151, 0},  // 2454 VMOVD_XMMdq_MEMd
+  {2, 3, 0, 0, 0, 3356, 3153, 0},  // 2455 VMOVD_XMMdq_GPR32d
+  {2, 3, 0, 0, 0, 3354, 3155, 0},  // 2456 VMOVD_MEMd_XMMd
+  {2, 3, 0, 0, 0, 3352, 3157, 0},  // 2457 VMOVD_GPR32d_XMMd
+  {2, 3, 0, 0, 0, 3357, 3151, 0},  // 2458 VMOVD_XMMdq_MEMd
+  {2, 3, 0, 0, 0, 3356, 3153, 0},  // 2459 VMOVD_XMMdq_GPR32d
+  {2, 3, 0, 0, 0, 3354, 3155, 0},  // 2460 VMOVD_MEMd_XMMd
+  {2, 3, 0, 0, 0, 3352, 3157, 0},  // 2461 VMOVD_GPR32d_XMMd
+  {3, 3, 0, 0, 0, 3312, 2974, 1},  // 2462 VMINSS_XMMdq_XMMdq_XMMd
+  {3, 3, 0, 0, 0, 2456, 2846, 0},  // 2463 VDIVPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2457, 2849, 0},  // 2464 VDIVPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2462, 2852, 0},  // 2465 VDIVPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2463, 2855, 0},  // 2466 VDIVPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2446, 2884, 0},  // 2467 VDIVPD_XMMdq_XMMdq_MEMdq
   {2, 3, 0, 0, 0, 3901, 1700, 0},  // 2468 VPBROADCASTD_XMMdq_MEMd
-  {2, 3, 0, 0, 0, 3902, 3151, 0},  // 2469 VPBROADCASTD_XMMdq_XMMd
-  {2, 3, 0, 0, 0, 3906, 3153, 0},  // 2470 VPBROADCASTD_YMMqq_MEMd
-  {2, 3, 0, 0, 0, 3907, 3155, 0},  // 2471 VPBROADCASTD_YMMqq_XMMd
-  {3, 3, 0, 0, 0, 747, 3005, 0},  // 2472 KSHIFTRB_MASKmskw_MASKmskw_IMM8_AVX512
-  {3, 3, 0, 0, 0, 2447, 2885, 0},  // 2473 VDIVPD_XMMdq_XMMdq_XMMdq
+  {2, 3, 0, 0, 0, 3902, 3159, 0},  // 2469 VPBROADCASTD_XMMdq_XMMd
+  {2, 3, 0, 0, 0, 3906, 3161, 0},  // 2470 VPBROADCASTD_YMMqq_MEMd
+  {2, 3, 0, 0, 0, 3907, 3163, 0},  // 2471 VPBROADCASTD_YMMqq_XMMd
+  {3, 3, 0, 0, 0, 747, 3009, 0},  // 2472 KSHIFTRB_MASKmskw_MASKmskw_IMM8_AVX512
+  {3, 3, 0, 0, 0, 2447, 2887, 0},  // 2473 VDIVPD_XMMdq_XMMdq_XMMdq
   {3, 3, 0, 0, 0, 2724, 2810, 0},  // 2474 VFMSUB132PD_XMMdq_XMMdq_MEMdq
   {3, 3, 0, 0, 0, 2725, 2813, 0},  // 2475 VFMSUB132PD_XMMdq_XMMdq_XMMdq
   {3, 3, 0, 0, 0, 2730, 2816, 0},  // 2476 VFMSUB132PD_YMMqq_YMMqq_MEMqq
   {3, 3, 0, 0, 0, 2731, 2819, 0},  // 2477 VFMSUB132PD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2514, 3157, 0},  // 2478 VEXTRACTI128_MEMdq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 2515, 3160, 0},  // 2479 VEXTRACTI128_XMMdq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 2514, 3165, 0},  // 2478 VEXTRACTI128_MEMdq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 2515, 3168, 0},  // 2479 VEXTRACTI128_XMMdq_YMMqq_IMMb
   {3, 3, 0, 0, 0, 2928, 2810, 0},  // 2480 VFNMADD213PD_XMMdq_XMMdq_MEMdq
   {3, 3, 0, 0, 0, 2929, 2813, 0},  // 2481 VFNMADD213PD_XMMdq_XMMdq_XMMdq
   {3, 3, 0, 0, 0, 2934, 2816, 0},  // 2482 VFNMADD213PD_YMMqq_YMMqq_MEMqq
   {3, 3, 0, 0, 0, 2935, 2819, 0},  // 2483 VFNMADD213PD_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 3104, 2989, 1},  // 2484 VFNMSUBSS_XMMdq_XMMdq_MEMd_XMMdq
-  {4, 3, 0, 0, 0, 3105, 2993, 1},  // 2485 VFNMSUBSS_XMMdq_XMMdq_XMMd_XMMdq
-  {4, 3, 0, 0, 0, 3106, 2997, 1},  // 2486 VFNMSUBSS_XMMdq_XMMdq_XMMdq_MEMd
-  {4, 3, 0, 0, 0, 3107, 3001, 1},  // 2487 VFNMSUBSS_XMMdq_XMMdq_XMMdq_XMMd
-  {3, 3, 0, 0, 0, 4473, 3163, 0},  // 2488 VPMADDUBSW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4474, 3166, 0},  // 2489 VPMADDUBSW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4479, 3169, 0},  // 2490 VPMADDUBSW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4480, 3172, 0},  // 2491 VPMADDUBSW_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2298, 3175, 1},  // 2492 VCVTSI2SD_XMMdq_XMMdq_MEMd
-  {3, 3, 0, 0, 0, 2296, 3178, 1},  // 2493 VCVTSI2SD_XMMdq_XMMdq_GPR32d
-  {3, 3, 0, 0, 0, 2298, 3175, 1},  // 2494 VCVTSI2SD_XMMdq_XMMdq_MEMd
-  {3, 3, 0, 0, 0, 2296, 3178, 1},  // 2495 VCVTSI2SD_XMMdq_XMMdq_GPR32d
-  {3, 3, 0, 0, 0, 2299, 3181, 1},  // 2496 VCVTSI2SD_XMMdq_XMMdq_MEMq
-  {3, 3, 0, 0, 0, 2297, 3184, 1},  // 2497 VCVTSI2SD_XMMdq_XMMdq_GPR64q
-  {3, 3, 0, 0, 0, 4547, 3187, 0},  // 2498 VPMAXUD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4548, 3190, 0},  // 2499 VPMAXUD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4551, 3193, 0},  // 2500 VPMAXUD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4552, 3196, 0},  // 2501 VPMAXUD_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 3104, 2993, 1},  // 2484 VFNMSUBSS_XMMdq_XMMdq_MEMd_XMMdq
+  {4, 3, 0, 0, 0, 3105, 2997, 1},  // 2485 VFNMSUBSS_XMMdq_XMMdq_XMMd_XMMdq
+  {4, 3, 0, 0, 0, 3106, 3001, 1},  // 2486 VFNMSUBSS_XMMdq_XMMdq_XMMdq_MEMd
+  {4, 3, 0, 0, 0, 3107, 3005, 1},  // 2487 VFNMSUBSS_XMMdq_XMMdq_XMMdq_XMMd
+  {3, 3, 0, 0, 0, 4473, 3171, 0},  // 2488 VPMADDUBSW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4474, 3174, 0},  // 2489 VPMADDUBSW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4479, 3177, 0},  // 2490 VPMADDUBSW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4480, 3180, 0},  // 2491 VPMADDUBSW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2298, 3183, 1},  // 2492 VCVTSI2SD_XMMdq_XMMdq_MEMd
+  {3, 3, 0, 0, 0, 2296, 3186, 1},  // 2493 VCVTSI2SD_XMMdq_XMMdq_GPR32d
+  {3, 3, 0, 0, 0, 2298, 3183, 1},  // 2494 VCVTSI2SD_XMMdq_XMMdq_MEMd
+  {3, 3, 0, 0, 0, 2296, 3186, 1},  // 2495 VCVTSI2SD_XMMdq_XMMdq_GPR32d
+  {3, 3, 0, 0, 0, 2299, 3189, 1},  // 2496 VCVTSI2SD_XMMdq_XMMdq_MEMq
+  {3, 3, 0, 0, 0, 2297, 3192, 1},  // 2497 VCVTSI2SD_XMMdq_XMMdq_GPR64q
+  {3, 3, 0, 0, 0, 4547, 3195, 0},  // 2498 VPMAXUD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4548, 3198, 0},  // 2499 VPMAXUD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4551, 3201, 0},  // 2500 VPMAXUD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4552, 3204, 0},  // 2501 VPMAXUD_YMMqq_YMMqq_YMMqq
   {3, 3, 0, 0, 0, 3060, 2810, 0},  // 2502 VFNMSUB231PD_XMMdq_XMMdq_MEMdq
   {3, 3, 0, 0, 0, 3061, 2813, 0},  // 2503 VFNMSUB231PD_XMMdq_XMMdq_XMMdq
   {3, 3, 0, 0, 0, 3066, 2816, 0},  // 2504 VFNMSUB231PD_YMMqq_YMMqq_MEMqq
   {3, 3, 0, 0, 0, 3067, 2819, 0},  // 2505 VFNMSUB231PD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2734, 2870, 0},  // 2506 VFMSUB132PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2735, 2873, 0},  // 2507 VFMSUB132PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2740, 2876, 0},  // 2508 VFMSUB132PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2741, 2879, 0},  // 2509 VFMSUB132PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2734, 2872, 0},  // 2506 VFMSUB132PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2735, 2875, 0},  // 2507 VFMSUB132PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2740, 2878, 0},  // 2508 VFMSUB132PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2741, 2881, 0},  // 2509 VFMSUB132PS_YMMqq_YMMqq_YMMqq
   {3, 3, 0, 0, 0, 2780, 2810, 0},  // 2510 VFMSUB231PD_XMMdq_XMMdq_MEMdq
   {3, 3, 0, 0, 0, 2781, 2813, 0},  // 2511 VFMSUB231PD_XMMdq_XMMdq_XMMdq
   {3, 3, 0, 0, 0, 2786, 2816, 0},  // 2512 VFMSUB231PD_YMMqq_YMMqq_MEMqq
   {3, 3, 0, 0, 0, 2787, 2819, 0},  // 2513 VFMSUB231PD_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 5981, 0, 0},  // 2514 VZEROALL
-  {4, 3, 0, 0, 0, 3094, 3074, 0},  // 2515 VFNMSUBPS_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 3096, 3078, 0},  // 2516 VFNMSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 3095, 3082, 0},  // 2517 VFNMSUBPS_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 3096, 3086, 0},  // 2518 VFNMSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 3097, 3090, 0},  // 2519 VFNMSUBPS_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 3099, 3094, 0},  // 2520 VFNMSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 3098, 3098, 0},  // 2521 VFNMSUBPS_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 3099, 3102, 0},  // 2522 VFNMSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2452, 2888, 0},  // 2523 VDIVPD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3024, 3199, 1},  // 2524 VFNMSUB132SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 3025, 3202, 1},  // 2525 VFNMSUB132SD_XMMdq_XMMq_XMMq
-  {3, 3, 0, 0, 0, 2572, 2973, 1},  // 2526 VFMADD132SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 2573, 2976, 1},  // 2527 VFMADD132SS_XMMdq_XMMd_XMMd
-  {3, 3, 0, 0, 0, 2744, 3199, 1},  // 2528 VFMSUB132SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 2745, 3202, 1},  // 2529 VFMSUB132SD_XMMdq_XMMq_XMMq
-  {3, 3, 0, 0, 0, 2453, 2900, 0},  // 2530 VDIVPD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2466, 2967, 1},  // 2531 VDIVSD_XMMdq_XMMdq_MEMq
+  {4, 3, 0, 0, 0, 3094, 3078, 0},  // 2515 VFNMSUBPS_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 3096, 3082, 0},  // 2516 VFNMSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 3095, 3086, 0},  // 2517 VFNMSUBPS_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 3096, 3090, 0},  // 2518 VFNMSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 3097, 3094, 0},  // 2519 VFNMSUBPS_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 3099, 3098, 0},  // 2520 VFNMSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 3098, 3102, 0},  // 2521 VFNMSUBPS_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 3099, 3106, 0},  // 2522 VFNMSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2452, 2890, 0},  // 2523 VDIVPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3024, 3207, 1},  // 2524 VFNMSUB132SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 3025, 3210, 1},  // 2525 VFNMSUB132SD_XMMdq_XMMq_XMMq
+  {3, 3, 0, 0, 0, 2572, 2977, 1},  // 2526 VFMADD132SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2573, 2980, 1},  // 2527 VFMADD132SS_XMMdq_XMMd_XMMd
+  {3, 3, 0, 0, 0, 2744, 3207, 1},  // 2528 VFMSUB132SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2745, 3210, 1},  // 2529 VFMSUB132SD_XMMdq_XMMq_XMMq
+  {3, 3, 0, 0, 0, 2453, 2904, 0},  // 2530 VDIVPD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2466, 2971, 1},  // 2531 VDIVSD_XMMdq_XMMdq_MEMq
   {3, 3, 0, 0, 0, 2467, 2715, 1},  // 2532 VDIVSD_XMMdq_XMMdq_XMMq
-  {3, 3, 0, 0, 0, 2470, 3132, 1},  // 2533 VDIVSS_XMMdq_XMMdq_MEMd
+  {3, 3, 0, 0, 0, 2470, 3136, 1},  // 2533 VDIVSS_XMMdq_XMMdq_MEMd
   {3, 3, 0, 0, 0, 4330, 1783, 0},  // 2534 VPEXTRW_MEMw_XMMdq_IMMb
   {3, 3, 0, 0, 0, 4326, 1786, 0},  // 2535 VPEXTRW_GPR32d_XMMdq_IMMb_15
   {3, 3, 0, 0, 0, 4327, 2098, 0},  // 2536 VPEXTRW_GPR32d_XMMdq_IMMb_C5
-  {3, 3, 0, 0, 0, 746, 3005, 0},  // 2537 KSHIFTLW_MASKmskw_MASKmskw_IMM8_AVX512
-  {4, 3, 0, 0, 0, 4410, 3205, 0},  // 2538 VPINSRB_XMMdq_XMMdq_MEMb_IMMb
-  {4, 3, 0, 0, 0, 4409, 3209, 0},  // 2539 VPINSRB_XMMdq_XMMdq_GPR32d_IMMb
-  {3, 3, 0, 0, 0, 4393, 2832, 0},  // 2540 VPHSUBD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4394, 2835, 0},  // 2541 VPHSUBD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4395, 2838, 0},  // 2542 VPHSUBD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4396, 2841, 0},  // 2543 VPHSUBD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 746, 3009, 0},  // 2537 KSHIFTLW_MASKmskw_MASKmskw_IMM8_AVX512
+  {4, 3, 0, 0, 0, 4410, 3213, 0},  // 2538 VPINSRB_XMMdq_XMMdq_MEMb_IMMb
+  {4, 3, 0, 0, 0, 4409, 3217, 0},  // 2539 VPINSRB_XMMdq_XMMdq_GPR32d_IMMb
+  {3, 3, 0, 0, 0, 4393, 2834, 0},  // 2540 VPHSUBD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4394, 2837, 0},  // 2541 VPHSUBD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4395, 2840, 0},  // 2542 VPHSUBD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4396, 2843, 0},  // 2543 VPHSUBD_YMMqq_YMMqq_YMMqq
   {3, 3, 0, 0, 0, 2672, 2810, 0},  // 2544 VFMADDSUB213PD_XMMdq_XMMdq_MEMdq
   {3, 3, 0, 0, 0, 2673, 2813, 0},  // 2545 VFMADDSUB213PD_XMMdq_XMMdq_XMMdq
   {3, 3, 0, 0, 0, 2678, 2816, 0},  // 2546 VFMADDSUB213PD_YMMqq_YMMqq_MEMqq
   {3, 3, 0, 0, 0, 2679, 2819, 0},  // 2547 VFMADDSUB213PD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4499, 3213, 0},  // 2548 VPMASKMOVQ_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4500, 3216, 0},  // 2549 VPMASKMOVQ_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4497, 3219, 0},  // 2550 VPMASKMOVQ_MEMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4498, 3222, 0},  // 2551 VPMASKMOVQ_MEMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3144, 3225, 49},  // 2552 VGATHERDPS_YMMf32_MEMqq_YMMi32_VL256
+  {3, 3, 0, 0, 0, 4499, 3221, 0},  // 2548 VPMASKMOVQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4500, 3224, 0},  // 2549 VPMASKMOVQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4497, 3227, 0},  // 2550 VPMASKMOVQ_MEMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4498, 3230, 0},  // 2551 VPMASKMOVQ_MEMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3144, 3233, 49},  // 2552 VGATHERDPS_YMMf32_MEMqq_YMMi32_VL256
   {3, 3, 0, 0, 0, 3142, 2740, 49},  // 2553 VGATHERDPS_XMMf32_MEMdq_XMMi32_VL128
-  {3, 3, 0, 0, 0, 2471, 2970, 1},  // 2554 VDIVSS_XMMdq_XMMdq_XMMd
-  {3, 3, 0, 0, 0, 3266, 2844, 0},  // 2555 VMAXPS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3267, 2847, 0},  // 2556 VMAXPS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3272, 2850, 0},  // 2557 VMAXPS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3273, 2853, 0},  // 2558 VMAXPS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3256, 2882, 0},  // 2559 VMAXPD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3257, 2885, 0},  // 2560 VMAXPD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3262, 2888, 0},  // 2561 VMAXPD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2596, 3199, 1},  // 2562 VFMADD213SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 2597, 3202, 1},  // 2563 VFMADD213SD_XMMdq_XMMq_XMMq
-  {2, 3, 0, 0, 0, 2280, 3228, 1},  // 2564 VCVTSD2SI_GPR32d_MEMq
-  {2, 3, 0, 0, 0, 2281, 3230, 1},  // 2565 VCVTSD2SI_GPR32d_XMMq
-  {2, 3, 0, 0, 0, 2280, 3228, 1},  // 2566 VCVTSD2SI_GPR32d_MEMq
-  {2, 3, 0, 0, 0, 2281, 3230, 1},  // 2567 VCVTSD2SI_GPR32d_XMMq
-  {2, 3, 0, 0, 0, 2286, 3232, 1},  // 2568 VCVTSD2SI_GPR64q_MEMq
-  {2, 3, 0, 0, 0, 2287, 3234, 1},  // 2569 VCVTSD2SI_GPR64q_XMMq
+  {3, 3, 0, 0, 0, 2471, 2974, 1},  // 2554 VDIVSS_XMMdq_XMMdq_XMMd
+  {3, 3, 0, 0, 0, 3266, 2846, 0},  // 2555 VMAXPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3267, 2849, 0},  // 2556 VMAXPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3272, 2852, 0},  // 2557 VMAXPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3273, 2855, 0},  // 2558 VMAXPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3256, 2884, 0},  // 2559 VMAXPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3257, 2887, 0},  // 2560 VMAXPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3262, 2890, 0},  // 2561 VMAXPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2596, 3207, 1},  // 2562 VFMADD213SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2597, 3210, 1},  // 2563 VFMADD213SD_XMMdq_XMMq_XMMq
+  {2, 3, 0, 0, 0, 2280, 3236, 1},  // 2564 VCVTSD2SI_GPR32d_MEMq
+  {2, 3, 0, 0, 0, 2281, 3238, 1},  // 2565 VCVTSD2SI_GPR32d_XMMq
+  {2, 3, 0, 0, 0, 2280, 3236, 1},  // 2566 VCVTSD2SI_GPR32d_MEMq
+  {2, 3, 0, 0, 0, 2281, 3238, 1},  // 2567 VCVTSD2SI_GPR32d_XMMq
+  {2, 3, 0, 0, 0, 2286, 3240, 1},  // 2568 VCVTSD2SI_GPR64q_MEMq
+  {2, 3, 0, 0, 0, 2287, 3242, 1},  // 2569 VCVTSD2SI_GPR64q_XMMq
   {3, 3, 0, 0, 91, 175, 2369, 0},  // 2570 BLSR_VGPR32d_MEMd
   {3, 3, 0, 0, 91, 175, 2369, 0},  // 2571 BLSR_VGPR32d_MEMd
-  {3, 3, 0, 0, 91, 176, 2891, 0},  // 2572 BLSR_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 91, 176, 2891, 0},  // 2573 BLSR_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 91, 177, 2894, 0},  // 2574 BLSR_VGPR64q_MEMq
-  {3, 3, 0, 0, 91, 178, 2897, 0},  // 2575 BLSR_VGPR64q_VGPR64q
-  {3, 3, 0, 0, 0, 3263, 2900, 0},  // 2576 VMAXPD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 5191, 3236, 0},  // 2577 VPSLLDQ_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 3276, 2967, 1},  // 2578 VMAXSD_XMMdq_XMMdq_MEMq
+  {3, 3, 0, 0, 91, 176, 2895, 0},  // 2572 BLSR_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 91, 176, 2895, 0},  // 2573 BLSR_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 91, 177, 2898, 0},  // 2574 BLSR_VGPR64q_MEMq
+  {3, 3, 0, 0, 91, 178, 2901, 0},  // 2575 BLSR_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 0, 3263, 2904, 0},  // 2576 VMAXPD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5191, 3244, 0},  // 2577 VPSLLDQ_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 3276, 2971, 1},  // 2578 VMAXSD_XMMdq_XMMdq_MEMq
   {3, 3, 0, 0, 0, 3277, 2715, 1},  // 2579 VMAXSD_XMMdq_XMMdq_XMMq
-  {3, 3, 0, 0, 0, 3280, 3132, 1},  // 2580 VMAXSS_XMMdq_XMMdq_MEMd
-  {3, 3, 0, 0, 0, 3281, 2970, 1},  // 2581 VMAXSS_XMMdq_XMMdq_XMMd
-  {3, 3, 0, 0, 0, 3720, 2832, 0},  // 2582 VPADDD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3721, 2835, 0},  // 2583 VPADDD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3724, 2838, 0},  // 2584 VPADDD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3725, 2841, 0},  // 2585 VPADDD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 5426, 2832, 0},  // 2586 VPSUBD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5427, 2835, 0},  // 2587 VPSUBD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5430, 2838, 0},  // 2588 VPSUBD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5431, 2841, 0},  // 2589 VPSUBD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3730, 3239, 0},  // 2590 VPADDQ_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3731, 3242, 0},  // 2591 VPADDQ_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3734, 3245, 0},  // 2592 VPADDQ_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3735, 3248, 0},  // 2593 VPADDQ_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3280, 3136, 1},  // 2580 VMAXSS_XMMdq_XMMdq_MEMd
+  {3, 3, 0, 0, 0, 3281, 2974, 1},  // 2581 VMAXSS_XMMdq_XMMdq_XMMd
+  {3, 3, 0, 0, 0, 3720, 2834, 0},  // 2582 VPADDD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3721, 2837, 0},  // 2583 VPADDD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3724, 2840, 0},  // 2584 VPADDD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3725, 2843, 0},  // 2585 VPADDD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5426, 2834, 0},  // 2586 VPSUBD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5427, 2837, 0},  // 2587 VPSUBD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5430, 2840, 0},  // 2588 VPSUBD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5431, 2843, 0},  // 2589 VPSUBD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3730, 3247, 0},  // 2590 VPADDQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3731, 3250, 0},  // 2591 VPADDQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3734, 3253, 0},  // 2592 VPADDQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3735, 3256, 0},  // 2593 VPADDQ_YMMqq_YMMqq_YMMqq
   {2, 3, 0, 0, 0, 4890, 612, 0},  // 2594 VPMOVZXWQ_XMMdq_XMMd
   {2, 3, 0, 0, 0, 4889, 610, 0},  // 2595 VPMOVZXWQ_XMMdq_MEMd
-  {2, 3, 0, 0, 0, 4896, 3251, 0},  // 2596 VPMOVZXWQ_YMMqq_XMMq
-  {2, 3, 0, 0, 0, 4895, 3253, 0},  // 2597 VPMOVZXWQ_YMMqq_MEMq
-  {3, 3, 0, 0, 0, 2600, 2973, 1},  // 2598 VFMADD213SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 2601, 2976, 1},  // 2599 VFMADD213SS_XMMdq_XMMd_XMMd
-  {3, 3, 0, 0, 0, 5436, 3239, 0},  // 2600 VPSUBQ_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5437, 3242, 0},  // 2601 VPSUBQ_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5440, 3245, 0},  // 2602 VPSUBQ_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5441, 3248, 0},  // 2603 VPSUBQ_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 5640, 2867, 0},  // 2604 VPXOR_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5641, 2864, 0},  // 2605 VPXOR_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5642, 3255, 0},  // 2606 VPXOR_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5643, 3258, 0},  // 2607 VPXOR_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3800, 2867, 0},  // 2608 VPAND_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3801, 2864, 0},  // 2609 VPAND_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3802, 3255, 0},  // 2610 VPAND_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3803, 3258, 0},  // 2611 VPAND_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 4896, 3259, 0},  // 2596 VPMOVZXWQ_YMMqq_XMMq
+  {2, 3, 0, 0, 0, 4895, 3261, 0},  // 2597 VPMOVZXWQ_YMMqq_MEMq
+  {3, 3, 0, 0, 0, 2600, 2977, 1},  // 2598 VFMADD213SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2601, 2980, 1},  // 2599 VFMADD213SS_XMMdq_XMMd_XMMd
+  {3, 3, 0, 0, 0, 5436, 3247, 0},  // 2600 VPSUBQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5437, 3250, 0},  // 2601 VPSUBQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5440, 3253, 0},  // 2602 VPSUBQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5441, 3256, 0},  // 2603 VPSUBQ_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5640, 2869, 0},  // 2604 VPXOR_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5641, 2866, 0},  // 2605 VPXOR_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5642, 3263, 0},  // 2606 VPXOR_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5643, 3266, 0},  // 2607 VPXOR_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3800, 2869, 0},  // 2608 VPAND_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3801, 2866, 0},  // 2609 VPAND_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3802, 3263, 0},  // 2610 VPAND_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3803, 3266, 0},  // 2611 VPAND_YMMqq_YMMqq_YMMqq
   {4, 3, 0, 0, 0, 3790, 2493, 0},  // 2612 VPALIGNR_XMMdq_XMMdq_MEMdq_IMMb
   {4, 3, 0, 0, 0, 3791, 2497, 0},  // 2613 VPALIGNR_XMMdq_XMMdq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 3794, 3261, 0},  // 2614 VPALIGNR_YMMqq_YMMqq_MEMqq_IMMb
-  {4, 3, 0, 0, 0, 3795, 3265, 0},  // 2615 VPALIGNR_YMMqq_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 4985, 2867, 0},  // 2616 VPOR_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4986, 2864, 0},  // 2617 VPOR_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4987, 3255, 0},  // 2618 VPOR_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4988, 3258, 0},  // 2619 VPOR_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2644, 2903, 1},  // 2620 VFMADDSD_XMMdq_XMMdq_MEMq_XMMdq
-  {4, 3, 0, 0, 0, 2647, 2907, 1},  // 2621 VFMADDSD_XMMdq_XMMdq_XMMq_XMMdq
-  {4, 3, 0, 0, 0, 2645, 2911, 1},  // 2622 VFMADDSD_XMMdq_XMMdq_XMMdq_MEMq
-  {4, 3, 0, 0, 0, 2646, 2915, 1},  // 2623 VFMADDSD_XMMdq_XMMdq_XMMdq_XMMq
-  {4, 3, 0, 0, 0, 2718, 3074, 0},  // 2624 VFMADDSUBPS_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2720, 3078, 0},  // 2625 VFMADDSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2719, 3082, 0},  // 2626 VFMADDSUBPS_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 2720, 3086, 0},  // 2627 VFMADDSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2721, 3090, 0},  // 2628 VFMADDSUBPS_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2723, 3094, 0},  // 2629 VFMADDSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2722, 3098, 0},  // 2630 VFMADDSUBPS_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 2723, 3102, 0},  // 2631 VFMADDSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 5166, 3269, 0},  // 2632 VPSIGNW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5167, 3272, 0},  // 2633 VPSIGNW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5168, 3275, 0},  // 2634 VPSIGNW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5169, 3278, 0},  // 2635 VPSIGNW_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3810, 2867, 0},  // 2636 VPANDN_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3811, 2864, 0},  // 2637 VPANDN_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3812, 3255, 0},  // 2638 VPANDN_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3813, 3258, 0},  // 2639 VPANDN_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 1177, 3281, 0},  // 2640 PEXT_VGPR32d_VGPR32d_MEMd
-  {3, 3, 0, 0, 0, 1177, 3281, 0},  // 2641 PEXT_VGPR32d_VGPR32d_MEMd
-  {3, 3, 0, 0, 0, 1178, 3284, 0},  // 2642 PEXT_VGPR32d_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 0, 1178, 3284, 0},  // 2643 PEXT_VGPR32d_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 0, 1179, 3287, 0},  // 2644 PEXT_VGPR64q_VGPR64q_MEMq
-  {3, 3, 0, 0, 0, 1180, 3290, 0},  // 2645 PEXT_VGPR64q_VGPR64q_VGPR64q
-  {3, 3, 0, 0, 0, 2558, 2870, 0},  // 2646 VFMADD132PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2559, 2873, 0},  // 2647 VFMADD132PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2564, 2876, 0},  // 2648 VFMADD132PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2565, 2879, 0},  // 2649 VFMADD132PS_YMMqq_YMMqq_YMMqq
-  {2, 3, 0, 0, 0, 3490, 3293, 0},  // 2650 VMOVQ_XMMdq_MEMq_6E
-  {2, 3, 0, 0, 0, 3489, 3295, 0},  // 2651 VMOVQ_XMMdq_GPR64q
+  {4, 3, 0, 0, 0, 3794, 3269, 0},  // 2614 VPALIGNR_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 3795, 3273, 0},  // 2615 VPALIGNR_YMMqq_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 4985, 2869, 0},  // 2616 VPOR_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4986, 2866, 0},  // 2617 VPOR_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4987, 3263, 0},  // 2618 VPOR_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4988, 3266, 0},  // 2619 VPOR_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2644, 2907, 1},  // 2620 VFMADDSD_XMMdq_XMMdq_MEMq_XMMdq
+  {4, 3, 0, 0, 0, 2647, 2911, 1},  // 2621 VFMADDSD_XMMdq_XMMdq_XMMq_XMMdq
+  {4, 3, 0, 0, 0, 2645, 2915, 1},  // 2622 VFMADDSD_XMMdq_XMMdq_XMMdq_MEMq
+  {4, 3, 0, 0, 0, 2646, 2919, 1},  // 2623 VFMADDSD_XMMdq_XMMdq_XMMdq_XMMq
+  {4, 3, 0, 0, 0, 2718, 3078, 0},  // 2624 VFMADDSUBPS_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2720, 3082, 0},  // 2625 VFMADDSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2719, 3086, 0},  // 2626 VFMADDSUBPS_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2720, 3090, 0},  // 2627 VFMADDSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2721, 3094, 0},  // 2628 VFMADDSUBPS_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2723, 3098, 0},  // 2629 VFMADDSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2722, 3102, 0},  // 2630 VFMADDSUBPS_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2723, 3106, 0},  // 2631 VFMADDSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5166, 3277, 0},  // 2632 VPSIGNW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5167, 3280, 0},  // 2633 VPSIGNW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5168, 3283, 0},  // 2634 VPSIGNW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5169, 3286, 0},  // 2635 VPSIGNW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3810, 2869, 0},  // 2636 VPANDN_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3811, 2866, 0},  // 2637 VPANDN_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3812, 3263, 0},  // 2638 VPANDN_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3813, 3266, 0},  // 2639 VPANDN_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 1177, 3289, 0},  // 2640 PEXT_VGPR32d_VGPR32d_MEMd
+  {3, 3, 0, 0, 0, 1177, 3289, 0},  // 2641 PEXT_VGPR32d_VGPR32d_MEMd
+  {3, 3, 0, 0, 0, 1178, 3292, 0},  // 2642 PEXT_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1178, 3292, 0},  // 2643 PEXT_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1179, 3295, 0},  // 2644 PEXT_VGPR64q_VGPR64q_MEMq
+  {3, 3, 0, 0, 0, 1180, 3298, 0},  // 2645 PEXT_VGPR64q_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 0, 2558, 2872, 0},  // 2646 VFMADD132PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2559, 2875, 0},  // 2647 VFMADD132PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2564, 2878, 0},  // 2648 VFMADD132PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2565, 2881, 0},  // 2649 VFMADD132PS_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 3490, 3301, 0},  // 2650 VMOVQ_XMMdq_MEMq_6E
+  {2, 3, 0, 0, 0, 3489, 3303, 0},  // 2651 VMOVQ_XMMdq_GPR64q
   {2, 3, 0, 0, 0, 3486, 2824, 0},  // 2652 VMOVQ_MEMq_XMMq_7E
-  {2, 3, 0, 0, 0, 3484, 3297, 0},  // 2653 VMOVQ_GPR64q_XMMq
-  {2, 3, 0, 0, 0, 3491, 3293, 0},  // 2654 VMOVQ_XMMdq_MEMq_7E
-  {3, 3, 0, 0, 0, 3982, 2832, 0},  // 2655 VPCMPEQD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3983, 2835, 0},  // 2656 VPCMPEQD_XMMdq_XMMdq_XMMdq
-  {2, 3, 0, 0, 0, 3493, 3299, 0},  // 2657 VMOVQ_XMMdq_XMMq_D6
-  {3, 3, 0, 0, 0, 3984, 2838, 0},  // 2658 VPCMPEQD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3985, 2841, 0},  // 2659 VPCMPEQD_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 3484, 3305, 0},  // 2653 VMOVQ_GPR64q_XMMq
+  {2, 3, 0, 0, 0, 3491, 3301, 0},  // 2654 VMOVQ_XMMdq_MEMq_7E
+  {3, 3, 0, 0, 0, 3982, 2834, 0},  // 2655 VPCMPEQD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3983, 2837, 0},  // 2656 VPCMPEQD_XMMdq_XMMdq_XMMdq
+  {2, 3, 0, 0, 0, 3493, 3307, 0},  // 2657 VMOVQ_XMMdq_XMMq_D6
+  {3, 3, 0, 0, 0, 3984, 2840, 0},  // 2658 VPCMPEQD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3985, 2843, 0},  // 2659 VPCMPEQD_YMMqq_YMMqq_YMMqq
   {3, 3, 0, 0, 0, 3972, 2449, 0},  // 2660 VPCMPEQB_XMMdq_XMMdq_MEMdq
-  {2, 3, 0, 0, 0, 4676, 3301, 0},  // 2661 VPMOVMSKB_GPR32d_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 0, 0, 4676, 3309, 0},  // 2661 VPMOVMSKB_GPR32d_YMMqq
+  {3, 3, 0, 0, 0, 710, 3311, 0},  // 2662 KANDW_MASKmskw_MASKmskw_MASKmskw_AVX512
   {4, 3, 0, 0, 0, 3880, 2389, 0},  // 2663 VPBLENDVB_XMMdq_XMMdq_MEMdq_XMMdq
   {4, 3, 0, 0, 0, 3881, 2393, 0},  // 2664 VPBLENDVB_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 3882, 3303, 0},  // 2665 VPBLENDVB_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 3883, 3307, 0},  // 2666 VPBLENDVB_YMMqq_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4379, 3269, 0},  // 2667 VPHADDW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4380, 3272, 0},  // 2668 VPHADDW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4381, 3275, 0},  // 2669 VPHADDW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4382, 3278, 0},  // 2670 VPHADDW_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2980, 2973, 1},  // 2671 VFNMADD231SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 2981, 2976, 1},  // 2672 VFNMADD231SS_XMMdq_XMMd_XMMd
+  {4, 3, 0, 0, 0, 3882, 3314, 0},  // 2665 VPBLENDVB_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 3883, 3318, 0},  // 2666 VPBLENDVB_YMMqq_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4379, 3277, 0},  // 2667 VPHADDW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4380, 3280, 0},  // 2668 VPHADDW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4381, 3283, 0},  // 2669 VPHADDW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4382, 3286, 0},  // 2670 VPHADDW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2980, 2977, 1},  // 2671 VFNMADD231SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2981, 2980, 1},  // 2672 VFNMADD231SS_XMMdq_XMMd_XMMd
   {3, 3, 0, 0, 0, 3973, 2452, 0},  // 2673 VPCMPEQB_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3974, 3036, 0},  // 2674 VPCMPEQB_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3975, 3039, 0},  // 2675 VPCMPEQB_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4002, 3269, 0},  // 2676 VPCMPEQW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4003, 3272, 0},  // 2677 VPCMPEQW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2624, 3199, 1},  // 2678 VFMADD231SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 2625, 3202, 1},  // 2679 VFMADD231SD_XMMdq_XMMq_XMMq
-  {3, 3, 0, 0, 0, 4004, 3275, 0},  // 2680 VPCMPEQW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 1975, 2864, 0},  // 2681 VAESDECLAST_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 1974, 2867, 0},  // 2682 VAESDECLAST_XMMdq_XMMdq_MEMdq
-  {2, 3, 0, 0, 0, 2210, 3311, 0},  // 2683 VCVTPH2PS_XMMdq_MEMq
-  {2, 3, 0, 0, 0, 2211, 3313, 0},  // 2684 VCVTPH2PS_XMMdq_XMMq
-  {2, 3, 0, 0, 0, 2216, 3315, 0},  // 2685 VCVTPH2PS_YMMqq_MEMdq
-  {2, 3, 0, 0, 0, 2217, 3317, 0},  // 2686 VCVTPH2PS_YMMqq_XMMdq
+  {3, 3, 0, 0, 0, 3974, 3040, 0},  // 2674 VPCMPEQB_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3975, 3043, 0},  // 2675 VPCMPEQB_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4002, 3277, 0},  // 2676 VPCMPEQW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4003, 3280, 0},  // 2677 VPCMPEQW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2624, 3207, 1},  // 2678 VFMADD231SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2625, 3210, 1},  // 2679 VFMADD231SD_XMMdq_XMMq_XMMq
+  {3, 3, 0, 0, 0, 4004, 3283, 0},  // 2680 VPCMPEQW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 1975, 2866, 0},  // 2681 VAESDECLAST_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 1974, 2869, 0},  // 2682 VAESDECLAST_XMMdq_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 2210, 3322, 0},  // 2683 VCVTPH2PS_XMMdq_MEMq
+  {2, 3, 0, 0, 0, 2211, 3324, 0},  // 2684 VCVTPH2PS_XMMdq_XMMq
+  {2, 3, 0, 0, 0, 2216, 3326, 0},  // 2685 VCVTPH2PS_YMMqq_MEMdq
+  {2, 3, 0, 0, 0, 2217, 3328, 0},  // 2686 VCVTPH2PS_YMMqq_XMMdq
   {3, 3, 0, 0, 0, 5734, 2161, 0},  // 2687 VROUNDPD_XMMdq_MEMdq_IMMb
   {3, 3, 0, 0, 0, 5735, 2164, 0},  // 2688 VROUNDPD_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 5736, 3126, 0},  // 2689 VROUNDPD_YMMqq_MEMqq_IMMb
-  {3, 3, 0, 0, 0, 5737, 3129, 0},  // 2690 VROUNDPD_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 4005, 3278, 0},  // 2691 VPCMPEQW_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4026, 2832, 0},  // 2692 VPCMPGTD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4027, 2835, 0},  // 2693 VPCMPGTD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4028, 2838, 0},  // 2694 VPCMPGTD_YMMqq_YMMqq_MEMqq
-  {2, 3, 0, 0, 0, 2316, 3319, 1},  // 2695 VCVTSS2SI_GPR32d_MEMd
-  {2, 3, 0, 0, 0, 2317, 3321, 1},  // 2696 VCVTSS2SI_GPR32d_XMMd
-  {2, 3, 0, 0, 0, 2316, 3319, 1},  // 2697 VCVTSS2SI_GPR32d_MEMd
-  {2, 3, 0, 0, 0, 2317, 3321, 1},  // 2698 VCVTSS2SI_GPR32d_XMMd
-  {2, 3, 0, 0, 0, 2322, 3323, 1},  // 2699 VCVTSS2SI_GPR64q_MEMd
-  {2, 3, 0, 0, 0, 2323, 3325, 1},  // 2700 VCVTSS2SI_GPR64q_XMMd
-  {3, 3, 0, 0, 0, 4029, 2841, 0},  // 2701 VPCMPGTD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5736, 3130, 0},  // 2689 VROUNDPD_YMMqq_MEMqq_IMMb
+  {3, 3, 0, 0, 0, 5737, 3133, 0},  // 2690 VROUNDPD_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 4005, 3286, 0},  // 2691 VPCMPEQW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4026, 2834, 0},  // 2692 VPCMPGTD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4027, 2837, 0},  // 2693 VPCMPGTD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4028, 2840, 0},  // 2694 VPCMPGTD_YMMqq_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 2316, 3330, 1},  // 2695 VCVTSS2SI_GPR32d_MEMd
+  {2, 3, 0, 0, 0, 2317, 3332, 1},  // 2696 VCVTSS2SI_GPR32d_XMMd
+  {2, 3, 0, 0, 0, 2316, 3330, 1},  // 2697 VCVTSS2SI_GPR32d_MEMd
+  {2, 3, 0, 0, 0, 2317, 3332, 1},  // 2698 VCVTSS2SI_GPR32d_XMMd
+  {2, 3, 0, 0, 0, 2322, 3334, 1},  // 2699 VCVTSS2SI_GPR64q_MEMd
+  {2, 3, 0, 0, 0, 2323, 3336, 1},  // 2700 VCVTSS2SI_GPR64q_XMMd
+  {3, 3, 0, 0, 0, 4029, 2843, 0},  // 2701 VPCMPGTD_YMMqq_YMMqq_YMMqq
   {3, 3, 0, 0, 0, 4016, 2449, 0},  // 2702 VPCMPGTB_XMMdq_XMMdq_MEMdq
   {3, 3, 0, 0, 0, 4017, 2452, 0},  // 2703 VPCMPGTB_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4018, 3036, 0},  // 2704 VPCMPGTB_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4019, 3039, 0},  // 2705 VPCMPGTB_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4046, 3269, 0},  // 2706 VPCMPGTW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4403, 3269, 0},  // 2707 VPHSUBW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4404, 3272, 0},  // 2708 VPHSUBW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4405, 3275, 0},  // 2709 VPHSUBW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4406, 3278, 0},  // 2710 VPHSUBW_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4047, 3272, 0},  // 2711 VPCMPGTW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4048, 3275, 0},  // 2712 VPCMPGTW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4049, 3278, 0},  // 2713 VPCMPGTW_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4971, 3187, 0},  // 2714 VPMULUDQ_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4972, 3190, 0},  // 2715 VPMULUDQ_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4975, 3193, 0},  // 2716 VPMULUDQ_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4976, 3196, 0},  // 2717 VPMULUDQ_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4955, 3269, 0},  // 2718 VPMULLW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4956, 3272, 0},  // 2719 VPMULLW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4959, 3275, 0},  // 2720 VPMULLW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4960, 3278, 0},  // 2721 VPMULLW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4018, 3040, 0},  // 2704 VPCMPGTB_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4019, 3043, 0},  // 2705 VPCMPGTB_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4046, 3277, 0},  // 2706 VPCMPGTW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4403, 3277, 0},  // 2707 VPHSUBW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4404, 3280, 0},  // 2708 VPHSUBW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4405, 3283, 0},  // 2709 VPHSUBW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4406, 3286, 0},  // 2710 VPHSUBW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4047, 3280, 0},  // 2711 VPCMPGTW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4048, 3283, 0},  // 2712 VPCMPGTW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4049, 3286, 0},  // 2713 VPCMPGTW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4971, 3195, 0},  // 2714 VPMULUDQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4972, 3198, 0},  // 2715 VPMULUDQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4975, 3201, 0},  // 2716 VPMULUDQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4976, 3204, 0},  // 2717 VPMULUDQ_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4955, 3277, 0},  // 2718 VPMULLW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4956, 3280, 0},  // 2719 VPMULLW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4959, 3283, 0},  // 2720 VPMULLW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4960, 3286, 0},  // 2721 VPMULLW_YMMqq_YMMqq_YMMqq
   {3, 3, 0, 0, 0, 3710, 2449, 0},  // 2722 VPADDB_XMMdq_XMMdq_MEMdq
   {3, 3, 0, 0, 0, 3711, 2452, 0},  // 2723 VPADDB_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3714, 3036, 0},  // 2724 VPADDB_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 90, 103, 3327, 0},  // 2725 ANDN_VGPR32d_VGPR32d_MEMd
-  {4, 3, 0, 0, 90, 103, 3327, 0},  // 2726 ANDN_VGPR32d_VGPR32d_MEMd
-  {4, 3, 0, 0, 90, 104, 3331, 0},  // 2727 ANDN_VGPR32d_VGPR32d_VGPR32d
-  {4, 3, 0, 0, 90, 104, 3331, 0},  // 2728 ANDN_VGPR32d_VGPR32d_VGPR32d
-  {4, 3, 0, 0, 90, 105, 3335, 0},  // 2729 ANDN_VGPR64q_VGPR64q_MEMq
-  {4, 3, 0, 0, 90, 106, 3339, 0},  // 2730 ANDN_VGPR64q_VGPR64q_VGPR64q
-  {3, 3, 0, 0, 0, 4036, 3239, 0},  // 2731 VPCMPGTQ_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4037, 3242, 0},  // 2732 VPCMPGTQ_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4038, 3245, 0},  // 2733 VPCMPGTQ_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4039, 3248, 0},  // 2734 VPCMPGTQ_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3715, 3039, 0},  // 2735 VPADDB_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3780, 3269, 0},  // 2736 VPADDW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3781, 3272, 0},  // 2737 VPADDW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3784, 3275, 0},  // 2738 VPADDW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3714, 3040, 0},  // 2724 VPADDB_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 90, 103, 3338, 0},  // 2725 ANDN_VGPR32d_VGPR32d_MEMd
+  {4, 3, 0, 0, 90, 103, 3338, 0},  // 2726 ANDN_VGPR32d_VGPR32d_MEMd
+  {4, 3, 0, 0, 90, 104, 3342, 0},  // 2727 ANDN_VGPR32d_VGPR32d_VGPR32d
+  {4, 3, 0, 0, 90, 104, 3342, 0},  // 2728 ANDN_VGPR32d_VGPR32d_VGPR32d
+  {4, 3, 0, 0, 90, 105, 3346, 0},  // 2729 ANDN_VGPR64q_VGPR64q_MEMq
+  {4, 3, 0, 0, 90, 106, 3350, 0},  // 2730 ANDN_VGPR64q_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 0, 4036, 3247, 0},  // 2731 VPCMPGTQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4037, 3250, 0},  // 2732 VPCMPGTQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4038, 3253, 0},  // 2733 VPCMPGTQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4039, 3256, 0},  // 2734 VPCMPGTQ_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3715, 3043, 0},  // 2735 VPADDB_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3780, 3277, 0},  // 2736 VPADDW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3781, 3280, 0},  // 2737 VPADDW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3784, 3283, 0},  // 2738 VPADDW_YMMqq_YMMqq_MEMqq
   {3, 3, 0, 0, 0, 3004, 2810, 0},  // 2739 VFNMSUB132PD_XMMdq_XMMdq_MEMdq
   {3, 3, 0, 0, 0, 3005, 2813, 0},  // 2740 VFNMSUB132PD_XMMdq_XMMdq_XMMdq
   {3, 3, 0, 0, 0, 3010, 2816, 0},  // 2741 VFNMSUB132PD_YMMqq_YMMqq_MEMqq
   {3, 3, 0, 0, 0, 3011, 2819, 0},  // 2742 VFNMSUB132PD_YMMqq_YMMqq_YMMqq
   {2, 3, 0, 0, 0, 3660, 673, 0},  // 2743 VPABSW_XMMdq_MEMdq
   {2, 3, 0, 0, 0, 3661, 675, 0},  // 2744 VPABSW_XMMdq_XMMdq
-  {2, 3, 0, 0, 0, 3666, 3343, 0},  // 2745 VPABSW_YMMqq_MEMqq
-  {2, 3, 0, 0, 0, 3667, 3345, 0},  // 2746 VPABSW_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 3100, 2903, 1},  // 2747 VFNMSUBSD_XMMdq_XMMdq_MEMq_XMMdq
-  {4, 3, 0, 0, 0, 3103, 2907, 1},  // 2748 VFNMSUBSD_XMMdq_XMMdq_XMMq_XMMdq
-  {4, 3, 0, 0, 0, 3101, 2911, 1},  // 2749 VFNMSUBSD_XMMdq_XMMdq_XMMdq_MEMq
-  {4, 3, 0, 0, 0, 3102, 2915, 1},  // 2750 VFNMSUBSD_XMMdq_XMMdq_XMMdq_XMMq
-  {3, 3, 0, 0, 0, 3785, 3278, 0},  // 2751 VPADDW_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 3666, 3354, 0},  // 2745 VPABSW_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 3667, 3356, 0},  // 2746 VPABSW_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 3100, 2907, 1},  // 2747 VFNMSUBSD_XMMdq_XMMdq_MEMq_XMMdq
+  {4, 3, 0, 0, 0, 3103, 2911, 1},  // 2748 VFNMSUBSD_XMMdq_XMMdq_XMMq_XMMdq
+  {4, 3, 0, 0, 0, 3101, 2915, 1},  // 2749 VFNMSUBSD_XMMdq_XMMdq_XMMdq_MEMq
+  {4, 3, 0, 0, 0, 3102, 2919, 1},  // 2750 VFNMSUBSD_XMMdq_XMMdq_XMMdq_XMMq
+  {3, 3, 0, 0, 0, 3785, 3286, 0},  // 2751 VPADDW_YMMqq_YMMqq_YMMqq
   {3, 3, 0, 0, 0, 5416, 2449, 0},  // 2752 VPSUBB_XMMdq_XMMdq_MEMdq
   {3, 3, 0, 0, 0, 5417, 2452, 0},  // 2753 VPSUBB_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5420, 3036, 0},  // 2754 VPSUBB_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5421, 3039, 0},  // 2755 VPSUBB_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 5486, 3269, 0},  // 2756 VPSUBW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5487, 3272, 0},  // 2757 VPSUBW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5490, 3275, 0},  // 2758 VPSUBW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5491, 3278, 0},  // 2759 VPSUBW_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4140, 3193, 0},  // 2760 VPERMD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4141, 3196, 0},  // 2761 VPERMD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 5328, 3347, 0},  // 2762 VPSRLD_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 5335, 3350, 0},  // 2763 VPSRLD_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 5258, 3353, 0},  // 2764 VPSRAD_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 5265, 3356, 0},  // 2765 VPSRAD_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 5170, 3347, 0},  // 2766 VPSLLD_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 5177, 3350, 0},  // 2767 VPSLLD_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 750, 3005, 0},  // 2768 KSHIFTRW_MASKmskw_MASKmskw_IMM8_AVX512
-  {3, 3, 0, 0, 0, 5354, 3359, 0},  // 2769 VPSRLQ_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 5361, 3362, 0},  // 2770 VPSRLQ_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 5346, 3365, 0},  // 2771 VPSRLDQ_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 5349, 3236, 0},  // 2772 VPSRLDQ_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 3992, 3213, 0},  // 2773 VPCMPEQQ_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3993, 3368, 0},  // 2774 VPCMPEQQ_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3994, 3216, 0},  // 2775 VPCMPEQQ_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3995, 3371, 0},  // 2776 VPCMPEQQ_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 5196, 3359, 0},  // 2777 VPSLLQ_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 5203, 3362, 0},  // 2778 VPSLLQ_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 5188, 3365, 0},  // 2779 VPSLLDQ_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 5405, 3374, 0},  // 2780 VPSRLW_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 2628, 2973, 1},  // 2781 VFMADD231SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 2629, 2976, 1},  // 2782 VFMADD231SS_XMMdq_XMMd_XMMd
-  {3, 3, 0, 0, 0, 5310, 3377, 0},  // 2783 VPSRAW_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 5317, 3380, 0},  // 2784 VPSRAW_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 5240, 3383, 0},  // 2785 VPSLLW_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 5247, 3374, 0},  // 2786 VPSLLW_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 1658, 3386, 0},  // 2787 RORX_VGPR32d_VGPR32d_IMMb
-  {3, 3, 0, 0, 0, 1658, 3386, 0},  // 2788 RORX_VGPR32d_VGPR32d_IMMb
-  {3, 3, 0, 0, 0, 1657, 3389, 0},  // 2789 RORX_VGPR32d_MEMd_IMMb
-  {3, 3, 0, 0, 0, 1657, 3389, 0},  // 2790 RORX_VGPR32d_MEMd_IMMb
-  {3, 3, 0, 0, 0, 1660, 3392, 0},  // 2791 RORX_VGPR64q_VGPR64q_IMMb
-  {3, 3, 0, 0, 0, 1659, 3395, 0},  // 2792 RORX_VGPR64q_MEMq_IMMb
-  {4, 3, 0, 0, 0, 5838, 3398, 0},  // 2793 VSHUFPS_XMMdq_XMMdq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 5839, 3402, 0},  // 2794 VSHUFPS_XMMdq_XMMdq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 5844, 3406, 0},  // 2795 VSHUFPS_YMMqq_YMMqq_MEMqq_IMMb
-  {4, 3, 0, 0, 0, 5845, 3410, 0},  // 2796 VSHUFPS_YMMqq_YMMqq_YMMqq_IMMb
-  {4, 3, 0, 0, 0, 5828, 3414, 0},  // 2797 VSHUFPD_XMMdq_XMMdq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 5829, 3418, 0},  // 2798 VSHUFPD_XMMdq_XMMdq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 5834, 3422, 0},  // 2799 VSHUFPD_YMMqq_YMMqq_MEMqq_IMMb
-  {4, 3, 0, 0, 0, 5835, 3426, 0},  // 2800 VSHUFPD_YMMqq_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 5372, 3187, 0},  // 2801 VPSRLVD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5373, 3190, 0},  // 2802 VPSRLVD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5376, 3193, 0},  // 2803 VPSRLVD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5377, 3196, 0},  // 2804 VPSRLVD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 5128, 3430, 0},  // 2805 VPSHUFD_XMMdq_MEMdq_IMMb
-  {3, 3, 0, 0, 0, 5129, 3433, 0},  // 2806 VPSHUFD_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 5132, 3436, 0},  // 2807 VPSHUFD_YMMqq_MEMqq_IMMb
-  {3, 3, 0, 0, 0, 5133, 3439, 0},  // 2808 VPSHUFD_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 5148, 3442, 0},  // 2809 VPSHUFLW_XMMdq_MEMdq_IMMb
+  {3, 3, 0, 0, 0, 5420, 3040, 0},  // 2754 VPSUBB_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5421, 3043, 0},  // 2755 VPSUBB_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5486, 3277, 0},  // 2756 VPSUBW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5487, 3280, 0},  // 2757 VPSUBW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5490, 3283, 0},  // 2758 VPSUBW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5491, 3286, 0},  // 2759 VPSUBW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4140, 3201, 0},  // 2760 VPERMD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4141, 3204, 0},  // 2761 VPERMD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5328, 3358, 0},  // 2762 VPSRLD_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5335, 3361, 0},  // 2763 VPSRLD_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 5258, 3364, 0},  // 2764 VPSRAD_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5265, 3367, 0},  // 2765 VPSRAD_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 5170, 3358, 0},  // 2766 VPSLLD_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5177, 3361, 0},  // 2767 VPSLLD_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 750, 3009, 0},  // 2768 KSHIFTRW_MASKmskw_MASKmskw_IMM8_AVX512
+  {3, 3, 0, 0, 0, 5354, 3370, 0},  // 2769 VPSRLQ_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5361, 3373, 0},  // 2770 VPSRLQ_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 5346, 3376, 0},  // 2771 VPSRLDQ_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5349, 3244, 0},  // 2772 VPSRLDQ_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 3992, 3221, 0},  // 2773 VPCMPEQQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3993, 3379, 0},  // 2774 VPCMPEQQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3994, 3224, 0},  // 2775 VPCMPEQQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3995, 3382, 0},  // 2776 VPCMPEQQ_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5196, 3370, 0},  // 2777 VPSLLQ_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5203, 3373, 0},  // 2778 VPSLLQ_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 5188, 3376, 0},  // 2779 VPSLLDQ_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5405, 3385, 0},  // 2780 VPSRLW_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 2628, 2977, 1},  // 2781 VFMADD231SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2629, 2980, 1},  // 2782 VFMADD231SS_XMMdq_XMMd_XMMd
+  {3, 3, 0, 0, 0, 5310, 3388, 0},  // 2783 VPSRAW_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5317, 3391, 0},  // 2784 VPSRAW_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 5240, 3394, 0},  // 2785 VPSLLW_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5247, 3385, 0},  // 2786 VPSLLW_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 1658, 3397, 0},  // 2787 RORX_VGPR32d_VGPR32d_IMMb
+  {3, 3, 0, 0, 0, 1658, 3397, 0},  // 2788 RORX_VGPR32d_VGPR32d_IMMb
+  {3, 3, 0, 0, 0, 1657, 3400, 0},  // 2789 RORX_VGPR32d_MEMd_IMMb
+  {3, 3, 0, 0, 0, 1657, 3400, 0},  // 2790 RORX_VGPR32d_MEMd_IMMb
+  {3, 3, 0, 0, 0, 1660, 3403, 0},  // 2791 RORX_VGPR64q_VGPR64q_IMMb
+  {3, 3, 0, 0, 0, 1659, 3406, 0},  // 2792 RORX_VGPR64q_MEMq_IMMb
+  {4, 3, 0, 0, 0, 5838, 3409, 0},  // 2793 VSHUFPS_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 5839, 3413, 0},  // 2794 VSHUFPS_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 5844, 3417, 0},  // 2795 VSHUFPS_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 5845, 3421, 0},  // 2796 VSHUFPS_YMMqq_YMMqq_YMMqq_IMMb
+  {4, 3, 0, 0, 0, 5828, 3425, 0},  // 2797 VSHUFPD_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 5829, 3429, 0},  // 2798 VSHUFPD_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 5834, 3433, 0},  // 2799 VSHUFPD_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 5835, 3437, 0},  // 2800 VSHUFPD_YMMqq_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 5372, 3195, 0},  // 2801 VPSRLVD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5373, 3198, 0},  // 2802 VPSRLVD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5376, 3201, 0},  // 2803 VPSRLVD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5377, 3204, 0},  // 2804 VPSRLVD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5128, 3441, 0},  // 2805 VPSHUFD_XMMdq_MEMdq_IMMb
+  {3, 3, 0, 0, 0, 5129, 3444, 0},  // 2806 VPSHUFD_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5132, 3447, 0},  // 2807 VPSHUFD_YMMqq_MEMqq_IMMb
+  {3, 3, 0, 0, 0, 5133, 3450, 0},  // 2808 VPSHUFD_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 5148, 3453, 0},  // 2809 VPSHUFLW_XMMdq_MEMdq_IMMb
   {2, 3, 0, 0, 0, 4735, 1765, 0},  // 2810 VPMOVSXBD_XMMdq_XMMd
   {2, 3, 0, 0, 0, 4734, 1763, 0},  // 2811 VPMOVSXBD_XMMdq_MEMd
-  {2, 3, 0, 0, 0, 4741, 3445, 0},  // 2812 VPMOVSXBD_YMMqq_XMMq
-  {2, 3, 0, 0, 0, 4740, 3447, 0},  // 2813 VPMOVSXBD_YMMqq_MEMq
-  {3, 3, 0, 0, 0, 5149, 3449, 0},  // 2814 VPSHUFLW_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 5152, 3452, 0},  // 2815 VPSHUFLW_YMMqq_MEMqq_IMMb
-  {3, 3, 0, 0, 0, 5153, 3455, 0},  // 2816 VPSHUFLW_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 5138, 3442, 0},  // 2817 VPSHUFHW_XMMdq_MEMdq_IMMb
-  {3, 3, 0, 0, 0, 5139, 3449, 0},  // 2818 VPSHUFHW_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 5142, 3452, 0},  // 2819 VPSHUFHW_YMMqq_MEMqq_IMMb
+  {2, 3, 0, 0, 0, 4741, 3456, 0},  // 2812 VPMOVSXBD_YMMqq_XMMq
+  {2, 3, 0, 0, 0, 4740, 3458, 0},  // 2813 VPMOVSXBD_YMMqq_MEMq
+  {3, 3, 0, 0, 0, 5149, 3460, 0},  // 2814 VPSHUFLW_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5152, 3463, 0},  // 2815 VPSHUFLW_YMMqq_MEMqq_IMMb
+  {3, 3, 0, 0, 0, 5153, 3466, 0},  // 2816 VPSHUFLW_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 5138, 3453, 0},  // 2817 VPSHUFHW_XMMdq_MEMdq_IMMb
+  {3, 3, 0, 0, 0, 5139, 3460, 0},  // 2818 VPSHUFHW_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5142, 3463, 0},  // 2819 VPSHUFHW_YMMqq_MEMqq_IMMb
   {2, 3, 0, 0, 0, 4840, 1818, 0},  // 2820 VPMOVZXBD_XMMdq_XMMd
   {2, 3, 0, 0, 0, 4839, 1816, 0},  // 2821 VPMOVZXBD_XMMdq_MEMd
-  {2, 3, 0, 0, 0, 4846, 3458, 0},  // 2822 VPMOVZXBD_YMMqq_XMMq
-  {2, 3, 0, 0, 0, 4845, 3460, 0},  // 2823 VPMOVZXBD_YMMqq_MEMq
-  {3, 3, 0, 0, 0, 5143, 3455, 0},  // 2824 VPSHUFHW_YMMqq_YMMqq_IMMb
-  {4, 3, 0, 0, 0, 2120, 3398, 0},  // 2825 VCMPPS_XMMdq_XMMdq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 2121, 3402, 0},  // 2826 VCMPPS_XMMdq_XMMdq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 2122, 3406, 0},  // 2827 VCMPPS_YMMqq_YMMqq_MEMqq_IMMb
-  {3, 3, 0, 0, 88, 5909, 3462, 0},  // 2828 VTESTPS_XMMdq_MEMdq
-  {3, 3, 0, 0, 88, 5910, 3465, 0},  // 2829 VTESTPS_XMMdq_XMMdq
-  {3, 3, 0, 0, 88, 5911, 3468, 0},  // 2830 VTESTPS_YMMqq_MEMqq
-  {3, 3, 0, 0, 88, 5912, 3471, 0},  // 2831 VTESTPS_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2123, 3410, 0},  // 2832 VCMPPS_YMMqq_YMMqq_YMMqq_IMMb
-  {4, 3, 0, 0, 0, 2110, 3414, 0},  // 2833 VCMPPD_XMMdq_XMMdq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 2111, 3418, 0},  // 2834 VCMPPD_XMMdq_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 4909, 3269, 0},  // 2835 VPMULHRSW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4910, 3272, 0},  // 2836 VPMULHRSW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4915, 3275, 0},  // 2837 VPMULHRSW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4916, 3278, 0},  // 2838 VPMULHRSW_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 4846, 3469, 0},  // 2822 VPMOVZXBD_YMMqq_XMMq
+  {2, 3, 0, 0, 0, 4845, 3471, 0},  // 2823 VPMOVZXBD_YMMqq_MEMq
+  {3, 3, 0, 0, 0, 5143, 3466, 0},  // 2824 VPSHUFHW_YMMqq_YMMqq_IMMb
+  {4, 3, 0, 0, 0, 2120, 3409, 0},  // 2825 VCMPPS_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 2121, 3413, 0},  // 2826 VCMPPS_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 2122, 3417, 0},  // 2827 VCMPPS_YMMqq_YMMqq_MEMqq_IMMb
+  {3, 3, 0, 0, 88, 5909, 3473, 0},  // 2828 VTESTPS_XMMdq_MEMdq
+  {3, 3, 0, 0, 88, 5910, 3476, 0},  // 2829 VTESTPS_XMMdq_XMMdq
+  {3, 3, 0, 0, 88, 5911, 3479, 0},  // 2830 VTESTPS_YMMqq_MEMqq
+  {3, 3, 0, 0, 88, 5912, 3482, 0},  // 2831 VTESTPS_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2123, 3421, 0},  // 2832 VCMPPS_YMMqq_YMMqq_YMMqq_IMMb
+  {4, 3, 0, 0, 0, 2110, 3425, 0},  // 2833 VCMPPD_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 2111, 3429, 0},  // 2834 VCMPPD_XMMdq_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 4909, 3277, 0},  // 2835 VPMULHRSW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4910, 3280, 0},  // 2836 VPMULHRSW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4915, 3283, 0},  // 2837 VPMULHRSW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4916, 3286, 0},  // 2838 VPMULHRSW_YMMqq_YMMqq_YMMqq
   {2, 3, 0, 0, 0, 4775, 536, 0},  // 2839 VPMOVSXWD_XMMdq_XMMq
   {2, 3, 0, 0, 0, 4774, 534, 0},  // 2840 VPMOVSXWD_XMMdq_MEMq
-  {2, 3, 0, 0, 0, 4781, 3474, 0},  // 2841 VPMOVSXWD_YMMqq_XMMdq
-  {2, 3, 0, 0, 0, 4780, 3476, 0},  // 2842 VPMOVSXWD_YMMqq_MEMdq
-  {4, 3, 0, 0, 0, 2056, 3042, 0},  // 2843 VBLENDVPD_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2057, 3046, 0},  // 2844 VBLENDVPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2058, 3058, 0},  // 2845 VBLENDVPD_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2059, 3062, 0},  // 2846 VBLENDVPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2112, 3422, 0},  // 2847 VCMPPD_YMMqq_YMMqq_MEMqq_IMMb
-  {4, 3, 0, 0, 0, 2113, 3426, 0},  // 2848 VCMPPD_YMMqq_YMMqq_YMMqq_IMMb
-  {4, 3, 0, 0, 0, 2126, 3478, 1},  // 2849 VCMPSD_XMMdq_XMMdq_MEMq_IMMb
-  {4, 3, 0, 0, 0, 2127, 3482, 1},  // 2850 VCMPSD_XMMdq_XMMdq_XMMq_IMMb
-  {3, 3, 0, 0, 0, 2790, 2870, 0},  // 2851 VFMSUB231PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2791, 2873, 0},  // 2852 VFMSUB231PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2796, 2876, 0},  // 2853 VFMSUB231PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2797, 2879, 0},  // 2854 VFMSUB231PS_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 3212, 3135, 0},  // 2855 VINSERTF128_YMMqq_YMMqq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 3213, 3139, 0},  // 2856 VINSERTF128_YMMqq_YMMqq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 5742, 3478, 1},  // 2857 VROUNDSD_XMMdq_XMMdq_MEMq_IMMb
-  {4, 3, 0, 0, 0, 5743, 3482, 1},  // 2858 VROUNDSD_XMMdq_XMMdq_XMMq_IMMb
-  {3, 3, 0, 0, 0, 2776, 2973, 1},  // 2859 VFMSUB213SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 2777, 2976, 1},  // 2860 VFMSUB213SS_XMMdq_XMMd_XMMd
+  {2, 3, 0, 0, 0, 4781, 3485, 0},  // 2841 VPMOVSXWD_YMMqq_XMMdq
+  {2, 3, 0, 0, 0, 4780, 3487, 0},  // 2842 VPMOVSXWD_YMMqq_MEMdq
+  {4, 3, 0, 0, 0, 2056, 3046, 0},  // 2843 VBLENDVPD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2057, 3050, 0},  // 2844 VBLENDVPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2058, 3062, 0},  // 2845 VBLENDVPD_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2059, 3066, 0},  // 2846 VBLENDVPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2112, 3433, 0},  // 2847 VCMPPD_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 2113, 3437, 0},  // 2848 VCMPPD_YMMqq_YMMqq_YMMqq_IMMb
+  {4, 3, 0, 0, 0, 2126, 3489, 1},  // 2849 VCMPSD_XMMdq_XMMdq_MEMq_IMMb
+  {4, 3, 0, 0, 0, 2127, 3493, 1},  // 2850 VCMPSD_XMMdq_XMMdq_XMMq_IMMb
+  {3, 3, 0, 0, 0, 2790, 2872, 0},  // 2851 VFMSUB231PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2791, 2875, 0},  // 2852 VFMSUB231PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2796, 2878, 0},  // 2853 VFMSUB231PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2797, 2881, 0},  // 2854 VFMSUB231PS_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 3212, 3139, 0},  // 2855 VINSERTF128_YMMqq_YMMqq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 3213, 3143, 0},  // 2856 VINSERTF128_YMMqq_YMMqq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 5742, 3489, 1},  // 2857 VROUNDSD_XMMdq_XMMdq_MEMq_IMMb
+  {4, 3, 0, 0, 0, 5743, 3493, 1},  // 2858 VROUNDSD_XMMdq_XMMdq_XMMq_IMMb
+  {3, 3, 0, 0, 0, 2776, 2977, 1},  // 2859 VFMSUB213SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2777, 2980, 1},  // 2860 VFMSUB213SS_XMMdq_XMMd_XMMd
   {3, 3, 0, 0, 0, 2604, 2810, 0},  // 2861 VFMADD231PD_XMMdq_XMMdq_MEMdq
   {3, 3, 0, 0, 0, 2605, 2813, 0},  // 2862 VFMADD231PD_XMMdq_XMMdq_XMMdq
   {3, 3, 0, 0, 0, 2610, 2816, 0},  // 2863 VFMADD231PD_YMMqq_YMMqq_MEMqq
   {3, 3, 0, 0, 0, 2611, 2819, 0},  // 2864 VFMADD231PD_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2130, 3016, 1},  // 2865 VCMPSS_XMMdq_XMMdq_MEMd_IMMb
-  {3, 3, 0, 0, 84, 5917, 3486, 1},  // 2866 VUCOMISS_XMMdq_MEMd
-  {3, 3, 0, 0, 84, 5918, 3489, 1},  // 2867 VUCOMISS_XMMdq_XMMd
-  {3, 3, 0, 0, 84, 5913, 3492, 1},  // 2868 VUCOMISD_XMMdq_MEMq
-  {3, 3, 0, 0, 84, 5914, 3495, 1},  // 2869 VUCOMISD_XMMdq_XMMq
-  {3, 3, 0, 0, 84, 2136, 3498, 1},  // 2870 VCOMISS_XMMd_MEMd
-  {3, 3, 0, 0, 84, 2137, 3501, 1},  // 2871 VCOMISS_XMMd_XMMd
-  {3, 3, 0, 0, 84, 2134, 3504, 1},  // 2872 VCOMISD_XMMq_MEMq
-  {3, 3, 0, 0, 0, 2920, 3199, 1},  // 2873 VFNMADD132SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 2921, 3202, 1},  // 2874 VFNMADD132SD_XMMdq_XMMq_XMMq
-  {4, 3, 0, 0, 0, 4132, 3507, 0},  // 2875 VPERM2I128_YMMqq_YMMqq_MEMqq_IMMb
-  {4, 3, 0, 0, 0, 4133, 3511, 0},  // 2876 VPERM2I128_YMMqq_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 84, 2135, 3515, 1},  // 2877 VCOMISD_XMMq_XMMq
-  {2, 3, 0, 0, 0, 3462, 3518, 0},  // 2878 VMOVMSKPS_GPR32d_XMMdq
-  {2, 3, 0, 0, 0, 3463, 3520, 0},  // 2879 VMOVMSKPS_GPR32d_YMMqq
-  {2, 3, 0, 0, 0, 3460, 3522, 0},  // 2880 VMOVMSKPD_GPR32d_XMMdq
-  {5, 3, 0, 0, 0, 4188, 3524, 0},  // 2881 VPERMIL2PS_XMMdq_XMMdq_MEMdq_XMMdq_IMMb
-  {5, 3, 0, 0, 0, 4190, 3529, 0},  // 2882 VPERMIL2PS_XMMdq_XMMdq_XMMdq_XMMdq_IMMb
-  {5, 3, 0, 0, 0, 4191, 3534, 0},  // 2883 VPERMIL2PS_YMMqq_YMMqq_MEMqq_YMMqq_IMMb
-  {5, 3, 0, 0, 0, 4193, 3539, 0},  // 2884 VPERMIL2PS_YMMqq_YMMqq_YMMqq_YMMqq_IMMb
-  {5, 3, 0, 0, 0, 4189, 3544, 0},  // 2885 VPERMIL2PS_XMMdq_XMMdq_XMMdq_MEMdq_IMMb
-  {5, 3, 0, 0, 0, 4190, 3549, 0},  // 2886 VPERMIL2PS_XMMdq_XMMdq_XMMdq_XMMdq_IMMb
-  {5, 3, 0, 0, 0, 4192, 3554, 0},  // 2887 VPERMIL2PS_YMMqq_YMMqq_YMMqq_MEMqq_IMMb
-  {5, 3, 0, 0, 0, 4193, 3559, 0},  // 2888 VPERMIL2PS_YMMqq_YMMqq_YMMqq_YMMqq_IMMb
-  {2, 3, 0, 0, 0, 3461, 3564, 0},  // 2889 VMOVMSKPD_GPR32d_YMMqq
-  {3, 3, 0, 0, 0, 5600, 3566, 0},  // 2890 VPUNPCKLBW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5605, 3569, 0},  // 2891 VPUNPCKLBW_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4357, 2832, 0},  // 2892 VPHADDD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4358, 2835, 0},  // 2893 VPHADDD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4359, 2838, 0},  // 2894 VPHADDD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4360, 2841, 0},  // 2895 VPHADDD_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2868, 3042, 0},  // 2896 VFMSUBADDPD_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2870, 3046, 0},  // 2897 VFMSUBADDPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2869, 3050, 0},  // 2898 VFMSUBADDPD_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 2870, 3054, 0},  // 2899 VFMSUBADDPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2871, 3058, 0},  // 2900 VFMSUBADDPD_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2873, 3062, 0},  // 2901 VFMSUBADDPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2872, 3066, 0},  // 2902 VFMSUBADDPD_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 2873, 3070, 0},  // 2903 VFMSUBADDPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 88, 5508, 3572, 0},  // 2904 VPTEST_XMMdq_MEMdq
-  {3, 3, 0, 0, 88, 5509, 3575, 0},  // 2905 VPTEST_XMMdq_XMMdq
-  {3, 3, 0, 0, 88, 5510, 3578, 0},  // 2906 VPTEST_YMMqq_MEMqq
-  {3, 3, 0, 0, 88, 5511, 3581, 0},  // 2907 VPTEST_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3690, 3584, 0},  // 2908 VPACKUSDW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3691, 3587, 0},  // 2909 VPACKUSDW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3694, 3590, 0},  // 2910 VPACKUSDW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3695, 3593, 0},  // 2911 VPACKUSDW_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 2130, 3020, 1},  // 2865 VCMPSS_XMMdq_XMMdq_MEMd_IMMb
+  {3, 3, 0, 0, 84, 5917, 3497, 1},  // 2866 VUCOMISS_XMMdq_MEMd
+  {3, 3, 0, 0, 84, 5918, 3500, 1},  // 2867 VUCOMISS_XMMdq_XMMd
+  {3, 3, 0, 0, 84, 5913, 3503, 1},  // 2868 VUCOMISD_XMMdq_MEMq
+  {3, 3, 0, 0, 84, 5914, 3506, 1},  // 2869 VUCOMISD_XMMdq_XMMq
+  {3, 3, 0, 0, 84, 2136, 3509, 1},  // 2870 VCOMISS_XMMd_MEMd
+  {3, 3, 0, 0, 84, 2137, 3512, 1},  // 2871 VCOMISS_XMMd_XMMd
+  {3, 3, 0, 0, 84, 2134, 3515, 1},  // 2872 VCOMISD_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2920, 3207, 1},  // 2873 VFNMADD132SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2921, 3210, 1},  // 2874 VFNMADD132SD_XMMdq_XMMq_XMMq
+  {4, 3, 0, 0, 0, 4132, 3518, 0},  // 2875 VPERM2I128_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 4133, 3522, 0},  // 2876 VPERM2I128_YMMqq_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 84, 2135, 3526, 1},  // 2877 VCOMISD_XMMq_XMMq
+  {2, 3, 0, 0, 0, 3462, 3529, 0},  // 2878 VMOVMSKPS_GPR32d_XMMdq
+  {2, 3, 0, 0, 0, 3463, 3531, 0},  // 2879 VMOVMSKPS_GPR32d_YMMqq
+  {2, 3, 0, 0, 0, 3460, 3533, 0},  // 2880 VMOVMSKPD_GPR32d_XMMdq
+  {5, 3, 0, 0, 0, 4188, 3535, 0},  // 2881 VPERMIL2PS_XMMdq_XMMdq_MEMdq_XMMdq_IMMb
+  {5, 3, 0, 0, 0, 4190, 3540, 0},  // 2882 VPERMIL2PS_XMMdq_XMMdq_XMMdq_XMMdq_IMMb
+  {5, 3, 0, 0, 0, 4191, 3545, 0},  // 2883 VPERMIL2PS_YMMqq_YMMqq_MEMqq_YMMqq_IMMb
+  {5, 3, 0, 0, 0, 4193, 3550, 0},  // 2884 VPERMIL2PS_YMMqq_YMMqq_YMMqq_YMMqq_IMMb
+  {5, 3, 0, 0, 0, 4189, 3555, 0},  // 2885 VPERMIL2PS_XMMdq_XMMdq_XMMdq_MEMdq_IMMb
+  {5, 3, 0, 0, 0, 4190, 3560, 0},  // 2886 VPERMIL2PS_XMMdq_XMMdq_XMMdq_XMMdq_IMMb
+  {5, 3, 0, 0, 0, 4192, 3565, 0},  // 2887 VPERMIL2PS_YMMqq_YMMqq_YMMqq_MEMqq_IMMb
+  {5, 3, 0, 0, 0, 4193, 3570, 0},  // 2888 VPERMIL2PS_YMMqq_YMMqq_YMMqq_YMMqq_IMMb
+  {2, 3, 0, 0, 0, 3461, 3575, 0},  // 2889 VMOVMSKPD_GPR32d_YMMqq
+  {3, 3, 0, 0, 0, 5600, 3577, 0},  // 2890 VPUNPCKLBW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5605, 3580, 0},  // 2891 VPUNPCKLBW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4357, 2834, 0},  // 2892 VPHADDD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4358, 2837, 0},  // 2893 VPHADDD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4359, 2840, 0},  // 2894 VPHADDD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4360, 2843, 0},  // 2895 VPHADDD_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2868, 3046, 0},  // 2896 VFMSUBADDPD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2870, 3050, 0},  // 2897 VFMSUBADDPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2869, 3054, 0},  // 2898 VFMSUBADDPD_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2870, 3058, 0},  // 2899 VFMSUBADDPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2871, 3062, 0},  // 2900 VFMSUBADDPD_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2873, 3066, 0},  // 2901 VFMSUBADDPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2872, 3070, 0},  // 2902 VFMSUBADDPD_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2873, 3074, 0},  // 2903 VFMSUBADDPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 88, 5508, 3583, 0},  // 2904 VPTEST_XMMdq_MEMdq
+  {3, 3, 0, 0, 88, 5509, 3586, 0},  // 2905 VPTEST_XMMdq_XMMdq
+  {3, 3, 0, 0, 88, 5510, 3589, 0},  // 2906 VPTEST_YMMqq_MEMqq
+  {3, 3, 0, 0, 88, 5511, 3592, 0},  // 2907 VPTEST_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3690, 3595, 0},  // 2908 VPACKUSDW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3691, 3598, 0},  // 2909 VPACKUSDW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3694, 3601, 0},  // 2910 VPACKUSDW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3695, 3604, 0},  // 2911 VPACKUSDW_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 3360, 1259, 0},  // 2912 VMOVDDUP_XMMdq_MEMq
+  {2, 3, 0, 0, 0, 3361, 2437, 0},  // 2913 VMOVDDUP_XMMdq_XMMdq
+  {2, 3, 0, 0, 0, 3366, 2439, 0},  // 2914 VMOVDDUP_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 3367, 2441, 0},  // 2915 VMOVDDUP_YMMqq_YMMqq
   {3, 3, 0, 0, 0, 4501, 2449, 0},  // 2916 VPMAXSB_XMMdq_XMMdq_MEMdq
   {3, 3, 0, 0, 0, 4502, 2452, 0},  // 2917 VPMAXSB_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4507, 3036, 0},  // 2918 VPMAXSB_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4508, 3039, 0},  // 2919 VPMAXSB_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4507, 3040, 0},  // 2918 VPMAXSB_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4508, 3043, 0},  // 2919 VPMAXSB_YMMqq_YMMqq_YMMqq
   {2, 3, 0, 0, 0, 4785, 2005, 0},  // 2920 VPMOVSXWQ_XMMdq_XMMd
   {2, 3, 0, 0, 0, 4784, 2003, 0},  // 2921 VPMOVSXWQ_XMMdq_MEMd
-  {2, 3, 0, 0, 0, 4791, 3596, 0},  // 2922 VPMOVSXWQ_YMMqq_XMMq
-  {2, 3, 0, 0, 0, 4790, 3598, 0},  // 2923 VPMOVSXWQ_YMMqq_MEMq
-  {3, 3, 0, 0, 0, 4334, 3600, 49},  // 2924 VPGATHERDD_YMMu32_MEMqq_YMMi32_VL256
-  {3, 3, 0, 0, 0, 4332, 3603, 49},  // 2925 VPGATHERDD_XMMu32_MEMdq_XMMi32_VL128
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 3157, 3606, 49},  // 2928 VGATHERQPD_YMMf64_MEMqq_YMMi64_VL256
-  {3, 3, 0, 0, 0, 3155, 3609, 49},  // 2929 VGATHERQPD_XMMf64_MEMdq_XMMi64_VL128
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 3240, 3016, 0},  // 2936 VINSERTPS_XMMdq_XMMdq_MEMd_IMMb
-  {4, 3, 0, 0, 0, 3241, 3402, 0},  // 2937 VINSERTPS_XMMdq_XMMdq_XMMdq_IMMb
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 3088, 3042, 0},  // 2942 VFNMSUBPD_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 3090, 3046, 0},  // 2943 VFNMSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 3089, 3050, 0},  // 2944 VFNMSUBPD_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 3090, 3054, 0},  // 2945 VFNMSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 3091, 3058, 0},  // 2946 VFNMSUBPD_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 3093, 3062, 0},  // 2947 VFNMSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 3092, 3066, 0},  // 2948 VFNMSUBPD_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 3093, 3070, 0},  // 2949 VFNMSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 3052, 3199, 1},  // 2963 VFNMSUB213SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 3053, 3202, 1},  // 2964 VFNMSUB213SD_XMMdq_XMMq_XMMq
-  {3, 3, 0, 0, 0, 2924, 2973, 1},  // 2965 VFNMADD132SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 2925, 2976, 1},  // 2966 VFNMADD132SS_XMMdq_XMMd_XMMd
+  {2, 3, 0, 0, 0, 4791, 3607, 0},  // 2922 VPMOVSXWQ_YMMqq_XMMq
+  {2, 3, 0, 0, 0, 4790, 3609, 0},  // 2923 VPMOVSXWQ_YMMqq_MEMq
+  {3, 3, 0, 0, 0, 4334, 3611, 49},  // 2924 VPGATHERDD_YMMu32_MEMqq_YMMi32_VL256
+  {3, 3, 0, 0, 0, 4332, 3614, 49},  // 2925 VPGATHERDD_XMMu32_MEMdq_XMMi32_VL128
+  {2, 3, 0, 0, 0, 3514, 2683, 0},  // 2926 VMOVSLDUP_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 3515, 2685, 0},  // 2927 VMOVSLDUP_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3157, 3617, 49},  // 2928 VGATHERQPD_YMMf64_MEMqq_YMMi64_VL256
+  {3, 3, 0, 0, 0, 3155, 3620, 49},  // 2929 VGATHERQPD_XMMf64_MEMdq_XMMi64_VL128
+  {2, 3, 0, 0, 0, 3520, 2687, 0},  // 2930 VMOVSLDUP_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 3521, 2689, 0},  // 2931 VMOVSLDUP_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3458, 3623, 0},  // 2932 VMOVLPS_XMMdq_XMMdq_MEMq
+  {3, 3, 0, 0, 0, 3454, 2971, 0},  // 2933 VMOVLPD_XMMdq_XMMdq_MEMq
+  {2, 3, 0, 0, 0, 3504, 2683, 0},  // 2934 VMOVSHDUP_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 3505, 2685, 0},  // 2935 VMOVSHDUP_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 3240, 3020, 0},  // 2936 VINSERTPS_XMMdq_XMMdq_MEMd_IMMb
+  {4, 3, 0, 0, 0, 3241, 3413, 0},  // 2937 VINSERTPS_XMMdq_XMMdq_XMMdq_IMMb
+  {2, 3, 0, 0, 0, 3510, 2687, 0},  // 2938 VMOVSHDUP_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 3511, 2689, 0},  // 2939 VMOVSHDUP_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3448, 3626, 0},  // 2940 VMOVHPS_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 3450, 3629, 0},  // 2941 VMOVLHPS_XMMdq_XMMq_XMMq
+  {4, 3, 0, 0, 0, 3088, 3046, 0},  // 2942 VFNMSUBPD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 3090, 3050, 0},  // 2943 VFNMSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 3089, 3054, 0},  // 2944 VFNMSUBPD_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 3090, 3058, 0},  // 2945 VFNMSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 3091, 3062, 0},  // 2946 VFNMSUBPD_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 3093, 3066, 0},  // 2947 VFNMSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 3092, 3070, 0},  // 2948 VFNMSUBPD_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 3093, 3074, 0},  // 2949 VFNMSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3444, 3632, 0},  // 2950 VMOVHPD_XMMdq_XMMq_MEMq
+  {2, 3, 0, 0, 0, 3447, 3635, 0},  // 2951 VMOVHPS_MEMq_XMMdq
+  {2, 3, 0, 0, 0, 3443, 3637, 0},  // 2952 VMOVHPD_MEMq_XMMdq
+  {3, 3, 0, 0, 0, 5951, 2846, 0},  // 2953 VUNPCKLPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5952, 2849, 0},  // 2954 VUNPCKLPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5957, 2852, 0},  // 2955 VUNPCKLPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5958, 2855, 0},  // 2956 VUNPCKLPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5941, 2884, 0},  // 2957 VUNPCKLPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5942, 2887, 0},  // 2958 VUNPCKLPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5947, 2890, 0},  // 2959 VUNPCKLPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5948, 2904, 0},  // 2960 VUNPCKLPD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5931, 2846, 0},  // 2961 VUNPCKHPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5932, 2849, 0},  // 2962 VUNPCKHPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3052, 3207, 1},  // 2963 VFNMSUB213SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 3053, 3210, 1},  // 2964 VFNMSUB213SD_XMMdq_XMMq_XMMq
+  {3, 3, 0, 0, 0, 2924, 2977, 1},  // 2965 VFNMADD132SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2925, 2980, 1},  // 2966 VFNMADD132SS_XMMdq_XMMd_XMMd
   {2, 3, 0, 0, 0, 4755, 1884, 0},  // 2967 VPMOVSXBW_XMMdq_XMMq
   {2, 3, 0, 0, 0, 4754, 1882, 0},  // 2968 VPMOVSXBW_XMMdq_MEMq
-  {2, 3, 0, 0, 0, 4761, 3612, 0},  // 2969 VPMOVSXBW_YMMqq_XMMdq
-  {2, 3, 0, 0, 0, 4760, 3614, 0},  // 2970 VPMOVSXBW_YMMqq_MEMdq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 2712, 3042, 0},  // 2973 VFMADDSUBPD_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2714, 3046, 0},  // 2974 VFMADDSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2713, 3050, 0},  // 2975 VFMADDSUBPD_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 2714, 3054, 0},  // 2976 VFMADDSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2715, 3058, 0},  // 2977 VFMADDSUBPD_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2717, 3062, 0},  // 2978 VFMADDSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2716, 3066, 0},  // 2979 VFMADDSUBPD_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 2717, 3070, 0},  // 2980 VFMADDSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4246, 3616, 0},  // 2981 VPERMPS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4247, 3619, 0},  // 2982 VPERMPS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2306, 3622, 1},  // 2983 VCVTSI2SS_XMMdq_XMMdq_MEMd
-  {3, 3, 0, 0, 0, 2304, 3625, 1},  // 2984 VCVTSI2SS_XMMdq_XMMdq_GPR32d
-  {3, 3, 0, 0, 0, 2306, 3622, 1},  // 2985 VCVTSI2SS_XMMdq_XMMdq_MEMd
-  {3, 3, 0, 0, 0, 2304, 3625, 1},  // 2986 VCVTSI2SS_XMMdq_XMMdq_GPR32d
-  {3, 3, 0, 0, 0, 2307, 3628, 1},  // 2987 VCVTSI2SS_XMMdq_XMMdq_MEMq
-  {3, 3, 0, 0, 0, 2305, 3631, 1},  // 2988 VCVTSI2SS_XMMdq_XMMdq_GPR64q
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 2052, 3398, 0},  // 2993 VBLENDPS_XMMdq_XMMdq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 2053, 3402, 0},  // 2994 VBLENDPS_XMMdq_XMMdq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 2054, 3406, 0},  // 2995 VBLENDPS_YMMqq_YMMqq_MEMqq_IMMb
-  {4, 3, 0, 0, 0, 2055, 3410, 0},  // 2996 VBLENDPS_YMMqq_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 743, 3005, 0},  // 2997 KSHIFTLB_MASKmskw_MASKmskw_IMM8_AVX512
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 0, 0, 4761, 3639, 0},  // 2969 VPMOVSXBW_YMMqq_XMMdq
+  {2, 3, 0, 0, 0, 4760, 3641, 0},  // 2970 VPMOVSXBW_YMMqq_MEMdq
+  {3, 3, 0, 0, 0, 5937, 2852, 0},  // 2971 VUNPCKHPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5938, 2855, 0},  // 2972 VUNPCKHPS_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2712, 3046, 0},  // 2973 VFMADDSUBPD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2714, 3050, 0},  // 2974 VFMADDSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2713, 3054, 0},  // 2975 VFMADDSUBPD_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2714, 3058, 0},  // 2976 VFMADDSUBPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2715, 3062, 0},  // 2977 VFMADDSUBPD_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2717, 3066, 0},  // 2978 VFMADDSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2716, 3070, 0},  // 2979 VFMADDSUBPD_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2717, 3074, 0},  // 2980 VFMADDSUBPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4246, 3643, 0},  // 2981 VPERMPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4247, 3646, 0},  // 2982 VPERMPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2306, 3649, 1},  // 2983 VCVTSI2SS_XMMdq_XMMdq_MEMd
+  {3, 3, 0, 0, 0, 2304, 3652, 1},  // 2984 VCVTSI2SS_XMMdq_XMMdq_GPR32d
+  {3, 3, 0, 0, 0, 2306, 3649, 1},  // 2985 VCVTSI2SS_XMMdq_XMMdq_MEMd
+  {3, 3, 0, 0, 0, 2304, 3652, 1},  // 2986 VCVTSI2SS_XMMdq_XMMdq_GPR32d
+  {3, 3, 0, 0, 0, 2307, 3655, 1},  // 2987 VCVTSI2SS_XMMdq_XMMdq_MEMq
+  {3, 3, 0, 0, 0, 2305, 3658, 1},  // 2988 VCVTSI2SS_XMMdq_XMMdq_GPR64q
+  {3, 3, 0, 0, 0, 5921, 2884, 0},  // 2989 VUNPCKHPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5922, 2887, 0},  // 2990 VUNPCKHPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5927, 2890, 0},  // 2991 VUNPCKHPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5928, 2904, 0},  // 2992 VUNPCKHPD_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2052, 3409, 0},  // 2993 VBLENDPS_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 2053, 3413, 0},  // 2994 VBLENDPS_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 2054, 3417, 0},  // 2995 VBLENDPS_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 2055, 3421, 0},  // 2996 VBLENDPS_YMMqq_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 743, 3009, 0},  // 2997 KSHIFTLB_MASKmskw_MASKmskw_IMM8_AVX512
+  {2, 3, 0, 0, 0, 3479, 2718, 0},  // 2998 VMOVNTPS_MEMdq_XMMdq
   {2, 3, 0, 0, 0, 3245, 2798, 0},  // 2999 VLDDQU_YMMqq_MEMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2800, 3199, 1},  // 3006 VFMSUB231SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 2801, 3202, 1},  // 3007 VFMSUB231SD_XMMdq_XMMq_XMMq
+  {2, 3, 0, 0, 0, 3483, 2746, 0},  // 3000 VMOVNTPS_MEMqq_YMMqq
+  {2, 3, 0, 0, 0, 3474, 2750, 0},  // 3001 VMOVNTPD_MEMdq_XMMdq
+  {2, 3, 0, 0, 0, 3478, 2758, 0},  // 3002 VMOVNTPD_MEMqq_YMMqq
+  {3, 3, 0, 0, 0, 709, 3311, 0},  // 3003 KANDQ_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {3, 3, 0, 0, 0, 703, 3311, 0},  // 3004 KANDB_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {3, 3, 0, 0, 0, 704, 3311, 0},  // 3005 KANDD_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {3, 3, 0, 0, 0, 2800, 3207, 1},  // 3006 VFMSUB231SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2801, 3210, 1},  // 3007 VFMSUB231SD_XMMdq_XMMq_XMMq
   {2, 3, 0, 0, 0, 3634, 1112, 0},  // 3008 VPABSB_XMMdq_MEMdq
   {2, 3, 0, 0, 0, 3635, 1114, 0},  // 3009 VPABSB_XMMdq_XMMdq
-  {2, 3, 0, 0, 0, 3640, 3634, 0},  // 3010 VPABSB_YMMqq_MEMqq
-  {2, 3, 0, 0, 0, 3641, 3636, 0},  // 3011 VPABSB_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2948, 3199, 1},  // 3016 VFNMADD213SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 2949, 3202, 1},  // 3017 VFNMADD213SD_XMMdq_XMMq_XMMq
-  {3, 3, 0, 0, 0, 1960, 3132, 1},  // 3018 VADDSS_XMMdq_XMMdq_MEMd
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2938, 2870, 0},  // 3020 VFNMADD213PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2939, 2873, 0},  // 3021 VFNMADD213PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2944, 2876, 0},  // 3022 VFNMADD213PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2945, 2879, 0},  // 3023 VFNMADD213PS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2838, 2870, 0},  // 3024 VFMSUBADD213PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2839, 2873, 0},  // 3025 VFMSUBADD213PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2844, 2876, 0},  // 3026 VFMSUBADD213PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2845, 2879, 0},  // 3027 VFMSUBADD213PS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 4635, 3110, 0},  // 3028 VPMINUW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4636, 3113, 0},  // 3029 VPMINUW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4639, 3116, 0},  // 3030 VPMINUW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4640, 3119, 0},  // 3031 VPMINUW_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 3640, 3661, 0},  // 3010 VPABSB_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 3641, 3663, 0},  // 3011 VPABSB_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 708, 3311, 0},  // 3012 KANDNW_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {3, 3, 0, 0, 0, 707, 3311, 0},  // 3013 KANDNQ_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {3, 3, 0, 0, 0, 705, 3311, 0},  // 3014 KANDNB_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {3, 3, 0, 0, 0, 706, 3311, 0},  // 3015 KANDND_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {3, 3, 0, 0, 0, 2948, 3207, 1},  // 3016 VFNMADD213SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2949, 3210, 1},  // 3017 VFNMADD213SD_XMMdq_XMMq_XMMq
+  {3, 3, 0, 0, 0, 1960, 3136, 1},  // 3018 VADDSS_XMMdq_XMMdq_MEMd
+  {3, 3, 0, 0, 0, 742, 3311, 0},  // 3019 KORW_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {3, 3, 0, 0, 0, 2938, 2872, 0},  // 3020 VFNMADD213PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2939, 2875, 0},  // 3021 VFNMADD213PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2944, 2878, 0},  // 3022 VFNMADD213PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2945, 2881, 0},  // 3023 VFNMADD213PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2838, 2872, 0},  // 3024 VFMSUBADD213PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2839, 2875, 0},  // 3025 VFMSUBADD213PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2844, 2878, 0},  // 3026 VFMSUBADD213PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2845, 2881, 0},  // 3027 VFMSUBADD213PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4635, 3114, 0},  // 3028 VPMINUW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4636, 3117, 0},  // 3029 VPMINUW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4639, 3120, 0},  // 3030 VPMINUW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4640, 3123, 0},  // 3031 VPMINUW_YMMqq_YMMqq_YMMqq
   {3, 3, 0, 0, 0, 2848, 2810, 0},  // 3032 VFMSUBADD231PD_XMMdq_XMMdq_MEMdq
   {3, 3, 0, 0, 0, 2849, 2813, 0},  // 3033 VFMSUBADD231PD_XMMdq_XMMdq_XMMdq
   {3, 3, 0, 0, 0, 2854, 2816, 0},  // 3034 VFMSUBADD231PD_YMMqq_YMMqq_MEMqq
   {3, 3, 0, 0, 0, 2855, 2819, 0},  // 3035 VFMSUBADD231PD_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2474, 3414, 0},  // 3036 VDPPD_XMMdq_XMMdq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 2475, 3418, 0},  // 3037 VDPPD_XMMdq_XMMdq_XMMdq_IMMb
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {7, 3, 0, 0, 89, 4008, 3638, 0},  // 3050 VPCMPESTRM_XMMdq_MEMdq_IMMb
-  {7, 3, 0, 0, 89, 4009, 3645, 0},  // 3051 VPCMPESTRM_XMMdq_XMMdq_IMMb
-  {7, 3, 0, 0, 89, 4008, 3638, 0},  // 3052 VPCMPESTRM_XMMdq_MEMdq_IMMb
-  {7, 3, 0, 0, 89, 4009, 3645, 0},  // 3053 VPCMPESTRM_XMMdq_XMMdq_IMMb
-  {7, 3, 0, 0, 89, 4008, 3652, 0},  // 3054 VPCMPESTRM_XMMdq_MEMdq_IMMb
-  {7, 3, 0, 0, 89, 4009, 3659, 0},  // 3055 VPCMPESTRM_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 2474, 3425, 0},  // 3036 VDPPD_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 2475, 3429, 0},  // 3037 VDPPD_XMMdq_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 737, 3311, 0},  // 3038 KORQ_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {3, 3, 0, 0, 0, 735, 3311, 0},  // 3039 KORB_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {3, 3, 0, 0, 0, 736, 3311, 0},  // 3040 KORD_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {3, 3, 0, 0, 0, 761, 3311, 0},  // 3041 KXNORW_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {3, 3, 0, 0, 0, 760, 3311, 0},  // 3042 KXNORQ_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {3, 3, 0, 0, 0, 758, 3311, 0},  // 3043 KXNORB_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {3, 3, 0, 0, 0, 759, 3311, 0},  // 3044 KXNORD_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {3, 3, 0, 0, 0, 765, 3311, 0},  // 3045 KXORW_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {3, 3, 0, 0, 0, 764, 3311, 0},  // 3046 KXORQ_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {3, 3, 0, 0, 0, 762, 3311, 0},  // 3047 KXORB_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {3, 3, 0, 0, 0, 763, 3311, 0},  // 3048 KXORD_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {3, 3, 0, 0, 0, 702, 3311, 0},  // 3049 KADDW_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {7, 3, 0, 0, 89, 4008, 3665, 0},  // 3050 VPCMPESTRM_XMMdq_MEMdq_IMMb
+  {7, 3, 0, 0, 89, 4009, 3672, 0},  // 3051 VPCMPESTRM_XMMdq_XMMdq_IMMb
+  {7, 3, 0, 0, 89, 4008, 3665, 0},  // 3052 VPCMPESTRM_XMMdq_MEMdq_IMMb
+  {7, 3, 0, 0, 89, 4009, 3672, 0},  // 3053 VPCMPESTRM_XMMdq_XMMdq_IMMb
+  {7, 3, 0, 0, 89, 4008, 3679, 0},  // 3054 VPCMPESTRM_XMMdq_MEMdq_IMMb
+  {7, 3, 0, 0, 89, 4009, 3686, 0},  // 3055 VPCMPESTRM_XMMdq_XMMdq_IMMb
   {3, 3, 0, 0, 0, 4320, 2211, 0},  // 3056 VPEXTRD_MEMd_XMMdq_IMMb
   {3, 3, 0, 0, 0, 4318, 2214, 0},  // 3057 VPEXTRD_GPR32d_XMMdq_IMMb
   {3, 3, 0, 0, 0, 4320, 2211, 0},  // 3058 VPEXTRD_MEMd_XMMdq_IMMb
   {3, 3, 0, 0, 0, 4318, 2214, 0},  // 3059 VPEXTRD_GPR32d_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 2060, 3074, 0},  // 3060 VBLENDVPS_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2061, 3078, 0},  // 3061 VBLENDVPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2062, 3090, 0},  // 3062 VBLENDVPS_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2063, 3094, 0},  // 3063 VBLENDVPS_YMMqq_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 744, 3005, 0},  // 3064 KSHIFTLD_MASKmskw_MASKmskw_IMM8_AVX512
+  {4, 3, 0, 0, 0, 2060, 3078, 0},  // 3060 VBLENDVPS_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2061, 3082, 0},  // 3061 VBLENDVPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2062, 3094, 0},  // 3062 VBLENDVPS_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2063, 3098, 0},  // 3063 VBLENDVPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 744, 3009, 0},  // 3064 KSHIFTLD_MASKmskw_MASKmskw_IMM8_AVX512
   {2, 3, 0, 0, 0, 4860, 712, 0},  // 3065 VPMOVZXBW_XMMdq_XMMq
   {2, 3, 0, 0, 0, 4859, 710, 0},  // 3066 VPMOVZXBW_XMMdq_MEMq
-  {2, 3, 0, 0, 0, 4866, 3666, 0},  // 3067 VPMOVZXBW_YMMqq_XMMdq
-  {2, 3, 0, 0, 0, 4865, 3668, 0},  // 3068 VPMOVZXBW_YMMqq_MEMdq
+  {2, 3, 0, 0, 0, 4866, 3693, 0},  // 3067 VPMOVZXBW_YMMqq_XMMdq
+  {2, 3, 0, 0, 0, 4865, 3695, 0},  // 3068 VPMOVZXBW_YMMqq_MEMdq
   {3, 3, 0, 0, 0, 2652, 2810, 0},  // 3069 VFMADDSUB132PD_XMMdq_XMMdq_MEMdq
   {3, 3, 0, 0, 0, 2653, 2813, 0},  // 3070 VFMADDSUB132PD_XMMdq_XMMdq_XMMdq
   {3, 3, 0, 0, 0, 2658, 2816, 0},  // 3071 VFMADDSUB132PD_YMMqq_YMMqq_MEMqq
   {3, 3, 0, 0, 0, 2659, 2819, 0},  // 3072 VFMADDSUB132PD_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 4418, 3670, 0},  // 3078 VPINSRQ_XMMdq_XMMdq_MEMq_IMMb
-  {4, 3, 0, 0, 0, 4417, 3674, 0},  // 3079 VPINSRQ_XMMdq_XMMdq_GPR64q_IMMb
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 701, 3311, 0},  // 3073 KADDQ_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {3, 3, 0, 0, 0, 699, 3311, 0},  // 3074 KADDB_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {3, 3, 0, 0, 0, 700, 3311, 0},  // 3075 KADDD_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {2, 3, 0, 0, 0, 734, 3697, 0},  // 3076 KNOTW_MASKmskw_MASKmskw_AVX512
+  {2, 3, 0, 0, 0, 733, 3697, 0},  // 3077 KNOTQ_MASKmskw_MASKmskw_AVX512
+  {4, 3, 0, 0, 0, 4418, 3699, 0},  // 3078 VPINSRQ_XMMdq_XMMdq_MEMq_IMMb
+  {4, 3, 0, 0, 0, 4417, 3703, 0},  // 3079 VPINSRQ_XMMdq_XMMdq_GPR64q_IMMb
+  {2, 3, 0, 0, 0, 731, 3697, 0},  // 3080 KNOTB_MASKmskw_MASKmskw_AVX512
   {4, 3, 0, 0, 0, 3947, 2621, 0},  // 3081 VPCLMULQDQ_XMMdq_XMMdq_XMMdq_IMMb
   {4, 3, 0, 0, 0, 3946, 2617, 0},  // 3082 VPCLMULQDQ_XMMdq_XMMdq_MEMdq_IMMb
   {3, 3, 0, 0, 0, 4324, 1128, 0},  // 3083 VPEXTRQ_MEMq_XMMdq_IMMb
   {3, 3, 0, 0, 0, 4322, 1131, 0},  // 3084 VPEXTRQ_GPR64q_XMMdq_IMMb
-  {2, 3, 0, 0, 0, 2090, 3678, 0},  // 3085 VBROADCASTSD_YMMqq_MEMq
-  {2, 3, 0, 0, 0, 2091, 3680, 0},  // 3086 VBROADCASTSD_YMMqq_XMMdq
+  {2, 3, 0, 0, 0, 2090, 3707, 0},  // 3085 VBROADCASTSD_YMMqq_MEMq
+  {2, 3, 0, 0, 0, 2091, 3709, 0},  // 3086 VBROADCASTSD_YMMqq_XMMdq
   {2, 3, 0, 0, 0, 4745, 2123, 0},  // 3087 VPMOVSXBQ_XMMdq_XMMw
   {2, 3, 0, 0, 0, 4744, 2121, 0},  // 3088 VPMOVSXBQ_XMMdq_MEMw
-  {2, 3, 0, 0, 0, 4751, 3682, 0},  // 3089 VPMOVSXBQ_YMMqq_XMMd
-  {2, 3, 0, 0, 0, 4750, 3684, 0},  // 3090 VPMOVSXBQ_YMMqq_MEMd
-  {3, 3, 0, 0, 0, 4583, 2832, 0},  // 3091 VPMINSD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4584, 2835, 0},  // 3092 VPMINSD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4589, 2838, 0},  // 3093 VPMINSD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4590, 2841, 0},  // 3094 VPMINSD_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 4751, 3711, 0},  // 3089 VPMOVSXBQ_YMMqq_XMMd
+  {2, 3, 0, 0, 0, 4750, 3713, 0},  // 3090 VPMOVSXBQ_YMMqq_MEMd
+  {3, 3, 0, 0, 0, 4583, 2834, 0},  // 3091 VPMINSD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4584, 2837, 0},  // 3092 VPMINSD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4589, 2840, 0},  // 3093 VPMINSD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4590, 2843, 0},  // 3094 VPMINSD_YMMqq_YMMqq_YMMqq
   {3, 3, 0, 0, 0, 2530, 1716, 0},  // 3095 VEXTRACTPS_MEMd_XMMdq_IMMb
   {3, 3, 0, 0, 0, 2528, 1719, 0},  // 3096 VEXTRACTPS_GPR32_XMMdq_IMMb
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 4421, 3686, 0},  // 3098 VPINSRW_XMMdq_XMMdq_GPR32d_IMMb
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 1820, 3690, 0},  // 3110 SHRX_VGPR32d_MEMd_VGPR32d
-  {3, 3, 0, 0, 0, 1820, 3690, 0},  // 3111 SHRX_VGPR32d_MEMd_VGPR32d
-  {3, 3, 0, 0, 0, 1821, 3693, 0},  // 3112 SHRX_VGPR32d_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 0, 1821, 3693, 0},  // 3113 SHRX_VGPR32d_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 0, 1822, 3696, 0},  // 3114 SHRX_VGPR64q_MEMq_VGPR64q
-  {3, 3, 0, 0, 0, 1823, 3699, 0},  // 3115 SHRX_VGPR64q_VGPR64q_VGPR64q
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 1689, 3690, 0},  // 3120 SARX_VGPR32d_MEMd_VGPR32d
-  {3, 3, 0, 0, 0, 1689, 3690, 0},  // 3121 SARX_VGPR32d_MEMd_VGPR32d
-  {3, 3, 0, 0, 0, 1690, 3693, 0},  // 3122 SARX_VGPR32d_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 0, 1690, 3693, 0},  // 3123 SARX_VGPR32d_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 0, 1691, 3696, 0},  // 3124 SARX_VGPR64q_MEMq_VGPR64q
-  {3, 3, 0, 0, 0, 1692, 3699, 0},  // 3125 SARX_VGPR64q_VGPR64q_VGPR64q
-  {3, 3, 0, 0, 0, 5382, 3213, 0},  // 3126 VPSRLVQ_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5383, 3368, 0},  // 3127 VPSRLVQ_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5386, 3216, 0},  // 3128 VPSRLVQ_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5387, 3371, 0},  // 3129 VPSRLVQ_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 3028, 2973, 1},  // 3130 VFNMSUB132SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 3029, 2976, 1},  // 3131 VFNMSUB132SS_XMMdq_XMMd_XMMd
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2662, 2870, 0},  // 3133 VFMADDSUB132PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2663, 2873, 0},  // 3134 VFMADDSUB132PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2668, 2876, 0},  // 3135 VFMADDSUB132PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2669, 2879, 0},  // 3136 VFMADDSUB132PS_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 3139, 3606, 49},  // 3138 VGATHERDPD_YMMf64_MEMqq_YMMi64_VL256
-  {3, 3, 0, 0, 0, 3137, 3609, 49},  // 3139 VGATHERDPD_XMMf64_MEMdq_XMMi64_VL128
-  {4, 3, 0, 0, 0, 4414, 3702, 0},  // 3140 VPINSRD_XMMdq_XMMdq_MEMd_IMMb
-  {4, 3, 0, 0, 0, 4413, 3706, 0},  // 3141 VPINSRD_XMMdq_XMMdq_GPR32d_IMMb
-  {4, 3, 0, 0, 0, 4414, 3702, 0},  // 3142 VPINSRD_XMMdq_XMMdq_MEMd_IMMb
-  {4, 3, 0, 0, 0, 4413, 3706, 0},  // 3143 VPINSRD_XMMdq_XMMdq_GPR32d_IMMb
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 0, 0, 732, 3697, 0},  // 3097 KNOTD_MASKmskw_MASKmskw_AVX512
+  {4, 3, 0, 0, 0, 4421, 3715, 0},  // 3098 VPINSRW_XMMdq_XMMdq_GPR32d_IMMb
+  {3, 3, 0, 0, 0, 757, 3311, 0},  // 3099 KUNPCKWD_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {3, 3, 0, 0, 0, 756, 3311, 0},  // 3100 KUNPCKDQ_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {3, 3, 0, 0, 0, 755, 3311, 0},  // 3101 KUNPCKBW_MASKmskw_MASKmskw_MASKmskw_AVX512
+  {2, 3, 0, 0, 0, 5858, 2683, 0},  // 3102 VSQRTPS_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 5859, 2685, 0},  // 3103 VSQRTPS_XMMdq_XMMdq
+  {2, 3, 0, 0, 0, 5864, 2687, 0},  // 3104 VSQRTPS_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 5865, 2689, 0},  // 3105 VSQRTPS_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 5848, 2435, 0},  // 3106 VSQRTPD_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 5849, 2437, 0},  // 3107 VSQRTPD_XMMdq_XMMdq
+  {2, 3, 0, 0, 0, 5854, 2439, 0},  // 3108 VSQRTPD_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 5855, 2441, 0},  // 3109 VSQRTPD_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 1820, 3719, 0},  // 3110 SHRX_VGPR32d_MEMd_VGPR32d
+  {3, 3, 0, 0, 0, 1820, 3719, 0},  // 3111 SHRX_VGPR32d_MEMd_VGPR32d
+  {3, 3, 0, 0, 0, 1821, 3722, 0},  // 3112 SHRX_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1821, 3722, 0},  // 3113 SHRX_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1822, 3725, 0},  // 3114 SHRX_VGPR64q_MEMq_VGPR64q
+  {3, 3, 0, 0, 0, 1823, 3728, 0},  // 3115 SHRX_VGPR64q_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 0, 5869, 2715, 1},  // 3116 VSQRTSD_XMMdq_XMMdq_XMMq
+  {3, 3, 0, 0, 0, 5872, 3136, 1},  // 3117 VSQRTSS_XMMdq_XMMdq_MEMd
+  {3, 3, 0, 0, 0, 5873, 2974, 1},  // 3118 VSQRTSS_XMMdq_XMMdq_XMMd
+  {2, 3, 0, 0, 0, 5770, 2683, 0},  // 3119 VRSQRTPS_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 1689, 3719, 0},  // 3120 SARX_VGPR32d_MEMd_VGPR32d
+  {3, 3, 0, 0, 0, 1689, 3719, 0},  // 3121 SARX_VGPR32d_MEMd_VGPR32d
+  {3, 3, 0, 0, 0, 1690, 3722, 0},  // 3122 SARX_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1690, 3722, 0},  // 3123 SARX_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1691, 3725, 0},  // 3124 SARX_VGPR64q_MEMq_VGPR64q
+  {3, 3, 0, 0, 0, 1692, 3728, 0},  // 3125 SARX_VGPR64q_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 0, 5382, 3221, 0},  // 3126 VPSRLVQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5383, 3379, 0},  // 3127 VPSRLVQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5386, 3224, 0},  // 3128 VPSRLVQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5387, 3382, 0},  // 3129 VPSRLVQ_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3028, 2977, 1},  // 3130 VFNMSUB132SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 3029, 2980, 1},  // 3131 VFNMSUB132SS_XMMdq_XMMd_XMMd
+  {2, 3, 0, 0, 0, 5771, 2685, 0},  // 3132 VRSQRTPS_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2662, 2872, 0},  // 3133 VFMADDSUB132PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2663, 2875, 0},  // 3134 VFMADDSUB132PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2668, 2878, 0},  // 3135 VFMADDSUB132PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2669, 2881, 0},  // 3136 VFMADDSUB132PS_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 5772, 2687, 0},  // 3137 VRSQRTPS_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3139, 3617, 49},  // 3138 VGATHERDPD_YMMf64_MEMqq_YMMi64_VL256
+  {3, 3, 0, 0, 0, 3137, 3620, 49},  // 3139 VGATHERDPD_XMMf64_MEMdq_XMMi64_VL128
+  {4, 3, 0, 0, 0, 4414, 3731, 0},  // 3140 VPINSRD_XMMdq_XMMdq_MEMd_IMMb
+  {4, 3, 0, 0, 0, 4413, 3735, 0},  // 3141 VPINSRD_XMMdq_XMMdq_GPR32d_IMMb
+  {4, 3, 0, 0, 0, 4414, 3731, 0},  // 3142 VPINSRD_XMMdq_XMMdq_MEMd_IMMb
+  {4, 3, 0, 0, 0, 4413, 3735, 0},  // 3143 VPINSRD_XMMdq_XMMdq_GPR32d_IMMb
+  {2, 3, 0, 0, 0, 5773, 2689, 0},  // 3144 VRSQRTPS_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5774, 3136, 1},  // 3145 VRSQRTSS_XMMdq_XMMdq_MEMd
+  {3, 3, 0, 0, 0, 5775, 2974, 1},  // 3146 VRSQRTSS_XMMdq_XMMdq_XMMd
+  {2, 3, 0, 0, 0, 5696, 2683, 0},  // 3147 VRCPPS_XMMdq_MEMdq
   {3, 3, 0, 0, 0, 2828, 2810, 0},  // 3148 VFMSUBADD213PD_XMMdq_XMMdq_MEMdq
   {3, 3, 0, 0, 0, 2829, 2813, 0},  // 3149 VFMSUBADD213PD_XMMdq_XMMdq_XMMdq
   {3, 3, 0, 0, 0, 2834, 2816, 0},  // 3150 VFMSUBADD213PD_YMMqq_YMMqq_MEMqq
   {3, 3, 0, 0, 0, 2835, 2819, 0},  // 3151 VFMSUBADD213PD_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 971, 3710, 0},  // 3152 MULX_VGPR32d_VGPR32d_VGPR32d
-  {4, 3, 0, 0, 0, 971, 3710, 0},  // 3153 MULX_VGPR32d_VGPR32d_VGPR32d
-  {4, 3, 0, 0, 0, 970, 3714, 0},  // 3154 MULX_VGPR32d_VGPR32d_MEMd
-  {4, 3, 0, 0, 0, 970, 3714, 0},  // 3155 MULX_VGPR32d_VGPR32d_MEMd
-  {4, 3, 0, 0, 0, 973, 3718, 0},  // 3156 MULX_VGPR64q_VGPR64q_VGPR64q
-  {4, 3, 0, 0, 0, 972, 3722, 0},  // 3157 MULX_VGPR64q_VGPR64q_MEMq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 2632, 3042, 0},  // 3163 VFMADDPD_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2634, 3046, 0},  // 3164 VFMADDPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2633, 3050, 0},  // 3165 VFMADDPD_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 2634, 3054, 0},  // 3166 VFMADDPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2635, 3058, 0},  // 3167 VFMADDPD_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2637, 3062, 0},  // 3168 VFMADDPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2636, 3066, 0},  // 3169 VFMADDPD_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 2637, 3070, 0},  // 3170 VFMADDPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 2886, 3074, 0},  // 3174 VFMSUBPS_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2888, 3078, 0},  // 3175 VFMSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2887, 3082, 0},  // 3176 VFMSUBPS_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 2888, 3086, 0},  // 3177 VFMSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2889, 3090, 0},  // 3178 VFMSUBPS_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2891, 3094, 0},  // 3179 VFMSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2890, 3098, 0},  // 3180 VFMSUBPS_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 2891, 3102, 0},  // 3181 VFMSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 3080, 3199, 1},  // 3188 VFNMSUB231SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 3081, 3202, 1},  // 3189 VFNMSUB231SD_XMMdq_XMMq_XMMq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 2896, 2989, 1},  // 3194 VFMSUBSS_XMMdq_XMMdq_MEMd_XMMdq
-  {4, 3, 0, 0, 0, 2897, 2993, 1},  // 3195 VFMSUBSS_XMMdq_XMMdq_XMMd_XMMdq
-  {4, 3, 0, 0, 0, 2898, 2997, 1},  // 3196 VFMSUBSS_XMMdq_XMMdq_XMMdq_MEMd
-  {4, 3, 0, 0, 0, 2899, 3001, 1},  // 3197 VFMSUBSS_XMMdq_XMMdq_XMMdq_XMMd
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 4495, 3187, 0},  // 3200 VPMASKMOVD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4496, 3193, 0},  // 3201 VPMASKMOVD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4493, 3726, 0},  // 3202 VPMASKMOVD_MEMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4494, 3729, 0},  // 3203 VPMASKMOVD_MEMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 971, 3739, 0},  // 3152 MULX_VGPR32d_VGPR32d_VGPR32d
+  {4, 3, 0, 0, 0, 971, 3739, 0},  // 3153 MULX_VGPR32d_VGPR32d_VGPR32d
+  {4, 3, 0, 0, 0, 970, 3743, 0},  // 3154 MULX_VGPR32d_VGPR32d_MEMd
+  {4, 3, 0, 0, 0, 970, 3743, 0},  // 3155 MULX_VGPR32d_VGPR32d_MEMd
+  {4, 3, 0, 0, 0, 973, 3747, 0},  // 3156 MULX_VGPR64q_VGPR64q_VGPR64q
+  {4, 3, 0, 0, 0, 972, 3751, 0},  // 3157 MULX_VGPR64q_VGPR64q_MEMq
+  {2, 3, 0, 0, 0, 5697, 2685, 0},  // 3158 VRCPPS_XMMdq_XMMdq
+  {2, 3, 0, 0, 0, 5698, 2687, 0},  // 3159 VRCPPS_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 5699, 2689, 0},  // 3160 VRCPPS_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5700, 3136, 1},  // 3161 VRCPSS_XMMdq_XMMdq_MEMd
+  {3, 3, 0, 0, 0, 5701, 2974, 1},  // 3162 VRCPSS_XMMdq_XMMdq_XMMd
+  {4, 3, 0, 0, 0, 2632, 3046, 0},  // 3163 VFMADDPD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2634, 3050, 0},  // 3164 VFMADDPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2633, 3054, 0},  // 3165 VFMADDPD_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2634, 3058, 0},  // 3166 VFMADDPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2635, 3062, 0},  // 3167 VFMADDPD_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2637, 3066, 0},  // 3168 VFMADDPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2636, 3070, 0},  // 3169 VFMADDPD_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2637, 3074, 0},  // 3170 VFMADDPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 2230, 3755, 0},  // 3171 VCVTPS2PD_XMMdq_MEMq
+  {2, 3, 0, 0, 0, 2231, 3757, 0},  // 3172 VCVTPS2PD_XMMdq_XMMq
+  {2, 3, 0, 0, 0, 2236, 3759, 0},  // 3173 VCVTPS2PD_YMMqq_MEMdq
+  {4, 3, 0, 0, 0, 2886, 3078, 0},  // 3174 VFMSUBPS_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2888, 3082, 0},  // 3175 VFMSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2887, 3086, 0},  // 3176 VFMSUBPS_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2888, 3090, 0},  // 3177 VFMSUBPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2889, 3094, 0},  // 3178 VFMSUBPS_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2891, 3098, 0},  // 3179 VFMSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2890, 3102, 0},  // 3180 VFMSUBPS_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2891, 3106, 0},  // 3181 VFMSUBPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 2237, 3761, 0},  // 3182 VCVTPS2PD_YMMqq_XMMdq
+  {2, 3, 0, 0, 0, 2182, 3763, 0},  // 3183 VCVTPD2PS_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 2184, 3765, 0},  // 3184 VCVTPD2PS_XMMdq_XMMdq
+  {2, 3, 0, 0, 0, 2183, 3767, 0},  // 3185 VCVTPD2PS_XMMdq_MEMqq
+  {3, 3, 0, 0, 0, 2288, 3769, 1},  // 3186 VCVTSD2SS_XMMdq_XMMdq_MEMq
+  {3, 3, 0, 0, 0, 2289, 3772, 1},  // 3187 VCVTSD2SS_XMMdq_XMMdq_XMMq
+  {3, 3, 0, 0, 0, 3080, 3207, 1},  // 3188 VFNMSUB231SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 3081, 3210, 1},  // 3189 VFNMSUB231SD_XMMdq_XMMq_XMMq
+  {3, 3, 0, 0, 0, 2312, 3775, 1},  // 3190 VCVTSS2SD_XMMdq_XMMdq_MEMd
+  {3, 3, 0, 0, 0, 2313, 3778, 1},  // 3191 VCVTSS2SD_XMMdq_XMMdq_XMMd
+  {2, 3, 0, 0, 0, 2162, 3781, 0},  // 3192 VCVTDQ2PS_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 2163, 3783, 0},  // 3193 VCVTDQ2PS_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2896, 2993, 1},  // 3194 VFMSUBSS_XMMdq_XMMdq_MEMd_XMMdq
+  {4, 3, 0, 0, 0, 2897, 2997, 1},  // 3195 VFMSUBSS_XMMdq_XMMdq_XMMd_XMMdq
+  {4, 3, 0, 0, 0, 2898, 3001, 1},  // 3196 VFMSUBSS_XMMdq_XMMdq_XMMdq_MEMd
+  {4, 3, 0, 0, 0, 2899, 3005, 1},  // 3197 VFMSUBSS_XMMdq_XMMdq_XMMdq_XMMd
+  {2, 3, 0, 0, 0, 2168, 3785, 0},  // 3198 VCVTDQ2PS_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 2169, 3787, 0},  // 3199 VCVTDQ2PS_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4495, 3195, 0},  // 3200 VPMASKMOVD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4496, 3201, 0},  // 3201 VPMASKMOVD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4493, 3789, 0},  // 3202 VPMASKMOVD_MEMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4494, 3792, 0},  // 3203 VPMASKMOVD_MEMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5868, 2971, 1},  // 3204 VSQRTSD_XMMdq_XMMdq_MEMq
+  {2, 3, 0, 0, 0, 2220, 3795, 0},  // 3205 VCVTPS2DQ_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 2221, 3797, 0},  // 3206 VCVTPS2DQ_XMMdq_XMMdq
   {4, 3, 0, 0, 0, 3852, 2584, 0},  // 3207 VPBLENDD_XMMdq_XMMdq_MEMdq_IMMb
   {4, 3, 0, 0, 0, 3853, 2588, 0},  // 3208 VPBLENDD_XMMdq_XMMdq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 3854, 3732, 0},  // 3209 VPBLENDD_YMMqq_YMMqq_MEMqq_IMMb
-  {4, 3, 0, 0, 0, 3855, 3736, 0},  // 3210 VPBLENDD_YMMqq_YMMqq_YMMqq_IMMb
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 93, 123, 3740, 0},  // 3219 BEXTR_VGPR32d_MEMd_VGPR32d
-  {4, 3, 0, 0, 93, 123, 3740, 0},  // 3220 BEXTR_VGPR32d_MEMd_VGPR32d
-  {4, 3, 0, 0, 93, 124, 3744, 0},  // 3221 BEXTR_VGPR32d_VGPR32d_VGPR32d
-  {4, 3, 0, 0, 93, 124, 3744, 0},  // 3222 BEXTR_VGPR32d_VGPR32d_VGPR32d
-  {4, 3, 0, 0, 93, 125, 3748, 0},  // 3223 BEXTR_VGPR64q_MEMq_VGPR64q
-  {4, 3, 0, 0, 93, 126, 3752, 0},  // 3224 BEXTR_VGPR64q_VGPR64q_VGPR64q
-  {4, 3, 0, 0, 91, 227, 3740, 0},  // 3225 BZHI_VGPR32d_MEMd_VGPR32d
-  {4, 3, 0, 0, 91, 227, 3740, 0},  // 3226 BZHI_VGPR32d_MEMd_VGPR32d
-  {4, 3, 0, 0, 91, 228, 3744, 0},  // 3227 BZHI_VGPR32d_VGPR32d_VGPR32d
-  {4, 3, 0, 0, 91, 228, 3744, 0},  // 3228 BZHI_VGPR32d_VGPR32d_VGPR32d
-  {4, 3, 0, 0, 91, 229, 3748, 0},  // 3229 BZHI_VGPR64q_MEMq_VGPR64q
-  {4, 3, 0, 0, 91, 230, 3752, 0},  // 3230 BZHI_VGPR64q_VGPR64q_VGPR64q
-  {3, 3, 0, 0, 0, 4196, 3756, 0},  // 3231 VPERMILPD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4197, 3759, 0},  // 3232 VPERMILPD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4208, 3762, 0},  // 3233 VPERMILPD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4209, 3765, 0},  // 3234 VPERMILPD_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 3854, 3799, 0},  // 3209 VPBLENDD_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 3855, 3803, 0},  // 3210 VPBLENDD_YMMqq_YMMqq_YMMqq_IMMb
+  {2, 3, 0, 0, 0, 2226, 3807, 0},  // 3211 VCVTPS2DQ_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 2227, 3809, 0},  // 3212 VCVTPS2DQ_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 2356, 3795, 0},  // 3213 VCVTTPS2DQ_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 2357, 3797, 0},  // 3214 VCVTTPS2DQ_XMMdq_XMMdq
+  {2, 3, 0, 0, 0, 2362, 3807, 0},  // 3215 VCVTTPS2DQ_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 2363, 3809, 0},  // 3216 VCVTTPS2DQ_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5630, 3277, 0},  // 3217 VPUNPCKLWD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5631, 3280, 0},  // 3218 VPUNPCKLWD_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 93, 123, 3811, 0},  // 3219 BEXTR_VGPR32d_MEMd_VGPR32d
+  {4, 3, 0, 0, 93, 123, 3811, 0},  // 3220 BEXTR_VGPR32d_MEMd_VGPR32d
+  {4, 3, 0, 0, 93, 124, 3815, 0},  // 3221 BEXTR_VGPR32d_VGPR32d_VGPR32d
+  {4, 3, 0, 0, 93, 124, 3815, 0},  // 3222 BEXTR_VGPR32d_VGPR32d_VGPR32d
+  {4, 3, 0, 0, 93, 125, 3819, 0},  // 3223 BEXTR_VGPR64q_MEMq_VGPR64q
+  {4, 3, 0, 0, 93, 126, 3823, 0},  // 3224 BEXTR_VGPR64q_VGPR64q_VGPR64q
+  {4, 3, 0, 0, 91, 227, 3811, 0},  // 3225 BZHI_VGPR32d_MEMd_VGPR32d
+  {4, 3, 0, 0, 91, 227, 3811, 0},  // 3226 BZHI_VGPR32d_MEMd_VGPR32d
+  {4, 3, 0, 0, 91, 228, 3815, 0},  // 3227 BZHI_VGPR32d_VGPR32d_VGPR32d
+  {4, 3, 0, 0, 91, 228, 3815, 0},  // 3228 BZHI_VGPR32d_VGPR32d_VGPR32d
+  {4, 3, 0, 0, 91, 229, 3819, 0},  // 3229 BZHI_VGPR64q_MEMq_VGPR64q
+  {4, 3, 0, 0, 91, 230, 3823, 0},  // 3230 BZHI_VGPR64q_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 0, 4196, 3827, 0},  // 3231 VPERMILPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4197, 3830, 0},  // 3232 VPERMILPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4208, 3833, 0},  // 3233 VPERMILPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4209, 3836, 0},  // 3234 VPERMILPD_YMMqq_YMMqq_YMMqq
   {3, 3, 0, 0, 0, 4194, 2161, 0},  // 3235 VPERMILPD_XMMdq_MEMdq_IMMb
   {3, 3, 0, 0, 0, 4195, 2164, 0},  // 3236 VPERMILPD_XMMdq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 4206, 3126, 0},  // 3237 VPERMILPD_YMMqq_MEMqq_IMMb
-  {3, 3, 0, 0, 0, 4207, 3129, 0},  // 3238 VPERMILPD_YMMqq_YMMqq_IMMb
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 0, 0, 3457, 3768, 0},  // 3255 VMOVLPS_MEMq_XMMq
-  {2, 3, 0, 0, 0, 2396, 3319, 1},  // 3256 VCVTTSS2SI_GPR32d_MEMd
-  {2, 3, 0, 0, 0, 2397, 3321, 1},  // 3257 VCVTTSS2SI_GPR32d_XMMd
-  {2, 3, 0, 0, 0, 2396, 3319, 1},  // 3258 VCVTTSS2SI_GPR32d_MEMd
-  {2, 3, 0, 0, 0, 2397, 3321, 1},  // 3259 VCVTTSS2SI_GPR32d_XMMd
-  {2, 3, 0, 0, 0, 2402, 3323, 1},  // 3260 VCVTTSS2SI_GPR64q_MEMd
-  {2, 3, 0, 0, 0, 2403, 3325, 1},  // 3261 VCVTTSS2SI_GPR64q_XMMd
-  {3, 3, 0, 0, 0, 4349, 3770, 49},  // 3262 VPGATHERQQ_YMMu64_MEMqq_YMMi64_VL256
-  {3, 3, 0, 0, 0, 4347, 3773, 49},  // 3263 VPGATHERQQ_XMMu64_MEMdq_XMMi64_VL128
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 4206, 3130, 0},  // 3237 VPERMILPD_YMMqq_MEMqq_IMMb
+  {3, 3, 0, 0, 0, 4207, 3133, 0},  // 3238 VPERMILPD_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 5634, 3283, 0},  // 3239 VPUNPCKLWD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5635, 3286, 0},  // 3240 VPUNPCKLWD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5610, 2834, 0},  // 3241 VPUNPCKLDQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5611, 2837, 0},  // 3242 VPUNPCKLDQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 88, 739, 3839, 0},  // 3243 KORTESTD_MASKmskw_MASKmskw_AVX512
+  {3, 3, 0, 0, 0, 5614, 2840, 0},  // 3244 VPUNPCKLDQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5615, 2843, 0},  // 3245 VPUNPCKLDQ_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3680, 2449, 0},  // 3246 VPACKSSWB_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3681, 2452, 0},  // 3247 VPACKSSWB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3686, 3040, 0},  // 3248 VPACKSSWB_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3687, 3043, 0},  // 3249 VPACKSSWB_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3700, 3577, 0},  // 3250 VPACKUSWB_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3701, 3842, 0},  // 3251 VPACKUSWB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3704, 3845, 0},  // 3252 VPACKUSWB_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3705, 3580, 0},  // 3253 VPACKUSWB_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5560, 3577, 0},  // 3254 VPUNPCKHBW_XMMdq_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 3457, 3848, 0},  // 3255 VMOVLPS_MEMq_XMMq
+  {2, 3, 0, 0, 0, 2396, 3330, 1},  // 3256 VCVTTSS2SI_GPR32d_MEMd
+  {2, 3, 0, 0, 0, 2397, 3332, 1},  // 3257 VCVTTSS2SI_GPR32d_XMMd
+  {2, 3, 0, 0, 0, 2396, 3330, 1},  // 3258 VCVTTSS2SI_GPR32d_MEMd
+  {2, 3, 0, 0, 0, 2397, 3332, 1},  // 3259 VCVTTSS2SI_GPR32d_XMMd
+  {2, 3, 0, 0, 0, 2402, 3334, 1},  // 3260 VCVTTSS2SI_GPR64q_MEMd
+  {2, 3, 0, 0, 0, 2403, 3336, 1},  // 3261 VCVTTSS2SI_GPR64q_XMMd
+  {3, 3, 0, 0, 0, 4349, 3850, 49},  // 3262 VPGATHERQQ_YMMu64_MEMqq_YMMi64_VL256
+  {3, 3, 0, 0, 0, 4347, 3853, 49},  // 3263 VPGATHERQQ_XMMu64_MEMdq_XMMi64_VL128
+  {3, 3, 0, 0, 0, 5561, 3842, 0},  // 3264 VPUNPCKHBW_XMMdq_XMMdq_XMMdq
   {3, 3, 0, 0, 0, 1957, 2715, 1},  // 3265 VADDSD_XMMdq_XMMdq_XMMq
   {2, 3, 0, 0, 0, 3920, 790, 0},  // 3266 VPBROADCASTQ_XMMdq_MEMq
   {2, 3, 0, 0, 0, 3921, 800, 0},  // 3267 VPBROADCASTQ_XMMdq_XMMq
-  {2, 3, 0, 0, 0, 3925, 3776, 0},  // 3268 VPBROADCASTQ_YMMqq_MEMq
-  {2, 3, 0, 0, 0, 3926, 3778, 0},  // 3269 VPBROADCASTQ_YMMqq_XMMq
-  {3, 3, 0, 0, 0, 4399, 3269, 0},  // 3270 VPHSUBSW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4400, 3272, 0},  // 3271 VPHSUBSW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4401, 3275, 0},  // 3272 VPHSUBSW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4402, 3278, 0},  // 3273 VPHSUBSW_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2804, 2973, 1},  // 3274 VFMSUB231SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 2805, 2976, 1},  // 3275 VFMSUB231SS_XMMdq_XMMd_XMMd
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 4619, 3187, 0},  // 3277 VPMINUD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4620, 3190, 0},  // 3278 VPMINUD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4623, 3193, 0},  // 3279 VPMINUD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4624, 3196, 0},  // 3280 VPMINUD_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 3925, 3856, 0},  // 3268 VPBROADCASTQ_YMMqq_MEMq
+  {2, 3, 0, 0, 0, 3926, 3858, 0},  // 3269 VPBROADCASTQ_YMMqq_XMMq
+  {3, 3, 0, 0, 0, 4399, 3277, 0},  // 3270 VPHSUBSW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4400, 3280, 0},  // 3271 VPHSUBSW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4401, 3283, 0},  // 3272 VPHSUBSW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4402, 3286, 0},  // 3273 VPHSUBSW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2804, 2977, 1},  // 3274 VFMSUB231SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2805, 2980, 1},  // 3275 VFMSUB231SS_XMMdq_XMMd_XMMd
+  {3, 3, 0, 0, 0, 5564, 3845, 0},  // 3276 VPUNPCKHBW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4619, 3195, 0},  // 3277 VPMINUD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4620, 3198, 0},  // 3278 VPMINUD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4623, 3201, 0},  // 3279 VPMINUD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4624, 3204, 0},  // 3280 VPMINUD_YMMqq_YMMqq_YMMqq
   {2, 3, 0, 0, 0, 4387, 739, 0},  // 3281 VPHMINPOSUW_XMMdq_MEMdq
   {2, 3, 0, 0, 0, 4388, 741, 0},  // 3282 VPHMINPOSUW_XMMdq_XMMdq
-  {2, 3, 0, 0, 0, 4389, 3780, 0},  // 3283 VPHMINPOSUW_YMMqq_MEMqq
-  {2, 3, 0, 0, 0, 4390, 3782, 0},  // 3284 VPHMINPOSUW_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 4389, 3860, 0},  // 3283 VPHMINPOSUW_YMMqq_MEMqq
+  {2, 3, 0, 0, 0, 4390, 3862, 0},  // 3284 VPHMINPOSUW_YMMqq_YMMqq
   {3, 3, 0, 0, 0, 2752, 2810, 0},  // 3285 VFMSUB213PD_XMMdq_XMMdq_MEMdq
   {3, 3, 0, 0, 0, 2753, 2813, 0},  // 3286 VFMSUB213PD_XMMdq_XMMdq_XMMdq
   {3, 3, 0, 0, 0, 2758, 2816, 0},  // 3287 VFMSUB213PD_YMMqq_YMMqq_MEMqq
   {3, 3, 0, 0, 0, 2759, 2819, 0},  // 3288 VFMSUB213PD_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 4363, 3269, 0},  // 3297 VPHADDSW_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4364, 3272, 0},  // 3298 VPHADDSW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4365, 3275, 0},  // 3299 VPHADDSW_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4366, 3278, 0},  // 3300 VPHADDSW_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 5398, 3383, 0},  // 3314 VPSRLW_XMMdq_XMMdq_IMMb
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 5565, 3580, 0},  // 3289 VPUNPCKHBW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5590, 3277, 0},  // 3290 VPUNPCKHWD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5591, 3280, 0},  // 3291 VPUNPCKHWD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5594, 3283, 0},  // 3292 VPUNPCKHWD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5595, 3286, 0},  // 3293 VPUNPCKHWD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5570, 2834, 0},  // 3294 VPUNPCKHDQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5571, 2837, 0},  // 3295 VPUNPCKHDQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5574, 2840, 0},  // 3296 VPUNPCKHDQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4363, 3277, 0},  // 3297 VPHADDSW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4364, 3280, 0},  // 3298 VPHADDSW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4365, 3283, 0},  // 3299 VPHADDSW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4366, 3286, 0},  // 3300 VPHADDSW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5575, 2843, 0},  // 3301 VPUNPCKHDQ_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3670, 3277, 0},  // 3302 VPACKSSDW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3671, 3280, 0},  // 3303 VPACKSSDW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3676, 3283, 0},  // 3304 VPACKSSDW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3677, 3286, 0},  // 3305 VPACKSSDW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5620, 3247, 0},  // 3306 VPUNPCKLQDQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5621, 3250, 0},  // 3307 VPUNPCKLQDQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5624, 3253, 0},  // 3308 VPUNPCKLQDQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5625, 3256, 0},  // 3309 VPUNPCKLQDQ_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5580, 3247, 0},  // 3310 VPUNPCKHQDQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5581, 3250, 0},  // 3311 VPUNPCKHQDQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5584, 3253, 0},  // 3312 VPUNPCKHQDQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5585, 3256, 0},  // 3313 VPUNPCKHQDQ_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5398, 3394, 0},  // 3314 VPSRLW_XMMdq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 5406, 3864, 0},  // 3315 VPSRLW_YMMqq_YMMqq_MEMdq
+  {3, 3, 0, 0, 0, 5407, 3867, 0},  // 3316 VPSRLW_YMMqq_YMMqq_XMMq
+  {3, 3, 0, 0, 0, 5466, 3577, 0},  // 3317 VPSUBUSB_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5467, 3842, 0},  // 3318 VPSUBUSB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5470, 3845, 0},  // 3319 VPSUBUSB_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5471, 3580, 0},  // 3320 VPSUBUSB_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5476, 3114, 0},  // 3321 VPSUBUSW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5477, 3117, 0},  // 3322 VPSUBUSW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5480, 3120, 0},  // 3323 VPSUBUSW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5481, 3123, 0},  // 3324 VPSUBUSW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4609, 3577, 0},  // 3325 VPMINUB_XMMdq_XMMdq_MEMdq
   {2, 3, 0, 0, 0, 1981, 1337, 0},  // 3326 VAESIMC_XMMdq_XMMdq
   {2, 3, 0, 0, 0, 1980, 1335, 0},  // 3327 VAESIMC_XMMdq_MEMdq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 4610, 3842, 0},  // 3328 VPMINUB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4613, 3845, 0},  // 3329 VPMINUB_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4614, 3580, 0},  // 3330 VPMINUB_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3760, 3577, 0},  // 3331 VPADDUSB_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3761, 3842, 0},  // 3332 VPADDUSB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3764, 3845, 0},  // 3333 VPADDUSB_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3765, 3580, 0},  // 3334 VPADDUSB_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3770, 3114, 0},  // 3335 VPADDUSW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3771, 3117, 0},  // 3336 VPADDUSW_XMMdq_XMMdq_XMMdq
   {2, 3, 0, 0, 0, 3526, 2625, 1},  // 3337 VMOVSS_XMMdq_MEMd
-  {3, 3, 0, 0, 0, 3527, 2970, 1},  // 3338 VMOVSS_XMMdq_XMMdq_XMMd_10
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2586, 2870, 0},  // 3341 VFMADD213PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2587, 2873, 0},  // 3342 VFMADD213PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2592, 2876, 0},  // 3343 VFMADD213PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2593, 2879, 0},  // 3344 VFMADD213PS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2748, 2973, 1},  // 3345 VFMSUB132SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 2749, 2976, 1},  // 3346 VFMSUB132SS_XMMdq_XMMd_XMMd
+  {3, 3, 0, 0, 0, 3527, 2974, 1},  // 3338 VMOVSS_XMMdq_XMMdq_XMMd_10
+  {3, 3, 0, 0, 0, 3774, 3120, 0},  // 3339 VPADDUSW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3775, 3123, 0},  // 3340 VPADDUSW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2586, 2872, 0},  // 3341 VFMADD213PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2587, 2875, 0},  // 3342 VFMADD213PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2592, 2878, 0},  // 3343 VFMADD213PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2593, 2881, 0},  // 3344 VFMADD213PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2748, 2977, 1},  // 3345 VFMSUB132SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 2749, 2980, 1},  // 3346 VFMSUB132SS_XMMdq_XMMd_XMMd
   {5, 3, 0, 0, 89, 4050, 2222, 0},  // 3347 VPCMPISTRI_XMMdq_MEMdq_IMMb
   {5, 3, 0, 0, 89, 4051, 2227, 0},  // 3348 VPCMPISTRI_XMMdq_XMMdq_IMMb
   {5, 3, 0, 0, 89, 4050, 2222, 0},  // 3349 VPCMPISTRI_XMMdq_MEMdq_IMMb
@@ -3362,93 +3362,93 @@ const zan_inst_s zan_template_table[6474] = {
   {3, 3, 0, 0, 0, 5739, 1231, 0},  // 3354 VROUNDPS_XMMdq_XMMdq_IMMb
   {3, 3, 0, 0, 0, 5740, 2734, 0},  // 3355 VROUNDPS_YMMqq_MEMqq_IMMb
   {3, 3, 0, 0, 0, 5741, 2737, 0},  // 3356 VROUNDPS_YMMqq_YMMqq_IMMb
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 4939, 2832, 0},  // 3360 VPMULLD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4940, 2835, 0},  // 3361 VPMULLD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4943, 2838, 0},  // 3362 VPMULLD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4944, 2841, 0},  // 3363 VPMULLD_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 4537, 3577, 0},  // 3357 VPMAXUB_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4538, 3842, 0},  // 3358 VPMAXUB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4541, 3845, 0},  // 3359 VPMAXUB_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4939, 2834, 0},  // 3360 VPMULLD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4940, 2837, 0},  // 3361 VPMULLD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4943, 2840, 0},  // 3362 VPMULLD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4944, 2843, 0},  // 3363 VPMULLD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4542, 3580, 0},  // 3364 VPMAXUB_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3832, 3577, 0},  // 3365 VPAVGB_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3833, 3842, 0},  // 3366 VPAVGB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3836, 3845, 0},  // 3367 VPAVGB_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3837, 3580, 0},  // 3368 VPAVGB_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3842, 3114, 0},  // 3369 VPAVGW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3843, 3117, 0},  // 3370 VPAVGW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3846, 3120, 0},  // 3371 VPAVGW_YMMqq_YMMqq_MEMqq
   {4, 3, 0, 0, 0, 3884, 2361, 0},  // 3372 VPBLENDW_XMMdq_XMMdq_MEMdq_IMMb
   {4, 3, 0, 0, 0, 3885, 2365, 0},  // 3373 VPBLENDW_XMMdq_XMMdq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 3886, 3784, 0},  // 3374 VPBLENDW_YMMqq_YMMqq_MEMqq_IMMb
-  {4, 3, 0, 0, 0, 3887, 3788, 0},  // 3375 VPBLENDW_YMMqq_YMMqq_YMMqq_IMMb
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 4343, 3603, 49},  // 3380 VPGATHERQD_XMMu32_MEMdq_XMMi32_VL256
-  {3, 3, 0, 0, 0, 4344, 3792, 49},  // 3381 VPGATHERQD_XMMu32_MEMq_XMMi32_VL128
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2702, 2870, 0},  // 3394 VFMADDSUB231PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2703, 2873, 0},  // 3395 VFMADDSUB231PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2708, 2876, 0},  // 3396 VFMADDSUB231PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2709, 2879, 0},  // 3397 VFMADDSUB231PS_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 5224, 3213, 0},  // 3402 VPSLLVQ_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5225, 3368, 0},  // 3403 VPSLLVQ_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5228, 3216, 0},  // 3404 VPSLLVQ_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5229, 3371, 0},  // 3405 VPSLLVQ_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 3886, 3870, 0},  // 3374 VPBLENDW_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 3887, 3874, 0},  // 3375 VPBLENDW_YMMqq_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 3847, 3123, 0},  // 3376 VPAVGW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4919, 3114, 0},  // 3377 VPMULHUW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4920, 3117, 0},  // 3378 VPMULHUW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4923, 3120, 0},  // 3379 VPMULHUW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4343, 3614, 49},  // 3380 VPGATHERQD_XMMu32_MEMdq_XMMi32_VL256
+  {3, 3, 0, 0, 0, 4344, 3878, 49},  // 3381 VPGATHERQD_XMMu32_MEMq_XMMi32_VL128
+  {3, 3, 0, 0, 0, 4924, 3123, 0},  // 3382 VPMULHUW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4929, 3277, 0},  // 3383 VPMULHW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4930, 3280, 0},  // 3384 VPMULHW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4933, 3283, 0},  // 3385 VPMULHW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4934, 3286, 0},  // 3386 VPMULHW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5446, 2449, 0},  // 3387 VPSUBSB_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5447, 2452, 0},  // 3388 VPSUBSB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5452, 3040, 0},  // 3389 VPSUBSB_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5453, 3043, 0},  // 3390 VPSUBSB_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5456, 3277, 0},  // 3391 VPSUBSW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5457, 3280, 0},  // 3392 VPSUBSW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5462, 3283, 0},  // 3393 VPSUBSW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2702, 2872, 0},  // 3394 VFMADDSUB231PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2703, 2875, 0},  // 3395 VFMADDSUB231PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2708, 2878, 0},  // 3396 VFMADDSUB231PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2709, 2881, 0},  // 3397 VFMADDSUB231PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5463, 3286, 0},  // 3398 VPSUBSW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4599, 3277, 0},  // 3399 VPMINSW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4600, 3280, 0},  // 3400 VPMINSW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4605, 3283, 0},  // 3401 VPMINSW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5224, 3221, 0},  // 3402 VPSLLVQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5225, 3379, 0},  // 3403 VPSLLVQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5228, 3224, 0},  // 3404 VPSLLVQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5229, 3382, 0},  // 3405 VPSLLVQ_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4606, 3286, 0},  // 3406 VPMINSW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3740, 2449, 0},  // 3407 VPADDSB_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3741, 2452, 0},  // 3408 VPADDSB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3746, 3040, 0},  // 3409 VPADDSB_YMMqq_YMMqq_MEMqq
   {3, 3, 0, 0, 0, 2576, 2810, 0},  // 3410 VFMADD213PD_XMMdq_XMMdq_MEMdq
   {3, 3, 0, 0, 0, 2577, 2813, 0},  // 3411 VFMADD213PD_XMMdq_XMMdq_XMMdq
   {3, 3, 0, 0, 0, 2582, 2816, 0},  // 3412 VFMADD213PD_YMMqq_YMMqq_MEMqq
   {3, 3, 0, 0, 0, 2583, 2819, 0},  // 3413 VFMADD213PD_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 3565, 3795, 0},  // 3414 VMPSADBW_XMMdq_XMMdq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 3566, 3799, 0},  // 3415 VMPSADBW_XMMdq_XMMdq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 3567, 3803, 0},  // 3416 VMPSADBW_YMMqq_YMMqq_MEMqq_IMMb
-  {4, 3, 0, 0, 0, 3568, 3807, 0},  // 3417 VMPSADBW_YMMqq_YMMqq_YMMqq_IMMb
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 88, 5905, 3811, 0},  // 3420 VTESTPD_XMMdq_MEMdq
-  {3, 3, 0, 0, 88, 5906, 3814, 0},  // 3421 VTESTPD_XMMdq_XMMdq
-  {3, 3, 0, 0, 88, 5907, 3817, 0},  // 3422 VTESTPD_YMMqq_MEMqq
-  {3, 3, 0, 0, 88, 5908, 3820, 0},  // 3423 VTESTPD_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 0, 0, 3565, 3881, 0},  // 3414 VMPSADBW_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 3566, 3885, 0},  // 3415 VMPSADBW_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 3567, 3889, 0},  // 3416 VMPSADBW_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 3568, 3893, 0},  // 3417 VMPSADBW_YMMqq_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 3747, 3043, 0},  // 3418 VPADDSB_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3750, 3277, 0},  // 3419 VPADDSW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 88, 5905, 3897, 0},  // 3420 VTESTPD_XMMdq_MEMdq
+  {3, 3, 0, 0, 88, 5906, 3900, 0},  // 3421 VTESTPD_XMMdq_XMMdq
+  {3, 3, 0, 0, 88, 5907, 3903, 0},  // 3422 VTESTPD_YMMqq_MEMqq
+  {3, 3, 0, 0, 88, 5908, 3906, 0},  // 3423 VTESTPD_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3751, 3280, 0},  // 3424 VPADDSW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3756, 3283, 0},  // 3425 VPADDSW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3757, 3286, 0},  // 3426 VPADDSW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4527, 3277, 0},  // 3427 VPMAXSW_XMMdq_XMMdq_MEMdq
   {3, 3, 0, 0, 0, 2808, 2810, 0},  // 3428 VFMSUBADD132PD_XMMdq_XMMdq_MEMdq
   {3, 3, 0, 0, 0, 2809, 2813, 0},  // 3429 VFMSUBADD132PD_XMMdq_XMMdq_XMMdq
   {3, 3, 0, 0, 0, 2814, 2816, 0},  // 3430 VFMSUBADD132PD_YMMqq_YMMqq_MEMqq
   {3, 3, 0, 0, 0, 2815, 2819, 0},  // 3431 VFMSUBADD132PD_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 3042, 2870, 0},  // 3436 VFNMSUB213PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3043, 2873, 0},  // 3437 VFNMSUB213PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3048, 2876, 0},  // 3438 VFNMSUB213PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3049, 2879, 0},  // 3439 VFNMSUB213PS_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 4528, 3280, 0},  // 3432 VPMAXSW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4533, 3283, 0},  // 3433 VPMAXSW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4534, 3286, 0},  // 3434 VPMAXSW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4483, 3277, 0},  // 3435 VPMADDWD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3042, 2872, 0},  // 3436 VFNMSUB213PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3043, 2875, 0},  // 3437 VFNMSUB213PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3048, 2878, 0},  // 3438 VFNMSUB213PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3049, 2881, 0},  // 3439 VFNMSUB213PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 4484, 3280, 0},  // 3440 VPMADDWD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4489, 3283, 0},  // 3441 VPMADDWD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4490, 3286, 0},  // 3442 VPMADDWD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5072, 3577, 0},  // 3443 VPSADBW_XMMdq_XMMdq_MEMdq
   {3, 3, 0, 0, 0, 3032, 2810, 0},  // 3444 VFNMSUB213PD_XMMdq_XMMdq_MEMdq
   {3, 3, 0, 0, 0, 3033, 2813, 0},  // 3445 VFNMSUB213PD_XMMdq_XMMdq_XMMdq
   {3, 3, 0, 0, 0, 3038, 2816, 0},  // 3446 VFNMSUB213PD_YMMqq_YMMqq_MEMqq
@@ -3457,266 +3457,272 @@ const zan_inst_s zan_template_table[6474] = {
   {3, 3, 0, 0, 0, 2957, 2813, 0},  // 3449 VFNMADD231PD_XMMdq_XMMdq_XMMdq
   {3, 3, 0, 0, 0, 2962, 2816, 0},  // 3450 VFNMADD231PD_YMMqq_YMMqq_MEMqq
   {3, 3, 0, 0, 0, 2963, 2819, 0},  // 3451 VFNMADD231PD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2500, 3823, 0},  // 3452 VEXTRACTF128_MEMdq_YMMdq_IMMb
-  {3, 3, 0, 0, 0, 2501, 3826, 0},  // 3453 VEXTRACTF128_XMMdq_YMMdq_IMMb
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 3056, 2973, 1},  // 3455 VFNMSUB213SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 3057, 2976, 1},  // 3456 VFNMSUB213SS_XMMdq_XMMd_XMMd
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2682, 2870, 0},  // 3461 VFMADDSUB213PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2683, 2873, 0},  // 3462 VFMADDSUB213PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2688, 2876, 0},  // 3463 VFMADDSUB213PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2689, 2879, 0},  // 3464 VFMADDSUB213PS_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 1800, 3690, 0},  // 3465 SHLX_VGPR32d_MEMd_VGPR32d
-  {3, 3, 0, 0, 0, 1800, 3690, 0},  // 3466 SHLX_VGPR32d_MEMd_VGPR32d
-  {3, 3, 0, 0, 0, 1801, 3693, 0},  // 3467 SHLX_VGPR32d_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 0, 1801, 3693, 0},  // 3468 SHLX_VGPR32d_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 0, 1802, 3696, 0},  // 3469 SHLX_VGPR64q_MEMq_VGPR64q
-  {3, 3, 0, 0, 0, 1803, 3699, 0},  // 3470 SHLX_VGPR64q_VGPR64q_VGPR64q
-  {3, 3, 0, 0, 0, 4339, 3770, 49},  // 3471 VPGATHERDQ_YMMu64_MEMqq_YMMi64_VL256
-  {3, 3, 0, 0, 0, 4337, 3773, 49},  // 3472 VPGATHERDQ_XMMu64_MEMdq_XMMi64_VL128
-  {4, 3, 0, 0, 0, 2048, 3414, 0},  // 3473 VBLENDPD_XMMdq_XMMdq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 2049, 3418, 0},  // 3474 VBLENDPD_XMMdq_XMMdq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 2050, 3422, 0},  // 3475 VBLENDPD_YMMqq_YMMqq_MEMqq_IMMb
-  {4, 3, 0, 0, 0, 2051, 3426, 0},  // 3476 VBLENDPD_YMMqq_YMMqq_YMMqq_IMMb
-  {2, 3, 0, 0, 0, 2384, 3228, 1},  // 3477 VCVTTSD2SI_GPR32d_MEMq
-  {2, 3, 0, 0, 0, 2385, 3230, 1},  // 3478 VCVTTSD2SI_GPR32d_XMMq
-  {2, 3, 0, 0, 0, 2384, 3228, 1},  // 3479 VCVTTSD2SI_GPR32d_MEMq
-  {2, 3, 0, 0, 0, 2385, 3230, 1},  // 3480 VCVTTSD2SI_GPR32d_XMMq
-  {2, 3, 0, 0, 0, 2390, 3232, 1},  // 3481 VCVTTSD2SI_GPR64q_MEMq
-  {2, 3, 0, 0, 0, 2391, 3234, 1},  // 3482 VCVTTSD2SI_GPR64q_XMMq
+  {3, 3, 0, 0, 0, 2500, 3909, 0},  // 3452 VEXTRACTF128_MEMdq_YMMdq_IMMb
+  {3, 3, 0, 0, 0, 2501, 3912, 0},  // 3453 VEXTRACTF128_XMMdq_YMMdq_IMMb
+  {3, 3, 0, 0, 0, 5073, 3842, 0},  // 3454 VPSADBW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3056, 2977, 1},  // 3455 VFNMSUB213SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 3057, 2980, 1},  // 3456 VFNMSUB213SS_XMMdq_XMMd_XMMd
+  {3, 3, 0, 0, 0, 5076, 3845, 0},  // 3457 VPSADBW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5077, 3580, 0},  // 3458 VPSADBW_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5399, 3114, 0},  // 3459 VPSRLW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5400, 3117, 0},  // 3460 VPSRLW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2682, 2872, 0},  // 3461 VFMADDSUB213PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2683, 2875, 0},  // 3462 VFMADDSUB213PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2688, 2878, 0},  // 3463 VFMADDSUB213PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2689, 2881, 0},  // 3464 VFMADDSUB213PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 1800, 3719, 0},  // 3465 SHLX_VGPR32d_MEMd_VGPR32d
+  {3, 3, 0, 0, 0, 1800, 3719, 0},  // 3466 SHLX_VGPR32d_MEMd_VGPR32d
+  {3, 3, 0, 0, 0, 1801, 3722, 0},  // 3467 SHLX_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1801, 3722, 0},  // 3468 SHLX_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1802, 3725, 0},  // 3469 SHLX_VGPR64q_MEMq_VGPR64q
+  {3, 3, 0, 0, 0, 1803, 3728, 0},  // 3470 SHLX_VGPR64q_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 0, 4339, 3850, 49},  // 3471 VPGATHERDQ_YMMu64_MEMqq_YMMi64_VL256
+  {3, 3, 0, 0, 0, 4337, 3853, 49},  // 3472 VPGATHERDQ_XMMu64_MEMdq_XMMi64_VL128
+  {4, 3, 0, 0, 0, 2048, 3425, 0},  // 3473 VBLENDPD_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 2049, 3429, 0},  // 3474 VBLENDPD_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 2050, 3433, 0},  // 3475 VBLENDPD_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 2051, 3437, 0},  // 3476 VBLENDPD_YMMqq_YMMqq_YMMqq_IMMb
+  {2, 3, 0, 0, 0, 2384, 3236, 1},  // 3477 VCVTTSD2SI_GPR32d_MEMq
+  {2, 3, 0, 0, 0, 2385, 3238, 1},  // 3478 VCVTTSD2SI_GPR32d_XMMq
+  {2, 3, 0, 0, 0, 2384, 3236, 1},  // 3479 VCVTTSD2SI_GPR32d_MEMq
+  {2, 3, 0, 0, 0, 2385, 3238, 1},  // 3480 VCVTTSD2SI_GPR32d_XMMq
+  {2, 3, 0, 0, 0, 2390, 3240, 1},  // 3481 VCVTTSD2SI_GPR64q_MEMq
+  {2, 3, 0, 0, 0, 2391, 3242, 1},  // 3482 VCVTTSD2SI_GPR64q_XMMq
   {0, 3, 0, 0, 0, 5982, 0, 0},  // 3483 VZEROUPPER
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 5329, 3195, 0},  // 3484 VPSRLD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5330, 3198, 0},  // 3485 VPSRLD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5336, 3915, 0},  // 3486 VPSRLD_YMMqq_YMMqq_MEMdq
+  {3, 3, 0, 0, 0, 5337, 3918, 0},  // 3487 VPSRLD_YMMqq_YMMqq_XMMq
+  {3, 3, 0, 0, 0, 5355, 3221, 0},  // 3488 VPSRLQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5356, 3379, 0},  // 3489 VPSRLQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5362, 3921, 0},  // 3490 VPSRLQ_YMMqq_YMMqq_MEMdq
+  {3, 3, 0, 0, 0, 5363, 3924, 0},  // 3491 VPSRLQ_YMMqq_YMMqq_XMMq
+  {3, 3, 0, 0, 0, 5311, 3277, 0},  // 3492 VPSRAW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5312, 3280, 0},  // 3493 VPSRAW_XMMdq_XMMdq_XMMdq
   {3, 3, 0, 0, 91, 163, 2369, 0},  // 3494 BLSI_VGPR32d_MEMd
   {3, 3, 0, 0, 91, 163, 2369, 0},  // 3495 BLSI_VGPR32d_MEMd
-  {3, 3, 0, 0, 91, 164, 2891, 0},  // 3496 BLSI_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 91, 164, 2891, 0},  // 3497 BLSI_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 91, 165, 2894, 0},  // 3498 BLSI_VGPR64q_MEMq
-  {3, 3, 0, 0, 91, 166, 2897, 0},  // 3499 BLSI_VGPR64q_VGPR64q
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 91, 164, 2895, 0},  // 3496 BLSI_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 91, 164, 2895, 0},  // 3497 BLSI_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 91, 165, 2898, 0},  // 3498 BLSI_VGPR64q_MEMq
+  {3, 3, 0, 0, 91, 166, 2901, 0},  // 3499 BLSI_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 0, 5318, 3927, 0},  // 3500 VPSRAW_YMMqq_YMMqq_MEMdq
+  {3, 3, 0, 0, 0, 5319, 3930, 0},  // 3501 VPSRAW_YMMqq_YMMqq_XMMq
+  {3, 3, 0, 0, 0, 5259, 2834, 0},  // 3502 VPSRAD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5260, 2837, 0},  // 3503 VPSRAD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5266, 3933, 0},  // 3504 VPSRAD_YMMqq_YMMqq_MEMdq
+  {3, 3, 0, 0, 0, 5267, 3936, 0},  // 3505 VPSRAD_YMMqq_YMMqq_XMMq
+  {3, 3, 0, 0, 0, 5241, 3114, 0},  // 3506 VPSLLW_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5242, 3117, 0},  // 3507 VPSLLW_XMMdq_XMMdq_XMMdq
   {3, 3, 0, 0, 0, 1983, 720, 0},  // 3508 VAESKEYGENASSIST_XMMdq_XMMdq_IMMb
   {3, 3, 0, 0, 0, 1982, 723, 0},  // 3509 VAESKEYGENASSIST_XMMdq_MEMdq_IMMb
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2966, 2870, 0},  // 3514 VFNMADD231PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2967, 2873, 0},  // 3515 VFNMADD231PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2972, 2876, 0},  // 3516 VFNMADD231PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2973, 2879, 0},  // 3517 VFNMADD231PS_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 2638, 3074, 0},  // 3523 VFMADDPS_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2640, 3078, 0},  // 3524 VFMADDPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2639, 3082, 0},  // 3525 VFMADDPS_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 2640, 3086, 0},  // 3526 VFMADDPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2641, 3090, 0},  // 3527 VFMADDPS_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2643, 3094, 0},  // 3528 VFMADDPS_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2642, 3098, 0},  // 3529 VFMADDPS_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 2643, 3102, 0},  // 3530 VFMADDPS_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2984, 3042, 0},  // 3531 VFNMADDPD_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2986, 3046, 0},  // 3532 VFNMADDPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2985, 3050, 0},  // 3533 VFNMADDPD_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 2986, 3054, 0},  // 3534 VFNMADDPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2987, 3058, 0},  // 3535 VFNMADDPD_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2989, 3062, 0},  // 3536 VFNMADDPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2988, 3066, 0},  // 3537 VFNMADDPD_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 2989, 3070, 0},  // 3538 VFNMADDPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 1937, 2885, 0},  // 3541 VADDPD_XMMdq_XMMdq_XMMdq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 0, 0, 5248, 3864, 0},  // 3510 VPSLLW_YMMqq_YMMqq_MEMdq
+  {3, 3, 0, 0, 0, 5249, 3867, 0},  // 3511 VPSLLW_YMMqq_YMMqq_XMMq
+  {3, 3, 0, 0, 0, 5171, 3195, 0},  // 3512 VPSLLD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5172, 3198, 0},  // 3513 VPSLLD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2966, 2872, 0},  // 3514 VFNMADD231PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2967, 2875, 0},  // 3515 VFNMADD231PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2972, 2878, 0},  // 3516 VFNMADD231PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2973, 2881, 0},  // 3517 VFNMADD231PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5178, 3915, 0},  // 3518 VPSLLD_YMMqq_YMMqq_MEMdq
+  {3, 3, 0, 0, 0, 5179, 3918, 0},  // 3519 VPSLLD_YMMqq_YMMqq_XMMq
+  {3, 3, 0, 0, 0, 5197, 3221, 0},  // 3520 VPSLLQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5198, 3379, 0},  // 3521 VPSLLQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5204, 3921, 0},  // 3522 VPSLLQ_YMMqq_YMMqq_MEMdq
+  {4, 3, 0, 0, 0, 2638, 3078, 0},  // 3523 VFMADDPS_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2640, 3082, 0},  // 3524 VFMADDPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2639, 3086, 0},  // 3525 VFMADDPS_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2640, 3090, 0},  // 3526 VFMADDPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2641, 3094, 0},  // 3527 VFMADDPS_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2643, 3098, 0},  // 3528 VFMADDPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2642, 3102, 0},  // 3529 VFMADDPS_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2643, 3106, 0},  // 3530 VFMADDPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2984, 3046, 0},  // 3531 VFNMADDPD_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2986, 3050, 0},  // 3532 VFNMADDPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2985, 3054, 0},  // 3533 VFNMADDPD_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2986, 3058, 0},  // 3534 VFNMADDPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2987, 3062, 0},  // 3535 VFNMADDPD_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2989, 3066, 0},  // 3536 VFNMADDPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2988, 3070, 0},  // 3537 VFNMADDPD_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2989, 3074, 0},  // 3538 VFNMADDPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 5205, 3924, 0},  // 3539 VPSLLQ_YMMqq_YMMqq_XMMq
+  {3, 3, 0, 0, 0, 3196, 2884, 0},  // 3540 VHADDPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 1937, 2887, 0},  // 3541 VADDPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3197, 2887, 0},  // 3542 VHADDPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3198, 2890, 0},  // 3543 VHADDPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3199, 2904, 0},  // 3544 VHADDPD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3200, 2846, 0},  // 3545 VHADDPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3201, 2849, 0},  // 3546 VHADDPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3202, 2852, 0},  // 3547 VHADDPS_YMMqq_YMMqq_MEMqq
   {3, 3, 0, 0, 0, 4316, 966, 0},  // 3548 VPEXTRB_MEMb_XMMdq_IMMb
   {3, 3, 0, 0, 0, 4314, 969, 0},  // 3549 VPEXTRB_GPR32d_XMMdq_IMMb
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 2762, 2870, 0},  // 3554 VFMSUB213PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2763, 2873, 0},  // 3555 VFMSUB213PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2768, 2876, 0},  // 3556 VFMSUB213PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2769, 2879, 0},  // 3557 VFMSUB213PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3203, 2855, 0},  // 3550 VHADDPS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3204, 2884, 0},  // 3551 VHSUBPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3205, 2887, 0},  // 3552 VHSUBPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3206, 2890, 0},  // 3553 VHSUBPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2762, 2872, 0},  // 3554 VFMSUB213PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2763, 2875, 0},  // 3555 VFMSUB213PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2768, 2878, 0},  // 3556 VFMSUB213PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2769, 2881, 0},  // 3557 VFMSUB213PS_YMMqq_YMMqq_YMMqq
   {2, 3, 0, 0, 0, 5876, 2, 0},  // 3558 VSTMXCSR_MEMd
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 2874, 3074, 0},  // 3567 VFMSUBADDPS_XMMdq_XMMdq_MEMdq_XMMdq
-  {4, 3, 0, 0, 0, 2876, 3078, 0},  // 3568 VFMSUBADDPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2875, 3082, 0},  // 3569 VFMSUBADDPS_XMMdq_XMMdq_XMMdq_MEMdq
-  {4, 3, 0, 0, 0, 2876, 3086, 0},  // 3570 VFMSUBADDPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {4, 3, 0, 0, 0, 2877, 3090, 0},  // 3571 VFMSUBADDPS_YMMqq_YMMqq_MEMqq_YMMqq
-  {4, 3, 0, 0, 0, 2879, 3094, 0},  // 3572 VFMSUBADDPS_YMMqq_YMMqq_YMMqq_YMMqq
-  {4, 3, 0, 0, 0, 2878, 3098, 0},  // 3573 VFMSUBADDPS_YMMqq_YMMqq_YMMqq_MEMqq
-  {4, 3, 0, 0, 0, 2879, 3102, 0},  // 3574 VFMSUBADDPS_YMMqq_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 5214, 3187, 0},  // 3579 VPSLLVD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5215, 3190, 0},  // 3580 VPSLLVD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5218, 3193, 0},  // 3581 VPSLLVD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5219, 3196, 0},  // 3582 VPSLLVD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3207, 2904, 0},  // 3559 VHSUBPD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3208, 2846, 0},  // 3560 VHSUBPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3209, 2849, 0},  // 3561 VHSUBPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3210, 2852, 0},  // 3562 VHSUBPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3211, 2855, 0},  // 3563 VHSUBPS_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 729, 3939, 0},  // 3564 KMOVW_MASKmskw_MEMu16_AVX512
+  {2, 3, 0, 0, 0, 728, 3941, 0},  // 3565 KMOVW_MASKmskw_MASKu16_AVX512
+  {2, 3, 0, 0, 0, 723, 3943, 0},  // 3566 KMOVQ_MASKmskw_MASKu64_AVX512
+  {4, 3, 0, 0, 0, 2874, 3078, 0},  // 3567 VFMSUBADDPS_XMMdq_XMMdq_MEMdq_XMMdq
+  {4, 3, 0, 0, 0, 2876, 3082, 0},  // 3568 VFMSUBADDPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2875, 3086, 0},  // 3569 VFMSUBADDPS_XMMdq_XMMdq_XMMdq_MEMdq
+  {4, 3, 0, 0, 0, 2876, 3090, 0},  // 3570 VFMSUBADDPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {4, 3, 0, 0, 0, 2877, 3094, 0},  // 3571 VFMSUBADDPS_YMMqq_YMMqq_MEMqq_YMMqq
+  {4, 3, 0, 0, 0, 2879, 3098, 0},  // 3572 VFMSUBADDPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {4, 3, 0, 0, 0, 2878, 3102, 0},  // 3573 VFMSUBADDPS_YMMqq_YMMqq_YMMqq_MEMqq
+  {4, 3, 0, 0, 0, 2879, 3106, 0},  // 3574 VFMSUBADDPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 714, 3945, 0},  // 3575 KMOVB_MASKmskw_MEMu8_AVX512
+  {2, 3, 0, 0, 0, 713, 3947, 0},  // 3576 KMOVB_MASKmskw_MASKu8_AVX512
+  {2, 3, 0, 0, 0, 719, 3949, 0},  // 3577 KMOVD_MASKmskw_MEMu32_AVX512
+  {2, 3, 0, 0, 0, 718, 3951, 0},  // 3578 KMOVD_MASKmskw_MASKu32_AVX512
+  {3, 3, 0, 0, 0, 5214, 3195, 0},  // 3579 VPSLLVD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5215, 3198, 0},  // 3580 VPSLLVD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5218, 3201, 0},  // 3581 VPSLLVD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5219, 3204, 0},  // 3582 VPSLLVD_YMMqq_YMMqq_YMMqq
   {2, 3, 0, 0, 0, 4880, 2103, 0},  // 3583 VPMOVZXWD_XMMdq_XMMq
   {2, 3, 0, 0, 0, 4879, 2101, 0},  // 3584 VPMOVZXWD_XMMdq_MEMq
-  {2, 3, 0, 0, 0, 4886, 3829, 0},  // 3585 VPMOVZXWD_YMMqq_XMMdq
-  {2, 3, 0, 0, 0, 4885, 3831, 0},  // 3586 VPMOVZXWD_YMMqq_MEMdq
-  {4, 3, 0, 0, 0, 2996, 2903, 1},  // 3587 VFNMADDSD_XMMdq_XMMdq_MEMq_XMMdq
-  {4, 3, 0, 0, 0, 2999, 2907, 1},  // 3588 VFNMADDSD_XMMdq_XMMdq_XMMq_XMMdq
-  {4, 3, 0, 0, 0, 2997, 2911, 1},  // 3589 VFNMADDSD_XMMdq_XMMdq_XMMdq_MEMq
-  {4, 3, 0, 0, 0, 2998, 2915, 1},  // 3590 VFNMADDSD_XMMdq_XMMdq_XMMdq_XMMq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 3000, 2989, 1},  // 3592 VFNMADDSS_XMMdq_XMMdq_MEMd_XMMdq
-  {4, 3, 0, 0, 0, 3001, 2993, 1},  // 3593 VFNMADDSS_XMMdq_XMMdq_XMMd_XMMdq
-  {4, 3, 0, 0, 0, 3002, 2997, 1},  // 3594 VFNMADDSS_XMMdq_XMMdq_XMMdq_MEMd
-  {4, 3, 0, 0, 0, 3003, 3001, 1},  // 3595 VFNMADDSS_XMMdq_XMMdq_XMMdq_XMMd
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 749, 3005, 0},  // 3600 KSHIFTRQ_MASKmskw_MASKmskw_IMM8_AVX512
-  {3, 3, 0, 0, 0, 5288, 3187, 0},  // 3601 VPSRAVD_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5289, 3190, 0},  // 3602 VPSRAVD_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5292, 3193, 0},  // 3603 VPSRAVD_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5293, 3196, 0},  // 3604 VPSRAVD_YMMqq_YMMqq_YMMqq
-  {3, 3, 0, 0, 0, 2244, 3833, 0},  // 3605 VCVTPS2PH_MEMq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 2248, 3836, 0},  // 3606 VCVTPS2PH_XMMq_XMMdq_IMMb
-  {3, 3, 0, 0, 0, 2240, 3839, 0},  // 3607 VCVTPS2PH_MEMdq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 2245, 3842, 0},  // 3608 VCVTPS2PH_XMMdq_YMMqq_IMMb
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 2131, 3020, 1},  // 3614 VCMPSS_XMMdq_XMMdq_XMMd_IMMb
-  {3, 3, 0, 0, 0, 2772, 3199, 1},  // 3615 VFMSUB213SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 2773, 3202, 1},  // 3616 VFMSUB213SD_XMMdq_XMMq_XMMq
-  {3, 3, 0, 0, 0, 4899, 3845, 0},  // 3617 VPMULDQ_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 4900, 3848, 0},  // 3618 VPMULDQ_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 4905, 3851, 0},  // 3619 VPMULDQ_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 4906, 3854, 0},  // 3620 VPMULDQ_YMMqq_YMMqq_YMMqq
-  {2, 3, 0, 0, 0, 3246, 3857, 0},  // 3621 VLDMXCSR_MEMd
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 5601, 3859, 0},  // 3623 VPUNPCKLBW_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5604, 3862, 0},  // 3624 VPUNPCKLBW_YMMqq_YMMqq_MEMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 1173, 3281, 0},  // 3626 PDEP_VGPR32d_VGPR32d_MEMd
-  {3, 3, 0, 0, 0, 1173, 3281, 0},  // 3627 PDEP_VGPR32d_VGPR32d_MEMd
-  {3, 3, 0, 0, 0, 1174, 3284, 0},  // 3628 PDEP_VGPR32d_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 0, 1174, 3284, 0},  // 3629 PDEP_VGPR32d_VGPR32d_VGPR32d
-  {3, 3, 0, 0, 0, 1175, 3287, 0},  // 3630 PDEP_VGPR64q_VGPR64q_MEMq
-  {3, 3, 0, 0, 0, 1176, 3290, 0},  // 3631 PDEP_VGPR64q_VGPR64q_VGPR64q
-  {3, 3, 0, 0, 0, 2910, 2870, 0},  // 3632 VFNMADD132PS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 2911, 2873, 0},  // 3633 VFNMADD132PS_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 2916, 2876, 0},  // 3634 VFNMADD132PS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 2917, 2879, 0},  // 3635 VFNMADD132PS_YMMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 1977, 2864, 0},  // 3637 VAESENC_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 1976, 2867, 0},  // 3638 VAESENC_XMMdq_XMMdq_MEMdq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 4250, 3865, 0},  // 3641 VPERMQ_YMMqq_MEMqq_IMMb
-  {3, 3, 0, 0, 0, 4251, 3868, 0},  // 3642 VPERMQ_YMMqq_YMMqq_IMMb
-  {3, 3, 0, 0, 0, 2568, 3199, 1},  // 3643 VFMADD132SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 2569, 3202, 1},  // 3644 VFMADD132SD_XMMdq_XMMq_XMMq
-  {3, 3, 0, 0, 0, 2976, 3199, 1},  // 3645 VFNMADD231SD_XMMdq_XMMq_MEMq
-  {3, 3, 0, 0, 0, 2977, 3202, 1},  // 3646 VFNMADD231SD_XMMdq_XMMq_XMMq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 3254, 3871, 0},  // 3651 VMASKMOVPS_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 3255, 3616, 0},  // 3652 VMASKMOVPS_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3252, 3874, 0},  // 3653 VMASKMOVPS_MEMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 3253, 3877, 0},  // 3654 VMASKMOVPS_MEMqq_YMMqq_YMMqq
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 0, 0, 4886, 3953, 0},  // 3585 VPMOVZXWD_YMMqq_XMMdq
+  {2, 3, 0, 0, 0, 4885, 3955, 0},  // 3586 VPMOVZXWD_YMMqq_MEMdq
+  {4, 3, 0, 0, 0, 2996, 2907, 1},  // 3587 VFNMADDSD_XMMdq_XMMdq_MEMq_XMMdq
+  {4, 3, 0, 0, 0, 2999, 2911, 1},  // 3588 VFNMADDSD_XMMdq_XMMdq_XMMq_XMMdq
+  {4, 3, 0, 0, 0, 2997, 2915, 1},  // 3589 VFNMADDSD_XMMdq_XMMdq_XMMdq_MEMq
+  {4, 3, 0, 0, 0, 2998, 2919, 1},  // 3590 VFNMADDSD_XMMdq_XMMdq_XMMdq_XMMq
+  {2, 3, 0, 0, 0, 730, 3957, 0},  // 3591 KMOVW_MEMu16_MASKmskw_AVX512
+  {4, 3, 0, 0, 0, 3000, 2993, 1},  // 3592 VFNMADDSS_XMMdq_XMMdq_MEMd_XMMdq
+  {4, 3, 0, 0, 0, 3001, 2997, 1},  // 3593 VFNMADDSS_XMMdq_XMMdq_XMMd_XMMdq
+  {4, 3, 0, 0, 0, 3002, 3001, 1},  // 3594 VFNMADDSS_XMMdq_XMMdq_XMMdq_MEMd
+  {4, 3, 0, 0, 0, 3003, 3005, 1},  // 3595 VFNMADDSS_XMMdq_XMMdq_XMMdq_XMMd
+  {2, 3, 0, 0, 0, 725, 3959, 0},  // 3596 KMOVQ_MEMu64_MASKmskw_AVX512
+  {2, 3, 0, 0, 0, 715, 3961, 0},  // 3597 KMOVB_MEMu8_MASKmskw_AVX512
+  {2, 3, 0, 0, 0, 720, 3963, 0},  // 3598 KMOVD_MEMu32_MASKmskw_AVX512
+  {2, 3, 0, 0, 0, 712, 3965, 0},  // 3599 KMOVB_MASKmskw_GPR32u32_AVX512
+  {3, 3, 0, 0, 0, 749, 3009, 0},  // 3600 KSHIFTRQ_MASKmskw_MASKmskw_IMM8_AVX512
+  {3, 3, 0, 0, 0, 5288, 3195, 0},  // 3601 VPSRAVD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5289, 3198, 0},  // 3602 VPSRAVD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5292, 3201, 0},  // 3603 VPSRAVD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5293, 3204, 0},  // 3604 VPSRAVD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 2244, 3967, 0},  // 3605 VCVTPS2PH_MEMq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 2248, 3970, 0},  // 3606 VCVTPS2PH_XMMq_XMMdq_IMMb
+  {3, 3, 0, 0, 0, 2240, 3973, 0},  // 3607 VCVTPS2PH_MEMdq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 2245, 3976, 0},  // 3608 VCVTPS2PH_XMMdq_YMMqq_IMMb
+  {2, 3, 0, 0, 0, 717, 3965, 0},  // 3609 KMOVD_MASKmskw_GPR32u32_AVX512
+  {2, 3, 0, 0, 0, 726, 3979, 0},  // 3610 KMOVW_GPR32u32_MASKmskw_AVX512
+  {2, 3, 0, 0, 0, 711, 3979, 0},  // 3611 KMOVB_GPR32u32_MASKmskw_AVX512
+  {2, 3, 0, 0, 0, 716, 3979, 0},  // 3612 KMOVD_GPR32u32_MASKmskw_AVX512
+  {2, 3, 0, 0, 0, 721, 3981, 0},  // 3613 KMOVQ_GPR64u64_MASKmskw_AVX512
+  {4, 3, 0, 0, 0, 2131, 3024, 1},  // 3614 VCMPSS_XMMdq_XMMdq_XMMd_IMMb
+  {3, 3, 0, 0, 0, 2772, 3207, 1},  // 3615 VFMSUB213SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2773, 3210, 1},  // 3616 VFMSUB213SD_XMMdq_XMMq_XMMq
+  {3, 3, 0, 0, 0, 4899, 3983, 0},  // 3617 VPMULDQ_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 4900, 3986, 0},  // 3618 VPMULDQ_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 4905, 3989, 0},  // 3619 VPMULDQ_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 4906, 3992, 0},  // 3620 VPMULDQ_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 3246, 3995, 0},  // 3621 VLDMXCSR_MEMd
+  {3, 3, 0, 0, 88, 741, 3839, 0},  // 3622 KORTESTW_MASKmskw_MASKmskw_AVX512
+  {3, 3, 0, 0, 0, 5601, 3842, 0},  // 3623 VPUNPCKLBW_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5604, 3845, 0},  // 3624 VPUNPCKLBW_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 88, 740, 3839, 0},  // 3625 KORTESTQ_MASKmskw_MASKmskw_AVX512
+  {3, 3, 0, 0, 0, 1173, 3289, 0},  // 3626 PDEP_VGPR32d_VGPR32d_MEMd
+  {3, 3, 0, 0, 0, 1173, 3289, 0},  // 3627 PDEP_VGPR32d_VGPR32d_MEMd
+  {3, 3, 0, 0, 0, 1174, 3292, 0},  // 3628 PDEP_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1174, 3292, 0},  // 3629 PDEP_VGPR32d_VGPR32d_VGPR32d
+  {3, 3, 0, 0, 0, 1175, 3295, 0},  // 3630 PDEP_VGPR64q_VGPR64q_MEMq
+  {3, 3, 0, 0, 0, 1176, 3298, 0},  // 3631 PDEP_VGPR64q_VGPR64q_VGPR64q
+  {3, 3, 0, 0, 0, 2910, 2872, 0},  // 3632 VFNMADD132PS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 2911, 2875, 0},  // 3633 VFNMADD132PS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 2916, 2878, 0},  // 3634 VFNMADD132PS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 2917, 2881, 0},  // 3635 VFNMADD132PS_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 3440, 2849, 0},  // 3636 VMOVHLPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 1977, 2866, 0},  // 3637 VAESENC_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 1976, 2869, 0},  // 3638 VAESENC_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 88, 738, 3839, 0},  // 3639 KORTESTB_MASKmskw_MASKmskw_AVX512
+  {3, 3, 0, 0, 88, 754, 3839, 0},  // 3640 KTESTW_MASKmskw_MASKmskw_AVX512
+  {3, 3, 0, 0, 0, 4250, 3997, 0},  // 3641 VPERMQ_YMMqq_MEMqq_IMMb
+  {3, 3, 0, 0, 0, 4251, 4000, 0},  // 3642 VPERMQ_YMMqq_YMMqq_IMMb
+  {3, 3, 0, 0, 0, 2568, 3207, 1},  // 3643 VFMADD132SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2569, 3210, 1},  // 3644 VFMADD132SD_XMMdq_XMMq_XMMq
+  {3, 3, 0, 0, 0, 2976, 3207, 1},  // 3645 VFNMADD231SD_XMMdq_XMMq_MEMq
+  {3, 3, 0, 0, 0, 2977, 3210, 1},  // 3646 VFNMADD231SD_XMMdq_XMMq_XMMq
+  {3, 3, 0, 0, 88, 753, 3839, 0},  // 3647 KTESTQ_MASKmskw_MASKmskw_AVX512
+  {3, 3, 0, 0, 88, 751, 3839, 0},  // 3648 KTESTB_MASKmskw_MASKmskw_AVX512
+  {3, 3, 0, 0, 88, 752, 3839, 0},  // 3649 KTESTD_MASKmskw_MASKmskw_AVX512
+  {3, 3, 0, 0, 0, 1964, 2884, 0},  // 3650 VADDSUBPD_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3254, 4003, 0},  // 3651 VMASKMOVPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 3255, 3643, 0},  // 3652 VMASKMOVPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 3252, 4006, 0},  // 3653 VMASKMOVPS_MEMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 3253, 4009, 0},  // 3654 VMASKMOVPS_MEMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 1965, 2887, 0},  // 3655 VADDSUBPD_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 1966, 2890, 0},  // 3656 VADDSUBPD_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 1967, 2904, 0},  // 3657 VADDSUBPD_YMMqq_YMMqq_YMMqq
+  {3, 3, 0, 0, 0, 1968, 2846, 0},  // 3658 VADDSUBPS_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 1969, 2849, 0},  // 3659 VADDSUBPS_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 1970, 2852, 0},  // 3660 VADDSUBPS_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 1971, 2855, 0},  // 3661 VADDSUBPS_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 2328, 4012, 0},  // 3662 VCVTTPD2DQ_XMMdq_MEMdq
+  {2, 3, 0, 0, 0, 2330, 4014, 0},  // 3663 VCVTTPD2DQ_XMMdq_XMMdq
+  {2, 3, 0, 0, 0, 2329, 4016, 0},  // 3664 VCVTTPD2DQ_XMMdq_MEMqq
+  {2, 3, 0, 0, 0, 2172, 4012, 0},  // 3665 VCVTPD2DQ_XMMdq_MEMdq
   {2, 3, 0, 0, 0, 3561, 2689, 0},  // 3666 VMOVUPS_YMMqq_YMMqq_10
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 0, 0, 4130, 3507, 0},  // 3669 VPERM2F128_YMMqq_YMMqq_MEMqq_IMMb
-  {4, 3, 0, 0, 0, 4131, 3511, 0},  // 3670 VPERM2F128_YMMqq_YMMqq_YMMqq_IMMb
-  {4, 3, 0, 0, 0, 2476, 3398, 0},  // 3671 VDPPS_XMMdq_XMMdq_MEMdq_IMMb
-  {4, 3, 0, 0, 0, 2477, 3402, 0},  // 3672 VDPPS_XMMdq_XMMdq_XMMdq_IMMb
-  {4, 3, 0, 0, 0, 2478, 3406, 0},  // 3673 VDPPS_YMMqq_YMMqq_MEMqq_IMMb
-  {4, 3, 0, 0, 0, 2479, 3410, 0},  // 3674 VDPPS_YMMqq_YMMqq_YMMqq_IMMb
+  {2, 3, 0, 0, 0, 2174, 4014, 0},  // 3667 VCVTPD2DQ_XMMdq_XMMdq
+  {2, 3, 0, 0, 0, 2173, 4016, 0},  // 3668 VCVTPD2DQ_XMMdq_MEMqq
+  {4, 3, 0, 0, 0, 4130, 3518, 0},  // 3669 VPERM2F128_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 4131, 3522, 0},  // 3670 VPERM2F128_YMMqq_YMMqq_YMMqq_IMMb
+  {4, 3, 0, 0, 0, 2476, 3409, 0},  // 3671 VDPPS_XMMdq_XMMdq_MEMdq_IMMb
+  {4, 3, 0, 0, 0, 2477, 3413, 0},  // 3672 VDPPS_XMMdq_XMMdq_XMMdq_IMMb
+  {4, 3, 0, 0, 0, 2478, 3417, 0},  // 3673 VDPPS_YMMqq_YMMqq_MEMqq_IMMb
+  {4, 3, 0, 0, 0, 2479, 3421, 0},  // 3674 VDPPS_YMMqq_YMMqq_YMMqq_IMMb
   {2, 3, 0, 0, 0, 3469, 1335, 0},  // 3675 VMOVNTDQA_XMMdq_MEMdq
   {2, 3, 0, 0, 0, 3471, 2798, 0},  // 3676 VMOVNTDQA_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 3084, 2973, 1},  // 3677 VFNMSUB231SS_XMMdq_XMMd_MEMd
-  {3, 3, 0, 0, 0, 3085, 2976, 1},  // 3678 VFNMSUB231SS_XMMdq_XMMd_XMMd
+  {3, 3, 0, 0, 0, 3084, 2977, 1},  // 3677 VFNMSUB231SS_XMMdq_XMMd_MEMd
+  {3, 3, 0, 0, 0, 3085, 2980, 1},  // 3678 VFNMSUB231SS_XMMdq_XMMd_XMMd
+  {2, 3, 0, 0, 0, 2175, 2893, 0},  // 3679 VCVTPD2DQ_XMMdq_YMMqq
+  {2, 3, 0, 0, 0, 2152, 4018, 0},  // 3680 VCVTDQ2PD_XMMdq_MEMq
+  {2, 3, 0, 0, 0, 2153, 4020, 0},  // 3681 VCVTDQ2PD_XMMdq_XMMq
+  {3, 3, 0, 0, 0, 5118, 3577, 0},  // 3682 VPSHUFB_XMMdq_XMMdq_MEMdq
+  {3, 3, 0, 0, 0, 5119, 3842, 0},  // 3683 VPSHUFB_XMMdq_XMMdq_XMMdq
+  {3, 3, 0, 0, 0, 5122, 3845, 0},  // 3684 VPSHUFB_YMMqq_YMMqq_MEMqq
+  {3, 3, 0, 0, 0, 5123, 3580, 0},  // 3685 VPSHUFB_YMMqq_YMMqq_YMMqq
+  {2, 3, 0, 0, 0, 2158, 4022, 0},  // 3686 VCVTDQ2PD_YMMqq_MEMdq
+  {2, 3, 0, 0, 0, 2159, 4024, 0},  // 3687 VCVTDQ2PD_YMMqq_XMMdq
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 0, 0, 727, 3965, 0},  // 3689 KMOVW_MASKmskw_GPR32u32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 0, 0, 5118, 3566, 0},  // 3682 VPSHUFB_XMMdq_XMMdq_MEMdq
-  {3, 3, 0, 0, 0, 5119, 3859, 0},  // 3683 VPSHUFB_XMMdq_XMMdq_XMMdq
-  {3, 3, 0, 0, 0, 5122, 3862, 0},  // 3684 VPSHUFB_YMMqq_YMMqq_MEMqq
-  {3, 3, 0, 0, 0, 5123, 3569, 0},  // 3685 VPSHUFB_YMMqq_YMMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 3967, 4026, 50},  // 3694 VPCMPEQB_MASKmskw_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 3966, 4030, 51},  // 3695 VPCMPEQB_MASKmskw_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3969, 4034, 50},  // 3696 VPCMPEQB_MASKmskw_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 3968, 4038, 51},  // 3697 VPCMPEQB_MASKmskw_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3971, 4042, 50},  // 3698 VPCMPEQB_MASKmskw_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 3970, 4046, 51},  // 3699 VPCMPEQB_MASKmskw_MASKmskw_ZMMu8_MEMu8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3967, 3880, 50},  // 3694 VPCMPEQB_MASKmskw_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 3966, 3884, 51},  // 3695 VPCMPEQB_MASKmskw_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 3969, 3888, 50},  // 3696 VPCMPEQB_MASKmskw_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 3968, 3892, 51},  // 3697 VPCMPEQB_MASKmskw_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 3971, 3896, 50},  // 3698 VPCMPEQB_MASKmskw_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 3970, 3900, 51},  // 3699 VPCMPEQB_MASKmskw_MASKmskw_ZMMu8_MEMu8_AVX512
+  {2, 3, 0, 12, 0, 2405, 4050, 1},  // 3706 VCVTTSS2USI_GPR32u32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2405, 4052, 1},  // 3707 VCVTTSS2USI_GPR32u32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2404, 4054, 52},  // 3708 VCVTTSS2USI_GPR32u32_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 2407, 4056, 1},  // 3709 VCVTTSS2USI_GPR64u64_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2407, 4058, 1},  // 3710 VCVTTSS2USI_GPR64u64_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2406, 4060, 52},  // 3711 VCVTTSS2USI_GPR64u64_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 12, 0, 2405, 3904, 1},  // 3706 VCVTTSS2USI_GPR32u32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2405, 3906, 1},  // 3707 VCVTTSS2USI_GPR32u32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2404, 3908, 52},  // 3708 VCVTTSS2USI_GPR32u32_MEMf32_AVX512
-  {2, 3, 0, 12, 0, 2407, 3910, 1},  // 3709 VCVTTSS2USI_GPR64u64_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2407, 3912, 1},  // 3710 VCVTTSS2USI_GPR64u64_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2406, 3914, 52},  // 3711 VCVTTSS2USI_GPR64u64_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3725,97 +3731,97 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 3673, 4062, 50},  // 3726 VPACKSSDW_XMMi16_MASKmskw_XMMi32_XMMi32_AVX512
+  {4, 3, 0, 12, 0, 3672, 4066, 53},  // 3727 VPACKSSDW_XMMi16_MASKmskw_XMMi32_MEMi32_AVX512
+  {4, 3, 0, 12, 0, 3675, 4070, 50},  // 3728 VPACKSSDW_YMMi16_MASKmskw_YMMi32_YMMi32_AVX512
+  {4, 3, 0, 12, 0, 3674, 4074, 53},  // 3729 VPACKSSDW_YMMi16_MASKmskw_YMMi32_MEMi32_AVX512
+  {4, 3, 0, 12, 0, 3679, 4078, 50},  // 3730 VPACKSSDW_ZMMi16_MASKmskw_ZMMi32_ZMMi32_AVX512
+  {4, 3, 0, 12, 0, 3678, 4082, 53},  // 3731 VPACKSSDW_ZMMi16_MASKmskw_ZMMi32_MEMi32_AVX512
+  {3, 3, 0, 12, 0, 2102, 4086, 54},  // 3732 VBROADCASTSS_ZMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2103, 4089, 50},  // 3733 VBROADCASTSS_ZMMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2096, 4092, 54},  // 3734 VBROADCASTSS_XMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2097, 4095, 50},  // 3735 VBROADCASTSS_XMMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2098, 4098, 54},  // 3736 VBROADCASTSS_YMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2099, 4101, 50},  // 3737 VBROADCASTSS_YMMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3451, 4104, 0},  // 3738 VMOVLHPS_XMMf32_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5871, 4107, 55},  // 3739 VSQRTSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 5871, 4111, 55},  // 3740 VSQRTSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 5870, 4115, 56},  // 3741 VSQRTSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3673, 3916, 50},  // 3726 VPACKSSDW_XMMi16_MASKmskw_XMMi32_XMMi32_AVX512
-  {4, 3, 0, 12, 0, 3672, 3920, 53},  // 3727 VPACKSSDW_XMMi16_MASKmskw_XMMi32_MEMi32_AVX512
-  {4, 3, 0, 12, 0, 3675, 3924, 50},  // 3728 VPACKSSDW_YMMi16_MASKmskw_YMMi32_YMMi32_AVX512
-  {4, 3, 0, 12, 0, 3674, 3928, 53},  // 3729 VPACKSSDW_YMMi16_MASKmskw_YMMi32_MEMi32_AVX512
-  {4, 3, 0, 12, 0, 3679, 3932, 50},  // 3730 VPACKSSDW_ZMMi16_MASKmskw_ZMMi32_ZMMi32_AVX512
-  {4, 3, 0, 12, 0, 3678, 3936, 53},  // 3731 VPACKSSDW_ZMMi16_MASKmskw_ZMMi32_MEMi32_AVX512
-  {3, 3, 0, 12, 0, 2102, 3940, 54},  // 3732 VBROADCASTSS_ZMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2103, 3943, 50},  // 3733 VBROADCASTSS_ZMMf32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2096, 3946, 54},  // 3734 VBROADCASTSS_XMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2097, 3949, 50},  // 3735 VBROADCASTSS_XMMf32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2098, 3952, 54},  // 3736 VBROADCASTSS_YMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2099, 3955, 50},  // 3737 VBROADCASTSS_YMMf32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 3451, 3958, 0},  // 3738 VMOVLHPS_XMMf32_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 5871, 3961, 55},  // 3739 VSQRTSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 5871, 3965, 55},  // 3740 VSQRTSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 5870, 3969, 56},  // 3741 VSQRTSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 3825, 4119, 50},  // 3753 VPANDNQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 3824, 4123, 53},  // 3754 VPANDNQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 3821, 4127, 50},  // 3755 VPANDNQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 3820, 4131, 53},  // 3756 VPANDNQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 3823, 4135, 50},  // 3757 VPANDNQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 3822, 4139, 53},  // 3758 VPANDNQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3825, 3973, 50},  // 3753 VPANDNQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 3824, 3977, 53},  // 3754 VPANDNQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 3821, 3981, 50},  // 3755 VPANDNQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 3820, 3985, 53},  // 3756 VPANDNQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 3823, 3989, 50},  // 3757 VPANDNQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 3822, 3993, 53},  // 3758 VPANDNQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5316, 4143, 50},  // 3765 VPSRAW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5315, 4147, 57},  // 3766 VPSRAW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5314, 4151, 50},  // 3767 VPSRAW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5313, 4155, 51},  // 3768 VPSRAW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5323, 4159, 50},  // 3769 VPSRAW_YMMu16_MASKmskw_YMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5322, 4163, 57},  // 3770 VPSRAW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5321, 4167, 50},  // 3771 VPSRAW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5320, 4171, 51},  // 3772 VPSRAW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5327, 4175, 50},  // 3773 VPSRAW_ZMMu16_MASKmskw_ZMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5326, 4179, 57},  // 3774 VPSRAW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5325, 4183, 50},  // 3775 VPSRAW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5324, 4187, 51},  // 3776 VPSRAW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 4932, 4143, 50},  // 3777 VPMULHW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 4931, 4147, 51},  // 3778 VPMULHW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4936, 4191, 50},  // 3779 VPMULHW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 4935, 4163, 51},  // 3780 VPMULHW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4938, 4195, 50},  // 3781 VPMULHW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 4937, 4179, 51},  // 3782 VPMULHW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5187, 4199, 50},  // 3783 VPSLLD_ZMMu32_MASKmskw_ZMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5186, 4203, 57},  // 3784 VPSLLD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5185, 4207, 50},  // 3785 VPSLLD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5184, 4211, 53},  // 3786 VPSLLD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5176, 4215, 50},  // 3787 VPSLLD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5175, 4219, 57},  // 3788 VPSLLD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5174, 4223, 50},  // 3789 VPSLLD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5173, 4227, 53},  // 3790 VPSLLD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5183, 4231, 50},  // 3791 VPSLLD_YMMu32_MASKmskw_YMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5182, 4235, 57},  // 3792 VPSLLD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5181, 4239, 50},  // 3793 VPSLLD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5180, 4243, 53},  // 3794 VPSLLD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5316, 3997, 50},  // 3765 VPSRAW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5315, 4001, 57},  // 3766 VPSRAW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5314, 4005, 50},  // 3767 VPSRAW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5313, 4009, 51},  // 3768 VPSRAW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5323, 4013, 50},  // 3769 VPSRAW_YMMu16_MASKmskw_YMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5322, 4017, 57},  // 3770 VPSRAW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5321, 4021, 50},  // 3771 VPSRAW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5320, 4025, 51},  // 3772 VPSRAW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5327, 4029, 50},  // 3773 VPSRAW_ZMMu16_MASKmskw_ZMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5326, 4033, 57},  // 3774 VPSRAW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5325, 4037, 50},  // 3775 VPSRAW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5324, 4041, 51},  // 3776 VPSRAW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 4932, 3997, 50},  // 3777 VPMULHW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 4931, 4001, 51},  // 3778 VPMULHW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4936, 4045, 50},  // 3779 VPMULHW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 4935, 4017, 51},  // 3780 VPMULHW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4938, 4049, 50},  // 3781 VPMULHW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 4937, 4033, 51},  // 3782 VPMULHW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5187, 4053, 50},  // 3783 VPSLLD_ZMMu32_MASKmskw_ZMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5186, 4057, 57},  // 3784 VPSLLD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5185, 4061, 50},  // 3785 VPSLLD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5184, 4065, 53},  // 3786 VPSLLD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5176, 4069, 50},  // 3787 VPSLLD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5175, 4073, 57},  // 3788 VPSLLD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5174, 4077, 50},  // 3789 VPSLLD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5173, 4081, 53},  // 3790 VPSLLD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5183, 4085, 50},  // 3791 VPSLLD_YMMu32_MASKmskw_YMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5182, 4089, 57},  // 3792 VPSLLD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5181, 4093, 50},  // 3793 VPSLLD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5180, 4097, 53},  // 3794 VPSLLD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 2229, 4247, 50},  // 3804 VCVTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 2229, 4250, 50},  // 3805 VCVTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 2228, 4253, 53},  // 3806 VCVTPS2DQ_ZMMi32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2223, 4256, 50},  // 3807 VCVTPS2DQ_XMMi32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2222, 4259, 53},  // 3808 VCVTPS2DQ_XMMi32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2225, 4262, 50},  // 3809 VCVTPS2DQ_YMMi32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2224, 4265, 53},  // 3810 VCVTPS2DQ_YMMi32_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2229, 4101, 50},  // 3804 VCVTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 2229, 4104, 50},  // 3805 VCVTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 2228, 4107, 53},  // 3806 VCVTPS2DQ_ZMMi32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2223, 4110, 50},  // 3807 VCVTPS2DQ_XMMi32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2222, 4113, 53},  // 3808 VCVTPS2DQ_XMMi32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2225, 4116, 50},  // 3809 VCVTPS2DQ_YMMi32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2224, 4119, 53},  // 3810 VCVTPS2DQ_YMMi32_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3823,93 +3829,93 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 4922, 4143, 50},  // 3824 VPMULHUW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 4921, 4147, 51},  // 3825 VPMULHUW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4926, 4191, 50},  // 3826 VPMULHUW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 4925, 4163, 51},  // 3827 VPMULHUW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4928, 4195, 50},  // 3828 VPMULHUW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 4927, 4179, 51},  // 3829 VPMULHUW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {3, 3, 0, 12, 0, 2191, 4268, 50},  // 3830 VCVTPD2PS_YMMf32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2191, 4271, 50},  // 3831 VCVTPD2PS_YMMf32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2190, 4274, 53},  // 3832 VCVTPD2PS_YMMf32_MASKmskw_MEMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2188, 4277, 50},  // 3833 VCVTPD2PS_XMMf32_MASKmskw_XMMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2186, 4280, 53},  // 3834 VCVTPD2PS_XMMf32_MASKmskw_MEMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2189, 4283, 50},  // 3835 VCVTPD2PS_XMMf32_MASKmskw_YMMf64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2187, 4280, 53},  // 3836 VCVTPD2PS_XMMf32_MASKmskw_MEMf64_AVX512_VL256
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4922, 3997, 50},  // 3824 VPMULHUW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 4921, 4001, 51},  // 3825 VPMULHUW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4926, 4045, 50},  // 3826 VPMULHUW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 4925, 4017, 51},  // 3827 VPMULHUW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4928, 4049, 50},  // 3828 VPMULHUW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 4927, 4033, 51},  // 3829 VPMULHUW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {3, 3, 0, 12, 0, 2191, 4122, 50},  // 3830 VCVTPD2PS_YMMf32_MASKmskw_ZMMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2191, 4125, 50},  // 3831 VCVTPD2PS_YMMf32_MASKmskw_ZMMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2190, 4128, 53},  // 3832 VCVTPD2PS_YMMf32_MASKmskw_MEMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2188, 4131, 50},  // 3833 VCVTPD2PS_XMMf32_MASKmskw_XMMf64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2186, 4134, 53},  // 3834 VCVTPD2PS_XMMf32_MASKmskw_MEMf64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2189, 4137, 50},  // 3835 VCVTPD2PS_XMMf32_MASKmskw_YMMf64_AVX512_VL256
-  {3, 3, 0, 12, 0, 2187, 4134, 53},  // 3836 VCVTPD2PS_XMMf32_MASKmskw_MEMf64_AVX512_VL256
+  {4, 3, 0, 12, 0, 5537, 4026, 50},  // 3843 VPTESTNMB_MASKmskw_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 5536, 4030, 51},  // 3844 VPTESTNMB_MASKmskw_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5539, 4034, 50},  // 3845 VPTESTNMB_MASKmskw_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 5538, 4038, 51},  // 3846 VPTESTNMB_MASKmskw_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5541, 4042, 50},  // 3847 VPTESTNMB_MASKmskw_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 5540, 4046, 51},  // 3848 VPTESTNMB_MASKmskw_MASKmskw_ZMMu8_MEMu8_AVX512
+  {5, 3, 0, 12, 0, 2119, 4286, 50},  // 3849 VCMPPS_MASKmskw_MASKmskw_ZMMf32_ZMMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2119, 4286, 50},  // 3850 VCMPPS_MASKmskw_MASKmskw_ZMMf32_ZMMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2118, 4291, 53},  // 3851 VCMPPS_MASKmskw_MASKmskw_ZMMf32_MEMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2115, 4296, 50},  // 3852 VCMPPS_MASKmskw_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2114, 4301, 53},  // 3853 VCMPPS_MASKmskw_MASKmskw_XMMf32_MEMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2117, 4306, 50},  // 3854 VCMPPS_MASKmskw_MASKmskw_YMMf32_YMMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2116, 4311, 53},  // 3855 VCMPPS_MASKmskw_MASKmskw_YMMf32_MEMf32_IMM8_AVX512
+  {3, 3, 0, 12, 0, 2181, 4316, 50},  // 3856 VCVTPD2DQ_YMMi32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2181, 4319, 50},  // 3857 VCVTPD2DQ_YMMi32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2180, 4322, 53},  // 3858 VCVTPD2DQ_YMMi32_MASKmskw_MEMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2178, 4325, 50},  // 3859 VCVTPD2DQ_XMMi32_MASKmskw_XMMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2176, 4328, 53},  // 3860 VCVTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2179, 4331, 50},  // 3861 VCVTPD2DQ_XMMi32_MASKmskw_YMMf64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2177, 4328, 53},  // 3862 VCVTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2432, 4334, 1},  // 3863 VCVTUSI2SD_XMMf64_XMMf64_GPR32u32_AVX512
+  {3, 3, 0, 12, 0, 2434, 4337, 58},  // 3864 VCVTUSI2SD_XMMf64_XMMf64_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 2433, 4340, 1},  // 3865 VCVTUSI2SD_XMMf64_XMMf64_GPR64u64_AVX512
+  {3, 3, 0, 12, 0, 2433, 4343, 1},  // 3866 VCVTUSI2SD_XMMf64_XMMf64_GPR64u64_AVX512
+  {3, 3, 0, 12, 0, 2435, 4346, 58},  // 3867 VCVTUSI2SD_XMMf64_XMMf64_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5537, 3880, 50},  // 3843 VPTESTNMB_MASKmskw_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 5536, 3884, 51},  // 3844 VPTESTNMB_MASKmskw_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 5539, 3888, 50},  // 3845 VPTESTNMB_MASKmskw_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 5538, 3892, 51},  // 3846 VPTESTNMB_MASKmskw_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 5541, 3896, 50},  // 3847 VPTESTNMB_MASKmskw_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 5540, 3900, 51},  // 3848 VPTESTNMB_MASKmskw_MASKmskw_ZMMu8_MEMu8_AVX512
-  {5, 3, 0, 12, 0, 2119, 4140, 50},  // 3849 VCMPPS_MASKmskw_MASKmskw_ZMMf32_ZMMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2119, 4140, 50},  // 3850 VCMPPS_MASKmskw_MASKmskw_ZMMf32_ZMMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2118, 4145, 53},  // 3851 VCMPPS_MASKmskw_MASKmskw_ZMMf32_MEMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2115, 4150, 50},  // 3852 VCMPPS_MASKmskw_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2114, 4155, 53},  // 3853 VCMPPS_MASKmskw_MASKmskw_XMMf32_MEMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2117, 4160, 50},  // 3854 VCMPPS_MASKmskw_MASKmskw_YMMf32_YMMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2116, 4165, 53},  // 3855 VCMPPS_MASKmskw_MASKmskw_YMMf32_MEMf32_IMM8_AVX512
-  {3, 3, 0, 12, 0, 2181, 4170, 50},  // 3856 VCVTPD2DQ_YMMi32_MASKmskw_ZMMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2181, 4173, 50},  // 3857 VCVTPD2DQ_YMMi32_MASKmskw_ZMMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2180, 4176, 53},  // 3858 VCVTPD2DQ_YMMi32_MASKmskw_MEMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2178, 4179, 50},  // 3859 VCVTPD2DQ_XMMi32_MASKmskw_XMMf64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2176, 4182, 53},  // 3860 VCVTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2179, 4185, 50},  // 3861 VCVTPD2DQ_XMMi32_MASKmskw_YMMf64_AVX512_VL256
-  {3, 3, 0, 12, 0, 2177, 4182, 53},  // 3862 VCVTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL256
-  {3, 3, 0, 12, 0, 2432, 4188, 1},  // 3863 VCVTUSI2SD_XMMf64_XMMf64_GPR32u32_AVX512
-  {3, 3, 0, 12, 0, 2434, 4191, 58},  // 3864 VCVTUSI2SD_XMMf64_XMMf64_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 2433, 4194, 1},  // 3865 VCVTUSI2SD_XMMf64_XMMf64_GPR64u64_AVX512
-  {3, 3, 0, 12, 0, 2433, 4197, 1},  // 3866 VCVTUSI2SD_XMMf64_XMMf64_GPR64u64_AVX512
-  {3, 3, 0, 12, 0, 2435, 4200, 58},  // 3867 VCVTUSI2SD_XMMf64_XMMf64_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 2337, 4316, 50},  // 3878 VCVTTPD2DQ_YMMi32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2337, 4349, 50},  // 3879 VCVTTPD2DQ_YMMi32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2336, 4322, 53},  // 3880 VCVTTPD2DQ_YMMi32_MASKmskw_MEMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2334, 4325, 50},  // 3881 VCVTTPD2DQ_XMMi32_MASKmskw_XMMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2332, 4328, 53},  // 3882 VCVTTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2335, 4331, 50},  // 3883 VCVTTPD2DQ_XMMi32_MASKmskw_YMMf64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2333, 4328, 53},  // 3884 VCVTTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL256
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2337, 4170, 50},  // 3878 VCVTTPD2DQ_YMMi32_MASKmskw_ZMMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2337, 4203, 50},  // 3879 VCVTTPD2DQ_YMMi32_MASKmskw_ZMMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2336, 4176, 53},  // 3880 VCVTTPD2DQ_YMMi32_MASKmskw_MEMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2334, 4179, 50},  // 3881 VCVTTPD2DQ_XMMi32_MASKmskw_XMMf64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2332, 4182, 53},  // 3882 VCVTTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2335, 4185, 50},  // 3883 VCVTTPD2DQ_XMMi32_MASKmskw_YMMf64_AVX512_VL256
-  {3, 3, 0, 12, 0, 2333, 4182, 53},  // 3884 VCVTTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL256
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5875, 4352, 55},  // 3896 VSQRTSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5875, 4356, 55},  // 3897 VSQRTSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5874, 4360, 56},  // 3898 VSQRTSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3835, 4364, 50},  // 3899 VPAVGB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 3834, 4368, 51},  // 3900 VPAVGB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3839, 4372, 50},  // 3901 VPAVGB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 3838, 4376, 51},  // 3902 VPAVGB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3841, 4380, 50},  // 3903 VPAVGB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 3840, 4384, 51},  // 3904 VPAVGB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5875, 4206, 55},  // 3896 VSQRTSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 5875, 4210, 55},  // 3897 VSQRTSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 5874, 4214, 56},  // 3898 VSQRTSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 3835, 4218, 50},  // 3899 VPAVGB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 3834, 4222, 51},  // 3900 VPAVGB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 3839, 4226, 50},  // 3901 VPAVGB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 3838, 4230, 51},  // 3902 VPAVGB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 3841, 4234, 50},  // 3903 VPAVGB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 3840, 4238, 51},  // 3904 VPAVGB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3918,37 +3924,37 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5469, 4364, 50},  // 3919 VPSUBUSB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 5468, 4368, 51},  // 3920 VPSUBUSB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5473, 4372, 50},  // 3921 VPSUBUSB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 5472, 4376, 51},  // 3922 VPSUBUSB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5475, 4380, 50},  // 3923 VPSUBUSB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 5474, 4384, 51},  // 3924 VPSUBUSB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4602, 4388, 50},  // 3925 VPMINSW_XMMi16_MASKmskw_XMMi16_XMMi16_AVX512
+  {4, 3, 0, 12, 0, 4601, 4392, 51},  // 3926 VPMINSW_XMMi16_MASKmskw_XMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 4604, 4396, 50},  // 3927 VPMINSW_YMMi16_MASKmskw_YMMi16_YMMi16_AVX512
+  {4, 3, 0, 12, 0, 4603, 4400, 51},  // 3928 VPMINSW_YMMi16_MASKmskw_YMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 4608, 4404, 50},  // 3929 VPMINSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
+  {4, 3, 0, 12, 0, 4607, 4408, 51},  // 3930 VPMINSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 3296, 4412, 50},  // 3931 VMINPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 3296, 4416, 50},  // 3932 VMINPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 3295, 4420, 53},  // 3933 VMINPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3290, 4107, 50},  // 3934 VMINPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3289, 4424, 53},  // 3935 VMINPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3292, 4428, 50},  // 3936 VMINPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 3291, 4432, 53},  // 3937 VMINPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5940, 4436, 50},  // 3938 VUNPCKHPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 5939, 4440, 53},  // 3939 VUNPCKHPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5934, 4352, 50},  // 3940 VUNPCKHPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5933, 4444, 53},  // 3941 VUNPCKHPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5936, 4448, 50},  // 3942 VUNPCKHPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 5935, 4452, 53},  // 3943 VUNPCKHPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5469, 4218, 50},  // 3919 VPSUBUSB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 5468, 4222, 51},  // 3920 VPSUBUSB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 5473, 4226, 50},  // 3921 VPSUBUSB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 5472, 4230, 51},  // 3922 VPSUBUSB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 5475, 4234, 50},  // 3923 VPSUBUSB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 5474, 4238, 51},  // 3924 VPSUBUSB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 4602, 4242, 50},  // 3925 VPMINSW_XMMi16_MASKmskw_XMMi16_XMMi16_AVX512
-  {4, 3, 0, 12, 0, 4601, 4246, 51},  // 3926 VPMINSW_XMMi16_MASKmskw_XMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 4604, 4250, 50},  // 3927 VPMINSW_YMMi16_MASKmskw_YMMi16_YMMi16_AVX512
-  {4, 3, 0, 12, 0, 4603, 4254, 51},  // 3928 VPMINSW_YMMi16_MASKmskw_YMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 4608, 4258, 50},  // 3929 VPMINSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
-  {4, 3, 0, 12, 0, 4607, 4262, 51},  // 3930 VPMINSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 3296, 4266, 50},  // 3931 VMINPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 3296, 4270, 50},  // 3932 VMINPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 3295, 4274, 53},  // 3933 VMINPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 3290, 3961, 50},  // 3934 VMINPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3289, 4278, 53},  // 3935 VMINPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 3292, 4282, 50},  // 3936 VMINPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 3291, 4286, 53},  // 3937 VMINPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5940, 4290, 50},  // 3938 VUNPCKHPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 5939, 4294, 53},  // 3939 VUNPCKHPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5934, 4206, 50},  // 3940 VUNPCKHPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 5933, 4298, 53},  // 3941 VUNPCKHPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5936, 4302, 50},  // 3942 VUNPCKHPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 5935, 4306, 53},  // 3943 VUNPCKHPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -3957,92 +3963,92 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {5, 3, 0, 12, 0, 5837, 4456, 50},  // 3958 VSHUFPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 5836, 4461, 53},  // 3959 VSHUFPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 5831, 4466, 50},  // 3960 VSHUFPD_XMMf64_MASKmskw_XMMf64_XMMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 5830, 4471, 53},  // 3961 VSHUFPD_XMMf64_MASKmskw_XMMf64_MEMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 5833, 4476, 50},  // 3962 VSHUFPD_YMMf64_MASKmskw_YMMf64_YMMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 5832, 4481, 53},  // 3963 VSHUFPD_YMMf64_MASKmskw_YMMf64_MEMf64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5459, 4388, 50},  // 3964 VPSUBSW_XMMi16_MASKmskw_XMMi16_XMMi16_AVX512
+  {4, 3, 0, 12, 0, 5458, 4392, 51},  // 3965 VPSUBSW_XMMi16_MASKmskw_XMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 5461, 4396, 50},  // 3966 VPSUBSW_YMMi16_MASKmskw_YMMi16_YMMi16_AVX512
+  {4, 3, 0, 12, 0, 5460, 4400, 51},  // 3967 VPSUBSW_YMMi16_MASKmskw_YMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 5465, 4404, 50},  // 3968 VPSUBSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
+  {4, 3, 0, 12, 0, 5464, 4408, 51},  // 3969 VPSUBSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
+  {3, 3, 0, 12, 0, 3653, 4486, 50},  // 3970 VPABSD_ZMMi32_MASKmskw_ZMMi32_AVX512
+  {3, 3, 0, 12, 0, 3652, 4489, 53},  // 3971 VPABSD_ZMMi32_MASKmskw_MEMi32_AVX512
+  {3, 3, 0, 12, 0, 3647, 4492, 50},  // 3972 VPABSD_XMMi32_MASKmskw_XMMi32_AVX512
+  {3, 3, 0, 12, 0, 3646, 4495, 53},  // 3973 VPABSD_XMMi32_MASKmskw_MEMi32_AVX512
+  {3, 3, 0, 12, 0, 3649, 4498, 50},  // 3974 VPABSD_YMMi32_MASKmskw_YMMi32_AVX512
+  {3, 3, 0, 12, 0, 3648, 4501, 53},  // 3975 VPABSD_YMMi32_MASKmskw_MEMi32_AVX512
+  {2, 3, 0, 12, 0, 2293, 4504, 1},  // 3976 VCVTSD2USI_GPR32u32_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2293, 4506, 1},  // 3977 VCVTSD2USI_GPR32u32_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2292, 4508, 59},  // 3978 VCVTSD2USI_GPR32u32_MEMf64_AVX512
+  {2, 3, 0, 12, 0, 2295, 4510, 1},  // 3979 VCVTSD2USI_GPR64u64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2295, 4512, 1},  // 3980 VCVTSD2USI_GPR64u64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2294, 4514, 59},  // 3981 VCVTSD2USI_GPR64u64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {5, 3, 0, 12, 0, 5837, 4310, 50},  // 3958 VSHUFPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 5836, 4315, 53},  // 3959 VSHUFPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 5831, 4320, 50},  // 3960 VSHUFPD_XMMf64_MASKmskw_XMMf64_XMMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 5830, 4325, 53},  // 3961 VSHUFPD_XMMf64_MASKmskw_XMMf64_MEMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 5833, 4330, 50},  // 3962 VSHUFPD_YMMf64_MASKmskw_YMMf64_YMMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 5832, 4335, 53},  // 3963 VSHUFPD_YMMf64_MASKmskw_YMMf64_MEMf64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5459, 4242, 50},  // 3964 VPSUBSW_XMMi16_MASKmskw_XMMi16_XMMi16_AVX512
-  {4, 3, 0, 12, 0, 5458, 4246, 51},  // 3965 VPSUBSW_XMMi16_MASKmskw_XMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 5461, 4250, 50},  // 3966 VPSUBSW_YMMi16_MASKmskw_YMMi16_YMMi16_AVX512
-  {4, 3, 0, 12, 0, 5460, 4254, 51},  // 3967 VPSUBSW_YMMi16_MASKmskw_YMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 5465, 4258, 50},  // 3968 VPSUBSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
-  {4, 3, 0, 12, 0, 5464, 4262, 51},  // 3969 VPSUBSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
-  {3, 3, 0, 12, 0, 3653, 4340, 50},  // 3970 VPABSD_ZMMi32_MASKmskw_ZMMi32_AVX512
-  {3, 3, 0, 12, 0, 3652, 4343, 53},  // 3971 VPABSD_ZMMi32_MASKmskw_MEMi32_AVX512
-  {3, 3, 0, 12, 0, 3647, 4346, 50},  // 3972 VPABSD_XMMi32_MASKmskw_XMMi32_AVX512
-  {3, 3, 0, 12, 0, 3646, 4349, 53},  // 3973 VPABSD_XMMi32_MASKmskw_MEMi32_AVX512
-  {3, 3, 0, 12, 0, 3649, 4352, 50},  // 3974 VPABSD_YMMi32_MASKmskw_YMMi32_AVX512
-  {3, 3, 0, 12, 0, 3648, 4355, 53},  // 3975 VPABSD_YMMi32_MASKmskw_MEMi32_AVX512
-  {2, 3, 0, 12, 0, 2293, 4358, 1},  // 3976 VCVTSD2USI_GPR32u32_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2293, 4360, 1},  // 3977 VCVTSD2USI_GPR32u32_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2292, 4362, 59},  // 3978 VCVTSD2USI_GPR32u32_MEMf64_AVX512
-  {2, 3, 0, 12, 0, 2295, 4364, 1},  // 3979 VCVTSD2USI_GPR64u64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2295, 4366, 1},  // 3980 VCVTSD2USI_GPR64u64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2294, 4368, 59},  // 3981 VCVTSD2USI_GPR64u64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 5075, 4516, 0},  // 3990 VPSADBW_XMMu16_XMMu8_XMMu8_AVX512
+  {3, 3, 0, 12, 0, 5074, 4519, 60},  // 3991 VPSADBW_XMMu16_XMMu8_MEMu8_AVX512
+  {3, 3, 0, 12, 0, 5079, 4522, 0},  // 3992 VPSADBW_YMMu16_YMMu8_YMMu8_AVX512
+  {3, 3, 0, 12, 0, 5078, 4525, 60},  // 3993 VPSADBW_YMMu16_YMMu8_MEMu8_AVX512
+  {3, 3, 0, 12, 0, 5081, 4528, 0},  // 3994 VPSADBW_ZMMu16_ZMMu8_ZMMu8_AVX512
+  {3, 3, 0, 12, 0, 5080, 4531, 60},  // 3995 VPSADBW_ZMMu16_ZMMu8_MEMu8_AVX512
+  {3, 3, 0, 12, 0, 4727, 4534, 50},  // 3996 VPMOVSQW_XMMi16_MASKmskw_ZMMi64_AVX512
+  {3, 3, 0, 12, 0, 4724, 4537, 61},  // 3997 VPMOVSQW_MEMi16_MASKmskw_ZMMi64_AVX512
+  {3, 3, 0, 12, 0, 4725, 4540, 50},  // 3998 VPMOVSQW_XMMi16_MASKmskw_XMMi64_AVX512
+  {3, 3, 0, 12, 0, 4722, 4543, 61},  // 3999 VPMOVSQW_MEMi16_MASKmskw_XMMi64_AVX512
+  {3, 3, 0, 12, 0, 4726, 4546, 50},  // 4000 VPMOVSQW_XMMi16_MASKmskw_YMMi64_AVX512
+  {3, 3, 0, 12, 0, 4723, 4549, 61},  // 4001 VPMOVSQW_MEMi16_MASKmskw_YMMi64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 5075, 4370, 0},  // 3990 VPSADBW_XMMu16_XMMu8_XMMu8_AVX512
-  {3, 3, 0, 12, 0, 5074, 4373, 60},  // 3991 VPSADBW_XMMu16_XMMu8_MEMu8_AVX512
-  {3, 3, 0, 12, 0, 5079, 4376, 0},  // 3992 VPSADBW_YMMu16_YMMu8_YMMu8_AVX512
-  {3, 3, 0, 12, 0, 5078, 4379, 60},  // 3993 VPSADBW_YMMu16_YMMu8_MEMu8_AVX512
-  {3, 3, 0, 12, 0, 5081, 4382, 0},  // 3994 VPSADBW_ZMMu16_ZMMu8_ZMMu8_AVX512
-  {3, 3, 0, 12, 0, 5080, 4385, 60},  // 3995 VPSADBW_ZMMu16_ZMMu8_MEMu8_AVX512
-  {3, 3, 0, 12, 0, 4727, 4388, 50},  // 3996 VPMOVSQW_XMMi16_MASKmskw_ZMMi64_AVX512
-  {3, 3, 0, 12, 0, 4724, 4391, 61},  // 3997 VPMOVSQW_MEMi16_MASKmskw_ZMMi64_AVX512
-  {3, 3, 0, 12, 0, 4725, 4394, 50},  // 3998 VPMOVSQW_XMMi16_MASKmskw_XMMi64_AVX512
-  {3, 3, 0, 12, 0, 4722, 4397, 61},  // 3999 VPMOVSQW_MEMi16_MASKmskw_XMMi64_AVX512
-  {3, 3, 0, 12, 0, 4726, 4400, 50},  // 4000 VPMOVSQW_XMMi16_MASKmskw_YMMi64_AVX512
-  {3, 3, 0, 12, 0, 4723, 4403, 61},  // 4001 VPMOVSQW_MEMi16_MASKmskw_YMMi64_AVX512
+  {4, 3, 0, 12, 0, 2029, 4352, 50},  // 4008 VANDPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 2028, 4444, 53},  // 4009 VANDPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 2031, 4448, 50},  // 4010 VANDPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 2030, 4452, 53},  // 4011 VANDPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 2035, 4436, 50},  // 4012 VANDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 2034, 4440, 53},  // 4013 VANDPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 12, 0, 3482, 4552, 60},  // 4017 VMOVNTPS_MEMf32_ZMMf32_AVX512
+  {2, 3, 0, 12, 0, 3480, 4554, 60},  // 4018 VMOVNTPS_MEMf32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 3481, 4556, 60},  // 4019 VMOVNTPS_MEMf32_YMMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 3819, 4558, 50},  // 4022 VPANDND_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 3818, 4562, 53},  // 4023 VPANDND_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3815, 4215, 50},  // 4024 VPANDND_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 3814, 4566, 53},  // 4025 VPANDND_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3817, 4570, 50},  // 4026 VPANDND_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 3816, 4574, 53},  // 4027 VPANDND_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 2029, 4206, 50},  // 4008 VANDPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 2028, 4298, 53},  // 4009 VANDPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 2031, 4302, 50},  // 4010 VANDPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 2030, 4306, 53},  // 4011 VANDPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 2035, 4290, 50},  // 4012 VANDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 2034, 4294, 53},  // 4013 VANDPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 12, 0, 3482, 4406, 60},  // 4017 VMOVNTPS_MEMf32_ZMMf32_AVX512
-  {2, 3, 0, 12, 0, 3480, 4408, 60},  // 4018 VMOVNTPS_MEMf32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 3481, 4410, 60},  // 4019 VMOVNTPS_MEMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 3773, 4143, 50},  // 4032 VPADDUSW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 3772, 4147, 51},  // 4033 VPADDUSW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3777, 4191, 50},  // 4034 VPADDUSW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 3776, 4163, 51},  // 4035 VPADDUSW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3779, 4195, 50},  // 4036 VPADDUSW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 3778, 4179, 51},  // 4037 VPADDUSW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3819, 4412, 50},  // 4022 VPANDND_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 3818, 4416, 53},  // 4023 VPANDND_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 3815, 4069, 50},  // 4024 VPANDND_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 3814, 4420, 53},  // 4025 VPANDND_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 3817, 4424, 50},  // 4026 VPANDND_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 3816, 4428, 53},  // 4027 VPANDND_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3773, 3997, 50},  // 4032 VPADDUSW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 3772, 4001, 51},  // 4033 VPADDUSW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 3777, 4045, 50},  // 4034 VPADDUSW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 3776, 4017, 51},  // 4035 VPADDUSW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 3779, 4049, 50},  // 4036 VPADDUSW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 3778, 4033, 51},  // 4037 VPADDUSW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4061,118 +4067,118 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5529, 4578, 50},  // 4062 VPTESTMQ_MASKmskw_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 5528, 4582, 53},  // 4063 VPTESTMQ_MASKmskw_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5525, 4586, 50},  // 4064 VPTESTMQ_MASKmskw_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5524, 4590, 53},  // 4065 VPTESTMQ_MASKmskw_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5527, 4594, 50},  // 4066 VPTESTMQ_MASKmskw_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 5526, 4598, 53},  // 4067 VPTESTMQ_MASKmskw_MASKmskw_YMMu64_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5529, 4432, 50},  // 4062 VPTESTMQ_MASKmskw_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 5528, 4436, 53},  // 4063 VPTESTMQ_MASKmskw_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5525, 4440, 50},  // 4064 VPTESTMQ_MASKmskw_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5524, 4444, 53},  // 4065 VPTESTMQ_MASKmskw_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5527, 4448, 50},  // 4066 VPTESTMQ_MASKmskw_MASKmskw_YMMu64_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 5526, 4452, 53},  // 4067 VPTESTMQ_MASKmskw_MASKmskw_YMMu64_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 12, 0, 2139, 4602, 1},  // 4078 VCOMISS_XMMf32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2139, 4604, 1},  // 4079 VCOMISS_XMMf32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2138, 4606, 62},  // 4080 VCOMISS_XMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 12, 0, 2139, 4456, 1},  // 4078 VCOMISS_XMMf32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2139, 4458, 1},  // 4079 VCOMISS_XMMf32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2138, 4460, 62},  // 4080 VCOMISS_XMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 4243, 4412, 50},  // 4089 VPERMPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 4242, 4420, 53},  // 4090 VPERMPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 4237, 4428, 50},  // 4093 VPERMPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 4236, 4432, 53},  // 4094 VPERMPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3265, 4412, 50},  // 4095 VMAXPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 3265, 4416, 50},  // 4096 VMAXPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 3264, 4420, 53},  // 4097 VMAXPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3259, 4107, 50},  // 4098 VMAXPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3258, 4424, 53},  // 4099 VMAXPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3261, 4428, 50},  // 4100 VMAXPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 3260, 4432, 53},  // 4101 VMAXPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2436, 4608, 1},  // 4102 VCVTUSI2SS_XMMf32_XMMf32_GPR32u32_AVX512
+  {3, 3, 0, 12, 0, 2436, 4611, 1},  // 4103 VCVTUSI2SS_XMMf32_XMMf32_GPR32u32_AVX512
+  {3, 3, 0, 12, 0, 2438, 4614, 58},  // 4104 VCVTUSI2SS_XMMf32_XMMf32_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 2437, 4617, 1},  // 4105 VCVTUSI2SS_XMMf32_XMMf32_GPR64u64_AVX512
+  {3, 3, 0, 12, 0, 2437, 4620, 1},  // 4106 VCVTUSI2SS_XMMf32_XMMf32_GPR64u64_AVX512
+  {3, 3, 0, 12, 0, 2439, 4623, 58},  // 4107 VCVTUSI2SS_XMMf32_XMMf32_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 5857, 4626, 50},  // 4109 VSQRTPD_ZMMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 5857, 4629, 50},  // 4110 VSQRTPD_ZMMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 5856, 4632, 53},  // 4111 VSQRTPD_ZMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 5851, 4635, 50},  // 4112 VSQRTPD_XMMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 5850, 4638, 53},  // 4113 VSQRTPD_XMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 5853, 4641, 50},  // 4114 VSQRTPD_YMMf64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 5852, 4644, 53},  // 4115 VSQRTPD_YMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2351, 4647, 50},  // 4116 VCVTTPD2UQQ_XMMu64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 2350, 4650, 53},  // 4117 VCVTTPD2UQQ_XMMu64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2353, 4653, 50},  // 4118 VCVTTPD2UQQ_YMMu64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 2352, 4656, 53},  // 4119 VCVTTPD2UQQ_YMMu64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2355, 4659, 50},  // 4120 VCVTTPD2UQQ_ZMMu64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2355, 4662, 50},  // 4121 VCVTTPD2UQQ_ZMMu64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2354, 4665, 53},  // 4122 VCVTTPD2UQQ_ZMMu64_MASKmskw_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5275, 4199, 50},  // 4123 VPSRAD_ZMMu32_MASKmskw_ZMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5274, 4203, 57},  // 4124 VPSRAD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5273, 4207, 50},  // 4125 VPSRAD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5272, 4211, 53},  // 4126 VPSRAD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5264, 4215, 50},  // 4127 VPSRAD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5263, 4219, 57},  // 4128 VPSRAD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5262, 4223, 50},  // 4129 VPSRAD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5261, 4227, 53},  // 4130 VPSRAD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5271, 4231, 50},  // 4131 VPSRAD_YMMu32_MASKmskw_YMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5270, 4235, 57},  // 4132 VPSRAD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5269, 4239, 50},  // 4133 VPSRAD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5268, 4243, 53},  // 4134 VPSRAD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4243, 4266, 50},  // 4089 VPERMPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 4242, 4274, 53},  // 4090 VPERMPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4237, 4282, 50},  // 4093 VPERMPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 4236, 4286, 53},  // 4094 VPERMPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 3265, 4266, 50},  // 4095 VMAXPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 3265, 4270, 50},  // 4096 VMAXPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 3264, 4274, 53},  // 4097 VMAXPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 3259, 3961, 50},  // 4098 VMAXPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3258, 4278, 53},  // 4099 VMAXPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 3261, 4282, 50},  // 4100 VMAXPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 3260, 4286, 53},  // 4101 VMAXPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2436, 4462, 1},  // 4102 VCVTUSI2SS_XMMf32_XMMf32_GPR32u32_AVX512
-  {3, 3, 0, 12, 0, 2436, 4465, 1},  // 4103 VCVTUSI2SS_XMMf32_XMMf32_GPR32u32_AVX512
-  {3, 3, 0, 12, 0, 2438, 4468, 58},  // 4104 VCVTUSI2SS_XMMf32_XMMf32_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 2437, 4471, 1},  // 4105 VCVTUSI2SS_XMMf32_XMMf32_GPR64u64_AVX512
-  {3, 3, 0, 12, 0, 2437, 4474, 1},  // 4106 VCVTUSI2SS_XMMf32_XMMf32_GPR64u64_AVX512
-  {3, 3, 0, 12, 0, 2439, 4477, 58},  // 4107 VCVTUSI2SS_XMMf32_XMMf32_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 5857, 4480, 50},  // 4109 VSQRTPD_ZMMf64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 5857, 4483, 50},  // 4110 VSQRTPD_ZMMf64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 5856, 4486, 53},  // 4111 VSQRTPD_ZMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 5851, 4489, 50},  // 4112 VSQRTPD_XMMf64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 5850, 4492, 53},  // 4113 VSQRTPD_XMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 5853, 4495, 50},  // 4114 VSQRTPD_YMMf64_MASKmskw_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 5852, 4498, 53},  // 4115 VSQRTPD_YMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2351, 4501, 50},  // 4116 VCVTTPD2UQQ_XMMu64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 2350, 4504, 53},  // 4117 VCVTTPD2UQQ_XMMu64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2353, 4507, 50},  // 4118 VCVTTPD2UQQ_YMMu64_MASKmskw_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 2352, 4510, 53},  // 4119 VCVTTPD2UQQ_YMMu64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2355, 4513, 50},  // 4120 VCVTTPD2UQQ_ZMMu64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 2355, 4516, 50},  // 4121 VCVTTPD2UQQ_ZMMu64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 2354, 4519, 53},  // 4122 VCVTTPD2UQQ_ZMMu64_MASKmskw_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5275, 4053, 50},  // 4123 VPSRAD_ZMMu32_MASKmskw_ZMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5274, 4057, 57},  // 4124 VPSRAD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5273, 4061, 50},  // 4125 VPSRAD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5272, 4065, 53},  // 4126 VPSRAD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5264, 4069, 50},  // 4127 VPSRAD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5263, 4073, 57},  // 4128 VPSRAD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5262, 4077, 50},  // 4129 VPSRAD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5261, 4081, 53},  // 4130 VPSRAD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5271, 4085, 50},  // 4131 VPSRAD_YMMu32_MASKmskw_YMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5270, 4089, 57},  // 4132 VPSRAD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5269, 4093, 50},  // 4133 VPSRAD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5268, 4097, 53},  // 4134 VPSRAD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5345, 4199, 50},  // 4145 VPSRLD_ZMMu32_MASKmskw_ZMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5344, 4203, 57},  // 4146 VPSRLD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5343, 4207, 50},  // 4147 VPSRLD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5342, 4211, 53},  // 4148 VPSRLD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5334, 4215, 50},  // 4149 VPSRLD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5333, 4219, 57},  // 4150 VPSRLD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5332, 4223, 50},  // 4151 VPSRLD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5331, 4227, 53},  // 4152 VPSRLD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5341, 4231, 50},  // 4153 VPSRLD_YMMu32_MASKmskw_YMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5340, 4235, 57},  // 4154 VPSRLD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5339, 4239, 50},  // 4155 VPSRLD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5338, 4243, 53},  // 4156 VPSRLD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 3275, 4436, 50},  // 4161 VMAXPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 3275, 4668, 50},  // 4162 VMAXPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 3274, 4440, 53},  // 4163 VMAXPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3269, 4352, 50},  // 4164 VMAXPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3268, 4444, 53},  // 4165 VMAXPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3271, 4448, 50},  // 4166 VMAXPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 3270, 4452, 53},  // 4167 VMAXPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5345, 4053, 50},  // 4145 VPSRLD_ZMMu32_MASKmskw_ZMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5344, 4057, 57},  // 4146 VPSRLD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5343, 4061, 50},  // 4147 VPSRLD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5342, 4065, 53},  // 4148 VPSRLD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5334, 4069, 50},  // 4149 VPSRLD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5333, 4073, 57},  // 4150 VPSRLD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5332, 4077, 50},  // 4151 VPSRLD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5331, 4081, 53},  // 4152 VPSRLD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5341, 4085, 50},  // 4153 VPSRLD_YMMu32_MASKmskw_YMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5340, 4089, 57},  // 4154 VPSRLD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5339, 4093, 50},  // 4155 VPSRLD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5338, 4097, 53},  // 4156 VPSRLD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3275, 4290, 50},  // 4161 VMAXPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 3275, 4522, 50},  // 4162 VMAXPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 3274, 4294, 53},  // 4163 VMAXPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 3269, 4206, 50},  // 4164 VMAXPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3268, 4298, 53},  // 4165 VMAXPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 3271, 4302, 50},  // 4166 VMAXPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 3270, 4306, 53},  // 4167 VMAXPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4191,29 +4197,29 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 2074, 4672, 63},  // 4192 VBROADCASTF64X4_ZMMf64_MASKmskw_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2074, 4526, 63},  // 4192 VBROADCASTF64X4_ZMMf64_MASKmskw_MEMf64_AVX512
+  {2, 3, 0, 12, 0, 3358, 4675, 0},  // 4199 VMOVD_XMMu32_GPR32u32_AVX512
+  {2, 3, 0, 12, 0, 3359, 4677, 64},  // 4200 VMOVD_XMMu32_MEMu32_AVX512
+  {2, 3, 0, 12, 0, 3353, 4679, 0},  // 4201 VMOVD_GPR32u32_XMMu32_AVX512
+  {2, 3, 0, 12, 0, 3355, 4681, 65},  // 4202 VMOVD_MEMu32_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 5348, 4683, 0},  // 4203 VPSRLDQ_XMMu8_XMMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5347, 4686, 60},  // 4204 VPSRLDQ_XMMu8_MEMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5351, 4689, 0},  // 4205 VPSRLDQ_YMMu8_YMMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5350, 4692, 60},  // 4206 VPSRLDQ_YMMu8_MEMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5353, 4695, 0},  // 4207 VPSRLDQ_ZMMu8_ZMMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5352, 4698, 60},  // 4208 VPSRLDQ_ZMMu8_MEMu8_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 12, 0, 3358, 4529, 0},  // 4199 VMOVD_XMMu32_GPR32u32_AVX512
-  {2, 3, 0, 12, 0, 3359, 4531, 64},  // 4200 VMOVD_XMMu32_MEMu32_AVX512
-  {2, 3, 0, 12, 0, 3353, 4533, 0},  // 4201 VMOVD_GPR32u32_XMMu32_AVX512
-  {2, 3, 0, 12, 0, 3355, 4535, 65},  // 4202 VMOVD_MEMu32_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 5348, 4537, 0},  // 4203 VPSRLDQ_XMMu8_XMMu8_IMM8_AVX512
-  {3, 3, 0, 12, 0, 5347, 4540, 60},  // 4204 VPSRLDQ_XMMu8_MEMu8_IMM8_AVX512
-  {3, 3, 0, 12, 0, 5351, 4543, 0},  // 4205 VPSRLDQ_YMMu8_YMMu8_IMM8_AVX512
-  {3, 3, 0, 12, 0, 5350, 4546, 60},  // 4206 VPSRLDQ_YMMu8_MEMu8_IMM8_AVX512
-  {3, 3, 0, 12, 0, 5353, 4549, 0},  // 4207 VPSRLDQ_ZMMu8_ZMMu8_IMM8_AVX512
-  {3, 3, 0, 12, 0, 5352, 4552, 60},  // 4208 VPSRLDQ_ZMMu8_MEMu8_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4226,54 +4232,54 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5393, 4143, 50},  // 4227 VPSRLVW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5392, 4147, 51},  // 4228 VPSRLVW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5395, 4191, 50},  // 4229 VPSRLVW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 5394, 4163, 51},  // 4230 VPSRLVW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5397, 4195, 50},  // 4231 VPSRLVW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 5396, 4179, 51},  // 4232 VPSRLVW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {2, 3, 0, 12, 0, 2393, 4504, 1},  // 4233 VCVTTSD2USI_GPR32u32_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2393, 4701, 1},  // 4234 VCVTTSD2USI_GPR32u32_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2392, 4508, 59},  // 4235 VCVTTSD2USI_GPR32u32_MEMf64_AVX512
+  {2, 3, 0, 12, 0, 2395, 4510, 1},  // 4236 VCVTTSD2USI_GPR64u64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2395, 4703, 1},  // 4237 VCVTTSD2USI_GPR64u64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2394, 4514, 59},  // 4238 VCVTTSD2USI_GPR64u64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5393, 3997, 50},  // 4227 VPSRLVW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5392, 4001, 51},  // 4228 VPSRLVW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5395, 4045, 50},  // 4229 VPSRLVW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 5394, 4017, 51},  // 4230 VPSRLVW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5397, 4049, 50},  // 4231 VPSRLVW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 5396, 4033, 51},  // 4232 VPSRLVW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {2, 3, 0, 12, 0, 2393, 4358, 1},  // 4233 VCVTTSD2USI_GPR32u32_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2393, 4555, 1},  // 4234 VCVTTSD2USI_GPR32u32_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2392, 4362, 59},  // 4235 VCVTTSD2USI_GPR32u32_MEMf64_AVX512
-  {2, 3, 0, 12, 0, 2395, 4364, 1},  // 4236 VCVTTSD2USI_GPR64u64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2395, 4557, 1},  // 4237 VCVTTSD2USI_GPR64u64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2394, 4368, 59},  // 4238 VCVTTSD2USI_GPR64u64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 4476, 4388, 50},  // 4246 VPMADDUBSW_XMMi16_MASKmskw_XMMi16_XMMi16_AVX512
+  {4, 3, 0, 12, 0, 4475, 4392, 51},  // 4247 VPMADDUBSW_XMMi16_MASKmskw_XMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 4478, 4396, 50},  // 4248 VPMADDUBSW_YMMi16_MASKmskw_YMMi16_YMMi16_AVX512
+  {4, 3, 0, 12, 0, 4477, 4400, 51},  // 4249 VPMADDUBSW_YMMi16_MASKmskw_YMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 4482, 4404, 50},  // 4250 VPMADDUBSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
+  {4, 3, 0, 12, 0, 4481, 4408, 51},  // 4251 VPMADDUBSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
+  {3, 3, 0, 12, 0, 2300, 4705, 1},  // 4252 VCVTSI2SD_XMMf64_XMMf64_GPR32i32_AVX512
+  {3, 3, 0, 12, 0, 2302, 4708, 58},  // 4253 VCVTSI2SD_XMMf64_XMMf64_MEMi32_AVX512
+  {3, 3, 0, 12, 0, 2301, 4711, 1},  // 4254 VCVTSI2SD_XMMf64_XMMf64_GPR64i64_AVX512
+  {3, 3, 0, 12, 0, 2301, 4714, 1},  // 4255 VCVTSI2SD_XMMf64_XMMf64_GPR64i64_AVX512
+  {3, 3, 0, 12, 0, 2303, 4717, 58},  // 4256 VCVTSI2SD_XMMf64_XMMf64_MEMi64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4476, 4242, 50},  // 4246 VPMADDUBSW_XMMi16_MASKmskw_XMMi16_XMMi16_AVX512
-  {4, 3, 0, 12, 0, 4475, 4246, 51},  // 4247 VPMADDUBSW_XMMi16_MASKmskw_XMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 4478, 4250, 50},  // 4248 VPMADDUBSW_YMMi16_MASKmskw_YMMi16_YMMi16_AVX512
-  {4, 3, 0, 12, 0, 4477, 4254, 51},  // 4249 VPMADDUBSW_YMMi16_MASKmskw_YMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 4482, 4258, 50},  // 4250 VPMADDUBSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
-  {4, 3, 0, 12, 0, 4481, 4262, 51},  // 4251 VPMADDUBSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
-  {3, 3, 0, 12, 0, 2300, 4559, 1},  // 4252 VCVTSI2SD_XMMf64_XMMf64_GPR32i32_AVX512
-  {3, 3, 0, 12, 0, 2302, 4562, 58},  // 4253 VCVTSI2SD_XMMf64_XMMf64_MEMi32_AVX512
-  {3, 3, 0, 12, 0, 2301, 4565, 1},  // 4254 VCVTSI2SD_XMMf64_XMMf64_GPR64i64_AVX512
-  {3, 3, 0, 12, 0, 2301, 4568, 1},  // 4255 VCVTSI2SD_XMMf64_XMMf64_GPR64i64_AVX512
-  {3, 3, 0, 12, 0, 2303, 4571, 58},  // 4256 VCVTSI2SD_XMMf64_XMMf64_MEMi64_AVX512
+  {4, 3, 0, 12, 0, 5419, 4364, 50},  // 4263 VPSUBB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 5418, 4368, 51},  // 4264 VPSUBB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5423, 4372, 50},  // 4265 VPSUBB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 5422, 4376, 51},  // 4266 VPSUBB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5425, 4380, 50},  // 4267 VPSUBB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 5424, 4384, 51},  // 4268 VPSUBB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5419, 4218, 50},  // 4263 VPSUBB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 5418, 4222, 51},  // 4264 VPSUBB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 5423, 4226, 50},  // 4265 VPSUBB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 5422, 4230, 51},  // 4266 VPSUBB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 5425, 4234, 50},  // 4267 VPSUBB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 5424, 4238, 51},  // 4268 VPSUBB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4296,110 +4302,110 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 3615, 4107, 50},  // 4297 VORPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3614, 4424, 53},  // 4298 VORPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3617, 4428, 50},  // 4299 VORPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 3616, 4432, 53},  // 4300 VORPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3621, 4412, 50},  // 4301 VORPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 3620, 4420, 53},  // 4302 VORPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3615, 3961, 50},  // 4297 VORPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3614, 4278, 53},  // 4298 VORPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 3617, 4282, 50},  // 4299 VORPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 3616, 4286, 53},  // 4300 VORPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 3621, 4266, 50},  // 4301 VORPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 3620, 4274, 53},  // 4302 VORPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5009, 4207, 50},  // 4310 VPROLD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5008, 4211, 53},  // 4311 VPROLD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5005, 4223, 50},  // 4312 VPROLD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5004, 4227, 53},  // 4313 VPROLD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5007, 4239, 50},  // 4314 VPROLD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5006, 4243, 53},  // 4315 VPROLD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5009, 4061, 50},  // 4310 VPROLD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5008, 4065, 53},  // 4311 VPROLD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5005, 4077, 50},  // 4312 VPROLD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5004, 4081, 53},  // 4313 VPROLD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5007, 4093, 50},  // 4314 VPROLD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5006, 4097, 53},  // 4315 VPROLD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 4773, 4720, 50},  // 4323 VPMOVSXDQ_ZMMi64_MASKmskw_YMMi32_AVX512
+  {3, 3, 0, 12, 0, 4772, 4723, 66},  // 4324 VPMOVSXDQ_ZMMi64_MASKmskw_MEMi32_AVX512
+  {3, 3, 0, 12, 0, 4767, 4726, 50},  // 4325 VPMOVSXDQ_XMMi64_MASKmskw_XMMi32_AVX512
+  {3, 3, 0, 12, 0, 4766, 4729, 66},  // 4326 VPMOVSXDQ_XMMi64_MASKmskw_MEMi32_AVX512
+  {3, 3, 0, 12, 0, 4769, 4732, 50},  // 4327 VPMOVSXDQ_YMMi64_MASKmskw_XMMi32_AVX512
+  {3, 3, 0, 12, 0, 4768, 4735, 66},  // 4328 VPMOVSXDQ_YMMi64_MASKmskw_MEMi32_AVX512
+  {4, 3, 0, 12, 0, 2019, 4107, 50},  // 4329 VANDPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 2018, 4424, 53},  // 4330 VANDPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 2021, 4428, 50},  // 4331 VANDPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 2020, 4432, 53},  // 4332 VANDPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 2025, 4412, 50},  // 4333 VANDPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 2024, 4420, 53},  // 4334 VANDPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 4773, 4574, 50},  // 4323 VPMOVSXDQ_ZMMi64_MASKmskw_YMMi32_AVX512
-  {3, 3, 0, 12, 0, 4772, 4577, 66},  // 4324 VPMOVSXDQ_ZMMi64_MASKmskw_MEMi32_AVX512
-  {3, 3, 0, 12, 0, 4767, 4580, 50},  // 4325 VPMOVSXDQ_XMMi64_MASKmskw_XMMi32_AVX512
-  {3, 3, 0, 12, 0, 4766, 4583, 66},  // 4326 VPMOVSXDQ_XMMi64_MASKmskw_MEMi32_AVX512
-  {3, 3, 0, 12, 0, 4769, 4586, 50},  // 4327 VPMOVSXDQ_YMMi64_MASKmskw_XMMi32_AVX512
-  {3, 3, 0, 12, 0, 4768, 4589, 66},  // 4328 VPMOVSXDQ_YMMi64_MASKmskw_MEMi32_AVX512
-  {4, 3, 0, 12, 0, 2019, 3961, 50},  // 4329 VANDPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 2018, 4278, 53},  // 4330 VANDPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 2021, 4282, 50},  // 4331 VANDPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 2020, 4286, 53},  // 4332 VANDPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 2025, 4266, 50},  // 4333 VANDPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 2024, 4274, 53},  // 4334 VANDPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5619, 4558, 50},  // 4341 VPUNPCKLDQ_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 5618, 4562, 53},  // 4342 VPUNPCKLDQ_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5613, 4215, 50},  // 4343 VPUNPCKLDQ_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5612, 4566, 53},  // 4344 VPUNPCKLDQ_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5617, 4570, 50},  // 4345 VPUNPCKLDQ_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 5616, 4574, 53},  // 4346 VPUNPCKLDQ_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {2, 3, 0, 12, 0, 2133, 4738, 1},  // 4347 VCOMISD_XMMf64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2133, 4740, 1},  // 4348 VCOMISD_XMMf64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2132, 4742, 62},  // 4349 VCOMISD_XMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 4328, 4744, 0},  // 4352 VPEXTRW_GPR32u16_XMMu16_IMM8_AVX512
+  {3, 3, 0, 12, 0, 2367, 4747, 50},  // 4353 VCVTTPS2QQ_XMMi64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2366, 4750, 67},  // 4354 VCVTTPS2QQ_XMMi64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2369, 4753, 50},  // 4355 VCVTTPS2QQ_YMMi64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2368, 4756, 67},  // 4356 VCVTTPS2QQ_YMMi64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2371, 4759, 50},  // 4357 VCVTTPS2QQ_ZMMi64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2371, 4762, 50},  // 4358 VCVTTPS2QQ_ZMMi64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2370, 4765, 67},  // 4359 VCVTTPS2QQ_ZMMi64_MASKmskw_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 4249, 4436, 50},  // 4360 VPERMPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 4248, 4440, 53},  // 4361 VPERMPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 4245, 4448, 50},  // 4362 VPERMPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 4244, 4452, 53},  // 4363 VPERMPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5619, 4412, 50},  // 4341 VPUNPCKLDQ_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 5618, 4416, 53},  // 4342 VPUNPCKLDQ_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5613, 4069, 50},  // 4343 VPUNPCKLDQ_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5612, 4420, 53},  // 4344 VPUNPCKLDQ_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5617, 4424, 50},  // 4345 VPUNPCKLDQ_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 5616, 4428, 53},  // 4346 VPUNPCKLDQ_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
-  {2, 3, 0, 12, 0, 2133, 4592, 1},  // 4347 VCOMISD_XMMf64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2133, 4594, 1},  // 4348 VCOMISD_XMMf64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2132, 4596, 62},  // 4349 VCOMISD_XMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 4328, 4598, 0},  // 4352 VPEXTRW_GPR32u16_XMMu16_IMM8_AVX512
-  {3, 3, 0, 12, 0, 2367, 4601, 50},  // 4353 VCVTTPS2QQ_XMMi64_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2366, 4604, 67},  // 4354 VCVTTPS2QQ_XMMi64_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2369, 4607, 50},  // 4355 VCVTTPS2QQ_YMMi64_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2368, 4610, 67},  // 4356 VCVTTPS2QQ_YMMi64_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2371, 4613, 50},  // 4357 VCVTTPS2QQ_ZMMi64_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2371, 4616, 50},  // 4358 VCVTTPS2QQ_ZMMi64_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2370, 4619, 67},  // 4359 VCVTTPS2QQ_ZMMi64_MASKmskw_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 4249, 4290, 50},  // 4360 VPERMPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 4248, 4294, 53},  // 4361 VPERMPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 4245, 4302, 50},  // 4362 VPERMPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 4244, 4306, 53},  // 4363 VPERMPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5886, 4412, 50},  // 4376 VSUBPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 5886, 4768, 50},  // 4377 VSUBPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 5885, 4420, 53},  // 4378 VSUBPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5880, 4107, 50},  // 4379 VSUBPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 5879, 4424, 53},  // 4380 VSUBPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5882, 4428, 50},  // 4381 VSUBPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 5881, 4432, 53},  // 4382 VSUBPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5051, 4119, 50},  // 4383 VPRORVQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 5050, 4123, 53},  // 4384 VPRORVQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5047, 4127, 50},  // 4385 VPRORVQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5046, 4131, 53},  // 4386 VPRORVQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5049, 4135, 50},  // 4387 VPRORVQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 5048, 4139, 53},  // 4388 VPRORVQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 4731, 4772, 50},  // 4389 VPMOVSWB_XMMi8_MASKmskw_XMMi16_AVX512
+  {3, 3, 0, 12, 0, 4728, 4775, 66},  // 4390 VPMOVSWB_MEMi8_MASKmskw_XMMi16_AVX512
+  {3, 3, 0, 12, 0, 4732, 4778, 50},  // 4391 VPMOVSWB_XMMi8_MASKmskw_YMMi16_AVX512
+  {3, 3, 0, 12, 0, 4729, 4781, 66},  // 4392 VPMOVSWB_MEMi8_MASKmskw_YMMi16_AVX512
+  {3, 3, 0, 12, 0, 4733, 4784, 50},  // 4393 VPMOVSWB_YMMi8_MASKmskw_ZMMi16_AVX512
+  {3, 3, 0, 12, 0, 4730, 4787, 66},  // 4394 VPMOVSWB_MEMi8_MASKmskw_ZMMi16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5886, 4266, 50},  // 4376 VSUBPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 5886, 4622, 50},  // 4377 VSUBPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 5885, 4274, 53},  // 4378 VSUBPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5880, 3961, 50},  // 4379 VSUBPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 5879, 4278, 53},  // 4380 VSUBPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5882, 4282, 50},  // 4381 VSUBPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 5881, 4286, 53},  // 4382 VSUBPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5051, 3973, 50},  // 4383 VPRORVQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 5050, 3977, 53},  // 4384 VPRORVQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5047, 3981, 50},  // 4385 VPRORVQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5046, 3985, 53},  // 4386 VPRORVQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5049, 3989, 50},  // 4387 VPRORVQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 5048, 3993, 53},  // 4388 VPRORVQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 4731, 4626, 50},  // 4389 VPMOVSWB_XMMi8_MASKmskw_XMMi16_AVX512
-  {3, 3, 0, 12, 0, 4728, 4629, 66},  // 4390 VPMOVSWB_MEMi8_MASKmskw_XMMi16_AVX512
-  {3, 3, 0, 12, 0, 4732, 4632, 50},  // 4391 VPMOVSWB_XMMi8_MASKmskw_YMMi16_AVX512
-  {3, 3, 0, 12, 0, 4729, 4635, 66},  // 4392 VPMOVSWB_MEMi8_MASKmskw_YMMi16_AVX512
-  {3, 3, 0, 12, 0, 4733, 4638, 50},  // 4393 VPMOVSWB_YMMi8_MASKmskw_ZMMi16_AVX512
-  {3, 3, 0, 12, 0, 4730, 4641, 66},  // 4394 VPMOVSWB_MEMi8_MASKmskw_ZMMi16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4407,87 +4413,87 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 12, 0, 2283, 4790, 1},  // 4408 VCVTSD2SI_GPR32i32_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2283, 4792, 1},  // 4409 VCVTSD2SI_GPR32i32_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2282, 4794, 59},  // 4410 VCVTSD2SI_GPR32i32_MEMf64_AVX512
+  {2, 3, 0, 12, 0, 2285, 4796, 1},  // 4411 VCVTSD2SI_GPR64i64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2285, 4798, 1},  // 4412 VCVTSD2SI_GPR64i64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2284, 4800, 59},  // 4413 VCVTSD2SI_GPR64i64_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 5190, 4683, 0},  // 4414 VPSLLDQ_XMMu8_XMMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5189, 4686, 60},  // 4415 VPSLLDQ_XMMu8_MEMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5193, 4689, 0},  // 4416 VPSLLDQ_YMMu8_YMMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5192, 4692, 60},  // 4417 VPSLLDQ_YMMu8_MEMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5195, 4695, 0},  // 4418 VPSLLDQ_ZMMu8_ZMMu8_IMM8_AVX512
+  {3, 3, 0, 12, 0, 5194, 4698, 60},  // 4419 VPSLLDQ_ZMMu8_MEMu8_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 12, 0, 2283, 4644, 1},  // 4408 VCVTSD2SI_GPR32i32_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2283, 4646, 1},  // 4409 VCVTSD2SI_GPR32i32_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2282, 4648, 59},  // 4410 VCVTSD2SI_GPR32i32_MEMf64_AVX512
-  {2, 3, 0, 12, 0, 2285, 4650, 1},  // 4411 VCVTSD2SI_GPR64i64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2285, 4652, 1},  // 4412 VCVTSD2SI_GPR64i64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2284, 4654, 59},  // 4413 VCVTSD2SI_GPR64i64_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 5190, 4537, 0},  // 4414 VPSLLDQ_XMMu8_XMMu8_IMM8_AVX512
-  {3, 3, 0, 12, 0, 5189, 4540, 60},  // 4415 VPSLLDQ_XMMu8_MEMu8_IMM8_AVX512
-  {3, 3, 0, 12, 0, 5193, 4543, 0},  // 4416 VPSLLDQ_YMMu8_YMMu8_IMM8_AVX512
-  {3, 3, 0, 12, 0, 5192, 4546, 60},  // 4417 VPSLLDQ_YMMu8_MEMu8_IMM8_AVX512
-  {3, 3, 0, 12, 0, 5195, 4549, 0},  // 4418 VPSLLDQ_ZMMu8_ZMMu8_IMM8_AVX512
-  {3, 3, 0, 12, 0, 5194, 4552, 60},  // 4419 VPSLLDQ_ZMMu8_MEMu8_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 4233, 4436, 50},  // 4428 VPERMILPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 4232, 4440, 53},  // 4429 VPERMILPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 4221, 4352, 50},  // 4432 VPERMILPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 4220, 4444, 53},  // 4433 VPERMILPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 4225, 4448, 50},  // 4436 VPERMILPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 4224, 4452, 53},  // 4437 VPERMILPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 2325, 4050, 1},  // 4438 VCVTSS2USI_GPR32u32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2325, 4802, 1},  // 4439 VCVTSS2USI_GPR32u32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2324, 4054, 52},  // 4440 VCVTSS2USI_GPR32u32_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 2327, 4056, 1},  // 4441 VCVTSS2USI_GPR64u64_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2327, 4804, 1},  // 4442 VCVTSS2USI_GPR64u64_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2326, 4060, 52},  // 4443 VCVTSS2USI_GPR64u64_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3435, 4806, 50},  // 4444 VMOVDQU8_XMMu8_MASKmskw_XMMu8_AVX512
+  {3, 3, 0, 12, 0, 3434, 4809, 51},  // 4445 VMOVDQU8_XMMu8_MASKmskw_MEMu8_AVX512
+  {3, 3, 0, 12, 0, 3435, 4812, 50},  // 4446 VMOVDQU8_XMMu8_MASKmskw_XMMu8_AVX512
+  {3, 3, 0, 12, 0, 3431, 4815, 51},  // 4447 VMOVDQU8_MEMu8_MASKmskw_XMMu8_AVX512
+  {3, 3, 0, 12, 0, 3437, 4818, 50},  // 4448 VMOVDQU8_YMMu8_MASKmskw_YMMu8_AVX512
+  {3, 3, 0, 12, 0, 3436, 4821, 51},  // 4449 VMOVDQU8_YMMu8_MASKmskw_MEMu8_AVX512
+  {3, 3, 0, 12, 0, 3437, 4824, 50},  // 4450 VMOVDQU8_YMMu8_MASKmskw_YMMu8_AVX512
+  {3, 3, 0, 12, 0, 3432, 4827, 51},  // 4451 VMOVDQU8_MEMu8_MASKmskw_YMMu8_AVX512
+  {3, 3, 0, 12, 0, 3439, 4830, 50},  // 4452 VMOVDQU8_ZMMu8_MASKmskw_ZMMu8_AVX512
+  {3, 3, 0, 12, 0, 3438, 4833, 51},  // 4453 VMOVDQU8_ZMMu8_MASKmskw_MEMu8_AVX512
+  {3, 3, 0, 12, 0, 3439, 4836, 50},  // 4454 VMOVDQU8_ZMMu8_MASKmskw_ZMMu8_AVX512
+  {3, 3, 0, 12, 0, 3433, 4839, 51},  // 4455 VMOVDQU8_MEMu8_MASKmskw_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 3743, 4842, 50},  // 4456 VPADDSB_XMMi8_MASKmskw_XMMi8_XMMi8_AVX512
+  {4, 3, 0, 12, 0, 3742, 4846, 51},  // 4457 VPADDSB_XMMi8_MASKmskw_XMMi8_MEMi8_AVX512
+  {4, 3, 0, 12, 0, 3745, 4850, 50},  // 4458 VPADDSB_YMMi8_MASKmskw_YMMi8_YMMi8_AVX512
+  {4, 3, 0, 12, 0, 3744, 4854, 51},  // 4459 VPADDSB_YMMi8_MASKmskw_YMMi8_MEMi8_AVX512
+  {4, 3, 0, 12, 0, 3749, 4858, 50},  // 4460 VPADDSB_ZMMi8_MASKmskw_ZMMi8_ZMMi8_AVX512
+  {4, 3, 0, 12, 0, 3748, 4862, 51},  // 4461 VPADDSB_ZMMi8_MASKmskw_ZMMi8_MEMi8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4233, 4290, 50},  // 4428 VPERMILPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 4232, 4294, 53},  // 4429 VPERMILPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4221, 4206, 50},  // 4432 VPERMILPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 4220, 4298, 53},  // 4433 VPERMILPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4225, 4302, 50},  // 4436 VPERMILPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 4224, 4306, 53},  // 4437 VPERMILPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
-  {2, 3, 0, 12, 0, 2325, 3904, 1},  // 4438 VCVTSS2USI_GPR32u32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2325, 4656, 1},  // 4439 VCVTSS2USI_GPR32u32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2324, 3908, 52},  // 4440 VCVTSS2USI_GPR32u32_MEMf32_AVX512
-  {2, 3, 0, 12, 0, 2327, 3910, 1},  // 4441 VCVTSS2USI_GPR64u64_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2327, 4658, 1},  // 4442 VCVTSS2USI_GPR64u64_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2326, 3914, 52},  // 4443 VCVTSS2USI_GPR64u64_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3435, 4660, 50},  // 4444 VMOVDQU8_XMMu8_MASKmskw_XMMu8_AVX512
-  {3, 3, 0, 12, 0, 3434, 4663, 51},  // 4445 VMOVDQU8_XMMu8_MASKmskw_MEMu8_AVX512
-  {3, 3, 0, 12, 0, 3435, 4666, 50},  // 4446 VMOVDQU8_XMMu8_MASKmskw_XMMu8_AVX512
-  {3, 3, 0, 12, 0, 3431, 4669, 51},  // 4447 VMOVDQU8_MEMu8_MASKmskw_XMMu8_AVX512
-  {3, 3, 0, 12, 0, 3437, 4672, 50},  // 4448 VMOVDQU8_YMMu8_MASKmskw_YMMu8_AVX512
-  {3, 3, 0, 12, 0, 3436, 4675, 51},  // 4449 VMOVDQU8_YMMu8_MASKmskw_MEMu8_AVX512
-  {3, 3, 0, 12, 0, 3437, 4678, 50},  // 4450 VMOVDQU8_YMMu8_MASKmskw_YMMu8_AVX512
-  {3, 3, 0, 12, 0, 3432, 4681, 51},  // 4451 VMOVDQU8_MEMu8_MASKmskw_YMMu8_AVX512
-  {3, 3, 0, 12, 0, 3439, 4684, 50},  // 4452 VMOVDQU8_ZMMu8_MASKmskw_ZMMu8_AVX512
-  {3, 3, 0, 12, 0, 3438, 4687, 51},  // 4453 VMOVDQU8_ZMMu8_MASKmskw_MEMu8_AVX512
-  {3, 3, 0, 12, 0, 3439, 4690, 50},  // 4454 VMOVDQU8_ZMMu8_MASKmskw_ZMMu8_AVX512
-  {3, 3, 0, 12, 0, 3433, 4693, 51},  // 4455 VMOVDQU8_MEMu8_MASKmskw_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 3743, 4696, 50},  // 4456 VPADDSB_XMMi8_MASKmskw_XMMi8_XMMi8_AVX512
-  {4, 3, 0, 12, 0, 3742, 4700, 51},  // 4457 VPADDSB_XMMi8_MASKmskw_XMMi8_MEMi8_AVX512
-  {4, 3, 0, 12, 0, 3745, 4704, 50},  // 4458 VPADDSB_YMMi8_MASKmskw_YMMi8_YMMi8_AVX512
-  {4, 3, 0, 12, 0, 3744, 4708, 51},  // 4459 VPADDSB_YMMi8_MASKmskw_YMMi8_MEMi8_AVX512
-  {4, 3, 0, 12, 0, 3749, 4712, 50},  // 4460 VPADDSB_ZMMi8_MASKmskw_ZMMi8_ZMMi8_AVX512
-  {4, 3, 0, 12, 0, 3748, 4716, 51},  // 4461 VPADDSB_ZMMi8_MASKmskw_ZMMi8_MEMi8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3547, 4626, 50},  // 4471 VMOVUPD_ZMMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 3546, 4672, 51},  // 4472 VMOVUPD_ZMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3547, 4866, 50},  // 4473 VMOVUPD_ZMMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 3534, 4869, 51},  // 4474 VMOVUPD_MEMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 3540, 4635, 50},  // 4475 VMOVUPD_XMMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 3539, 4872, 51},  // 4476 VMOVUPD_XMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3540, 4875, 50},  // 4477 VMOVUPD_XMMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 3532, 4878, 51},  // 4478 VMOVUPD_MEMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 3542, 4641, 50},  // 4479 VMOVUPD_YMMf64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 3541, 4881, 51},  // 4480 VMOVUPD_YMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3542, 4884, 50},  // 4481 VMOVUPD_YMMf64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 3533, 4887, 51},  // 4482 VMOVUPD_MEMf64_MASKmskw_YMMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3547, 4480, 50},  // 4471 VMOVUPD_ZMMf64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 3546, 4526, 51},  // 4472 VMOVUPD_ZMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3547, 4720, 50},  // 4473 VMOVUPD_ZMMf64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 3534, 4723, 51},  // 4474 VMOVUPD_MEMf64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 3540, 4489, 50},  // 4475 VMOVUPD_XMMf64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 3539, 4726, 51},  // 4476 VMOVUPD_XMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3540, 4729, 50},  // 4477 VMOVUPD_XMMf64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 3532, 4732, 51},  // 4478 VMOVUPD_MEMf64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 3542, 4495, 50},  // 4479 VMOVUPD_YMMf64_MASKmskw_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 3541, 4735, 51},  // 4480 VMOVUPD_YMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3542, 4738, 50},  // 4481 VMOVUPD_YMMf64_MASKmskw_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 3533, 4741, 51},  // 4482 VMOVUPD_MEMf64_MASKmskw_YMMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4499,82 +4505,82 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 3981, 4890, 50},  // 4500 VPCMPEQD_MASKmskw_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 3980, 4894, 53},  // 4501 VPCMPEQD_MASKmskw_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3977, 4898, 50},  // 4502 VPCMPEQD_MASKmskw_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 3976, 4902, 53},  // 4503 VPCMPEQD_MASKmskw_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3979, 4906, 50},  // 4504 VPCMPEQD_MASKmskw_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 3978, 4910, 53},  // 4505 VPCMPEQD_MASKmskw_MASKmskw_YMMu32_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 2465, 4436, 50},  // 4509 VDIVPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 2465, 4914, 50},  // 4510 VDIVPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 2464, 4440, 53},  // 4511 VDIVPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 2459, 4352, 50},  // 4512 VDIVPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 2458, 4444, 53},  // 4513 VDIVPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 2461, 4448, 50},  // 4514 VDIVPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 2460, 4452, 53},  // 4515 VDIVPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3981, 4744, 50},  // 4500 VPCMPEQD_MASKmskw_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 3980, 4748, 53},  // 4501 VPCMPEQD_MASKmskw_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 3977, 4752, 50},  // 4502 VPCMPEQD_MASKmskw_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 3976, 4756, 53},  // 4503 VPCMPEQD_MASKmskw_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 3979, 4760, 50},  // 4504 VPCMPEQD_MASKmskw_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 3978, 4764, 53},  // 4505 VPCMPEQD_MASKmskw_MASKmskw_YMMu32_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 2465, 4290, 50},  // 4509 VDIVPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 2465, 4768, 50},  // 4510 VDIVPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 2464, 4294, 53},  // 4511 VDIVPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 2459, 4206, 50},  // 4512 VDIVPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 2458, 4298, 53},  // 4513 VDIVPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 2461, 4302, 50},  // 4514 VDIVPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 2460, 4306, 53},  // 4515 VDIVPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5445, 4119, 50},  // 4528 VPSUBQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 5444, 4123, 53},  // 4529 VPSUBQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5439, 4127, 50},  // 4530 VPSUBQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5438, 4131, 53},  // 4531 VPSUBQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5443, 4135, 50},  // 4532 VPSUBQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 5442, 4139, 53},  // 4533 VPSUBQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5445, 3973, 50},  // 4528 VPSUBQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 5444, 3977, 53},  // 4529 VPSUBQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5439, 3981, 50},  // 4530 VPSUBQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5438, 3985, 53},  // 4531 VPSUBQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5443, 3989, 50},  // 4532 VPSUBQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 5442, 3993, 53},  // 4533 VPSUBQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 12, 0, 3494, 4918, 0},  // 4541 VMOVQ_XMMu64_GPR64u64_AVX512
+  {2, 3, 0, 12, 0, 3495, 4920, 64},  // 4542 VMOVQ_XMMu64_MEMu64_AVX512
+  {2, 3, 0, 12, 0, 3485, 4922, 0},  // 4543 VMOVQ_GPR64u64_XMMu64_AVX512
+  {2, 3, 0, 12, 0, 3488, 4924, 65},  // 4544 VMOVQ_MEMu64_XMMu64_AVX512
+  {2, 3, 0, 12, 0, 3496, 4926, 0},  // 4545 VMOVQ_XMMu64_XMMu64_AVX512
+  {2, 3, 0, 12, 0, 3495, 4920, 68},  // 4546 VMOVQ_XMMu64_MEMu64_AVX512
+  {2, 3, 0, 12, 0, 3496, 4928, 0},  // 4547 VMOVQ_XMMu64_XMMu64_AVX512
+  {2, 3, 0, 12, 0, 3488, 4924, 68},  // 4548 VMOVQ_MEMu64_XMMu64_AVX512
+  {5, 3, 0, 12, 0, 2125, 4930, 55},  // 4549 VCMPSD_MASKmskw_MASKmskw_XMMf64_XMMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2125, 4930, 55},  // 4550 VCMPSD_MASKmskw_MASKmskw_XMMf64_XMMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2124, 4935, 56},  // 4551 VCMPSD_MASKmskw_MASKmskw_XMMf64_MEMf64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5555, 4940, 50},  // 4552 VPTESTNMW_MASKmskw_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5554, 4944, 51},  // 4553 VPTESTNMW_MASKmskw_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5557, 4948, 50},  // 4554 VPTESTNMW_MASKmskw_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 5556, 4952, 51},  // 4555 VPTESTNMW_MASKmskw_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5559, 4956, 50},  // 4556 VPTESTNMW_MASKmskw_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 5558, 4960, 51},  // 4557 VPTESTNMW_MASKmskw_MASKmskw_ZMMu16_MEMu16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 12, 0, 3494, 4772, 0},  // 4541 VMOVQ_XMMu64_GPR64u64_AVX512
-  {2, 3, 0, 12, 0, 3495, 4774, 64},  // 4542 VMOVQ_XMMu64_MEMu64_AVX512
-  {2, 3, 0, 12, 0, 3485, 4776, 0},  // 4543 VMOVQ_GPR64u64_XMMu64_AVX512
-  {2, 3, 0, 12, 0, 3488, 4778, 65},  // 4544 VMOVQ_MEMu64_XMMu64_AVX512
-  {2, 3, 0, 12, 0, 3496, 4780, 0},  // 4545 VMOVQ_XMMu64_XMMu64_AVX512
-  {2, 3, 0, 12, 0, 3495, 4774, 68},  // 4546 VMOVQ_XMMu64_MEMu64_AVX512
-  {2, 3, 0, 12, 0, 3496, 4782, 0},  // 4547 VMOVQ_XMMu64_XMMu64_AVX512
-  {2, 3, 0, 12, 0, 3488, 4778, 68},  // 4548 VMOVQ_MEMu64_XMMu64_AVX512
-  {5, 3, 0, 12, 0, 2125, 4784, 55},  // 4549 VCMPSD_MASKmskw_MASKmskw_XMMf64_XMMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2125, 4784, 55},  // 4550 VCMPSD_MASKmskw_MASKmskw_XMMf64_XMMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2124, 4789, 56},  // 4551 VCMPSD_MASKmskw_MASKmskw_XMMf64_MEMf64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5555, 4794, 50},  // 4552 VPTESTNMW_MASKmskw_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5554, 4798, 51},  // 4553 VPTESTNMW_MASKmskw_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5557, 4802, 50},  // 4554 VPTESTNMW_MASKmskw_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 5556, 4806, 51},  // 4555 VPTESTNMW_MASKmskw_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5559, 4810, 50},  // 4556 VPTESTNMW_MASKmskw_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 5558, 4814, 51},  // 4557 VPTESTNMW_MASKmskw_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5015, 4964, 50},  // 4564 VPROLQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5014, 4968, 53},  // 4565 VPROLQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5011, 4972, 50},  // 4566 VPROLQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5010, 4976, 53},  // 4567 VPROLQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5013, 4980, 50},  // 4568 VPROLQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5012, 4984, 53},  // 4569 VPROLQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5015, 4818, 50},  // 4564 VPROLQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5014, 4822, 53},  // 4565 VPROLQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5011, 4826, 50},  // 4566 VPROLQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5010, 4830, 53},  // 4567 VPROLQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5013, 4834, 50},  // 4568 VPROLQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5012, 4838, 53},  // 4569 VPROLQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4594,135 +4600,135 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5151, 4988, 50},  // 4595 VPSHUFLW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5150, 4992, 51},  // 4596 VPSHUFLW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5155, 4996, 50},  // 4597 VPSHUFLW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5154, 5000, 51},  // 4598 VPSHUFLW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5157, 5004, 50},  // 4599 VPSHUFLW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5156, 5008, 51},  // 4600 VPSHUFLW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {3, 3, 0, 12, 0, 4805, 5012, 50},  // 4601 VPMOVUSDW_YMMu16_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 4802, 5015, 66},  // 4602 VPMOVUSDW_MEMu16_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 4803, 5018, 50},  // 4603 VPMOVUSDW_XMMu16_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 4800, 5021, 66},  // 4604 VPMOVUSDW_MEMu16_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 4804, 5024, 50},  // 4605 VPMOVUSDW_XMMu16_MASKmskw_YMMu32_AVX512
+  {3, 3, 0, 12, 0, 4801, 5027, 66},  // 4606 VPMOVUSDW_MEMu16_MASKmskw_YMMu32_AVX512
+  {3, 3, 0, 12, 0, 2219, 5030, 50},  // 4607 VCVTPH2PS_ZMMf32_MASKmskw_YMMf16_AVX512
+  {3, 3, 0, 12, 0, 2219, 5033, 50},  // 4608 VCVTPH2PS_ZMMf32_MASKmskw_YMMf16_AVX512
+  {3, 3, 0, 12, 0, 2218, 5036, 66},  // 4609 VCVTPH2PS_ZMMf32_MASKmskw_MEMf16_AVX512
+  {3, 3, 0, 12, 0, 2213, 5039, 50},  // 4610 VCVTPH2PS_XMMf32_MASKmskw_XMMf16_AVX512
+  {3, 3, 0, 12, 0, 2212, 5042, 66},  // 4611 VCVTPH2PS_XMMf32_MASKmskw_MEMf16_AVX512
+  {3, 3, 0, 12, 0, 2215, 5045, 50},  // 4612 VCVTPH2PS_YMMf32_MASKmskw_XMMf16_AVX512
+  {3, 3, 0, 12, 0, 2214, 5048, 66},  // 4613 VCVTPH2PS_YMMf32_MASKmskw_MEMf16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5151, 4842, 50},  // 4595 VPSHUFLW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5150, 4846, 51},  // 4596 VPSHUFLW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5155, 4850, 50},  // 4597 VPSHUFLW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5154, 4854, 51},  // 4598 VPSHUFLW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5157, 4858, 50},  // 4599 VPSHUFLW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5156, 4862, 51},  // 4600 VPSHUFLW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {3, 3, 0, 12, 0, 4805, 4866, 50},  // 4601 VPMOVUSDW_YMMu16_MASKmskw_ZMMu32_AVX512
-  {3, 3, 0, 12, 0, 4802, 4869, 66},  // 4602 VPMOVUSDW_MEMu16_MASKmskw_ZMMu32_AVX512
-  {3, 3, 0, 12, 0, 4803, 4872, 50},  // 4603 VPMOVUSDW_XMMu16_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 4800, 4875, 66},  // 4604 VPMOVUSDW_MEMu16_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 4804, 4878, 50},  // 4605 VPMOVUSDW_XMMu16_MASKmskw_YMMu32_AVX512
-  {3, 3, 0, 12, 0, 4801, 4881, 66},  // 4606 VPMOVUSDW_MEMu16_MASKmskw_YMMu32_AVX512
-  {3, 3, 0, 12, 0, 2219, 4884, 50},  // 4607 VCVTPH2PS_ZMMf32_MASKmskw_YMMf16_AVX512
-  {3, 3, 0, 12, 0, 2219, 4887, 50},  // 4608 VCVTPH2PS_ZMMf32_MASKmskw_YMMf16_AVX512
-  {3, 3, 0, 12, 0, 2218, 4890, 66},  // 4609 VCVTPH2PS_ZMMf32_MASKmskw_MEMf16_AVX512
-  {3, 3, 0, 12, 0, 2213, 4893, 50},  // 4610 VCVTPH2PS_XMMf32_MASKmskw_XMMf16_AVX512
-  {3, 3, 0, 12, 0, 2212, 4896, 66},  // 4611 VCVTPH2PS_XMMf32_MASKmskw_MEMf16_AVX512
-  {3, 3, 0, 12, 0, 2215, 4899, 50},  // 4612 VCVTPH2PS_YMMf32_MASKmskw_XMMf16_AVX512
-  {3, 3, 0, 12, 0, 2214, 4902, 66},  // 4613 VCVTPH2PS_YMMf32_MASKmskw_MEMf16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 2365, 4247, 50},  // 4621 VCVTTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 2365, 5051, 50},  // 4622 VCVTTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 2364, 4253, 53},  // 4623 VCVTTPS2DQ_ZMMi32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2359, 4256, 50},  // 4624 VCVTTPS2DQ_XMMi32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2358, 4259, 53},  // 4625 VCVTTPS2DQ_XMMi32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2361, 4262, 50},  // 4626 VCVTTPS2DQ_YMMi32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2360, 4265, 53},  // 4627 VCVTTPS2DQ_YMMi32_MASKmskw_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 2319, 5054, 1},  // 4628 VCVTSS2SI_GPR32i32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2319, 5056, 1},  // 4629 VCVTSS2SI_GPR32i32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2318, 5058, 52},  // 4630 VCVTSS2SI_GPR32i32_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 2321, 5060, 1},  // 4631 VCVTSS2SI_GPR64i64_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2321, 5062, 1},  // 4632 VCVTSS2SI_GPR64i64_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2320, 5064, 52},  // 4633 VCVTSS2SI_GPR64i64_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5523, 4890, 50},  // 4634 VPTESTMD_MASKmskw_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 5522, 4894, 53},  // 4635 VPTESTMD_MASKmskw_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5519, 4898, 50},  // 4636 VPTESTMD_MASKmskw_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5518, 4902, 53},  // 4637 VPTESTMD_MASKmskw_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5521, 4906, 50},  // 4638 VPTESTMD_MASKmskw_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 5520, 4910, 53},  // 4639 VPTESTMD_MASKmskw_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3713, 4364, 50},  // 4640 VPADDB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 3712, 4368, 51},  // 4641 VPADDB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3717, 4372, 50},  // 4642 VPADDB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 3716, 4376, 51},  // 4643 VPADDB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3719, 4380, 50},  // 4644 VPADDB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 3718, 4384, 51},  // 4645 VPADDB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3625, 4352, 50},  // 4646 VORPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3624, 4444, 53},  // 4647 VORPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3627, 4448, 50},  // 4648 VORPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 3626, 4452, 53},  // 4649 VORPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3631, 4436, 50},  // 4650 VORPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 3630, 4440, 53},  // 4651 VORPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3753, 4388, 50},  // 4652 VPADDSW_XMMi16_MASKmskw_XMMi16_XMMi16_AVX512
+  {4, 3, 0, 12, 0, 3752, 4392, 51},  // 4653 VPADDSW_XMMi16_MASKmskw_XMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 3755, 4396, 50},  // 4654 VPADDSW_YMMi16_MASKmskw_YMMi16_YMMi16_AVX512
+  {4, 3, 0, 12, 0, 3754, 4400, 51},  // 4655 VPADDSW_YMMi16_MASKmskw_YMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 3759, 4404, 50},  // 4656 VPADDSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
+  {4, 3, 0, 12, 0, 3758, 4408, 51},  // 4657 VPADDSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2365, 4101, 50},  // 4621 VCVTTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 2365, 4905, 50},  // 4622 VCVTTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 2364, 4107, 53},  // 4623 VCVTTPS2DQ_ZMMi32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2359, 4110, 50},  // 4624 VCVTTPS2DQ_XMMi32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2358, 4113, 53},  // 4625 VCVTTPS2DQ_XMMi32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2361, 4116, 50},  // 4626 VCVTTPS2DQ_YMMi32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2360, 4119, 53},  // 4627 VCVTTPS2DQ_YMMi32_MASKmskw_MEMf32_AVX512
-  {2, 3, 0, 12, 0, 2319, 4908, 1},  // 4628 VCVTSS2SI_GPR32i32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2319, 4910, 1},  // 4629 VCVTSS2SI_GPR32i32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2318, 4912, 52},  // 4630 VCVTSS2SI_GPR32i32_MEMf32_AVX512
-  {2, 3, 0, 12, 0, 2321, 4914, 1},  // 4631 VCVTSS2SI_GPR64i64_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2321, 4916, 1},  // 4632 VCVTSS2SI_GPR64i64_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2320, 4918, 52},  // 4633 VCVTSS2SI_GPR64i64_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5523, 4744, 50},  // 4634 VPTESTMD_MASKmskw_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 5522, 4748, 53},  // 4635 VPTESTMD_MASKmskw_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5519, 4752, 50},  // 4636 VPTESTMD_MASKmskw_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5518, 4756, 53},  // 4637 VPTESTMD_MASKmskw_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5521, 4760, 50},  // 4638 VPTESTMD_MASKmskw_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 5520, 4764, 53},  // 4639 VPTESTMD_MASKmskw_MASKmskw_YMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 3713, 4218, 50},  // 4640 VPADDB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 3712, 4222, 51},  // 4641 VPADDB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 3717, 4226, 50},  // 4642 VPADDB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 3716, 4230, 51},  // 4643 VPADDB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 3719, 4234, 50},  // 4644 VPADDB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 3718, 4238, 51},  // 4645 VPADDB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 3625, 4206, 50},  // 4646 VORPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3624, 4298, 53},  // 4647 VORPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 3627, 4302, 50},  // 4648 VORPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 3626, 4306, 53},  // 4649 VORPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 3631, 4290, 50},  // 4650 VORPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 3630, 4294, 53},  // 4651 VORPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 3753, 4242, 50},  // 4652 VPADDSW_XMMi16_MASKmskw_XMMi16_XMMi16_AVX512
-  {4, 3, 0, 12, 0, 3752, 4246, 51},  // 4653 VPADDSW_XMMi16_MASKmskw_XMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 3755, 4250, 50},  // 4654 VPADDSW_YMMi16_MASKmskw_YMMi16_YMMi16_AVX512
-  {4, 3, 0, 12, 0, 3754, 4254, 51},  // 4655 VPADDSW_YMMi16_MASKmskw_YMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 3759, 4258, 50},  // 4656 VPADDSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
-  {4, 3, 0, 12, 0, 3758, 4262, 51},  // 4657 VPADDSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5629, 4119, 50},  // 4670 VPUNPCKLQDQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 5628, 4123, 53},  // 4671 VPUNPCKLQDQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5623, 4127, 50},  // 4672 VPUNPCKLQDQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5622, 4131, 53},  // 4673 VPUNPCKLQDQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5627, 4135, 50},  // 4674 VPUNPCKLQDQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 5626, 4139, 53},  // 4675 VPUNPCKLQDQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5629, 3973, 50},  // 4670 VPUNPCKLQDQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 5628, 3977, 53},  // 4671 VPUNPCKLQDQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5623, 3981, 50},  // 4672 VPUNPCKLQDQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5622, 3985, 53},  // 4673 VPUNPCKLQDQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5627, 3989, 50},  // 4674 VPUNPCKLQDQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 5626, 3993, 53},  // 4675 VPUNPCKLQDQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3663, 5066, 50},  // 4683 VPABSW_XMMi16_MASKmskw_XMMi16_AVX512
+  {3, 3, 0, 12, 0, 3662, 5069, 51},  // 4684 VPABSW_XMMi16_MASKmskw_MEMi16_AVX512
+  {3, 3, 0, 12, 0, 3665, 5072, 50},  // 4685 VPABSW_YMMi16_MASKmskw_YMMi16_AVX512
+  {3, 3, 0, 12, 0, 3664, 5075, 51},  // 4686 VPABSW_YMMi16_MASKmskw_MEMi16_AVX512
+  {3, 3, 0, 12, 0, 3669, 5078, 50},  // 4687 VPABSW_ZMMi16_MASKmskw_ZMMi16_AVX512
+  {3, 3, 0, 12, 0, 3668, 5081, 51},  // 4688 VPABSW_ZMMi16_MASKmskw_MEMi16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5789, 4107, 55},  // 4693 VSCALEFSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 5789, 4111, 55},  // 4694 VSCALEFSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 3763, 4364, 50},  // 4696 VPADDUSB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 3762, 4368, 51},  // 4697 VPADDUSB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3767, 4372, 50},  // 4698 VPADDUSB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 3766, 4376, 51},  // 4699 VPADDUSB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3769, 4380, 50},  // 4700 VPADDUSB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 3768, 4384, 51},  // 4701 VPADDUSB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4025, 5084, 50},  // 4702 VPCMPGTD_MASKmskw_MASKmskw_ZMMi32_ZMMi32_AVX512
+  {4, 3, 0, 12, 0, 4024, 5088, 53},  // 4703 VPCMPGTD_MASKmskw_MASKmskw_ZMMi32_MEMi32_AVX512
+  {4, 3, 0, 12, 0, 4021, 5092, 50},  // 4704 VPCMPGTD_MASKmskw_MASKmskw_XMMi32_XMMi32_AVX512
+  {4, 3, 0, 12, 0, 4020, 5096, 53},  // 4705 VPCMPGTD_MASKmskw_MASKmskw_XMMi32_MEMi32_AVX512
+  {4, 3, 0, 12, 0, 4023, 5100, 50},  // 4706 VPCMPGTD_MASKmskw_MASKmskw_YMMi32_YMMi32_AVX512
+  {4, 3, 0, 12, 0, 4022, 5104, 53},  // 4707 VPCMPGTD_MASKmskw_MASKmskw_YMMi32_MEMi32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3663, 4920, 50},  // 4683 VPABSW_XMMi16_MASKmskw_XMMi16_AVX512
-  {3, 3, 0, 12, 0, 3662, 4923, 51},  // 4684 VPABSW_XMMi16_MASKmskw_MEMi16_AVX512
-  {3, 3, 0, 12, 0, 3665, 4926, 50},  // 4685 VPABSW_YMMi16_MASKmskw_YMMi16_AVX512
-  {3, 3, 0, 12, 0, 3664, 4929, 51},  // 4686 VPABSW_YMMi16_MASKmskw_MEMi16_AVX512
-  {3, 3, 0, 12, 0, 3669, 4932, 50},  // 4687 VPABSW_ZMMi16_MASKmskw_ZMMi16_AVX512
-  {3, 3, 0, 12, 0, 3668, 4935, 51},  // 4688 VPABSW_ZMMi16_MASKmskw_MEMi16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3523, 5108, 50},  // 4712 VMOVSLDUP_ZMMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 3522, 4086, 51},  // 4713 VMOVSLDUP_ZMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3517, 4095, 50},  // 4714 VMOVSLDUP_XMMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3516, 4092, 51},  // 4715 VMOVSLDUP_XMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3519, 5111, 50},  // 4716 VMOVSLDUP_YMMf32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 3518, 4098, 51},  // 4717 VMOVSLDUP_YMMf32_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5789, 3961, 55},  // 4693 VSCALEFSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 5789, 3965, 55},  // 4694 VSCALEFSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3763, 4218, 50},  // 4696 VPADDUSB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 3762, 4222, 51},  // 4697 VPADDUSB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 3767, 4226, 50},  // 4698 VPADDUSB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 3766, 4230, 51},  // 4699 VPADDUSB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 3769, 4234, 50},  // 4700 VPADDUSB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 3768, 4238, 51},  // 4701 VPADDUSB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 4025, 4938, 50},  // 4702 VPCMPGTD_MASKmskw_MASKmskw_ZMMi32_ZMMi32_AVX512
-  {4, 3, 0, 12, 0, 4024, 4942, 53},  // 4703 VPCMPGTD_MASKmskw_MASKmskw_ZMMi32_MEMi32_AVX512
-  {4, 3, 0, 12, 0, 4021, 4946, 50},  // 4704 VPCMPGTD_MASKmskw_MASKmskw_XMMi32_XMMi32_AVX512
-  {4, 3, 0, 12, 0, 4020, 4950, 53},  // 4705 VPCMPGTD_MASKmskw_MASKmskw_XMMi32_MEMi32_AVX512
-  {4, 3, 0, 12, 0, 4023, 4954, 50},  // 4706 VPCMPGTD_MASKmskw_MASKmskw_YMMi32_YMMi32_AVX512
-  {4, 3, 0, 12, 0, 4022, 4958, 53},  // 4707 VPCMPGTD_MASKmskw_MASKmskw_YMMi32_MEMi32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3523, 4962, 50},  // 4712 VMOVSLDUP_ZMMf32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 3522, 3940, 51},  // 4713 VMOVSLDUP_ZMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3517, 3949, 50},  // 4714 VMOVSLDUP_XMMf32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 3516, 3946, 51},  // 4715 VMOVSLDUP_XMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3519, 4965, 50},  // 4716 VMOVSLDUP_YMMf32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 3518, 3952, 51},  // 4717 VMOVSLDUP_YMMf32_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4730,187 +4736,187 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 2239, 5114, 50},  // 4731 VCVTPS2PD_ZMMf64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2239, 5117, 50},  // 4732 VCVTPS2PD_ZMMf64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2238, 5120, 67},  // 4733 VCVTPS2PD_ZMMf64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2233, 5123, 50},  // 4734 VCVTPS2PD_XMMf64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2232, 5126, 67},  // 4735 VCVTPS2PD_XMMf64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2235, 5129, 50},  // 4736 VCVTPS2PD_YMMf64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2234, 5132, 67},  // 4737 VCVTPS2PD_YMMf64_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2239, 4968, 50},  // 4731 VCVTPS2PD_ZMMf64_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2239, 4971, 50},  // 4732 VCVTPS2PD_ZMMf64_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2238, 4974, 67},  // 4733 VCVTPS2PD_ZMMf64_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2233, 4977, 50},  // 4734 VCVTPS2PD_XMMf64_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2232, 4980, 67},  // 4735 VCVTPS2PD_XMMf64_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2235, 4983, 50},  // 4736 VCVTPS2PD_YMMf64_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2234, 4986, 67},  // 4737 VCVTPS2PD_YMMf64_MASKmskw_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 1999, 4107, 50},  // 4744 VANDNPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 1998, 4424, 53},  // 4745 VANDNPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 2001, 4428, 50},  // 4746 VANDNPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 2000, 4432, 53},  // 4747 VANDNPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 2005, 4412, 50},  // 4748 VANDNPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 2004, 4420, 53},  // 4749 VANDNPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 2349, 5135, 50},  // 4753 VCVTTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2349, 5138, 50},  // 4754 VCVTTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2348, 5141, 53},  // 4755 VCVTTPD2UDQ_YMMu32_MASKmskw_MEMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2346, 5144, 50},  // 4756 VCVTTPD2UDQ_XMMu32_MASKmskw_XMMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2344, 5147, 53},  // 4757 VCVTTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2347, 5150, 50},  // 4758 VCVTTPD2UDQ_XMMu32_MASKmskw_YMMf64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2345, 5147, 53},  // 4759 VCVTTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2203, 5135, 50},  // 4760 VCVTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2203, 5153, 50},  // 4761 VCVTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2202, 5141, 53},  // 4762 VCVTPD2UDQ_YMMu32_MASKmskw_MEMf64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2200, 5144, 50},  // 4763 VCVTPD2UDQ_XMMu32_MASKmskw_XMMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2198, 5147, 53},  // 4764 VCVTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2201, 5150, 50},  // 4765 VCVTPD2UDQ_XMMu32_MASKmskw_YMMf64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2199, 5147, 53},  // 4766 VCVTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL256
+  {4, 3, 0, 12, 0, 5896, 4436, 50},  // 4767 VSUBPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 5896, 4914, 50},  // 4768 VSUBPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 5895, 4440, 53},  // 4769 VSUBPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5890, 4352, 50},  // 4770 VSUBPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5889, 4444, 53},  // 4771 VSUBPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5892, 4448, 50},  // 4772 VSUBPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 5891, 4452, 53},  // 4773 VSUBPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 1999, 3961, 50},  // 4744 VANDNPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 1998, 4278, 53},  // 4745 VANDNPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 2001, 4282, 50},  // 4746 VANDNPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 2000, 4286, 53},  // 4747 VANDNPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 2005, 4266, 50},  // 4748 VANDNPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 2004, 4274, 53},  // 4749 VANDNPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2349, 4989, 50},  // 4753 VCVTTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2349, 4992, 50},  // 4754 VCVTTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2348, 4995, 53},  // 4755 VCVTTPD2UDQ_YMMu32_MASKmskw_MEMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2346, 4998, 50},  // 4756 VCVTTPD2UDQ_XMMu32_MASKmskw_XMMf64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2344, 5001, 53},  // 4757 VCVTTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2347, 5004, 50},  // 4758 VCVTTPD2UDQ_XMMu32_MASKmskw_YMMf64_AVX512_VL256
-  {3, 3, 0, 12, 0, 2345, 5001, 53},  // 4759 VCVTTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL256
-  {3, 3, 0, 12, 0, 2203, 4989, 50},  // 4760 VCVTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2203, 5007, 50},  // 4761 VCVTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2202, 4995, 53},  // 4762 VCVTPD2UDQ_YMMu32_MASKmskw_MEMf64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2200, 4998, 50},  // 4763 VCVTPD2UDQ_XMMu32_MASKmskw_XMMf64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2198, 5001, 53},  // 4764 VCVTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2201, 5004, 50},  // 4765 VCVTPD2UDQ_XMMu32_MASKmskw_YMMf64_AVX512_VL256
-  {3, 3, 0, 12, 0, 2199, 5001, 53},  // 4766 VCVTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL256
-  {4, 3, 0, 12, 0, 5896, 4290, 50},  // 4767 VSUBPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 5896, 4768, 50},  // 4768 VSUBPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 5895, 4294, 53},  // 4769 VSUBPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5890, 4206, 50},  // 4770 VSUBPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 5889, 4298, 53},  // 4771 VSUBPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5892, 4302, 50},  // 4772 VSUBPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 5891, 4306, 53},  // 4773 VSUBPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5021, 4558, 50},  // 4781 VPROLVD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 5020, 4562, 53},  // 4782 VPROLVD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5017, 4215, 50},  // 4783 VPROLVD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5016, 4566, 53},  // 4784 VPROLVD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5019, 4570, 50},  // 4785 VPROLVD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 5018, 4574, 53},  // 4786 VPROLVD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 4743, 5156, 50},  // 4788 VPMOVSXBD_ZMMi32_MASKmskw_XMMi8_AVX512
+  {3, 3, 0, 12, 0, 4742, 5159, 61},  // 4789 VPMOVSXBD_ZMMi32_MASKmskw_MEMi8_AVX512
+  {3, 3, 0, 12, 0, 4737, 5162, 50},  // 4790 VPMOVSXBD_XMMi32_MASKmskw_XMMi8_AVX512
+  {3, 3, 0, 12, 0, 4736, 5165, 61},  // 4791 VPMOVSXBD_XMMi32_MASKmskw_MEMi8_AVX512
+  {3, 3, 0, 12, 0, 4739, 5168, 50},  // 4792 VPMOVSXBD_YMMi32_MASKmskw_XMMi8_AVX512
+  {3, 3, 0, 12, 0, 4738, 5171, 61},  // 4793 VPMOVSXBD_YMMi32_MASKmskw_MEMi8_AVX512
+  {4, 3, 0, 12, 0, 4041, 4940, 50},  // 4794 VPCMPGTW_MASKmskw_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 4040, 4944, 51},  // 4795 VPCMPGTW_MASKmskw_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4043, 4948, 50},  // 4796 VPCMPGTW_MASKmskw_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 4042, 4952, 51},  // 4797 VPCMPGTW_MASKmskw_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4045, 4956, 50},  // 4798 VPCMPGTW_MASKmskw_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 4044, 4960, 51},  // 4799 VPCMPGTW_MASKmskw_MASKmskw_ZMMu16_MEMu16_AVX512
+  {3, 3, 0, 12, 0, 4703, 5174, 50},  // 4800 VPMOVSDB_XMMi8_MASKmskw_ZMMi32_AVX512
+  {3, 3, 0, 12, 0, 4700, 5177, 61},  // 4801 VPMOVSDB_MEMi8_MASKmskw_ZMMi32_AVX512
+  {3, 3, 0, 12, 0, 4701, 5180, 50},  // 4802 VPMOVSDB_XMMi8_MASKmskw_XMMi32_AVX512
+  {3, 3, 0, 12, 0, 4698, 5183, 61},  // 4803 VPMOVSDB_MEMi8_MASKmskw_XMMi32_AVX512
+  {3, 3, 0, 12, 0, 4702, 5186, 50},  // 4804 VPMOVSDB_XMMi8_MASKmskw_YMMi32_AVX512
+  {3, 3, 0, 12, 0, 4699, 5189, 61},  // 4805 VPMOVSDB_MEMi8_MASKmskw_YMMi32_AVX512
+  {3, 3, 0, 12, 0, 4823, 5192, 50},  // 4806 VPMOVUSQW_XMMu16_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 4820, 5195, 61},  // 4807 VPMOVUSQW_MEMu16_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 4821, 5198, 50},  // 4808 VPMOVUSQW_XMMu16_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 4818, 5201, 61},  // 4809 VPMOVUSQW_MEMu16_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 4822, 5204, 50},  // 4810 VPMOVUSQW_XMMu16_MASKmskw_YMMu64_AVX512
+  {3, 3, 0, 12, 0, 4819, 5207, 61},  // 4811 VPMOVUSQW_MEMu16_MASKmskw_YMMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 2421, 5210, 50},  // 4815 VCVTUQQ2PD_XMMf64_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 2420, 5213, 53},  // 4816 VCVTUQQ2PD_XMMf64_MASKmskw_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 2423, 5216, 50},  // 4817 VCVTUQQ2PD_YMMf64_MASKmskw_YMMu64_AVX512
+  {3, 3, 0, 12, 0, 2422, 5219, 53},  // 4818 VCVTUQQ2PD_YMMf64_MASKmskw_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 2425, 5222, 50},  // 4819 VCVTUQQ2PD_ZMMf64_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 2425, 5225, 50},  // 4820 VCVTUQQ2PD_ZMMf64_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 2424, 5228, 53},  // 4821 VCVTUQQ2PD_ZMMf64_MASKmskw_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 2419, 5231, 50},  // 4822 VCVTUDQ2PS_ZMMf32_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 2419, 5234, 50},  // 4823 VCVTUDQ2PS_ZMMf32_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 2418, 5237, 53},  // 4824 VCVTUDQ2PS_ZMMf32_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 2415, 5240, 50},  // 4825 VCVTUDQ2PS_XMMf32_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 2414, 5243, 53},  // 4826 VCVTUDQ2PS_XMMf32_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 2417, 5246, 50},  // 4827 VCVTUDQ2PS_YMMf32_MASKmskw_YMMu32_AVX512
+  {3, 3, 0, 12, 0, 2416, 5249, 53},  // 4828 VCVTUDQ2PS_YMMf32_MASKmskw_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3605, 4352, 55},  // 4829 VMULSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3605, 4356, 55},  // 4830 VMULSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3604, 4360, 56},  // 4831 VMULSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5021, 4412, 50},  // 4781 VPROLVD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 5020, 4416, 53},  // 4782 VPROLVD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5017, 4069, 50},  // 4783 VPROLVD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5016, 4420, 53},  // 4784 VPROLVD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5019, 4424, 50},  // 4785 VPROLVD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 5018, 4428, 53},  // 4786 VPROLVD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 4743, 5010, 50},  // 4788 VPMOVSXBD_ZMMi32_MASKmskw_XMMi8_AVX512
-  {3, 3, 0, 12, 0, 4742, 5013, 61},  // 4789 VPMOVSXBD_ZMMi32_MASKmskw_MEMi8_AVX512
-  {3, 3, 0, 12, 0, 4737, 5016, 50},  // 4790 VPMOVSXBD_XMMi32_MASKmskw_XMMi8_AVX512
-  {3, 3, 0, 12, 0, 4736, 5019, 61},  // 4791 VPMOVSXBD_XMMi32_MASKmskw_MEMi8_AVX512
-  {3, 3, 0, 12, 0, 4739, 5022, 50},  // 4792 VPMOVSXBD_YMMi32_MASKmskw_XMMi8_AVX512
-  {3, 3, 0, 12, 0, 4738, 5025, 61},  // 4793 VPMOVSXBD_YMMi32_MASKmskw_MEMi8_AVX512
-  {4, 3, 0, 12, 0, 4041, 4794, 50},  // 4794 VPCMPGTW_MASKmskw_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 4040, 4798, 51},  // 4795 VPCMPGTW_MASKmskw_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4043, 4802, 50},  // 4796 VPCMPGTW_MASKmskw_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 4042, 4806, 51},  // 4797 VPCMPGTW_MASKmskw_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4045, 4810, 50},  // 4798 VPCMPGTW_MASKmskw_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 4044, 4814, 51},  // 4799 VPCMPGTW_MASKmskw_MASKmskw_ZMMu16_MEMu16_AVX512
-  {3, 3, 0, 12, 0, 4703, 5028, 50},  // 4800 VPMOVSDB_XMMi8_MASKmskw_ZMMi32_AVX512
-  {3, 3, 0, 12, 0, 4700, 5031, 61},  // 4801 VPMOVSDB_MEMi8_MASKmskw_ZMMi32_AVX512
-  {3, 3, 0, 12, 0, 4701, 5034, 50},  // 4802 VPMOVSDB_XMMi8_MASKmskw_XMMi32_AVX512
-  {3, 3, 0, 12, 0, 4698, 5037, 61},  // 4803 VPMOVSDB_MEMi8_MASKmskw_XMMi32_AVX512
-  {3, 3, 0, 12, 0, 4702, 5040, 50},  // 4804 VPMOVSDB_XMMi8_MASKmskw_YMMi32_AVX512
-  {3, 3, 0, 12, 0, 4699, 5043, 61},  // 4805 VPMOVSDB_MEMi8_MASKmskw_YMMi32_AVX512
-  {3, 3, 0, 12, 0, 4823, 5046, 50},  // 4806 VPMOVUSQW_XMMu16_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 4820, 5049, 61},  // 4807 VPMOVUSQW_MEMu16_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 4821, 5052, 50},  // 4808 VPMOVUSQW_XMMu16_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 4818, 5055, 61},  // 4809 VPMOVUSQW_MEMu16_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 4822, 5058, 50},  // 4810 VPMOVUSQW_XMMu16_MASKmskw_YMMu64_AVX512
-  {3, 3, 0, 12, 0, 4819, 5061, 61},  // 4811 VPMOVUSQW_MEMu16_MASKmskw_YMMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2421, 5064, 50},  // 4815 VCVTUQQ2PD_XMMf64_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 2420, 5067, 53},  // 4816 VCVTUQQ2PD_XMMf64_MASKmskw_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 2423, 5070, 50},  // 4817 VCVTUQQ2PD_YMMf64_MASKmskw_YMMu64_AVX512
-  {3, 3, 0, 12, 0, 2422, 5073, 53},  // 4818 VCVTUQQ2PD_YMMf64_MASKmskw_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 2425, 5076, 50},  // 4819 VCVTUQQ2PD_ZMMf64_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 2425, 5079, 50},  // 4820 VCVTUQQ2PD_ZMMf64_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 2424, 5082, 53},  // 4821 VCVTUQQ2PD_ZMMf64_MASKmskw_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 2419, 5085, 50},  // 4822 VCVTUDQ2PS_ZMMf32_MASKmskw_ZMMu32_AVX512
-  {3, 3, 0, 12, 0, 2419, 5088, 50},  // 4823 VCVTUDQ2PS_ZMMf32_MASKmskw_ZMMu32_AVX512
-  {3, 3, 0, 12, 0, 2418, 5091, 53},  // 4824 VCVTUDQ2PS_ZMMf32_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 2415, 5094, 50},  // 4825 VCVTUDQ2PS_XMMf32_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 2414, 5097, 53},  // 4826 VCVTUDQ2PS_XMMf32_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 2417, 5100, 50},  // 4827 VCVTUDQ2PS_YMMf32_MASKmskw_YMMu32_AVX512
-  {3, 3, 0, 12, 0, 2416, 5103, 53},  // 4828 VCVTUDQ2PS_YMMf32_MASKmskw_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 3605, 4206, 55},  // 4829 VMULSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3605, 4210, 55},  // 4830 VMULSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3604, 4214, 56},  // 4831 VMULSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3845, 4143, 50},  // 4838 VPAVGW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 3844, 4147, 51},  // 4839 VPAVGW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3849, 4191, 50},  // 4840 VPAVGW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 3848, 4163, 51},  // 4841 VPAVGW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3851, 4195, 50},  // 4842 VPAVGW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 3850, 4179, 51},  // 4843 VPAVGW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3283, 4352, 55},  // 4844 VMAXSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3283, 5252, 55},  // 4845 VMAXSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3282, 4360, 56},  // 4846 VMAXSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3845, 3997, 50},  // 4838 VPAVGW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 3844, 4001, 51},  // 4839 VPAVGW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 3849, 4045, 50},  // 4840 VPAVGW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 3848, 4017, 51},  // 4841 VPAVGW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 3851, 4049, 50},  // 4842 VPAVGW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 3850, 4033, 51},  // 4843 VPAVGW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 3283, 4206, 55},  // 4844 VMAXSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3283, 5106, 55},  // 4845 VMAXSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3282, 4214, 56},  // 4846 VMAXSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5033, 4207, 50},  // 4853 VPRORD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5032, 4211, 53},  // 4854 VPRORD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5029, 4223, 50},  // 4855 VPRORD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5028, 4227, 53},  // 4856 VPRORD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5031, 4239, 50},  // 4857 VPRORD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5030, 4243, 53},  // 4858 VPRORD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 2205, 4647, 50},  // 4862 VCVTPD2UQQ_XMMu64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 2204, 4650, 53},  // 4863 VCVTPD2UQQ_XMMu64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2207, 4653, 50},  // 4864 VCVTPD2UQQ_YMMu64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 2206, 4656, 53},  // 4865 VCVTPD2UQQ_YMMu64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2209, 4659, 50},  // 4866 VCVTPD2UQQ_ZMMu64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2209, 5256, 50},  // 4867 VCVTPD2UQQ_ZMMu64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2208, 4665, 53},  // 4868 VCVTPD2UQQ_ZMMu64_MASKmskw_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5033, 4061, 50},  // 4853 VPRORD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5032, 4065, 53},  // 4854 VPRORD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5029, 4077, 50},  // 4855 VPRORD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5028, 4081, 53},  // 4856 VPRORD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5031, 4093, 50},  // 4857 VPRORD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5030, 4097, 53},  // 4858 VPRORD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2205, 4501, 50},  // 4862 VCVTPD2UQQ_XMMu64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 2204, 4504, 53},  // 4863 VCVTPD2UQQ_XMMu64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2207, 4507, 50},  // 4864 VCVTPD2UQQ_YMMu64_MASKmskw_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 2206, 4510, 53},  // 4865 VCVTPD2UQQ_YMMu64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2209, 4513, 50},  // 4866 VCVTPD2UQQ_ZMMu64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 2209, 5110, 50},  // 4867 VCVTPD2UQQ_ZMMu64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 2208, 4519, 53},  // 4868 VCVTPD2UQQ_ZMMu64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 4783, 5259, 50},  // 4875 VPMOVSXWD_ZMMi32_MASKmskw_YMMi16_AVX512
+  {3, 3, 0, 12, 0, 4782, 5262, 66},  // 4876 VPMOVSXWD_ZMMi32_MASKmskw_MEMi16_AVX512
+  {3, 3, 0, 12, 0, 4777, 5265, 50},  // 4877 VPMOVSXWD_XMMi32_MASKmskw_XMMi16_AVX512
+  {3, 3, 0, 12, 0, 4776, 5268, 66},  // 4878 VPMOVSXWD_XMMi32_MASKmskw_MEMi16_AVX512
+  {3, 3, 0, 12, 0, 4779, 5271, 50},  // 4879 VPMOVSXWD_YMMi32_MASKmskw_XMMi16_AVX512
+  {3, 3, 0, 12, 0, 4778, 5274, 66},  // 4880 VPMOVSXWD_YMMi32_MASKmskw_MEMi16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 4783, 5113, 50},  // 4875 VPMOVSXWD_ZMMi32_MASKmskw_YMMi16_AVX512
-  {3, 3, 0, 12, 0, 4782, 5116, 66},  // 4876 VPMOVSXWD_ZMMi32_MASKmskw_MEMi16_AVX512
-  {3, 3, 0, 12, 0, 4777, 5119, 50},  // 4877 VPMOVSXWD_XMMi32_MASKmskw_XMMi16_AVX512
-  {3, 3, 0, 12, 0, 4776, 5122, 66},  // 4878 VPMOVSXWD_XMMi32_MASKmskw_MEMi16_AVX512
-  {3, 3, 0, 12, 0, 4779, 5125, 50},  // 4879 VPMOVSXWD_YMMi32_MASKmskw_XMMi16_AVX512
-  {3, 3, 0, 12, 0, 4778, 5128, 66},  // 4880 VPMOVSXWD_YMMi32_MASKmskw_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 5489, 4143, 50},  // 4887 VPSUBW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5488, 4147, 51},  // 4888 VPSUBW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5493, 4191, 50},  // 4889 VPSUBW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 5492, 4163, 51},  // 4890 VPSUBW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5495, 4195, 50},  // 4891 VPSUBW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 5494, 4179, 51},  // 4892 VPSUBW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5489, 3997, 50},  // 4887 VPSUBW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5488, 4001, 51},  // 4888 VPSUBW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5493, 4045, 50},  // 4889 VPSUBW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 5492, 4017, 51},  // 4890 VPSUBW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5495, 4049, 50},  // 4891 VPSUBW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 5494, 4033, 51},  // 4892 VPSUBW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3306, 4436, 50},  // 4899 VMINPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 3306, 4668, 50},  // 4900 VMINPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 3305, 4440, 53},  // 4901 VMINPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3300, 4352, 50},  // 4902 VMINPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3299, 4444, 53},  // 4903 VMINPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3302, 4448, 50},  // 4904 VMINPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 3301, 4452, 53},  // 4905 VMINPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3306, 4290, 50},  // 4899 VMINPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 3306, 4522, 50},  // 4900 VMINPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 3305, 4294, 53},  // 4901 VMINPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 3300, 4206, 50},  // 4902 VMINPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3299, 4298, 53},  // 4903 VMINPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 3302, 4302, 50},  // 4904 VMINPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 3301, 4306, 53},  // 4905 VMINPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4924,72 +4930,72 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 4530, 4388, 50},  // 4925 VPMAXSW_XMMi16_MASKmskw_XMMi16_XMMi16_AVX512
+  {4, 3, 0, 12, 0, 4529, 4392, 51},  // 4926 VPMAXSW_XMMi16_MASKmskw_XMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 4532, 4396, 50},  // 4927 VPMAXSW_YMMi16_MASKmskw_YMMi16_YMMi16_AVX512
+  {4, 3, 0, 12, 0, 4531, 4400, 51},  // 4928 VPMAXSW_YMMi16_MASKmskw_YMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 4536, 4404, 50},  // 4929 VPMAXSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
+  {4, 3, 0, 12, 0, 4535, 4408, 51},  // 4930 VPMAXSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
+  {3, 3, 0, 12, 0, 5867, 5108, 50},  // 4931 VSQRTPS_ZMMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 5867, 5277, 50},  // 4932 VSQRTPS_ZMMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 5866, 5280, 53},  // 4933 VSQRTPS_ZMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 5861, 4095, 50},  // 4934 VSQRTPS_XMMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 5860, 5283, 53},  // 4935 VSQRTPS_XMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 5863, 5111, 50},  // 4936 VSQRTPS_YMMf32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 5862, 5286, 53},  // 4937 VSQRTPS_YMMf32_MASKmskw_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 4612, 4364, 50},  // 4938 VPMINUB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 4611, 4368, 51},  // 4939 VPMINUB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4616, 4372, 50},  // 4940 VPMINUB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 4615, 4376, 51},  // 4941 VPMINUB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4618, 4380, 50},  // 4942 VPMINUB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 4617, 4384, 51},  // 4943 VPMINUB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4530, 4242, 50},  // 4925 VPMAXSW_XMMi16_MASKmskw_XMMi16_XMMi16_AVX512
-  {4, 3, 0, 12, 0, 4529, 4246, 51},  // 4926 VPMAXSW_XMMi16_MASKmskw_XMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 4532, 4250, 50},  // 4927 VPMAXSW_YMMi16_MASKmskw_YMMi16_YMMi16_AVX512
-  {4, 3, 0, 12, 0, 4531, 4254, 51},  // 4928 VPMAXSW_YMMi16_MASKmskw_YMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 4536, 4258, 50},  // 4929 VPMAXSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
-  {4, 3, 0, 12, 0, 4535, 4262, 51},  // 4930 VPMAXSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
-  {3, 3, 0, 12, 0, 5867, 4962, 50},  // 4931 VSQRTPS_ZMMf32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 5867, 5131, 50},  // 4932 VSQRTPS_ZMMf32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 5866, 5134, 53},  // 4933 VSQRTPS_ZMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 5861, 3949, 50},  // 4934 VSQRTPS_XMMf32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 5860, 5137, 53},  // 4935 VSQRTPS_XMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 5863, 4965, 50},  // 4936 VSQRTPS_YMMf32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 5862, 5140, 53},  // 4937 VSQRTPS_YMMf32_MASKmskw_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 4612, 4218, 50},  // 4938 VPMINUB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 4611, 4222, 51},  // 4939 VPMINUB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 4616, 4226, 50},  // 4940 VPMINUB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 4615, 4230, 51},  // 4941 VPMINUB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 4618, 4234, 50},  // 4942 VPMINUB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 4617, 4238, 51},  // 4943 VPMINUB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5655, 4119, 50},  // 4954 VPXORQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 5654, 4123, 53},  // 4955 VPXORQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5651, 4127, 50},  // 4956 VPXORQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5650, 4131, 53},  // 4957 VPXORQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5653, 4135, 50},  // 4958 VPXORQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 5652, 4139, 53},  // 4959 VPXORQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5649, 4558, 50},  // 4960 VPXORD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 5648, 4562, 53},  // 4961 VPXORD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5645, 4215, 50},  // 4962 VPXORD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5644, 4566, 53},  // 4963 VPXORD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5647, 4570, 50},  // 4964 VPXORD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 5646, 4574, 53},  // 4965 VPXORD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5655, 3973, 50},  // 4954 VPXORQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 5654, 3977, 53},  // 4955 VPXORQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5651, 3981, 50},  // 4956 VPXORQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5650, 3985, 53},  // 4957 VPXORQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5653, 3989, 50},  // 4958 VPXORQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 5652, 3993, 53},  // 4959 VPXORQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5649, 4412, 50},  // 4960 VPXORD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 5648, 4416, 53},  // 4961 VPXORD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5645, 4069, 50},  // 4962 VPXORD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5644, 4420, 53},  // 4963 VPXORD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5647, 4424, 50},  // 4964 VPXORD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 5646, 4428, 53},  // 4965 VPXORD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 2193, 5289, 50},  // 4972 VCVTPD2QQ_XMMi64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 2192, 5292, 53},  // 4973 VCVTPD2QQ_XMMi64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2195, 5295, 50},  // 4974 VCVTPD2QQ_YMMi64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 2194, 5298, 53},  // 4975 VCVTPD2QQ_YMMi64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2197, 5301, 50},  // 4976 VCVTPD2QQ_ZMMi64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2197, 5304, 50},  // 4977 VCVTPD2QQ_ZMMi64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2196, 5307, 53},  // 4978 VCVTPD2QQ_ZMMi64_MASKmskw_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5531, 4940, 50},  // 4979 VPTESTMW_MASKmskw_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5530, 4944, 51},  // 4980 VPTESTMW_MASKmskw_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5533, 4948, 50},  // 4981 VPTESTMW_MASKmskw_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 5532, 4952, 51},  // 4982 VPTESTMW_MASKmskw_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5535, 4956, 50},  // 4983 VPTESTMW_MASKmskw_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 5534, 4960, 51},  // 4984 VPTESTMW_MASKmskw_MASKmskw_ZMMu16_MEMu16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2193, 5143, 50},  // 4972 VCVTPD2QQ_XMMi64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 2192, 5146, 53},  // 4973 VCVTPD2QQ_XMMi64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2195, 5149, 50},  // 4974 VCVTPD2QQ_YMMi64_MASKmskw_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 2194, 5152, 53},  // 4975 VCVTPD2QQ_YMMi64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2197, 5155, 50},  // 4976 VCVTPD2QQ_ZMMi64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 2197, 5158, 50},  // 4977 VCVTPD2QQ_ZMMi64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 2196, 5161, 53},  // 4978 VCVTPD2QQ_ZMMi64_MASKmskw_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5531, 4794, 50},  // 4979 VPTESTMW_MASKmskw_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5530, 4798, 51},  // 4980 VPTESTMW_MASKmskw_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5533, 4802, 50},  // 4981 VPTESTMW_MASKmskw_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 5532, 4806, 51},  // 4982 VPTESTMW_MASKmskw_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5535, 4810, 50},  // 4983 VPTESTMW_MASKmskw_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 5534, 4814, 51},  // 4984 VPTESTMW_MASKmskw_MASKmskw_ZMMu16_MEMu16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -4997,29 +5003,29 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3351, 5108, 50},  // 4998 VMOVAPS_ZMMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 3350, 4086, 51},  // 4999 VMOVAPS_ZMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3351, 5310, 50},  // 5000 VMOVAPS_ZMMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 3338, 5313, 51},  // 5001 VMOVAPS_MEMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 3344, 4095, 50},  // 5002 VMOVAPS_XMMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3343, 4092, 51},  // 5003 VMOVAPS_XMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3344, 5316, 50},  // 5004 VMOVAPS_XMMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3336, 5319, 51},  // 5005 VMOVAPS_MEMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3346, 5111, 50},  // 5006 VMOVAPS_YMMf32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 3345, 4098, 51},  // 5007 VMOVAPS_YMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3346, 5322, 50},  // 5008 VMOVAPS_YMMf32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 3337, 5325, 51},  // 5009 VMOVAPS_MEMf32_MASKmskw_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 3310, 4107, 55},  // 5010 VMINSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3310, 5328, 55},  // 5011 VMINSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3309, 4115, 56},  // 5012 VMINSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3455, 5332, 68},  // 5013 VMOVLPD_XMMf64_XMMf64_MEMf64_AVX512
+  {2, 3, 0, 12, 0, 3452, 5335, 68},  // 5014 VMOVLPD_MEMf64_XMMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3351, 4962, 50},  // 4998 VMOVAPS_ZMMf32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 3350, 3940, 51},  // 4999 VMOVAPS_ZMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3351, 5164, 50},  // 5000 VMOVAPS_ZMMf32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 3338, 5167, 51},  // 5001 VMOVAPS_MEMf32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 3344, 3949, 50},  // 5002 VMOVAPS_XMMf32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 3343, 3946, 51},  // 5003 VMOVAPS_XMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3344, 5170, 50},  // 5004 VMOVAPS_XMMf32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 3336, 5173, 51},  // 5005 VMOVAPS_MEMf32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 3346, 4965, 50},  // 5006 VMOVAPS_YMMf32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 3345, 3952, 51},  // 5007 VMOVAPS_YMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3346, 5176, 50},  // 5008 VMOVAPS_YMMf32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 3337, 5179, 51},  // 5009 VMOVAPS_MEMf32_MASKmskw_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 3310, 3961, 55},  // 5010 VMINSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3310, 5182, 55},  // 5011 VMINSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3309, 3969, 56},  // 5012 VMINSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3455, 5186, 68},  // 5013 VMOVLPD_XMMf64_XMMf64_MEMf64_AVX512
-  {2, 3, 0, 12, 0, 3452, 5189, 68},  // 5014 VMOVLPD_MEMf64_XMMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5033,26 +5039,26 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 2072, 4881, 69},  // 5034 VBROADCASTF64X2_YMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2073, 4672, 69},  // 5035 VBROADCASTF64X2_ZMMf64_MASKmskw_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2072, 4735, 69},  // 5034 VBROADCASTF64X2_YMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2073, 4526, 69},  // 5035 VBROADCASTF64X2_ZMMf64_MASKmskw_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 4540, 4364, 50},  // 5042 VPMAXUB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 4539, 4368, 51},  // 5043 VPMAXUB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4544, 4372, 50},  // 5044 VPMAXUB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 4543, 4376, 51},  // 5045 VPMAXUB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4546, 4380, 50},  // 5046 VPMAXUB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 4545, 4384, 51},  // 5047 VPMAXUB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4540, 4218, 50},  // 5042 VPMAXUB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 4539, 4222, 51},  // 5043 VPMAXUB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 4544, 4226, 50},  // 5044 VPMAXUB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 4543, 4230, 51},  // 5045 VPMAXUB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 4546, 4234, 50},  // 5046 VPMAXUB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 4545, 4238, 51},  // 5047 VPMAXUB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5061,138 +5067,138 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 3601, 4107, 55},  // 5062 VMULSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3601, 4111, 55},  // 5063 VMULSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3600, 4115, 56},  // 5064 VMULSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3369, 4626, 50},  // 5068 VMOVDDUP_ZMMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 3368, 4672, 70},  // 5069 VMOVDDUP_ZMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3363, 4635, 50},  // 5070 VMOVDDUP_XMMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 3362, 4872, 70},  // 5071 VMOVDDUP_XMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3365, 4641, 50},  // 5072 VMOVDDUP_YMMf64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 3364, 4881, 70},  // 5073 VMOVDDUP_YMMf64_MASKmskw_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3601, 3961, 55},  // 5062 VMULSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3601, 3965, 55},  // 5063 VMULSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3600, 3969, 56},  // 5064 VMULSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3369, 4480, 50},  // 5068 VMOVDDUP_ZMMf64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 3368, 4526, 70},  // 5069 VMOVDDUP_ZMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3363, 4489, 50},  // 5070 VMOVDDUP_XMMf64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 3362, 4726, 70},  // 5071 VMOVDDUP_XMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3365, 4495, 50},  // 5072 VMOVDDUP_YMMf64_MASKmskw_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 3364, 4735, 70},  // 5073 VMOVDDUP_YMMf64_MASKmskw_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 3279, 4107, 55},  // 5085 VMAXSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3279, 5328, 55},  // 5086 VMAXSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3278, 4115, 56},  // 5087 VMAXSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5960, 4436, 50},  // 5088 VUNPCKLPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 5959, 4440, 53},  // 5089 VUNPCKLPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5954, 4352, 50},  // 5090 VUNPCKLPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5953, 4444, 53},  // 5091 VUNPCKLPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5956, 4448, 50},  // 5092 VUNPCKLPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 5955, 4452, 53},  // 5093 VUNPCKLPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5213, 5337, 50},  // 5099 VPSLLQ_ZMMu64_MASKmskw_ZMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5212, 5341, 57},  // 5100 VPSLLQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5211, 4964, 50},  // 5101 VPSLLQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5210, 4968, 53},  // 5102 VPSLLQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5202, 4127, 50},  // 5103 VPSLLQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5201, 5345, 57},  // 5104 VPSLLQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5200, 4972, 50},  // 5105 VPSLLQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5199, 4976, 53},  // 5106 VPSLLQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5209, 5349, 50},  // 5107 VPSLLQ_YMMu64_MASKmskw_YMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5208, 5353, 57},  // 5108 VPSLLQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5207, 4980, 50},  // 5109 VPSLLQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5206, 4984, 53},  // 5110 VPSLLQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3279, 3961, 55},  // 5085 VMAXSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3279, 5182, 55},  // 5086 VMAXSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3278, 3969, 56},  // 5087 VMAXSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5960, 4290, 50},  // 5088 VUNPCKLPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 5959, 4294, 53},  // 5089 VUNPCKLPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5954, 4206, 50},  // 5090 VUNPCKLPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 5953, 4298, 53},  // 5091 VUNPCKLPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5956, 4302, 50},  // 5092 VUNPCKLPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 5955, 4306, 53},  // 5093 VUNPCKLPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 4757, 5357, 50},  // 5116 VPMOVSXBW_XMMi16_MASKmskw_XMMi8_AVX512
+  {3, 3, 0, 12, 0, 4756, 5360, 66},  // 5117 VPMOVSXBW_XMMi16_MASKmskw_MEMi8_AVX512
+  {3, 3, 0, 12, 0, 4759, 5363, 50},  // 5118 VPMOVSXBW_YMMi16_MASKmskw_XMMi8_AVX512
+  {3, 3, 0, 12, 0, 4758, 5366, 66},  // 5119 VPMOVSXBW_YMMi16_MASKmskw_MEMi8_AVX512
+  {3, 3, 0, 12, 0, 4763, 5369, 50},  // 5120 VPMOVSXBW_ZMMi16_MASKmskw_YMMi8_AVX512
+  {3, 3, 0, 12, 0, 4762, 5372, 66},  // 5121 VPMOVSXBW_ZMMi16_MASKmskw_MEMi8_AVX512
+  {4, 3, 0, 12, 0, 5904, 4352, 55},  // 5122 VSUBSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5904, 4356, 55},  // 5123 VSUBSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5903, 4360, 56},  // 5124 VSUBSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5213, 5191, 50},  // 5099 VPSLLQ_ZMMu64_MASKmskw_ZMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5212, 5195, 57},  // 5100 VPSLLQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5211, 4818, 50},  // 5101 VPSLLQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5210, 4822, 53},  // 5102 VPSLLQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5202, 3981, 50},  // 5103 VPSLLQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5201, 5199, 57},  // 5104 VPSLLQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5200, 4826, 50},  // 5105 VPSLLQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5199, 4830, 53},  // 5106 VPSLLQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5209, 5203, 50},  // 5107 VPSLLQ_YMMu64_MASKmskw_YMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5208, 5207, 57},  // 5108 VPSLLQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5207, 4834, 50},  // 5109 VPSLLQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5206, 4838, 53},  // 5110 VPSLLQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 4757, 5211, 50},  // 5116 VPMOVSXBW_XMMi16_MASKmskw_XMMi8_AVX512
-  {3, 3, 0, 12, 0, 4756, 5214, 66},  // 5117 VPMOVSXBW_XMMi16_MASKmskw_MEMi8_AVX512
-  {3, 3, 0, 12, 0, 4759, 5217, 50},  // 5118 VPMOVSXBW_YMMi16_MASKmskw_XMMi8_AVX512
-  {3, 3, 0, 12, 0, 4758, 5220, 66},  // 5119 VPMOVSXBW_YMMi16_MASKmskw_MEMi8_AVX512
-  {3, 3, 0, 12, 0, 4763, 5223, 50},  // 5120 VPMOVSXBW_ZMMi16_MASKmskw_YMMi8_AVX512
-  {3, 3, 0, 12, 0, 4762, 5226, 66},  // 5121 VPMOVSXBW_ZMMi16_MASKmskw_MEMi8_AVX512
-  {4, 3, 0, 12, 0, 5904, 4206, 55},  // 5122 VSUBSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 5904, 4210, 55},  // 5123 VSUBSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 5903, 4214, 56},  // 5124 VSUBSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 2308, 5375, 1},  // 5132 VCVTSI2SS_XMMf32_XMMf32_GPR32i32_AVX512
+  {3, 3, 0, 12, 0, 2308, 5378, 1},  // 5133 VCVTSI2SS_XMMf32_XMMf32_GPR32i32_AVX512
+  {3, 3, 0, 12, 0, 2310, 5381, 58},  // 5134 VCVTSI2SS_XMMf32_XMMf32_MEMi32_AVX512
+  {3, 3, 0, 12, 0, 2309, 5384, 1},  // 5135 VCVTSI2SS_XMMf32_XMMf32_GPR64i64_AVX512
+  {3, 3, 0, 12, 0, 2309, 5387, 1},  // 5136 VCVTSI2SS_XMMf32_XMMf32_GPR64i64_AVX512
+  {3, 3, 0, 12, 0, 2311, 5390, 58},  // 5137 VCVTSI2SS_XMMf32_XMMf32_MEMi64_AVX512
+  {3, 3, 0, 12, 0, 2379, 5393, 50},  // 5138 VCVTTPS2UQQ_XMMu64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2378, 5396, 67},  // 5139 VCVTTPS2UQQ_XMMu64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2381, 5399, 50},  // 5140 VCVTTPS2UQQ_YMMu64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2380, 5402, 67},  // 5141 VCVTTPS2UQQ_YMMu64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2383, 5405, 50},  // 5142 VCVTTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2383, 5408, 50},  // 5143 VCVTTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2382, 5411, 67},  // 5144 VCVTTPS2UQQ_ZMMu64_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2308, 5229, 1},  // 5132 VCVTSI2SS_XMMf32_XMMf32_GPR32i32_AVX512
-  {3, 3, 0, 12, 0, 2308, 5232, 1},  // 5133 VCVTSI2SS_XMMf32_XMMf32_GPR32i32_AVX512
-  {3, 3, 0, 12, 0, 2310, 5235, 58},  // 5134 VCVTSI2SS_XMMf32_XMMf32_MEMi32_AVX512
-  {3, 3, 0, 12, 0, 2309, 5238, 1},  // 5135 VCVTSI2SS_XMMf32_XMMf32_GPR64i64_AVX512
-  {3, 3, 0, 12, 0, 2309, 5241, 1},  // 5136 VCVTSI2SS_XMMf32_XMMf32_GPR64i64_AVX512
-  {3, 3, 0, 12, 0, 2311, 5244, 58},  // 5137 VCVTSI2SS_XMMf32_XMMf32_MEMi64_AVX512
-  {3, 3, 0, 12, 0, 2379, 5247, 50},  // 5138 VCVTTPS2UQQ_XMMu64_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2378, 5250, 67},  // 5139 VCVTTPS2UQQ_XMMu64_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2381, 5253, 50},  // 5140 VCVTTPS2UQQ_YMMu64_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2380, 5256, 67},  // 5141 VCVTTPS2UQQ_YMMu64_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2383, 5259, 50},  // 5142 VCVTTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2383, 5262, 50},  // 5143 VCVTTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2382, 5265, 67},  // 5144 VCVTTPS2UQQ_ZMMu64_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5246, 4143, 50},  // 5157 VPSLLW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5245, 4147, 57},  // 5158 VPSLLW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5244, 4151, 50},  // 5159 VPSLLW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5243, 4155, 51},  // 5160 VPSLLW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5253, 4159, 50},  // 5161 VPSLLW_YMMu16_MASKmskw_YMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5252, 4163, 57},  // 5162 VPSLLW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5251, 4167, 50},  // 5163 VPSLLW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5250, 4171, 51},  // 5164 VPSLLW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5257, 4175, 50},  // 5165 VPSLLW_ZMMu16_MASKmskw_ZMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5256, 4179, 57},  // 5166 VPSLLW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5255, 4183, 50},  // 5167 VPSLLW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5254, 4187, 51},  // 5168 VPSLLW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5246, 3997, 50},  // 5157 VPSLLW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5245, 4001, 57},  // 5158 VPSLLW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5244, 4005, 50},  // 5159 VPSLLW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5243, 4009, 51},  // 5160 VPSLLW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5253, 4013, 50},  // 5161 VPSLLW_YMMu16_MASKmskw_YMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5252, 4017, 57},  // 5162 VPSLLW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5251, 4021, 50},  // 5163 VPSLLW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5250, 4025, 51},  // 5164 VPSLLW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5257, 4029, 50},  // 5165 VPSLLW_ZMMu16_MASKmskw_ZMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5256, 4033, 57},  // 5166 VPSLLW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5255, 4037, 50},  // 5167 VPSLLW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5254, 4041, 51},  // 5168 VPSLLW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 4715, 5414, 50},  // 5176 VPMOVSQB_XMMi8_MASKmskw_ZMMi64_AVX512
+  {3, 3, 0, 12, 0, 4712, 5417, 71},  // 5177 VPMOVSQB_MEMi8_MASKmskw_ZMMi64_AVX512
+  {3, 3, 0, 12, 0, 4713, 5420, 50},  // 5178 VPMOVSQB_XMMi8_MASKmskw_XMMi64_AVX512
+  {3, 3, 0, 12, 0, 4710, 5423, 71},  // 5179 VPMOVSQB_MEMi8_MASKmskw_XMMi64_AVX512
+  {3, 3, 0, 12, 0, 4714, 5426, 50},  // 5180 VPMOVSQB_XMMi8_MASKmskw_YMMi64_AVX512
+  {3, 3, 0, 12, 0, 4711, 5429, 71},  // 5181 VPMOVSQB_MEMi8_MASKmskw_YMMi64_AVX512
+  {3, 3, 0, 12, 0, 3637, 5432, 50},  // 5182 VPABSB_XMMi8_MASKmskw_XMMi8_AVX512
+  {3, 3, 0, 12, 0, 3636, 5435, 51},  // 5183 VPABSB_XMMi8_MASKmskw_MEMi8_AVX512
+  {3, 3, 0, 12, 0, 3639, 5438, 50},  // 5184 VPABSB_YMMi8_MASKmskw_YMMi8_AVX512
+  {3, 3, 0, 12, 0, 3638, 5441, 51},  // 5185 VPABSB_YMMi8_MASKmskw_MEMi8_AVX512
+  {3, 3, 0, 12, 0, 3643, 5444, 50},  // 5186 VPABSB_ZMMi8_MASKmskw_ZMMi8_AVX512
+  {3, 3, 0, 12, 0, 3642, 5447, 51},  // 5187 VPABSB_ZMMi8_MASKmskw_MEMi8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 4715, 5268, 50},  // 5176 VPMOVSQB_XMMi8_MASKmskw_ZMMi64_AVX512
-  {3, 3, 0, 12, 0, 4712, 5271, 71},  // 5177 VPMOVSQB_MEMi8_MASKmskw_ZMMi64_AVX512
-  {3, 3, 0, 12, 0, 4713, 5274, 50},  // 5178 VPMOVSQB_XMMi8_MASKmskw_XMMi64_AVX512
-  {3, 3, 0, 12, 0, 4710, 5277, 71},  // 5179 VPMOVSQB_MEMi8_MASKmskw_XMMi64_AVX512
-  {3, 3, 0, 12, 0, 4714, 5280, 50},  // 5180 VPMOVSQB_XMMi8_MASKmskw_YMMi64_AVX512
-  {3, 3, 0, 12, 0, 4711, 5283, 71},  // 5181 VPMOVSQB_MEMi8_MASKmskw_YMMi64_AVX512
-  {3, 3, 0, 12, 0, 3637, 5286, 50},  // 5182 VPABSB_XMMi8_MASKmskw_XMMi8_AVX512
-  {3, 3, 0, 12, 0, 3636, 5289, 51},  // 5183 VPABSB_XMMi8_MASKmskw_MEMi8_AVX512
-  {3, 3, 0, 12, 0, 3639, 5292, 50},  // 5184 VPABSB_YMMi8_MASKmskw_YMMi8_AVX512
-  {3, 3, 0, 12, 0, 3638, 5295, 51},  // 5185 VPABSB_YMMi8_MASKmskw_MEMi8_AVX512
-  {3, 3, 0, 12, 0, 3643, 5298, 50},  // 5186 VPABSB_ZMMi8_MASKmskw_ZMMi8_AVX512
-  {3, 3, 0, 12, 0, 3642, 5301, 51},  // 5187 VPABSB_ZMMi8_MASKmskw_MEMi8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5200,711 +5206,711 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 4143, 4570, 50},  // 5201 VPERMD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 4142, 4574, 53},  // 5202 VPERMD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 4145, 4558, 50},  // 5203 VPERMD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 4144, 4562, 53},  // 5204 VPERMD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 1963, 4352, 55},  // 5205 VADDSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 1963, 4356, 55},  // 5206 VADDSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 1962, 4360, 56},  // 5207 VADDSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 4255, 4135, 50},  // 5208 VPERMQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 4254, 4139, 53},  // 5209 VPERMQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 4259, 4119, 50},  // 5210 VPERMQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 4258, 4123, 53},  // 5211 VPERMQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 4153, 4215, 50},  // 5212 VPERMI2D_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 4152, 4566, 53},  // 5213 VPERMI2D_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 4155, 4570, 50},  // 5214 VPERMI2D_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 4154, 4574, 53},  // 5215 VPERMI2D_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 4157, 4558, 50},  // 5216 VPERMI2D_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 4156, 4562, 53},  // 5217 VPERMI2D_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 4171, 4127, 50},  // 5218 VPERMI2Q_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 4170, 4131, 53},  // 5219 VPERMI2Q_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 4173, 4135, 50},  // 5220 VPERMI2Q_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 4172, 4139, 53},  // 5221 VPERMI2Q_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 4175, 4119, 50},  // 5222 VPERMI2Q_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 4174, 4123, 53},  // 5223 VPERMI2Q_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 4165, 4352, 50},  // 5224 VPERMI2PS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 4164, 4444, 53},  // 5225 VPERMI2PS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 4167, 4448, 50},  // 5226 VPERMI2PS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 4166, 4452, 53},  // 5227 VPERMI2PS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 4169, 4436, 50},  // 5228 VPERMI2PS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 4168, 4440, 53},  // 5229 VPERMI2PS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 4159, 4107, 50},  // 5230 VPERMI2PD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 4158, 4424, 53},  // 5231 VPERMI2PD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3449, 5450, 72},  // 5232 VMOVHPS_XMMf32_XMMf32_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 3446, 4554, 72},  // 5233 VMOVHPS_MEMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 2315, 5453, 55},  // 5234 VCVTSS2SD_XMMf64_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 2315, 5457, 55},  // 5235 VCVTSS2SD_XMMf64_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 2314, 5461, 56},  // 5236 VCVTSS2SD_XMMf64_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5000, 4119, 50},  // 5237 VPORQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 4999, 4123, 53},  // 5238 VPORQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 4996, 4127, 50},  // 5239 VPORQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 4995, 4131, 53},  // 5240 VPORQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 4998, 4135, 50},  // 5241 VPORQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 4997, 4139, 53},  // 5242 VPORQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 4161, 4428, 50},  // 5243 VPERMI2PD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 4160, 4432, 53},  // 5244 VPERMI2PD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 4163, 4412, 50},  // 5245 VPERMI2PD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 4162, 4420, 53},  // 5246 VPERMI2PD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 4267, 4215, 50},  // 5247 VPERMT2D_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 4266, 4566, 53},  // 5248 VPERMT2D_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 4269, 4570, 50},  // 5249 VPERMT2D_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 3729, 4558, 50},  // 5250 VPADDD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 3728, 4562, 53},  // 5251 VPADDD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3723, 4215, 50},  // 5252 VPADDD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 3722, 4566, 53},  // 5253 VPADDD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3727, 4570, 50},  // 5254 VPADDD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 3726, 4574, 53},  // 5255 VPADDD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 4268, 4574, 53},  // 5256 VPERMT2D_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 4271, 4558, 50},  // 5257 VPERMT2D_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 4270, 4562, 53},  // 5258 VPERMT2D_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 4285, 4127, 50},  // 5259 VPERMT2Q_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 4284, 4131, 53},  // 5260 VPERMT2Q_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 4287, 4135, 50},  // 5261 VPERMT2Q_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 4286, 4139, 53},  // 5262 VPERMT2Q_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 4289, 4119, 50},  // 5263 VPERMT2Q_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 4288, 4123, 53},  // 5264 VPERMT2Q_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 4279, 4352, 50},  // 5265 VPERMT2PS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 4278, 4444, 53},  // 5266 VPERMT2PS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 4281, 4448, 50},  // 5267 VPERMT2PS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 4280, 4452, 53},  // 5268 VPERMT2PS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2413, 5465, 50},  // 5269 VCVTUDQ2PD_ZMMf64_MASKmskw_YMMu32_AVX512
+  {3, 3, 0, 12, 0, 2412, 5468, 67},  // 5270 VCVTUDQ2PD_ZMMf64_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 2409, 5471, 50},  // 5271 VCVTUDQ2PD_XMMf64_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 2408, 5474, 67},  // 5272 VCVTUDQ2PD_XMMf64_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 2411, 5477, 50},  // 5273 VCVTUDQ2PD_YMMf64_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 2410, 5480, 67},  // 5274 VCVTUDQ2PD_YMMf64_MASKmskw_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 4283, 4436, 50},  // 5276 VPERMT2PS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 4282, 4440, 53},  // 5277 VPERMT2PS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 4273, 4107, 50},  // 5279 VPERMT2PD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 4272, 4424, 53},  // 5280 VPERMT2PD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 4275, 4428, 50},  // 5281 VPERMT2PD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 4274, 4432, 53},  // 5282 VPERMT2PD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 4277, 4412, 50},  // 5284 VPERMT2PD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 4276, 4420, 53},  // 5285 VPERMT2PD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 4147, 4364, 50},  // 5286 VPERMI2B_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 4146, 4368, 51},  // 5287 VPERMI2B_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4149, 4372, 50},  // 5288 VPERMI2B_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 4148, 4376, 51},  // 5289 VPERMI2B_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4151, 4380, 50},  // 5290 VPERMI2B_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 4150, 4384, 51},  // 5291 VPERMI2B_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4177, 4143, 50},  // 5292 VPERMI2W_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 4176, 4147, 51},  // 5293 VPERMI2W_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4179, 4191, 50},  // 5294 VPERMI2W_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 4178, 4163, 51},  // 5295 VPERMI2W_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4181, 4195, 50},  // 5296 VPERMI2W_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 4180, 4179, 51},  // 5297 VPERMI2W_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4261, 4364, 50},  // 5298 VPERMT2B_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 4260, 4368, 51},  // 5299 VPERMT2B_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4263, 4372, 50},  // 5300 VPERMT2B_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 4262, 4376, 51},  // 5301 VPERMT2B_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4265, 4380, 50},  // 5302 VPERMT2B_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 4264, 4384, 51},  // 5303 VPERMT2B_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4291, 4143, 50},  // 5304 VPERMT2W_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 4290, 4147, 51},  // 5305 VPERMT2W_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {5, 3, 0, 12, 0, 2109, 5483, 50},  // 5306 VCMPPD_MASKmskw_MASKmskw_ZMMf64_ZMMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2109, 5483, 50},  // 5307 VCMPPD_MASKmskw_MASKmskw_ZMMf64_ZMMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2108, 5488, 53},  // 5308 VCMPPD_MASKmskw_MASKmskw_ZMMf64_MEMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2105, 4930, 50},  // 5309 VCMPPD_MASKmskw_MASKmskw_XMMf64_XMMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2104, 5493, 53},  // 5310 VCMPPD_MASKmskw_MASKmskw_XMMf64_MEMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2107, 5498, 50},  // 5311 VCMPPD_MASKmskw_MASKmskw_YMMf64_YMMf64_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2106, 5503, 53},  // 5312 VCMPPD_MASKmskw_MASKmskw_YMMf64_MEMf64_IMM8_AVX512
+  {3, 3, 0, 12, 0, 3408, 5508, 50},  // 5313 VMOVDQU16_XMMu16_MASKmskw_XMMu16_AVX512
+  {3, 3, 0, 12, 0, 3407, 5511, 51},  // 5314 VMOVDQU16_XMMu16_MASKmskw_MEMu16_AVX512
+  {3, 3, 0, 12, 0, 3408, 5514, 50},  // 5315 VMOVDQU16_XMMu16_MASKmskw_XMMu16_AVX512
+  {3, 3, 0, 12, 0, 3404, 5517, 51},  // 5316 VMOVDQU16_MEMu16_MASKmskw_XMMu16_AVX512
+  {3, 3, 0, 12, 0, 3410, 5520, 50},  // 5317 VMOVDQU16_YMMu16_MASKmskw_YMMu16_AVX512
+  {3, 3, 0, 12, 0, 3409, 5523, 51},  // 5318 VMOVDQU16_YMMu16_MASKmskw_MEMu16_AVX512
+  {3, 3, 0, 12, 0, 3410, 5526, 50},  // 5319 VMOVDQU16_YMMu16_MASKmskw_YMMu16_AVX512
+  {3, 3, 0, 12, 0, 3405, 5529, 51},  // 5320 VMOVDQU16_MEMu16_MASKmskw_YMMu16_AVX512
+  {3, 3, 0, 12, 0, 3412, 5532, 50},  // 5321 VMOVDQU16_ZMMu16_MASKmskw_ZMMu16_AVX512
+  {3, 3, 0, 12, 0, 3411, 5535, 51},  // 5322 VMOVDQU16_ZMMu16_MASKmskw_MEMu16_AVX512
+  {3, 3, 0, 12, 0, 3412, 5538, 50},  // 5323 VMOVDQU16_ZMMu16_MASKmskw_ZMMu16_AVX512
+  {3, 3, 0, 12, 0, 3406, 5541, 51},  // 5324 VMOVDQU16_MEMu16_MASKmskw_ZMMu16_AVX512
+  {3, 3, 0, 12, 0, 2251, 4747, 50},  // 5325 VCVTPS2QQ_XMMi64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2250, 4750, 67},  // 5326 VCVTPS2QQ_XMMi64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2253, 4753, 50},  // 5327 VCVTPS2QQ_YMMi64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2252, 4756, 67},  // 5328 VCVTPS2QQ_YMMi64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2255, 4759, 50},  // 5329 VCVTPS2QQ_ZMMi64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2255, 5544, 50},  // 5330 VCVTPS2QQ_ZMMi64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2254, 4765, 67},  // 5331 VCVTPS2QQ_ZMMi64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2377, 5547, 50},  // 5332 VCVTTPS2UDQ_ZMMu32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 2377, 5550, 50},  // 5333 VCVTTPS2UDQ_ZMMu32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 2376, 5553, 53},  // 5334 VCVTTPS2UDQ_ZMMu32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2373, 5556, 50},  // 5335 VCVTTPS2UDQ_XMMu32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2372, 5559, 53},  // 5336 VCVTTPS2UDQ_XMMu32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2375, 5562, 50},  // 5337 VCVTTPS2UDQ_YMMu32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2374, 5565, 53},  // 5338 VCVTTPS2UDQ_YMMu32_MASKmskw_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 4293, 4191, 50},  // 5339 VPERMT2W_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 4292, 4163, 51},  // 5341 VPERMT2W_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {3, 3, 0, 12, 0, 2092, 4672, 54},  // 5342 VBROADCASTSD_ZMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2093, 5568, 50},  // 5343 VBROADCASTSD_ZMMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 2088, 4881, 54},  // 5344 VBROADCASTSD_YMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2089, 5571, 50},  // 5345 VBROADCASTSD_YMMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 4753, 5574, 50},  // 5346 VPMOVSXBQ_ZMMi64_MASKmskw_XMMi8_AVX512
+  {3, 3, 0, 12, 0, 4752, 5577, 71},  // 5347 VPMOVSXBQ_ZMMi64_MASKmskw_MEMi8_AVX512
+  {3, 3, 0, 12, 0, 4747, 5580, 50},  // 5348 VPMOVSXBQ_XMMi64_MASKmskw_XMMi8_AVX512
+  {3, 3, 0, 12, 0, 4746, 5583, 71},  // 5349 VPMOVSXBQ_XMMi64_MASKmskw_MEMi8_AVX512
+  {3, 3, 0, 12, 0, 4749, 5586, 50},  // 5350 VPMOVSXBQ_YMMi64_MASKmskw_XMMi8_AVX512
+  {3, 3, 0, 12, 0, 4748, 5589, 71},  // 5351 VPMOVSXBQ_YMMi64_MASKmskw_MEMi8_AVX512
+  {3, 3, 0, 12, 0, 2428, 5592, 50},  // 5352 VCVTUQQ2PS_XMMf32_MASKmskw_XMMu64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2426, 5595, 53},  // 5353 VCVTUQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2429, 5598, 50},  // 5354 VCVTUQQ2PS_XMMf32_MASKmskw_YMMu64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2427, 5595, 53},  // 5355 VCVTUQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2431, 5601, 50},  // 5356 VCVTUQQ2PS_YMMf32_MASKmskw_ZMMu64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2431, 5604, 50},  // 5357 VCVTUQQ2PS_YMMf32_MASKmskw_ZMMu64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2430, 5607, 53},  // 5358 VCVTUQQ2PS_YMMf32_MASKmskw_MEMu64_AVX512_VL512
+  {4, 3, 0, 12, 0, 4295, 4195, 50},  // 5359 VPERMT2W_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 4294, 4179, 51},  // 5360 VPERMT2W_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {3, 3, 0, 12, 0, 3905, 5610, 50},  // 5361 VPBROADCASTD_XMMu32_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 3904, 5613, 54},  // 5362 VPBROADCASTD_XMMu32_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 3910, 5616, 50},  // 5363 VPBROADCASTD_YMMu32_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 3909, 5619, 54},  // 5364 VPBROADCASTD_YMMu32_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 3913, 5622, 50},  // 5365 VPBROADCASTD_ZMMu32_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 3912, 5625, 54},  // 5366 VPBROADCASTD_ZMMu32_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 2077, 5610, 50},  // 5367 VBROADCASTI32X2_XMMu32_MASKmskw_XMMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 2076, 5613, 69},  // 5369 VBROADCASTI32X2_XMMu32_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 2079, 5616, 50},  // 5370 VBROADCASTI32X2_YMMu32_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 2078, 5619, 69},  // 5371 VBROADCASTI32X2_YMMu32_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 2081, 5622, 50},  // 5372 VBROADCASTI32X2_ZMMu32_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 2080, 5625, 69},  // 5373 VBROADCASTI32X2_ZMMu32_MASKmskw_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4143, 4424, 50},  // 5201 VPERMD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 4142, 4428, 53},  // 5202 VPERMD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 4145, 4412, 50},  // 5203 VPERMD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 4144, 4416, 53},  // 5204 VPERMD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 1963, 4206, 55},  // 5205 VADDSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 1963, 4210, 55},  // 5206 VADDSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 1962, 4214, 56},  // 5207 VADDSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 4255, 3989, 50},  // 5208 VPERMQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 4254, 3993, 53},  // 5209 VPERMQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 4259, 3973, 50},  // 5210 VPERMQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 4258, 3977, 53},  // 5211 VPERMQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 4153, 4069, 50},  // 5212 VPERMI2D_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 4152, 4420, 53},  // 5213 VPERMI2D_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 4155, 4424, 50},  // 5214 VPERMI2D_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 4154, 4428, 53},  // 5215 VPERMI2D_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 4157, 4412, 50},  // 5216 VPERMI2D_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 4156, 4416, 53},  // 5217 VPERMI2D_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 4171, 3981, 50},  // 5218 VPERMI2Q_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 4170, 3985, 53},  // 5219 VPERMI2Q_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 4173, 3989, 50},  // 5220 VPERMI2Q_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 4172, 3993, 53},  // 5221 VPERMI2Q_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 4175, 3973, 50},  // 5222 VPERMI2Q_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 4174, 3977, 53},  // 5223 VPERMI2Q_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 4165, 4206, 50},  // 5224 VPERMI2PS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 4164, 4298, 53},  // 5225 VPERMI2PS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 4167, 4302, 50},  // 5226 VPERMI2PS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 4166, 4306, 53},  // 5227 VPERMI2PS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 4169, 4290, 50},  // 5228 VPERMI2PS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 4168, 4294, 53},  // 5229 VPERMI2PS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 4159, 3961, 50},  // 5230 VPERMI2PD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 4158, 4278, 53},  // 5231 VPERMI2PD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3449, 5304, 72},  // 5232 VMOVHPS_XMMf32_XMMf32_MEMf32_AVX512
-  {2, 3, 0, 12, 0, 3446, 4408, 72},  // 5233 VMOVHPS_MEMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 2315, 5307, 55},  // 5234 VCVTSS2SD_XMMf64_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 2315, 5311, 55},  // 5235 VCVTSS2SD_XMMf64_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 2314, 5315, 56},  // 5236 VCVTSS2SD_XMMf64_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5000, 3973, 50},  // 5237 VPORQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 4999, 3977, 53},  // 5238 VPORQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 4996, 3981, 50},  // 5239 VPORQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 4995, 3985, 53},  // 5240 VPORQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 4998, 3989, 50},  // 5241 VPORQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 4997, 3993, 53},  // 5242 VPORQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 4161, 4282, 50},  // 5243 VPERMI2PD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 4160, 4286, 53},  // 5244 VPERMI2PD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 4163, 4266, 50},  // 5245 VPERMI2PD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 4162, 4274, 53},  // 5246 VPERMI2PD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 4267, 4069, 50},  // 5247 VPERMT2D_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 4266, 4420, 53},  // 5248 VPERMT2D_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 4269, 4424, 50},  // 5249 VPERMT2D_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 3729, 4412, 50},  // 5250 VPADDD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 3728, 4416, 53},  // 5251 VPADDD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 3723, 4069, 50},  // 5252 VPADDD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 3722, 4420, 53},  // 5253 VPADDD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 3727, 4424, 50},  // 5254 VPADDD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 3726, 4428, 53},  // 5255 VPADDD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 4268, 4428, 53},  // 5256 VPERMT2D_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 4271, 4412, 50},  // 5257 VPERMT2D_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 4270, 4416, 53},  // 5258 VPERMT2D_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 4285, 3981, 50},  // 5259 VPERMT2Q_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 4284, 3985, 53},  // 5260 VPERMT2Q_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 4287, 3989, 50},  // 5261 VPERMT2Q_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 4286, 3993, 53},  // 5262 VPERMT2Q_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 4289, 3973, 50},  // 5263 VPERMT2Q_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 4288, 3977, 53},  // 5264 VPERMT2Q_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 4279, 4206, 50},  // 5265 VPERMT2PS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 4278, 4298, 53},  // 5266 VPERMT2PS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 4281, 4302, 50},  // 5267 VPERMT2PS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 4280, 4306, 53},  // 5268 VPERMT2PS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2413, 5319, 50},  // 5269 VCVTUDQ2PD_ZMMf64_MASKmskw_YMMu32_AVX512
-  {3, 3, 0, 12, 0, 2412, 5322, 67},  // 5270 VCVTUDQ2PD_ZMMf64_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 2409, 5325, 50},  // 5271 VCVTUDQ2PD_XMMf64_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 2408, 5328, 67},  // 5272 VCVTUDQ2PD_XMMf64_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 2411, 5331, 50},  // 5273 VCVTUDQ2PD_YMMf64_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 2410, 5334, 67},  // 5274 VCVTUDQ2PD_YMMf64_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 3924, 5628, 50},  // 5375 VPBROADCASTQ_XMMu64_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 3923, 5631, 54},  // 5376 VPBROADCASTQ_XMMu64_MASKmskw_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 3929, 5634, 50},  // 5377 VPBROADCASTQ_YMMu64_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 3928, 5637, 54},  // 5378 VPBROADCASTQ_YMMu64_MASKmskw_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 3932, 5640, 50},  // 5379 VPBROADCASTQ_ZMMu64_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 3931, 5643, 54},  // 5380 VPBROADCASTQ_ZMMu64_MASKmskw_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 2082, 5619, 63},  // 5381 VBROADCASTI32X4_YMMu32_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 2083, 5625, 63},  // 5382 VBROADCASTI32X4_ZMMu32_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 2085, 5637, 69},  // 5383 VBROADCASTI64X2_YMMu64_MASKmskw_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 2291, 5646, 55},  // 5384 VCVTSD2SS_XMMf32_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 2291, 5650, 55},  // 5385 VCVTSD2SS_XMMf32_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 2290, 5654, 56},  // 5386 VCVTSD2SS_XMMf32_MASKmskw_XMMf64_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2086, 5643, 69},  // 5387 VBROADCASTI64X2_ZMMu64_MASKmskw_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 2084, 5625, 73},  // 5388 VBROADCASTI32X8_ZMMu32_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 2087, 5643, 63},  // 5389 VBROADCASTI64X4_ZMMu64_MASKmskw_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4283, 4290, 50},  // 5276 VPERMT2PS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 4282, 4294, 53},  // 5277 VPERMT2PS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3892, 4806, 50},  // 5391 VPBROADCASTB_XMMu8_MASKmskw_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 4958, 4143, 50},  // 5392 VPMULLW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 4957, 4147, 51},  // 5393 VPMULLW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4962, 4191, 50},  // 5394 VPMULLW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 4961, 4163, 51},  // 5395 VPMULLW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4964, 4195, 50},  // 5396 VPMULLW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 4963, 4179, 51},  // 5397 VPMULLW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {3, 3, 0, 12, 0, 3891, 4809, 74},  // 5398 VPBROADCASTB_XMMu8_MASKmskw_MEMu8_AVX512
+  {3, 3, 0, 12, 0, 3897, 5658, 50},  // 5399 VPBROADCASTB_YMMu8_MASKmskw_XMMu8_AVX512
+  {3, 3, 0, 12, 0, 3896, 4821, 74},  // 5400 VPBROADCASTB_YMMu8_MASKmskw_MEMu8_AVX512
+  {3, 3, 0, 12, 0, 3900, 5661, 50},  // 5401 VPBROADCASTB_ZMMu8_MASKmskw_XMMu8_AVX512
+  {3, 3, 0, 12, 0, 3899, 4833, 74},  // 5402 VPBROADCASTB_ZMMu8_MASKmskw_MEMu8_AVX512
+  {3, 3, 0, 12, 0, 3937, 5508, 50},  // 5403 VPBROADCASTW_XMMu16_MASKmskw_XMMu16_AVX512
+  {3, 3, 0, 12, 0, 3936, 5511, 75},  // 5404 VPBROADCASTW_XMMu16_MASKmskw_MEMu16_AVX512
+  {3, 3, 0, 12, 0, 3942, 5664, 50},  // 5405 VPBROADCASTW_YMMu16_MASKmskw_XMMu16_AVX512
+  {3, 3, 0, 12, 0, 3941, 5523, 75},  // 5406 VPBROADCASTW_YMMu16_MASKmskw_MEMu16_AVX512
+  {3, 3, 0, 12, 0, 3945, 5667, 50},  // 5407 VPBROADCASTW_ZMMu16_MASKmskw_XMMu16_AVX512
+  {3, 3, 0, 12, 0, 3944, 5535, 75},  // 5408 VPBROADCASTW_ZMMu16_MASKmskw_MEMu16_AVX512
+  {3, 3, 0, 12, 0, 3890, 5670, 50},  // 5409 VPBROADCASTB_XMMu8_MASKmskw_GPR32u8_AVX512
+  {3, 3, 0, 12, 0, 3895, 5673, 50},  // 5410 VPBROADCASTB_YMMu8_MASKmskw_GPR32u8_AVX512
+  {3, 3, 0, 12, 0, 3898, 5676, 50},  // 5411 VPBROADCASTB_ZMMu8_MASKmskw_GPR32u8_AVX512
+  {3, 3, 0, 12, 0, 3935, 5679, 50},  // 5412 VPBROADCASTW_XMMu16_MASKmskw_GPR32u16_AVX512
+  {3, 3, 0, 12, 0, 3940, 5682, 50},  // 5413 VPBROADCASTW_YMMu16_MASKmskw_GPR32u16_AVX512
+  {3, 3, 0, 12, 0, 3943, 5685, 50},  // 5414 VPBROADCASTW_ZMMu16_MASKmskw_GPR32u16_AVX512
+  {3, 3, 0, 12, 0, 3903, 5688, 50},  // 5415 VPBROADCASTD_XMMu32_MASKmskw_GPR32u32_AVX512
+  {3, 3, 0, 12, 0, 3908, 5691, 50},  // 5416 VPBROADCASTD_YMMu32_MASKmskw_GPR32u32_AVX512
+  {3, 3, 0, 12, 0, 3911, 5694, 50},  // 5417 VPBROADCASTD_ZMMu32_MASKmskw_GPR32u32_AVX512
+  {3, 3, 0, 12, 0, 3922, 5697, 50},  // 5418 VPBROADCASTQ_XMMu64_MASKmskw_GPR64u64_AVX512
+  {3, 3, 0, 12, 0, 2339, 5289, 50},  // 5419 VCVTTPD2QQ_XMMi64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 2338, 5292, 53},  // 5420 VCVTTPD2QQ_XMMi64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2341, 5295, 50},  // 5421 VCVTTPD2QQ_YMMi64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 2340, 5298, 53},  // 5422 VCVTTPD2QQ_YMMi64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2343, 5301, 50},  // 5423 VCVTTPD2QQ_ZMMi64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2343, 5700, 50},  // 5424 VCVTTPD2QQ_ZMMi64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2342, 5307, 53},  // 5425 VCVTTPD2QQ_ZMMi64_MASKmskw_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5563, 4364, 50},  // 5426 VPUNPCKHBW_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 5562, 4368, 51},  // 5427 VPUNPCKHBW_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5567, 4372, 50},  // 5428 VPUNPCKHBW_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 5566, 4376, 51},  // 5429 VPUNPCKHBW_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5569, 4380, 50},  // 5430 VPUNPCKHBW_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 5568, 4384, 51},  // 5431 VPUNPCKHBW_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
+  {2, 3, 0, 12, 0, 3477, 5703, 60},  // 5432 VMOVNTPD_MEMf64_ZMMf64_AVX512
+  {2, 3, 0, 12, 0, 3475, 5335, 60},  // 5433 VMOVNTPD_MEMf64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 3476, 5705, 60},  // 5434 VMOVNTPD_MEMf64_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 3927, 5707, 50},  // 5435 VPBROADCASTQ_YMMu64_MASKmskw_GPR64u64_AVX512
+  {3, 3, 0, 12, 0, 3930, 5710, 50},  // 5436 VPBROADCASTQ_ZMMu64_MASKmskw_GPR64u64_AVX512
+  {3, 3, 0, 12, 0, 4862, 5357, 50},  // 5437 VPMOVZXBW_XMMi16_MASKmskw_XMMi8_AVX512
+  {3, 3, 0, 12, 0, 4861, 5360, 66},  // 5438 VPMOVZXBW_XMMi16_MASKmskw_MEMi8_AVX512
+  {3, 3, 0, 12, 0, 4864, 5363, 50},  // 5439 VPMOVZXBW_YMMi16_MASKmskw_XMMi8_AVX512
+  {3, 3, 0, 12, 0, 4863, 5366, 66},  // 5440 VPMOVZXBW_YMMi16_MASKmskw_MEMi8_AVX512
+  {3, 3, 0, 12, 0, 4868, 5369, 50},  // 5441 VPMOVZXBW_ZMMi16_MASKmskw_YMMi8_AVX512
+  {3, 3, 0, 12, 0, 4867, 5372, 66},  // 5442 VPMOVZXBW_ZMMi16_MASKmskw_MEMi8_AVX512
+  {3, 3, 0, 12, 0, 4836, 5713, 50},  // 5443 VPMOVWB_XMMu8_MASKmskw_XMMu16_AVX512
+  {3, 3, 0, 12, 0, 4833, 5716, 66},  // 5444 VPMOVWB_MEMu8_MASKmskw_XMMu16_AVX512
+  {3, 3, 0, 12, 0, 4837, 5719, 50},  // 5445 VPMOVWB_XMMu8_MASKmskw_YMMu16_AVX512
+  {3, 3, 0, 12, 0, 4834, 5722, 66},  // 5446 VPMOVWB_MEMu8_MASKmskw_YMMu16_AVX512
+  {3, 3, 0, 12, 0, 4838, 5725, 50},  // 5447 VPMOVWB_YMMu8_MASKmskw_ZMMu16_AVX512
+  {3, 3, 0, 12, 0, 4835, 5728, 66},  // 5448 VPMOVWB_MEMu8_MASKmskw_ZMMu16_AVX512
+  {3, 3, 0, 12, 0, 4842, 5162, 50},  // 5449 VPMOVZXBD_XMMi32_MASKmskw_XMMi8_AVX512
+  {3, 3, 0, 12, 0, 4799, 5731, 50},  // 5450 VPMOVUSDB_XMMu8_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 4796, 5734, 61},  // 5451 VPMOVUSDB_MEMu8_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 4797, 5737, 50},  // 5452 VPMOVUSDB_XMMu8_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 4794, 5740, 61},  // 5453 VPMOVUSDB_MEMu8_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 4798, 5743, 50},  // 5454 VPMOVUSDB_XMMu8_MASKmskw_YMMu32_AVX512
+  {3, 3, 0, 12, 0, 4795, 5746, 61},  // 5455 VPMOVUSDB_MEMu8_MASKmskw_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 4423, 5749, 0},  // 5456 VPINSRW_XMMu16_XMMu16_GPR32u16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 4424, 5753, 76},  // 5457 VPINSRW_XMMu16_XMMu16_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5593, 4143, 50},  // 5458 VPUNPCKHWD_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5592, 4147, 51},  // 5459 VPUNPCKHWD_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5597, 4191, 50},  // 5460 VPUNPCKHWD_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 5596, 4163, 51},  // 5461 VPUNPCKHWD_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5599, 4195, 50},  // 5462 VPUNPCKHWD_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 5598, 4179, 51},  // 5463 VPUNPCKHWD_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {3, 3, 0, 12, 0, 4841, 5165, 61},  // 5464 VPMOVZXBD_XMMi32_MASKmskw_MEMi8_AVX512
+  {3, 3, 0, 12, 0, 4844, 5168, 50},  // 5465 VPMOVZXBD_YMMi32_MASKmskw_XMMi8_AVX512
+  {4, 3, 0, 12, 0, 4486, 5757, 50},  // 5466 VPMADDWD_XMMi32_MASKmskw_XMMi16_XMMi16_AVX512
+  {4, 3, 0, 12, 0, 4485, 5761, 51},  // 5467 VPMADDWD_XMMi32_MASKmskw_XMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 4488, 5765, 50},  // 5468 VPMADDWD_YMMi32_MASKmskw_YMMi16_YMMi16_AVX512
+  {4, 3, 0, 12, 0, 4487, 5769, 51},  // 5469 VPMADDWD_YMMi32_MASKmskw_YMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 4492, 5773, 50},  // 5470 VPMADDWD_ZMMi32_MASKmskw_ZMMi16_ZMMi16_AVX512
+  {4, 3, 0, 12, 0, 4491, 5777, 51},  // 5471 VPMADDWD_ZMMi32_MASKmskw_ZMMi16_MEMi16_AVX512
+  {3, 3, 0, 12, 0, 4843, 5171, 61},  // 5472 VPMOVZXBD_YMMi32_MASKmskw_MEMi8_AVX512
+  {3, 3, 0, 12, 0, 4848, 5156, 50},  // 5473 VPMOVZXBD_ZMMi32_MASKmskw_XMMi8_AVX512
+  {3, 3, 0, 12, 0, 4847, 5159, 61},  // 5474 VPMOVZXBD_ZMMi32_MASKmskw_MEMi8_AVX512
+  {3, 3, 0, 12, 0, 4654, 5737, 50},  // 5475 VPMOVDB_XMMu8_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 4651, 5740, 61},  // 5476 VPMOVDB_MEMu8_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 4655, 5743, 50},  // 5477 VPMOVDB_XMMu8_MASKmskw_YMMu32_AVX512
+  {3, 3, 0, 12, 0, 4652, 5746, 61},  // 5478 VPMOVDB_MEMu8_MASKmskw_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 5449, 4842, 50},  // 5479 VPSUBSB_XMMi8_MASKmskw_XMMi8_XMMi8_AVX512
+  {4, 3, 0, 12, 0, 5448, 4846, 51},  // 5480 VPSUBSB_XMMi8_MASKmskw_XMMi8_MEMi8_AVX512
+  {4, 3, 0, 12, 0, 5451, 4850, 50},  // 5481 VPSUBSB_YMMi8_MASKmskw_YMMi8_YMMi8_AVX512
+  {4, 3, 0, 12, 0, 5450, 4854, 51},  // 5482 VPSUBSB_YMMi8_MASKmskw_YMMi8_MEMi8_AVX512
+  {4, 3, 0, 12, 0, 5455, 4858, 50},  // 5483 VPSUBSB_ZMMi8_MASKmskw_ZMMi8_ZMMi8_AVX512
+  {4, 3, 0, 12, 0, 5454, 4862, 51},  // 5484 VPSUBSB_ZMMi8_MASKmskw_ZMMi8_MEMi8_AVX512
+  {3, 3, 0, 12, 0, 4656, 5731, 50},  // 5485 VPMOVDB_XMMu8_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 4653, 5734, 61},  // 5486 VPMOVDB_MEMu8_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 4852, 5580, 50},  // 5487 VPMOVZXBQ_XMMi64_MASKmskw_XMMi8_AVX512
+  {3, 3, 0, 12, 0, 2070, 4086, 63},  // 5488 VBROADCASTF32X4_ZMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2069, 4098, 63},  // 5489 VBROADCASTF32X4_YMMf32_MASKmskw_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5045, 4558, 50},  // 5490 VPRORVD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 5044, 4562, 53},  // 5491 VPRORVD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5041, 4215, 50},  // 5492 VPRORVD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5040, 4566, 53},  // 5493 VPRORVD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5043, 4570, 50},  // 5494 VPRORVD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 5042, 4574, 53},  // 5495 VPRORVD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {2, 3, 0, 12, 0, 5916, 4738, 1},  // 5496 VUCOMISD_XMMf64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 5916, 4740, 1},  // 5497 VUCOMISD_XMMf64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 5915, 4742, 62},  // 5498 VUCOMISD_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5553, 4578, 50},  // 5499 VPTESTNMQ_MASKmskw_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 5552, 4582, 53},  // 5500 VPTESTNMQ_MASKmskw_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5549, 4586, 50},  // 5501 VPTESTNMQ_MASKmskw_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5548, 4590, 53},  // 5502 VPTESTNMQ_MASKmskw_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5551, 4594, 50},  // 5503 VPTESTNMQ_MASKmskw_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 5550, 4598, 53},  // 5504 VPTESTNMQ_MASKmskw_MASKmskw_YMMu64_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 4851, 5583, 71},  // 5505 VPMOVZXBQ_XMMi64_MASKmskw_MEMi8_AVX512
+  {3, 3, 0, 12, 0, 4854, 5586, 50},  // 5506 VPMOVZXBQ_YMMi64_MASKmskw_XMMi8_AVX512
+  {3, 3, 0, 12, 0, 4853, 5589, 71},  // 5507 VPMOVZXBQ_YMMi64_MASKmskw_MEMi8_AVX512
+  {3, 3, 0, 12, 0, 4858, 5574, 50},  // 5508 VPMOVZXBQ_ZMMi64_MASKmskw_XMMi8_AVX512
+  {3, 3, 0, 12, 0, 4857, 5577, 71},  // 5509 VPMOVZXBQ_ZMMi64_MASKmskw_MEMi8_AVX512
+  {3, 3, 0, 12, 0, 4683, 5781, 50},  // 5510 VPMOVQB_XMMu8_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 4680, 5784, 71},  // 5511 VPMOVQB_MEMu8_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 4684, 5787, 50},  // 5512 VPMOVQB_XMMu8_MASKmskw_YMMu64_AVX512
+  {3, 3, 0, 12, 0, 4681, 5790, 71},  // 5513 VPMOVQB_MEMu8_MASKmskw_YMMu64_AVX512
+  {3, 3, 0, 12, 0, 4685, 5793, 50},  // 5514 VPMOVQB_XMMu8_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 3564, 5108, 50},  // 5515 VMOVUPS_ZMMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 3563, 4086, 51},  // 5516 VMOVUPS_ZMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3564, 5310, 50},  // 5517 VMOVUPS_ZMMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 3551, 5313, 51},  // 5518 VMOVUPS_MEMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 3557, 4095, 50},  // 5519 VMOVUPS_XMMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3556, 4092, 51},  // 5520 VMOVUPS_XMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3557, 5316, 50},  // 5521 VMOVUPS_XMMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3549, 5319, 51},  // 5522 VMOVUPS_MEMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3559, 5111, 50},  // 5523 VMOVUPS_YMMf32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 3558, 4098, 51},  // 5524 VMOVUPS_YMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3559, 5322, 50},  // 5525 VMOVUPS_YMMf32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 3550, 5325, 51},  // 5526 VMOVUPS_MEMf32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 4682, 5796, 71},  // 5527 VPMOVQB_MEMu8_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 4882, 5265, 50},  // 5528 VPMOVZXWD_XMMi32_MASKmskw_XMMi16_AVX512
+  {3, 3, 0, 12, 0, 4881, 5268, 66},  // 5529 VPMOVZXWD_XMMi32_MASKmskw_MEMi16_AVX512
+  {3, 3, 0, 12, 0, 4884, 5271, 50},  // 5530 VPMOVZXWD_YMMi32_MASKmskw_XMMi16_AVX512
+  {3, 3, 0, 12, 0, 4883, 5274, 66},  // 5531 VPMOVZXWD_YMMi32_MASKmskw_MEMi16_AVX512
+  {3, 3, 0, 12, 0, 4888, 5259, 50},  // 5532 VPMOVZXWD_ZMMi32_MASKmskw_YMMi16_AVX512
+  {3, 3, 0, 12, 0, 4887, 5262, 66},  // 5533 VPMOVZXWD_ZMMi32_MASKmskw_MEMi16_AVX512
+  {3, 3, 0, 12, 0, 4660, 5018, 50},  // 5534 VPMOVDW_XMMu16_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 4657, 5021, 66},  // 5535 VPMOVDW_MEMu16_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 4661, 5024, 50},  // 5536 VPMOVDW_XMMu16_MASKmskw_YMMu32_AVX512
+  {3, 3, 0, 12, 0, 4658, 5027, 66},  // 5537 VPMOVDW_MEMu16_MASKmskw_YMMu32_AVX512
+  {3, 3, 0, 12, 0, 4662, 5012, 50},  // 5538 VPMOVDW_YMMu16_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 4659, 5015, 66},  // 5539 VPMOVDW_MEMu16_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 4892, 5799, 50},  // 5540 VPMOVZXWQ_XMMi64_MASKmskw_XMMi16_AVX512
+  {3, 3, 0, 12, 0, 4891, 5802, 61},  // 5541 VPMOVZXWQ_XMMi64_MASKmskw_MEMi16_AVX512
+  {3, 3, 0, 12, 0, 4894, 5805, 50},  // 5542 VPMOVZXWQ_YMMi64_MASKmskw_XMMi16_AVX512
+  {3, 3, 0, 12, 0, 4893, 5808, 61},  // 5543 VPMOVZXWQ_YMMi64_MASKmskw_MEMi16_AVX512
+  {3, 3, 0, 12, 0, 4898, 5811, 50},  // 5544 VPMOVZXWQ_ZMMi64_MASKmskw_XMMi16_AVX512
+  {3, 3, 0, 12, 0, 4897, 5814, 61},  // 5545 VPMOVZXWQ_ZMMi64_MASKmskw_MEMi16_AVX512
+  {3, 3, 0, 12, 0, 4695, 5198, 50},  // 5546 VPMOVQW_XMMu16_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 4692, 5201, 61},  // 5547 VPMOVQW_MEMu16_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 4696, 5204, 50},  // 5548 VPMOVQW_XMMu16_MASKmskw_YMMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4273, 3961, 50},  // 5279 VPERMT2PD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 4272, 4278, 53},  // 5280 VPERMT2PD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 4275, 4282, 50},  // 5281 VPERMT2PD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 4274, 4286, 53},  // 5282 VPERMT2PD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4277, 4266, 50},  // 5284 VPERMT2PD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 4276, 4274, 53},  // 5285 VPERMT2PD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 4147, 4218, 50},  // 5286 VPERMI2B_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 4146, 4222, 51},  // 5287 VPERMI2B_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 4149, 4226, 50},  // 5288 VPERMI2B_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 4148, 4230, 51},  // 5289 VPERMI2B_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 4151, 4234, 50},  // 5290 VPERMI2B_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 4150, 4238, 51},  // 5291 VPERMI2B_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 4177, 3997, 50},  // 5292 VPERMI2W_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 4176, 4001, 51},  // 5293 VPERMI2W_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4179, 4045, 50},  // 5294 VPERMI2W_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 4178, 4017, 51},  // 5295 VPERMI2W_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4181, 4049, 50},  // 5296 VPERMI2W_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 4180, 4033, 51},  // 5297 VPERMI2W_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4261, 4218, 50},  // 5298 VPERMT2B_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 4260, 4222, 51},  // 5299 VPERMT2B_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 4263, 4226, 50},  // 5300 VPERMT2B_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 4262, 4230, 51},  // 5301 VPERMT2B_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 4265, 4234, 50},  // 5302 VPERMT2B_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 4264, 4238, 51},  // 5303 VPERMT2B_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 4291, 3997, 50},  // 5304 VPERMT2W_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 4290, 4001, 51},  // 5305 VPERMT2W_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {5, 3, 0, 12, 0, 2109, 5337, 50},  // 5306 VCMPPD_MASKmskw_MASKmskw_ZMMf64_ZMMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2109, 5337, 50},  // 5307 VCMPPD_MASKmskw_MASKmskw_ZMMf64_ZMMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2108, 5342, 53},  // 5308 VCMPPD_MASKmskw_MASKmskw_ZMMf64_MEMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2105, 4784, 50},  // 5309 VCMPPD_MASKmskw_MASKmskw_XMMf64_XMMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2104, 5347, 53},  // 5310 VCMPPD_MASKmskw_MASKmskw_XMMf64_MEMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2107, 5352, 50},  // 5311 VCMPPD_MASKmskw_MASKmskw_YMMf64_YMMf64_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2106, 5357, 53},  // 5312 VCMPPD_MASKmskw_MASKmskw_YMMf64_MEMf64_IMM8_AVX512
-  {3, 3, 0, 12, 0, 3408, 5362, 50},  // 5313 VMOVDQU16_XMMu16_MASKmskw_XMMu16_AVX512
-  {3, 3, 0, 12, 0, 3407, 5365, 51},  // 5314 VMOVDQU16_XMMu16_MASKmskw_MEMu16_AVX512
-  {3, 3, 0, 12, 0, 3408, 5368, 50},  // 5315 VMOVDQU16_XMMu16_MASKmskw_XMMu16_AVX512
-  {3, 3, 0, 12, 0, 3404, 5371, 51},  // 5316 VMOVDQU16_MEMu16_MASKmskw_XMMu16_AVX512
-  {3, 3, 0, 12, 0, 3410, 5374, 50},  // 5317 VMOVDQU16_YMMu16_MASKmskw_YMMu16_AVX512
-  {3, 3, 0, 12, 0, 3409, 5377, 51},  // 5318 VMOVDQU16_YMMu16_MASKmskw_MEMu16_AVX512
-  {3, 3, 0, 12, 0, 3410, 5380, 50},  // 5319 VMOVDQU16_YMMu16_MASKmskw_YMMu16_AVX512
-  {3, 3, 0, 12, 0, 3405, 5383, 51},  // 5320 VMOVDQU16_MEMu16_MASKmskw_YMMu16_AVX512
-  {3, 3, 0, 12, 0, 3412, 5386, 50},  // 5321 VMOVDQU16_ZMMu16_MASKmskw_ZMMu16_AVX512
-  {3, 3, 0, 12, 0, 3411, 5389, 51},  // 5322 VMOVDQU16_ZMMu16_MASKmskw_MEMu16_AVX512
-  {3, 3, 0, 12, 0, 3412, 5392, 50},  // 5323 VMOVDQU16_ZMMu16_MASKmskw_ZMMu16_AVX512
-  {3, 3, 0, 12, 0, 3406, 5395, 51},  // 5324 VMOVDQU16_MEMu16_MASKmskw_ZMMu16_AVX512
-  {3, 3, 0, 12, 0, 2251, 4601, 50},  // 5325 VCVTPS2QQ_XMMi64_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2250, 4604, 67},  // 5326 VCVTPS2QQ_XMMi64_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2253, 4607, 50},  // 5327 VCVTPS2QQ_YMMi64_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2252, 4610, 67},  // 5328 VCVTPS2QQ_YMMi64_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2255, 4613, 50},  // 5329 VCVTPS2QQ_ZMMi64_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2255, 5398, 50},  // 5330 VCVTPS2QQ_ZMMi64_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2254, 4619, 67},  // 5331 VCVTPS2QQ_ZMMi64_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2377, 5401, 50},  // 5332 VCVTTPS2UDQ_ZMMu32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 2377, 5404, 50},  // 5333 VCVTTPS2UDQ_ZMMu32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 2376, 5407, 53},  // 5334 VCVTTPS2UDQ_ZMMu32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2373, 5410, 50},  // 5335 VCVTTPS2UDQ_XMMu32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2372, 5413, 53},  // 5336 VCVTTPS2UDQ_XMMu32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2375, 5416, 50},  // 5337 VCVTTPS2UDQ_YMMu32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2374, 5419, 53},  // 5338 VCVTTPS2UDQ_YMMu32_MASKmskw_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 4293, 4045, 50},  // 5339 VPERMT2W_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {3, 3, 0, 12, 0, 4693, 5207, 61},  // 5551 VPMOVQW_MEMu16_MASKmskw_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 5039, 4964, 50},  // 5552 VPRORQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5038, 4968, 53},  // 5553 VPRORQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5035, 4972, 50},  // 5554 VPRORQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5034, 4976, 53},  // 5555 VPRORQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5037, 4980, 50},  // 5556 VPRORQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5036, 4984, 53},  // 5557 VPRORQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {3, 3, 0, 12, 0, 4697, 5192, 50},  // 5558 VPMOVQW_XMMu16_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 4694, 5195, 61},  // 5559 VPMOVQW_MEMu16_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 4872, 4726, 50},  // 5560 VPMOVZXDQ_XMMi64_MASKmskw_XMMi32_AVX512
+  {3, 3, 0, 12, 0, 4871, 4729, 66},  // 5561 VPMOVZXDQ_XMMi64_MASKmskw_MEMi32_AVX512
+  {3, 3, 0, 12, 0, 4874, 4732, 50},  // 5562 VPMOVZXDQ_YMMi64_MASKmskw_XMMi32_AVX512
+  {3, 3, 0, 12, 0, 4873, 4735, 66},  // 5563 VPMOVZXDQ_YMMi64_MASKmskw_MEMi32_AVX512
+  {3, 3, 0, 12, 0, 4878, 4720, 50},  // 5564 VPMOVZXDQ_ZMMi64_MASKmskw_YMMi32_AVX512
+  {3, 3, 0, 12, 0, 4877, 4723, 66},  // 5565 VPMOVZXDQ_ZMMi64_MASKmskw_MEMi32_AVX512
+  {3, 3, 0, 12, 0, 4689, 5817, 50},  // 5566 VPMOVQD_XMMu32_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 4686, 5820, 66},  // 5567 VPMOVQD_MEMu32_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 4690, 5823, 50},  // 5568 VPMOVQD_XMMu32_MASKmskw_YMMu64_AVX512
+  {3, 3, 0, 12, 0, 4687, 5826, 66},  // 5569 VPMOVQD_MEMu32_MASKmskw_YMMu64_AVX512
+  {3, 3, 0, 12, 0, 4691, 5829, 50},  // 5570 VPMOVQD_YMMu32_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 4688, 5832, 66},  // 5571 VPMOVQD_MEMu32_MASKmskw_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 4902, 5835, 50},  // 5572 VPMULDQ_XMMi64_MASKmskw_XMMi32_XMMi32_AVX512
+  {4, 3, 0, 12, 0, 4901, 5839, 53},  // 5573 VPMULDQ_XMMi64_MASKmskw_XMMi32_MEMi32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4292, 4017, 51},  // 5341 VPERMT2W_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {3, 3, 0, 12, 0, 2092, 4526, 54},  // 5342 VBROADCASTSD_ZMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2093, 5422, 50},  // 5343 VBROADCASTSD_ZMMf64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 2088, 4735, 54},  // 5344 VBROADCASTSD_YMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2089, 5425, 50},  // 5345 VBROADCASTSD_YMMf64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 4753, 5428, 50},  // 5346 VPMOVSXBQ_ZMMi64_MASKmskw_XMMi8_AVX512
-  {3, 3, 0, 12, 0, 4752, 5431, 71},  // 5347 VPMOVSXBQ_ZMMi64_MASKmskw_MEMi8_AVX512
-  {3, 3, 0, 12, 0, 4747, 5434, 50},  // 5348 VPMOVSXBQ_XMMi64_MASKmskw_XMMi8_AVX512
-  {3, 3, 0, 12, 0, 4746, 5437, 71},  // 5349 VPMOVSXBQ_XMMi64_MASKmskw_MEMi8_AVX512
-  {3, 3, 0, 12, 0, 4749, 5440, 50},  // 5350 VPMOVSXBQ_YMMi64_MASKmskw_XMMi8_AVX512
-  {3, 3, 0, 12, 0, 4748, 5443, 71},  // 5351 VPMOVSXBQ_YMMi64_MASKmskw_MEMi8_AVX512
-  {3, 3, 0, 12, 0, 2428, 5446, 50},  // 5352 VCVTUQQ2PS_XMMf32_MASKmskw_XMMu64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2426, 5449, 53},  // 5353 VCVTUQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2429, 5452, 50},  // 5354 VCVTUQQ2PS_XMMf32_MASKmskw_YMMu64_AVX512_VL256
-  {3, 3, 0, 12, 0, 2427, 5449, 53},  // 5355 VCVTUQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL256
-  {3, 3, 0, 12, 0, 2431, 5455, 50},  // 5356 VCVTUQQ2PS_YMMf32_MASKmskw_ZMMu64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2431, 5458, 50},  // 5357 VCVTUQQ2PS_YMMf32_MASKmskw_ZMMu64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2430, 5461, 53},  // 5358 VCVTUQQ2PS_YMMf32_MASKmskw_MEMu64_AVX512_VL512
-  {4, 3, 0, 12, 0, 4295, 4049, 50},  // 5359 VPERMT2W_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 4294, 4033, 51},  // 5360 VPERMT2W_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {3, 3, 0, 12, 0, 3905, 5464, 50},  // 5361 VPBROADCASTD_XMMu32_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 3904, 5467, 54},  // 5362 VPBROADCASTD_XMMu32_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 3910, 5470, 50},  // 5363 VPBROADCASTD_YMMu32_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 3909, 5473, 54},  // 5364 VPBROADCASTD_YMMu32_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 3913, 5476, 50},  // 5365 VPBROADCASTD_ZMMu32_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 3912, 5479, 54},  // 5366 VPBROADCASTD_ZMMu32_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 2077, 5464, 50},  // 5367 VBROADCASTI32X2_XMMu32_MASKmskw_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 4904, 5843, 50},  // 5575 VPMULDQ_YMMi64_MASKmskw_YMMi32_YMMi32_AVX512
+  {4, 3, 0, 12, 0, 5513, 4026, 50},  // 5576 VPTESTMB_MASKmskw_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 5512, 4030, 51},  // 5577 VPTESTMB_MASKmskw_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5515, 4034, 50},  // 5578 VPTESTMB_MASKmskw_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 5514, 4038, 51},  // 5579 VPTESTMB_MASKmskw_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5517, 4042, 50},  // 5580 VPTESTMB_MASKmskw_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 5516, 4046, 51},  // 5581 VPTESTMB_MASKmskw_MASKmskw_ZMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4908, 5847, 50},  // 5582 VPMULDQ_ZMMi64_MASKmskw_ZMMi32_ZMMi32_AVX512
+  {4, 3, 0, 12, 0, 4907, 5851, 53},  // 5583 VPMULDQ_ZMMi64_MASKmskw_ZMMi32_MEMi32_AVX512
+  {2, 3, 0, 12, 0, 4663, 5855, 0},  // 5584 VPMOVM2B_XMMu8_MASKmskw_AVX512
+  {2, 3, 0, 12, 0, 4664, 5857, 0},  // 5585 VPMOVM2B_YMMu8_MASKmskw_AVX512
+  {2, 3, 0, 12, 0, 4665, 5859, 0},  // 5586 VPMOVM2B_ZMMu8_MASKmskw_AVX512
+  {2, 3, 0, 12, 0, 4672, 5861, 0},  // 5587 VPMOVM2W_XMMu16_MASKmskw_AVX512
+  {4, 3, 0, 12, 0, 5603, 4364, 50},  // 5588 VPUNPCKLBW_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 5602, 4368, 51},  // 5589 VPUNPCKLBW_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5607, 4372, 50},  // 5590 VPUNPCKLBW_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 5606, 4376, 51},  // 5591 VPUNPCKLBW_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5609, 4380, 50},  // 5592 VPUNPCKLBW_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 5608, 4384, 51},  // 5593 VPUNPCKLBW_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 3739, 4119, 50},  // 5594 VPADDQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 3738, 4123, 53},  // 5595 VPADDQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 3733, 4127, 50},  // 5596 VPADDQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 3732, 4131, 53},  // 5597 VPADDQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 3737, 4135, 50},  // 5598 VPADDQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 3736, 4139, 53},  // 5599 VPADDQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {2, 3, 0, 12, 0, 4673, 5863, 0},  // 5600 VPMOVM2W_YMMu16_MASKmskw_AVX512
+  {2, 3, 0, 12, 0, 4674, 5865, 0},  // 5601 VPMOVM2W_ZMMu16_MASKmskw_AVX512
+  {4, 3, 0, 12, 0, 5137, 5867, 50},  // 5602 VPSHUFD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5136, 5871, 53},  // 5603 VPSHUFD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5131, 5875, 50},  // 5604 VPSHUFD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5130, 5879, 53},  // 5605 VPSHUFD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5135, 5883, 50},  // 5606 VPSHUFD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5134, 5887, 53},  // 5607 VPSHUFD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 4576, 4842, 50},  // 5608 VPMINSB_XMMi8_MASKmskw_XMMi8_XMMi8_AVX512
+  {4, 3, 0, 12, 0, 4575, 4846, 51},  // 5609 VPMINSB_XMMi8_MASKmskw_XMMi8_MEMi8_AVX512
+  {4, 3, 0, 12, 0, 4578, 4850, 50},  // 5610 VPMINSB_YMMi8_MASKmskw_YMMi8_YMMi8_AVX512
+  {4, 3, 0, 12, 0, 5305, 4143, 50},  // 5611 VPSRAVW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5304, 4147, 51},  // 5612 VPSRAVW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5307, 4191, 50},  // 5613 VPSRAVW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 5306, 4163, 51},  // 5614 VPSRAVW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5309, 4195, 50},  // 5615 VPSRAVW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 5308, 4179, 51},  // 5616 VPSRAVW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4577, 4854, 51},  // 5617 VPMINSB_YMMi8_MASKmskw_YMMi8_MEMi8_AVX512
+  {4, 3, 0, 12, 0, 4582, 4858, 50},  // 5618 VPMINSB_ZMMi8_MASKmskw_ZMMi8_ZMMi8_AVX512
+  {4, 3, 0, 12, 0, 4213, 4412, 50},  // 5619 VPERMILPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 4212, 4420, 53},  // 5620 VPERMILPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 4581, 4862, 51},  // 5621 VPMINSB_ZMMi8_MASKmskw_ZMMi8_MEMi8_AVX512
+  {2, 3, 0, 12, 0, 4666, 5891, 0},  // 5622 VPMOVM2D_XMMu32_MASKmskw_AVX512
+  {4, 3, 0, 12, 0, 4201, 4107, 50},  // 5623 VPERMILPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 4200, 4424, 53},  // 5624 VPERMILPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {2, 3, 0, 12, 0, 4667, 5893, 0},  // 5625 VPMOVM2D_YMMu32_MASKmskw_AVX512
+  {2, 3, 0, 12, 0, 4668, 5895, 0},  // 5626 VPMOVM2D_ZMMu32_MASKmskw_AVX512
+  {4, 3, 0, 12, 0, 4205, 4428, 50},  // 5627 VPERMILPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 4204, 4432, 53},  // 5628 VPERMILPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3587, 4412, 50},  // 5629 VMULPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 3587, 4768, 50},  // 5630 VMULPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 3586, 4420, 53},  // 5631 VMULPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3581, 4107, 50},  // 5632 VMULPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3580, 4424, 53},  // 5633 VMULPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3583, 4428, 50},  // 5634 VMULPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 3582, 4432, 53},  // 5635 VMULPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5141, 4988, 50},  // 5636 VPSHUFHW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5140, 4992, 51},  // 5637 VPSHUFHW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5145, 4996, 50},  // 5638 VPSHUFHW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5144, 5000, 51},  // 5639 VPSHUFHW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5147, 5004, 50},  // 5640 VPSHUFHW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5146, 5008, 51},  // 5641 VPSHUFHW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {2, 3, 0, 12, 0, 4669, 5897, 0},  // 5642 VPMOVM2Q_XMMu64_MASKmskw_AVX512
+  {2, 3, 0, 12, 0, 4670, 5899, 0},  // 5643 VPMOVM2Q_YMMu64_MASKmskw_AVX512
+  {2, 3, 0, 12, 0, 4671, 5901, 0},  // 5644 VPMOVM2Q_ZMMu64_MASKmskw_AVX512
+  {4, 3, 0, 12, 0, 5547, 4890, 50},  // 5645 VPTESTNMD_MASKmskw_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 5546, 4894, 53},  // 5646 VPTESTNMD_MASKmskw_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5543, 4898, 50},  // 5647 VPTESTNMD_MASKmskw_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5542, 4902, 53},  // 5648 VPTESTNMD_MASKmskw_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5545, 4906, 50},  // 5649 VPTESTNMD_MASKmskw_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 5544, 4910, 53},  // 5650 VPTESTNMD_MASKmskw_MASKmskw_YMMu32_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 3459, 5450, 72},  // 5651 VMOVLPS_XMMf32_XMMf32_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 3456, 4554, 72},  // 5652 VMOVLPS_MEMf32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2399, 5054, 1},  // 5653 VCVTTSS2SI_GPR32i32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2399, 5903, 1},  // 5654 VCVTTSS2SI_GPR32i32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2398, 5058, 52},  // 5655 VCVTTSS2SI_GPR32i32_MEMf32_AVX512
+  {2, 3, 0, 12, 0, 2401, 5060, 1},  // 5656 VCVTTSS2SI_GPR64i64_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2401, 5905, 1},  // 5657 VCVTTSS2SI_GPR64i64_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 2400, 5064, 52},  // 5658 VCVTTSS2SI_GPR64i64_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 4586, 5907, 50},  // 5659 VPMINSD_XMMi32_MASKmskw_XMMi32_XMMi32_AVX512
+  {4, 3, 0, 12, 0, 4585, 5911, 53},  // 5660 VPMINSD_XMMi32_MASKmskw_XMMi32_MEMi32_AVX512
+  {4, 3, 0, 12, 0, 4588, 5915, 50},  // 5661 VPMINSD_YMMi32_MASKmskw_YMMi32_YMMi32_AVX512
+  {4, 3, 0, 12, 0, 4587, 5919, 53},  // 5662 VPMINSD_YMMi32_MASKmskw_YMMi32_MEMi32_AVX512
+  {4, 3, 0, 12, 0, 4592, 5923, 50},  // 5663 VPMINSD_ZMMi32_MASKmskw_ZMMi32_ZMMi32_AVX512
+  {4, 3, 0, 12, 0, 4591, 5927, 53},  // 5664 VPMINSD_ZMMi32_MASKmskw_ZMMi32_MEMi32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2076, 5467, 69},  // 5369 VBROADCASTI32X2_XMMu32_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 2079, 5470, 50},  // 5370 VBROADCASTI32X2_YMMu32_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 2078, 5473, 69},  // 5371 VBROADCASTI32X2_YMMu32_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 2081, 5476, 50},  // 5372 VBROADCASTI32X2_ZMMu32_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 2080, 5479, 69},  // 5373 VBROADCASTI32X2_ZMMu32_MASKmskw_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 4594, 5931, 50},  // 5666 VPMINSQ_XMMi64_MASKmskw_XMMi64_XMMi64_AVX512
+  {4, 3, 0, 12, 0, 4593, 5935, 53},  // 5667 VPMINSQ_XMMi64_MASKmskw_XMMi64_MEMi64_AVX512
+  {4, 3, 0, 12, 0, 1959, 4107, 55},  // 5668 VADDSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 1959, 4111, 55},  // 5669 VADDSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 1958, 4115, 56},  // 5670 VADDSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 4596, 5939, 50},  // 5671 VPMINSQ_YMMi64_MASKmskw_YMMi64_YMMi64_AVX512
+  {4, 3, 0, 12, 0, 4595, 5943, 53},  // 5672 VPMINSQ_YMMi64_MASKmskw_YMMi64_MEMi64_AVX512
+  {4, 3, 0, 12, 0, 4598, 5947, 50},  // 5673 VPMINSQ_ZMMi64_MASKmskw_ZMMi64_ZMMi64_AVX512
+  {4, 3, 0, 12, 0, 4597, 5951, 53},  // 5674 VPMINSQ_ZMMi64_MASKmskw_ZMMi64_MEMi64_AVX512
+  {2, 3, 0, 12, 0, 4648, 5955, 0},  // 5675 VPMOVD2M_MASKmskw_XMMu32_AVX512
+  {2, 3, 0, 12, 0, 4649, 5957, 0},  // 5676 VPMOVD2M_MASKmskw_YMMu32_AVX512
+  {2, 3, 0, 12, 0, 4650, 5959, 0},  // 5677 VPMOVD2M_MASKmskw_ZMMu32_AVX512
+  {2, 3, 0, 12, 0, 4677, 5961, 0},  // 5678 VPMOVQ2M_MASKmskw_XMMu64_AVX512
+  {2, 3, 0, 12, 0, 4678, 5963, 0},  // 5679 VPMOVQ2M_MASKmskw_YMMu64_AVX512
+  {2, 3, 0, 12, 0, 4679, 5965, 0},  // 5680 VPMOVQ2M_MASKmskw_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 4638, 4143, 50},  // 5681 VPMINUW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 4637, 4147, 51},  // 5682 VPMINUW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4642, 4191, 50},  // 5683 VPMINUW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 4641, 4163, 51},  // 5684 VPMINUW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4644, 4195, 50},  // 5685 VPMINUW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 4643, 4179, 51},  // 5686 VPMINUW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {2, 3, 0, 12, 0, 3917, 5967, 0},  // 5687 VPBROADCASTMW2D_XMMu32_MASKu32_AVX512
+  {2, 3, 0, 12, 0, 3918, 5969, 0},  // 5688 VPBROADCASTMW2D_YMMu32_MASKu32_AVX512
+  {4, 3, 0, 12, 0, 3809, 4558, 50},  // 5689 VPANDD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 3808, 4562, 53},  // 5690 VPANDD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3805, 4215, 50},  // 5691 VPANDD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 3804, 4566, 53},  // 5692 VPANDD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 3807, 4570, 50},  // 5693 VPANDD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 3806, 4574, 53},  // 5694 VPANDD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5235, 4143, 50},  // 5695 VPSLLVW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5234, 4147, 51},  // 5696 VPSLLVW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5237, 4191, 50},  // 5697 VPSLLVW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 5236, 4163, 51},  // 5698 VPSLLVW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5239, 4195, 50},  // 5699 VPSLLVW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 5238, 4179, 51},  // 5700 VPSLLVW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {2, 3, 0, 12, 0, 3919, 5971, 0},  // 5701 VPBROADCASTMW2D_ZMMu32_MASKu32_AVX512CD
+  {4, 3, 0, 12, 0, 4622, 4215, 50},  // 5702 VPMINUD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 4621, 4566, 53},  // 5703 VPMINUD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 4626, 4570, 50},  // 5704 VPMINUD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 4625, 4574, 53},  // 5705 VPMINUD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 4628, 4558, 50},  // 5706 VPMINUD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 4627, 4562, 53},  // 5707 VPMINUD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 4630, 4127, 50},  // 5708 VPMINUQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 4629, 4131, 53},  // 5709 VPMINUQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 4632, 4135, 50},  // 5710 VPMINUQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 4631, 4139, 53},  // 5711 VPMINUQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 4634, 4119, 50},  // 5712 VPMINUQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 4633, 4123, 53},  // 5713 VPMINUQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 4504, 4842, 50},  // 5714 VPMAXSB_XMMi8_MASKmskw_XMMi8_XMMi8_AVX512
+  {4, 3, 0, 12, 0, 4503, 4846, 51},  // 5715 VPMAXSB_XMMi8_MASKmskw_XMMi8_MEMi8_AVX512
+  {4, 3, 0, 12, 0, 4506, 4850, 50},  // 5716 VPMAXSB_YMMi8_MASKmskw_YMMi8_YMMi8_AVX512
+  {4, 3, 0, 12, 0, 4505, 4854, 51},  // 5717 VPMAXSB_YMMi8_MASKmskw_YMMi8_MEMi8_AVX512
+  {4, 3, 0, 12, 0, 4510, 4858, 50},  // 5718 VPMAXSB_ZMMi8_MASKmskw_ZMMi8_ZMMi8_AVX512
+  {4, 3, 0, 12, 0, 4509, 4862, 51},  // 5719 VPMAXSB_ZMMi8_MASKmskw_ZMMi8_MEMi8_AVX512
+  {4, 3, 0, 12, 0, 4514, 5907, 50},  // 5720 VPMAXSD_XMMi32_MASKmskw_XMMi32_XMMi32_AVX512
+  {4, 3, 0, 12, 0, 4513, 5911, 53},  // 5721 VPMAXSD_XMMi32_MASKmskw_XMMi32_MEMi32_AVX512
+  {4, 3, 0, 12, 0, 4516, 5915, 50},  // 5722 VPMAXSD_YMMi32_MASKmskw_YMMi32_YMMi32_AVX512
+  {4, 3, 0, 12, 0, 3597, 4436, 50},  // 5723 VMULPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 3597, 4914, 50},  // 5724 VMULPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 3596, 4440, 53},  // 5725 VMULPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3591, 4352, 50},  // 5726 VMULPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3590, 4444, 53},  // 5727 VMULPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3593, 4448, 50},  // 5728 VMULPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 3592, 4452, 53},  // 5729 VMULPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5579, 4558, 50},  // 5730 VPUNPCKHDQ_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 5578, 4562, 53},  // 5731 VPUNPCKHDQ_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5573, 4215, 50},  // 5732 VPUNPCKHDQ_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5572, 4566, 53},  // 5733 VPUNPCKHDQ_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5577, 4570, 50},  // 5734 VPUNPCKHDQ_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 5576, 4574, 53},  // 5735 VPUNPCKHDQ_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 4515, 5919, 53},  // 5736 VPMAXSD_YMMi32_MASKmskw_YMMi32_MEMi32_AVX512
+  {4, 3, 0, 12, 0, 5287, 5337, 50},  // 5737 VPSRAQ_ZMMu64_MASKmskw_ZMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5286, 5341, 57},  // 5738 VPSRAQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5285, 4964, 50},  // 5739 VPSRAQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5284, 4968, 53},  // 5740 VPSRAQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5279, 4127, 50},  // 5741 VPSRAQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5278, 5345, 57},  // 5742 VPSRAQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5277, 4972, 50},  // 5743 VPSRAQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5276, 4976, 53},  // 5744 VPSRAQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5283, 5349, 50},  // 5745 VPSRAQ_YMMu64_MASKmskw_YMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5282, 5353, 57},  // 5746 VPSRAQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5281, 4980, 50},  // 5747 VPSRAQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5280, 4984, 53},  // 5748 VPSRAQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 4520, 5923, 50},  // 5749 VPMAXSD_ZMMi32_MASKmskw_ZMMi32_ZMMi32_AVX512
+  {4, 3, 0, 12, 0, 4519, 5927, 53},  // 5750 VPMAXSD_ZMMi32_MASKmskw_ZMMi32_MEMi32_AVX512
+  {4, 3, 0, 12, 0, 4522, 5931, 50},  // 5751 VPMAXSQ_XMMi64_MASKmskw_XMMi64_XMMi64_AVX512
+  {4, 3, 0, 12, 0, 4521, 5935, 53},  // 5752 VPMAXSQ_XMMi64_MASKmskw_XMMi64_MEMi64_AVX512
+  {4, 3, 0, 12, 0, 4524, 5939, 50},  // 5753 VPMAXSQ_YMMi64_MASKmskw_YMMi64_YMMi64_AVX512
+  {4, 3, 0, 12, 0, 4523, 5943, 53},  // 5754 VPMAXSQ_YMMi64_MASKmskw_YMMi64_MEMi64_AVX512
+  {4, 3, 0, 12, 0, 4526, 5947, 50},  // 5755 VPMAXSQ_ZMMi64_MASKmskw_ZMMi64_ZMMi64_AVX512
+  {4, 3, 0, 12, 0, 4525, 5951, 53},  // 5756 VPMAXSQ_ZMMi64_MASKmskw_ZMMi64_MEMi64_AVX512
+  {4, 3, 0, 12, 0, 4566, 4143, 50},  // 5757 VPMAXUW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 2473, 4352, 55},  // 5758 VDIVSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 2473, 4356, 55},  // 5759 VDIVSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 2472, 4360, 56},  // 5760 VDIVSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5633, 4143, 50},  // 5761 VPUNPCKLWD_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5632, 4147, 51},  // 5762 VPUNPCKLWD_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5637, 4191, 50},  // 5763 VPUNPCKLWD_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 5636, 4163, 51},  // 5764 VPUNPCKLWD_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5639, 4195, 50},  // 5765 VPUNPCKLWD_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 5638, 4179, 51},  // 5766 VPUNPCKLWD_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 2469, 4107, 55},  // 5767 VDIVSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 2469, 4111, 55},  // 5768 VDIVSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 2468, 4115, 56},  // 5769 VDIVSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2066, 4101, 50},  // 5770 VBROADCASTF32X2_YMMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2065, 4098, 69},  // 5771 VBROADCASTF32X2_YMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2068, 4089, 50},  // 5772 VBROADCASTF32X2_ZMMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2067, 4086, 69},  // 5773 VBROADCASTF32X2_ZMMf32_MASKmskw_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 4565, 4147, 51},  // 5774 VPMAXUW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4570, 4191, 50},  // 5775 VPMAXUW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 4569, 4163, 51},  // 5776 VPMAXUW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4572, 4195, 50},  // 5777 VPMAXUW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {3, 3, 0, 12, 0, 4709, 5973, 50},  // 5778 VPMOVSDW_YMMi16_MASKmskw_ZMMi32_AVX512
+  {3, 3, 0, 12, 0, 4706, 5976, 66},  // 5779 VPMOVSDW_MEMi16_MASKmskw_ZMMi32_AVX512
+  {3, 3, 0, 12, 0, 4707, 5979, 50},  // 5780 VPMOVSDW_XMMi16_MASKmskw_XMMi32_AVX512
+  {3, 3, 0, 12, 0, 4704, 5982, 66},  // 5781 VPMOVSDW_MEMi16_MASKmskw_XMMi32_AVX512
+  {3, 3, 0, 12, 0, 4708, 5985, 50},  // 5782 VPMOVSDW_XMMi16_MASKmskw_YMMi32_AVX512
+  {3, 3, 0, 12, 0, 4705, 5988, 66},  // 5783 VPMOVSDW_MEMi16_MASKmskw_YMMi32_AVX512
+  {4, 3, 0, 12, 0, 3703, 5991, 50},  // 5784 VPACKUSWB_XMMu8_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 3702, 5995, 51},  // 5785 VPACKUSWB_XMMu8_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3707, 5999, 50},  // 5786 VPACKUSWB_YMMu8_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 3706, 6003, 51},  // 5787 VPACKUSWB_YMMu8_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3709, 6007, 50},  // 5788 VPACKUSWB_ZMMu8_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 3708, 6011, 51},  // 5789 VPACKUSWB_ZMMu8_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4571, 4179, 51},  // 5790 VPMAXUW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4550, 4215, 50},  // 5791 VPMAXUD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 2276, 5592, 50},  // 5792 VCVTQQ2PS_XMMf32_MASKmskw_XMMu64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2274, 5595, 53},  // 5793 VCVTQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL128
+  {3, 3, 0, 12, 0, 2277, 5598, 50},  // 5794 VCVTQQ2PS_XMMf32_MASKmskw_YMMu64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2275, 5595, 53},  // 5795 VCVTQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL256
+  {3, 3, 0, 12, 0, 2279, 5601, 50},  // 5796 VCVTQQ2PS_YMMf32_MASKmskw_ZMMu64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2279, 5604, 50},  // 5797 VCVTQQ2PS_YMMf32_MASKmskw_ZMMu64_AVX512_VL512
+  {3, 3, 0, 12, 0, 2278, 5607, 53},  // 5798 VCVTQQ2PS_YMMf32_MASKmskw_MEMu64_AVX512_VL512
+  {3, 3, 0, 12, 0, 3386, 6015, 50},  // 5799 VMOVDQA32_ZMMu32_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 3385, 5625, 51},  // 5800 VMOVDQA32_ZMMu32_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 3386, 6018, 50},  // 5801 VMOVDQA32_ZMMu32_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 3380, 6021, 51},  // 5802 VMOVDQA32_MEMu32_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 3382, 5610, 50},  // 5803 VMOVDQA32_XMMu32_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 3381, 5613, 51},  // 5804 VMOVDQA32_XMMu32_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 3382, 6024, 50},  // 5805 VMOVDQA32_XMMu32_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 3378, 6027, 51},  // 5806 VMOVDQA32_MEMu32_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 3384, 6030, 50},  // 5807 VMOVDQA32_YMMu32_MASKmskw_YMMu32_AVX512
+  {3, 3, 0, 12, 0, 3383, 5619, 51},  // 5808 VMOVDQA32_YMMu32_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 3384, 6033, 50},  // 5809 VMOVDQA32_YMMu32_MASKmskw_YMMu32_AVX512
+  {3, 3, 0, 12, 0, 3379, 6036, 51},  // 5810 VMOVDQA32_MEMu32_MASKmskw_YMMu32_AVX512
+  {3, 3, 0, 12, 0, 3502, 4872, 56},  // 5811 VMOVSD_XMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3497, 4878, 56},  // 5812 VMOVSD_MEMf64_MASKmskw_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3503, 4107, 55},  // 5813 VMOVSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 3503, 6039, 55},  // 5814 VMOVSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3924, 5482, 50},  // 5375 VPBROADCASTQ_XMMu64_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 3923, 5485, 54},  // 5376 VPBROADCASTQ_XMMu64_MASKmskw_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 3929, 5488, 50},  // 5377 VPBROADCASTQ_YMMu64_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 3928, 5491, 54},  // 5378 VPBROADCASTQ_YMMu64_MASKmskw_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 3932, 5494, 50},  // 5379 VPBROADCASTQ_ZMMu64_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 3931, 5497, 54},  // 5380 VPBROADCASTQ_ZMMu64_MASKmskw_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 2082, 5473, 63},  // 5381 VBROADCASTI32X4_YMMu32_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 2083, 5479, 63},  // 5382 VBROADCASTI32X4_ZMMu32_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 2085, 5491, 69},  // 5383 VBROADCASTI64X2_YMMu64_MASKmskw_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 2291, 5500, 55},  // 5384 VCVTSD2SS_XMMf32_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 2291, 5504, 55},  // 5385 VCVTSD2SS_XMMf32_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 2290, 5508, 56},  // 5386 VCVTSD2SS_XMMf32_MASKmskw_XMMf64_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2086, 5497, 69},  // 5387 VBROADCASTI64X2_ZMMu64_MASKmskw_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 2084, 5479, 73},  // 5388 VBROADCASTI32X8_ZMMu32_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 2087, 5497, 63},  // 5389 VBROADCASTI64X4_ZMMu64_MASKmskw_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3892, 4660, 50},  // 5391 VPBROADCASTB_XMMu8_MASKmskw_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 4958, 3997, 50},  // 5392 VPMULLW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 4957, 4001, 51},  // 5393 VPMULLW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4962, 4045, 50},  // 5394 VPMULLW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 4961, 4017, 51},  // 5395 VPMULLW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4964, 4049, 50},  // 5396 VPMULLW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 4963, 4033, 51},  // 5397 VPMULLW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {3, 3, 0, 12, 0, 3891, 4663, 74},  // 5398 VPBROADCASTB_XMMu8_MASKmskw_MEMu8_AVX512
-  {3, 3, 0, 12, 0, 3897, 5512, 50},  // 5399 VPBROADCASTB_YMMu8_MASKmskw_XMMu8_AVX512
-  {3, 3, 0, 12, 0, 3896, 4675, 74},  // 5400 VPBROADCASTB_YMMu8_MASKmskw_MEMu8_AVX512
-  {3, 3, 0, 12, 0, 3900, 5515, 50},  // 5401 VPBROADCASTB_ZMMu8_MASKmskw_XMMu8_AVX512
-  {3, 3, 0, 12, 0, 3899, 4687, 74},  // 5402 VPBROADCASTB_ZMMu8_MASKmskw_MEMu8_AVX512
-  {3, 3, 0, 12, 0, 3937, 5362, 50},  // 5403 VPBROADCASTW_XMMu16_MASKmskw_XMMu16_AVX512
-  {3, 3, 0, 12, 0, 3936, 5365, 75},  // 5404 VPBROADCASTW_XMMu16_MASKmskw_MEMu16_AVX512
-  {3, 3, 0, 12, 0, 3942, 5518, 50},  // 5405 VPBROADCASTW_YMMu16_MASKmskw_XMMu16_AVX512
-  {3, 3, 0, 12, 0, 3941, 5377, 75},  // 5406 VPBROADCASTW_YMMu16_MASKmskw_MEMu16_AVX512
-  {3, 3, 0, 12, 0, 3945, 5521, 50},  // 5407 VPBROADCASTW_ZMMu16_MASKmskw_XMMu16_AVX512
-  {3, 3, 0, 12, 0, 3944, 5389, 75},  // 5408 VPBROADCASTW_ZMMu16_MASKmskw_MEMu16_AVX512
-  {3, 3, 0, 12, 0, 3890, 5524, 50},  // 5409 VPBROADCASTB_XMMu8_MASKmskw_GPR32u8_AVX512
-  {3, 3, 0, 12, 0, 3895, 5527, 50},  // 5410 VPBROADCASTB_YMMu8_MASKmskw_GPR32u8_AVX512
-  {3, 3, 0, 12, 0, 3898, 5530, 50},  // 5411 VPBROADCASTB_ZMMu8_MASKmskw_GPR32u8_AVX512
-  {3, 3, 0, 12, 0, 3935, 5533, 50},  // 5412 VPBROADCASTW_XMMu16_MASKmskw_GPR32u16_AVX512
-  {3, 3, 0, 12, 0, 3940, 5536, 50},  // 5413 VPBROADCASTW_YMMu16_MASKmskw_GPR32u16_AVX512
-  {3, 3, 0, 12, 0, 3943, 5539, 50},  // 5414 VPBROADCASTW_ZMMu16_MASKmskw_GPR32u16_AVX512
-  {3, 3, 0, 12, 0, 3903, 5542, 50},  // 5415 VPBROADCASTD_XMMu32_MASKmskw_GPR32u32_AVX512
-  {3, 3, 0, 12, 0, 3908, 5545, 50},  // 5416 VPBROADCASTD_YMMu32_MASKmskw_GPR32u32_AVX512
-  {3, 3, 0, 12, 0, 3911, 5548, 50},  // 5417 VPBROADCASTD_ZMMu32_MASKmskw_GPR32u32_AVX512
-  {3, 3, 0, 12, 0, 3922, 5551, 50},  // 5418 VPBROADCASTQ_XMMu64_MASKmskw_GPR64u64_AVX512
-  {3, 3, 0, 12, 0, 2339, 5143, 50},  // 5419 VCVTTPD2QQ_XMMi64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 2338, 5146, 53},  // 5420 VCVTTPD2QQ_XMMi64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2341, 5149, 50},  // 5421 VCVTTPD2QQ_YMMi64_MASKmskw_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 2340, 5152, 53},  // 5422 VCVTTPD2QQ_YMMi64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2343, 5155, 50},  // 5423 VCVTTPD2QQ_ZMMi64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 2343, 5554, 50},  // 5424 VCVTTPD2QQ_ZMMi64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 2342, 5161, 53},  // 5425 VCVTTPD2QQ_ZMMi64_MASKmskw_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5563, 4218, 50},  // 5426 VPUNPCKHBW_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 5562, 4222, 51},  // 5427 VPUNPCKHBW_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 5567, 4226, 50},  // 5428 VPUNPCKHBW_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 5566, 4230, 51},  // 5429 VPUNPCKHBW_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 5569, 4234, 50},  // 5430 VPUNPCKHBW_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 5568, 4238, 51},  // 5431 VPUNPCKHBW_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
-  {2, 3, 0, 12, 0, 3477, 5557, 60},  // 5432 VMOVNTPD_MEMf64_ZMMf64_AVX512
-  {2, 3, 0, 12, 0, 3475, 5189, 60},  // 5433 VMOVNTPD_MEMf64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 3476, 5559, 60},  // 5434 VMOVNTPD_MEMf64_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 3927, 5561, 50},  // 5435 VPBROADCASTQ_YMMu64_MASKmskw_GPR64u64_AVX512
-  {3, 3, 0, 12, 0, 3930, 5564, 50},  // 5436 VPBROADCASTQ_ZMMu64_MASKmskw_GPR64u64_AVX512
-  {3, 3, 0, 12, 0, 4862, 5211, 50},  // 5437 VPMOVZXBW_XMMi16_MASKmskw_XMMi8_AVX512
-  {3, 3, 0, 12, 0, 4861, 5214, 66},  // 5438 VPMOVZXBW_XMMi16_MASKmskw_MEMi8_AVX512
-  {3, 3, 0, 12, 0, 4864, 5217, 50},  // 5439 VPMOVZXBW_YMMi16_MASKmskw_XMMi8_AVX512
-  {3, 3, 0, 12, 0, 4863, 5220, 66},  // 5440 VPMOVZXBW_YMMi16_MASKmskw_MEMi8_AVX512
-  {3, 3, 0, 12, 0, 4868, 5223, 50},  // 5441 VPMOVZXBW_ZMMi16_MASKmskw_YMMi8_AVX512
-  {3, 3, 0, 12, 0, 4867, 5226, 66},  // 5442 VPMOVZXBW_ZMMi16_MASKmskw_MEMi8_AVX512
-  {3, 3, 0, 12, 0, 4836, 5567, 50},  // 5443 VPMOVWB_XMMu8_MASKmskw_XMMu16_AVX512
-  {3, 3, 0, 12, 0, 4833, 5570, 66},  // 5444 VPMOVWB_MEMu8_MASKmskw_XMMu16_AVX512
-  {3, 3, 0, 12, 0, 4837, 5573, 50},  // 5445 VPMOVWB_XMMu8_MASKmskw_YMMu16_AVX512
-  {3, 3, 0, 12, 0, 4834, 5576, 66},  // 5446 VPMOVWB_MEMu8_MASKmskw_YMMu16_AVX512
-  {3, 3, 0, 12, 0, 4838, 5579, 50},  // 5447 VPMOVWB_YMMu8_MASKmskw_ZMMu16_AVX512
-  {3, 3, 0, 12, 0, 4835, 5582, 66},  // 5448 VPMOVWB_MEMu8_MASKmskw_ZMMu16_AVX512
-  {3, 3, 0, 12, 0, 4842, 5016, 50},  // 5449 VPMOVZXBD_XMMi32_MASKmskw_XMMi8_AVX512
-  {3, 3, 0, 12, 0, 4799, 5585, 50},  // 5450 VPMOVUSDB_XMMu8_MASKmskw_ZMMu32_AVX512
-  {3, 3, 0, 12, 0, 4796, 5588, 61},  // 5451 VPMOVUSDB_MEMu8_MASKmskw_ZMMu32_AVX512
-  {3, 3, 0, 12, 0, 4797, 5591, 50},  // 5452 VPMOVUSDB_XMMu8_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 4794, 5594, 61},  // 5453 VPMOVUSDB_MEMu8_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 4798, 5597, 50},  // 5454 VPMOVUSDB_XMMu8_MASKmskw_YMMu32_AVX512
-  {3, 3, 0, 12, 0, 4795, 5600, 61},  // 5455 VPMOVUSDB_MEMu8_MASKmskw_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 4423, 5603, 0},  // 5456 VPINSRW_XMMu16_XMMu16_GPR32u16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 4424, 5607, 76},  // 5457 VPINSRW_XMMu16_XMMu16_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5593, 3997, 50},  // 5458 VPUNPCKHWD_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5592, 4001, 51},  // 5459 VPUNPCKHWD_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5597, 4045, 50},  // 5460 VPUNPCKHWD_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 5596, 4017, 51},  // 5461 VPUNPCKHWD_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5599, 4049, 50},  // 5462 VPUNPCKHWD_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 5598, 4033, 51},  // 5463 VPUNPCKHWD_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {3, 3, 0, 12, 0, 4841, 5019, 61},  // 5464 VPMOVZXBD_XMMi32_MASKmskw_MEMi8_AVX512
-  {3, 3, 0, 12, 0, 4844, 5022, 50},  // 5465 VPMOVZXBD_YMMi32_MASKmskw_XMMi8_AVX512
-  {4, 3, 0, 12, 0, 4486, 5611, 50},  // 5466 VPMADDWD_XMMi32_MASKmskw_XMMi16_XMMi16_AVX512
-  {4, 3, 0, 12, 0, 4485, 5615, 51},  // 5467 VPMADDWD_XMMi32_MASKmskw_XMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 4488, 5619, 50},  // 5468 VPMADDWD_YMMi32_MASKmskw_YMMi16_YMMi16_AVX512
-  {4, 3, 0, 12, 0, 4487, 5623, 51},  // 5469 VPMADDWD_YMMi32_MASKmskw_YMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 4492, 5627, 50},  // 5470 VPMADDWD_ZMMi32_MASKmskw_ZMMi16_ZMMi16_AVX512
-  {4, 3, 0, 12, 0, 4491, 5631, 51},  // 5471 VPMADDWD_ZMMi32_MASKmskw_ZMMi16_MEMi16_AVX512
-  {3, 3, 0, 12, 0, 4843, 5025, 61},  // 5472 VPMOVZXBD_YMMi32_MASKmskw_MEMi8_AVX512
-  {3, 3, 0, 12, 0, 4848, 5010, 50},  // 5473 VPMOVZXBD_ZMMi32_MASKmskw_XMMi8_AVX512
-  {3, 3, 0, 12, 0, 4847, 5013, 61},  // 5474 VPMOVZXBD_ZMMi32_MASKmskw_MEMi8_AVX512
-  {3, 3, 0, 12, 0, 4654, 5591, 50},  // 5475 VPMOVDB_XMMu8_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 4651, 5594, 61},  // 5476 VPMOVDB_MEMu8_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 4655, 5597, 50},  // 5477 VPMOVDB_XMMu8_MASKmskw_YMMu32_AVX512
-  {3, 3, 0, 12, 0, 4652, 5600, 61},  // 5478 VPMOVDB_MEMu8_MASKmskw_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 5449, 4696, 50},  // 5479 VPSUBSB_XMMi8_MASKmskw_XMMi8_XMMi8_AVX512
-  {4, 3, 0, 12, 0, 5448, 4700, 51},  // 5480 VPSUBSB_XMMi8_MASKmskw_XMMi8_MEMi8_AVX512
-  {4, 3, 0, 12, 0, 5451, 4704, 50},  // 5481 VPSUBSB_YMMi8_MASKmskw_YMMi8_YMMi8_AVX512
-  {4, 3, 0, 12, 0, 5450, 4708, 51},  // 5482 VPSUBSB_YMMi8_MASKmskw_YMMi8_MEMi8_AVX512
-  {4, 3, 0, 12, 0, 5455, 4712, 50},  // 5483 VPSUBSB_ZMMi8_MASKmskw_ZMMi8_ZMMi8_AVX512
-  {4, 3, 0, 12, 0, 5454, 4716, 51},  // 5484 VPSUBSB_ZMMi8_MASKmskw_ZMMi8_MEMi8_AVX512
-  {3, 3, 0, 12, 0, 4656, 5585, 50},  // 5485 VPMOVDB_XMMu8_MASKmskw_ZMMu32_AVX512
-  {3, 3, 0, 12, 0, 4653, 5588, 61},  // 5486 VPMOVDB_MEMu8_MASKmskw_ZMMu32_AVX512
-  {3, 3, 0, 12, 0, 4852, 5434, 50},  // 5487 VPMOVZXBQ_XMMi64_MASKmskw_XMMi8_AVX512
-  {3, 3, 0, 12, 0, 2070, 3940, 63},  // 5488 VBROADCASTF32X4_ZMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2069, 3952, 63},  // 5489 VBROADCASTF32X4_YMMf32_MASKmskw_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5045, 4412, 50},  // 5490 VPRORVD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 5044, 4416, 53},  // 5491 VPRORVD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5041, 4069, 50},  // 5492 VPRORVD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5040, 4420, 53},  // 5493 VPRORVD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5043, 4424, 50},  // 5494 VPRORVD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 5042, 4428, 53},  // 5495 VPRORVD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
-  {2, 3, 0, 12, 0, 5916, 4592, 1},  // 5496 VUCOMISD_XMMf64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 5916, 4594, 1},  // 5497 VUCOMISD_XMMf64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 5915, 4596, 62},  // 5498 VUCOMISD_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5553, 4432, 50},  // 5499 VPTESTNMQ_MASKmskw_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 5552, 4436, 53},  // 5500 VPTESTNMQ_MASKmskw_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5549, 4440, 50},  // 5501 VPTESTNMQ_MASKmskw_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5548, 4444, 53},  // 5502 VPTESTNMQ_MASKmskw_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5551, 4448, 50},  // 5503 VPTESTNMQ_MASKmskw_MASKmskw_YMMu64_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 5550, 4452, 53},  // 5504 VPTESTNMQ_MASKmskw_MASKmskw_YMMu64_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 4851, 5437, 71},  // 5505 VPMOVZXBQ_XMMi64_MASKmskw_MEMi8_AVX512
-  {3, 3, 0, 12, 0, 4854, 5440, 50},  // 5506 VPMOVZXBQ_YMMi64_MASKmskw_XMMi8_AVX512
-  {3, 3, 0, 12, 0, 4853, 5443, 71},  // 5507 VPMOVZXBQ_YMMi64_MASKmskw_MEMi8_AVX512
-  {3, 3, 0, 12, 0, 4858, 5428, 50},  // 5508 VPMOVZXBQ_ZMMi64_MASKmskw_XMMi8_AVX512
-  {3, 3, 0, 12, 0, 4857, 5431, 71},  // 5509 VPMOVZXBQ_ZMMi64_MASKmskw_MEMi8_AVX512
-  {3, 3, 0, 12, 0, 4683, 5635, 50},  // 5510 VPMOVQB_XMMu8_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 4680, 5638, 71},  // 5511 VPMOVQB_MEMu8_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 4684, 5641, 50},  // 5512 VPMOVQB_XMMu8_MASKmskw_YMMu64_AVX512
-  {3, 3, 0, 12, 0, 4681, 5644, 71},  // 5513 VPMOVQB_MEMu8_MASKmskw_YMMu64_AVX512
-  {3, 3, 0, 12, 0, 4685, 5647, 50},  // 5514 VPMOVQB_XMMu8_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 3564, 4962, 50},  // 5515 VMOVUPS_ZMMf32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 3563, 3940, 51},  // 5516 VMOVUPS_ZMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3564, 5164, 50},  // 5517 VMOVUPS_ZMMf32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 3551, 5167, 51},  // 5518 VMOVUPS_MEMf32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 3557, 3949, 50},  // 5519 VMOVUPS_XMMf32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 3556, 3946, 51},  // 5520 VMOVUPS_XMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3557, 5170, 50},  // 5521 VMOVUPS_XMMf32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 3549, 5173, 51},  // 5522 VMOVUPS_MEMf32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 3559, 4965, 50},  // 5523 VMOVUPS_YMMf32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 3558, 3952, 51},  // 5524 VMOVUPS_YMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3559, 5176, 50},  // 5525 VMOVUPS_YMMf32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 3550, 5179, 51},  // 5526 VMOVUPS_MEMf32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 4682, 5650, 71},  // 5527 VPMOVQB_MEMu8_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 4882, 5119, 50},  // 5528 VPMOVZXWD_XMMi32_MASKmskw_XMMi16_AVX512
-  {3, 3, 0, 12, 0, 4881, 5122, 66},  // 5529 VPMOVZXWD_XMMi32_MASKmskw_MEMi16_AVX512
-  {3, 3, 0, 12, 0, 4884, 5125, 50},  // 5530 VPMOVZXWD_YMMi32_MASKmskw_XMMi16_AVX512
-  {3, 3, 0, 12, 0, 4883, 5128, 66},  // 5531 VPMOVZXWD_YMMi32_MASKmskw_MEMi16_AVX512
-  {3, 3, 0, 12, 0, 4888, 5113, 50},  // 5532 VPMOVZXWD_ZMMi32_MASKmskw_YMMi16_AVX512
-  {3, 3, 0, 12, 0, 4887, 5116, 66},  // 5533 VPMOVZXWD_ZMMi32_MASKmskw_MEMi16_AVX512
-  {3, 3, 0, 12, 0, 4660, 4872, 50},  // 5534 VPMOVDW_XMMu16_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 4657, 4875, 66},  // 5535 VPMOVDW_MEMu16_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 4661, 4878, 50},  // 5536 VPMOVDW_XMMu16_MASKmskw_YMMu32_AVX512
-  {3, 3, 0, 12, 0, 4658, 4881, 66},  // 5537 VPMOVDW_MEMu16_MASKmskw_YMMu32_AVX512
-  {3, 3, 0, 12, 0, 4662, 4866, 50},  // 5538 VPMOVDW_YMMu16_MASKmskw_ZMMu32_AVX512
-  {3, 3, 0, 12, 0, 4659, 4869, 66},  // 5539 VPMOVDW_MEMu16_MASKmskw_ZMMu32_AVX512
-  {3, 3, 0, 12, 0, 4892, 5653, 50},  // 5540 VPMOVZXWQ_XMMi64_MASKmskw_XMMi16_AVX512
-  {3, 3, 0, 12, 0, 4891, 5656, 61},  // 5541 VPMOVZXWQ_XMMi64_MASKmskw_MEMi16_AVX512
-  {3, 3, 0, 12, 0, 4894, 5659, 50},  // 5542 VPMOVZXWQ_YMMi64_MASKmskw_XMMi16_AVX512
-  {3, 3, 0, 12, 0, 4893, 5662, 61},  // 5543 VPMOVZXWQ_YMMi64_MASKmskw_MEMi16_AVX512
-  {3, 3, 0, 12, 0, 4898, 5665, 50},  // 5544 VPMOVZXWQ_ZMMi64_MASKmskw_XMMi16_AVX512
-  {3, 3, 0, 12, 0, 4897, 5668, 61},  // 5545 VPMOVZXWQ_ZMMi64_MASKmskw_MEMi16_AVX512
-  {3, 3, 0, 12, 0, 4695, 5052, 50},  // 5546 VPMOVQW_XMMu16_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 4692, 5055, 61},  // 5547 VPMOVQW_MEMu16_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 4696, 5058, 50},  // 5548 VPMOVQW_XMMu16_MASKmskw_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 4549, 4566, 53},  // 5817 VPMAXUD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 4554, 4570, 50},  // 5818 VPMAXUD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 4553, 4574, 53},  // 5819 VPMAXUD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 4556, 4558, 50},  // 5820 VPMAXUD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 4555, 4562, 53},  // 5821 VPMAXUD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 4558, 4127, 50},  // 5822 VPMAXUQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 4557, 4131, 53},  // 5823 VPMAXUQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 4560, 4135, 50},  // 5824 VPMAXUQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 4559, 4139, 53},  // 5825 VPMAXUQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 4562, 4119, 50},  // 5826 VPMAXUQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 4561, 4123, 53},  // 5827 VPMAXUQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5790, 4360, 56},  // 5828 VSCALEFSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5788, 4115, 56},  // 5829 VSCALEFSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3632, 6043, 77},  // 5830 VP4DPWSSD_ZMMi32_MASKmskw_ZMMi16_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 4693, 5061, 61},  // 5551 VPMOVQW_MEMu16_MASKmskw_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 5039, 4818, 50},  // 5552 VPRORQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5038, 4822, 53},  // 5553 VPRORQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5035, 4826, 50},  // 5554 VPRORQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5034, 4830, 53},  // 5555 VPRORQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5037, 4834, 50},  // 5556 VPRORQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5036, 4838, 53},  // 5557 VPRORQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
-  {3, 3, 0, 12, 0, 4697, 5046, 50},  // 5558 VPMOVQW_XMMu16_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 4694, 5049, 61},  // 5559 VPMOVQW_MEMu16_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 4872, 4580, 50},  // 5560 VPMOVZXDQ_XMMi64_MASKmskw_XMMi32_AVX512
-  {3, 3, 0, 12, 0, 4871, 4583, 66},  // 5561 VPMOVZXDQ_XMMi64_MASKmskw_MEMi32_AVX512
-  {3, 3, 0, 12, 0, 4874, 4586, 50},  // 5562 VPMOVZXDQ_YMMi64_MASKmskw_XMMi32_AVX512
-  {3, 3, 0, 12, 0, 4873, 4589, 66},  // 5563 VPMOVZXDQ_YMMi64_MASKmskw_MEMi32_AVX512
-  {3, 3, 0, 12, 0, 4878, 4574, 50},  // 5564 VPMOVZXDQ_ZMMi64_MASKmskw_YMMi32_AVX512
-  {3, 3, 0, 12, 0, 4877, 4577, 66},  // 5565 VPMOVZXDQ_ZMMi64_MASKmskw_MEMi32_AVX512
-  {3, 3, 0, 12, 0, 4689, 5671, 50},  // 5566 VPMOVQD_XMMu32_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 4686, 5674, 66},  // 5567 VPMOVQD_MEMu32_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 4690, 5677, 50},  // 5568 VPMOVQD_XMMu32_MASKmskw_YMMu64_AVX512
-  {3, 3, 0, 12, 0, 4687, 5680, 66},  // 5569 VPMOVQD_MEMu32_MASKmskw_YMMu64_AVX512
-  {3, 3, 0, 12, 0, 4691, 5683, 50},  // 5570 VPMOVQD_YMMu32_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 4688, 5686, 66},  // 5571 VPMOVQD_MEMu32_MASKmskw_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 4902, 5689, 50},  // 5572 VPMULDQ_XMMi64_MASKmskw_XMMi32_XMMi32_AVX512
-  {4, 3, 0, 12, 0, 4901, 5693, 53},  // 5573 VPMULDQ_XMMi64_MASKmskw_XMMi32_MEMi32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4904, 5697, 50},  // 5575 VPMULDQ_YMMi64_MASKmskw_YMMi32_YMMi32_AVX512
-  {4, 3, 0, 12, 0, 5513, 3880, 50},  // 5576 VPTESTMB_MASKmskw_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 5512, 3884, 51},  // 5577 VPTESTMB_MASKmskw_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 5515, 3888, 50},  // 5578 VPTESTMB_MASKmskw_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 5514, 3892, 51},  // 5579 VPTESTMB_MASKmskw_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 5517, 3896, 50},  // 5580 VPTESTMB_MASKmskw_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 5516, 3900, 51},  // 5581 VPTESTMB_MASKmskw_MASKmskw_ZMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 4908, 5701, 50},  // 5582 VPMULDQ_ZMMi64_MASKmskw_ZMMi32_ZMMi32_AVX512
-  {4, 3, 0, 12, 0, 4907, 5705, 53},  // 5583 VPMULDQ_ZMMi64_MASKmskw_ZMMi32_MEMi32_AVX512
-  {2, 3, 0, 12, 0, 4663, 5709, 0},  // 5584 VPMOVM2B_XMMu8_MASKmskw_AVX512
-  {2, 3, 0, 12, 0, 4664, 5711, 0},  // 5585 VPMOVM2B_YMMu8_MASKmskw_AVX512
-  {2, 3, 0, 12, 0, 4665, 5713, 0},  // 5586 VPMOVM2B_ZMMu8_MASKmskw_AVX512
-  {2, 3, 0, 12, 0, 4672, 5715, 0},  // 5587 VPMOVM2W_XMMu16_MASKmskw_AVX512
-  {4, 3, 0, 12, 0, 5603, 4218, 50},  // 5588 VPUNPCKLBW_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 5602, 4222, 51},  // 5589 VPUNPCKLBW_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 5607, 4226, 50},  // 5590 VPUNPCKLBW_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 5606, 4230, 51},  // 5591 VPUNPCKLBW_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 5609, 4234, 50},  // 5592 VPUNPCKLBW_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 5608, 4238, 51},  // 5593 VPUNPCKLBW_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 3739, 3973, 50},  // 5594 VPADDQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 3738, 3977, 53},  // 5595 VPADDQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 3733, 3981, 50},  // 5596 VPADDQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 3732, 3985, 53},  // 5597 VPADDQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 3737, 3989, 50},  // 5598 VPADDQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 3736, 3993, 53},  // 5599 VPADDQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
-  {2, 3, 0, 12, 0, 4673, 5717, 0},  // 5600 VPMOVM2W_YMMu16_MASKmskw_AVX512
-  {2, 3, 0, 12, 0, 4674, 5719, 0},  // 5601 VPMOVM2W_ZMMu16_MASKmskw_AVX512
-  {4, 3, 0, 12, 0, 5137, 5721, 50},  // 5602 VPSHUFD_ZMMu32_MASKmskw_ZMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5136, 5725, 53},  // 5603 VPSHUFD_ZMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5131, 5729, 50},  // 5604 VPSHUFD_XMMu32_MASKmskw_XMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5130, 5733, 53},  // 5605 VPSHUFD_XMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5135, 5737, 50},  // 5606 VPSHUFD_YMMu32_MASKmskw_YMMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5134, 5741, 53},  // 5607 VPSHUFD_YMMu32_MASKmskw_MEMu32_IMM8_AVX512
-  {4, 3, 0, 12, 0, 4576, 4696, 50},  // 5608 VPMINSB_XMMi8_MASKmskw_XMMi8_XMMi8_AVX512
-  {4, 3, 0, 12, 0, 4575, 4700, 51},  // 5609 VPMINSB_XMMi8_MASKmskw_XMMi8_MEMi8_AVX512
-  {4, 3, 0, 12, 0, 4578, 4704, 50},  // 5610 VPMINSB_YMMi8_MASKmskw_YMMi8_YMMi8_AVX512
-  {4, 3, 0, 12, 0, 5305, 3997, 50},  // 5611 VPSRAVW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5304, 4001, 51},  // 5612 VPSRAVW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5307, 4045, 50},  // 5613 VPSRAVW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 5306, 4017, 51},  // 5614 VPSRAVW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5309, 4049, 50},  // 5615 VPSRAVW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 5308, 4033, 51},  // 5616 VPSRAVW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4577, 4708, 51},  // 5617 VPMINSB_YMMi8_MASKmskw_YMMi8_MEMi8_AVX512
-  {4, 3, 0, 12, 0, 4582, 4712, 50},  // 5618 VPMINSB_ZMMi8_MASKmskw_ZMMi8_ZMMi8_AVX512
-  {4, 3, 0, 12, 0, 4213, 4266, 50},  // 5619 VPERMILPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 4212, 4274, 53},  // 5620 VPERMILPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 4581, 4716, 51},  // 5621 VPMINSB_ZMMi8_MASKmskw_ZMMi8_MEMi8_AVX512
-  {2, 3, 0, 12, 0, 4666, 5745, 0},  // 5622 VPMOVM2D_XMMu32_MASKmskw_AVX512
-  {4, 3, 0, 12, 0, 4201, 3961, 50},  // 5623 VPERMILPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 4200, 4278, 53},  // 5624 VPERMILPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {2, 3, 0, 12, 0, 4667, 5747, 0},  // 5625 VPMOVM2D_YMMu32_MASKmskw_AVX512
-  {2, 3, 0, 12, 0, 4668, 5749, 0},  // 5626 VPMOVM2D_ZMMu32_MASKmskw_AVX512
-  {4, 3, 0, 12, 0, 4205, 4282, 50},  // 5627 VPERMILPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 4204, 4286, 53},  // 5628 VPERMILPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 3587, 4266, 50},  // 5629 VMULPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 3587, 4622, 50},  // 5630 VMULPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 3586, 4274, 53},  // 5631 VMULPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 3581, 3961, 50},  // 5632 VMULPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3580, 4278, 53},  // 5633 VMULPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 3583, 4282, 50},  // 5634 VMULPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 3582, 4286, 53},  // 5635 VMULPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5141, 4842, 50},  // 5636 VPSHUFHW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5140, 4846, 51},  // 5637 VPSHUFHW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5145, 4850, 50},  // 5638 VPSHUFHW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5144, 4854, 51},  // 5639 VPSHUFHW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5147, 4858, 50},  // 5640 VPSHUFHW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5146, 4862, 51},  // 5641 VPSHUFHW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {2, 3, 0, 12, 0, 4669, 5751, 0},  // 5642 VPMOVM2Q_XMMu64_MASKmskw_AVX512
-  {2, 3, 0, 12, 0, 4670, 5753, 0},  // 5643 VPMOVM2Q_YMMu64_MASKmskw_AVX512
-  {2, 3, 0, 12, 0, 4671, 5755, 0},  // 5644 VPMOVM2Q_ZMMu64_MASKmskw_AVX512
-  {4, 3, 0, 12, 0, 5547, 4744, 50},  // 5645 VPTESTNMD_MASKmskw_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 5546, 4748, 53},  // 5646 VPTESTNMD_MASKmskw_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5543, 4752, 50},  // 5647 VPTESTNMD_MASKmskw_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5542, 4756, 53},  // 5648 VPTESTNMD_MASKmskw_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5545, 4760, 50},  // 5649 VPTESTNMD_MASKmskw_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 5544, 4764, 53},  // 5650 VPTESTNMD_MASKmskw_MASKmskw_YMMu32_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 3459, 5304, 72},  // 5651 VMOVLPS_XMMf32_XMMf32_MEMf32_AVX512
-  {2, 3, 0, 12, 0, 3456, 4408, 72},  // 5652 VMOVLPS_MEMf32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2399, 4908, 1},  // 5653 VCVTTSS2SI_GPR32i32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2399, 5757, 1},  // 5654 VCVTTSS2SI_GPR32i32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2398, 4912, 52},  // 5655 VCVTTSS2SI_GPR32i32_MEMf32_AVX512
-  {2, 3, 0, 12, 0, 2401, 4914, 1},  // 5656 VCVTTSS2SI_GPR64i64_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2401, 5759, 1},  // 5657 VCVTTSS2SI_GPR64i64_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 2400, 4918, 52},  // 5658 VCVTTSS2SI_GPR64i64_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 4586, 5761, 50},  // 5659 VPMINSD_XMMi32_MASKmskw_XMMi32_XMMi32_AVX512
-  {4, 3, 0, 12, 0, 4585, 5765, 53},  // 5660 VPMINSD_XMMi32_MASKmskw_XMMi32_MEMi32_AVX512
-  {4, 3, 0, 12, 0, 4588, 5769, 50},  // 5661 VPMINSD_YMMi32_MASKmskw_YMMi32_YMMi32_AVX512
-  {4, 3, 0, 12, 0, 4587, 5773, 53},  // 5662 VPMINSD_YMMi32_MASKmskw_YMMi32_MEMi32_AVX512
-  {4, 3, 0, 12, 0, 4592, 5777, 50},  // 5663 VPMINSD_ZMMi32_MASKmskw_ZMMi32_ZMMi32_AVX512
-  {4, 3, 0, 12, 0, 4591, 5781, 53},  // 5664 VPMINSD_ZMMi32_MASKmskw_ZMMi32_MEMi32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4594, 5785, 50},  // 5666 VPMINSQ_XMMi64_MASKmskw_XMMi64_XMMi64_AVX512
-  {4, 3, 0, 12, 0, 4593, 5789, 53},  // 5667 VPMINSQ_XMMi64_MASKmskw_XMMi64_MEMi64_AVX512
-  {4, 3, 0, 12, 0, 1959, 3961, 55},  // 5668 VADDSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 1959, 3965, 55},  // 5669 VADDSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 1958, 3969, 56},  // 5670 VADDSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 4596, 5793, 50},  // 5671 VPMINSQ_YMMi64_MASKmskw_YMMi64_YMMi64_AVX512
-  {4, 3, 0, 12, 0, 4595, 5797, 53},  // 5672 VPMINSQ_YMMi64_MASKmskw_YMMi64_MEMi64_AVX512
-  {4, 3, 0, 12, 0, 4598, 5801, 50},  // 5673 VPMINSQ_ZMMi64_MASKmskw_ZMMi64_ZMMi64_AVX512
-  {4, 3, 0, 12, 0, 4597, 5805, 53},  // 5674 VPMINSQ_ZMMi64_MASKmskw_ZMMi64_MEMi64_AVX512
-  {2, 3, 0, 12, 0, 4648, 5809, 0},  // 5675 VPMOVD2M_MASKmskw_XMMu32_AVX512
-  {2, 3, 0, 12, 0, 4649, 5811, 0},  // 5676 VPMOVD2M_MASKmskw_YMMu32_AVX512
-  {2, 3, 0, 12, 0, 4650, 5813, 0},  // 5677 VPMOVD2M_MASKmskw_ZMMu32_AVX512
-  {2, 3, 0, 12, 0, 4677, 5815, 0},  // 5678 VPMOVQ2M_MASKmskw_XMMu64_AVX512
-  {2, 3, 0, 12, 0, 4678, 5817, 0},  // 5679 VPMOVQ2M_MASKmskw_YMMu64_AVX512
-  {2, 3, 0, 12, 0, 4679, 5819, 0},  // 5680 VPMOVQ2M_MASKmskw_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 4638, 3997, 50},  // 5681 VPMINUW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 4637, 4001, 51},  // 5682 VPMINUW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4642, 4045, 50},  // 5683 VPMINUW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 4641, 4017, 51},  // 5684 VPMINUW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4644, 4049, 50},  // 5685 VPMINUW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 4643, 4033, 51},  // 5686 VPMINUW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {2, 3, 0, 12, 0, 3917, 5821, 0},  // 5687 VPBROADCASTMW2D_XMMu32_MASKu32_AVX512
-  {2, 3, 0, 12, 0, 3918, 5823, 0},  // 5688 VPBROADCASTMW2D_YMMu32_MASKu32_AVX512
-  {4, 3, 0, 12, 0, 3809, 4412, 50},  // 5689 VPANDD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 3808, 4416, 53},  // 5690 VPANDD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 3805, 4069, 50},  // 5691 VPANDD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 3804, 4420, 53},  // 5692 VPANDD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 3807, 4424, 50},  // 5693 VPANDD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 3806, 4428, 53},  // 5694 VPANDD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5235, 3997, 50},  // 5695 VPSLLVW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5234, 4001, 51},  // 5696 VPSLLVW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5237, 4045, 50},  // 5697 VPSLLVW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 5236, 4017, 51},  // 5698 VPSLLVW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5239, 4049, 50},  // 5699 VPSLLVW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 5238, 4033, 51},  // 5700 VPSLLVW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {2, 3, 0, 12, 0, 3919, 5825, 0},  // 5701 VPBROADCASTMW2D_ZMMu32_MASKu32_AVX512CD
-  {4, 3, 0, 12, 0, 4622, 4069, 50},  // 5702 VPMINUD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 4621, 4420, 53},  // 5703 VPMINUD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 4626, 4424, 50},  // 5704 VPMINUD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 4625, 4428, 53},  // 5705 VPMINUD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 4628, 4412, 50},  // 5706 VPMINUD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 4627, 4416, 53},  // 5707 VPMINUD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 4630, 3981, 50},  // 5708 VPMINUQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 4629, 3985, 53},  // 5709 VPMINUQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 4632, 3989, 50},  // 5710 VPMINUQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 4631, 3993, 53},  // 5711 VPMINUQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 4634, 3973, 50},  // 5712 VPMINUQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 4633, 3977, 53},  // 5713 VPMINUQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 4504, 4696, 50},  // 5714 VPMAXSB_XMMi8_MASKmskw_XMMi8_XMMi8_AVX512
-  {4, 3, 0, 12, 0, 4503, 4700, 51},  // 5715 VPMAXSB_XMMi8_MASKmskw_XMMi8_MEMi8_AVX512
-  {4, 3, 0, 12, 0, 4506, 4704, 50},  // 5716 VPMAXSB_YMMi8_MASKmskw_YMMi8_YMMi8_AVX512
-  {4, 3, 0, 12, 0, 4505, 4708, 51},  // 5717 VPMAXSB_YMMi8_MASKmskw_YMMi8_MEMi8_AVX512
-  {4, 3, 0, 12, 0, 4510, 4712, 50},  // 5718 VPMAXSB_ZMMi8_MASKmskw_ZMMi8_ZMMi8_AVX512
-  {4, 3, 0, 12, 0, 4509, 4716, 51},  // 5719 VPMAXSB_ZMMi8_MASKmskw_ZMMi8_MEMi8_AVX512
-  {4, 3, 0, 12, 0, 4514, 5761, 50},  // 5720 VPMAXSD_XMMi32_MASKmskw_XMMi32_XMMi32_AVX512
-  {4, 3, 0, 12, 0, 4513, 5765, 53},  // 5721 VPMAXSD_XMMi32_MASKmskw_XMMi32_MEMi32_AVX512
-  {4, 3, 0, 12, 0, 4516, 5769, 50},  // 5722 VPMAXSD_YMMi32_MASKmskw_YMMi32_YMMi32_AVX512
-  {4, 3, 0, 12, 0, 3597, 4290, 50},  // 5723 VMULPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 3597, 4768, 50},  // 5724 VMULPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 3596, 4294, 53},  // 5725 VMULPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 3591, 4206, 50},  // 5726 VMULPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3590, 4298, 53},  // 5727 VMULPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 3593, 4302, 50},  // 5728 VMULPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 3592, 4306, 53},  // 5729 VMULPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5579, 4412, 50},  // 5730 VPUNPCKHDQ_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 5578, 4416, 53},  // 5731 VPUNPCKHDQ_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5573, 4069, 50},  // 5732 VPUNPCKHDQ_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5572, 4420, 53},  // 5733 VPUNPCKHDQ_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5577, 4424, 50},  // 5734 VPUNPCKHDQ_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 5576, 4428, 53},  // 5735 VPUNPCKHDQ_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 4515, 5773, 53},  // 5736 VPMAXSD_YMMi32_MASKmskw_YMMi32_MEMi32_AVX512
-  {4, 3, 0, 12, 0, 5287, 5191, 50},  // 5737 VPSRAQ_ZMMu64_MASKmskw_ZMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5286, 5195, 57},  // 5738 VPSRAQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5285, 4818, 50},  // 5739 VPSRAQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5284, 4822, 53},  // 5740 VPSRAQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5279, 3981, 50},  // 5741 VPSRAQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5278, 5199, 57},  // 5742 VPSRAQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5277, 4826, 50},  // 5743 VPSRAQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5276, 4830, 53},  // 5744 VPSRAQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5283, 5203, 50},  // 5745 VPSRAQ_YMMu64_MASKmskw_YMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5282, 5207, 57},  // 5746 VPSRAQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5281, 4834, 50},  // 5747 VPSRAQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5280, 4838, 53},  // 5748 VPSRAQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 4520, 5777, 50},  // 5749 VPMAXSD_ZMMi32_MASKmskw_ZMMi32_ZMMi32_AVX512
-  {4, 3, 0, 12, 0, 4519, 5781, 53},  // 5750 VPMAXSD_ZMMi32_MASKmskw_ZMMi32_MEMi32_AVX512
-  {4, 3, 0, 12, 0, 4522, 5785, 50},  // 5751 VPMAXSQ_XMMi64_MASKmskw_XMMi64_XMMi64_AVX512
-  {4, 3, 0, 12, 0, 4521, 5789, 53},  // 5752 VPMAXSQ_XMMi64_MASKmskw_XMMi64_MEMi64_AVX512
-  {4, 3, 0, 12, 0, 4524, 5793, 50},  // 5753 VPMAXSQ_YMMi64_MASKmskw_YMMi64_YMMi64_AVX512
-  {4, 3, 0, 12, 0, 4523, 5797, 53},  // 5754 VPMAXSQ_YMMi64_MASKmskw_YMMi64_MEMi64_AVX512
-  {4, 3, 0, 12, 0, 4526, 5801, 50},  // 5755 VPMAXSQ_ZMMi64_MASKmskw_ZMMi64_ZMMi64_AVX512
-  {4, 3, 0, 12, 0, 4525, 5805, 53},  // 5756 VPMAXSQ_ZMMi64_MASKmskw_ZMMi64_MEMi64_AVX512
-  {4, 3, 0, 12, 0, 4566, 3997, 50},  // 5757 VPMAXUW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 2473, 4206, 55},  // 5758 VDIVSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 2473, 4210, 55},  // 5759 VDIVSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 2472, 4214, 56},  // 5760 VDIVSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5633, 3997, 50},  // 5761 VPUNPCKLWD_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5632, 4001, 51},  // 5762 VPUNPCKLWD_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5637, 4045, 50},  // 5763 VPUNPCKLWD_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 5636, 4017, 51},  // 5764 VPUNPCKLWD_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5639, 4049, 50},  // 5765 VPUNPCKLWD_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 5638, 4033, 51},  // 5766 VPUNPCKLWD_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 2469, 3961, 55},  // 5767 VDIVSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 2469, 3965, 55},  // 5768 VDIVSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 2468, 3969, 56},  // 5769 VDIVSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2066, 3955, 50},  // 5770 VBROADCASTF32X2_YMMf32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2065, 3952, 69},  // 5771 VBROADCASTF32X2_YMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2068, 3943, 50},  // 5772 VBROADCASTF32X2_ZMMf32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2067, 3940, 69},  // 5773 VBROADCASTF32X2_ZMMf32_MASKmskw_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 4565, 4001, 51},  // 5774 VPMAXUW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4570, 4045, 50},  // 5775 VPMAXUW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 4569, 4017, 51},  // 5776 VPMAXUW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4572, 4049, 50},  // 5777 VPMAXUW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {3, 3, 0, 12, 0, 4709, 5827, 50},  // 5778 VPMOVSDW_YMMi16_MASKmskw_ZMMi32_AVX512
-  {3, 3, 0, 12, 0, 4706, 5830, 66},  // 5779 VPMOVSDW_MEMi16_MASKmskw_ZMMi32_AVX512
-  {3, 3, 0, 12, 0, 4707, 5833, 50},  // 5780 VPMOVSDW_XMMi16_MASKmskw_XMMi32_AVX512
-  {3, 3, 0, 12, 0, 4704, 5836, 66},  // 5781 VPMOVSDW_MEMi16_MASKmskw_XMMi32_AVX512
-  {3, 3, 0, 12, 0, 4708, 5839, 50},  // 5782 VPMOVSDW_XMMi16_MASKmskw_YMMi32_AVX512
-  {3, 3, 0, 12, 0, 4705, 5842, 66},  // 5783 VPMOVSDW_MEMi16_MASKmskw_YMMi32_AVX512
-  {4, 3, 0, 12, 0, 3703, 5845, 50},  // 5784 VPACKUSWB_XMMu8_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 3702, 5849, 51},  // 5785 VPACKUSWB_XMMu8_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 3707, 5853, 50},  // 5786 VPACKUSWB_YMMu8_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 3706, 5857, 51},  // 5787 VPACKUSWB_YMMu8_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 3709, 5861, 50},  // 5788 VPACKUSWB_ZMMu8_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 3708, 5865, 51},  // 5789 VPACKUSWB_ZMMu8_MASKmskw_ZMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4571, 4033, 51},  // 5790 VPMAXUW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4550, 4069, 50},  // 5791 VPMAXUD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 2276, 5446, 50},  // 5792 VCVTQQ2PS_XMMf32_MASKmskw_XMMu64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2274, 5449, 53},  // 5793 VCVTQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL128
-  {3, 3, 0, 12, 0, 2277, 5452, 50},  // 5794 VCVTQQ2PS_XMMf32_MASKmskw_YMMu64_AVX512_VL256
-  {3, 3, 0, 12, 0, 2275, 5449, 53},  // 5795 VCVTQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL256
-  {3, 3, 0, 12, 0, 2279, 5455, 50},  // 5796 VCVTQQ2PS_YMMf32_MASKmskw_ZMMu64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2279, 5458, 50},  // 5797 VCVTQQ2PS_YMMf32_MASKmskw_ZMMu64_AVX512_VL512
-  {3, 3, 0, 12, 0, 2278, 5461, 53},  // 5798 VCVTQQ2PS_YMMf32_MASKmskw_MEMu64_AVX512_VL512
-  {3, 3, 0, 12, 0, 3386, 5869, 50},  // 5799 VMOVDQA32_ZMMu32_MASKmskw_ZMMu32_AVX512
-  {3, 3, 0, 12, 0, 3385, 5479, 51},  // 5800 VMOVDQA32_ZMMu32_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 3386, 5872, 50},  // 5801 VMOVDQA32_ZMMu32_MASKmskw_ZMMu32_AVX512
-  {3, 3, 0, 12, 0, 3380, 5875, 51},  // 5802 VMOVDQA32_MEMu32_MASKmskw_ZMMu32_AVX512
-  {3, 3, 0, 12, 0, 3382, 5464, 50},  // 5803 VMOVDQA32_XMMu32_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 3381, 5467, 51},  // 5804 VMOVDQA32_XMMu32_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 3382, 5878, 50},  // 5805 VMOVDQA32_XMMu32_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 3378, 5881, 51},  // 5806 VMOVDQA32_MEMu32_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 3384, 5884, 50},  // 5807 VMOVDQA32_YMMu32_MASKmskw_YMMu32_AVX512
-  {3, 3, 0, 12, 0, 3383, 5473, 51},  // 5808 VMOVDQA32_YMMu32_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 3384, 5887, 50},  // 5809 VMOVDQA32_YMMu32_MASKmskw_YMMu32_AVX512
-  {3, 3, 0, 12, 0, 3379, 5890, 51},  // 5810 VMOVDQA32_MEMu32_MASKmskw_YMMu32_AVX512
-  {3, 3, 0, 12, 0, 3502, 4726, 56},  // 5811 VMOVSD_XMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3497, 4732, 56},  // 5812 VMOVSD_MEMf64_MASKmskw_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3503, 3961, 55},  // 5813 VMOVSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 3503, 5893, 55},  // 5814 VMOVSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4549, 4420, 53},  // 5817 VPMAXUD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 4554, 4424, 50},  // 5818 VPMAXUD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 4553, 4428, 53},  // 5819 VPMAXUD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 4556, 4412, 50},  // 5820 VPMAXUD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 4555, 4416, 53},  // 5821 VPMAXUD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 4558, 3981, 50},  // 5822 VPMAXUQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 4557, 3985, 53},  // 5823 VPMAXUQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 4560, 3989, 50},  // 5824 VPMAXUQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 4559, 3993, 53},  // 5825 VPMAXUQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 4562, 3973, 50},  // 5826 VPMAXUQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 4561, 3977, 53},  // 5827 VPMAXUQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5790, 4214, 56},  // 5828 VSCALEFSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5788, 3969, 56},  // 5829 VSCALEFSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 3632, 5897, 77},  // 5830 VP4DPWSSD_ZMMi32_MASKmskw_ZMMi16_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 12, 0, 3468, 6047, 60},  // 5838 VMOVNTDQ_MEMu32_ZMMu32_AVX512
+  {2, 3, 0, 12, 0, 3466, 4681, 60},  // 5839 VMOVNTDQ_MEMu32_XMMu32_AVX512
+  {2, 3, 0, 12, 0, 3467, 6049, 60},  // 5840 VMOVNTDQ_MEMu32_YMMu32_AVX512
+  {3, 3, 0, 12, 0, 4811, 5793, 50},  // 5841 VPMOVUSQB_XMMu8_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 4808, 5796, 71},  // 5842 VPMOVUSQB_MEMu8_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 4809, 5781, 50},  // 5843 VPMOVUSQB_XMMu8_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 4806, 5784, 71},  // 5844 VPMOVUSQB_MEMu8_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 4810, 5787, 50},  // 5845 VPMOVUSQB_XMMu8_MASKmskw_YMMu64_AVX512
+  {3, 3, 0, 12, 0, 4807, 5790, 71},  // 5846 VPMOVUSQB_MEMu8_MASKmskw_YMMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 12, 0, 3468, 5901, 60},  // 5838 VMOVNTDQ_MEMu32_ZMMu32_AVX512
-  {2, 3, 0, 12, 0, 3466, 4535, 60},  // 5839 VMOVNTDQ_MEMu32_XMMu32_AVX512
-  {2, 3, 0, 12, 0, 3467, 5903, 60},  // 5840 VMOVNTDQ_MEMu32_YMMu32_AVX512
-  {3, 3, 0, 12, 0, 4811, 5647, 50},  // 5841 VPMOVUSQB_XMMu8_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 4808, 5650, 71},  // 5842 VPMOVUSQB_MEMu8_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 4809, 5635, 50},  // 5843 VPMOVUSQB_XMMu8_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 4806, 5638, 71},  // 5844 VPMOVUSQB_MEMu8_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 4810, 5641, 50},  // 5845 VPMOVUSQB_XMMu8_MASKmskw_YMMu64_AVX512
-  {3, 3, 0, 12, 0, 4807, 5644, 71},  // 5846 VPMOVUSQB_MEMu8_MASKmskw_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 2009, 4352, 50},  // 5853 VANDNPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 2008, 4444, 53},  // 5854 VANDNPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 2011, 4448, 50},  // 5855 VANDNPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 2010, 4452, 53},  // 5856 VANDNPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 2015, 4436, 50},  // 5857 VANDNPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 2014, 4440, 53},  // 5858 VANDNPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2161, 6051, 50},  // 5859 VCVTDQ2PD_ZMMf64_MASKmskw_YMMi32_AVX512
+  {3, 3, 0, 12, 0, 2160, 6054, 67},  // 5860 VCVTDQ2PD_ZMMf64_MASKmskw_MEMi32_AVX512
+  {3, 3, 0, 12, 0, 2155, 6057, 50},  // 5861 VCVTDQ2PD_XMMf64_MASKmskw_XMMi32_AVX512
+  {3, 3, 0, 12, 0, 2154, 6060, 67},  // 5862 VCVTDQ2PD_XMMf64_MASKmskw_MEMi32_AVX512
+  {3, 3, 0, 12, 0, 2157, 6063, 50},  // 5863 VCVTDQ2PD_YMMf64_MASKmskw_XMMi32_AVX512
+  {3, 3, 0, 12, 0, 2156, 6066, 67},  // 5864 VCVTDQ2PD_YMMf64_MASKmskw_MEMi32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 3997, 4940, 50},  // 5868 VPCMPEQW_MASKmskw_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 3996, 4944, 51},  // 5869 VPCMPEQW_MASKmskw_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3999, 4948, 50},  // 5870 VPCMPEQW_MASKmskw_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 3998, 4952, 51},  // 5871 VPCMPEQW_MASKmskw_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 4001, 4956, 50},  // 5872 VPCMPEQW_MASKmskw_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 4000, 4960, 51},  // 5873 VPCMPEQW_MASKmskw_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5964, 4107, 50},  // 5874 VXORPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 5963, 4424, 53},  // 5875 VXORPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5966, 4428, 50},  // 5876 VXORPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 5965, 4432, 53},  // 5877 VXORPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5970, 4412, 50},  // 5878 VXORPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 5969, 4420, 53},  // 5879 VXORPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5900, 4107, 55},  // 5880 VSUBSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 5900, 4111, 55},  // 5881 VSUBSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 5899, 4115, 56},  // 5882 VSUBSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3445, 5332, 68},  // 5883 VMOVHPD_XMMf64_XMMf64_MEMf64_AVX512
+  {2, 3, 0, 12, 0, 3442, 5335, 68},  // 5884 VMOVHPD_MEMf64_XMMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 2009, 4206, 50},  // 5853 VANDNPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 2008, 4298, 53},  // 5854 VANDNPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 2011, 4302, 50},  // 5855 VANDNPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 2010, 4306, 53},  // 5856 VANDNPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 2015, 4290, 50},  // 5857 VANDNPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 2014, 4294, 53},  // 5858 VANDNPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2161, 5905, 50},  // 5859 VCVTDQ2PD_ZMMf64_MASKmskw_YMMi32_AVX512
-  {3, 3, 0, 12, 0, 2160, 5908, 67},  // 5860 VCVTDQ2PD_ZMMf64_MASKmskw_MEMi32_AVX512
-  {3, 3, 0, 12, 0, 2155, 5911, 50},  // 5861 VCVTDQ2PD_XMMf64_MASKmskw_XMMi32_AVX512
-  {3, 3, 0, 12, 0, 2154, 5914, 67},  // 5862 VCVTDQ2PD_XMMf64_MASKmskw_MEMi32_AVX512
-  {3, 3, 0, 12, 0, 2157, 5917, 50},  // 5863 VCVTDQ2PD_YMMf64_MASKmskw_XMMi32_AVX512
-  {3, 3, 0, 12, 0, 2156, 5920, 67},  // 5864 VCVTDQ2PD_YMMf64_MASKmskw_MEMi32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3997, 4794, 50},  // 5868 VPCMPEQW_MASKmskw_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 3996, 4798, 51},  // 5869 VPCMPEQW_MASKmskw_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 3999, 4802, 50},  // 5870 VPCMPEQW_MASKmskw_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 3998, 4806, 51},  // 5871 VPCMPEQW_MASKmskw_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 4001, 4810, 50},  // 5872 VPCMPEQW_MASKmskw_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 4000, 4814, 51},  // 5873 VPCMPEQW_MASKmskw_MASKmskw_ZMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5964, 3961, 50},  // 5874 VXORPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 5963, 4278, 53},  // 5875 VXORPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5966, 4282, 50},  // 5876 VXORPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 5965, 4286, 53},  // 5877 VXORPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5970, 4266, 50},  // 5878 VXORPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 5969, 4274, 53},  // 5879 VXORPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5900, 3961, 55},  // 5880 VSUBSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 5900, 3965, 55},  // 5881 VSUBSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 5899, 3969, 56},  // 5882 VSUBSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3445, 5186, 68},  // 5883 VMOVHPD_XMMf64_XMMf64_MEMf64_AVX512
-  {2, 3, 0, 12, 0, 3442, 5189, 68},  // 5884 VMOVHPD_MEMf64_XMMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 2171, 6069, 50},  // 5893 VCVTDQ2PS_ZMMf32_MASKmskw_ZMMi32_AVX512
+  {3, 3, 0, 12, 0, 2171, 6072, 50},  // 5894 VCVTDQ2PS_ZMMf32_MASKmskw_ZMMi32_AVX512
+  {3, 3, 0, 12, 0, 2170, 6075, 53},  // 5895 VCVTDQ2PS_ZMMf32_MASKmskw_MEMi32_AVX512
+  {3, 3, 0, 12, 0, 2165, 6078, 50},  // 5896 VCVTDQ2PS_XMMf32_MASKmskw_XMMi32_AVX512
+  {3, 3, 0, 12, 0, 2164, 6081, 53},  // 5897 VCVTDQ2PS_XMMf32_MASKmskw_MEMi32_AVX512
+  {3, 3, 0, 12, 0, 2167, 6084, 50},  // 5898 VCVTDQ2PS_YMMf32_MASKmskw_YMMi32_AVX512
+  {3, 3, 0, 12, 0, 2166, 6087, 53},  // 5899 VCVTDQ2PS_YMMf32_MASKmskw_MEMi32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2171, 5923, 50},  // 5893 VCVTDQ2PS_ZMMf32_MASKmskw_ZMMi32_AVX512
-  {3, 3, 0, 12, 0, 2171, 5926, 50},  // 5894 VCVTDQ2PS_ZMMf32_MASKmskw_ZMMi32_AVX512
-  {3, 3, 0, 12, 0, 2170, 5929, 53},  // 5895 VCVTDQ2PS_ZMMf32_MASKmskw_MEMi32_AVX512
-  {3, 3, 0, 12, 0, 2165, 5932, 50},  // 5896 VCVTDQ2PS_XMMf32_MASKmskw_XMMi32_AVX512
-  {3, 3, 0, 12, 0, 2164, 5935, 53},  // 5897 VCVTDQ2PS_XMMf32_MASKmskw_MEMi32_AVX512
-  {3, 3, 0, 12, 0, 2167, 5938, 50},  // 5898 VCVTDQ2PS_YMMf32_MASKmskw_YMMi32_AVX512
-  {3, 3, 0, 12, 0, 2166, 5941, 53},  // 5899 VCVTDQ2PS_YMMf32_MASKmskw_MEMi32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5912,26 +5918,26 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 4994, 4558, 50},  // 5913 VPORD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 4993, 4562, 53},  // 5914 VPORD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 4990, 4215, 50},  // 5915 VPORD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 4989, 4566, 53},  // 5916 VPORD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 4992, 4570, 50},  // 5917 VPORD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 4991, 4574, 53},  // 5918 VPORD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4994, 4412, 50},  // 5913 VPORD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 4993, 4416, 53},  // 5914 VPORD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 4990, 4069, 50},  // 5915 VPORD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 4989, 4420, 53},  // 5916 VPORD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 4992, 4424, 50},  // 5917 VPORD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 4991, 4428, 53},  // 5918 VPORD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 2071, 4086, 73},  // 5926 VBROADCASTF32X8_ZMMf32_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2071, 3940, 73},  // 5926 VBROADCASTF32X8_ZMMf32_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5940,19 +5946,19 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 2261, 5547, 50},  // 5941 VCVTPS2UDQ_ZMMu32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 2261, 6090, 50},  // 5942 VCVTPS2UDQ_ZMMu32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 2260, 5553, 53},  // 5943 VCVTPS2UDQ_ZMMu32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2257, 5556, 50},  // 5944 VCVTPS2UDQ_XMMu32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2256, 5559, 53},  // 5945 VCVTPS2UDQ_XMMu32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2259, 5562, 50},  // 5946 VCVTPS2UDQ_YMMu32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2258, 5565, 53},  // 5947 VCVTPS2UDQ_YMMu32_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2261, 5401, 50},  // 5941 VCVTPS2UDQ_ZMMu32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 2261, 5944, 50},  // 5942 VCVTPS2UDQ_ZMMu32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 2260, 5407, 53},  // 5943 VCVTPS2UDQ_ZMMu32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2257, 5410, 50},  // 5944 VCVTPS2UDQ_XMMu32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2256, 5413, 53},  // 5945 VCVTPS2UDQ_XMMu32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2259, 5416, 50},  // 5946 VCVTPS2UDQ_YMMu32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2258, 5419, 53},  // 5947 VCVTPS2UDQ_YMMu32_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -5968,18 +5974,18 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5950, 4412, 50},  // 5969 VUNPCKLPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 5949, 4420, 53},  // 5970 VUNPCKLPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5944, 4107, 50},  // 5971 VUNPCKLPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 5943, 4424, 53},  // 5972 VUNPCKLPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5946, 4428, 50},  // 5973 VUNPCKLPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 5945, 4432, 53},  // 5974 VUNPCKLPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5950, 4266, 50},  // 5969 VUNPCKLPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 5949, 4274, 53},  // 5970 VUNPCKLPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5944, 3961, 50},  // 5971 VUNPCKLPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 5943, 4278, 53},  // 5972 VUNPCKLPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5946, 4282, 50},  // 5973 VUNPCKLPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 5945, 4286, 53},  // 5974 VUNPCKLPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6001,31 +6007,31 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 4011, 4026, 50},  // 6002 VPCMPGTB_MASKmskw_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 4010, 4030, 51},  // 6003 VPCMPGTB_MASKmskw_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4013, 4034, 50},  // 6004 VPCMPGTB_MASKmskw_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 4012, 4038, 51},  // 6005 VPCMPGTB_MASKmskw_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 4015, 4042, 50},  // 6006 VPCMPGTB_MASKmskw_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 4014, 4046, 51},  // 6007 VPCMPGTB_MASKmskw_MASKmskw_ZMMu8_MEMu8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4011, 3880, 50},  // 6002 VPCMPGTB_MASKmskw_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 4010, 3884, 51},  // 6003 VPCMPGTB_MASKmskw_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 4013, 3888, 50},  // 6004 VPCMPGTB_MASKmskw_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 4012, 3892, 51},  // 6005 VPCMPGTB_MASKmskw_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 4015, 3896, 50},  // 6006 VPCMPGTB_MASKmskw_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 4014, 3900, 51},  // 6007 VPCMPGTB_MASKmskw_MASKmskw_ZMMu8_MEMu8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 4827, 5713, 50},  // 6015 VPMOVUSWB_XMMu8_MASKmskw_XMMu16_AVX512
+  {3, 3, 0, 12, 0, 4824, 5716, 66},  // 6016 VPMOVUSWB_MEMu8_MASKmskw_XMMu16_AVX512
+  {3, 3, 0, 12, 0, 4828, 5719, 50},  // 6017 VPMOVUSWB_XMMu8_MASKmskw_YMMu16_AVX512
+  {3, 3, 0, 12, 0, 4825, 5722, 66},  // 6018 VPMOVUSWB_MEMu8_MASKmskw_YMMu16_AVX512
+  {3, 3, 0, 12, 0, 4829, 5725, 50},  // 6019 VPMOVUSWB_YMMu8_MASKmskw_ZMMu16_AVX512
+  {3, 3, 0, 12, 0, 4826, 5728, 66},  // 6020 VPMOVUSWB_MEMu8_MASKmskw_ZMMu16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 4827, 5567, 50},  // 6015 VPMOVUSWB_XMMu8_MASKmskw_XMMu16_AVX512
-  {3, 3, 0, 12, 0, 4824, 5570, 66},  // 6016 VPMOVUSWB_MEMu8_MASKmskw_XMMu16_AVX512
-  {3, 3, 0, 12, 0, 4828, 5573, 50},  // 6017 VPMOVUSWB_XMMu8_MASKmskw_YMMu16_AVX512
-  {3, 3, 0, 12, 0, 4825, 5576, 66},  // 6018 VPMOVUSWB_MEMu8_MASKmskw_YMMu16_AVX512
-  {3, 3, 0, 12, 0, 4829, 5579, 50},  // 6019 VPMOVUSWB_YMMu8_MASKmskw_ZMMu16_AVX512
-  {3, 3, 0, 12, 0, 4826, 5582, 66},  // 6020 VPMOVUSWB_MEMu8_MASKmskw_ZMMu16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6033,209 +6039,209 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5930, 4412, 50},  // 6034 VUNPCKHPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 5929, 4420, 53},  // 6035 VUNPCKHPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5924, 4107, 50},  // 6036 VUNPCKHPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 5923, 4424, 53},  // 6037 VUNPCKHPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 5926, 4428, 50},  // 6038 VUNPCKHPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 5925, 4432, 53},  // 6039 VUNPCKHPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 2269, 5289, 50},  // 6043 VCVTQQ2PD_XMMi64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 2268, 5292, 53},  // 6044 VCVTQQ2PD_XMMi64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2271, 5295, 50},  // 6045 VCVTQQ2PD_YMMi64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 2270, 5298, 53},  // 6046 VCVTQQ2PD_YMMi64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 2273, 5301, 50},  // 6047 VCVTQQ2PD_ZMMi64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2273, 5304, 50},  // 6048 VCVTQQ2PD_ZMMi64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 2272, 5307, 53},  // 6049 VCVTQQ2PD_ZMMi64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3430, 6093, 50},  // 6050 VMOVDQU64_ZMMu64_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 3429, 5643, 51},  // 6051 VMOVDQU64_ZMMu64_MASKmskw_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 3430, 6096, 50},  // 6052 VMOVDQU64_ZMMu64_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 3424, 6099, 51},  // 6053 VMOVDQU64_MEMu64_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 3426, 5628, 50},  // 6054 VMOVDQU64_XMMu64_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 3425, 5631, 51},  // 6055 VMOVDQU64_XMMu64_MASKmskw_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 3426, 6102, 50},  // 6056 VMOVDQU64_XMMu64_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 3422, 6105, 51},  // 6057 VMOVDQU64_MEMu64_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 3428, 6108, 50},  // 6058 VMOVDQU64_YMMu64_MASKmskw_YMMu64_AVX512
+  {3, 3, 0, 12, 0, 3427, 5637, 51},  // 6059 VMOVDQU64_YMMu64_MASKmskw_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 3428, 6111, 50},  // 6060 VMOVDQU64_YMMu64_MASKmskw_YMMu64_AVX512
+  {3, 3, 0, 12, 0, 3423, 6114, 51},  // 6061 VMOVDQU64_MEMu64_MASKmskw_YMMu64_AVX512
+  {2, 3, 0, 12, 0, 2387, 4790, 1},  // 6062 VCVTTSD2SI_GPR32i32_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2387, 6117, 1},  // 6063 VCVTTSD2SI_GPR32i32_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2386, 4794, 59},  // 6064 VCVTTSD2SI_GPR32i32_MEMf64_AVX512
+  {2, 3, 0, 12, 0, 2389, 4796, 1},  // 6065 VCVTTSD2SI_GPR64i64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2389, 6119, 1},  // 6066 VCVTTSD2SI_GPR64i64_XMMf64_AVX512
+  {2, 3, 0, 12, 0, 2388, 4800, 59},  // 6067 VCVTTSD2SI_GPR64i64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5930, 4266, 50},  // 6034 VUNPCKHPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 5929, 4274, 53},  // 6035 VUNPCKHPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5924, 3961, 50},  // 6036 VUNPCKHPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 5923, 4278, 53},  // 6037 VUNPCKHPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 5926, 4282, 50},  // 6038 VUNPCKHPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 5925, 4286, 53},  // 6039 VUNPCKHPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 4721, 6121, 50},  // 6071 VPMOVSQD_YMMi32_MASKmskw_ZMMi64_AVX512
+  {3, 3, 0, 12, 0, 4718, 6124, 66},  // 6072 VPMOVSQD_MEMi32_MASKmskw_ZMMi64_AVX512
+  {3, 3, 0, 12, 0, 4719, 6127, 50},  // 6073 VPMOVSQD_XMMi32_MASKmskw_XMMi64_AVX512
+  {3, 3, 0, 12, 0, 4716, 6130, 66},  // 6074 VPMOVSQD_MEMi32_MASKmskw_XMMi64_AVX512
+  {3, 3, 0, 12, 0, 4720, 6133, 50},  // 6075 VPMOVSQD_XMMi32_MASKmskw_YMMi64_AVX512
+  {3, 3, 0, 12, 0, 4717, 6136, 66},  // 6076 VPMOVSQD_MEMi32_MASKmskw_YMMi64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2269, 5143, 50},  // 6043 VCVTQQ2PD_XMMi64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 2268, 5146, 53},  // 6044 VCVTQQ2PD_XMMi64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2271, 5149, 50},  // 6045 VCVTQQ2PD_YMMi64_MASKmskw_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 2270, 5152, 53},  // 6046 VCVTQQ2PD_YMMi64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 2273, 5155, 50},  // 6047 VCVTQQ2PD_ZMMi64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 2273, 5158, 50},  // 6048 VCVTQQ2PD_ZMMi64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 2272, 5161, 53},  // 6049 VCVTQQ2PD_ZMMi64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3430, 5947, 50},  // 6050 VMOVDQU64_ZMMu64_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 3429, 5497, 51},  // 6051 VMOVDQU64_ZMMu64_MASKmskw_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 3430, 5950, 50},  // 6052 VMOVDQU64_ZMMu64_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 3424, 5953, 51},  // 6053 VMOVDQU64_MEMu64_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 3426, 5482, 50},  // 6054 VMOVDQU64_XMMu64_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 3425, 5485, 51},  // 6055 VMOVDQU64_XMMu64_MASKmskw_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 3426, 5956, 50},  // 6056 VMOVDQU64_XMMu64_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 3422, 5959, 51},  // 6057 VMOVDQU64_MEMu64_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 3428, 5962, 50},  // 6058 VMOVDQU64_YMMu64_MASKmskw_YMMu64_AVX512
-  {3, 3, 0, 12, 0, 3427, 5491, 51},  // 6059 VMOVDQU64_YMMu64_MASKmskw_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 3428, 5965, 50},  // 6060 VMOVDQU64_YMMu64_MASKmskw_YMMu64_AVX512
-  {3, 3, 0, 12, 0, 3423, 5968, 51},  // 6061 VMOVDQU64_MEMu64_MASKmskw_YMMu64_AVX512
-  {2, 3, 0, 12, 0, 2387, 4644, 1},  // 6062 VCVTTSD2SI_GPR32i32_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2387, 5971, 1},  // 6063 VCVTTSD2SI_GPR32i32_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2386, 4648, 59},  // 6064 VCVTTSD2SI_GPR32i32_MEMf64_AVX512
-  {2, 3, 0, 12, 0, 2389, 4650, 1},  // 6065 VCVTTSD2SI_GPR64i64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2389, 5973, 1},  // 6066 VCVTTSD2SI_GPR64i64_XMMf64_AVX512
-  {2, 3, 0, 12, 0, 2388, 4654, 59},  // 6067 VCVTTSD2SI_GPR64i64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 4721, 5975, 50},  // 6071 VPMOVSQD_YMMi32_MASKmskw_ZMMi64_AVX512
-  {3, 3, 0, 12, 0, 4718, 5978, 66},  // 6072 VPMOVSQD_MEMi32_MASKmskw_ZMMi64_AVX512
-  {3, 3, 0, 12, 0, 4719, 5981, 50},  // 6073 VPMOVSQD_XMMi32_MASKmskw_XMMi64_AVX512
-  {3, 3, 0, 12, 0, 4716, 5984, 66},  // 6074 VPMOVSQD_MEMi32_MASKmskw_XMMi64_AVX512
-  {3, 3, 0, 12, 0, 4720, 5987, 50},  // 6075 VPMOVSQD_XMMi32_MASKmskw_YMMi64_AVX512
-  {3, 3, 0, 12, 0, 4717, 5990, 66},  // 6076 VPMOVSQD_MEMi32_MASKmskw_YMMi64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5479, 4143, 50},  // 6086 VPSUBUSW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5478, 4147, 51},  // 6087 VPSUBUSW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5483, 4191, 50},  // 6088 VPSUBUSW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 5482, 4163, 51},  // 6089 VPSUBUSW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5485, 4195, 50},  // 6090 VPSUBUSW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 5484, 4179, 51},  // 6091 VPSUBUSW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3831, 4119, 50},  // 6092 VPANDQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 3830, 4123, 53},  // 6093 VPANDQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 3827, 4127, 50},  // 6094 VPANDQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 3826, 4131, 53},  // 6095 VPANDQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 3829, 4135, 50},  // 6096 VPANDQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 3828, 4139, 53},  // 6097 VPANDQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 3334, 4626, 50},  // 6098 VMOVAPD_ZMMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 3333, 4672, 51},  // 6099 VMOVAPD_ZMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3334, 4866, 50},  // 6100 VMOVAPD_ZMMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 3321, 4869, 51},  // 6101 VMOVAPD_MEMf64_MASKmskw_ZMMf64_AVX512
+  {3, 3, 0, 12, 0, 3327, 4635, 50},  // 6102 VMOVAPD_XMMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 3326, 4872, 51},  // 6103 VMOVAPD_XMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3327, 4875, 50},  // 6104 VMOVAPD_XMMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 3319, 4878, 51},  // 6105 VMOVAPD_MEMf64_MASKmskw_XMMf64_AVX512
+  {3, 3, 0, 12, 0, 3329, 4641, 50},  // 6106 VMOVAPD_YMMf64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 3328, 4881, 51},  // 6107 VMOVAPD_YMMf64_MASKmskw_MEMf64_AVX512
+  {3, 3, 0, 12, 0, 3329, 4884, 50},  // 6108 VMOVAPD_YMMf64_MASKmskw_YMMf64_AVX512
+  {3, 3, 0, 12, 0, 3320, 4887, 51},  // 6109 VMOVAPD_MEMf64_MASKmskw_YMMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 4817, 5829, 50},  // 6113 VPMOVUSQD_YMMu32_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 4814, 5832, 66},  // 6114 VPMOVUSQD_MEMu32_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 4815, 5817, 50},  // 6115 VPMOVUSQD_XMMu32_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 4812, 5820, 66},  // 6116 VPMOVUSQD_MEMu32_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 4816, 5823, 50},  // 6117 VPMOVUSQD_XMMu32_MASKmskw_YMMu64_AVX512
+  {3, 3, 0, 12, 0, 4813, 5826, 66},  // 6118 VPMOVUSQD_MEMu32_MASKmskw_YMMu64_AVX512
+  {3, 3, 0, 12, 0, 3513, 5108, 50},  // 6119 VMOVSHDUP_ZMMf32_MASKmskw_ZMMf32_AVX512
+  {3, 3, 0, 12, 0, 3512, 4086, 51},  // 6120 VMOVSHDUP_ZMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3507, 4095, 50},  // 6121 VMOVSHDUP_XMMf32_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 3506, 4092, 51},  // 6122 VMOVSHDUP_XMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3509, 5111, 50},  // 6123 VMOVSHDUP_YMMf32_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 3508, 4098, 51},  // 6124 VMOVSHDUP_YMMf32_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5479, 3997, 50},  // 6086 VPSUBUSW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5478, 4001, 51},  // 6087 VPSUBUSW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5483, 4045, 50},  // 6088 VPSUBUSW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 5482, 4017, 51},  // 6089 VPSUBUSW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5485, 4049, 50},  // 6090 VPSUBUSW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 5484, 4033, 51},  // 6091 VPSUBUSW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 3831, 3973, 50},  // 6092 VPANDQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 3830, 3977, 53},  // 6093 VPANDQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 3827, 3981, 50},  // 6094 VPANDQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 3826, 3985, 53},  // 6095 VPANDQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 3829, 3989, 50},  // 6096 VPANDQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 3828, 3993, 53},  // 6097 VPANDQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 3334, 4480, 50},  // 6098 VMOVAPD_ZMMf64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 3333, 4526, 51},  // 6099 VMOVAPD_ZMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3334, 4720, 50},  // 6100 VMOVAPD_ZMMf64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 3321, 4723, 51},  // 6101 VMOVAPD_MEMf64_MASKmskw_ZMMf64_AVX512
-  {3, 3, 0, 12, 0, 3327, 4489, 50},  // 6102 VMOVAPD_XMMf64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 3326, 4726, 51},  // 6103 VMOVAPD_XMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3327, 4729, 50},  // 6104 VMOVAPD_XMMf64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 3319, 4732, 51},  // 6105 VMOVAPD_MEMf64_MASKmskw_XMMf64_AVX512
-  {3, 3, 0, 12, 0, 3329, 4495, 50},  // 6106 VMOVAPD_YMMf64_MASKmskw_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 3328, 4735, 51},  // 6107 VMOVAPD_YMMf64_MASKmskw_MEMf64_AVX512
-  {3, 3, 0, 12, 0, 3329, 4738, 50},  // 6108 VMOVAPD_YMMf64_MASKmskw_YMMf64_AVX512
-  {3, 3, 0, 12, 0, 3320, 4741, 51},  // 6109 VMOVAPD_MEMf64_MASKmskw_YMMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 4817, 5683, 50},  // 6113 VPMOVUSQD_YMMu32_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 4814, 5686, 66},  // 6114 VPMOVUSQD_MEMu32_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 4815, 5671, 50},  // 6115 VPMOVUSQD_XMMu32_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 4812, 5674, 66},  // 6116 VPMOVUSQD_MEMu32_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 4816, 5677, 50},  // 6117 VPMOVUSQD_XMMu32_MASKmskw_YMMu64_AVX512
-  {3, 3, 0, 12, 0, 4813, 5680, 66},  // 6118 VPMOVUSQD_MEMu32_MASKmskw_YMMu64_AVX512
-  {3, 3, 0, 12, 0, 3513, 4962, 50},  // 6119 VMOVSHDUP_ZMMf32_MASKmskw_ZMMf32_AVX512
-  {3, 3, 0, 12, 0, 3512, 3940, 51},  // 6120 VMOVSHDUP_ZMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3507, 3949, 50},  // 6121 VMOVSHDUP_XMMf32_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 3506, 3946, 51},  // 6122 VMOVSHDUP_XMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3509, 4965, 50},  // 6123 VMOVSHDUP_YMMf32_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 3508, 3952, 51},  // 6124 VMOVSHDUP_YMMf32_MASKmskw_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 3314, 4352, 55},  // 6131 VMINSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3314, 5252, 55},  // 6132 VMINSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3313, 4360, 56},  // 6133 VMINSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 3314, 4206, 55},  // 6131 VMINSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3314, 5106, 55},  // 6132 VMINSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3313, 4214, 56},  // 6133 VMINSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 1945, 4412, 50},  // 6144 VADDPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 1945, 4768, 50},  // 6145 VADDPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 1944, 4420, 53},  // 6146 VADDPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 1939, 4107, 50},  // 6147 VADDPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 1938, 4424, 53},  // 6148 VADDPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 1941, 4428, 50},  // 6149 VADDPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 1940, 4432, 53},  // 6150 VADDPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 3783, 4143, 50},  // 6151 VPADDW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 3782, 4147, 51},  // 6152 VPADDW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3787, 4191, 50},  // 6153 VPADDW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
+  {4, 3, 0, 12, 0, 3786, 4163, 51},  // 6154 VPADDW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 3789, 4195, 50},  // 6155 VPADDW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
+  {4, 3, 0, 12, 0, 3788, 4179, 51},  // 6156 VPADDW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5027, 4119, 50},  // 6157 VPROLVQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 5026, 4123, 53},  // 6158 VPROLVQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5023, 4127, 50},  // 6159 VPROLVQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5022, 4131, 53},  // 6160 VPROLVQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5025, 4135, 50},  // 6161 VPROLVQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 5024, 4139, 53},  // 6162 VPROLVQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 1945, 4266, 50},  // 6144 VADDPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 1945, 4622, 50},  // 6145 VADDPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 1944, 4274, 53},  // 6146 VADDPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 1939, 3961, 50},  // 6147 VADDPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 1938, 4278, 53},  // 6148 VADDPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 1941, 4282, 50},  // 6149 VADDPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 1940, 4286, 53},  // 6150 VADDPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 3783, 3997, 50},  // 6151 VPADDW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 3782, 4001, 51},  // 6152 VPADDW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 3787, 4045, 50},  // 6153 VPADDW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
-  {4, 3, 0, 12, 0, 3786, 4017, 51},  // 6154 VPADDW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 3789, 4049, 50},  // 6155 VPADDW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {4, 3, 0, 12, 0, 3788, 4033, 51},  // 6156 VPADDW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5027, 3973, 50},  // 6157 VPROLVQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 5026, 3977, 53},  // 6158 VPROLVQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5023, 3981, 50},  // 6159 VPROLVQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5022, 3985, 53},  // 6160 VPROLVQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5025, 3989, 50},  // 6161 VPROLVQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 5024, 3993, 53},  // 6162 VPROLVQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 4912, 4388, 50},  // 6169 VPMULHRSW_XMMi16_MASKmskw_XMMi16_XMMi16_AVX512
+  {4, 3, 0, 12, 0, 4911, 4392, 51},  // 6170 VPMULHRSW_XMMi16_MASKmskw_XMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 4914, 4396, 50},  // 6171 VPMULHRSW_YMMi16_MASKmskw_YMMi16_YMMi16_AVX512
+  {4, 3, 0, 12, 0, 4913, 4400, 51},  // 6172 VPMULHRSW_YMMi16_MASKmskw_YMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 4918, 4404, 50},  // 6173 VPMULHRSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
+  {4, 3, 0, 12, 0, 4917, 4408, 51},  // 6174 VPMULHRSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4912, 4242, 50},  // 6169 VPMULHRSW_XMMi16_MASKmskw_XMMi16_XMMi16_AVX512
-  {4, 3, 0, 12, 0, 4911, 4246, 51},  // 6170 VPMULHRSW_XMMi16_MASKmskw_XMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 4914, 4250, 50},  // 6171 VPMULHRSW_YMMi16_MASKmskw_YMMi16_YMMi16_AVX512
-  {4, 3, 0, 12, 0, 4913, 4254, 51},  // 6172 VPMULHRSW_YMMi16_MASKmskw_YMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 4918, 4258, 50},  // 6173 VPMULHRSW_ZMMi16_MASKmskw_ZMMi16_ZMMi16_AVX512
-  {4, 3, 0, 12, 0, 4917, 4262, 51},  // 6174 VPMULHRSW_ZMMi16_MASKmskw_ZMMi16_MEMi16_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5589, 4119, 50},  // 6182 VPUNPCKHQDQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+  {4, 3, 0, 12, 0, 5588, 4123, 53},  // 6183 VPUNPCKHQDQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5583, 4127, 50},  // 6184 VPUNPCKHQDQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5582, 4131, 53},  // 6185 VPUNPCKHQDQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5587, 4135, 50},  // 6186 VPUNPCKHQDQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+  {4, 3, 0, 12, 0, 5586, 4139, 53},  // 6187 VPUNPCKHQDQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 4793, 5811, 50},  // 6188 VPMOVSXWQ_ZMMi64_MASKmskw_XMMi16_AVX512
+  {3, 3, 0, 12, 0, 4792, 5814, 61},  // 6189 VPMOVSXWQ_ZMMi64_MASKmskw_MEMi16_AVX512
+  {3, 3, 0, 12, 0, 4787, 5799, 50},  // 6190 VPMOVSXWQ_XMMi64_MASKmskw_XMMi16_AVX512
+  {3, 3, 0, 12, 0, 4786, 5802, 61},  // 6191 VPMOVSXWQ_XMMi64_MASKmskw_MEMi16_AVX512
+  {3, 3, 0, 12, 0, 4789, 5805, 50},  // 6192 VPMOVSXWQ_YMMi64_MASKmskw_XMMi16_AVX512
+  {3, 3, 0, 12, 0, 4788, 5808, 61},  // 6193 VPMOVSXWQ_YMMi64_MASKmskw_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 5435, 4558, 50},  // 6194 VPSUBD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 5434, 4562, 53},  // 6195 VPSUBD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5429, 4215, 50},  // 6196 VPSUBD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 5428, 4566, 53},  // 6197 VPSUBD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 5433, 4570, 50},  // 6198 VPSUBD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 5432, 4574, 53},  // 6199 VPSUBD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3395, 6093, 50},  // 6204 VMOVDQA64_ZMMu64_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 3394, 5643, 51},  // 6205 VMOVDQA64_ZMMu64_MASKmskw_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 3395, 6096, 50},  // 6206 VMOVDQA64_ZMMu64_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 3389, 6099, 51},  // 6207 VMOVDQA64_MEMu64_MASKmskw_ZMMu64_AVX512
+  {3, 3, 0, 12, 0, 3391, 5628, 50},  // 6208 VMOVDQA64_XMMu64_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 3390, 5631, 51},  // 6209 VMOVDQA64_XMMu64_MASKmskw_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 3391, 6102, 50},  // 6210 VMOVDQA64_XMMu64_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 3387, 6105, 51},  // 6211 VMOVDQA64_MEMu64_MASKmskw_XMMu64_AVX512
+  {3, 3, 0, 12, 0, 3393, 6108, 50},  // 6212 VMOVDQA64_YMMu64_MASKmskw_YMMu64_AVX512
+  {3, 3, 0, 12, 0, 3392, 5637, 51},  // 6213 VMOVDQA64_YMMu64_MASKmskw_MEMu64_AVX512
+  {3, 3, 0, 12, 0, 3393, 6111, 50},  // 6214 VMOVDQA64_YMMu64_MASKmskw_YMMu64_AVX512
+  {3, 3, 0, 12, 0, 3388, 6114, 51},  // 6215 VMOVDQA64_MEMu64_MASKmskw_YMMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5589, 3973, 50},  // 6182 VPUNPCKHQDQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {4, 3, 0, 12, 0, 5588, 3977, 53},  // 6183 VPUNPCKHQDQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5583, 3981, 50},  // 6184 VPUNPCKHQDQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5582, 3985, 53},  // 6185 VPUNPCKHQDQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5587, 3989, 50},  // 6186 VPUNPCKHQDQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
-  {4, 3, 0, 12, 0, 5586, 3993, 53},  // 6187 VPUNPCKHQDQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 4793, 5665, 50},  // 6188 VPMOVSXWQ_ZMMi64_MASKmskw_XMMi16_AVX512
-  {3, 3, 0, 12, 0, 4792, 5668, 61},  // 6189 VPMOVSXWQ_ZMMi64_MASKmskw_MEMi16_AVX512
-  {3, 3, 0, 12, 0, 4787, 5653, 50},  // 6190 VPMOVSXWQ_XMMi64_MASKmskw_XMMi16_AVX512
-  {3, 3, 0, 12, 0, 4786, 5656, 61},  // 6191 VPMOVSXWQ_XMMi64_MASKmskw_MEMi16_AVX512
-  {3, 3, 0, 12, 0, 4789, 5659, 50},  // 6192 VPMOVSXWQ_YMMi64_MASKmskw_XMMi16_AVX512
-  {3, 3, 0, 12, 0, 4788, 5662, 61},  // 6193 VPMOVSXWQ_YMMi64_MASKmskw_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 5435, 4412, 50},  // 6194 VPSUBD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 5434, 4416, 53},  // 6195 VPSUBD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5429, 4069, 50},  // 6196 VPSUBD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 5428, 4420, 53},  // 6197 VPSUBD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 5433, 4424, 50},  // 6198 VPSUBD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 5432, 4428, 53},  // 6199 VPSUBD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3395, 5947, 50},  // 6204 VMOVDQA64_ZMMu64_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 3394, 5497, 51},  // 6205 VMOVDQA64_ZMMu64_MASKmskw_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 3395, 5950, 50},  // 6206 VMOVDQA64_ZMMu64_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 3389, 5953, 51},  // 6207 VMOVDQA64_MEMu64_MASKmskw_ZMMu64_AVX512
-  {3, 3, 0, 12, 0, 3391, 5482, 50},  // 6208 VMOVDQA64_XMMu64_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 3390, 5485, 51},  // 6209 VMOVDQA64_XMMu64_MASKmskw_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 3391, 5956, 50},  // 6210 VMOVDQA64_XMMu64_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 3387, 5959, 51},  // 6211 VMOVDQA64_MEMu64_MASKmskw_XMMu64_AVX512
-  {3, 3, 0, 12, 0, 3393, 5962, 50},  // 6212 VMOVDQA64_YMMu64_MASKmskw_YMMu64_AVX512
-  {3, 3, 0, 12, 0, 3392, 5491, 51},  // 6213 VMOVDQA64_YMMu64_MASKmskw_MEMu64_AVX512
-  {3, 3, 0, 12, 0, 3393, 5965, 50},  // 6214 VMOVDQA64_YMMu64_MASKmskw_YMMu64_AVX512
-  {3, 3, 0, 12, 0, 3388, 5968, 51},  // 6215 VMOVDQA64_MEMu64_MASKmskw_YMMu64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 2263, 5393, 50},  // 6224 VCVTPS2UQQ_XMMu64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2262, 5396, 67},  // 6225 VCVTPS2UQQ_XMMu64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2265, 5399, 50},  // 6226 VCVTPS2UQQ_YMMu64_MASKmskw_XMMf32_AVX512
+  {3, 3, 0, 12, 0, 2264, 5402, 67},  // 6227 VCVTPS2UQQ_YMMu64_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 2267, 5405, 50},  // 6228 VCVTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2267, 6139, 50},  // 6229 VCVTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
+  {3, 3, 0, 12, 0, 2266, 5411, 67},  // 6230 VCVTPS2UQQ_ZMMu64_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 2263, 5247, 50},  // 6224 VCVTPS2UQQ_XMMu64_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2262, 5250, 67},  // 6225 VCVTPS2UQQ_XMMu64_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2265, 5253, 50},  // 6226 VCVTPS2UQQ_YMMu64_MASKmskw_XMMf32_AVX512
-  {3, 3, 0, 12, 0, 2264, 5256, 67},  // 6227 VCVTPS2UQQ_YMMu64_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 2267, 5259, 50},  // 6228 VCVTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2267, 5993, 50},  // 6229 VCVTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
-  {3, 3, 0, 12, 0, 2266, 5265, 67},  // 6230 VCVTPS2UQQ_ZMMu64_MASKmskw_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6248,27 +6254,27 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 5791, 4352, 55},  // 6249 VSCALEFSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5791, 4356, 55},  // 6250 VSCALEFSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5791, 4206, 55},  // 6249 VSCALEFSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 5791, 4210, 55},  // 6250 VSCALEFSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 1955, 4436, 50},  // 6257 VADDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 1955, 4914, 50},  // 6258 VADDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 1954, 4440, 53},  // 6259 VADDPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 1949, 4352, 50},  // 6260 VADDPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 1948, 4444, 53},  // 6261 VADDPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 1951, 4448, 50},  // 6262 VADDPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 1950, 4452, 53},  // 6263 VADDPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 1955, 4290, 50},  // 6257 VADDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 1955, 4768, 50},  // 6258 VADDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 1954, 4294, 53},  // 6259 VADDPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 1949, 4206, 50},  // 6260 VADDPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 1948, 4298, 53},  // 6261 VADDPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 1951, 4302, 50},  // 6262 VADDPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 1950, 4306, 53},  // 6263 VADDPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6276,21 +6282,21 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 4980, 6142, 50},  // 6277 VPMULUDQ_ZMMu64_MASKmskw_ZMMu32_ZMMu32_AVX512
+  {4, 3, 0, 12, 0, 4979, 6146, 53},  // 6278 VPMULUDQ_ZMMu64_MASKmskw_ZMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 4974, 6150, 50},  // 6279 VPMULUDQ_XMMu64_MASKmskw_XMMu32_XMMu32_AVX512
+  {4, 3, 0, 12, 0, 4973, 6154, 53},  // 6280 VPMULUDQ_XMMu64_MASKmskw_XMMu32_MEMu32_AVX512
+  {4, 3, 0, 12, 0, 4978, 6158, 50},  // 6281 VPMULUDQ_YMMu64_MASKmskw_YMMu32_YMMu32_AVX512
+  {4, 3, 0, 12, 0, 4977, 6162, 53},  // 6282 VPMULUDQ_YMMu64_MASKmskw_YMMu32_MEMu32_AVX512
+  {5, 3, 0, 12, 0, 2129, 4296, 55},  // 6283 VCMPSS_MASKmskw_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2129, 4296, 55},  // 6284 VCMPSS_MASKmskw_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 2128, 6166, 56},  // 6285 VCMPSS_MASKmskw_MASKmskw_XMMf32_MEMf32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4980, 5996, 50},  // 6277 VPMULUDQ_ZMMu64_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {4, 3, 0, 12, 0, 4979, 6000, 53},  // 6278 VPMULUDQ_ZMMu64_MASKmskw_ZMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 4974, 6004, 50},  // 6279 VPMULUDQ_XMMu64_MASKmskw_XMMu32_XMMu32_AVX512
-  {4, 3, 0, 12, 0, 4973, 6008, 53},  // 6280 VPMULUDQ_XMMu64_MASKmskw_XMMu32_MEMu32_AVX512
-  {4, 3, 0, 12, 0, 4978, 6012, 50},  // 6281 VPMULUDQ_YMMu64_MASKmskw_YMMu32_YMMu32_AVX512
-  {4, 3, 0, 12, 0, 4977, 6016, 53},  // 6282 VPMULUDQ_YMMu64_MASKmskw_YMMu32_MEMu32_AVX512
-  {5, 3, 0, 12, 0, 2129, 4150, 55},  // 6283 VCMPSS_MASKmskw_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2129, 4150, 55},  // 6284 VCMPSS_MASKmskw_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 2128, 6020, 56},  // 6285 VCMPSS_MASKmskw_MASKmskw_XMMf32_MEMf32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6308,50 +6314,50 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 4903, 6171, 53},  // 6309 VPMULDQ_YMMi64_MASKmskw_YMMi32_MEMi32_AVX512
+  {4, 3, 0, 12, 0, 3683, 6175, 50},  // 6310 VPACKSSWB_XMMi8_MASKmskw_XMMi16_XMMi16_AVX512
+  {4, 3, 0, 12, 0, 3682, 6179, 51},  // 6311 VPACKSSWB_XMMi8_MASKmskw_XMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 3685, 6183, 50},  // 6312 VPACKSSWB_YMMi8_MASKmskw_YMMi16_YMMi16_AVX512
+  {4, 3, 0, 12, 0, 3684, 6187, 51},  // 6313 VPACKSSWB_YMMi8_MASKmskw_YMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 3689, 6191, 50},  // 6314 VPACKSSWB_ZMMi8_MASKmskw_ZMMi16_ZMMi16_AVX512
+  {4, 3, 0, 12, 0, 3688, 6195, 51},  // 6315 VPACKSSWB_ZMMi8_MASKmskw_ZMMi16_MEMi16_AVX512
+  {4, 3, 0, 12, 0, 5974, 4352, 50},  // 6316 VXORPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 5973, 4444, 53},  // 6317 VXORPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5976, 4448, 50},  // 6318 VXORPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {4, 3, 0, 12, 0, 5975, 4452, 53},  // 6319 VXORPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5980, 4436, 50},  // 6320 VXORPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {4, 3, 0, 12, 0, 5979, 4440, 53},  // 6321 VXORPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {4, 3, 0, 12, 0, 2455, 4412, 50},  // 6325 VDIVPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 2455, 4768, 50},  // 6326 VDIVPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {4, 3, 0, 12, 0, 2454, 4420, 53},  // 6327 VDIVPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 2449, 4107, 50},  // 6328 VDIVPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {4, 3, 0, 12, 0, 2448, 4424, 53},  // 6329 VDIVPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {4, 3, 0, 12, 0, 2451, 4428, 50},  // 6330 VDIVPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {4, 3, 0, 12, 0, 2450, 4432, 53},  // 6331 VDIVPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 4903, 6025, 53},  // 6309 VPMULDQ_YMMi64_MASKmskw_YMMi32_MEMi32_AVX512
-  {4, 3, 0, 12, 0, 3683, 6029, 50},  // 6310 VPACKSSWB_XMMi8_MASKmskw_XMMi16_XMMi16_AVX512
-  {4, 3, 0, 12, 0, 3682, 6033, 51},  // 6311 VPACKSSWB_XMMi8_MASKmskw_XMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 3685, 6037, 50},  // 6312 VPACKSSWB_YMMi8_MASKmskw_YMMi16_YMMi16_AVX512
-  {4, 3, 0, 12, 0, 3684, 6041, 51},  // 6313 VPACKSSWB_YMMi8_MASKmskw_YMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 3689, 6045, 50},  // 6314 VPACKSSWB_ZMMi8_MASKmskw_ZMMi16_ZMMi16_AVX512
-  {4, 3, 0, 12, 0, 3688, 6049, 51},  // 6315 VPACKSSWB_ZMMi8_MASKmskw_ZMMi16_MEMi16_AVX512
-  {4, 3, 0, 12, 0, 5974, 4206, 50},  // 6316 VXORPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 5973, 4298, 53},  // 6317 VXORPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5976, 4302, 50},  // 6318 VXORPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {4, 3, 0, 12, 0, 5975, 4306, 53},  // 6319 VXORPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5980, 4290, 50},  // 6320 VXORPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {4, 3, 0, 12, 0, 5979, 4294, 53},  // 6321 VXORPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 2455, 4266, 50},  // 6325 VDIVPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 2455, 4622, 50},  // 6326 VDIVPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {4, 3, 0, 12, 0, 2454, 4274, 53},  // 6327 VDIVPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 2449, 3961, 50},  // 6328 VDIVPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {4, 3, 0, 12, 0, 2448, 4278, 53},  // 6329 VDIVPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {4, 3, 0, 12, 0, 2451, 4282, 50},  // 6330 VDIVPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {4, 3, 0, 12, 0, 2450, 4286, 53},  // 6331 VDIVPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3441, 4104, 0},  // 6339 VMOVHLPS_XMMf32_XMMf32_XMMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3529, 4092, 56},  // 6343 VMOVSS_XMMf32_MASKmskw_MEMf32_AVX512
+  {3, 3, 0, 12, 0, 3525, 5319, 56},  // 6344 VMOVSS_MEMf32_MASKmskw_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3530, 4352, 55},  // 6345 VMOVSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {4, 3, 0, 12, 0, 3530, 6199, 55},  // 6346 VMOVSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3441, 3958, 0},  // 6339 VMOVHLPS_XMMf32_XMMf32_XMMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3529, 3946, 56},  // 6343 VMOVSS_XMMf32_MASKmskw_MEMf32_AVX512
-  {3, 3, 0, 12, 0, 3525, 5173, 56},  // 6344 VMOVSS_MEMf32_MASKmskw_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3530, 4206, 55},  // 6345 VMOVSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {4, 3, 0, 12, 0, 3530, 6053, 55},  // 6346 VMOVSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6379,60 +6385,60 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
+  {3, 3, 0, 12, 0, 3659, 6203, 50},  // 6380 VPABSQ_ZMMi64_MASKmskw_ZMMi64_AVX512
+  {3, 3, 0, 12, 0, 3658, 6206, 53},  // 6381 VPABSQ_ZMMi64_MASKmskw_MEMi64_AVX512
+  {3, 3, 0, 12, 0, 3655, 6209, 50},  // 6382 VPABSQ_XMMi64_MASKmskw_XMMi64_AVX512
+  {3, 3, 0, 12, 0, 3654, 6212, 53},  // 6383 VPABSQ_XMMi64_MASKmskw_MEMi64_AVX512
+  {3, 3, 0, 12, 0, 3657, 6215, 50},  // 6384 VPABSQ_YMMi64_MASKmskw_YMMi64_AVX512
+  {3, 3, 0, 12, 0, 3656, 6218, 53},  // 6385 VPABSQ_YMMi64_MASKmskw_MEMi64_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {3, 3, 0, 12, 0, 3659, 6057, 50},  // 6380 VPABSQ_ZMMi64_MASKmskw_ZMMi64_AVX512
-  {3, 3, 0, 12, 0, 3658, 6060, 53},  // 6381 VPABSQ_ZMMi64_MASKmskw_MEMi64_AVX512
-  {3, 3, 0, 12, 0, 3655, 6063, 50},  // 6382 VPABSQ_XMMi64_MASKmskw_XMMi64_AVX512
-  {3, 3, 0, 12, 0, 3654, 6066, 53},  // 6383 VPABSQ_XMMi64_MASKmskw_MEMi64_AVX512
-  {3, 3, 0, 12, 0, 3657, 6069, 50},  // 6384 VPABSQ_YMMi64_MASKmskw_YMMi64_AVX512
-  {3, 3, 0, 12, 0, 3656, 6072, 53},  // 6385 VPABSQ_YMMi64_MASKmskw_MEMi64_AVX512
+  {5, 3, 0, 12, 0, 5847, 6221, 50},  // 6392 VSHUFPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 5846, 6226, 53},  // 6393 VSHUFPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 5841, 6231, 50},  // 6394 VSHUFPS_XMMf32_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 5840, 6236, 53},  // 6395 VSHUFPS_XMMf32_MASKmskw_XMMf32_MEMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 5843, 6241, 50},  // 6396 VSHUFPS_YMMf32_MASKmskw_YMMf32_YMMf32_IMM8_AVX512
+  {5, 3, 0, 12, 0, 5842, 6246, 53},  // 6397 VSHUFPS_YMMf32_MASKmskw_YMMf32_MEMf32_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {5, 3, 0, 12, 0, 5847, 6075, 50},  // 6392 VSHUFPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 5846, 6080, 53},  // 6393 VSHUFPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 5841, 6085, 50},  // 6394 VSHUFPS_XMMf32_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 5840, 6090, 53},  // 6395 VSHUFPS_XMMf32_MASKmskw_XMMf32_MEMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 5843, 6095, 50},  // 6396 VSHUFPS_YMMf32_MASKmskw_YMMf32_YMMf32_IMM8_AVX512
-  {5, 3, 0, 12, 0, 5842, 6100, 53},  // 6397 VSHUFPS_YMMf32_MASKmskw_YMMf32_MEMf32_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5404, 4143, 50},  // 6404 VPSRLW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5403, 4147, 57},  // 6405 VPSRLW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5402, 4151, 50},  // 6406 VPSRLW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5401, 4155, 51},  // 6407 VPSRLW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5411, 4159, 50},  // 6408 VPSRLW_YMMu16_MASKmskw_YMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5410, 4163, 57},  // 6409 VPSRLW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5409, 4167, 50},  // 6410 VPSRLW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5408, 4171, 51},  // 6411 VPSRLW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5415, 4175, 50},  // 6412 VPSRLW_ZMMu16_MASKmskw_ZMMu16_XMMu16_AVX512
+  {4, 3, 0, 12, 0, 5414, 4179, 57},  // 6413 VPSRLW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
+  {4, 3, 0, 12, 0, 5413, 4183, 50},  // 6414 VPSRLW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5412, 4187, 51},  // 6415 VPSRLW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5371, 5337, 50},  // 6416 VPSRLQ_ZMMu64_MASKmskw_ZMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5370, 5341, 57},  // 6417 VPSRLQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5369, 4964, 50},  // 6418 VPSRLQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5368, 4968, 53},  // 6419 VPSRLQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5360, 4127, 50},  // 6420 VPSRLQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5359, 5345, 57},  // 6421 VPSRLQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5358, 4972, 50},  // 6422 VPSRLQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5357, 4976, 53},  // 6423 VPSRLQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5367, 5349, 50},  // 6424 VPSRLQ_YMMu64_MASKmskw_YMMu64_XMMu64_AVX512
+  {4, 3, 0, 12, 0, 5366, 5353, 57},  // 6425 VPSRLQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+  {4, 3, 0, 12, 0, 5365, 4980, 50},  // 6426 VPSRLQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
+  {4, 3, 0, 12, 0, 5364, 4984, 53},  // 6427 VPSRLQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {4, 3, 0, 12, 0, 5404, 3997, 50},  // 6404 VPSRLW_XMMu16_MASKmskw_XMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5403, 4001, 57},  // 6405 VPSRLW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5402, 4005, 50},  // 6406 VPSRLW_XMMu16_MASKmskw_XMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5401, 4009, 51},  // 6407 VPSRLW_XMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5411, 4013, 50},  // 6408 VPSRLW_YMMu16_MASKmskw_YMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5410, 4017, 57},  // 6409 VPSRLW_YMMu16_MASKmskw_YMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5409, 4021, 50},  // 6410 VPSRLW_YMMu16_MASKmskw_YMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5408, 4025, 51},  // 6411 VPSRLW_YMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5415, 4029, 50},  // 6412 VPSRLW_ZMMu16_MASKmskw_ZMMu16_XMMu16_AVX512
-  {4, 3, 0, 12, 0, 5414, 4033, 57},  // 6413 VPSRLW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
-  {4, 3, 0, 12, 0, 5413, 4037, 50},  // 6414 VPSRLW_ZMMu16_MASKmskw_ZMMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5412, 4041, 51},  // 6415 VPSRLW_ZMMu16_MASKmskw_MEMu16_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5371, 5191, 50},  // 6416 VPSRLQ_ZMMu64_MASKmskw_ZMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5370, 5195, 57},  // 6417 VPSRLQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5369, 4818, 50},  // 6418 VPSRLQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5368, 4822, 53},  // 6419 VPSRLQ_ZMMu64_MASKmskw_MEMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5360, 3981, 50},  // 6420 VPSRLQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5359, 5199, 57},  // 6421 VPSRLQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5358, 4826, 50},  // 6422 VPSRLQ_XMMu64_MASKmskw_XMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5357, 4830, 53},  // 6423 VPSRLQ_XMMu64_MASKmskw_MEMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5367, 5203, 50},  // 6424 VPSRLQ_YMMu64_MASKmskw_YMMu64_XMMu64_AVX512
-  {4, 3, 0, 12, 0, 5366, 5207, 57},  // 6425 VPSRLQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
-  {4, 3, 0, 12, 0, 5365, 4834, 50},  // 6426 VPSRLQ_YMMu64_MASKmskw_YMMu64_IMM8_AVX512
-  {4, 3, 0, 12, 0, 5364, 4838, 53},  // 6427 VPSRLQ_YMMu64_MASKmskw_MEMu64_IMM8_AVX512
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
@@ -6452,36 +6458,30 @@ const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {2, 3, 0, 12, 0, 5920, 4456, 1},  // 6453 VUCOMISS_XMMf32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 5920, 4458, 1},  // 6454 VUCOMISS_XMMf32_XMMf32_AVX512
-  {2, 3, 0, 12, 0, 5919, 4460, 62},  // 6455 VUCOMISS_XMMf32_MEMf32_AVX512
-  {4, 3, 0, 12, 0, 5121, 4218, 50},  // 6456 VPSHUFB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {4, 3, 0, 12, 0, 5120, 4222, 51},  // 6457 VPSHUFB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 5125, 4226, 50},  // 6458 VPSHUFB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
-  {4, 3, 0, 12, 0, 5124, 4230, 51},  // 6459 VPSHUFB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
-  {4, 3, 0, 12, 0, 5127, 4234, 50},  // 6460 VPSHUFB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
-  {4, 3, 0, 12, 0, 5126, 4238, 51},  // 6461 VPSHUFB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
-  {3, 3, 0, 12, 0, 3421, 5869, 50},  // 6462 VMOVDQU32_ZMMu32_MASKmskw_ZMMu32_AVX512
-  {3, 3, 0, 12, 0, 3420, 5479, 51},  // 6463 VMOVDQU32_ZMMu32_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 3421, 5872, 50},  // 6464 VMOVDQU32_ZMMu32_MASKmskw_ZMMu32_AVX512
-  {3, 3, 0, 12, 0, 3415, 5875, 51},  // 6465 VMOVDQU32_MEMu32_MASKmskw_ZMMu32_AVX512
-  {3, 3, 0, 12, 0, 3417, 5464, 50},  // 6466 VMOVDQU32_XMMu32_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 3416, 5467, 51},  // 6467 VMOVDQU32_XMMu32_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 3417, 5878, 50},  // 6468 VMOVDQU32_XMMu32_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 3413, 5881, 51},  // 6469 VMOVDQU32_MEMu32_MASKmskw_XMMu32_AVX512
-  {3, 3, 0, 12, 0, 3419, 5884, 50},  // 6470 VMOVDQU32_YMMu32_MASKmskw_YMMu32_AVX512
-  {3, 3, 0, 12, 0, 3418, 5473, 51},  // 6471 VMOVDQU32_YMMu32_MASKmskw_MEMu32_AVX512
-  {3, 3, 0, 12, 0, 3419, 5887, 50},  // 6472 VMOVDQU32_YMMu32_MASKmskw_YMMu32_AVX512
-  {3, 3, 0, 12, 0, 3414, 5890, 51},  // 6473 VMOVDQU32_MEMu32_MASKmskw_YMMu32_AVX512
+  {2, 3, 0, 12, 0, 5920, 4602, 1},  // 6453 VUCOMISS_XMMf32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 5920, 4604, 1},  // 6454 VUCOMISS_XMMf32_XMMf32_AVX512
+  {2, 3, 0, 12, 0, 5919, 4606, 62},  // 6455 VUCOMISS_XMMf32_MEMf32_AVX512
+  {4, 3, 0, 12, 0, 5121, 4364, 50},  // 6456 VPSHUFB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {4, 3, 0, 12, 0, 5120, 4368, 51},  // 6457 VPSHUFB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5125, 4372, 50},  // 6458 VPSHUFB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {4, 3, 0, 12, 0, 5124, 4376, 51},  // 6459 VPSHUFB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {4, 3, 0, 12, 0, 5127, 4380, 50},  // 6460 VPSHUFB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {4, 3, 0, 12, 0, 5126, 4384, 51},  // 6461 VPSHUFB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
+  {3, 3, 0, 12, 0, 3421, 6015, 50},  // 6462 VMOVDQU32_ZMMu32_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 3420, 5625, 51},  // 6463 VMOVDQU32_ZMMu32_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 3421, 6018, 50},  // 6464 VMOVDQU32_ZMMu32_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 3415, 6021, 51},  // 6465 VMOVDQU32_MEMu32_MASKmskw_ZMMu32_AVX512
+  {3, 3, 0, 12, 0, 3417, 5610, 50},  // 6466 VMOVDQU32_XMMu32_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 3416, 5613, 51},  // 6467 VMOVDQU32_XMMu32_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 3417, 6024, 50},  // 6468 VMOVDQU32_XMMu32_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 3413, 6027, 51},  // 6469 VMOVDQU32_MEMu32_MASKmskw_XMMu32_AVX512
+  {3, 3, 0, 12, 0, 3419, 6030, 50},  // 6470 VMOVDQU32_YMMu32_MASKmskw_YMMu32_AVX512
+  {3, 3, 0, 12, 0, 3418, 5619, 51},  // 6471 VMOVDQU32_YMMu32_MASKmskw_MEMu32_AVX512
+  {3, 3, 0, 12, 0, 3419, 6033, 50},  // 6472 VMOVDQU32_YMMu32_MASKmskw_YMMu32_AVX512
+  {3, 3, 0, 12, 0, 3414, 6036, 51},  // 6473 VMOVDQU32_MEMu32_MASKmskw_YMMu32_AVX512
 };
 
-const zan_operand_s zan_operand_table[1145] = {
+const zan_operand_s zan_operand_table[1161] = {
   {0, 0, 0, 0, 0, 0, 0, 0, 0},
   {79, 1, 2, 8, 4, 18, 0, 1, 64u},  // REG0 GPR32_B
   {80, 3, 1, 55, 6, 17, 0, 0, 130u},  // REG1 SSP
@@ -7235,6 +7235,7 @@ const zan_operand_s zan_operand_table[1145] = {
   {81, 1, 2, 79, 4, 14, 0, 1, 217u},  // REG2 YMM_B
   {79, 1, 3, 79, 4, 9, 0, 1, 229u},  // REG0 YMM_R
   {80, 1, 2, 79, 4, 13, 0, 1, 223u},  // REG1 YMM_N
+  {79, 1, 3, 94, 4, 17, 0, 1, 94u},  // REG0 MASK_R
   {45, 1, 3, 8, 3, 8, 0, 0, 1u},  // MEM0 1
   {79, 1, 2, 8, 4, 8, 0, 1, 207u},  // REG0 XMM_R
   {80, 1, 2, 8, 4, 8, 0, 1, 207u},  // REG1 XMM_R
@@ -7271,6 +7272,8 @@ const zan_operand_s zan_operand_table[1145] = {
   {80, 1, 2, 55, 4, 9, 0, 1, 207u},  // REG1 XMM_R
   {79, 1, 3, 20, 4, 9, 0, 1, 195u},  // REG0 XMM_B
   {80, 1, 2, 79, 4, 18, 0, 1, 217u},  // REG1 YMM_B
+  {80, 1, 2, 94, 4, 17, 0, 1, 93u},  // REG1 MASK_N
+  {81, 1, 2, 94, 4, 17, 0, 1, 92u},  // REG2 MASK_B
   {81, 1, 2, 79, 4, 18, 0, 1, 235u},  // REG2 YMM_SE
   {82, 1, 2, 79, 4, 18, 0, 1, 235u},  // REG3 YMM_SE
   {45, 1, 2, 55, 3, 2, 0, 0, 1u},  // MEM0 1
@@ -7300,7 +7303,10 @@ const zan_operand_s zan_operand_table[1145] = {
   {80, 1, 1, 79, 4, 9, 0, 1, 223u},  // REG1 YMM_N
   {79, 1, 6, 20, 4, 4, 0, 1, 207u},  // REG0 XMM_R
   {80, 1, 1, 20, 4, 9, 0, 1, 201u},  // REG1 XMM_N
+  {80, 1, 2, 55, 4, 3, 0, 1, 201u},  // REG1 XMM_N
+  {81, 1, 2, 55, 4, 3, 0, 1, 195u},  // REG2 XMM_B
   {80, 1, 2, 79, 4, 10, 0, 1, 217u},  // REG1 YMM_B
+  {80, 1, 2, 94, 4, 17, 0, 1, 92u},  // REG1 MASK_B
   {81, 1, 2, 55, 4, 17, 0, 1, 68u},  // REG2 GPR64_B
   {81, 1, 2, 8, 4, 16, 0, 1, 177u},  // REG2 VGPR32_N
   {81, 1, 2, 55, 4, 17, 0, 1, 184u},  // REG2 VGPR64_N
@@ -7311,15 +7317,26 @@ const zan_operand_s zan_operand_table[1145] = {
   {45, 1, 3, 79, 3, 16, 0, 0, 1u},  // MEM0 1
   {79, 1, 2, 79, 4, 16, 0, 1, 223u},  // REG0 YMM_N
   {80, 1, 2, 79, 4, 16, 0, 1, 229u},  // REG1 YMM_R
+  {79, 1, 2, 94, 4, 17, 0, 1, 94u},  // REG0 MASK_R
   {79, 1, 2, 55, 4, 3, 0, 1, 207u},  // REG0 XMM_R
   {79, 1, 6, 79, 4, 17, 0, 1, 229u},  // REG0 YMM_R
   {79, 1, 6, 20, 4, 17, 0, 1, 207u},  // REG0 XMM_R
+  {81, 1, 2, 55, 4, 14, 0, 1, 195u},  // REG2 XMM_B
   {79, 1, 2, 20, 4, 13, 0, 1, 229u},  // REG0 YMM_R
   {80, 1, 2, 20, 4, 13, 0, 1, 229u},  // REG1 YMM_R
+  {81, 1, 2, 55, 4, 16, 0, 1, 195u},  // REG2 XMM_B
+  {81, 1, 2, 55, 4, 17, 0, 1, 195u},  // REG2 XMM_B
+  {81, 1, 2, 55, 4, 7, 0, 1, 195u},  // REG2 XMM_B
+  {81, 1, 2, 55, 4, 8, 0, 1, 195u},  // REG2 XMM_B
+  {80, 1, 2, 63, 4, 14, 0, 1, 92u},  // REG1 MASK_B
+  {80, 1, 2, 55, 4, 17, 0, 1, 92u},  // REG1 MASK_B
+  {80, 1, 2, 7, 4, 18, 0, 1, 92u},  // REG1 MASK_B
+  {80, 1, 2, 8, 4, 16, 0, 1, 92u},  // REG1 MASK_B
   {45, 1, 3, 55, 3, 2, 0, 0, 1u},  // MEM0 1
   {79, 1, 3, 55, 4, 2, 0, 1, 195u},  // REG0 XMM_B
   {45, 1, 3, 20, 3, 2, 0, 0, 1u},  // MEM0 1
   {79, 1, 3, 20, 4, 2, 0, 1, 195u},  // REG0 XMM_B
+  {79, 1, 3, 55, 4, 17, 0, 1, 69u},  // REG0 GPR64_R
   {45, 1, 2, 8, 3, 17, 0, 0, 1u},  // MEM0 1
   {80, 1, 2, 94, 4, 6, 0, 1, 90u},  // REG1 MASK1
   {81, 1, 2, 20, 4, 18, 0, 1, 202u},  // REG2 XMM_N3
@@ -7332,7 +7349,6 @@ const zan_operand_s zan_operand_table[1145] = {
   {80, 1, 2, 20, 4, 3, 0, 1, 196u},  // REG1 XMM_B3
   {79, 1, 3, 8, 4, 16, 2, 1, 65u},  // REG0 GPR32_R
   {45, 1, 2, 91, 3, 3, 0, 0, 1u},  // MEM0 1
-  {79, 1, 3, 55, 4, 17, 0, 1, 69u},  // REG0 GPR64_R
   {79, 1, 3, 55, 4, 17, 2, 1, 69u},  // REG0 GPR64_R
   {79, 1, 3, 20, 4, 7, 0, 1, 208u},  // REG0 XMM_R3
   {80, 1, 2, 94, 4, 6, 1, 1, 90u},  // REG1 MASK1
@@ -7629,7 +7645,7 @@ const zan_operand_s zan_operand_table[1145] = {
   {81, 1, 2, 79, 4, 9, 0, 1, 218u},  // REG2 YMM_B3
 };
 
-const uint16_t zan_operand_index_list[6105] = {
+const uint16_t zan_operand_index_list[6251] = {
   1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 13, 15,
   16, 17, 16, 18, 19, 20, 21, 22, 23, 24, 25, 23, 26, 27, 28, 29,
   30, 28, 31, 30, 32, 33, 34, 35, 27, 36, 37, 38, 39, 38, 40, 41,
@@ -7807,211 +7823,220 @@ const uint16_t zan_operand_index_list[6105] = {
   163, 17, 30, 546, 173, 174, 166, 163, 18, 30, 591, 688, 689, 170, 681, 690,
   681, 691, 394, 263, 692, 693, 694, 695, 696, 697, 508, 663, 272, 508, 663, 698,
   699, 700, 633, 699, 700, 701, 465, 702, 703, 704, 288, 613, 179, 30, 455, 18,
-  103, 619, 119, 103, 619, 621, 705, 706, 707, 705, 706, 708, 277, 666, 309, 277,
-  666, 709, 659, 667, 660, 659, 667, 710, 384, 62, 384, 711, 712, 62, 712, 711,
-  305, 647, 649, 305, 647, 206, 302, 666, 309, 302, 666, 709, 713, 667, 660, 713,
-  667, 710, 5, 663, 272, 5, 663, 698, 632, 700, 633, 615, 714, 236, 715, 39,
-  181, 715, 716, 236, 632, 700, 701, 5, 663, 29, 717, 5, 663, 664, 718, 5,
-  663, 717, 29, 5, 663, 717, 719, 263, 205, 404, 137, 720, 707, 720, 721, 5,
-  663, 272, 717, 30, 5, 663, 698, 718, 30, 632, 700, 633, 722, 30, 632, 700,
-  701, 723, 30, 5, 663, 717, 272, 30, 5, 663, 717, 724, 30, 632, 700, 722,
-  633, 30, 632, 700, 722, 725, 30, 5, 663, 29, 277, 666, 726, 302, 727, 303,
-  302, 727, 726, 163, 17, 30, 728, 236, 163, 18, 30, 729, 379, 277, 666, 303,
-  730, 277, 666, 726, 731, 277, 666, 730, 303, 277, 666, 730, 732, 733, 734, 30,
-  288, 179, 288, 735, 736, 179, 736, 735, 277, 666, 303, 30, 277, 666, 726, 30,
-  5, 630, 272, 632, 737, 633, 402, 738, 678, 679, 739, 683, 740, 741, 742, 740,
-  741, 743, 5, 663, 272, 717, 5, 663, 698, 718, 5, 663, 717, 272, 5, 663,
-  717, 724, 632, 700, 633, 722, 632, 700, 701, 723, 632, 700, 722, 633, 632, 700,
-  722, 725, 277, 666, 309, 730, 277, 666, 709, 731, 277, 666, 730, 309, 277, 666,
-  730, 744, 659, 667, 660, 745, 659, 667, 710, 746, 659, 667, 745, 660, 659, 667,
-  745, 747, 662, 513, 662, 512, 288, 613, 161, 288, 613, 614, 736, 748, 749, 736,
-  748, 750, 751, 120, 751, 119, 632, 633, 30, 632, 634, 30, 277, 666, 303, 681,
-  752, 206, 30, 681, 752, 649, 30, 103, 365, 103, 148, 753, 754, 334, 755, 245,
-  756, 720, 244, 720, 756, 394, 695, 30, 692, 697, 30, 530, 623, 291, 530, 623,
-  631, 757, 758, 742, 757, 758, 743, 5, 639, 365, 5, 639, 759, 5, 639, 42,
-  5, 639, 760, 245, 636, 223, 245, 636, 643, 720, 761, 668, 720, 761, 669, 508,
-  762, 29, 508, 762, 664, 384, 623, 62, 30, 384, 623, 763, 30, 269, 630, 116,
-  662, 737, 764, 765, 738, 388, 766, 739, 767, 768, 660, 769, 385, 29, 385, 31,
-  386, 29, 386, 31, 770, 691, 30, 465, 639, 45, 465, 639, 640, 751, 771, 772,
-  751, 771, 773, 662, 295, 662, 241, 681, 752, 690, 681, 752, 774, 712, 758, 775,
-  30, 712, 758, 776, 30, 530, 609, 77, 530, 609, 611, 757, 777, 778, 757, 777,
-  779, 780, 781, 244, 780, 781, 782, 783, 784, 39, 783, 784, 785, 465, 42, 465,
-  147, 323, 786, 787, 786, 455, 788, 712, 758, 775, 789, 712, 758, 776, 790, 277,
-  791, 277, 792, 659, 793, 659, 794, 385, 303, 385, 433, 386, 303, 386, 433, 780,
-  781, 244, 236, 780, 781, 782, 379, 783, 784, 39, 236, 783, 784, 785, 379, 736,
-  778, 736, 795, 796, 224, 30, 797, 798, 30, 799, 120, 30, 800, 721, 30, 801,
-  117, 30, 802, 803, 30, 804, 205, 30, 269, 630, 646, 662, 737, 805, 806, 807,
-  30, 808, 78, 30, 809, 795, 30, 810, 162, 30, 780, 714, 30, 780, 244, 30,
-  783, 716, 30, 783, 39, 30, 277, 666, 309, 30, 277, 666, 709, 30, 659, 667,
-  660, 30, 659, 667, 710, 30, 5, 663, 272, 30, 5, 663, 698, 30, 632, 700,
-  633, 30, 632, 700, 701, 30, 103, 119, 30, 103, 120, 30, 705, 707, 30, 705,
-  721, 30, 530, 77, 30, 705, 531, 705, 382, 530, 78, 30, 757, 778, 30, 757,
-  795, 30, 720, 275, 720, 14, 484, 309, 181, 484, 304, 236, 673, 660, 181, 673,
-  661, 236, 705, 78, 705, 77, 5, 663, 29, 30, 5, 663, 664, 30, 484, 303,
-  181, 484, 433, 236, 676, 29, 181, 676, 31, 236, 345, 303, 181, 345, 433, 236,
-  318, 29, 181, 681, 752, 690, 30, 681, 752, 774, 30, 318, 31, 236, 455, 304,
-  455, 661, 455, 510, 277, 666, 309, 730, 30, 277, 666, 709, 731, 30, 659, 667,
-  660, 745, 30, 659, 667, 710, 746, 30, 277, 666, 730, 309, 30, 277, 666, 730,
-  744, 30, 659, 667, 745, 660, 30, 659, 667, 745, 747, 30, 455, 634, 384, 623,
-  17, 712, 758, 776, 387, 116, 181, 387, 117, 236, 811, 764, 181, 811, 803, 236,
-  288, 619, 119, 288, 619, 621, 736, 706, 707, 736, 706, 708, 751, 253, 751, 75,
-  812, 668, 769, 813, 223, 671, 814, 633, 815, 816, 272, 817, 757, 292, 757, 291,
-  659, 761, 660, 659, 761, 710, 277, 639, 365, 277, 639, 759, 277, 639, 42, 277,
-  639, 760, 712, 742, 712, 818, 163, 17, 30, 728, 167, 168, 166, 163, 18, 30,
-  729, 686, 687, 170, 163, 17, 30, 728, 173, 174, 166, 163, 18, 30, 729, 688,
-  689, 170, 736, 18, 736, 17, 269, 630, 39, 30, 269, 630, 819, 30, 632, 29,
-  632, 510, 751, 497, 751, 496, 288, 613, 763, 30, 780, 244, 781, 780, 714, 820,
-  783, 39, 784, 783, 716, 821, 245, 636, 244, 30, 245, 636, 763, 30, 780, 822,
-  782, 168, 780, 822, 244, 164, 783, 823, 785, 174, 783, 823, 39, 172, 824, 825,
-  590, 826, 827, 828, 720, 761, 668, 30, 720, 761, 669, 30, 780, 244, 781, 236,
-  780, 714, 820, 379, 783, 39, 784, 236, 783, 716, 821, 379, 5, 663, 116, 5,
-  663, 646, 632, 700, 764, 632, 700, 805, 234, 829, 830, 764, 815, 831, 116, 817,
-  662, 39, 662, 326, 736, 749, 736, 807, 736, 748, 749, 30, 736, 748, 750, 30,
-  813, 220, 671, 288, 623, 17, 30, 288, 623, 625, 30, 736, 758, 775, 30, 736,
-  758, 776, 30, 676, 272, 181, 676, 510, 236, 680, 633, 181, 680, 634, 236, 394,
-  832, 30, 692, 833, 30, 720, 162, 720, 161, 834, 484, 30, 835, 485, 30, 836,
-  673, 30, 837, 675, 30, 465, 619, 119, 465, 619, 621, 751, 706, 707, 751, 706,
-  708, 838, 578, 384, 623, 625, 712, 758, 775, 662, 764, 30, 662, 803, 30, 277,
-  636, 309, 293, 825, 485, 672, 827, 675, 733, 839, 840, 841, 733, 839, 840, 842,
-  733, 839, 843, 844, 733, 839, 843, 842, 733, 839, 845, 846, 733, 839, 845, 842,
-  455, 847, 848, 847, 455, 849, 850, 847, 851, 847, 850, 849, 852, 853, 854, 855,
-  852, 853, 854, 856, 857, 853, 858, 859, 857, 853, 858, 856, 860, 853, 861, 862,
-  860, 853, 861, 856, 863, 853, 849, 863, 853, 864, 865, 853, 849, 865, 853, 864,
-  866, 853, 849, 866, 853, 864, 865, 867, 864, 868, 853, 869, 870, 871, 853, 869,
-  870, 868, 853, 869, 872, 873, 853, 874, 875, 873, 853, 874, 876, 877, 853, 878,
-  879, 877, 853, 878, 876, 880, 853, 881, 882, 880, 853, 881, 876, 883, 853, 884,
-  885, 883, 853, 884, 886, 887, 853, 888, 30, 887, 853, 886, 30, 889, 853, 890,
-  885, 889, 853, 890, 886, 891, 853, 892, 30, 891, 853, 886, 30, 893, 853, 894,
-  885, 893, 853, 894, 886, 895, 853, 896, 30, 895, 853, 886, 30, 889, 853, 890,
-  897, 893, 853, 894, 898, 899, 853, 900, 901, 899, 853, 900, 902, 903, 853, 904,
-  30, 903, 853, 905, 30, 906, 853, 907, 901, 906, 853, 907, 902, 908, 853, 909,
-  30, 908, 853, 905, 30, 910, 853, 911, 901, 910, 853, 911, 902, 912, 853, 913,
-  30, 912, 853, 905, 30, 914, 853, 915, 916, 853, 915, 914, 853, 917, 918, 853,
-  864, 918, 853, 917, 919, 853, 920, 919, 853, 917, 866, 853, 921, 922, 853, 921,
-  866, 853, 923, 865, 853, 924, 865, 853, 923, 865, 853, 925, 733, 839, 926, 927,
-  30, 733, 839, 926, 917, 30, 733, 839, 928, 929, 30, 733, 839, 928, 917, 30,
-  733, 839, 930, 931, 30, 733, 839, 930, 917, 30, 919, 853, 921, 932, 853, 921,
-  919, 853, 923, 918, 853, 924, 918, 853, 923, 918, 853, 925, 868, 933, 763, 868,
-  933, 902, 868, 933, 819, 871, 933, 819, 868, 933, 934, 935, 853, 921, 865, 853,
-  928, 929, 936, 853, 928, 929, 865, 853, 928, 849, 937, 853, 840, 841, 937, 853,
-  840, 842, 938, 853, 843, 844, 938, 853, 843, 842, 939, 853, 845, 846, 939, 853,
-  845, 842, 852, 853, 940, 941, 852, 853, 940, 942, 857, 853, 943, 944, 857, 853,
-  943, 942, 860, 853, 945, 946, 860, 853, 945, 942, 947, 853, 948, 949, 950, 853,
-  948, 949, 947, 853, 948, 923, 868, 853, 869, 923, 951, 853, 952, 953, 951, 853,
-  952, 923, 863, 853, 926, 927, 863, 853, 926, 917, 865, 853, 928, 917, 866, 853,
-  930, 931, 866, 853, 930, 917, 947, 853, 948, 949, 30, 947, 853, 948, 923, 30,
-  868, 853, 869, 870, 30, 868, 853, 869, 923, 30, 951, 853, 952, 953, 30, 951,
-  853, 952, 923, 30, 914, 853, 954, 914, 853, 856, 918, 853, 955, 918, 853, 856,
-  919, 853, 956, 919, 853, 856, 455, 957, 958, 957, 455, 872, 850, 957, 959, 957,
-  850, 872, 883, 960, 961, 883, 960, 842, 889, 962, 963, 889, 962, 842, 893, 964,
-  965, 893, 964, 842, 966, 853, 967, 968, 969, 970, 966, 853, 971, 968, 969, 972,
-  966, 853, 973, 968, 969, 974, 975, 976, 975, 977, 975, 978, 899, 853, 900, 979,
-  899, 853, 900, 905, 906, 853, 907, 905, 910, 853, 911, 980, 910, 853, 911, 905,
-  733, 839, 874, 875, 733, 839, 874, 876, 733, 839, 878, 879, 733, 839, 878, 876,
-  733, 839, 881, 882, 733, 839, 881, 876, 865, 847, 981, 847, 865, 849, 865, 867,
-  763, 936, 867, 763, 865, 867, 902, 865, 867, 819, 936, 867, 819, 865, 867, 934,
-  947, 853, 921, 982, 853, 921, 947, 853, 923, 868, 853, 924, 868, 853, 923, 951,
-  853, 925, 951, 853, 923, 877, 853, 924, 877, 853, 923, 880, 853, 925, 880, 853,
-  923, 873, 853, 921, 983, 853, 921, 873, 853, 923, 984, 853, 926, 927, 947, 853,
-  872, 906, 148, 906, 902, 334, 985, 986, 987, 988, 989, 30, 988, 842, 30, 990,
-  991, 30, 990, 842, 30, 992, 993, 30, 992, 842, 30, 848, 957, 851, 957, 868,
-  933, 759, 868, 933, 994, 868, 933, 760, 871, 933, 760, 868, 933, 995, 996, 853,
-  956, 996, 853, 994, 997, 853, 955, 997, 853, 994, 998, 853, 955, 998, 853, 994,
-  868, 957, 999, 957, 868, 872, 1000, 1001, 30, 997, 853, 864, 997, 853, 917, 998,
-  853, 864, 998, 853, 917, 996, 853, 920, 1002, 853, 920, 996, 853, 917, 982, 853,
-  948, 949, 1003, 853, 1004, 1005, 969, 1006, 1003, 853, 1007, 1005, 969, 1008, 1009, 853,
-  1010, 1005, 969, 1011, 385, 957, 1012, 957, 385, 872, 386, 957, 1013, 957, 386, 872,
-  958, 847, 959, 847, 937, 853, 961, 937, 853, 842, 1014, 853, 1015, 1016, 969, 1017,
-  938, 853, 963, 938, 853, 842, 1018, 853, 1019, 1016, 969, 1020, 939, 853, 965, 939,
-  853, 842, 1021, 853, 1022, 1016, 969, 1023, 1024, 853, 1025, 1026, 1024, 853, 1025, 1027,
-  1028, 853, 1029, 1030, 1028, 853, 1029, 1027, 1031, 853, 1032, 1033, 1031, 853, 1032, 1027,
-  1034, 853, 1035, 1036, 969, 1037, 868, 853, 872, 1038, 853, 1039, 1036, 969, 1040, 951,
-  853, 872, 1041, 853, 1042, 1036, 969, 1043, 733, 839, 900, 979, 733, 839, 900, 905,
-  733, 839, 907, 901, 733, 839, 907, 905, 733, 839, 911, 980, 733, 839, 911, 905,
-  1044, 853, 926, 927, 877, 147, 877, 934, 323, 1045, 1046, 1047, 877, 1048, 1049, 1045,
-  733, 839, 869, 870, 30, 733, 839, 869, 872, 30, 733, 839, 884, 885, 733, 839,
-  884, 886, 733, 839, 890, 897, 733, 839, 890, 886, 733, 839, 894, 898, 733, 839,
-  894, 886, 1050, 853, 1051, 30, 1050, 853, 876, 30, 1052, 853, 1053, 30, 1052, 853,
-  876, 30, 1054, 853, 1055, 30, 1054, 853, 876, 30, 883, 853, 888, 30, 883, 853,
-  886, 30, 889, 853, 892, 30, 889, 853, 886, 30, 893, 853, 896, 30, 893, 853,
-  886, 30, 1056, 853, 1057, 1058, 969, 1059, 1060, 853, 1061, 1058, 969, 985, 1060, 853,
-  1062, 1058, 969, 1063, 863, 853, 1064, 984, 853, 1064, 863, 853, 1065, 865, 853, 1066,
-  865, 853, 1065, 866, 853, 1066, 866, 853, 1065, 1067, 853, 915, 385, 847, 1012, 847,
-  385, 849, 386, 847, 1013, 847, 386, 849, 852, 853, 1068, 852, 853, 942, 857, 853,
-  1069, 857, 853, 942, 860, 853, 1070, 860, 853, 942, 733, 839, 861, 862, 733, 839,
-  861, 856, 733, 839, 854, 855, 733, 839, 854, 856, 733, 839, 858, 859, 733, 839,
-  858, 856, 863, 853, 915, 866, 853, 920, 947, 853, 920, 950, 853, 920, 947, 853,
-  917, 868, 853, 864, 868, 853, 917, 951, 853, 864, 951, 853, 917, 910, 853, 921,
-  1071, 853, 921, 910, 853, 923, 906, 853, 924, 906, 853, 923, 906, 853, 925, 1072,
-  853, 921, 914, 853, 1073, 914, 853, 1027, 918, 853, 1073, 918, 853, 1027, 919, 853,
-  1073, 919, 853, 1027, 1003, 853, 1074, 1005, 969, 1075, 1003, 853, 1076, 1005, 969, 1077,
-  1003, 853, 1078, 1005, 969, 1079, 1060, 853, 1080, 1058, 969, 1081, 1060, 853, 1082, 1058,
-  969, 1045, 1060, 853, 1083, 1058, 969, 1084, 868, 853, 1053, 868, 853, 876, 951, 853,
-  1055, 951, 853, 876, 947, 853, 1051, 982, 853, 1051, 947, 853, 876, 863, 853, 904,
-  1044, 853, 904, 863, 853, 905, 865, 853, 909, 865, 853, 905, 866, 853, 913, 866,
-  853, 905, 981, 853, 928, 929, 1085, 853, 921, 914, 853, 1069, 914, 853, 942, 918,
-  853, 1068, 918, 853, 942, 919, 853, 1068, 919, 853, 942, 1044, 853, 915, 863, 853,
-  917, 865, 853, 917, 866, 853, 917, 997, 853, 924, 997, 853, 923, 998, 853, 925,
-  998, 853, 923, 996, 853, 921, 1086, 853, 921, 996, 853, 923, 1087, 853, 1088, 975,
-  969, 1089, 1090, 853, 1091, 975, 969, 1092, 1093, 853, 1094, 975, 969, 1095, 999, 853,
-  869, 870, 868, 933, 872, 1036, 1096, 873, 853, 874, 879, 873, 853, 874, 934, 877,
-  853, 878, 934, 880, 853, 881, 879, 880, 853, 881, 934, 852, 853, 1073, 852, 853,
-  1027, 857, 853, 1073, 857, 853, 1027, 860, 853, 1097, 860, 853, 1027, 865, 867, 759,
-  936, 867, 759, 865, 867, 994, 865, 867, 760, 936, 867, 760, 865, 867, 995, 877,
-  853, 864, 877, 853, 917, 880, 853, 864, 880, 853, 917, 873, 853, 920, 983, 853,
-  920, 873, 853, 917, 1003, 853, 967, 1005, 969, 970, 1003, 853, 971, 1005, 969, 972,
-  1003, 853, 973, 1005, 969, 974, 1024, 853, 1073, 1024, 853, 1027, 1028, 853, 1097, 1028,
-  853, 1027, 1031, 853, 1098, 1031, 853, 1027, 865, 867, 849, 868, 853, 928, 929, 999,
-  853, 928, 929, 868, 853, 928, 849, 947, 853, 913, 947, 853, 905, 868, 853, 909,
-  868, 853, 905, 951, 853, 909, 951, 853, 905, 733, 839, 948, 949, 30, 733, 839,
-  948, 923, 30, 733, 839, 869, 923, 30, 733, 839, 952, 953, 30, 733, 839, 952,
-  923, 30, 883, 853, 888, 883, 853, 886, 1060, 853, 1099, 1058, 969, 1100, 889, 853,
-  892, 889, 853, 886, 1056, 853, 1101, 1058, 969, 1102, 893, 853, 896, 893, 853, 886,
-  1103, 853, 1104, 1058, 969, 1105, 1086, 853, 920, 899, 853, 915, 1106, 853, 915, 899,
-  853, 917, 906, 853, 864, 906, 853, 917, 910, 853, 920, 910, 853, 917, 947, 853,
-  924, 951, 853, 924, 996, 853, 1073, 996, 853, 1027, 997, 853, 1073, 997, 853, 1027,
-  998, 853, 1073, 998, 853, 1027, 865, 853, 1053, 865, 853, 876, 865, 853, 1055, 866,
-  853, 1051, 922, 853, 1051, 866, 853, 876, 906, 853, 909, 906, 853, 902, 910, 853,
-  909, 910, 853, 902, 899, 853, 909, 899, 853, 902, 877, 853, 1053, 877, 853, 934,
-  880, 853, 1053, 880, 853, 934, 873, 853, 1053, 873, 853, 934, 865, 853, 869, 870,
-  936, 853, 869, 870, 865, 853, 869, 872, 938, 853, 961, 939, 853, 961, 889, 853,
-  888, 893, 853, 888, 937, 853, 1107, 938, 853, 1107, 939, 853, 1107, 883, 853, 1108,
-  889, 853, 1108, 893, 853, 1108, 906, 853, 763, 910, 853, 763, 899, 853, 763, 877,
-  853, 819, 1002, 853, 921, 1036, 1109, 1036, 1110, 880, 853, 819, 873, 853, 819, 1014,
-  853, 1099, 1016, 969, 1100, 1014, 853, 1101, 1016, 969, 1102, 1018, 853, 1104, 1016, 969,
-  1105, 1014, 853, 1057, 1016, 969, 1059, 1014, 853, 1061, 1016, 969, 985, 1014, 853, 1062,
-  1016, 969, 1063, 883, 1111, 1108, 30, 883, 1111, 886, 30, 918, 853, 940, 941, 918,
-  853, 940, 942, 919, 853, 943, 944, 919, 853, 943, 942, 914, 853, 945, 946, 914,
-  853, 945, 942, 1014, 853, 1082, 1016, 969, 1045, 1014, 853, 1083, 1016, 969, 1084, 1014,
-  853, 1080, 1016, 969, 1081, 997, 853, 1068, 997, 853, 942, 998, 853, 1068, 998, 853,
-  942, 996, 853, 1068, 996, 853, 942, 1112, 853, 1082, 986, 969, 1045, 1112, 853, 1083,
-  986, 969, 1084, 1113, 853, 1080, 986, 969, 1081, 997, 853, 854, 855, 997, 853, 854,
-  856, 998, 853, 858, 859, 996, 853, 861, 862, 996, 853, 861, 856, 937, 734, 938,
-  734, 939, 734, 883, 734, 889, 734, 893, 734, 899, 853, 904, 30, 899, 853, 905,
-  30, 906, 853, 909, 30, 906, 853, 905, 30, 910, 853, 913, 30, 910, 853, 905,
-  30, 906, 734, 910, 734, 899, 734, 877, 734, 880, 734, 873, 734, 1114, 847, 1115,
-  847, 918, 853, 854, 855, 918, 853, 854, 856, 919, 853, 858, 859, 919, 853, 858,
-  856, 914, 853, 861, 862, 914, 853, 861, 856, 997, 853, 1116, 1117, 997, 853, 1116,
-  1118, 998, 853, 1119, 1120, 998, 853, 1119, 1118, 996, 853, 1121, 1122, 996, 853, 1121,
-  1118, 733, 1123, 733, 1124, 733, 1125, 733, 1048, 733, 1126, 733, 1127, 906, 1128, 910,
-  1128, 899, 1128, 1129, 853, 1074, 968, 969, 1075, 966, 853, 1076, 968, 969, 1077, 966,
-  853, 1078, 968, 969, 1079, 937, 853, 884, 885, 937, 853, 884, 886, 938, 853, 890,
-  897, 938, 853, 890, 886, 939, 853, 894, 898, 939, 853, 894, 886, 899, 853, 904,
-  1130, 853, 1057, 986, 969, 1059, 1112, 853, 1061, 986, 969, 985, 910, 853, 913, 1113,
-  853, 1062, 986, 969, 1063, 1038, 853, 869, 1131, 914, 853, 1132, 902, 986, 1133, 986,
-  1134, 947, 853, 956, 947, 853, 856, 868, 853, 955, 868, 853, 856, 951, 853, 955,
-  951, 853, 856, 863, 853, 954, 1044, 853, 954, 863, 853, 856, 865, 853, 955, 865,
-  853, 856, 866, 853, 956, 866, 853, 856, 1135, 853, 915, 873, 853, 1051, 1136, 853,
-  1080, 1046, 969, 1081, 1049, 853, 1082, 1046, 969, 1045, 880, 853, 1055, 1137, 853, 1083,
-  1046, 969, 1084, 1114, 957, 1115, 957, 1138, 853, 967, 1139, 969, 970, 1140, 853, 971,
-  1139, 969, 972, 1140, 853, 973, 1139, 969, 974, 1085, 853, 920, 873, 853, 900, 979,
-  873, 853, 900, 905, 877, 853, 907, 901, 877, 853, 907, 905, 880, 853, 911, 980,
-  880, 853, 911, 905, 733, 839, 928, 849, 30, 998, 853, 858, 856, 1024, 853, 940,
-  941, 1024, 853, 940, 942, 1028, 853, 943, 944, 1028, 853, 943, 942, 1031, 853, 945,
-  946, 1031, 853, 945, 942, 1090, 853, 928, 1141, 996, 853, 1142, 996, 853, 1118, 997,
-  853, 1143, 997, 853, 1118, 998, 853, 1144, 998, 853, 1118, 863, 853, 926, 927, 30,
-  863, 853, 926, 917, 30, 865, 853, 928, 929, 30, 865, 853, 928, 917, 30, 866,
-  853, 930, 931, 30, 866, 853, 930, 917, 30,
+  277, 634, 103, 619, 119, 103, 619, 621, 705, 706, 707, 705, 706, 708, 277, 666,
+  309, 277, 666, 709, 659, 667, 660, 659, 667, 710, 384, 62, 384, 711, 712, 62,
+  712, 711, 305, 647, 649, 305, 647, 206, 302, 666, 309, 302, 666, 709, 713, 667,
+  660, 713, 667, 710, 5, 663, 272, 5, 663, 698, 632, 700, 633, 103, 634, 615,
+  714, 236, 715, 39, 181, 715, 716, 236, 632, 700, 701, 5, 663, 29, 717, 5,
+  663, 664, 718, 5, 663, 717, 29, 5, 663, 717, 719, 263, 205, 404, 137, 720,
+  707, 720, 721, 5, 663, 272, 717, 30, 5, 663, 698, 718, 30, 632, 700, 633,
+  722, 30, 632, 700, 701, 723, 30, 5, 663, 717, 272, 30, 5, 663, 717, 724,
+  30, 632, 700, 722, 633, 30, 632, 700, 722, 725, 30, 5, 663, 29, 277, 666,
+  726, 302, 727, 303, 302, 727, 726, 163, 17, 30, 728, 236, 163, 18, 30, 729,
+  379, 277, 666, 303, 730, 277, 666, 726, 731, 277, 666, 730, 303, 277, 666, 730,
+  732, 733, 734, 30, 288, 179, 288, 735, 736, 179, 736, 735, 277, 666, 303, 30,
+  277, 666, 726, 30, 5, 630, 272, 632, 737, 633, 402, 738, 678, 679, 739, 683,
+  740, 741, 742, 740, 741, 743, 5, 663, 272, 717, 5, 663, 698, 718, 5, 663,
+  717, 272, 5, 663, 717, 724, 632, 700, 633, 722, 632, 700, 701, 723, 632, 700,
+  722, 633, 632, 700, 722, 725, 277, 666, 309, 730, 277, 666, 709, 731, 277, 666,
+  730, 309, 277, 666, 730, 744, 659, 667, 660, 745, 659, 667, 710, 746, 659, 667,
+  745, 660, 659, 667, 745, 747, 662, 513, 662, 512, 288, 613, 161, 288, 613, 614,
+  736, 748, 749, 736, 748, 750, 751, 120, 751, 119, 632, 633, 30, 632, 634, 30,
+  277, 666, 303, 681, 752, 206, 30, 681, 752, 649, 30, 753, 39, 753, 147, 103,
+  365, 103, 148, 754, 755, 334, 756, 245, 757, 720, 244, 720, 757, 394, 695, 30,
+  692, 697, 30, 530, 623, 291, 530, 623, 631, 758, 759, 742, 758, 759, 743, 5,
+  639, 365, 5, 639, 760, 5, 639, 42, 5, 639, 761, 245, 636, 223, 245, 636,
+  643, 720, 762, 668, 720, 762, 669, 508, 763, 29, 508, 763, 664, 384, 623, 62,
+  30, 384, 623, 764, 30, 269, 630, 116, 662, 737, 765, 766, 738, 388, 767, 739,
+  768, 769, 660, 770, 385, 29, 385, 31, 386, 29, 386, 31, 771, 691, 30, 465,
+  639, 45, 465, 639, 640, 751, 772, 773, 751, 772, 774, 662, 295, 662, 241, 681,
+  752, 690, 681, 752, 775, 712, 759, 776, 30, 712, 759, 777, 30, 530, 609, 77,
+  530, 609, 611, 758, 778, 779, 758, 778, 780, 781, 782, 244, 781, 782, 783, 784,
+  785, 39, 784, 785, 786, 465, 42, 465, 147, 323, 787, 788, 787, 455, 789, 753,
+  790, 791, 712, 759, 776, 792, 712, 759, 777, 793, 277, 794, 277, 795, 659, 796,
+  659, 797, 385, 303, 385, 433, 386, 303, 386, 433, 781, 782, 244, 236, 781, 782,
+  783, 379, 784, 785, 39, 236, 784, 785, 786, 379, 736, 779, 736, 798, 799, 224,
+  30, 800, 801, 30, 802, 120, 30, 803, 721, 30, 804, 117, 30, 805, 806, 30,
+  807, 205, 30, 269, 630, 646, 662, 737, 808, 809, 810, 30, 811, 78, 30, 812,
+  798, 30, 813, 162, 30, 781, 714, 30, 781, 244, 30, 784, 716, 30, 784, 39,
+  30, 277, 666, 309, 30, 277, 666, 709, 30, 659, 667, 660, 30, 659, 667, 710,
+  30, 5, 663, 272, 30, 5, 663, 698, 30, 632, 700, 633, 30, 632, 700, 701,
+  30, 103, 119, 30, 103, 120, 30, 705, 707, 30, 705, 721, 30, 530, 77, 30,
+  705, 531, 705, 382, 530, 78, 30, 758, 779, 30, 758, 798, 30, 720, 275, 720,
+  14, 484, 309, 181, 484, 304, 236, 673, 660, 181, 673, 661, 236, 705, 78, 705,
+  77, 5, 663, 29, 30, 5, 663, 664, 30, 484, 303, 181, 484, 433, 236, 676,
+  29, 181, 676, 31, 236, 345, 303, 181, 345, 433, 236, 318, 29, 181, 681, 752,
+  690, 30, 681, 752, 775, 30, 318, 31, 236, 455, 304, 455, 661, 455, 510, 277,
+  666, 309, 730, 30, 277, 666, 709, 731, 30, 659, 667, 660, 745, 30, 659, 667,
+  710, 746, 30, 277, 666, 730, 309, 30, 277, 666, 730, 744, 30, 659, 667, 745,
+  660, 30, 659, 667, 745, 747, 30, 455, 634, 384, 623, 17, 712, 759, 777, 387,
+  116, 181, 387, 117, 236, 814, 765, 181, 814, 806, 236, 288, 619, 119, 288, 619,
+  621, 736, 706, 707, 736, 706, 708, 751, 253, 751, 75, 815, 668, 770, 816, 223,
+  671, 817, 633, 818, 819, 272, 820, 277, 666, 233, 277, 821, 233, 277, 821, 822,
+  5, 763, 29, 234, 484, 246, 676, 758, 292, 758, 291, 659, 762, 660, 659, 762,
+  710, 277, 639, 365, 277, 639, 760, 277, 639, 42, 277, 639, 761, 712, 742, 712,
+  823, 163, 17, 30, 728, 167, 168, 166, 163, 18, 30, 729, 686, 687, 170, 163,
+  17, 30, 728, 173, 174, 166, 163, 18, 30, 729, 688, 689, 170, 736, 18, 736,
+  17, 753, 824, 269, 630, 39, 30, 269, 630, 825, 30, 632, 29, 632, 510, 751,
+  497, 751, 496, 288, 613, 764, 30, 781, 244, 782, 781, 714, 826, 784, 39, 785,
+  784, 716, 827, 245, 636, 244, 30, 245, 636, 764, 30, 781, 828, 783, 168, 781,
+  828, 244, 164, 784, 829, 786, 174, 784, 829, 39, 172, 5, 233, 5, 74, 632,
+  309, 632, 304, 277, 272, 277, 510, 277, 633, 277, 663, 29, 277, 663, 664, 5,
+  666, 303, 5, 666, 726, 277, 119, 277, 120, 659, 707, 659, 721, 830, 831, 590,
+  832, 833, 834, 103, 309, 103, 304, 720, 762, 668, 30, 720, 762, 669, 30, 705,
+  660, 705, 661, 781, 244, 782, 236, 781, 714, 826, 379, 784, 39, 785, 236, 784,
+  716, 827, 379, 5, 663, 116, 5, 663, 646, 632, 700, 765, 632, 700, 808, 835,
+  824, 236, 384, 623, 625, 712, 759, 776, 234, 836, 837, 765, 818, 838, 116, 820,
+  662, 39, 662, 326, 736, 749, 736, 810, 736, 748, 161, 736, 748, 839, 736, 748,
+  749, 30, 736, 748, 750, 30, 816, 220, 671, 288, 623, 17, 30, 288, 623, 625,
+  30, 736, 759, 776, 30, 736, 759, 777, 30, 676, 272, 181, 676, 510, 236, 680,
+  633, 181, 680, 634, 236, 394, 840, 30, 692, 841, 30, 720, 762, 223, 720, 762,
+  842, 662, 737, 116, 662, 737, 843, 758, 778, 77, 758, 778, 844, 705, 706, 119,
+  705, 706, 845, 753, 179, 753, 846, 753, 847, 753, 62, 753, 848, 753, 244, 753,
+  849, 720, 162, 720, 161, 487, 835, 36, 835, 214, 835, 3, 835, 753, 148, 850,
+  484, 30, 851, 485, 30, 852, 673, 30, 853, 675, 30, 455, 824, 854, 824, 465,
+  619, 119, 465, 619, 621, 751, 706, 707, 751, 706, 708, 855, 578, 662, 765, 30,
+  662, 806, 30, 277, 636, 309, 293, 831, 485, 672, 833, 675, 103, 272, 103, 510,
+  103, 633, 5, 202, 5, 466, 632, 119, 632, 120, 733, 856, 857, 858, 733, 856,
+  857, 859, 733, 856, 860, 861, 733, 856, 860, 859, 733, 856, 862, 863, 733, 856,
+  862, 859, 455, 864, 865, 864, 455, 866, 854, 864, 867, 864, 854, 866, 868, 869,
+  870, 871, 868, 869, 870, 872, 873, 869, 874, 875, 873, 869, 874, 872, 876, 869,
+  877, 878, 876, 869, 877, 872, 879, 869, 866, 879, 869, 880, 881, 869, 866, 881,
+  869, 880, 882, 869, 866, 882, 869, 880, 881, 883, 880, 884, 869, 885, 886, 887,
+  869, 885, 886, 884, 869, 885, 888, 889, 869, 890, 891, 889, 869, 890, 892, 893,
+  869, 894, 895, 893, 869, 894, 892, 896, 869, 897, 898, 896, 869, 897, 892, 899,
+  869, 900, 901, 899, 869, 900, 902, 903, 869, 904, 30, 903, 869, 902, 30, 905,
+  869, 906, 901, 905, 869, 906, 902, 907, 869, 908, 30, 907, 869, 902, 30, 909,
+  869, 910, 901, 909, 869, 910, 902, 911, 869, 912, 30, 911, 869, 902, 30, 905,
+  869, 906, 913, 909, 869, 910, 914, 915, 869, 916, 917, 915, 869, 916, 918, 919,
+  869, 920, 30, 919, 869, 921, 30, 922, 869, 923, 917, 922, 869, 923, 918, 924,
+  869, 925, 30, 924, 869, 921, 30, 926, 869, 927, 917, 926, 869, 927, 918, 928,
+  869, 929, 30, 928, 869, 921, 30, 930, 869, 931, 932, 869, 931, 930, 869, 933,
+  934, 869, 880, 934, 869, 933, 935, 869, 936, 935, 869, 933, 882, 869, 937, 938,
+  869, 937, 882, 869, 939, 881, 869, 940, 881, 869, 939, 881, 869, 941, 733, 856,
+  942, 943, 30, 733, 856, 942, 933, 30, 733, 856, 944, 945, 30, 733, 856, 944,
+  933, 30, 733, 856, 946, 947, 30, 733, 856, 946, 933, 30, 935, 869, 937, 948,
+  869, 937, 935, 869, 939, 934, 869, 940, 934, 869, 939, 934, 869, 941, 884, 949,
+  764, 884, 949, 918, 884, 949, 825, 887, 949, 825, 884, 949, 950, 951, 869, 937,
+  881, 869, 944, 945, 952, 869, 944, 945, 881, 869, 944, 866, 953, 869, 857, 858,
+  953, 869, 857, 859, 954, 869, 860, 861, 954, 869, 860, 859, 955, 869, 862, 863,
+  955, 869, 862, 859, 868, 869, 956, 957, 868, 869, 956, 958, 873, 869, 959, 960,
+  873, 869, 959, 958, 876, 869, 961, 962, 876, 869, 961, 958, 963, 869, 964, 965,
+  966, 869, 964, 965, 963, 869, 964, 939, 884, 869, 885, 939, 967, 869, 968, 969,
+  967, 869, 968, 939, 879, 869, 942, 943, 879, 869, 942, 933, 881, 869, 944, 933,
+  882, 869, 946, 947, 882, 869, 946, 933, 963, 869, 964, 965, 30, 963, 869, 964,
+  939, 30, 884, 869, 885, 886, 30, 884, 869, 885, 939, 30, 967, 869, 968, 969,
+  30, 967, 869, 968, 939, 30, 930, 869, 970, 930, 869, 872, 934, 869, 971, 934,
+  869, 872, 935, 869, 972, 935, 869, 872, 455, 973, 974, 973, 455, 888, 854, 973,
+  975, 973, 854, 888, 899, 976, 977, 899, 976, 859, 905, 978, 979, 905, 978, 859,
+  909, 980, 981, 909, 980, 859, 982, 869, 983, 984, 985, 986, 982, 869, 987, 984,
+  985, 988, 982, 869, 989, 984, 985, 990, 991, 992, 991, 993, 991, 994, 915, 869,
+  916, 995, 915, 869, 916, 921, 922, 869, 923, 921, 926, 869, 927, 996, 926, 869,
+  927, 921, 733, 856, 890, 891, 733, 856, 890, 892, 733, 856, 894, 895, 733, 856,
+  894, 892, 733, 856, 897, 898, 733, 856, 897, 892, 881, 864, 997, 864, 881, 866,
+  881, 883, 764, 952, 883, 764, 881, 883, 918, 881, 883, 825, 952, 883, 825, 881,
+  883, 950, 963, 869, 937, 998, 869, 937, 963, 869, 939, 884, 869, 940, 884, 869,
+  939, 967, 869, 941, 967, 869, 939, 893, 869, 940, 893, 869, 939, 896, 869, 941,
+  896, 869, 939, 889, 869, 937, 999, 869, 937, 889, 869, 939, 1000, 869, 942, 943,
+  963, 869, 888, 922, 148, 922, 918, 334, 1001, 1002, 1003, 1004, 1005, 30, 1004, 859,
+  30, 1006, 1007, 30, 1006, 859, 30, 1008, 1009, 30, 1008, 859, 30, 865, 973, 867,
+  973, 884, 949, 760, 884, 949, 1010, 884, 949, 761, 887, 949, 761, 884, 949, 1011,
+  1012, 869, 972, 1012, 869, 1010, 1013, 869, 971, 1013, 869, 1010, 1014, 869, 971, 1014,
+  869, 1010, 884, 973, 1015, 973, 884, 888, 1016, 1017, 30, 1013, 869, 880, 1013, 869,
+  933, 1014, 869, 880, 1014, 869, 933, 1012, 869, 936, 1018, 869, 936, 1012, 869, 933,
+  998, 869, 964, 965, 1019, 869, 1020, 1021, 985, 1022, 1019, 869, 1023, 1021, 985, 1024,
+  1025, 869, 1026, 1021, 985, 1027, 385, 973, 1028, 973, 385, 888, 386, 973, 1029, 973,
+  386, 888, 974, 864, 975, 864, 953, 869, 977, 953, 869, 859, 1030, 869, 1031, 1032,
+  985, 1033, 954, 869, 979, 954, 869, 859, 1034, 869, 1035, 1032, 985, 1036, 955, 869,
+  981, 955, 869, 859, 1037, 869, 1038, 1032, 985, 1039, 1040, 869, 1041, 1042, 1040, 869,
+  1041, 1043, 1044, 869, 1045, 1046, 1044, 869, 1045, 1043, 1047, 869, 1048, 1049, 1047, 869,
+  1048, 1043, 1050, 869, 1051, 1052, 985, 1053, 884, 869, 888, 1054, 869, 1055, 1052, 985,
+  1056, 967, 869, 888, 1057, 869, 1058, 1052, 985, 1059, 733, 856, 916, 995, 733, 856,
+  916, 921, 733, 856, 923, 917, 733, 856, 923, 921, 733, 856, 927, 996, 733, 856,
+  927, 921, 1060, 869, 942, 943, 893, 147, 893, 950, 323, 1061, 1062, 1063, 893, 1064,
+  1065, 1061, 733, 856, 885, 886, 30, 733, 856, 885, 888, 30, 733, 856, 900, 901,
+  733, 856, 900, 902, 733, 856, 906, 913, 733, 856, 906, 902, 733, 856, 910, 914,
+  733, 856, 910, 902, 1066, 869, 1067, 30, 1066, 869, 892, 30, 1068, 869, 1069, 30,
+  1068, 869, 892, 30, 1070, 869, 1071, 30, 1070, 869, 892, 30, 899, 869, 904, 30,
+  899, 869, 902, 30, 905, 869, 908, 30, 905, 869, 902, 30, 909, 869, 912, 30,
+  909, 869, 902, 30, 1072, 869, 1073, 1074, 985, 1075, 1076, 869, 1077, 1074, 985, 1001,
+  1076, 869, 1078, 1074, 985, 1079, 879, 869, 1080, 1000, 869, 1080, 879, 869, 1081, 881,
+  869, 1082, 881, 869, 1081, 882, 869, 1082, 882, 869, 1081, 1083, 869, 931, 385, 864,
+  1028, 864, 385, 866, 386, 864, 1029, 864, 386, 866, 868, 869, 1084, 868, 869, 958,
+  873, 869, 1085, 873, 869, 958, 876, 869, 1086, 876, 869, 958, 733, 856, 877, 878,
+  733, 856, 877, 872, 733, 856, 870, 871, 733, 856, 870, 872, 733, 856, 874, 875,
+  733, 856, 874, 872, 879, 869, 931, 882, 869, 936, 963, 869, 936, 966, 869, 936,
+  963, 869, 933, 884, 869, 880, 884, 869, 933, 967, 869, 880, 967, 869, 933, 926,
+  869, 937, 1087, 869, 937, 926, 869, 939, 922, 869, 940, 922, 869, 939, 922, 869,
+  941, 1088, 869, 937, 930, 869, 1089, 930, 869, 1043, 934, 869, 1089, 934, 869, 1043,
+  935, 869, 1089, 935, 869, 1043, 1019, 869, 1090, 1021, 985, 1091, 1019, 869, 1092, 1021,
+  985, 1093, 1019, 869, 1094, 1021, 985, 1095, 1076, 869, 1096, 1074, 985, 1097, 1076, 869,
+  1098, 1074, 985, 1061, 1076, 869, 1099, 1074, 985, 1100, 884, 869, 1069, 884, 869, 892,
+  967, 869, 1071, 967, 869, 892, 963, 869, 1067, 998, 869, 1067, 963, 869, 892, 879,
+  869, 920, 1060, 869, 920, 879, 869, 921, 881, 869, 925, 881, 869, 921, 882, 869,
+  929, 882, 869, 921, 997, 869, 944, 945, 1101, 869, 937, 930, 869, 1085, 930, 869,
+  958, 934, 869, 1084, 934, 869, 958, 935, 869, 1084, 935, 869, 958, 1060, 869, 931,
+  879, 869, 933, 881, 869, 933, 882, 869, 933, 1013, 869, 940, 1013, 869, 939, 1014,
+  869, 941, 1014, 869, 939, 1012, 869, 937, 1102, 869, 937, 1012, 869, 939, 1103, 869,
+  1104, 991, 985, 1105, 1106, 869, 1107, 991, 985, 1108, 1109, 869, 1110, 991, 985, 1111,
+  1015, 869, 885, 886, 884, 949, 888, 1052, 1112, 889, 869, 890, 895, 889, 869, 890,
+  950, 893, 869, 894, 950, 896, 869, 897, 895, 896, 869, 897, 950, 868, 869, 1089,
+  868, 869, 1043, 873, 869, 1089, 873, 869, 1043, 876, 869, 1113, 876, 869, 1043, 881,
+  883, 760, 952, 883, 760, 881, 883, 1010, 881, 883, 761, 952, 883, 761, 881, 883,
+  1011, 893, 869, 880, 893, 869, 933, 896, 869, 880, 896, 869, 933, 889, 869, 936,
+  999, 869, 936, 889, 869, 933, 1019, 869, 983, 1021, 985, 986, 1019, 869, 987, 1021,
+  985, 988, 1019, 869, 989, 1021, 985, 990, 1040, 869, 1089, 1040, 869, 1043, 1044, 869,
+  1113, 1044, 869, 1043, 1047, 869, 1114, 1047, 869, 1043, 881, 883, 866, 884, 869, 944,
+  945, 1015, 869, 944, 945, 884, 869, 944, 866, 963, 869, 929, 963, 869, 921, 884,
+  869, 925, 884, 869, 921, 967, 869, 925, 967, 869, 921, 733, 856, 964, 965, 30,
+  733, 856, 964, 939, 30, 733, 856, 885, 939, 30, 733, 856, 968, 969, 30, 733,
+  856, 968, 939, 30, 899, 869, 904, 899, 869, 902, 1076, 869, 1115, 1074, 985, 1116,
+  905, 869, 908, 905, 869, 902, 1072, 869, 1117, 1074, 985, 1118, 909, 869, 912, 909,
+  869, 902, 1119, 869, 1120, 1074, 985, 1121, 1102, 869, 936, 915, 869, 931, 1122, 869,
+  931, 915, 869, 933, 922, 869, 880, 922, 869, 933, 926, 869, 936, 926, 869, 933,
+  963, 869, 940, 967, 869, 940, 1012, 869, 1089, 1012, 869, 1043, 1013, 869, 1089, 1013,
+  869, 1043, 1014, 869, 1089, 1014, 869, 1043, 881, 869, 1069, 881, 869, 892, 881, 869,
+  1071, 882, 869, 1067, 938, 869, 1067, 882, 869, 892, 922, 869, 925, 922, 869, 918,
+  926, 869, 925, 926, 869, 918, 915, 869, 925, 915, 869, 918, 893, 869, 1069, 893,
+  869, 950, 896, 869, 1069, 896, 869, 950, 889, 869, 1069, 889, 869, 950, 881, 869,
+  885, 886, 952, 869, 885, 886, 881, 869, 885, 888, 954, 869, 977, 955, 869, 977,
+  905, 869, 904, 909, 869, 904, 953, 869, 1123, 954, 869, 1123, 955, 869, 1123, 899,
+  869, 1124, 905, 869, 1124, 909, 869, 1124, 922, 869, 764, 926, 869, 764, 915, 869,
+  764, 893, 869, 825, 1018, 869, 937, 1052, 1125, 1052, 1126, 896, 869, 825, 889, 869,
+  825, 1030, 869, 1115, 1032, 985, 1116, 1030, 869, 1117, 1032, 985, 1118, 1034, 869, 1120,
+  1032, 985, 1121, 1030, 869, 1073, 1032, 985, 1075, 1030, 869, 1077, 1032, 985, 1001, 1030,
+  869, 1078, 1032, 985, 1079, 899, 1127, 1124, 30, 899, 1127, 902, 30, 934, 869, 956,
+  957, 934, 869, 956, 958, 935, 869, 959, 960, 935, 869, 959, 958, 930, 869, 961,
+  962, 930, 869, 961, 958, 1030, 869, 1098, 1032, 985, 1061, 1030, 869, 1099, 1032, 985,
+  1100, 1030, 869, 1096, 1032, 985, 1097, 1013, 869, 1084, 1013, 869, 958, 1014, 869, 1084,
+  1014, 869, 958, 1012, 869, 1084, 1012, 869, 958, 1128, 869, 1098, 1002, 985, 1061, 1128,
+  869, 1099, 1002, 985, 1100, 1129, 869, 1096, 1002, 985, 1097, 1013, 869, 870, 871, 1013,
+  869, 870, 872, 1014, 869, 874, 875, 1012, 869, 877, 878, 1012, 869, 877, 872, 953,
+  734, 954, 734, 955, 734, 899, 734, 905, 734, 909, 734, 915, 869, 920, 30, 915,
+  869, 921, 30, 922, 869, 925, 30, 922, 869, 921, 30, 926, 869, 929, 30, 926,
+  869, 921, 30, 922, 734, 926, 734, 915, 734, 893, 734, 896, 734, 889, 734, 1130,
+  864, 1131, 864, 934, 869, 870, 871, 934, 869, 870, 872, 935, 869, 874, 875, 935,
+  869, 874, 872, 930, 869, 877, 878, 930, 869, 877, 872, 1013, 869, 1132, 1133, 1013,
+  869, 1132, 1134, 1014, 869, 1135, 1136, 1014, 869, 1135, 1134, 1012, 869, 1137, 1138, 1012,
+  869, 1137, 1134, 733, 1139, 733, 1140, 733, 1141, 733, 1064, 733, 1142, 733, 1143, 922,
+  1144, 926, 1144, 915, 1144, 1145, 869, 1090, 984, 985, 1091, 982, 869, 1092, 984, 985,
+  1093, 982, 869, 1094, 984, 985, 1095, 953, 869, 900, 901, 953, 869, 900, 902, 954,
+  869, 906, 913, 954, 869, 906, 902, 955, 869, 910, 914, 955, 869, 910, 902, 915,
+  869, 920, 1146, 869, 1073, 1002, 985, 1075, 1128, 869, 1077, 1002, 985, 1001, 926, 869,
+  929, 1129, 869, 1078, 1002, 985, 1079, 1054, 869, 885, 1147, 930, 869, 1148, 918, 1002,
+  1149, 1002, 1150, 963, 869, 972, 963, 869, 872, 884, 869, 971, 884, 869, 872, 967,
+  869, 971, 967, 869, 872, 879, 869, 970, 1060, 869, 970, 879, 869, 872, 881, 869,
+  971, 881, 869, 872, 882, 869, 972, 882, 869, 872, 1151, 869, 931, 889, 869, 1067,
+  1152, 869, 1096, 1062, 985, 1097, 1065, 869, 1098, 1062, 985, 1061, 896, 869, 1071, 1153,
+  869, 1099, 1062, 985, 1100, 1130, 973, 1131, 973, 1154, 869, 983, 1155, 985, 986, 1156,
+  869, 987, 1155, 985, 988, 1156, 869, 989, 1155, 985, 990, 1101, 869, 936, 889, 869,
+  916, 995, 889, 869, 916, 921, 893, 869, 923, 917, 893, 869, 923, 921, 896, 869,
+  927, 996, 896, 869, 927, 921, 733, 856, 944, 866, 30, 1014, 869, 874, 872, 1040,
+  869, 956, 957, 1040, 869, 956, 958, 1044, 869, 959, 960, 1044, 869, 959, 958, 1047,
+  869, 961, 962, 1047, 869, 961, 958, 1106, 869, 944, 1157, 1012, 869, 1158, 1012, 869,
+  1134, 1013, 869, 1159, 1013, 869, 1134, 1014, 869, 1160, 1014, 869, 1134, 879, 869, 942,
+  943, 30, 879, 869, 942, 933, 30, 881, 869, 944, 945, 30, 881, 869, 944, 933,
+  30, 882, 869, 946, 947, 30, 882, 869, 946, 933, 30,
 };
 
 const uint64_t zan_attribute_table[78][2] = {

@@ -52,67 +52,84 @@
 	vmovss DWORD PTR [r12+r13*4+0x12345678], xmm7                # iform=VMOVSS_MEMd_XMMd
 	{store} vmovss xmm0, xmm5, xmm10                             # iform=VMOVSS_XMMdq_XMMdq_XMMd_11
 	{vex3} {store} vmovss xmm0, xmm5, xmm10                     # iform=VMOVSS_XMMdq_XMMdq_XMMd_11
-	vmovddup xmm13, QWORD PTR [r15]                              # fail
-	vmovddup xmm0, QWORD PTR [r9*2+0x40]                         # fail
-	vmovddup xmm3, xmm5                                          # fail
-	vmovddup ymm6, YMMWORD PTR [rsi+0x7f]                        # fail
-	vmovddup ymm9, YMMWORD PTR [rax]                             # fail
-	vmovddup ymm12, ymm10                                        # fail
-	vmovsldup xmm15, XMMWORD PTR [rbp-0x10]                      # fail
-	vmovsldup xmm2, XMMWORD PTR [rip+0x100]                      # fail
-	vmovsldup xmm5, xmm15                                        # fail
-	vmovsldup ymm8, YMMWORD PTR [rbx+rcx*8]                      # fail
-	vmovsldup ymm11, YMMWORD PTR [r15]                           # fail
-	vmovsldup ymm14, ymm4                                        # fail
-	vmovlps xmm1, xmm6, QWORD PTR [r8+r11*1-0x80]                # fail
-	vmovlps xmm4, xmm11, QWORD PTR [rsi+0x7f]                    # fail
-	vmovhlps xmm7, xmm0, xmm9                                    # fail
-	vmovlpd xmm10, xmm5, QWORD PTR [rsp+0x8]                     # fail
-	vmovlpd xmm13, xmm10, QWORD PTR [rbp-0x10]                   # fail
+	vmovddup xmm13, QWORD PTR [r15]                              # iform=VMOVDDUP_XMMdq_MEMq
+	vmovddup xmm0, QWORD PTR [r9*2+0x40]                         # iform=VMOVDDUP_XMMdq_MEMq
+	vmovddup xmm3, xmm5                                          # iform=VMOVDDUP_XMMdq_XMMdq
+	{vex3} vmovddup xmm3, xmm5                                  # iform=VMOVDDUP_XMMdq_XMMdq
+	vmovddup ymm6, YMMWORD PTR [rsi+0x7f]                        # iform=VMOVDDUP_YMMqq_MEMqq
+	vmovddup ymm9, YMMWORD PTR [rax]                             # iform=VMOVDDUP_YMMqq_MEMqq
+	vmovddup ymm12, ymm10                                        # iform=VMOVDDUP_YMMqq_YMMqq
+	{vex3} vmovddup ymm12, ymm10                                # iform=VMOVDDUP_YMMqq_YMMqq
+	vmovsldup xmm15, XMMWORD PTR [rbp-0x10]                      # iform=VMOVSLDUP_XMMdq_MEMdq
+	vmovsldup xmm2, XMMWORD PTR [rip+0x100]                      # iform=VMOVSLDUP_XMMdq_MEMdq
+	vmovsldup xmm5, xmm15                                        # iform=VMOVSLDUP_XMMdq_XMMdq
+	{vex3} vmovsldup xmm5, xmm15                                # iform=VMOVSLDUP_XMMdq_XMMdq
+	vmovsldup ymm8, YMMWORD PTR [rbx+rcx*8]                      # iform=VMOVSLDUP_YMMqq_MEMqq
+	vmovsldup ymm11, YMMWORD PTR [r15]                           # iform=VMOVSLDUP_YMMqq_MEMqq
+	vmovsldup ymm14, ymm4                                        # iform=VMOVSLDUP_YMMqq_YMMqq
+	{vex3} vmovsldup ymm14, ymm4                                # iform=VMOVSLDUP_YMMqq_YMMqq
+	vmovlps xmm1, xmm6, QWORD PTR [r8+r11*1-0x80]                # iform=VMOVLPS_XMMdq_XMMdq_MEMq
+	vmovlps xmm4, xmm11, QWORD PTR [rsi+0x7f]                    # iform=VMOVLPS_XMMdq_XMMdq_MEMq
+	vmovhlps xmm7, xmm0, xmm9                                    # iform=VMOVHLPS_XMMdq_XMMdq_XMMdq
+	{vex3} vmovhlps xmm7, xmm0, xmm9                            # iform=VMOVHLPS_XMMdq_XMMdq_XMMdq
+	vmovlpd xmm10, xmm5, QWORD PTR [rsp+0x8]                     # iform=VMOVLPD_XMMdq_XMMdq_MEMq
+	vmovlpd xmm13, xmm10, QWORD PTR [rbp-0x10]                   # iform=VMOVLPD_XMMdq_XMMdq_MEMq
 	vmovlps QWORD PTR [rip+0x100], xmm0                          # iform=VMOVLPS_MEMq_XMMq
 	{vex3} vmovlps QWORD PTR [rip+0x100], xmm0                  # iform=VMOVLPS_MEMq_XMMq
 	vmovlps QWORD PTR [r12+r13*4+0x12345678], xmm3               # iform=VMOVLPS_MEMq_XMMq
 	vmovlpd QWORD PTR [rbx+rcx*8], xmm6                          # iform=VMOVLPD_MEMq_XMMq
 	vmovlpd QWORD PTR [r15], xmm9                                # iform=VMOVLPD_MEMq_XMMq
-	vunpcklps xmm12, xmm3, XMMWORD PTR [r9*2+0x40]               # fail
-	vunpcklps xmm15, xmm8, XMMWORD PTR [r8+r11*1-0x80]           # fail
-	vunpcklps xmm2, xmm13, xmm8                                  # fail
-	vunpcklps ymm5, ymm2, YMMWORD PTR [rax]                      # fail
-	vunpcklps ymm8, ymm7, YMMWORD PTR [rsp+0x8]                  # fail
-	vunpcklps ymm11, ymm12, ymm13                                # fail
-	vunpcklpd xmm14, xmm1, XMMWORD PTR [rip+0x100]               # fail
-	vunpcklpd xmm1, xmm6, XMMWORD PTR [r12+r13*4+0x12345678]     # fail
-	vunpcklpd xmm4, xmm11, xmm2                                  # fail
-	vunpcklpd ymm7, ymm0, YMMWORD PTR [r15]                      # fail
-	vunpcklpd ymm10, ymm5, YMMWORD PTR [r9*2+0x40]               # fail
-	vunpcklpd ymm13, ymm10, ymm7                                 # fail
-	vunpckhps xmm0, xmm15, XMMWORD PTR [rsi+0x7f]                # fail
-	vunpckhps xmm3, xmm4, XMMWORD PTR [rax]                      # fail
-	vunpckhps xmm6, xmm9, xmm12                                  # fail
-	vunpckhps ymm9, ymm14, YMMWORD PTR [rbp-0x10]                # fail
-	vunpckhps ymm12, ymm3, YMMWORD PTR [rip+0x100]               # fail
-	vunpckhps ymm15, ymm8, ymm1                                  # fail
-	vunpckhpd xmm2, xmm13, XMMWORD PTR [rbx+rcx*8]               # fail
-	vunpckhpd xmm5, xmm2, XMMWORD PTR [r15]                      # fail
-	vunpckhpd xmm8, xmm7, xmm6                                   # fail
-	vunpckhpd ymm11, ymm12, YMMWORD PTR [r8+r11*1-0x80]          # fail
-	vunpckhpd ymm14, ymm1, YMMWORD PTR [rsi+0x7f]                # fail
-	vunpckhpd ymm1, ymm6, ymm11                                  # fail
-	vmovshdup xmm4, XMMWORD PTR [rsp+0x8]                        # fail
-	vmovshdup xmm7, XMMWORD PTR [rbp-0x10]                       # fail
-	vmovshdup xmm10, xmm0                                        # fail
-	vmovshdup ymm13, YMMWORD PTR [r12+r13*4+0x12345678]          # fail
-	vmovshdup ymm0, YMMWORD PTR [rbx+rcx*8]                      # fail
-	vmovshdup ymm3, ymm5                                         # fail
-	vmovhps xmm6, xmm9, QWORD PTR [r9*2+0x40]                    # fail
-	vmovhps xmm9, xmm14, QWORD PTR [r8+r11*1-0x80]               # fail
-	vmovlhps xmm12, xmm3, xmm10                                  # fail
-	vmovhpd xmm15, xmm8, QWORD PTR [rax]                         # fail
-	vmovhpd xmm2, xmm13, QWORD PTR [rsp+0x8]                     # fail
-	vmovhps QWORD PTR [rbp-0x10], xmm5                           # fail
-	vmovhps QWORD PTR [rip+0x100], xmm8                          # fail
-	vmovhpd QWORD PTR [r12+r13*4+0x12345678], xmm11              # fail
-	vmovhpd QWORD PTR [rbx+rcx*8], xmm14                         # fail
+	vunpcklps xmm12, xmm3, XMMWORD PTR [r9*2+0x40]               # iform=VUNPCKLPS_XMMdq_XMMdq_MEMdq
+	vunpcklps xmm15, xmm8, XMMWORD PTR [r8+r11*1-0x80]           # iform=VUNPCKLPS_XMMdq_XMMdq_MEMdq
+	vunpcklps xmm2, xmm13, xmm8                                  # iform=VUNPCKLPS_XMMdq_XMMdq_XMMdq
+	{vex3} vunpcklps xmm2, xmm13, xmm8                          # iform=VUNPCKLPS_XMMdq_XMMdq_XMMdq
+	vunpcklps ymm5, ymm2, YMMWORD PTR [rax]                      # iform=VUNPCKLPS_YMMqq_YMMqq_MEMqq
+	vunpcklps ymm8, ymm7, YMMWORD PTR [rsp+0x8]                  # iform=VUNPCKLPS_YMMqq_YMMqq_MEMqq
+	vunpcklps ymm11, ymm12, ymm13                                # iform=VUNPCKLPS_YMMqq_YMMqq_YMMqq
+	{vex3} vunpcklps ymm11, ymm12, ymm13                        # iform=VUNPCKLPS_YMMqq_YMMqq_YMMqq
+	vunpcklpd xmm14, xmm1, XMMWORD PTR [rip+0x100]               # iform=VUNPCKLPD_XMMdq_XMMdq_MEMdq
+	vunpcklpd xmm1, xmm6, XMMWORD PTR [r12+r13*4+0x12345678]     # iform=VUNPCKLPD_XMMdq_XMMdq_MEMdq
+	vunpcklpd xmm4, xmm11, xmm2                                  # iform=VUNPCKLPD_XMMdq_XMMdq_XMMdq
+	{vex3} vunpcklpd xmm4, xmm11, xmm2                          # iform=VUNPCKLPD_XMMdq_XMMdq_XMMdq
+	vunpcklpd ymm7, ymm0, YMMWORD PTR [r15]                      # iform=VUNPCKLPD_YMMqq_YMMqq_MEMqq
+	vunpcklpd ymm10, ymm5, YMMWORD PTR [r9*2+0x40]               # iform=VUNPCKLPD_YMMqq_YMMqq_MEMqq
+	vunpcklpd ymm13, ymm10, ymm7                                 # iform=VUNPCKLPD_YMMqq_YMMqq_YMMqq
+	{vex3} vunpcklpd ymm13, ymm10, ymm7                         # iform=VUNPCKLPD_YMMqq_YMMqq_YMMqq
+	vunpckhps xmm0, xmm15, XMMWORD PTR [rsi+0x7f]                # iform=VUNPCKHPS_XMMdq_XMMdq_MEMdq
+	vunpckhps xmm3, xmm4, XMMWORD PTR [rax]                      # iform=VUNPCKHPS_XMMdq_XMMdq_MEMdq
+	vunpckhps xmm6, xmm9, xmm12                                  # iform=VUNPCKHPS_XMMdq_XMMdq_XMMdq
+	{vex3} vunpckhps xmm6, xmm9, xmm12                          # iform=VUNPCKHPS_XMMdq_XMMdq_XMMdq
+	vunpckhps ymm9, ymm14, YMMWORD PTR [rbp-0x10]                # iform=VUNPCKHPS_YMMqq_YMMqq_MEMqq
+	vunpckhps ymm12, ymm3, YMMWORD PTR [rip+0x100]               # iform=VUNPCKHPS_YMMqq_YMMqq_MEMqq
+	vunpckhps ymm15, ymm8, ymm1                                  # iform=VUNPCKHPS_YMMqq_YMMqq_YMMqq
+	{vex3} vunpckhps ymm15, ymm8, ymm1                          # iform=VUNPCKHPS_YMMqq_YMMqq_YMMqq
+	vunpckhpd xmm2, xmm13, XMMWORD PTR [rbx+rcx*8]               # iform=VUNPCKHPD_XMMdq_XMMdq_MEMdq
+	vunpckhpd xmm5, xmm2, XMMWORD PTR [r15]                      # iform=VUNPCKHPD_XMMdq_XMMdq_MEMdq
+	vunpckhpd xmm8, xmm7, xmm6                                   # iform=VUNPCKHPD_XMMdq_XMMdq_XMMdq
+	{vex3} vunpckhpd xmm8, xmm7, xmm6                           # iform=VUNPCKHPD_XMMdq_XMMdq_XMMdq
+	vunpckhpd ymm11, ymm12, YMMWORD PTR [r8+r11*1-0x80]          # iform=VUNPCKHPD_YMMqq_YMMqq_MEMqq
+	vunpckhpd ymm14, ymm1, YMMWORD PTR [rsi+0x7f]                # iform=VUNPCKHPD_YMMqq_YMMqq_MEMqq
+	vunpckhpd ymm1, ymm6, ymm11                                  # iform=VUNPCKHPD_YMMqq_YMMqq_YMMqq
+	{vex3} vunpckhpd ymm1, ymm6, ymm11                          # iform=VUNPCKHPD_YMMqq_YMMqq_YMMqq
+	vmovshdup xmm4, XMMWORD PTR [rsp+0x8]                        # iform=VMOVSHDUP_XMMdq_MEMdq
+	vmovshdup xmm7, XMMWORD PTR [rbp-0x10]                       # iform=VMOVSHDUP_XMMdq_MEMdq
+	vmovshdup xmm10, xmm0                                        # iform=VMOVSHDUP_XMMdq_XMMdq
+	{vex3} vmovshdup xmm10, xmm0                                # iform=VMOVSHDUP_XMMdq_XMMdq
+	vmovshdup ymm13, YMMWORD PTR [r12+r13*4+0x12345678]          # iform=VMOVSHDUP_YMMqq_MEMqq
+	vmovshdup ymm0, YMMWORD PTR [rbx+rcx*8]                      # iform=VMOVSHDUP_YMMqq_MEMqq
+	vmovshdup ymm3, ymm5                                         # iform=VMOVSHDUP_YMMqq_YMMqq
+	{vex3} vmovshdup ymm3, ymm5                                 # iform=VMOVSHDUP_YMMqq_YMMqq
+	vmovhps xmm6, xmm9, QWORD PTR [r9*2+0x40]                    # iform=VMOVHPS_XMMdq_XMMq_MEMq
+	vmovhps xmm9, xmm14, QWORD PTR [r8+r11*1-0x80]               # iform=VMOVHPS_XMMdq_XMMq_MEMq
+	vmovlhps xmm12, xmm3, xmm10                                  # iform=VMOVLHPS_XMMdq_XMMq_XMMq
+	{vex3} vmovlhps xmm12, xmm3, xmm10                          # iform=VMOVLHPS_XMMdq_XMMq_XMMq
+	vmovhpd xmm15, xmm8, QWORD PTR [rax]                         # iform=VMOVHPD_XMMdq_XMMq_MEMq
+	vmovhpd xmm2, xmm13, QWORD PTR [rsp+0x8]                     # iform=VMOVHPD_XMMdq_XMMq_MEMq
+	vmovhps QWORD PTR [rbp-0x10], xmm5                           # iform=VMOVHPS_MEMq_XMMdq
+	{vex3} vmovhps QWORD PTR [rbp-0x10], xmm5                   # iform=VMOVHPS_MEMq_XMMdq
+	vmovhps QWORD PTR [rip+0x100], xmm8                          # iform=VMOVHPS_MEMq_XMMdq
+	vmovhpd QWORD PTR [r12+r13*4+0x12345678], xmm11              # iform=VMOVHPD_MEMq_XMMdq
+	vmovhpd QWORD PTR [rbx+rcx*8], xmm14                         # iform=VMOVHPD_MEMq_XMMdq
 	vmovaps xmm1, XMMWORD PTR [r15]                              # iform=VMOVAPS_XMMdq_MEMdq
 	vmovaps xmm4, XMMWORD PTR [r9*2+0x40]                        # iform=VMOVAPS_XMMdq_MEMdq
 	{load} vmovaps xmm7, xmm9                                    # iform=VMOVAPS_XMMdq_XMMdq_28
@@ -161,14 +178,15 @@
 	vcvtsi2ss xmm7, xmm0, r9d                                    # iform=VCVTSI2SS_XMMdq_XMMdq_GPR32d
 	vcvtsi2ss xmm10, xmm5, rax                                   # iform=VCVTSI2SS_XMMdq_XMMdq_GPR64q
 	{vex3} vcvtsi2ss xmm10, xmm5, rax                           # iform=VCVTSI2SS_XMMdq_XMMdq_GPR64q
-	vmovntps XMMWORD PTR [rbp-0x10], xmm13                       # fail
-	vmovntps XMMWORD PTR [rip+0x100], xmm0                       # fail
-	vmovntps YMMWORD PTR [r12+r13*4+0x12345678], ymm3            # fail
-	vmovntps YMMWORD PTR [rbx+rcx*8], ymm6                       # fail
-	vmovntpd XMMWORD PTR [r15], xmm9                             # fail
-	vmovntpd XMMWORD PTR [r9*2+0x40], xmm12                      # fail
-	vmovntpd YMMWORD PTR [r8+r11*1-0x80], ymm15                  # fail
-	vmovntpd YMMWORD PTR [rsi+0x7f], ymm2                        # fail
+	vmovntps XMMWORD PTR [rbp-0x10], xmm13                       # iform=VMOVNTPS_MEMdq_XMMdq
+	vmovntps XMMWORD PTR [rip+0x100], xmm0                       # iform=VMOVNTPS_MEMdq_XMMdq
+	vmovntps YMMWORD PTR [r12+r13*4+0x12345678], ymm3            # iform=VMOVNTPS_MEMqq_YMMqq
+	{vex3} vmovntps YMMWORD PTR [r12+r13*4+0x12345678], ymm3    # iform=VMOVNTPS_MEMqq_YMMqq
+	vmovntps YMMWORD PTR [rbx+rcx*8], ymm6                       # iform=VMOVNTPS_MEMqq_YMMqq
+	vmovntpd XMMWORD PTR [r15], xmm9                             # iform=VMOVNTPD_MEMdq_XMMdq
+	vmovntpd XMMWORD PTR [r9*2+0x40], xmm12                      # iform=VMOVNTPD_MEMdq_XMMdq
+	vmovntpd YMMWORD PTR [r8+r11*1-0x80], ymm15                  # iform=VMOVNTPD_MEMqq_YMMqq
+	vmovntpd YMMWORD PTR [rsi+0x7f], ymm2                        # iform=VMOVNTPD_MEMqq_YMMqq
 	vcvttsd2si ebp, QWORD PTR [rax]                              # iform=VCVTTSD2SI_GPR32d_MEMq
 	vcvttsd2si r8d, QWORD PTR [rsp+0x8]                          # iform=VCVTTSD2SI_GPR32d_MEMq
 	vcvttsd2si r11, QWORD PTR [rbp-0x10]                         # iform=VCVTTSD2SI_GPR64q_MEMq
@@ -209,78 +227,78 @@
 	{vex3} vcomisd xmm8, QWORD PTR [rip+0x100]                  # iform=VCOMISD_XMMq_MEMq
 	vcomisd xmm11, QWORD PTR [r12+r13*4+0x12345678]              # iform=VCOMISD_XMMq_MEMq
 	vcomisd xmm14, xmm4                                          # iform=VCOMISD_XMMq_XMMq
-	kandw k1, k6, k3                                             # fail
-	kandq k4, k3, k2                                             # fail
-	kandb k7, k0, k1                                             # fail
-	kandd k2, k5, k0                                             # fail
-	kandnw k5, k2, k7                                            # fail
-	kandnq k0, k7, k6                                            # fail
-	kandnb k3, k4, k5                                            # fail
-	kandnd k6, k1, k4                                            # fail
-	knotw k1, k3                                                 # fail
-	knotq k4, k2                                                 # fail
-	knotb k7, k1                                                 # fail
-	knotd k2, k0                                                 # fail
-	korw k5, k2, k7                                              # fail
-	korq k0, k7, k6                                              # fail
-	korb k3, k4, k5                                              # fail
-	kord k6, k1, k4                                              # fail
-	kxnorw k1, k6, k3                                            # fail
-	kxnorq k4, k3, k2                                            # fail
-	kxnorb k7, k0, k1                                            # fail
-	kxnord k2, k5, k0                                            # fail
-	kxorw k5, k2, k7                                             # fail
-	kxorq k0, k7, k6                                             # fail
-	kxorb k3, k4, k5                                             # fail
-	kxord k6, k1, k4                                             # fail
-	kaddw k1, k6, k3                                             # fail
-	kaddq k4, k3, k2                                             # fail
-	kaddb k7, k0, k1                                             # fail
-	kaddd k2, k5, k0                                             # fail
-	kunpckwd k5, k2, k7                                          # fail
-	kunpckdq k0, k7, k6                                          # fail
-	kunpckbw k3, k4, k5                                          # fail
+	kandw k1, k6, k3                                             # iform=KANDW_MASKmskw_MASKmskw_MASKmskw_AVX512
+	kandq k4, k3, k2                                             # iform=KANDQ_MASKmskw_MASKmskw_MASKmskw_AVX512
+	kandb k7, k0, k1                                             # iform=KANDB_MASKmskw_MASKmskw_MASKmskw_AVX512
+	kandd k2, k5, k0                                             # iform=KANDD_MASKmskw_MASKmskw_MASKmskw_AVX512
+	kandnw k5, k2, k7                                            # iform=KANDNW_MASKmskw_MASKmskw_MASKmskw_AVX512
+	kandnq k0, k7, k6                                            # iform=KANDNQ_MASKmskw_MASKmskw_MASKmskw_AVX512
+	kandnb k3, k4, k5                                            # iform=KANDNB_MASKmskw_MASKmskw_MASKmskw_AVX512
+	kandnd k6, k1, k4                                            # iform=KANDND_MASKmskw_MASKmskw_MASKmskw_AVX512
+	knotw k1, k3                                                 # iform=KNOTW_MASKmskw_MASKmskw_AVX512
+	knotq k4, k2                                                 # iform=KNOTQ_MASKmskw_MASKmskw_AVX512
+	knotb k7, k1                                                 # iform=KNOTB_MASKmskw_MASKmskw_AVX512
+	knotd k2, k0                                                 # iform=KNOTD_MASKmskw_MASKmskw_AVX512
+	korw k5, k2, k7                                              # iform=KORW_MASKmskw_MASKmskw_MASKmskw_AVX512
+	korq k0, k7, k6                                              # iform=KORQ_MASKmskw_MASKmskw_MASKmskw_AVX512
+	korb k3, k4, k5                                              # iform=KORB_MASKmskw_MASKmskw_MASKmskw_AVX512
+	kord k6, k1, k4                                              # iform=KORD_MASKmskw_MASKmskw_MASKmskw_AVX512
+	kxnorw k1, k6, k3                                            # iform=KXNORW_MASKmskw_MASKmskw_MASKmskw_AVX512
+	kxnorq k4, k3, k2                                            # iform=KXNORQ_MASKmskw_MASKmskw_MASKmskw_AVX512
+	kxnorb k7, k0, k1                                            # iform=KXNORB_MASKmskw_MASKmskw_MASKmskw_AVX512
+	kxnord k2, k5, k0                                            # iform=KXNORD_MASKmskw_MASKmskw_MASKmskw_AVX512
+	kxorw k5, k2, k7                                             # iform=KXORW_MASKmskw_MASKmskw_MASKmskw_AVX512
+	kxorq k0, k7, k6                                             # iform=KXORQ_MASKmskw_MASKmskw_MASKmskw_AVX512
+	kxorb k3, k4, k5                                             # iform=KXORB_MASKmskw_MASKmskw_MASKmskw_AVX512
+	kxord k6, k1, k4                                             # iform=KXORD_MASKmskw_MASKmskw_MASKmskw_AVX512
+	kaddw k1, k6, k3                                             # iform=KADDW_MASKmskw_MASKmskw_MASKmskw_AVX512
+	kaddq k4, k3, k2                                             # iform=KADDQ_MASKmskw_MASKmskw_MASKmskw_AVX512
+	kaddb k7, k0, k1                                             # iform=KADDB_MASKmskw_MASKmskw_MASKmskw_AVX512
+	kaddd k2, k5, k0                                             # iform=KADDD_MASKmskw_MASKmskw_MASKmskw_AVX512
+	kunpckwd k5, k2, k7                                          # iform=KUNPCKWD_MASKmskw_MASKmskw_MASKmskw_AVX512
+	kunpckdq k0, k7, k6                                          # iform=KUNPCKDQ_MASKmskw_MASKmskw_MASKmskw_AVX512
+	kunpckbw k3, k4, k5                                          # iform=KUNPCKBW_MASKmskw_MASKmskw_MASKmskw_AVX512
 	vmovmskps r14d, xmm4                                         # iform=VMOVMSKPS_GPR32d_XMMdq
 	vmovmskps ecx, ymm11                                         # iform=VMOVMSKPS_GPR32d_YMMqq
 	vmovmskpd esp, xmm2                                          # iform=VMOVMSKPD_GPR32d_XMMdq
 	{vex3} vmovmskpd esp, xmm2                                  # iform=VMOVMSKPD_GPR32d_XMMdq
 	vmovmskpd edi, ymm9                                          # iform=VMOVMSKPD_GPR32d_YMMqq
-	vsqrtps xmm10, XMMWORD PTR [rsp+0x8]                         # fail
-	vsqrtps xmm13, XMMWORD PTR [rbp-0x10]                        # fail
-	vsqrtps xmm0, xmm14                                          # fail
-	vsqrtps ymm3, YMMWORD PTR [r12+r13*4+0x12345678]             # fail
-	vsqrtps ymm6, YMMWORD PTR [rbx+rcx*8]                        # fail
-	vsqrtps ymm9, ymm3                                           # fail
-	vsqrtpd xmm12, XMMWORD PTR [r9*2+0x40]                       # fail
-	vsqrtpd xmm15, XMMWORD PTR [r8+r11*1-0x80]                   # fail
-	vsqrtpd xmm2, xmm8                                           # fail
-	vsqrtpd ymm5, YMMWORD PTR [rax]                              # fail
-	vsqrtpd ymm8, YMMWORD PTR [rsp+0x8]                          # fail
-	vsqrtpd ymm11, ymm13                                         # fail
-	vsqrtsd xmm14, xmm1, QWORD PTR [rip+0x100]                   # fail
-	vsqrtsd xmm1, xmm6, QWORD PTR [r12+r13*4+0x12345678]         # fail
-	vsqrtsd xmm4, xmm11, xmm2                                    # fail
-	vsqrtss xmm7, xmm0, DWORD PTR [r15]                          # fail
-	vsqrtss xmm10, xmm5, DWORD PTR [r9*2+0x40]                   # fail
-	vsqrtss xmm13, xmm10, xmm7                                   # fail
-	vrsqrtps xmm0, XMMWORD PTR [rsi+0x7f]                        # fail
-	vrsqrtps xmm3, XMMWORD PTR [rax]                             # fail
-	vrsqrtps xmm6, xmm12                                         # fail
-	vrsqrtps ymm9, YMMWORD PTR [rbp-0x10]                        # fail
-	vrsqrtps ymm12, YMMWORD PTR [rip+0x100]                      # fail
-	vrsqrtps ymm15, ymm1                                         # fail
-	vrsqrtss xmm2, xmm13, DWORD PTR [rbx+rcx*8]                  # fail
-	vrsqrtss xmm5, xmm2, DWORD PTR [r15]                         # fail
-	vrsqrtss xmm8, xmm7, xmm6                                    # fail
-	vrcpps xmm11, XMMWORD PTR [r8+r11*1-0x80]                    # fail
-	vrcpps xmm14, XMMWORD PTR [rsi+0x7f]                         # fail
-	vrcpps xmm1, xmm11                                           # fail
-	vrcpps ymm4, YMMWORD PTR [rsp+0x8]                           # fail
-	vrcpps ymm7, YMMWORD PTR [rbp-0x10]                          # fail
-	vrcpps ymm10, ymm0                                           # fail
-	vrcpss xmm13, xmm10, DWORD PTR [r12+r13*4+0x12345678]        # fail
-	vrcpss xmm0, xmm15, DWORD PTR [rbx+rcx*8]                    # fail
-	vrcpss xmm3, xmm4, xmm5                                      # fail
+	vsqrtps xmm10, XMMWORD PTR [rsp+0x8]                         # iform=VSQRTPS_XMMdq_MEMdq
+	vsqrtps xmm13, XMMWORD PTR [rbp-0x10]                        # iform=VSQRTPS_XMMdq_MEMdq
+	vsqrtps xmm0, xmm14                                          # iform=VSQRTPS_XMMdq_XMMdq
+	vsqrtps ymm3, YMMWORD PTR [r12+r13*4+0x12345678]             # iform=VSQRTPS_YMMqq_MEMqq
+	vsqrtps ymm6, YMMWORD PTR [rbx+rcx*8]                        # iform=VSQRTPS_YMMqq_MEMqq
+	vsqrtps ymm9, ymm3                                           # iform=VSQRTPS_YMMqq_YMMqq
+	vsqrtpd xmm12, XMMWORD PTR [r9*2+0x40]                       # iform=VSQRTPD_XMMdq_MEMdq
+	vsqrtpd xmm15, XMMWORD PTR [r8+r11*1-0x80]                   # iform=VSQRTPD_XMMdq_MEMdq
+	vsqrtpd xmm2, xmm8                                           # iform=VSQRTPD_XMMdq_XMMdq
+	vsqrtpd ymm5, YMMWORD PTR [rax]                              # iform=VSQRTPD_YMMqq_MEMqq
+	vsqrtpd ymm8, YMMWORD PTR [rsp+0x8]                          # iform=VSQRTPD_YMMqq_MEMqq
+	vsqrtpd ymm11, ymm13                                         # iform=VSQRTPD_YMMqq_YMMqq
+	vsqrtsd xmm14, xmm1, QWORD PTR [rip+0x100]                   # iform=VSQRTSD_XMMdq_XMMdq_MEMq
+	vsqrtsd xmm1, xmm6, QWORD PTR [r12+r13*4+0x12345678]         # iform=VSQRTSD_XMMdq_XMMdq_MEMq
+	vsqrtsd xmm4, xmm11, xmm2                                    # iform=VSQRTSD_XMMdq_XMMdq_XMMq
+	vsqrtss xmm7, xmm0, DWORD PTR [r15]                          # iform=VSQRTSS_XMMdq_XMMdq_MEMd
+	vsqrtss xmm10, xmm5, DWORD PTR [r9*2+0x40]                   # iform=VSQRTSS_XMMdq_XMMdq_MEMd
+	vsqrtss xmm13, xmm10, xmm7                                   # iform=VSQRTSS_XMMdq_XMMdq_XMMd
+	vrsqrtps xmm0, XMMWORD PTR [rsi+0x7f]                        # iform=VRSQRTPS_XMMdq_MEMdq
+	vrsqrtps xmm3, XMMWORD PTR [rax]                             # iform=VRSQRTPS_XMMdq_MEMdq
+	vrsqrtps xmm6, xmm12                                         # iform=VRSQRTPS_XMMdq_XMMdq
+	vrsqrtps ymm9, YMMWORD PTR [rbp-0x10]                        # iform=VRSQRTPS_YMMqq_MEMqq
+	vrsqrtps ymm12, YMMWORD PTR [rip+0x100]                      # iform=VRSQRTPS_YMMqq_MEMqq
+	vrsqrtps ymm15, ymm1                                         # iform=VRSQRTPS_YMMqq_YMMqq
+	vrsqrtss xmm2, xmm13, DWORD PTR [rbx+rcx*8]                  # iform=VRSQRTSS_XMMdq_XMMdq_MEMd
+	vrsqrtss xmm5, xmm2, DWORD PTR [r15]                         # iform=VRSQRTSS_XMMdq_XMMdq_MEMd
+	vrsqrtss xmm8, xmm7, xmm6                                    # iform=VRSQRTSS_XMMdq_XMMdq_XMMd
+	vrcpps xmm11, XMMWORD PTR [r8+r11*1-0x80]                    # iform=VRCPPS_XMMdq_MEMdq
+	vrcpps xmm14, XMMWORD PTR [rsi+0x7f]                         # iform=VRCPPS_XMMdq_MEMdq
+	vrcpps xmm1, xmm11                                           # iform=VRCPPS_XMMdq_XMMdq
+	vrcpps ymm4, YMMWORD PTR [rsp+0x8]                           # iform=VRCPPS_YMMqq_MEMqq
+	vrcpps ymm7, YMMWORD PTR [rbp-0x10]                          # iform=VRCPPS_YMMqq_MEMqq
+	vrcpps ymm10, ymm0                                           # iform=VRCPPS_YMMqq_YMMqq
+	vrcpss xmm13, xmm10, DWORD PTR [r12+r13*4+0x12345678]        # iform=VRCPSS_XMMdq_XMMdq_MEMd
+	vrcpss xmm0, xmm15, DWORD PTR [rbx+rcx*8]                    # iform=VRCPSS_XMMdq_XMMdq_MEMd
+	vrcpss xmm3, xmm4, xmm5                                      # iform=VRCPSS_XMMdq_XMMdq_XMMd
 	vandps xmm6, xmm9, XMMWORD PTR [r9*2+0x40]                   # iform=VANDPS_XMMdq_XMMdq_MEMdq
 	vandps xmm9, xmm14, XMMWORD PTR [r8+r11*1-0x80]              # iform=VANDPS_XMMdq_XMMdq_MEMdq
 	vandps xmm12, xmm3, xmm10                                    # iform=VANDPS_XMMdq_XMMdq_XMMdq
@@ -365,42 +383,42 @@
 	vmulss xmm9, xmm14, DWORD PTR [r8+r11*1-0x80]                # iform=VMULSS_XMMdq_XMMdq_MEMd
 	vmulss xmm12, xmm3, DWORD PTR [rsi+0x7f]                     # iform=VMULSS_XMMdq_XMMdq_MEMd
 	vmulss xmm15, xmm8, xmm1                                     # iform=VMULSS_XMMdq_XMMdq_XMMd
-	vcvtps2pd xmm2, QWORD PTR [rsp+0x8]                          # fail
-	vcvtps2pd xmm5, QWORD PTR [rbp-0x10]                         # fail
-	vcvtps2pd xmm8, xmm6                                         # fail
-	vcvtps2pd ymm11, XMMWORD PTR [r12+r13*4+0x12345678]          # fail
-	vcvtps2pd ymm14, XMMWORD PTR [rbx+rcx*8]                     # fail
-	vcvtps2pd ymm1, xmm11                                        # fail
-	vcvtpd2ps xmm4, XMMWORD PTR [r9*2+0x40]                      # fail
-	vcvtpd2ps xmm7, XMMWORD PTR [r8+r11*1-0x80]                  # fail
-	vcvtpd2ps xmm10, xmm0                                        # fail
-	vcvtpd2ps xmm13, YMMWORD PTR [rax]                           # fail
-	vcvtpd2ps xmm0, YMMWORD PTR [rsp+0x8]                        # fail
-	vcvtpd2ps xmm3, ymm5                                         # fail
-	vcvtsd2ss xmm6, xmm9, QWORD PTR [rip+0x100]                  # fail
-	vcvtsd2ss xmm9, xmm14, QWORD PTR [r12+r13*4+0x12345678]      # fail
-	vcvtsd2ss xmm12, xmm3, xmm10                                 # fail
-	vcvtss2sd xmm15, xmm8, DWORD PTR [r15]                       # fail
-	vcvtss2sd xmm2, xmm13, DWORD PTR [r9*2+0x40]                 # fail
-	vcvtss2sd xmm5, xmm2, xmm15                                  # fail
-	vcvtdq2ps xmm8, XMMWORD PTR [rsi+0x7f]                       # fail
-	vcvtdq2ps xmm11, XMMWORD PTR [rax]                           # fail
-	vcvtdq2ps xmm14, xmm4                                        # fail
-	vcvtdq2ps ymm1, YMMWORD PTR [rbp-0x10]                       # fail
-	vcvtdq2ps ymm4, YMMWORD PTR [rip+0x100]                      # fail
-	vcvtdq2ps ymm7, ymm9                                         # fail
-	vcvtps2dq xmm10, XMMWORD PTR [rbx+rcx*8]                     # fail
-	vcvtps2dq xmm13, XMMWORD PTR [r15]                           # fail
-	vcvtps2dq xmm0, xmm14                                        # fail
-	vcvtps2dq ymm3, YMMWORD PTR [r8+r11*1-0x80]                  # fail
-	vcvtps2dq ymm6, YMMWORD PTR [rsi+0x7f]                       # fail
-	vcvtps2dq ymm9, ymm3                                         # fail
-	vcvttps2dq xmm12, XMMWORD PTR [rsp+0x8]                      # fail
-	vcvttps2dq xmm15, XMMWORD PTR [rbp-0x10]                     # fail
-	vcvttps2dq xmm2, xmm8                                        # fail
-	vcvttps2dq ymm5, YMMWORD PTR [r12+r13*4+0x12345678]          # fail
-	vcvttps2dq ymm8, YMMWORD PTR [rbx+rcx*8]                     # fail
-	vcvttps2dq ymm11, ymm13                                      # fail
+	vcvtps2pd xmm2, QWORD PTR [rsp+0x8]                          # iform=VCVTPS2PD_XMMdq_MEMq
+	vcvtps2pd xmm5, QWORD PTR [rbp-0x10]                         # iform=VCVTPS2PD_XMMdq_MEMq
+	vcvtps2pd xmm8, xmm6                                         # iform=VCVTPS2PD_XMMdq_XMMq
+	vcvtps2pd ymm11, XMMWORD PTR [r12+r13*4+0x12345678]          # iform=VCVTPS2PD_YMMqq_MEMdq
+	vcvtps2pd ymm14, XMMWORD PTR [rbx+rcx*8]                     # iform=VCVTPS2PD_YMMqq_MEMdq
+	vcvtps2pd ymm1, xmm11                                        # iform=VCVTPS2PD_YMMqq_XMMdq
+	vcvtpd2ps xmm4, XMMWORD PTR [r9*2+0x40]                      # iform=VCVTPD2PS_XMMdq_MEMdq
+	vcvtpd2ps xmm7, XMMWORD PTR [r8+r11*1-0x80]                  # iform=VCVTPD2PS_XMMdq_MEMdq
+	vcvtpd2ps xmm10, xmm0                                        # iform=VCVTPD2PS_XMMdq_XMMdq
+	vcvtpd2ps xmm13, YMMWORD PTR [rax]                           # iform=VCVTPD2PS_XMMdq_MEMqq
+	vcvtpd2ps xmm0, YMMWORD PTR [rsp+0x8]                        # iform=VCVTPD2PS_XMMdq_MEMqq
+	vcvtpd2ps xmm3, ymm5                                         # iform=VCVTPD2PS_XMMdq_YMMqq
+	vcvtsd2ss xmm6, xmm9, QWORD PTR [rip+0x100]                  # iform=VCVTSD2SS_XMMdq_XMMdq_MEMq
+	vcvtsd2ss xmm9, xmm14, QWORD PTR [r12+r13*4+0x12345678]      # iform=VCVTSD2SS_XMMdq_XMMdq_MEMq
+	vcvtsd2ss xmm12, xmm3, xmm10                                 # iform=VCVTSD2SS_XMMdq_XMMdq_XMMq
+	vcvtss2sd xmm15, xmm8, DWORD PTR [r15]                       # iform=VCVTSS2SD_XMMdq_XMMdq_MEMd
+	vcvtss2sd xmm2, xmm13, DWORD PTR [r9*2+0x40]                 # iform=VCVTSS2SD_XMMdq_XMMdq_MEMd
+	vcvtss2sd xmm5, xmm2, xmm15                                  # iform=VCVTSS2SD_XMMdq_XMMdq_XMMd
+	vcvtdq2ps xmm8, XMMWORD PTR [rsi+0x7f]                       # iform=VCVTDQ2PS_XMMdq_MEMdq
+	vcvtdq2ps xmm11, XMMWORD PTR [rax]                           # iform=VCVTDQ2PS_XMMdq_MEMdq
+	vcvtdq2ps xmm14, xmm4                                        # iform=VCVTDQ2PS_XMMdq_XMMdq
+	vcvtdq2ps ymm1, YMMWORD PTR [rbp-0x10]                       # iform=VCVTDQ2PS_YMMqq_MEMqq
+	vcvtdq2ps ymm4, YMMWORD PTR [rip+0x100]                      # iform=VCVTDQ2PS_YMMqq_MEMqq
+	vcvtdq2ps ymm7, ymm9                                         # iform=VCVTDQ2PS_YMMqq_YMMqq
+	vcvtps2dq xmm10, XMMWORD PTR [rbx+rcx*8]                     # iform=VCVTPS2DQ_XMMdq_MEMdq
+	vcvtps2dq xmm13, XMMWORD PTR [r15]                           # iform=VCVTPS2DQ_XMMdq_MEMdq
+	vcvtps2dq xmm0, xmm14                                        # iform=VCVTPS2DQ_XMMdq_XMMdq
+	vcvtps2dq ymm3, YMMWORD PTR [r8+r11*1-0x80]                  # iform=VCVTPS2DQ_YMMqq_MEMqq
+	vcvtps2dq ymm6, YMMWORD PTR [rsi+0x7f]                       # iform=VCVTPS2DQ_YMMqq_MEMqq
+	vcvtps2dq ymm9, ymm3                                         # iform=VCVTPS2DQ_YMMqq_YMMqq
+	vcvttps2dq xmm12, XMMWORD PTR [rsp+0x8]                      # iform=VCVTTPS2DQ_XMMdq_MEMdq
+	vcvttps2dq xmm15, XMMWORD PTR [rbp-0x10]                     # iform=VCVTTPS2DQ_XMMdq_MEMdq
+	vcvttps2dq xmm2, xmm8                                        # iform=VCVTTPS2DQ_XMMdq_XMMdq
+	vcvttps2dq ymm5, YMMWORD PTR [r12+r13*4+0x12345678]          # iform=VCVTTPS2DQ_YMMqq_MEMqq
+	vcvttps2dq ymm8, YMMWORD PTR [rbx+rcx*8]                     # iform=VCVTTPS2DQ_YMMqq_MEMqq
+	vcvttps2dq ymm11, ymm13                                      # iform=VCVTTPS2DQ_YMMqq_YMMqq
 	vsubps xmm14, xmm1, XMMWORD PTR [r9*2+0x40]                  # iform=VSUBPS_XMMdq_XMMdq_MEMdq
 	vsubps xmm1, xmm6, XMMWORD PTR [r8+r11*1-0x80]               # iform=VSUBPS_XMMdq_XMMdq_MEMdq
 	vsubps xmm4, xmm11, xmm2                                     # iform=VSUBPS_XMMdq_XMMdq_XMMdq
@@ -479,24 +497,24 @@
 	vpunpcklbw ymm15, ymm8, YMMWORD PTR [rbp-0x10]               # iform=VPUNPCKLBW_YMMqq_YMMqq_MEMqq
 	vpunpcklbw ymm2, ymm13, YMMWORD PTR [rip+0x100]              # iform=VPUNPCKLBW_YMMqq_YMMqq_MEMqq
 	vpunpcklbw ymm5, ymm2, ymm15                                 # iform=VPUNPCKLBW_YMMqq_YMMqq_YMMqq
-	vpunpcklwd xmm8, xmm7, XMMWORD PTR [rbx+rcx*8]               # fail
-	vpunpcklwd xmm11, xmm12, XMMWORD PTR [r15]                   # fail
-	vpunpcklwd xmm14, xmm1, xmm4                                 # fail
-	vpunpcklwd ymm1, ymm6, YMMWORD PTR [r8+r11*1-0x80]           # fail
-	vpunpcklwd ymm4, ymm11, YMMWORD PTR [rsi+0x7f]               # fail
-	vpunpcklwd ymm7, ymm0, ymm9                                  # fail
-	vpunpckldq xmm10, xmm5, XMMWORD PTR [rsp+0x8]                # fail
-	vpunpckldq xmm13, xmm10, XMMWORD PTR [rbp-0x10]              # fail
-	vpunpckldq xmm0, xmm15, xmm14                                # fail
-	vpunpckldq ymm3, ymm4, YMMWORD PTR [r12+r13*4+0x12345678]    # fail
-	vpunpckldq ymm6, ymm9, YMMWORD PTR [rbx+rcx*8]               # fail
-	vpunpckldq ymm9, ymm14, ymm3                                 # fail
-	vpacksswb xmm12, xmm3, XMMWORD PTR [r9*2+0x40]               # fail
-	vpacksswb xmm15, xmm8, XMMWORD PTR [r8+r11*1-0x80]           # fail
-	vpacksswb xmm2, xmm13, xmm8                                  # fail
-	vpacksswb ymm5, ymm2, YMMWORD PTR [rax]                      # fail
-	vpacksswb ymm8, ymm7, YMMWORD PTR [rsp+0x8]                  # fail
-	vpacksswb ymm11, ymm12, ymm13                                # fail
+	vpunpcklwd xmm8, xmm7, XMMWORD PTR [rbx+rcx*8]               # iform=VPUNPCKLWD_XMMdq_XMMdq_MEMdq
+	vpunpcklwd xmm11, xmm12, XMMWORD PTR [r15]                   # iform=VPUNPCKLWD_XMMdq_XMMdq_MEMdq
+	vpunpcklwd xmm14, xmm1, xmm4                                 # iform=VPUNPCKLWD_XMMdq_XMMdq_XMMdq
+	vpunpcklwd ymm1, ymm6, YMMWORD PTR [r8+r11*1-0x80]           # iform=VPUNPCKLWD_YMMqq_YMMqq_MEMqq
+	vpunpcklwd ymm4, ymm11, YMMWORD PTR [rsi+0x7f]               # iform=VPUNPCKLWD_YMMqq_YMMqq_MEMqq
+	vpunpcklwd ymm7, ymm0, ymm9                                  # iform=VPUNPCKLWD_YMMqq_YMMqq_YMMqq
+	vpunpckldq xmm10, xmm5, XMMWORD PTR [rsp+0x8]                # iform=VPUNPCKLDQ_XMMdq_XMMdq_MEMdq
+	vpunpckldq xmm13, xmm10, XMMWORD PTR [rbp-0x10]              # iform=VPUNPCKLDQ_XMMdq_XMMdq_MEMdq
+	vpunpckldq xmm0, xmm15, xmm14                                # iform=VPUNPCKLDQ_XMMdq_XMMdq_XMMdq
+	vpunpckldq ymm3, ymm4, YMMWORD PTR [r12+r13*4+0x12345678]    # iform=VPUNPCKLDQ_YMMqq_YMMqq_MEMqq
+	vpunpckldq ymm6, ymm9, YMMWORD PTR [rbx+rcx*8]               # iform=VPUNPCKLDQ_YMMqq_YMMqq_MEMqq
+	vpunpckldq ymm9, ymm14, ymm3                                 # iform=VPUNPCKLDQ_YMMqq_YMMqq_YMMqq
+	vpacksswb xmm12, xmm3, XMMWORD PTR [r9*2+0x40]               # iform=VPACKSSWB_XMMdq_XMMdq_MEMdq
+	vpacksswb xmm15, xmm8, XMMWORD PTR [r8+r11*1-0x80]           # iform=VPACKSSWB_XMMdq_XMMdq_MEMdq
+	vpacksswb xmm2, xmm13, xmm8                                  # iform=VPACKSSWB_XMMdq_XMMdq_XMMdq
+	vpacksswb ymm5, ymm2, YMMWORD PTR [rax]                      # iform=VPACKSSWB_YMMqq_YMMqq_MEMqq
+	vpacksswb ymm8, ymm7, YMMWORD PTR [rsp+0x8]                  # iform=VPACKSSWB_YMMqq_YMMqq_MEMqq
+	vpacksswb ymm11, ymm12, ymm13                                # iform=VPACKSSWB_YMMqq_YMMqq_YMMqq
 	vpcmpgtb xmm14, xmm1, XMMWORD PTR [rip+0x100]                # iform=VPCMPGTB_XMMdq_XMMdq_MEMdq
 	vpcmpgtb xmm1, xmm6, XMMWORD PTR [r12+r13*4+0x12345678]      # iform=VPCMPGTB_XMMdq_XMMdq_MEMdq
 	vpcmpgtb xmm4, xmm11, xmm2                                   # iform=VPCMPGTB_XMMdq_XMMdq_XMMdq
@@ -515,48 +533,48 @@
 	vpcmpgtd ymm11, ymm12, YMMWORD PTR [r8+r11*1-0x80]           # iform=VPCMPGTD_YMMqq_YMMqq_MEMqq
 	vpcmpgtd ymm14, ymm1, YMMWORD PTR [rsi+0x7f]                 # iform=VPCMPGTD_YMMqq_YMMqq_MEMqq
 	vpcmpgtd ymm1, ymm6, ymm11                                   # iform=VPCMPGTD_YMMqq_YMMqq_YMMqq
-	vpackuswb xmm4, xmm11, XMMWORD PTR [rsp+0x8]                 # fail
-	vpackuswb xmm7, xmm0, XMMWORD PTR [rbp-0x10]                 # fail
-	vpackuswb xmm10, xmm5, xmm0                                  # fail
-	vpackuswb ymm13, ymm10, YMMWORD PTR [r12+r13*4+0x12345678]   # fail
-	vpackuswb ymm0, ymm15, YMMWORD PTR [rbx+rcx*8]               # fail
-	vpackuswb ymm3, ymm4, ymm5                                   # fail
-	vpunpckhbw xmm6, xmm9, XMMWORD PTR [r9*2+0x40]               # fail
-	vpunpckhbw xmm9, xmm14, XMMWORD PTR [r8+r11*1-0x80]          # fail
-	vpunpckhbw xmm12, xmm3, xmm10                                # fail
-	vpunpckhbw ymm15, ymm8, YMMWORD PTR [rax]                    # fail
-	vpunpckhbw ymm2, ymm13, YMMWORD PTR [rsp+0x8]                # fail
-	vpunpckhbw ymm5, ymm2, ymm15                                 # fail
-	vpunpckhwd xmm8, xmm7, XMMWORD PTR [rip+0x100]               # fail
-	vpunpckhwd xmm11, xmm12, XMMWORD PTR [r12+r13*4+0x12345678]  # fail
-	vpunpckhwd xmm14, xmm1, xmm4                                 # fail
-	vpunpckhwd ymm1, ymm6, YMMWORD PTR [r15]                     # fail
-	vpunpckhwd ymm4, ymm11, YMMWORD PTR [r9*2+0x40]              # fail
-	vpunpckhwd ymm7, ymm0, ymm9                                  # fail
-	vpunpckhdq xmm10, xmm5, XMMWORD PTR [rsi+0x7f]               # fail
-	vpunpckhdq xmm13, xmm10, XMMWORD PTR [rax]                   # fail
-	vpunpckhdq xmm0, xmm15, xmm14                                # fail
-	vpunpckhdq ymm3, ymm4, YMMWORD PTR [rbp-0x10]                # fail
-	vpunpckhdq ymm6, ymm9, YMMWORD PTR [rip+0x100]               # fail
-	vpunpckhdq ymm9, ymm14, ymm3                                 # fail
-	vpackssdw xmm12, xmm3, XMMWORD PTR [rbx+rcx*8]               # fail
-	vpackssdw xmm15, xmm8, XMMWORD PTR [r15]                     # fail
-	vpackssdw xmm2, xmm13, xmm8                                  # fail
-	vpackssdw ymm5, ymm2, YMMWORD PTR [r8+r11*1-0x80]            # fail
-	vpackssdw ymm8, ymm7, YMMWORD PTR [rsi+0x7f]                 # fail
-	vpackssdw ymm11, ymm12, ymm13                                # fail
-	vpunpcklqdq xmm14, xmm1, XMMWORD PTR [rsp+0x8]               # fail
-	vpunpcklqdq xmm1, xmm6, XMMWORD PTR [rbp-0x10]               # fail
-	vpunpcklqdq xmm4, xmm11, xmm2                                # fail
-	vpunpcklqdq ymm7, ymm0, YMMWORD PTR [r12+r13*4+0x12345678]   # fail
-	vpunpcklqdq ymm10, ymm5, YMMWORD PTR [rbx+rcx*8]             # fail
-	vpunpcklqdq ymm13, ymm10, ymm7                               # fail
-	vpunpckhqdq xmm0, xmm15, XMMWORD PTR [r9*2+0x40]             # fail
-	vpunpckhqdq xmm3, xmm4, XMMWORD PTR [r8+r11*1-0x80]          # fail
-	vpunpckhqdq xmm6, xmm9, xmm12                                # fail
-	vpunpckhqdq ymm9, ymm14, YMMWORD PTR [rax]                   # fail
-	vpunpckhqdq ymm12, ymm3, YMMWORD PTR [rsp+0x8]               # fail
-	vpunpckhqdq ymm15, ymm8, ymm1                                # fail
+	vpackuswb xmm4, xmm11, XMMWORD PTR [rsp+0x8]                 # iform=VPACKUSWB_XMMdq_XMMdq_MEMdq
+	vpackuswb xmm7, xmm0, XMMWORD PTR [rbp-0x10]                 # iform=VPACKUSWB_XMMdq_XMMdq_MEMdq
+	vpackuswb xmm10, xmm5, xmm0                                  # iform=VPACKUSWB_XMMdq_XMMdq_XMMdq
+	vpackuswb ymm13, ymm10, YMMWORD PTR [r12+r13*4+0x12345678]   # iform=VPACKUSWB_YMMqq_YMMqq_MEMqq
+	vpackuswb ymm0, ymm15, YMMWORD PTR [rbx+rcx*8]               # iform=VPACKUSWB_YMMqq_YMMqq_MEMqq
+	vpackuswb ymm3, ymm4, ymm5                                   # iform=VPACKUSWB_YMMqq_YMMqq_YMMqq
+	vpunpckhbw xmm6, xmm9, XMMWORD PTR [r9*2+0x40]               # iform=VPUNPCKHBW_XMMdq_XMMdq_MEMdq
+	vpunpckhbw xmm9, xmm14, XMMWORD PTR [r8+r11*1-0x80]          # iform=VPUNPCKHBW_XMMdq_XMMdq_MEMdq
+	vpunpckhbw xmm12, xmm3, xmm10                                # iform=VPUNPCKHBW_XMMdq_XMMdq_XMMdq
+	vpunpckhbw ymm15, ymm8, YMMWORD PTR [rax]                    # iform=VPUNPCKHBW_YMMqq_YMMqq_MEMqq
+	vpunpckhbw ymm2, ymm13, YMMWORD PTR [rsp+0x8]                # iform=VPUNPCKHBW_YMMqq_YMMqq_MEMqq
+	vpunpckhbw ymm5, ymm2, ymm15                                 # iform=VPUNPCKHBW_YMMqq_YMMqq_YMMqq
+	vpunpckhwd xmm8, xmm7, XMMWORD PTR [rip+0x100]               # iform=VPUNPCKHWD_XMMdq_XMMdq_MEMdq
+	vpunpckhwd xmm11, xmm12, XMMWORD PTR [r12+r13*4+0x12345678]  # iform=VPUNPCKHWD_XMMdq_XMMdq_MEMdq
+	vpunpckhwd xmm14, xmm1, xmm4                                 # iform=VPUNPCKHWD_XMMdq_XMMdq_XMMdq
+	vpunpckhwd ymm1, ymm6, YMMWORD PTR [r15]                     # iform=VPUNPCKHWD_YMMqq_YMMqq_MEMqq
+	vpunpckhwd ymm4, ymm11, YMMWORD PTR [r9*2+0x40]              # iform=VPUNPCKHWD_YMMqq_YMMqq_MEMqq
+	vpunpckhwd ymm7, ymm0, ymm9                                  # iform=VPUNPCKHWD_YMMqq_YMMqq_YMMqq
+	vpunpckhdq xmm10, xmm5, XMMWORD PTR [rsi+0x7f]               # iform=VPUNPCKHDQ_XMMdq_XMMdq_MEMdq
+	vpunpckhdq xmm13, xmm10, XMMWORD PTR [rax]                   # iform=VPUNPCKHDQ_XMMdq_XMMdq_MEMdq
+	vpunpckhdq xmm0, xmm15, xmm14                                # iform=VPUNPCKHDQ_XMMdq_XMMdq_XMMdq
+	vpunpckhdq ymm3, ymm4, YMMWORD PTR [rbp-0x10]                # iform=VPUNPCKHDQ_YMMqq_YMMqq_MEMqq
+	vpunpckhdq ymm6, ymm9, YMMWORD PTR [rip+0x100]               # iform=VPUNPCKHDQ_YMMqq_YMMqq_MEMqq
+	vpunpckhdq ymm9, ymm14, ymm3                                 # iform=VPUNPCKHDQ_YMMqq_YMMqq_YMMqq
+	vpackssdw xmm12, xmm3, XMMWORD PTR [rbx+rcx*8]               # iform=VPACKSSDW_XMMdq_XMMdq_MEMdq
+	vpackssdw xmm15, xmm8, XMMWORD PTR [r15]                     # iform=VPACKSSDW_XMMdq_XMMdq_MEMdq
+	vpackssdw xmm2, xmm13, xmm8                                  # iform=VPACKSSDW_XMMdq_XMMdq_XMMdq
+	vpackssdw ymm5, ymm2, YMMWORD PTR [r8+r11*1-0x80]            # iform=VPACKSSDW_YMMqq_YMMqq_MEMqq
+	vpackssdw ymm8, ymm7, YMMWORD PTR [rsi+0x7f]                 # iform=VPACKSSDW_YMMqq_YMMqq_MEMqq
+	vpackssdw ymm11, ymm12, ymm13                                # iform=VPACKSSDW_YMMqq_YMMqq_YMMqq
+	vpunpcklqdq xmm14, xmm1, XMMWORD PTR [rsp+0x8]               # iform=VPUNPCKLQDQ_XMMdq_XMMdq_MEMdq
+	vpunpcklqdq xmm1, xmm6, XMMWORD PTR [rbp-0x10]               # iform=VPUNPCKLQDQ_XMMdq_XMMdq_MEMdq
+	vpunpcklqdq xmm4, xmm11, xmm2                                # iform=VPUNPCKLQDQ_XMMdq_XMMdq_XMMdq
+	vpunpcklqdq ymm7, ymm0, YMMWORD PTR [r12+r13*4+0x12345678]   # iform=VPUNPCKLQDQ_YMMqq_YMMqq_MEMqq
+	vpunpcklqdq ymm10, ymm5, YMMWORD PTR [rbx+rcx*8]             # iform=VPUNPCKLQDQ_YMMqq_YMMqq_MEMqq
+	vpunpcklqdq ymm13, ymm10, ymm7                               # iform=VPUNPCKLQDQ_YMMqq_YMMqq_YMMqq
+	vpunpckhqdq xmm0, xmm15, XMMWORD PTR [r9*2+0x40]             # iform=VPUNPCKHQDQ_XMMdq_XMMdq_MEMdq
+	vpunpckhqdq xmm3, xmm4, XMMWORD PTR [r8+r11*1-0x80]          # iform=VPUNPCKHQDQ_XMMdq_XMMdq_MEMdq
+	vpunpckhqdq xmm6, xmm9, xmm12                                # iform=VPUNPCKHQDQ_XMMdq_XMMdq_XMMdq
+	vpunpckhqdq ymm9, ymm14, YMMWORD PTR [rax]                   # iform=VPUNPCKHQDQ_YMMqq_YMMqq_MEMqq
+	vpunpckhqdq ymm12, ymm3, YMMWORD PTR [rsp+0x8]               # iform=VPUNPCKHQDQ_YMMqq_YMMqq_MEMqq
+	vpunpckhqdq ymm15, ymm8, ymm1                                # iform=VPUNPCKHQDQ_YMMqq_YMMqq_YMMqq
 	vmovd xmm2, DWORD PTR [rip+0x100]                            # iform=VMOVD_XMMdq_MEMd
 	vmovd xmm5, DWORD PTR [r12+r13*4+0x12345678]                 # iform=VMOVD_XMMdq_MEMd
 	vmovd xmm8, esi                                              # iform=VMOVD_XMMdq_GPR32d
@@ -648,30 +666,38 @@
 	vpcmpeqd ymm7, ymm0, ymm9                                    # iform=VPCMPEQD_YMMqq_YMMqq_YMMqq
 	vzeroupper                                                   # iform=VZEROUPPER
 	vzeroall                                                     # iform=VZEROALL
-	vhaddpd xmm0, xmm15, XMMWORD PTR [r9*2+0x40]                 # fail
-	vhaddpd xmm3, xmm4, XMMWORD PTR [r8+r11*1-0x80]              # fail
-	vhaddpd xmm6, xmm9, xmm12                                    # fail
-	vhaddpd ymm9, ymm14, YMMWORD PTR [rax]                       # fail
-	vhaddpd ymm12, ymm3, YMMWORD PTR [rsp+0x8]                   # fail
-	vhaddpd ymm15, ymm8, ymm1                                    # fail
-	vhaddps xmm2, xmm13, XMMWORD PTR [rip+0x100]                 # fail
-	vhaddps xmm5, xmm2, XMMWORD PTR [r12+r13*4+0x12345678]       # fail
-	vhaddps xmm8, xmm7, xmm6                                     # fail
-	vhaddps ymm11, ymm12, YMMWORD PTR [r15]                      # fail
-	vhaddps ymm14, ymm1, YMMWORD PTR [r9*2+0x40]                 # fail
-	vhaddps ymm1, ymm6, ymm11                                    # fail
-	vhsubpd xmm4, xmm11, XMMWORD PTR [rsi+0x7f]                  # fail
-	vhsubpd xmm7, xmm0, XMMWORD PTR [rax]                        # fail
-	vhsubpd xmm10, xmm5, xmm0                                    # fail
-	vhsubpd ymm13, ymm10, YMMWORD PTR [rbp-0x10]                 # fail
-	vhsubpd ymm0, ymm15, YMMWORD PTR [rip+0x100]                 # fail
-	vhsubpd ymm3, ymm4, ymm5                                     # fail
-	vhsubps xmm6, xmm9, XMMWORD PTR [rbx+rcx*8]                  # fail
-	vhsubps xmm9, xmm14, XMMWORD PTR [r15]                       # fail
-	vhsubps xmm12, xmm3, xmm10                                   # fail
-	vhsubps ymm15, ymm8, YMMWORD PTR [r8+r11*1-0x80]             # fail
-	vhsubps ymm2, ymm13, YMMWORD PTR [rsi+0x7f]                  # fail
-	vhsubps ymm5, ymm2, ymm15                                    # fail
+	vhaddpd xmm0, xmm15, XMMWORD PTR [r9*2+0x40]                 # iform=VHADDPD_XMMdq_XMMdq_MEMdq
+	vhaddpd xmm3, xmm4, XMMWORD PTR [r8+r11*1-0x80]              # iform=VHADDPD_XMMdq_XMMdq_MEMdq
+	vhaddpd xmm6, xmm9, xmm12                                    # iform=VHADDPD_XMMdq_XMMdq_XMMdq
+	{vex3} vhaddpd xmm6, xmm9, xmm12                            # iform=VHADDPD_XMMdq_XMMdq_XMMdq
+	vhaddpd ymm9, ymm14, YMMWORD PTR [rax]                       # iform=VHADDPD_YMMqq_YMMqq_MEMqq
+	vhaddpd ymm12, ymm3, YMMWORD PTR [rsp+0x8]                   # iform=VHADDPD_YMMqq_YMMqq_MEMqq
+	vhaddpd ymm15, ymm8, ymm1                                    # iform=VHADDPD_YMMqq_YMMqq_YMMqq
+	{vex3} vhaddpd ymm15, ymm8, ymm1                            # iform=VHADDPD_YMMqq_YMMqq_YMMqq
+	vhaddps xmm2, xmm13, XMMWORD PTR [rip+0x100]                 # iform=VHADDPS_XMMdq_XMMdq_MEMdq
+	vhaddps xmm5, xmm2, XMMWORD PTR [r12+r13*4+0x12345678]       # iform=VHADDPS_XMMdq_XMMdq_MEMdq
+	vhaddps xmm8, xmm7, xmm6                                     # iform=VHADDPS_XMMdq_XMMdq_XMMdq
+	{vex3} vhaddps xmm8, xmm7, xmm6                             # iform=VHADDPS_XMMdq_XMMdq_XMMdq
+	vhaddps ymm11, ymm12, YMMWORD PTR [r15]                      # iform=VHADDPS_YMMqq_YMMqq_MEMqq
+	vhaddps ymm14, ymm1, YMMWORD PTR [r9*2+0x40]                 # iform=VHADDPS_YMMqq_YMMqq_MEMqq
+	vhaddps ymm1, ymm6, ymm11                                    # iform=VHADDPS_YMMqq_YMMqq_YMMqq
+	{vex3} vhaddps ymm1, ymm6, ymm11                            # iform=VHADDPS_YMMqq_YMMqq_YMMqq
+	vhsubpd xmm4, xmm11, XMMWORD PTR [rsi+0x7f]                  # iform=VHSUBPD_XMMdq_XMMdq_MEMdq
+	vhsubpd xmm7, xmm0, XMMWORD PTR [rax]                        # iform=VHSUBPD_XMMdq_XMMdq_MEMdq
+	vhsubpd xmm10, xmm5, xmm0                                    # iform=VHSUBPD_XMMdq_XMMdq_XMMdq
+	{vex3} vhsubpd xmm10, xmm5, xmm0                            # iform=VHSUBPD_XMMdq_XMMdq_XMMdq
+	vhsubpd ymm13, ymm10, YMMWORD PTR [rbp-0x10]                 # iform=VHSUBPD_YMMqq_YMMqq_MEMqq
+	vhsubpd ymm0, ymm15, YMMWORD PTR [rip+0x100]                 # iform=VHSUBPD_YMMqq_YMMqq_MEMqq
+	vhsubpd ymm3, ymm4, ymm5                                     # iform=VHSUBPD_YMMqq_YMMqq_YMMqq
+	{vex3} vhsubpd ymm3, ymm4, ymm5                             # iform=VHSUBPD_YMMqq_YMMqq_YMMqq
+	vhsubps xmm6, xmm9, XMMWORD PTR [rbx+rcx*8]                  # iform=VHSUBPS_XMMdq_XMMdq_MEMdq
+	vhsubps xmm9, xmm14, XMMWORD PTR [r15]                       # iform=VHSUBPS_XMMdq_XMMdq_MEMdq
+	vhsubps xmm12, xmm3, xmm10                                   # iform=VHSUBPS_XMMdq_XMMdq_XMMdq
+	{vex3} vhsubps xmm12, xmm3, xmm10                           # iform=VHSUBPS_XMMdq_XMMdq_XMMdq
+	vhsubps ymm15, ymm8, YMMWORD PTR [r8+r11*1-0x80]             # iform=VHSUBPS_YMMqq_YMMqq_MEMqq
+	vhsubps ymm2, ymm13, YMMWORD PTR [rsi+0x7f]                  # iform=VHSUBPS_YMMqq_YMMqq_MEMqq
+	vhsubps ymm5, ymm2, ymm15                                    # iform=VHSUBPS_YMMqq_YMMqq_YMMqq
+	{vex3} vhsubps ymm5, ymm2, ymm15                            # iform=VHSUBPS_YMMqq_YMMqq_YMMqq
 	vmovd DWORD PTR [rsp+0x8], xmm8                              # iform=VMOVD_MEMd_XMMd
 	vmovd DWORD PTR [rbp-0x10], xmm11                            # iform=VMOVD_MEMd_XMMd
 	vmovd esp, xmm14                                             # iform=VMOVD_GPR32d_XMMd
@@ -692,42 +718,42 @@
 	vmovdqu YMMWORD PTR [r9*2+0x40], ymm8                        # iform=VMOVDQU_MEMqq_YMMqq
 	vmovdqu YMMWORD PTR [r8+r11*1-0x80], ymm11                   # iform=VMOVDQU_MEMqq_YMMqq
 	{store} vmovdqu ymm4, ymm14                                  # iform=VMOVDQU_YMMqq_YMMqq_7F
-	kmovw k1, WORD PTR [rax]                                     # fail
-	kmovw k4, WORD PTR [rsp+0x8]                                 # fail
-	kmovw k7, k1                                                 # fail
-	kmovq k2, QWORD PTR [rip+0x100]                              # fail
-	kmovq k5, QWORD PTR [r12+r13*4+0x12345678]                   # fail
-	kmovq k0, k6                                                 # fail
-	kmovb k3, BYTE PTR [r15]                                     # fail
-	kmovb k6, BYTE PTR [r9*2+0x40]                               # fail
-	kmovb k1, k3                                                 # fail
-	kmovd k4, DWORD PTR [rsi+0x7f]                               # fail
-	kmovd k7, DWORD PTR [rax]                                    # fail
-	kmovd k2, k0                                                 # fail
-	kmovw WORD PTR [rbp-0x10], k5                                # fail
-	kmovw WORD PTR [rip+0x100], k0                               # fail
-	kmovq QWORD PTR [r12+r13*4+0x12345678], k3                   # fail
-	kmovq QWORD PTR [rbx+rcx*8], k6                              # fail
-	kmovb BYTE PTR [r15], k1                                     # fail
-	kmovb BYTE PTR [r9*2+0x40], k4                               # fail
-	kmovd DWORD PTR [r8+r11*1-0x80], k7                          # fail
-	kmovd DWORD PTR [rsi+0x7f], k2                               # fail
-	kmovw k5, edi                                                # fail
-	kmovb k0, r14d                                               # fail
-	kmovd k3, ebp                                                # fail
-	kmovq k6, r12                                                # fail
-	kmovw r9d, k3                                                # fail
-	kmovb r12d, k2                                               # fail
-	kmovd r15d, k1                                               # fail
-	kmovq rdx, k0                                                # fail
-	kortestw k5, k7                                              # fail
-	kortestq k0, k6                                              # fail
-	kortestb k3, k5                                              # fail
-	kortestd k6, k4                                              # fail
-	ktestw k1, k3                                                # fail
-	ktestq k4, k2                                                # fail
-	ktestb k7, k1                                                # fail
-	ktestd k2, k0                                                # fail
+	kmovw k1, WORD PTR [rax]                                     # iform=KMOVW_MASKmskw_MEMu16_AVX512
+	kmovw k4, WORD PTR [rsp+0x8]                                 # iform=KMOVW_MASKmskw_MEMu16_AVX512
+	kmovw k7, k1                                                 # iform=KMOVW_MASKmskw_MASKu16_AVX512
+	kmovq k2, QWORD PTR [rip+0x100]                              # iform=KMOVQ_MASKmskw_MEMu64_AVX512
+	kmovq k5, QWORD PTR [r12+r13*4+0x12345678]                   # iform=KMOVQ_MASKmskw_MEMu64_AVX512
+	kmovq k0, k6                                                 # iform=KMOVQ_MASKmskw_MASKu64_AVX512
+	kmovb k3, BYTE PTR [r15]                                     # iform=KMOVB_MASKmskw_MEMu8_AVX512
+	kmovb k6, BYTE PTR [r9*2+0x40]                               # iform=KMOVB_MASKmskw_MEMu8_AVX512
+	kmovb k1, k3                                                 # iform=KMOVB_MASKmskw_MASKu8_AVX512
+	kmovd k4, DWORD PTR [rsi+0x7f]                               # iform=KMOVD_MASKmskw_MEMu32_AVX512
+	kmovd k7, DWORD PTR [rax]                                    # iform=KMOVD_MASKmskw_MEMu32_AVX512
+	kmovd k2, k0                                                 # iform=KMOVD_MASKmskw_MASKu32_AVX512
+	kmovw WORD PTR [rbp-0x10], k5                                # iform=KMOVW_MEMu16_MASKmskw_AVX512
+	kmovw WORD PTR [rip+0x100], k0                               # iform=KMOVW_MEMu16_MASKmskw_AVX512
+	kmovq QWORD PTR [r12+r13*4+0x12345678], k3                   # iform=KMOVQ_MEMu64_MASKmskw_AVX512
+	kmovq QWORD PTR [rbx+rcx*8], k6                              # iform=KMOVQ_MEMu64_MASKmskw_AVX512
+	kmovb BYTE PTR [r15], k1                                     # iform=KMOVB_MEMu8_MASKmskw_AVX512
+	kmovb BYTE PTR [r9*2+0x40], k4                               # iform=KMOVB_MEMu8_MASKmskw_AVX512
+	kmovd DWORD PTR [r8+r11*1-0x80], k7                          # iform=KMOVD_MEMu32_MASKmskw_AVX512
+	kmovd DWORD PTR [rsi+0x7f], k2                               # iform=KMOVD_MEMu32_MASKmskw_AVX512
+	kmovw k5, edi                                                # iform=KMOVW_MASKmskw_GPR32u32_AVX512
+	kmovb k0, r14d                                               # iform=KMOVB_MASKmskw_GPR32u32_AVX512
+	kmovd k3, ebp                                                # iform=KMOVD_MASKmskw_GPR32u32_AVX512
+	kmovq k6, r12                                                # iform=KMOVQ_MASKmskw_GPR64u64_AVX512
+	kmovw r9d, k3                                                # iform=KMOVW_GPR32u32_MASKmskw_AVX512
+	kmovb r12d, k2                                               # iform=KMOVB_GPR32u32_MASKmskw_AVX512
+	kmovd r15d, k1                                               # iform=KMOVD_GPR32u32_MASKmskw_AVX512
+	kmovq rdx, k0                                                # iform=KMOVQ_GPR64u64_MASKmskw_AVX512
+	kortestw k5, k7                                              # iform=KORTESTW_MASKmskw_MASKmskw_AVX512
+	kortestq k0, k6                                              # iform=KORTESTQ_MASKmskw_MASKmskw_AVX512
+	kortestb k3, k5                                              # iform=KORTESTB_MASKmskw_MASKmskw_AVX512
+	kortestd k6, k4                                              # iform=KORTESTD_MASKmskw_MASKmskw_AVX512
+	ktestw k1, k3                                                # iform=KTESTW_MASKmskw_MASKmskw_AVX512
+	ktestq k4, k2                                                # iform=KTESTQ_MASKmskw_MASKmskw_AVX512
+	ktestb k7, k1                                                # iform=KTESTB_MASKmskw_MASKmskw_AVX512
+	ktestd k2, k0                                                # iform=KTESTD_MASKmskw_MASKmskw_AVX512
 	vldmxcsr DWORD PTR [r15]                                     # iform=VLDMXCSR_MEMd
 	vldmxcsr DWORD PTR [r9*2+0x40]                               # iform=VLDMXCSR_MEMd
 	vstmxcsr DWORD PTR [r8+r11*1-0x80]                           # iform=VSTMXCSR_MEMd
@@ -778,36 +804,46 @@
 	vshufpd ymm9, ymm14, YMMWORD PTR [rbp-0x10], 232             # iform=VSHUFPD_YMMqq_YMMqq_MEMqq_IMMb
 	vshufpd ymm12, ymm3, ymm10, 13                               # iform=VSHUFPD_YMMqq_YMMqq_YMMqq_IMMb
 	{vex3} vshufpd ymm12, ymm3, ymm10, 13                       # iform=VSHUFPD_YMMqq_YMMqq_YMMqq_IMMb
-	vaddsubpd xmm15, xmm8, XMMWORD PTR [r12+r13*4+0x12345678]    # fail
-	vaddsubpd xmm2, xmm13, XMMWORD PTR [rbx+rcx*8]               # fail
-	vaddsubpd xmm5, xmm2, xmm15                                  # fail
-	vaddsubpd ymm8, ymm7, YMMWORD PTR [r9*2+0x40]                # fail
-	vaddsubpd ymm11, ymm12, YMMWORD PTR [r8+r11*1-0x80]          # fail
-	vaddsubpd ymm14, ymm1, ymm4                                  # fail
-	vaddsubps xmm1, xmm6, XMMWORD PTR [rax]                      # fail
-	vaddsubps xmm4, xmm11, XMMWORD PTR [rsp+0x8]                 # fail
-	vaddsubps xmm7, xmm0, xmm9                                   # fail
-	vaddsubps ymm10, ymm5, YMMWORD PTR [rip+0x100]               # fail
-	vaddsubps ymm13, ymm10, YMMWORD PTR [r12+r13*4+0x12345678]   # fail
-	vaddsubps ymm0, ymm15, ymm14                                 # fail
-	vpsrlw xmm3, xmm4, XMMWORD PTR [r15]                         # fail
-	vpsrlw xmm6, xmm9, XMMWORD PTR [r9*2+0x40]                   # fail
-	vpsrlw xmm9, xmm14, xmm3                                     # fail
-	vpsrlw ymm12, ymm3, XMMWORD PTR [rsi+0x7f]                   # fail
-	vpsrlw ymm15, ymm8, XMMWORD PTR [rax]                        # fail
-	vpsrlw ymm2, ymm13, xmm8                                     # fail
-	vpsrld xmm5, xmm2, XMMWORD PTR [rbp-0x10]                    # fail
-	vpsrld xmm8, xmm7, XMMWORD PTR [rip+0x100]                   # fail
-	vpsrld xmm11, xmm12, xmm13                                   # fail
-	vpsrld ymm14, ymm1, XMMWORD PTR [rbx+rcx*8]                  # fail
-	vpsrld ymm1, ymm6, XMMWORD PTR [r15]                         # fail
-	vpsrld ymm4, ymm11, xmm2                                     # fail
-	vpsrlq xmm7, xmm0, XMMWORD PTR [r8+r11*1-0x80]               # fail
-	vpsrlq xmm10, xmm5, XMMWORD PTR [rsi+0x7f]                   # fail
-	vpsrlq xmm13, xmm10, xmm7                                    # fail
-	vpsrlq ymm0, ymm15, XMMWORD PTR [rsp+0x8]                    # fail
-	vpsrlq ymm3, ymm4, XMMWORD PTR [rbp-0x10]                    # fail
-	vpsrlq ymm6, ymm9, xmm12                                     # fail
+	vaddsubpd xmm15, xmm8, XMMWORD PTR [r12+r13*4+0x12345678]    # iform=VADDSUBPD_XMMdq_XMMdq_MEMdq
+	vaddsubpd xmm2, xmm13, XMMWORD PTR [rbx+rcx*8]               # iform=VADDSUBPD_XMMdq_XMMdq_MEMdq
+	vaddsubpd xmm5, xmm2, xmm15                                  # iform=VADDSUBPD_XMMdq_XMMdq_XMMdq
+	{vex3} vaddsubpd xmm5, xmm2, xmm15                          # iform=VADDSUBPD_XMMdq_XMMdq_XMMdq
+	vaddsubpd ymm8, ymm7, YMMWORD PTR [r9*2+0x40]                # iform=VADDSUBPD_YMMqq_YMMqq_MEMqq
+	vaddsubpd ymm11, ymm12, YMMWORD PTR [r8+r11*1-0x80]          # iform=VADDSUBPD_YMMqq_YMMqq_MEMqq
+	vaddsubpd ymm14, ymm1, ymm4                                  # iform=VADDSUBPD_YMMqq_YMMqq_YMMqq
+	{vex3} vaddsubpd ymm14, ymm1, ymm4                          # iform=VADDSUBPD_YMMqq_YMMqq_YMMqq
+	vaddsubps xmm1, xmm6, XMMWORD PTR [rax]                      # iform=VADDSUBPS_XMMdq_XMMdq_MEMdq
+	vaddsubps xmm4, xmm11, XMMWORD PTR [rsp+0x8]                 # iform=VADDSUBPS_XMMdq_XMMdq_MEMdq
+	vaddsubps xmm7, xmm0, xmm9                                   # iform=VADDSUBPS_XMMdq_XMMdq_XMMdq
+	{vex3} vaddsubps xmm7, xmm0, xmm9                           # iform=VADDSUBPS_XMMdq_XMMdq_XMMdq
+	vaddsubps ymm10, ymm5, YMMWORD PTR [rip+0x100]               # iform=VADDSUBPS_YMMqq_YMMqq_MEMqq
+	vaddsubps ymm13, ymm10, YMMWORD PTR [r12+r13*4+0x12345678]   # iform=VADDSUBPS_YMMqq_YMMqq_MEMqq
+	vaddsubps ymm0, ymm15, ymm14                                 # iform=VADDSUBPS_YMMqq_YMMqq_YMMqq
+	{vex3} vaddsubps ymm0, ymm15, ymm14                         # iform=VADDSUBPS_YMMqq_YMMqq_YMMqq
+	vpsrlw xmm3, xmm4, XMMWORD PTR [r15]                         # iform=VPSRLW_XMMdq_XMMdq_MEMdq
+	vpsrlw xmm6, xmm9, XMMWORD PTR [r9*2+0x40]                   # iform=VPSRLW_XMMdq_XMMdq_MEMdq
+	vpsrlw xmm9, xmm14, xmm3                                     # iform=VPSRLW_XMMdq_XMMdq_XMMdq
+	{vex3} vpsrlw xmm9, xmm14, xmm3                             # iform=VPSRLW_XMMdq_XMMdq_XMMdq
+	vpsrlw ymm12, ymm3, XMMWORD PTR [rsi+0x7f]                   # iform=VPSRLW_YMMqq_YMMqq_MEMdq
+	vpsrlw ymm15, ymm8, XMMWORD PTR [rax]                        # iform=VPSRLW_YMMqq_YMMqq_MEMdq
+	vpsrlw ymm2, ymm13, xmm8                                     # iform=VPSRLW_YMMqq_YMMqq_XMMq
+	{vex3} vpsrlw ymm2, ymm13, xmm8                             # iform=VPSRLW_YMMqq_YMMqq_XMMq
+	vpsrld xmm5, xmm2, XMMWORD PTR [rbp-0x10]                    # iform=VPSRLD_XMMdq_XMMdq_MEMdq
+	vpsrld xmm8, xmm7, XMMWORD PTR [rip+0x100]                   # iform=VPSRLD_XMMdq_XMMdq_MEMdq
+	vpsrld xmm11, xmm12, xmm13                                   # iform=VPSRLD_XMMdq_XMMdq_XMMdq
+	{vex3} vpsrld xmm11, xmm12, xmm13                           # iform=VPSRLD_XMMdq_XMMdq_XMMdq
+	vpsrld ymm14, ymm1, XMMWORD PTR [rbx+rcx*8]                  # iform=VPSRLD_YMMqq_YMMqq_MEMdq
+	vpsrld ymm1, ymm6, XMMWORD PTR [r15]                         # iform=VPSRLD_YMMqq_YMMqq_MEMdq
+	vpsrld ymm4, ymm11, xmm2                                     # iform=VPSRLD_YMMqq_YMMqq_XMMq
+	{vex3} vpsrld ymm4, ymm11, xmm2                             # iform=VPSRLD_YMMqq_YMMqq_XMMq
+	vpsrlq xmm7, xmm0, XMMWORD PTR [r8+r11*1-0x80]               # iform=VPSRLQ_XMMdq_XMMdq_MEMdq
+	vpsrlq xmm10, xmm5, XMMWORD PTR [rsi+0x7f]                   # iform=VPSRLQ_XMMdq_XMMdq_MEMdq
+	vpsrlq xmm13, xmm10, xmm7                                    # iform=VPSRLQ_XMMdq_XMMdq_XMMdq
+	{vex3} vpsrlq xmm13, xmm10, xmm7                            # iform=VPSRLQ_XMMdq_XMMdq_XMMdq
+	vpsrlq ymm0, ymm15, XMMWORD PTR [rsp+0x8]                    # iform=VPSRLQ_YMMqq_YMMqq_MEMdq
+	vpsrlq ymm3, ymm4, XMMWORD PTR [rbp-0x10]                    # iform=VPSRLQ_YMMqq_YMMqq_MEMdq
+	vpsrlq ymm6, ymm9, xmm12                                     # iform=VPSRLQ_YMMqq_YMMqq_XMMq
+	{vex3} vpsrlq ymm6, ymm9, xmm12                             # iform=VPSRLQ_YMMqq_YMMqq_XMMq
 	vpaddq xmm9, xmm14, XMMWORD PTR [r12+r13*4+0x12345678]       # iform=VPADDQ_XMMdq_XMMdq_MEMdq
 	vpaddq xmm12, xmm3, XMMWORD PTR [rbx+rcx*8]                  # iform=VPADDQ_XMMdq_XMMdq_MEMdq
 	vpaddq xmm15, xmm8, xmm1                                     # iform=VPADDQ_XMMdq_XMMdq_XMMdq
@@ -830,24 +866,30 @@
 	{vex3} {store} vmovq xmm5, xmm3                             # iform=VMOVQ_XMMdq_XMMq_D6
 	vpmovmskb esi, xmm12                                         # iform=VPMOVMSKB_GPR32d_XMMdq
 	vpmovmskb r9d, ymm3                                          # iform=VPMOVMSKB_GPR32d_YMMqq
-	vpsubusb xmm12, xmm3, XMMWORD PTR [rsp+0x8]                  # fail
-	vpsubusb xmm15, xmm8, XMMWORD PTR [rbp-0x10]                 # fail
-	vpsubusb xmm2, xmm13, xmm8                                   # fail
-	vpsubusb ymm5, ymm2, YMMWORD PTR [r12+r13*4+0x12345678]      # fail
-	vpsubusb ymm8, ymm7, YMMWORD PTR [rbx+rcx*8]                 # fail
-	vpsubusb ymm11, ymm12, ymm13                                 # fail
-	vpsubusw xmm14, xmm1, XMMWORD PTR [r9*2+0x40]                # fail
-	vpsubusw xmm1, xmm6, XMMWORD PTR [r8+r11*1-0x80]             # fail
-	vpsubusw xmm4, xmm11, xmm2                                   # fail
-	vpsubusw ymm7, ymm0, YMMWORD PTR [rax]                       # fail
-	vpsubusw ymm10, ymm5, YMMWORD PTR [rsp+0x8]                  # fail
-	vpsubusw ymm13, ymm10, ymm7                                  # fail
-	vpminub xmm0, xmm15, XMMWORD PTR [rip+0x100]                 # fail
-	vpminub xmm3, xmm4, XMMWORD PTR [r12+r13*4+0x12345678]       # fail
-	vpminub xmm6, xmm9, xmm12                                    # fail
-	vpminub ymm9, ymm14, YMMWORD PTR [r15]                       # fail
-	vpminub ymm12, ymm3, YMMWORD PTR [r9*2+0x40]                 # fail
-	vpminub ymm15, ymm8, ymm1                                    # fail
+	vpsubusb xmm12, xmm3, XMMWORD PTR [rsp+0x8]                  # iform=VPSUBUSB_XMMdq_XMMdq_MEMdq
+	{vex3} vpsubusb xmm12, xmm3, XMMWORD PTR [rsp+0x8]          # iform=VPSUBUSB_XMMdq_XMMdq_MEMdq
+	vpsubusb xmm15, xmm8, XMMWORD PTR [rbp-0x10]                 # iform=VPSUBUSB_XMMdq_XMMdq_MEMdq
+	vpsubusb xmm2, xmm13, xmm8                                   # iform=VPSUBUSB_XMMdq_XMMdq_XMMdq
+	vpsubusb ymm5, ymm2, YMMWORD PTR [r12+r13*4+0x12345678]      # iform=VPSUBUSB_YMMqq_YMMqq_MEMqq
+	{vex3} vpsubusb ymm5, ymm2, YMMWORD PTR [r12+r13*4+0x12345678] # iform=VPSUBUSB_YMMqq_YMMqq_MEMqq
+	vpsubusb ymm8, ymm7, YMMWORD PTR [rbx+rcx*8]                 # iform=VPSUBUSB_YMMqq_YMMqq_MEMqq
+	vpsubusb ymm11, ymm12, ymm13                                 # iform=VPSUBUSB_YMMqq_YMMqq_YMMqq
+	vpsubusw xmm14, xmm1, XMMWORD PTR [r9*2+0x40]                # iform=VPSUBUSW_XMMdq_XMMdq_MEMdq
+	{vex3} vpsubusw xmm14, xmm1, XMMWORD PTR [r9*2+0x40]        # iform=VPSUBUSW_XMMdq_XMMdq_MEMdq
+	vpsubusw xmm1, xmm6, XMMWORD PTR [r8+r11*1-0x80]             # iform=VPSUBUSW_XMMdq_XMMdq_MEMdq
+	vpsubusw xmm4, xmm11, xmm2                                   # iform=VPSUBUSW_XMMdq_XMMdq_XMMdq
+	vpsubusw ymm7, ymm0, YMMWORD PTR [rax]                       # iform=VPSUBUSW_YMMqq_YMMqq_MEMqq
+	{vex3} vpsubusw ymm7, ymm0, YMMWORD PTR [rax]               # iform=VPSUBUSW_YMMqq_YMMqq_MEMqq
+	vpsubusw ymm10, ymm5, YMMWORD PTR [rsp+0x8]                  # iform=VPSUBUSW_YMMqq_YMMqq_MEMqq
+	vpsubusw ymm13, ymm10, ymm7                                  # iform=VPSUBUSW_YMMqq_YMMqq_YMMqq
+	vpminub xmm0, xmm15, XMMWORD PTR [rip+0x100]                 # iform=VPMINUB_XMMdq_XMMdq_MEMdq
+	{vex3} vpminub xmm0, xmm15, XMMWORD PTR [rip+0x100]         # iform=VPMINUB_XMMdq_XMMdq_MEMdq
+	vpminub xmm3, xmm4, XMMWORD PTR [r12+r13*4+0x12345678]       # iform=VPMINUB_XMMdq_XMMdq_MEMdq
+	vpminub xmm6, xmm9, xmm12                                    # iform=VPMINUB_XMMdq_XMMdq_XMMdq
+	vpminub ymm9, ymm14, YMMWORD PTR [r15]                       # iform=VPMINUB_YMMqq_YMMqq_MEMqq
+	{vex3} vpminub ymm9, ymm14, YMMWORD PTR [r15]               # iform=VPMINUB_YMMqq_YMMqq_MEMqq
+	vpminub ymm12, ymm3, YMMWORD PTR [r9*2+0x40]                 # iform=VPMINUB_YMMqq_YMMqq_MEMqq
+	vpminub ymm15, ymm8, ymm1                                    # iform=VPMINUB_YMMqq_YMMqq_YMMqq
 	vpand xmm2, xmm13, XMMWORD PTR [rsi+0x7f]                    # iform=VPAND_XMMdq_XMMdq_MEMdq
 	{vex3} vpand xmm2, xmm13, XMMWORD PTR [rsi+0x7f]            # iform=VPAND_XMMdq_XMMdq_MEMdq
 	vpand xmm5, xmm2, XMMWORD PTR [rax]                          # iform=VPAND_XMMdq_XMMdq_MEMdq
@@ -856,24 +898,30 @@
 	{vex3} vpand ymm11, ymm12, YMMWORD PTR [rbp-0x10]           # iform=VPAND_YMMqq_YMMqq_MEMqq
 	vpand ymm14, ymm1, YMMWORD PTR [rip+0x100]                   # iform=VPAND_YMMqq_YMMqq_MEMqq
 	vpand ymm1, ymm6, ymm11                                      # iform=VPAND_YMMqq_YMMqq_YMMqq
-	vpaddusb xmm4, xmm11, XMMWORD PTR [rbx+rcx*8]                # fail
-	vpaddusb xmm7, xmm0, XMMWORD PTR [r15]                       # fail
-	vpaddusb xmm10, xmm5, xmm0                                   # fail
-	vpaddusb ymm13, ymm10, YMMWORD PTR [r8+r11*1-0x80]           # fail
-	vpaddusb ymm0, ymm15, YMMWORD PTR [rsi+0x7f]                 # fail
-	vpaddusb ymm3, ymm4, ymm5                                    # fail
-	vpaddusw xmm6, xmm9, XMMWORD PTR [rsp+0x8]                   # fail
-	vpaddusw xmm9, xmm14, XMMWORD PTR [rbp-0x10]                 # fail
-	vpaddusw xmm12, xmm3, xmm10                                  # fail
-	vpaddusw ymm15, ymm8, YMMWORD PTR [r12+r13*4+0x12345678]     # fail
-	vpaddusw ymm2, ymm13, YMMWORD PTR [rbx+rcx*8]                # fail
-	vpaddusw ymm5, ymm2, ymm15                                   # fail
-	vpmaxub xmm8, xmm7, XMMWORD PTR [r9*2+0x40]                  # fail
-	vpmaxub xmm11, xmm12, XMMWORD PTR [r8+r11*1-0x80]            # fail
-	vpmaxub xmm14, xmm1, xmm4                                    # fail
-	vpmaxub ymm1, ymm6, YMMWORD PTR [rax]                        # fail
-	vpmaxub ymm4, ymm11, YMMWORD PTR [rsp+0x8]                   # fail
-	vpmaxub ymm7, ymm0, ymm9                                     # fail
+	vpaddusb xmm4, xmm11, XMMWORD PTR [rbx+rcx*8]                # iform=VPADDUSB_XMMdq_XMMdq_MEMdq
+	{vex3} vpaddusb xmm4, xmm11, XMMWORD PTR [rbx+rcx*8]        # iform=VPADDUSB_XMMdq_XMMdq_MEMdq
+	vpaddusb xmm7, xmm0, XMMWORD PTR [r15]                       # iform=VPADDUSB_XMMdq_XMMdq_MEMdq
+	vpaddusb xmm10, xmm5, xmm0                                   # iform=VPADDUSB_XMMdq_XMMdq_XMMdq
+	vpaddusb ymm13, ymm10, YMMWORD PTR [r8+r11*1-0x80]           # iform=VPADDUSB_YMMqq_YMMqq_MEMqq
+	{vex3} vpaddusb ymm13, ymm10, YMMWORD PTR [r8+r11*1-0x80]   # iform=VPADDUSB_YMMqq_YMMqq_MEMqq
+	vpaddusb ymm0, ymm15, YMMWORD PTR [rsi+0x7f]                 # iform=VPADDUSB_YMMqq_YMMqq_MEMqq
+	vpaddusb ymm3, ymm4, ymm5                                    # iform=VPADDUSB_YMMqq_YMMqq_YMMqq
+	vpaddusw xmm6, xmm9, XMMWORD PTR [rsp+0x8]                   # iform=VPADDUSW_XMMdq_XMMdq_MEMdq
+	{vex3} vpaddusw xmm6, xmm9, XMMWORD PTR [rsp+0x8]           # iform=VPADDUSW_XMMdq_XMMdq_MEMdq
+	vpaddusw xmm9, xmm14, XMMWORD PTR [rbp-0x10]                 # iform=VPADDUSW_XMMdq_XMMdq_MEMdq
+	vpaddusw xmm12, xmm3, xmm10                                  # iform=VPADDUSW_XMMdq_XMMdq_XMMdq
+	vpaddusw ymm15, ymm8, YMMWORD PTR [r12+r13*4+0x12345678]     # iform=VPADDUSW_YMMqq_YMMqq_MEMqq
+	{vex3} vpaddusw ymm15, ymm8, YMMWORD PTR [r12+r13*4+0x12345678] # iform=VPADDUSW_YMMqq_YMMqq_MEMqq
+	vpaddusw ymm2, ymm13, YMMWORD PTR [rbx+rcx*8]                # iform=VPADDUSW_YMMqq_YMMqq_MEMqq
+	vpaddusw ymm5, ymm2, ymm15                                   # iform=VPADDUSW_YMMqq_YMMqq_YMMqq
+	vpmaxub xmm8, xmm7, XMMWORD PTR [r9*2+0x40]                  # iform=VPMAXUB_XMMdq_XMMdq_MEMdq
+	{vex3} vpmaxub xmm8, xmm7, XMMWORD PTR [r9*2+0x40]          # iform=VPMAXUB_XMMdq_XMMdq_MEMdq
+	vpmaxub xmm11, xmm12, XMMWORD PTR [r8+r11*1-0x80]            # iform=VPMAXUB_XMMdq_XMMdq_MEMdq
+	vpmaxub xmm14, xmm1, xmm4                                    # iform=VPMAXUB_XMMdq_XMMdq_XMMdq
+	vpmaxub ymm1, ymm6, YMMWORD PTR [rax]                        # iform=VPMAXUB_YMMqq_YMMqq_MEMqq
+	{vex3} vpmaxub ymm1, ymm6, YMMWORD PTR [rax]                # iform=VPMAXUB_YMMqq_YMMqq_MEMqq
+	vpmaxub ymm4, ymm11, YMMWORD PTR [rsp+0x8]                   # iform=VPMAXUB_YMMqq_YMMqq_MEMqq
+	vpmaxub ymm7, ymm0, ymm9                                     # iform=VPMAXUB_YMMqq_YMMqq_YMMqq
 	vpandn xmm10, xmm5, XMMWORD PTR [rip+0x100]                  # iform=VPANDN_XMMdq_XMMdq_MEMdq
 	{vex3} vpandn xmm10, xmm5, XMMWORD PTR [rip+0x100]          # iform=VPANDN_XMMdq_XMMdq_MEMdq
 	vpandn xmm13, xmm10, XMMWORD PTR [r12+r13*4+0x12345678]      # iform=VPANDN_XMMdq_XMMdq_MEMdq
@@ -882,82 +930,106 @@
 	{vex3} vpandn ymm3, ymm4, YMMWORD PTR [r15]                 # iform=VPANDN_YMMqq_YMMqq_MEMqq
 	vpandn ymm6, ymm9, YMMWORD PTR [r9*2+0x40]                   # iform=VPANDN_YMMqq_YMMqq_MEMqq
 	vpandn ymm9, ymm14, ymm3                                     # iform=VPANDN_YMMqq_YMMqq_YMMqq
-	vpavgb xmm12, xmm3, XMMWORD PTR [rsi+0x7f]                   # fail
-	vpavgb xmm15, xmm8, XMMWORD PTR [rax]                        # fail
-	vpavgb xmm2, xmm13, xmm8                                     # fail
-	vpavgb ymm5, ymm2, YMMWORD PTR [rbp-0x10]                    # fail
-	vpavgb ymm8, ymm7, YMMWORD PTR [rip+0x100]                   # fail
-	vpavgb ymm11, ymm12, ymm13                                   # fail
-	vpsraw xmm14, xmm1, XMMWORD PTR [rbx+rcx*8]                  # fail
-	vpsraw xmm1, xmm6, XMMWORD PTR [r15]                         # fail
-	vpsraw xmm4, xmm11, xmm2                                     # fail
-	vpsraw ymm7, ymm0, XMMWORD PTR [r8+r11*1-0x80]               # fail
-	vpsraw ymm10, ymm5, XMMWORD PTR [rsi+0x7f]                   # fail
-	vpsraw ymm13, ymm10, xmm7                                    # fail
-	vpsrad xmm0, xmm15, XMMWORD PTR [rsp+0x8]                    # fail
-	vpsrad xmm3, xmm4, XMMWORD PTR [rbp-0x10]                    # fail
-	vpsrad xmm6, xmm9, xmm12                                     # fail
-	vpsrad ymm9, ymm14, XMMWORD PTR [r12+r13*4+0x12345678]       # fail
-	vpsrad ymm12, ymm3, XMMWORD PTR [rbx+rcx*8]                  # fail
-	vpsrad ymm15, ymm8, xmm1                                     # fail
-	vpavgw xmm2, xmm13, XMMWORD PTR [r9*2+0x40]                  # fail
-	vpavgw xmm5, xmm2, XMMWORD PTR [r8+r11*1-0x80]               # fail
-	vpavgw xmm8, xmm7, xmm6                                      # fail
-	vpavgw ymm11, ymm12, YMMWORD PTR [rax]                       # fail
-	vpavgw ymm14, ymm1, YMMWORD PTR [rsp+0x8]                    # fail
-	vpavgw ymm1, ymm6, ymm11                                     # fail
-	vpmulhuw xmm4, xmm11, XMMWORD PTR [rip+0x100]                # fail
-	vpmulhuw xmm7, xmm0, XMMWORD PTR [r12+r13*4+0x12345678]      # fail
-	vpmulhuw xmm10, xmm5, xmm0                                   # fail
-	vpmulhuw ymm13, ymm10, YMMWORD PTR [r15]                     # fail
-	vpmulhuw ymm0, ymm15, YMMWORD PTR [r9*2+0x40]                # fail
-	vpmulhuw ymm3, ymm4, ymm5                                    # fail
-	vpmulhw xmm6, xmm9, XMMWORD PTR [rsi+0x7f]                   # fail
-	vpmulhw xmm9, xmm14, XMMWORD PTR [rax]                       # fail
-	vpmulhw xmm12, xmm3, xmm10                                   # fail
-	vpmulhw ymm15, ymm8, YMMWORD PTR [rbp-0x10]                  # fail
-	vpmulhw ymm2, ymm13, YMMWORD PTR [rip+0x100]                 # fail
-	vpmulhw ymm5, ymm2, ymm15                                    # fail
-	vcvttpd2dq xmm8, XMMWORD PTR [rbx+rcx*8]                     # fail
-	vcvttpd2dq xmm11, XMMWORD PTR [r15]                          # fail
-	vcvttpd2dq xmm14, xmm4                                       # fail
-	vcvttpd2dq xmm1, YMMWORD PTR [r8+r11*1-0x80]                 # fail
-	vcvttpd2dq xmm4, YMMWORD PTR [rsi+0x7f]                      # fail
-	vcvttpd2dq xmm7, ymm9                                        # fail
-	vcvtpd2dq xmm10, XMMWORD PTR [rsp+0x8]                       # fail
-	vcvtpd2dq xmm13, XMMWORD PTR [rbp-0x10]                      # fail
-	vcvtpd2dq xmm0, xmm14                                        # fail
-	vcvtpd2dq xmm3, YMMWORD PTR [r12+r13*4+0x12345678]           # fail
-	vcvtpd2dq xmm6, YMMWORD PTR [rbx+rcx*8]                      # fail
-	vcvtpd2dq xmm9, ymm3                                         # fail
-	vcvtdq2pd xmm12, QWORD PTR [r9*2+0x40]                       # fail
-	vcvtdq2pd xmm15, QWORD PTR [r8+r11*1-0x80]                   # fail
-	vcvtdq2pd xmm2, xmm8                                         # fail
-	vcvtdq2pd ymm5, XMMWORD PTR [rax]                            # fail
-	vcvtdq2pd ymm8, XMMWORD PTR [rsp+0x8]                        # fail
-	vcvtdq2pd ymm11, xmm13                                       # fail
+	vpavgb xmm12, xmm3, XMMWORD PTR [rsi+0x7f]                   # iform=VPAVGB_XMMdq_XMMdq_MEMdq
+	{vex3} vpavgb xmm12, xmm3, XMMWORD PTR [rsi+0x7f]           # iform=VPAVGB_XMMdq_XMMdq_MEMdq
+	vpavgb xmm15, xmm8, XMMWORD PTR [rax]                        # iform=VPAVGB_XMMdq_XMMdq_MEMdq
+	vpavgb xmm2, xmm13, xmm8                                     # iform=VPAVGB_XMMdq_XMMdq_XMMdq
+	vpavgb ymm5, ymm2, YMMWORD PTR [rbp-0x10]                    # iform=VPAVGB_YMMqq_YMMqq_MEMqq
+	{vex3} vpavgb ymm5, ymm2, YMMWORD PTR [rbp-0x10]            # iform=VPAVGB_YMMqq_YMMqq_MEMqq
+	vpavgb ymm8, ymm7, YMMWORD PTR [rip+0x100]                   # iform=VPAVGB_YMMqq_YMMqq_MEMqq
+	vpavgb ymm11, ymm12, ymm13                                   # iform=VPAVGB_YMMqq_YMMqq_YMMqq
+	vpsraw xmm14, xmm1, XMMWORD PTR [rbx+rcx*8]                  # iform=VPSRAW_XMMdq_XMMdq_MEMdq
+	{vex3} vpsraw xmm14, xmm1, XMMWORD PTR [rbx+rcx*8]          # iform=VPSRAW_XMMdq_XMMdq_MEMdq
+	vpsraw xmm1, xmm6, XMMWORD PTR [r15]                         # iform=VPSRAW_XMMdq_XMMdq_MEMdq
+	vpsraw xmm4, xmm11, xmm2                                     # iform=VPSRAW_XMMdq_XMMdq_XMMdq
+	vpsraw ymm7, ymm0, XMMWORD PTR [r8+r11*1-0x80]               # iform=VPSRAW_YMMqq_YMMqq_MEMdq
+	{vex3} vpsraw ymm7, ymm0, XMMWORD PTR [r8+r11*1-0x80]       # iform=VPSRAW_YMMqq_YMMqq_MEMdq
+	vpsraw ymm10, ymm5, XMMWORD PTR [rsi+0x7f]                   # iform=VPSRAW_YMMqq_YMMqq_MEMdq
+	vpsraw ymm13, ymm10, xmm7                                    # iform=VPSRAW_YMMqq_YMMqq_XMMq
+	vpsrad xmm0, xmm15, XMMWORD PTR [rsp+0x8]                    # iform=VPSRAD_XMMdq_XMMdq_MEMdq
+	{vex3} vpsrad xmm0, xmm15, XMMWORD PTR [rsp+0x8]            # iform=VPSRAD_XMMdq_XMMdq_MEMdq
+	vpsrad xmm3, xmm4, XMMWORD PTR [rbp-0x10]                    # iform=VPSRAD_XMMdq_XMMdq_MEMdq
+	vpsrad xmm6, xmm9, xmm12                                     # iform=VPSRAD_XMMdq_XMMdq_XMMdq
+	vpsrad ymm9, ymm14, XMMWORD PTR [r12+r13*4+0x12345678]       # iform=VPSRAD_YMMqq_YMMqq_MEMdq
+	{vex3} vpsrad ymm9, ymm14, XMMWORD PTR [r12+r13*4+0x12345678] # iform=VPSRAD_YMMqq_YMMqq_MEMdq
+	vpsrad ymm12, ymm3, XMMWORD PTR [rbx+rcx*8]                  # iform=VPSRAD_YMMqq_YMMqq_MEMdq
+	vpsrad ymm15, ymm8, xmm1                                     # iform=VPSRAD_YMMqq_YMMqq_XMMq
+	vpavgw xmm2, xmm13, XMMWORD PTR [r9*2+0x40]                  # iform=VPAVGW_XMMdq_XMMdq_MEMdq
+	{vex3} vpavgw xmm2, xmm13, XMMWORD PTR [r9*2+0x40]          # iform=VPAVGW_XMMdq_XMMdq_MEMdq
+	vpavgw xmm5, xmm2, XMMWORD PTR [r8+r11*1-0x80]               # iform=VPAVGW_XMMdq_XMMdq_MEMdq
+	vpavgw xmm8, xmm7, xmm6                                      # iform=VPAVGW_XMMdq_XMMdq_XMMdq
+	vpavgw ymm11, ymm12, YMMWORD PTR [rax]                       # iform=VPAVGW_YMMqq_YMMqq_MEMqq
+	{vex3} vpavgw ymm11, ymm12, YMMWORD PTR [rax]               # iform=VPAVGW_YMMqq_YMMqq_MEMqq
+	vpavgw ymm14, ymm1, YMMWORD PTR [rsp+0x8]                    # iform=VPAVGW_YMMqq_YMMqq_MEMqq
+	vpavgw ymm1, ymm6, ymm11                                     # iform=VPAVGW_YMMqq_YMMqq_YMMqq
+	vpmulhuw xmm4, xmm11, XMMWORD PTR [rip+0x100]                # iform=VPMULHUW_XMMdq_XMMdq_MEMdq
+	{vex3} vpmulhuw xmm4, xmm11, XMMWORD PTR [rip+0x100]        # iform=VPMULHUW_XMMdq_XMMdq_MEMdq
+	vpmulhuw xmm7, xmm0, XMMWORD PTR [r12+r13*4+0x12345678]      # iform=VPMULHUW_XMMdq_XMMdq_MEMdq
+	vpmulhuw xmm10, xmm5, xmm0                                   # iform=VPMULHUW_XMMdq_XMMdq_XMMdq
+	vpmulhuw ymm13, ymm10, YMMWORD PTR [r15]                     # iform=VPMULHUW_YMMqq_YMMqq_MEMqq
+	{vex3} vpmulhuw ymm13, ymm10, YMMWORD PTR [r15]             # iform=VPMULHUW_YMMqq_YMMqq_MEMqq
+	vpmulhuw ymm0, ymm15, YMMWORD PTR [r9*2+0x40]                # iform=VPMULHUW_YMMqq_YMMqq_MEMqq
+	vpmulhuw ymm3, ymm4, ymm5                                    # iform=VPMULHUW_YMMqq_YMMqq_YMMqq
+	vpmulhw xmm6, xmm9, XMMWORD PTR [rsi+0x7f]                   # iform=VPMULHW_XMMdq_XMMdq_MEMdq
+	{vex3} vpmulhw xmm6, xmm9, XMMWORD PTR [rsi+0x7f]           # iform=VPMULHW_XMMdq_XMMdq_MEMdq
+	vpmulhw xmm9, xmm14, XMMWORD PTR [rax]                       # iform=VPMULHW_XMMdq_XMMdq_MEMdq
+	vpmulhw xmm12, xmm3, xmm10                                   # iform=VPMULHW_XMMdq_XMMdq_XMMdq
+	vpmulhw ymm15, ymm8, YMMWORD PTR [rbp-0x10]                  # iform=VPMULHW_YMMqq_YMMqq_MEMqq
+	{vex3} vpmulhw ymm15, ymm8, YMMWORD PTR [rbp-0x10]          # iform=VPMULHW_YMMqq_YMMqq_MEMqq
+	vpmulhw ymm2, ymm13, YMMWORD PTR [rip+0x100]                 # iform=VPMULHW_YMMqq_YMMqq_MEMqq
+	vpmulhw ymm5, ymm2, ymm15                                    # iform=VPMULHW_YMMqq_YMMqq_YMMqq
+	vcvttpd2dq xmm8, XMMWORD PTR [rbx+rcx*8]                     # iform=VCVTTPD2DQ_XMMdq_MEMdq
+	{vex3} vcvttpd2dq xmm8, XMMWORD PTR [rbx+rcx*8]             # iform=VCVTTPD2DQ_XMMdq_MEMdq
+	vcvttpd2dq xmm11, XMMWORD PTR [r15]                          # iform=VCVTTPD2DQ_XMMdq_MEMdq
+	vcvttpd2dq xmm14, xmm4                                       # iform=VCVTTPD2DQ_XMMdq_XMMdq
+	vcvttpd2dq xmm1, YMMWORD PTR [r8+r11*1-0x80]                 # iform=VCVTTPD2DQ_XMMdq_MEMqq
+	{vex3} vcvttpd2dq xmm1, YMMWORD PTR [r8+r11*1-0x80]         # iform=VCVTTPD2DQ_XMMdq_MEMqq
+	vcvttpd2dq xmm4, YMMWORD PTR [rsi+0x7f]                      # iform=VCVTTPD2DQ_XMMdq_MEMqq
+	vcvttpd2dq xmm7, ymm9                                        # iform=VCVTTPD2DQ_XMMdq_YMMqq
+	vcvtpd2dq xmm10, XMMWORD PTR [rsp+0x8]                       # iform=VCVTPD2DQ_XMMdq_MEMdq
+	{vex3} vcvtpd2dq xmm10, XMMWORD PTR [rsp+0x8]               # iform=VCVTPD2DQ_XMMdq_MEMdq
+	vcvtpd2dq xmm13, XMMWORD PTR [rbp-0x10]                      # iform=VCVTPD2DQ_XMMdq_MEMdq
+	vcvtpd2dq xmm0, xmm14                                        # iform=VCVTPD2DQ_XMMdq_XMMdq
+	vcvtpd2dq xmm3, YMMWORD PTR [r12+r13*4+0x12345678]           # iform=VCVTPD2DQ_XMMdq_MEMqq
+	{vex3} vcvtpd2dq xmm3, YMMWORD PTR [r12+r13*4+0x12345678]   # iform=VCVTPD2DQ_XMMdq_MEMqq
+	vcvtpd2dq xmm6, YMMWORD PTR [rbx+rcx*8]                      # iform=VCVTPD2DQ_XMMdq_MEMqq
+	vcvtpd2dq xmm9, ymm3                                         # iform=VCVTPD2DQ_XMMdq_YMMqq
+	vcvtdq2pd xmm12, QWORD PTR [r9*2+0x40]                       # iform=VCVTDQ2PD_XMMdq_MEMq
+	{vex3} vcvtdq2pd xmm12, QWORD PTR [r9*2+0x40]               # iform=VCVTDQ2PD_XMMdq_MEMq
+	vcvtdq2pd xmm15, QWORD PTR [r8+r11*1-0x80]                   # iform=VCVTDQ2PD_XMMdq_MEMq
+	vcvtdq2pd xmm2, xmm8                                         # iform=VCVTDQ2PD_XMMdq_XMMq
+	vcvtdq2pd ymm5, XMMWORD PTR [rax]                            # iform=VCVTDQ2PD_YMMqq_MEMdq
+	{vex3} vcvtdq2pd ymm5, XMMWORD PTR [rax]                    # iform=VCVTDQ2PD_YMMqq_MEMdq
+	vcvtdq2pd ymm8, XMMWORD PTR [rsp+0x8]                        # iform=VCVTDQ2PD_YMMqq_MEMdq
+	vcvtdq2pd ymm11, xmm13                                       # iform=VCVTDQ2PD_YMMqq_XMMdq
 	vmovntdq XMMWORD PTR [rip+0x100], xmm14                      # fail
 	vmovntdq XMMWORD PTR [r12+r13*4+0x12345678], xmm1            # fail
 	vmovntdq YMMWORD PTR [rbx+rcx*8], ymm4                       # fail
 	vmovntdq YMMWORD PTR [r15], ymm7                             # fail
-	vpsubsb xmm10, xmm5, XMMWORD PTR [r9*2+0x40]                 # fail
-	vpsubsb xmm13, xmm10, XMMWORD PTR [r8+r11*1-0x80]            # fail
-	vpsubsb xmm0, xmm15, xmm14                                   # fail
-	vpsubsb ymm3, ymm4, YMMWORD PTR [rax]                        # fail
-	vpsubsb ymm6, ymm9, YMMWORD PTR [rsp+0x8]                    # fail
-	vpsubsb ymm9, ymm14, ymm3                                    # fail
-	vpsubsw xmm12, xmm3, XMMWORD PTR [rip+0x100]                 # fail
-	vpsubsw xmm15, xmm8, XMMWORD PTR [r12+r13*4+0x12345678]      # fail
-	vpsubsw xmm2, xmm13, xmm8                                    # fail
-	vpsubsw ymm5, ymm2, YMMWORD PTR [r15]                        # fail
-	vpsubsw ymm8, ymm7, YMMWORD PTR [r9*2+0x40]                  # fail
-	vpsubsw ymm11, ymm12, ymm13                                  # fail
-	vpminsw xmm14, xmm1, XMMWORD PTR [rsi+0x7f]                  # fail
-	vpminsw xmm1, xmm6, XMMWORD PTR [rax]                        # fail
-	vpminsw xmm4, xmm11, xmm2                                    # fail
-	vpminsw ymm7, ymm0, YMMWORD PTR [rbp-0x10]                   # fail
-	vpminsw ymm10, ymm5, YMMWORD PTR [rip+0x100]                 # fail
-	vpminsw ymm13, ymm10, ymm7                                   # fail
+	vpsubsb xmm10, xmm5, XMMWORD PTR [r9*2+0x40]                 # iform=VPSUBSB_XMMdq_XMMdq_MEMdq
+	vpsubsb xmm13, xmm10, XMMWORD PTR [r8+r11*1-0x80]            # iform=VPSUBSB_XMMdq_XMMdq_MEMdq
+	vpsubsb xmm0, xmm15, xmm14                                   # iform=VPSUBSB_XMMdq_XMMdq_XMMdq
+	{vex3} vpsubsb xmm0, xmm15, xmm14                           # iform=VPSUBSB_XMMdq_XMMdq_XMMdq
+	vpsubsb ymm3, ymm4, YMMWORD PTR [rax]                        # iform=VPSUBSB_YMMqq_YMMqq_MEMqq
+	vpsubsb ymm6, ymm9, YMMWORD PTR [rsp+0x8]                    # iform=VPSUBSB_YMMqq_YMMqq_MEMqq
+	vpsubsb ymm9, ymm14, ymm3                                    # iform=VPSUBSB_YMMqq_YMMqq_YMMqq
+	{vex3} vpsubsb ymm9, ymm14, ymm3                            # iform=VPSUBSB_YMMqq_YMMqq_YMMqq
+	vpsubsw xmm12, xmm3, XMMWORD PTR [rip+0x100]                 # iform=VPSUBSW_XMMdq_XMMdq_MEMdq
+	vpsubsw xmm15, xmm8, XMMWORD PTR [r12+r13*4+0x12345678]      # iform=VPSUBSW_XMMdq_XMMdq_MEMdq
+	vpsubsw xmm2, xmm13, xmm8                                    # iform=VPSUBSW_XMMdq_XMMdq_XMMdq
+	{vex3} vpsubsw xmm2, xmm13, xmm8                            # iform=VPSUBSW_XMMdq_XMMdq_XMMdq
+	vpsubsw ymm5, ymm2, YMMWORD PTR [r15]                        # iform=VPSUBSW_YMMqq_YMMqq_MEMqq
+	vpsubsw ymm8, ymm7, YMMWORD PTR [r9*2+0x40]                  # iform=VPSUBSW_YMMqq_YMMqq_MEMqq
+	vpsubsw ymm11, ymm12, ymm13                                  # iform=VPSUBSW_YMMqq_YMMqq_YMMqq
+	{vex3} vpsubsw ymm11, ymm12, ymm13                          # iform=VPSUBSW_YMMqq_YMMqq_YMMqq
+	vpminsw xmm14, xmm1, XMMWORD PTR [rsi+0x7f]                  # iform=VPMINSW_XMMdq_XMMdq_MEMdq
+	vpminsw xmm1, xmm6, XMMWORD PTR [rax]                        # iform=VPMINSW_XMMdq_XMMdq_MEMdq
+	vpminsw xmm4, xmm11, xmm2                                    # iform=VPMINSW_XMMdq_XMMdq_XMMdq
+	{vex3} vpminsw xmm4, xmm11, xmm2                            # iform=VPMINSW_XMMdq_XMMdq_XMMdq
+	vpminsw ymm7, ymm0, YMMWORD PTR [rbp-0x10]                   # iform=VPMINSW_YMMqq_YMMqq_MEMqq
+	vpminsw ymm10, ymm5, YMMWORD PTR [rip+0x100]                 # iform=VPMINSW_YMMqq_YMMqq_MEMqq
+	vpminsw ymm13, ymm10, ymm7                                   # iform=VPMINSW_YMMqq_YMMqq_YMMqq
+	{vex3} vpminsw ymm13, ymm10, ymm7                           # iform=VPMINSW_YMMqq_YMMqq_YMMqq
 	vpor xmm0, xmm15, XMMWORD PTR [rbx+rcx*8]                    # iform=VPOR_XMMdq_XMMdq_MEMdq
 	vpor xmm3, xmm4, XMMWORD PTR [r15]                           # iform=VPOR_XMMdq_XMMdq_MEMdq
 	vpor xmm6, xmm9, xmm12                                       # iform=VPOR_XMMdq_XMMdq_XMMdq
@@ -966,24 +1038,30 @@
 	vpor ymm12, ymm3, YMMWORD PTR [rsi+0x7f]                     # iform=VPOR_YMMqq_YMMqq_MEMqq
 	vpor ymm15, ymm8, ymm1                                       # iform=VPOR_YMMqq_YMMqq_YMMqq
 	{vex3} vpor ymm15, ymm8, ymm1                               # iform=VPOR_YMMqq_YMMqq_YMMqq
-	vpaddsb xmm2, xmm13, XMMWORD PTR [rsp+0x8]                   # fail
-	vpaddsb xmm5, xmm2, XMMWORD PTR [rbp-0x10]                   # fail
-	vpaddsb xmm8, xmm7, xmm6                                     # fail
-	vpaddsb ymm11, ymm12, YMMWORD PTR [r12+r13*4+0x12345678]     # fail
-	vpaddsb ymm14, ymm1, YMMWORD PTR [rbx+rcx*8]                 # fail
-	vpaddsb ymm1, ymm6, ymm11                                    # fail
-	vpaddsw xmm4, xmm11, XMMWORD PTR [r9*2+0x40]                 # fail
-	vpaddsw xmm7, xmm0, XMMWORD PTR [r8+r11*1-0x80]              # fail
-	vpaddsw xmm10, xmm5, xmm0                                    # fail
-	vpaddsw ymm13, ymm10, YMMWORD PTR [rax]                      # fail
-	vpaddsw ymm0, ymm15, YMMWORD PTR [rsp+0x8]                   # fail
-	vpaddsw ymm3, ymm4, ymm5                                     # fail
-	vpmaxsw xmm6, xmm9, XMMWORD PTR [rip+0x100]                  # fail
-	vpmaxsw xmm9, xmm14, XMMWORD PTR [r12+r13*4+0x12345678]      # fail
-	vpmaxsw xmm12, xmm3, xmm10                                   # fail
-	vpmaxsw ymm15, ymm8, YMMWORD PTR [r15]                       # fail
-	vpmaxsw ymm2, ymm13, YMMWORD PTR [r9*2+0x40]                 # fail
-	vpmaxsw ymm5, ymm2, ymm15                                    # fail
+	vpaddsb xmm2, xmm13, XMMWORD PTR [rsp+0x8]                   # iform=VPADDSB_XMMdq_XMMdq_MEMdq
+	vpaddsb xmm5, xmm2, XMMWORD PTR [rbp-0x10]                   # iform=VPADDSB_XMMdq_XMMdq_MEMdq
+	vpaddsb xmm8, xmm7, xmm6                                     # iform=VPADDSB_XMMdq_XMMdq_XMMdq
+	{vex3} vpaddsb xmm8, xmm7, xmm6                             # iform=VPADDSB_XMMdq_XMMdq_XMMdq
+	vpaddsb ymm11, ymm12, YMMWORD PTR [r12+r13*4+0x12345678]     # iform=VPADDSB_YMMqq_YMMqq_MEMqq
+	vpaddsb ymm14, ymm1, YMMWORD PTR [rbx+rcx*8]                 # iform=VPADDSB_YMMqq_YMMqq_MEMqq
+	vpaddsb ymm1, ymm6, ymm11                                    # iform=VPADDSB_YMMqq_YMMqq_YMMqq
+	{vex3} vpaddsb ymm1, ymm6, ymm11                            # iform=VPADDSB_YMMqq_YMMqq_YMMqq
+	vpaddsw xmm4, xmm11, XMMWORD PTR [r9*2+0x40]                 # iform=VPADDSW_XMMdq_XMMdq_MEMdq
+	vpaddsw xmm7, xmm0, XMMWORD PTR [r8+r11*1-0x80]              # iform=VPADDSW_XMMdq_XMMdq_MEMdq
+	vpaddsw xmm10, xmm5, xmm0                                    # iform=VPADDSW_XMMdq_XMMdq_XMMdq
+	{vex3} vpaddsw xmm10, xmm5, xmm0                            # iform=VPADDSW_XMMdq_XMMdq_XMMdq
+	vpaddsw ymm13, ymm10, YMMWORD PTR [rax]                      # iform=VPADDSW_YMMqq_YMMqq_MEMqq
+	vpaddsw ymm0, ymm15, YMMWORD PTR [rsp+0x8]                   # iform=VPADDSW_YMMqq_YMMqq_MEMqq
+	vpaddsw ymm3, ymm4, ymm5                                     # iform=VPADDSW_YMMqq_YMMqq_YMMqq
+	{vex3} vpaddsw ymm3, ymm4, ymm5                             # iform=VPADDSW_YMMqq_YMMqq_YMMqq
+	vpmaxsw xmm6, xmm9, XMMWORD PTR [rip+0x100]                  # iform=VPMAXSW_XMMdq_XMMdq_MEMdq
+	vpmaxsw xmm9, xmm14, XMMWORD PTR [r12+r13*4+0x12345678]      # iform=VPMAXSW_XMMdq_XMMdq_MEMdq
+	vpmaxsw xmm12, xmm3, xmm10                                   # iform=VPMAXSW_XMMdq_XMMdq_XMMdq
+	{vex3} vpmaxsw xmm12, xmm3, xmm10                           # iform=VPMAXSW_XMMdq_XMMdq_XMMdq
+	vpmaxsw ymm15, ymm8, YMMWORD PTR [r15]                       # iform=VPMAXSW_YMMqq_YMMqq_MEMqq
+	vpmaxsw ymm2, ymm13, YMMWORD PTR [r9*2+0x40]                 # iform=VPMAXSW_YMMqq_YMMqq_MEMqq
+	vpmaxsw ymm5, ymm2, ymm15                                    # iform=VPMAXSW_YMMqq_YMMqq_YMMqq
+	{vex3} vpmaxsw ymm5, ymm2, ymm15                            # iform=VPMAXSW_YMMqq_YMMqq_YMMqq
 	vpxor xmm8, xmm7, XMMWORD PTR [rsi+0x7f]                     # iform=VPXOR_XMMdq_XMMdq_MEMdq
 	vpxor xmm11, xmm12, XMMWORD PTR [rax]                        # iform=VPXOR_XMMdq_XMMdq_MEMdq
 	vpxor xmm14, xmm1, xmm4                                      # iform=VPXOR_XMMdq_XMMdq_XMMdq
@@ -997,42 +1075,42 @@
 	vlddqu ymm0, YMMWORD PTR [r9*2+0x40]                         # iform=VLDDQU_YMMqq_MEMqq
 	{vex3} vlddqu ymm0, YMMWORD PTR [r9*2+0x40]                 # iform=VLDDQU_YMMqq_MEMqq
 	vlddqu ymm3, YMMWORD PTR [r8+r11*1-0x80]                     # iform=VLDDQU_YMMqq_MEMqq
-	vpsllw xmm6, xmm9, XMMWORD PTR [rsi+0x7f]                    # fail
-	vpsllw xmm9, xmm14, XMMWORD PTR [rax]                        # fail
-	vpsllw xmm12, xmm3, xmm10                                    # fail
-	vpsllw ymm15, ymm8, XMMWORD PTR [rbp-0x10]                   # fail
-	vpsllw ymm2, ymm13, XMMWORD PTR [rip+0x100]                  # fail
-	vpsllw ymm5, ymm2, xmm15                                     # fail
-	vpslld xmm8, xmm7, XMMWORD PTR [rbx+rcx*8]                   # fail
-	vpslld xmm11, xmm12, XMMWORD PTR [r15]                       # fail
-	vpslld xmm14, xmm1, xmm4                                     # fail
-	vpslld ymm1, ymm6, XMMWORD PTR [r8+r11*1-0x80]               # fail
-	vpslld ymm4, ymm11, XMMWORD PTR [rsi+0x7f]                   # fail
-	vpslld ymm7, ymm0, xmm9                                      # fail
-	vpsllq xmm10, xmm5, XMMWORD PTR [rsp+0x8]                    # fail
-	vpsllq xmm13, xmm10, XMMWORD PTR [rbp-0x10]                  # fail
-	vpsllq xmm0, xmm15, xmm14                                    # fail
-	vpsllq ymm3, ymm4, XMMWORD PTR [r12+r13*4+0x12345678]        # fail
-	vpsllq ymm6, ymm9, XMMWORD PTR [rbx+rcx*8]                   # fail
-	vpsllq ymm9, ymm14, xmm3                                     # fail
+	vpsllw xmm6, xmm9, XMMWORD PTR [rsi+0x7f]                    # iform=VPSLLW_XMMdq_XMMdq_MEMdq
+	vpsllw xmm9, xmm14, XMMWORD PTR [rax]                        # iform=VPSLLW_XMMdq_XMMdq_MEMdq
+	vpsllw xmm12, xmm3, xmm10                                    # iform=VPSLLW_XMMdq_XMMdq_XMMdq
+	vpsllw ymm15, ymm8, XMMWORD PTR [rbp-0x10]                   # iform=VPSLLW_YMMqq_YMMqq_MEMdq
+	vpsllw ymm2, ymm13, XMMWORD PTR [rip+0x100]                  # iform=VPSLLW_YMMqq_YMMqq_MEMdq
+	vpsllw ymm5, ymm2, xmm15                                     # iform=VPSLLW_YMMqq_YMMqq_XMMq
+	vpslld xmm8, xmm7, XMMWORD PTR [rbx+rcx*8]                   # iform=VPSLLD_XMMdq_XMMdq_MEMdq
+	vpslld xmm11, xmm12, XMMWORD PTR [r15]                       # iform=VPSLLD_XMMdq_XMMdq_MEMdq
+	vpslld xmm14, xmm1, xmm4                                     # iform=VPSLLD_XMMdq_XMMdq_XMMdq
+	vpslld ymm1, ymm6, XMMWORD PTR [r8+r11*1-0x80]               # iform=VPSLLD_YMMqq_YMMqq_MEMdq
+	vpslld ymm4, ymm11, XMMWORD PTR [rsi+0x7f]                   # iform=VPSLLD_YMMqq_YMMqq_MEMdq
+	vpslld ymm7, ymm0, xmm9                                      # iform=VPSLLD_YMMqq_YMMqq_XMMq
+	vpsllq xmm10, xmm5, XMMWORD PTR [rsp+0x8]                    # iform=VPSLLQ_XMMdq_XMMdq_MEMdq
+	vpsllq xmm13, xmm10, XMMWORD PTR [rbp-0x10]                  # iform=VPSLLQ_XMMdq_XMMdq_MEMdq
+	vpsllq xmm0, xmm15, xmm14                                    # iform=VPSLLQ_XMMdq_XMMdq_XMMdq
+	vpsllq ymm3, ymm4, XMMWORD PTR [r12+r13*4+0x12345678]        # iform=VPSLLQ_YMMqq_YMMqq_MEMdq
+	vpsllq ymm6, ymm9, XMMWORD PTR [rbx+rcx*8]                   # iform=VPSLLQ_YMMqq_YMMqq_MEMdq
+	vpsllq ymm9, ymm14, xmm3                                     # iform=VPSLLQ_YMMqq_YMMqq_XMMq
 	vpmuludq xmm12, xmm3, XMMWORD PTR [r9*2+0x40]                # iform=VPMULUDQ_XMMdq_XMMdq_MEMdq
 	vpmuludq xmm15, xmm8, XMMWORD PTR [r8+r11*1-0x80]            # iform=VPMULUDQ_XMMdq_XMMdq_MEMdq
 	vpmuludq xmm2, xmm13, xmm8                                   # iform=VPMULUDQ_XMMdq_XMMdq_XMMdq
 	vpmuludq ymm5, ymm2, YMMWORD PTR [rax]                       # iform=VPMULUDQ_YMMqq_YMMqq_MEMqq
 	vpmuludq ymm8, ymm7, YMMWORD PTR [rsp+0x8]                   # iform=VPMULUDQ_YMMqq_YMMqq_MEMqq
 	vpmuludq ymm11, ymm12, ymm13                                 # iform=VPMULUDQ_YMMqq_YMMqq_YMMqq
-	vpmaddwd xmm14, xmm1, XMMWORD PTR [rip+0x100]                # fail
-	vpmaddwd xmm1, xmm6, XMMWORD PTR [r12+r13*4+0x12345678]      # fail
-	vpmaddwd xmm4, xmm11, xmm2                                   # fail
-	vpmaddwd ymm7, ymm0, YMMWORD PTR [r15]                       # fail
-	vpmaddwd ymm10, ymm5, YMMWORD PTR [r9*2+0x40]                # fail
-	vpmaddwd ymm13, ymm10, ymm7                                  # fail
-	vpsadbw xmm0, xmm15, XMMWORD PTR [rsi+0x7f]                  # fail
-	vpsadbw xmm3, xmm4, XMMWORD PTR [rax]                        # fail
-	vpsadbw xmm6, xmm9, xmm12                                    # fail
-	vpsadbw ymm9, ymm14, YMMWORD PTR [rbp-0x10]                  # fail
-	vpsadbw ymm12, ymm3, YMMWORD PTR [rip+0x100]                 # fail
-	vpsadbw ymm15, ymm8, ymm1                                    # fail
+	vpmaddwd xmm14, xmm1, XMMWORD PTR [rip+0x100]                # iform=VPMADDWD_XMMdq_XMMdq_MEMdq
+	vpmaddwd xmm1, xmm6, XMMWORD PTR [r12+r13*4+0x12345678]      # iform=VPMADDWD_XMMdq_XMMdq_MEMdq
+	vpmaddwd xmm4, xmm11, xmm2                                   # iform=VPMADDWD_XMMdq_XMMdq_XMMdq
+	vpmaddwd ymm7, ymm0, YMMWORD PTR [r15]                       # iform=VPMADDWD_YMMqq_YMMqq_MEMqq
+	vpmaddwd ymm10, ymm5, YMMWORD PTR [r9*2+0x40]                # iform=VPMADDWD_YMMqq_YMMqq_MEMqq
+	vpmaddwd ymm13, ymm10, ymm7                                  # iform=VPMADDWD_YMMqq_YMMqq_YMMqq
+	vpsadbw xmm0, xmm15, XMMWORD PTR [rsi+0x7f]                  # iform=VPSADBW_XMMdq_XMMdq_MEMdq
+	vpsadbw xmm3, xmm4, XMMWORD PTR [rax]                        # iform=VPSADBW_XMMdq_XMMdq_MEMdq
+	vpsadbw xmm6, xmm9, xmm12                                    # iform=VPSADBW_XMMdq_XMMdq_XMMdq
+	vpsadbw ymm9, ymm14, YMMWORD PTR [rbp-0x10]                  # iform=VPSADBW_YMMqq_YMMqq_MEMqq
+	vpsadbw ymm12, ymm3, YMMWORD PTR [rip+0x100]                 # iform=VPSADBW_YMMqq_YMMqq_MEMqq
+	vpsadbw ymm15, ymm8, ymm1                                    # iform=VPSADBW_YMMqq_YMMqq_YMMqq
 	vmaskmovdqu xmm2, xmm8                                       # iform=VMASKMOVDQU_XMMdq_XMMdq
 	vpsubb xmm5, xmm2, XMMWORD PTR [r15]                         # iform=VPSUBB_XMMdq_XMMdq_MEMdq
 	{vex3} vpsubb xmm5, xmm2, XMMWORD PTR [r15]                 # iform=VPSUBB_XMMdq_XMMdq_MEMdq
