@@ -61,6 +61,13 @@ const Loop kLoops[] = {
     // shows 88.96 because the tracker divides the cycles between the first and the last measured
     // retirement (one interval fewer than iterations) by the measured iterations.
     {"div", "KTE", true, "div rbx"},
+    // A 128-bit SSE instruction right after a 256-bit AVX one without vzeroupper, on a model with
+    // one global SSE/AVX state: the SSE row is marked @ (on KTE, which tracks the state per
+    // register, these two registers would not meet).
+    {"sse_after_avx", "WRN", false, "vaddps ymm0, ymm1, ymm2\naddps xmm3, xmm4"},
+    // An AVX2 gather: one load uop per element on the load ports, its mask consumed and rewritten
+    // each iteration.
+    {"gather", "KTE", false, "vpgatherdd ymm0, [rdi+ymm1*4], ymm2"},
 };
 
 std::string readFile(const std::string& path) {
