@@ -90,10 +90,12 @@ void CompareWithObjdump(bool att) {
   zan_tables_init();
   const std::string dir = std::string(TOLM_BINARY_DIR) + "/vex23_format";
   std::system(("mkdir -p " + dir).c_str());
-  const std::string obj = dir + "/sweep.o";
+  // CTest runs both syntaxes side by side: each process assembles its own object.
+  const std::string obj = dir + "/sweep." + std::string(att ? "att" : "intel") + "." + std::to_string(getpid()) + ".o";
   const std::string source = std::string(TOLM_SOURCE_DIR) + "/decoder/tests/data/sweep_vex23.s";
   ASSERT_EQ(std::system(("as --64 -o " + obj + " " + source).c_str()), 0);
   const std::vector<Listed> list = List(obj, att ? "" : "-M intel");
+  std::remove(obj.c_str());
   ASSERT_GT(list.size(), 1000u);
   size_t compared = 0;
   for (const Listed& l : list) {
