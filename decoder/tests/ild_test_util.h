@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <regex>
@@ -164,6 +165,21 @@ inline std::vector<Listed> AssembleAndList(const std::string& source, const std:
     l.text = m[3];
     out.push_back(l);
   }
+  return out;
+}
+
+// Lower case with every run of white space made one blank and no blank at the end: disassembly
+// texts compared without their column layout.
+inline std::string Collapse(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (std::isspace(static_cast<unsigned char>(c))) {
+      if (!out.empty() && out.back() != ' ') out += ' ';
+    } else {
+      out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
   return out;
 }
 

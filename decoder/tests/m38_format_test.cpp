@@ -17,36 +17,9 @@
 
 namespace {
 
-struct Listed {
-  std::vector<uint8_t> bytes;
-  std::string text;
-};
+using ildtest::Listed;
 
-std::vector<Listed> List(const std::string& obj) {
-  const std::string listing = ildtest::RunCommand("objdump -d --insn-width=15 -M intel " + obj);
-  std::vector<Listed> out;
-  const std::regex line(R"(^\s*[0-9a-f]+:\t((?:[0-9a-f]{2} )+)\s*\t(.*)$)");
-  std::istringstream in(listing);
-  std::string s;
-  while (std::getline(in, s)) {
-    std::smatch m;
-    if (std::regex_match(s, m, line)) out.push_back({ildtest::Hex(m[1]), m[2]});
-  }
-  return out;
-}
-
-std::string Collapse(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    if (std::isspace(static_cast<unsigned char>(c))) {
-      if (!out.empty() && out.back() != ' ') out += ' ';
-    } else {
-      out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-  }
-  while (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
-}
+using ildtest::Collapse;
 
 // objdump's text with the intended differences folded in:
 //  1. the "#" comment of a RIP-relative operand is dropped;
@@ -71,12 +44,8 @@ std::string Fold(const std::string& raw, bool* imm_named, bool* unsized) {
 TEST(M38Format, DestinationFirstAgreesWithObjdumpIntel) {
   if (!ildtest::HaveGnuTools()) GTEST_SKIP() << "GNU as and objdump are needed";
   zan_tables_init();
-  const std::string dir = std::string(TOLM_BINARY_DIR) + "/m38_format";
-  std::system(("mkdir -p " + dir).c_str());
-  const std::string obj = dir + "/sweep.o";
   const std::string source = std::string(TOLM_SOURCE_DIR) + "/decoder/tests/data/sweep_m38.s";
-  ASSERT_EQ(std::system(("as --64 -o " + obj + " " + source).c_str()), 0);
-  const std::vector<Listed> list = List(obj);
+  const std::vector<Listed> list = ildtest::AssembleAndList(source, "--64", "-M intel", "m38_format");
   ASSERT_GT(list.size(), 300u);
   size_t compared = 0;
   for (const Listed& l : list) {

@@ -16,11 +16,7 @@
 
 namespace {
 
-struct Listed {
-  uint64_t offset = 0;
-  std::vector<uint8_t> bytes;
-  std::string text;
-};
+using ildtest::Listed;
 
 struct SweepMode {
   const char* file;
@@ -31,36 +27,12 @@ struct SweepMode {
 void PrintTo(const SweepMode& m, std::ostream* os) { *os << m.file; }
 
 std::vector<Listed> AssembleAndList(const SweepMode& m) {
-  const std::string dir = std::string(TOLM_BINARY_DIR) + "/ssea_format";
-  std::system(("mkdir -p " + dir).c_str());
   const std::string source = std::string(TOLM_SOURCE_DIR) + "/decoder/tests/data/" + m.file;
-  const std::string obj = dir + "/" + m.file + ".o";
-  if (std::system(("as " + std::string(m.as_flag) + " -o " + obj + " " + source).c_str()) != 0) return {};
-  const std::string listing = ildtest::RunCommand("objdump -d -M intel --insn-width=15 " + obj);
-  std::vector<Listed> out;
-  const std::regex line(R"(^\s*([0-9a-f]+):\t((?:[0-9a-f]{2} )+)\s*\t(.*)$)");
-  std::istringstream in(listing);
-  std::string s;
-  while (std::getline(in, s)) {
-    std::smatch mt;
-    if (!std::regex_match(s, mt, line)) continue;
-    out.push_back(Listed{std::stoull(mt[1], nullptr, 16), ildtest::Hex(mt[2]), mt[3]});
-  }
-  return out;
+  return ildtest::AssembleAndList(source, m.as_flag, "-M intel", std::string("ssea_") + m.file);
 }
 
-std::string Collapse(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    if (std::isspace(static_cast<unsigned char>(c))) {
-      if (!out.empty() && out.back() != ' ') out += ' ';
-    } else {
-      out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-  }
-  while (!out.empty() && out.back() == ' ') out.pop_back();
-  return std::regex_replace(out, std::regex(", "), ",");
-}
+// Collapsed, and with no blank after a comma.
+std::string Collapse(const std::string& s) { return std::regex_replace(ildtest::Collapse(s), std::regex(", "), ","); }
 
 // objdump's text with the spellings in which this decoder differs on purpose brought together:
 //  1. prefix words for a REX byte the instruction does not use (rex, rex.W);

@@ -18,48 +18,15 @@
 
 namespace {
 
-struct Listed {
-  uint64_t offset = 0;
-  std::vector<uint8_t> bytes;
-  std::string text;
-};
+using ildtest::Listed;
 
 std::vector<Listed> AssembleAndList(const std::string& name, bool att) {
   const std::string source = std::string(TOLM_SOURCE_DIR) + "/decoder/tests/data/" + name + ".s";
-  const std::string dir = std::string(TOLM_BINARY_DIR) + "/sseb_format";
-  std::system(("mkdir -p " + dir).c_str());
-  // one object per syntax: the two tests may run at the same time
-  const std::string obj = dir + "/" + name + (att ? "_att" : "_intel") + ".o";
-  if (std::system(("as --64 -o " + obj + " " + source).c_str()) != 0) return {};
-  const std::string listing = ildtest::RunCommand(std::string("objdump -d --insn-width=15 ") + (att ? "" : "-M intel ") + obj);
-  std::vector<Listed> out;
-  const std::regex line(R"(^\s*([0-9a-f]+):\t((?:[0-9a-f]{2} )+)\s*\t(.*)$)");
-  std::istringstream in(listing);
-  std::string s;
-  while (std::getline(in, s)) {
-    std::smatch m;
-    if (!std::regex_match(s, m, line)) continue;
-    Listed l;
-    l.offset = std::stoull(m[1], nullptr, 16);
-    l.bytes = ildtest::Hex(m[2]);
-    l.text = m[3];
-    out.push_back(l);
-  }
-  return out;
+  return ildtest::AssembleAndList(source, "--64", att ? "" : "-M intel", name + (att ? "_att" : "_intel"));
 }
 
-std::string Collapse(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    if (std::isspace(static_cast<unsigned char>(c))) {
-      if (!out.empty() && out.back() != ' ') out += ' ';
-    } else {
-      out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-  }
-  while (!out.empty() && out.back() == ' ') out.pop_back();
-  return std::regex_replace(out, std::regex(", "), ",");
-}
+// Collapsed, and with no blank after a comma.
+std::string Collapse(const std::string& s) { return std::regex_replace(ildtest::Collapse(s), std::regex(", "), ","); }
 
 // objdump's text with the spellings in which this decoder differs on purpose brought together:
 //  1. the compare predicates: objdump folds an immediate below 8 into the mnemonic (cmpltps), the

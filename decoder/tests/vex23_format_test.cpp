@@ -18,37 +18,9 @@
 
 namespace {
 
-struct Listed {
-  std::vector<uint8_t> bytes;
-  std::string text;
-};
+using ildtest::Listed;
 
-std::vector<Listed> List(const std::string& obj, const std::string& flags) {
-  const std::string listing = ildtest::RunCommand("objdump -d --insn-width=15 " + flags + " " + obj);
-  std::vector<Listed> out;
-  const std::regex line(R"(^\s*[0-9a-f]+:\t((?:[0-9a-f]{2} )+)\s*\t(.*)$)");
-  std::istringstream in(listing);
-  std::string s;
-  while (std::getline(in, s)) {
-    std::smatch m;
-    if (!std::regex_match(s, m, line)) continue;
-    out.push_back({ildtest::Hex(m[1]), m[2]});
-  }
-  return out;
-}
-
-std::string Collapse(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    if (std::isspace(static_cast<unsigned char>(c))) {
-      if (!out.empty() && out.back() != ' ') out += ' ';
-    } else {
-      out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-  }
-  while (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
-}
+using ildtest::Collapse;
 
 // Mnemonic and operands, apart.
 std::pair<std::string, std::string> Split(const std::string& s) {
@@ -88,14 +60,9 @@ std::string OurOperands(const std::string& text, std::string* mnemonic) {
 void CompareWithObjdump(bool att) {
   if (!ildtest::HaveGnuTools()) GTEST_SKIP() << "GNU as and objdump are needed";
   zan_tables_init();
-  const std::string dir = std::string(TOLM_BINARY_DIR) + "/vex23_format";
-  std::system(("mkdir -p " + dir).c_str());
-  // CTest runs both syntaxes side by side: each process assembles its own object.
-  const std::string obj = dir + "/sweep." + std::string(att ? "att" : "intel") + "." + std::to_string(getpid()) + ".o";
   const std::string source = std::string(TOLM_SOURCE_DIR) + "/decoder/tests/data/sweep_vex23.s";
-  ASSERT_EQ(std::system(("as --64 -o " + obj + " " + source).c_str()), 0);
-  const std::vector<Listed> list = List(obj, att ? "" : "-M intel");
-  std::remove(obj.c_str());
+  const std::vector<Listed> list =
+      ildtest::AssembleAndList(source, "--64", att ? "" : "-M intel", att ? "vex23_att" : "vex23_intel");
   ASSERT_GT(list.size(), 1000u);
   size_t compared = 0;
   for (const Listed& l : list) {
