@@ -9,7 +9,7 @@
 #include "zan_key_builders.h"
 
 static uint32_t zan_find_evex_0f38_op28_b0(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[3] = {{153477, 5583}, {21892, 5573}, {119652, 5585}};
+  static constexpr zan_key_row rows[3] = {{153477, 5583}, {21892, 4047}, {119652, 5585}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((5ull * key) % 7ull) % 3ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -34,14 +34,14 @@ static uint32_t zan_find_evex_0f38_op28_b4(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b6(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{87780, 5575}, {283588, 5572}};
+  static constexpr zan_key_row rows[2] = {{87780, 4048}, {283588, 5572}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b8(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{87492, 5575}, {283300, 5573}};
+  static constexpr zan_key_row rows[2] = {{87492, 4048}, {283300, 4047}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -54,7 +54,7 @@ static uint32_t zan_find_evex_0f38_op28_b9(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b10(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{87204, 6309}, {283012, 5573}};
+  static constexpr zan_key_row rows[2] = {{87204, 6309}, {283012, 4047}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -73,13 +73,13 @@ static uint32_t zan_find_evex_0f38_op28_b12(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b15(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5573};
+  static constexpr uint32_t table[1] = {4047};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 22405ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b17(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5575};
+  static constexpr uint32_t table[1] = {4048};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 348900ull;
   return i == 0 ? table[0] : 0;
 }
@@ -91,7 +91,7 @@ static uint32_t zan_find_evex_0f38_op28_b18(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b19(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{348612, 5575}, {152804, 5582}};
+  static constexpr zan_key_row rows[2] = {{348612, 4048}, {152804, 5582}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -117,7 +117,7 @@ static uint32_t zan_find_evex_0f38_op28_b22(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b23(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5573};
+  static constexpr uint32_t table[1] = {4047};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 283813ull;
   return i == 0 ? table[0] : 0;
 }
@@ -129,7 +129,7 @@ static uint32_t zan_find_evex_0f38_op28_b24(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b25(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{87717, 6309}, {283525, 5573}};
+  static constexpr zan_key_row rows[2] = {{87717, 6309}, {283525, 4047}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -154,14 +154,14 @@ static uint32_t zan_find_evex_0f38_op28_b32(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b33(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{284580, 5573}, {21732, 5572}};
+  static constexpr zan_key_row rows[2] = {{284580, 4047}, {21732, 5572}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 5ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b34(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5573};
+  static constexpr uint32_t table[1] = {4047};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 284292ull;
   return i == 0 ? table[0] : 0;
 }
@@ -179,7 +179,7 @@ static uint32_t zan_find_evex_0f38_op28_b36(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b37(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{21156, 5573}, {348549, 6309}};
+  static constexpr zan_key_row rows[2] = {{21156, 4047}, {348549, 6309}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -192,20 +192,20 @@ static uint32_t zan_find_evex_0f38_op28_b38(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b39(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{20868, 5573}, {152453, 5583}};
+  static constexpr zan_key_row rows[2] = {{20868, 4047}, {152453, 5583}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b41(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5575};
+  static constexpr uint32_t table[1] = {4048};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 350180ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b43(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5575};
+  static constexpr uint32_t table[1] = {4048};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 349892ull;
   return i == 0 ? table[0] : 0;
 }
@@ -223,13 +223,13 @@ static uint32_t zan_find_evex_0f38_op28_b45(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b46(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5575};
+  static constexpr uint32_t table[1] = {4048};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 86756ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b47(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[3] = {{349316, 6309}, {153508, 5583}, {86468, 5575}};
+  static constexpr zan_key_row rows[3] = {{349316, 6309}, {153508, 5583}, {86468, 4048}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 7ull) % 3ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -249,13 +249,13 @@ static uint32_t zan_find_evex_0f38_op28_b49(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b52(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5573};
+  static constexpr uint32_t table[1] = {4047};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21669ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b54(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{415204, 5582}, {21381, 5573}};
+  static constexpr zan_key_row rows[2] = {{415204, 5582}, {21381, 4047}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -292,20 +292,20 @@ static uint32_t zan_find_evex_0f38_op28_b60(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b61(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5573};
+  static constexpr uint32_t table[1] = {4047};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 22436ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b62(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{282789, 5573}, {349829, 6309}};
+  static constexpr zan_key_row rows[2] = {{282789, 4047}, {349829, 6309}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b63(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5573};
+  static constexpr uint32_t table[1] = {4047};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 22148ull;
   return i == 0 ? table[0] : 0;
 }
@@ -329,21 +329,21 @@ static uint32_t zan_find_evex_0f38_op28_b68(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b70(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{283844, 5572}, {88036, 5575}};
+  static constexpr zan_key_row rows[2] = {{283844, 5572}, {88036, 4048}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b72(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[4] = {{283556, 5573}, {87748, 5575}, {415141, 5583}, {20708, 5572}};
+  static constexpr zan_key_row rows[4] = {{283556, 4047}, {87748, 4048}, {415141, 5583}, {20708, 5572}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((5ull * key) % 7ull) & 3ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b74(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[3] = {{87460, 6309}, {414853, 5583}, {283268, 5573}};
+  static constexpr zan_key_row rows[3] = {{87460, 6309}, {414853, 5583}, {283268, 4047}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((5ull * key) % 7ull) % 3ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -362,13 +362,13 @@ static uint32_t zan_find_evex_0f38_op28_b77(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b80(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5575};
+  static constexpr uint32_t table[1] = {4048};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 349156ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b82(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{153060, 5582}, {348868, 5575}};
+  static constexpr zan_key_row rows[2] = {{153060, 5582}, {348868, 4048}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -389,7 +389,7 @@ static uint32_t zan_find_evex_0f38_op28_b86(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b87(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5573};
+  static constexpr uint32_t table[1] = {4047};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 284069ull;
   return i == 0 ? table[0] : 0;
 }
@@ -401,14 +401,14 @@ static uint32_t zan_find_evex_0f38_op28_b88(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b89(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{283781, 5573}, {87973, 6309}};
+  static constexpr zan_key_row rows[2] = {{283781, 4047}, {87973, 6309}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b91(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{20645, 5573}, {87685, 6309}};
+  static constexpr zan_key_row rows[2] = {{20645, 4047}, {87685, 6309}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -433,7 +433,7 @@ static uint32_t zan_find_evex_0f38_op28_b97(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b98(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5573};
+  static constexpr uint32_t table[1] = {4047};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 284548ull;
   return i == 0 ? table[0] : 0;
 }
@@ -446,14 +446,14 @@ static uint32_t zan_find_evex_0f38_op28_b99(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b101(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[3] = {{348805, 6309}, {152997, 5583}, {21412, 5573}};
+  static constexpr zan_key_row rows[3] = {{348805, 6309}, {152997, 5583}, {21412, 4047}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((5ull * key) % 7ull) % 3ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b102(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5573};
+  static constexpr uint32_t table[1] = {4047};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21124ull;
   return i == 0 ? table[0] : 0;
 }
@@ -465,14 +465,14 @@ static uint32_t zan_find_evex_0f38_op28_b103(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b107(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{350148, 5575}, {283108, 5572}};
+  static constexpr zan_key_row rows[2] = {{350148, 4048}, {283108, 5572}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b109(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[3] = {{349860, 6309}, {282820, 5572}, {87012, 5575}};
+  static constexpr zan_key_row rows[3] = {{349860, 6309}, {282820, 5572}, {87012, 4048}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((6ull * key) % 7ull) % 3ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -485,7 +485,7 @@ static uint32_t zan_find_evex_0f38_op28_b110(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b111(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5575};
+  static constexpr uint32_t table[1] = {4048};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 86724ull;
   return i == 0 ? table[0] : 0;
 }
@@ -510,7 +510,7 @@ static uint32_t zan_find_evex_0f38_op28_b115(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b116(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5573};
+  static constexpr uint32_t table[1] = {4047};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21925ull;
   return i == 0 ? table[0] : 0;
 }
@@ -522,7 +522,7 @@ static uint32_t zan_find_evex_0f38_op28_b117(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b118(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5573};
+  static constexpr uint32_t table[1] = {4047};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21637ull;
   return i == 0 ? table[0] : 0;
 }
@@ -553,20 +553,20 @@ static uint32_t zan_find_evex_0f38_op28_b123(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b126(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{350085, 6309}, {283045, 5573}};
+  static constexpr zan_key_row rows[2] = {{350085, 6309}, {283045, 4047}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b127(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5573};
+  static constexpr uint32_t table[1] = {4047};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 22404ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b128(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{86949, 6309}, {282757, 5573}};
+  static constexpr zan_key_row rows[2] = {{86949, 6309}, {282757, 4047}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -591,20 +591,20 @@ static uint32_t zan_find_evex_0f38_op28_b134(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b135(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5573};
+  static constexpr uint32_t table[1] = {4047};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 283812ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b136(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[3] = {{88004, 5575}, {20964, 5572}, {415397, 5583}};
+  static constexpr zan_key_row rows[3] = {{88004, 4048}, {20964, 5572}, {415397, 5583}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 7ull) % 3ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b137(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{283524, 5573}, {87716, 6309}};
+  static constexpr zan_key_row rows[2] = {{283524, 4047}, {87716, 6309}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -637,13 +637,13 @@ static uint32_t zan_find_evex_0f38_op28_b142(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b144(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5575};
+  static constexpr uint32_t table[1] = {4048};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 349412ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b146(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{349124, 5575}, {153316, 5582}};
+  static constexpr zan_key_row rows[2] = {{349124, 4048}, {153316, 5582}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -664,13 +664,13 @@ static uint32_t zan_find_evex_0f38_op28_b150(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b151(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5573};
+  static constexpr uint32_t table[1] = {4047};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 284325ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b152(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{152452, 5583}, {284037, 5573}};
+  static constexpr zan_key_row rows[2] = {{152452, 5583}, {284037, 4047}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -683,14 +683,14 @@ static uint32_t zan_find_evex_0f38_op28_b154(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b155(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{54116, 5584}, {20901, 5573}};
+  static constexpr zan_key_row rows[2] = {{54116, 5584}, {20901, 4047}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b157(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{414436, 5582}, {20613, 5573}};
+  static constexpr zan_key_row rows[2] = {{414436, 5582}, {20613, 4047}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -727,7 +727,7 @@ static uint32_t zan_find_evex_0f38_op28_b163(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b164(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5573};
+  static constexpr uint32_t table[1] = {4047};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21668ull;
   return i == 0 ? table[0] : 0;
 }
@@ -740,7 +740,7 @@ static uint32_t zan_find_evex_0f38_op28_b165(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b166(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5573};
+  static constexpr uint32_t table[1] = {4047};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21380ull;
   return i == 0 ? table[0] : 0;
 }
@@ -765,7 +765,7 @@ static uint32_t zan_find_evex_0f38_op28_b172(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b173(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{283076, 5572}, {87268, 5575}};
+  static constexpr zan_key_row rows[2] = {{283076, 5572}, {87268, 4048}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -778,7 +778,7 @@ static uint32_t zan_find_evex_0f38_op28_b174(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b175(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[3] = {{282788, 5573}, {86980, 5575}, {414373, 5583}};
+  static constexpr zan_key_row rows[3] = {{282788, 4047}, {86980, 4048}, {414373, 5583}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((5ull * key) % 7ull) % 3ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -798,20 +798,20 @@ static uint32_t zan_find_evex_0f38_op28_b178(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b179(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5573};
+  static constexpr uint32_t table[1] = {4047};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 22181ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b181(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{415716, 5582}, {21893, 5573}};
+  static constexpr zan_key_row rows[2] = {{415716, 5582}, {21893, 4047}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b183(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{415428, 5582}, {348388, 5575}};
+  static constexpr zan_key_row rows[2] = {{415428, 5582}, {348388, 4048}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -844,13 +844,13 @@ static uint32_t zan_find_evex_0f38_op28_b189(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b190(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5573};
+  static constexpr uint32_t table[1] = {4047};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 283301ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b192(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{283013, 5573}, {87205, 6309}};
+  static constexpr zan_key_row rows[2] = {{283013, 4047}, {87205, 6309}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -875,7 +875,7 @@ static uint32_t zan_find_evex_0f38_op28_b197(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b199(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5573};
+  static constexpr uint32_t table[1] = {4047};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 284068ull;
   return i == 0 ? table[0] : 0;
 }
@@ -888,7 +888,7 @@ static uint32_t zan_find_evex_0f38_op28_b200(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b201(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{87972, 6309}, {283780, 5573}};
+  static constexpr zan_key_row rows[2] = {{87972, 6309}, {283780, 4047}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -902,7 +902,7 @@ static uint32_t zan_find_evex_0f38_op28_b202(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b203(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{87684, 6309}, {20644, 5573}};
+  static constexpr zan_key_row rows[2] = {{87684, 6309}, {20644, 4047}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -921,20 +921,20 @@ static uint32_t zan_find_evex_0f38_op28_b206(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b208(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5575};
+  static constexpr uint32_t table[1] = {4048};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 349668ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b210(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{349380, 5575}, {153572, 5582}};
+  static constexpr zan_key_row rows[2] = {{349380, 4048}, {153572, 5582}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b212(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[3] = {{349092, 6309}, {153284, 5582}, {86244, 5575}};
+  static constexpr zan_key_row rows[3] = {{349092, 6309}, {153284, 5582}, {86244, 4048}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 7ull) % 3ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -947,7 +947,7 @@ static uint32_t zan_find_evex_0f38_op28_b213(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b214(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{152996, 5583}, {284581, 5573}};
+  static constexpr zan_key_row rows[2] = {{152996, 5583}, {284581, 4047}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -960,19 +960,19 @@ static uint32_t zan_find_evex_0f38_op28_b215(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b216(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5573};
+  static constexpr uint32_t table[1] = {4047};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 284293ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b219(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5573};
+  static constexpr uint32_t table[1] = {4047};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21157ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b220(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{414692, 5582}, {20869, 5573}};
+  static constexpr zan_key_row rows[2] = {{414692, 5582}, {20869, 4047}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -1005,7 +1005,7 @@ static uint32_t zan_find_evex_0f38_op28_b227(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b228(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{21924, 5573}, {349317, 6309}};
+  static constexpr zan_key_row rows[2] = {{21924, 4047}, {349317, 6309}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -1018,7 +1018,7 @@ static uint32_t zan_find_evex_0f38_op28_b229(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b230(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5573};
+  static constexpr uint32_t table[1] = {4047};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21636ull;
   return i == 0 ? table[0] : 0;
 }
@@ -1043,27 +1043,27 @@ static uint32_t zan_find_evex_0f38_op28_b236(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b237(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5575};
+  static constexpr uint32_t table[1] = {4048};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 87524ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b238(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{283044, 5573}, {350084, 6309}};
+  static constexpr zan_key_row rows[2] = {{283044, 4047}, {350084, 6309}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b239(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{87236, 5575}, {414629, 5583}};
+  static constexpr zan_key_row rows[2] = {{87236, 4048}, {414629, 5583}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b240(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{282756, 5573}, {86948, 6309}};
+  static constexpr zan_key_row rows[2] = {{282756, 4047}, {86948, 6309}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -1082,19 +1082,19 @@ static uint32_t zan_find_evex_0f38_op28_b242(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b243(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5573};
+  static constexpr uint32_t table[1] = {4047};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 22437ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b245(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5573};
+  static constexpr uint32_t table[1] = {4047};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 22149ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b247(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{348644, 5575}, {415684, 5582}};
+  static constexpr zan_key_row rows[2] = {{348644, 4048}, {415684, 5582}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -1107,7 +1107,7 @@ static uint32_t zan_find_evex_0f38_op28_b248(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b249(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{348356, 5575}, {152548, 5582}};
+  static constexpr zan_key_row rows[2] = {{348356, 4048}, {152548, 5582}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -1126,14 +1126,14 @@ static uint32_t zan_find_evex_0f38_op28_b251(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b253(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{151972, 5583}, {283557, 5573}};
+  static constexpr zan_key_row rows[2] = {{151972, 5583}, {283557, 4047}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b255(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[3] = {{283269, 5573}, {151684, 5583}, {87461, 6309}};
+  static constexpr zan_key_row rows[3] = {{283269, 4047}, {151684, 5583}, {87461, 6309}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) % 3ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -1152,14 +1152,14 @@ static uint32_t zan_find_evex_0f38_op28_b261(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b263(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{284324, 5573}, {21476, 5572}};
+  static constexpr zan_key_row rows[2] = {{284324, 4047}, {21476, 5572}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 5ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b265(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[3] = {{284036, 5573}, {415621, 5583}, {21188, 5572}};
+  static constexpr zan_key_row rows[3] = {{284036, 4047}, {415621, 5583}, {21188, 5572}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((5ull * key) % 7ull) % 3ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -1172,7 +1172,7 @@ static uint32_t zan_find_evex_0f38_op28_b266(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b267(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{20900, 5573}, {87940, 6309}};
+  static constexpr zan_key_row rows[2] = {{20900, 4047}, {87940, 6309}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -1186,7 +1186,7 @@ static uint32_t zan_find_evex_0f38_op28_b268(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b269(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5573};
+  static constexpr uint32_t table[1] = {4047};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 20612ull;
   return i == 0 ? table[0] : 0;
 }
@@ -1198,13 +1198,13 @@ static uint32_t zan_find_evex_0f38_op28_b270(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b272(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5575};
+  static constexpr uint32_t table[1] = {4048};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 349924ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b273(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5575};
+  static constexpr uint32_t table[1] = {4048};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 349636ull;
   return i == 0 ? table[0] : 0;
 }
@@ -1217,7 +1217,7 @@ static uint32_t zan_find_evex_0f38_op28_b275(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b276(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5575};
+  static constexpr uint32_t table[1] = {4048};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 86500ull;
   return i == 0 ? table[0] : 0;
 }
@@ -1230,7 +1230,7 @@ static uint32_t zan_find_evex_0f38_op28_b277(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b278(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5575};
+  static constexpr uint32_t table[1] = {4048};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 86212ull;
   return i == 0 ? table[0] : 0;
 }
@@ -1242,19 +1242,19 @@ static uint32_t zan_find_evex_0f38_op28_b279(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b280(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5573};
+  static constexpr uint32_t table[1] = {4047};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 284549ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b282(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5573};
+  static constexpr uint32_t table[1] = {4047};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21413ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op28_b284(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{414948, 5582}, {21125, 5573}};
+  static constexpr zan_key_row rows[2] = {{414948, 5582}, {21125, 4047}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -1286,7 +1286,7 @@ static uint32_t zan_find_evex_0f38_op28_b290(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op28_b292(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{22180, 5573}, {349573, 6309}};
+  static constexpr zan_key_row rows[2] = {{22180, 4047}, {349573, 6309}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;

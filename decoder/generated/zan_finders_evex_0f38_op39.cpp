@@ -9,7 +9,7 @@
 #include "zan_key_builders.h"
 
 static uint32_t zan_find_evex_0f38_op39_b0(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21892ull;
   return i == 0 ? table[0] : 0;
 }
@@ -22,14 +22,14 @@ static uint32_t zan_find_evex_0f38_op39_b1(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b2(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{284452, 5660}, {86437, 5672}};
+  static constexpr zan_key_row rows[2] = {{284452, 4057}, {86437, 5672}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b3(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5659};
+  static constexpr uint32_t table[1] = {4056};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21604ull;
   return i == 0 ? table[0] : 0;
 }
@@ -41,68 +41,68 @@ static uint32_t zan_find_evex_0f38_op39_b5(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b6(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 284164ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b7(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5659};
+  static constexpr uint32_t table[1] = {4056};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21316ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b8(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5662};
+  static constexpr uint32_t table[1] = {4059};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 348709ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b9(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5666};
+  static constexpr uint32_t table[1] = {4068};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 283876ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b10(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21028ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b11(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5662};
+  static constexpr uint32_t table[1] = {4059};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 348421ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b12(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5664};
+  static constexpr uint32_t table[1] = {4061};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 152613ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b13(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{87780, 5671}, {283588, 5666}};
+  static constexpr zan_key_row rows[2] = {{87780, 5671}, {283588, 4068}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b14(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 20740ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b15(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5664};
+  static constexpr uint32_t table[1] = {4061};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 152325ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b16(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 283300ull;
   return i == 0 ? table[0] : 0;
 }
@@ -120,13 +120,13 @@ static uint32_t zan_find_evex_0f38_op39_b18(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b19(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5661};
+  static constexpr uint32_t table[1] = {4058};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 350052ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b20(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{87204, 5672}, {283012, 5667}};
+  static constexpr zan_key_row rows[2] = {{87204, 5672}, {283012, 4069}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -139,64 +139,64 @@ static uint32_t zan_find_evex_0f38_op39_b21(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b23(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5661};
+  static constexpr uint32_t table[1] = {4058};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 349764ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b24(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{86916, 5672}, {282724, 5659}};
+  static constexpr zan_key_row rows[2] = {{86916, 5672}, {282724, 4056}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b26(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5662};
+  static constexpr uint32_t table[1] = {4059};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 349476ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b28(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5661};
+  static constexpr uint32_t table[1] = {4058};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 86628ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b29(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 22405ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b30(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{349188, 5662}, {153380, 5664}};
+  static constexpr zan_key_row rows[2] = {{349188, 4059}, {153380, 4061}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b31(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5661};
+  static constexpr uint32_t table[1] = {4058};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 86340ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b32(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5664};
+  static constexpr uint32_t table[1] = {4061};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 413733ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b34(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{348900, 5671}, {153092, 5664}};
+  static constexpr zan_key_row rows[2] = {{348900, 5671}, {153092, 4061}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b35(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5662};
+  static constexpr uint32_t table[1] = {4059};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 86052ull;
   return i == 0 ? table[0] : 0;
 }
@@ -220,7 +220,7 @@ static uint32_t zan_find_evex_0f38_op39_b38(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b40(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{415364, 5674}, {21541, 5660}};
+  static constexpr zan_key_row rows[2] = {{415364, 5674}, {21541, 4057}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -234,7 +234,7 @@ static uint32_t zan_find_evex_0f38_op39_b41(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b44(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{415076, 5663}, {21253, 5660}};
+  static constexpr zan_key_row rows[2] = {{415076, 4060}, {21253, 4057}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -247,13 +247,13 @@ static uint32_t zan_find_evex_0f38_op39_b45(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b46(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 283813ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b47(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5663};
+  static constexpr uint32_t table[1] = {4060};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 414788ull;
   return i == 0 ? table[0] : 0;
 }
@@ -265,33 +265,33 @@ static uint32_t zan_find_evex_0f38_op39_b49(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b50(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{87717, 5672}, {283525, 5667}};
+  static constexpr zan_key_row rows[2] = {{87717, 5672}, {283525, 4069}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b51(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5664};
+  static constexpr uint32_t table[1] = {4061};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 414500ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b52(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5663};
+  static constexpr uint32_t table[1] = {4060};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 151652ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b54(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{414212, 5664}, {87429, 5672}};
+  static constexpr zan_key_row rows[2] = {{414212, 4061}, {87429, 5672}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b56(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5662};
+  static constexpr uint32_t table[1] = {4059};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 349989ull;
   return i == 0 ? table[0] : 0;
 }
@@ -303,25 +303,25 @@ static uint32_t zan_find_evex_0f38_op39_b58(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b59(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 22308ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b60(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5662};
+  static constexpr uint32_t table[1] = {4059};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 349701ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b61(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 282661ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b63(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 22020ull;
   return i == 0 ? table[0] : 0;
 }
@@ -333,32 +333,32 @@ static uint32_t zan_find_evex_0f38_op39_b64(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b65(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{284580, 5667}, {86565, 5662}};
+  static constexpr zan_key_row rows[2] = {{284580, 4069}, {86565, 4059}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b66(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5666};
+  static constexpr uint32_t table[1] = {4068};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21732ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b68(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5662};
+  static constexpr uint32_t table[1] = {4059};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 86277ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b69(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 284292ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b70(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5666};
+  static constexpr uint32_t table[1] = {4068};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21444ull;
   return i == 0 ? table[0] : 0;
 }
@@ -370,13 +370,13 @@ static uint32_t zan_find_evex_0f38_op39_b71(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b72(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5659};
+  static constexpr uint32_t table[1] = {4056};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 284004ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b73(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21156ull;
   return i == 0 ? table[0] : 0;
 }
@@ -394,14 +394,14 @@ static uint32_t zan_find_evex_0f38_op39_b75(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b76(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{283716, 5659}, {87908, 5661}};
+  static constexpr zan_key_row rows[2] = {{283716, 4056}, {87908, 4058}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b77(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 20868ull;
   return i == 0 ? table[0] : 0;
 }
@@ -413,19 +413,19 @@ static uint32_t zan_find_evex_0f38_op39_b78(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b79(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 283428ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b80(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5661};
+  static constexpr uint32_t table[1] = {4058};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 87620ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b81(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{20580, 5659}, {415013, 5664}};
+  static constexpr zan_key_row rows[2] = {{20580, 4056}, {415013, 4061}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -438,14 +438,14 @@ static uint32_t zan_find_evex_0f38_op39_b82(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b83(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{283140, 5660}, {87332, 5662}};
+  static constexpr zan_key_row rows[2] = {{283140, 4057}, {87332, 4059}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b84(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5664};
+  static constexpr uint32_t table[1] = {4061};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 414725ull;
   return i == 0 ? table[0] : 0;
 }
@@ -457,14 +457,14 @@ static uint32_t zan_find_evex_0f38_op39_b86(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b87(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{282852, 5666}, {87044, 5662}};
+  static constexpr zan_key_row rows[2] = {{282852, 4068}, {87044, 4059}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b89(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{349604, 5672}, {151589, 5664}};
+  static constexpr zan_key_row rows[2] = {{349604, 5672}, {151589, 4061}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -496,7 +496,7 @@ static uint32_t zan_find_evex_0f38_op39_b95(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b97(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{349028, 5661}, {153220, 5674}};
+  static constexpr zan_key_row rows[2] = {{349028, 4058}, {153220, 5674}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -509,47 +509,47 @@ static uint32_t zan_find_evex_0f38_op39_b98(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b100(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5661};
+  static constexpr uint32_t table[1] = {4058};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 348740ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b101(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5663};
+  static constexpr uint32_t table[1] = {4060};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 152932ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b103(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{415492, 5664}, {21669, 5667}};
+  static constexpr zan_key_row rows[2] = {{415492, 4061}, {21669, 4069}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b104(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{348452, 5662}, {152644, 5663}};
+  static constexpr zan_key_row rows[2] = {{348452, 4059}, {152644, 4060}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b107(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{415204, 5673}, {21381, 5667}};
+  static constexpr zan_key_row rows[2] = {{415204, 5673}, {21381, 4069}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b108(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{348164, 5662}, {152356, 5664}};
+  static constexpr zan_key_row rows[2] = {{348164, 4059}, {152356, 4061}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b109(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 283941ull;
   return i == 0 ? table[0] : 0;
 }
@@ -561,13 +561,13 @@ static uint32_t zan_find_evex_0f38_op39_b110(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b112(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5664};
+  static constexpr uint32_t table[1] = {4061};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 152068ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b113(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{283653, 5660}, {87845, 5662}};
+  static constexpr zan_key_row rows[2] = {{283653, 4057}, {87845, 4059}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -586,13 +586,13 @@ static uint32_t zan_find_evex_0f38_op39_b115(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b117(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5662};
+  static constexpr uint32_t table[1] = {4059};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 87557ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b118(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{414340, 5674}, {20517, 5660}};
+  static constexpr zan_key_row rows[2] = {{414340, 5674}, {20517, 4057}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -605,13 +605,13 @@ static uint32_t zan_find_evex_0f38_op39_b119(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b121(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5663};
+  static constexpr uint32_t table[1] = {4060};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 414052ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b122(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 22436ull;
   return i == 0 ? table[0] : 0;
 }
@@ -623,19 +623,19 @@ static uint32_t zan_find_evex_0f38_op39_b123(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b124(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 282789ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b125(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5663};
+  static constexpr uint32_t table[1] = {4060};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 413764ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b126(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 22148ull;
   return i == 0 ? table[0] : 0;
 }
@@ -647,7 +647,7 @@ static uint32_t zan_find_evex_0f38_op39_b128(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b129(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5659};
+  static constexpr uint32_t table[1] = {4056};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21860ull;
   return i == 0 ? table[0] : 0;
 }
@@ -659,57 +659,57 @@ static uint32_t zan_find_evex_0f38_op39_b131(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b132(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 284420ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b133(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5659};
+  static constexpr uint32_t table[1] = {4056};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21572ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b134(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5662};
+  static constexpr uint32_t table[1] = {4059};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 348965ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b135(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5666};
+  static constexpr uint32_t table[1] = {4068};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 284132ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b137(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{21284, 5660}, {348677, 5662}};
+  static constexpr zan_key_row rows[2] = {{21284, 4057}, {348677, 4059}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b138(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5664};
+  static constexpr uint32_t table[1] = {4061};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 152869ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b139(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{283844, 5666}, {88036, 5671}};
+  static constexpr zan_key_row rows[2] = {{283844, 4068}, {88036, 5671}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b140(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 20996ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b142(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{283556, 5667}, {152581, 5664}};
+  static constexpr zan_key_row rows[2] = {{283556, 4069}, {152581, 4061}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -722,14 +722,14 @@ static uint32_t zan_find_evex_0f38_op39_b143(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b144(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{20708, 5666}, {415141, 5674}};
+  static constexpr zan_key_row rows[2] = {{20708, 4068}, {415141, 5674}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b146(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 283268ull;
   return i == 0 ? table[0] : 0;
 }
@@ -742,13 +742,13 @@ static uint32_t zan_find_evex_0f38_op39_b147(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b149(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5661};
+  static constexpr uint32_t table[1] = {4058};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 350020ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b150(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{282980, 5659}, {87172, 5672}};
+  static constexpr zan_key_row rows[2] = {{282980, 4056}, {87172, 5672}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -761,51 +761,51 @@ static uint32_t zan_find_evex_0f38_op39_b152(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b153(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{282692, 5659}, {349732, 5662}};
+  static constexpr zan_key_row rows[2] = {{282692, 4056}, {349732, 4059}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b154(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5661};
+  static constexpr uint32_t table[1] = {4058};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 86884ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b156(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5662};
+  static constexpr uint32_t table[1] = {4059};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 349444ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b157(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5661};
+  static constexpr uint32_t table[1] = {4058};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 86596ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b158(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5664};
+  static constexpr uint32_t table[1] = {4061};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 413989ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b160(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{153348, 5664}, {349156, 5671}};
+  static constexpr zan_key_row rows[2] = {{153348, 4061}, {349156, 5671}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b161(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5662};
+  static constexpr uint32_t table[1] = {4059};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 86308ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b162(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5664};
+  static constexpr uint32_t table[1] = {4061};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 413701ull;
   return i == 0 ? table[0] : 0;
 }
@@ -823,13 +823,13 @@ static uint32_t zan_find_evex_0f38_op39_b164(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b165(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5662};
+  static constexpr uint32_t table[1] = {4059};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 86020ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b166(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{415620, 5674}, {21797, 5660}};
+  static constexpr zan_key_row rows[2] = {{415620, 5674}, {21797, 4057}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -843,7 +843,7 @@ static uint32_t zan_find_evex_0f38_op39_b167(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b170(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{415332, 5663}, {21509, 5660}};
+  static constexpr zan_key_row rows[2] = {{415332, 4060}, {21509, 4057}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -857,13 +857,13 @@ static uint32_t zan_find_evex_0f38_op39_b171(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b172(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 284069ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b173(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5663};
+  static constexpr uint32_t table[1] = {4060};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 415044ull;
   return i == 0 ? table[0] : 0;
 }
@@ -875,20 +875,20 @@ static uint32_t zan_find_evex_0f38_op39_b175(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b176(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{283781, 5667}, {87973, 5672}};
+  static constexpr zan_key_row rows[2] = {{283781, 4069}, {87973, 5672}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b177(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5664};
+  static constexpr uint32_t table[1] = {4061};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 414756ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b178(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5663};
+  static constexpr uint32_t table[1] = {4060};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 151908ull;
   return i == 0 ? table[0] : 0;
 }
@@ -900,14 +900,14 @@ static uint32_t zan_find_evex_0f38_op39_b180(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b181(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{414468, 5664}, {20645, 5667}};
+  static constexpr zan_key_row rows[2] = {{414468, 4061}, {20645, 4069}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b182(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5663};
+  static constexpr uint32_t table[1] = {4060};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 151620ull;
   return i == 0 ? table[0] : 0;
 }
@@ -919,13 +919,13 @@ static uint32_t zan_find_evex_0f38_op39_b184(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b186(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5662};
+  static constexpr uint32_t table[1] = {4059};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 349957ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b187(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 282917ull;
   return i == 0 ? table[0] : 0;
 }
@@ -937,38 +937,38 @@ static uint32_t zan_find_evex_0f38_op39_b188(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b189(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 22276ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b190(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 282629ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b191(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5662};
+  static constexpr uint32_t table[1] = {4059};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 86821ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b192(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5666};
+  static constexpr uint32_t table[1] = {4068};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21988ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b195(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{284548, 5667}, {86533, 5662}};
+  static constexpr zan_key_row rows[2] = {{284548, 4069}, {86533, 4059}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b196(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5666};
+  static constexpr uint32_t table[1] = {4068};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21700ull;
   return i == 0 ? table[0] : 0;
 }
@@ -980,13 +980,13 @@ static uint32_t zan_find_evex_0f38_op39_b197(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b198(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5659};
+  static constexpr uint32_t table[1] = {4056};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 284260ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b200(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21412ull;
   return i == 0 ? table[0] : 0;
 }
@@ -999,13 +999,13 @@ static uint32_t zan_find_evex_0f38_op39_b201(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b202(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5659};
+  static constexpr uint32_t table[1] = {4056};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 283972ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b203(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21124ull;
   return i == 0 ? table[0] : 0;
 }
@@ -1017,34 +1017,34 @@ static uint32_t zan_find_evex_0f38_op39_b205(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b206(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{87876, 5661}, {283684, 5660}};
+  static constexpr zan_key_row rows[2] = {{87876, 4058}, {283684, 4057}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b207(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{20836, 5659}, {415269, 5664}};
+  static constexpr zan_key_row rows[2] = {{20836, 4056}, {415269, 4061}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b209(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 283396ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b210(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{87588, 5662}, {20548, 5659}};
+  static constexpr zan_key_row rows[2] = {{87588, 4059}, {20548, 4056}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b211(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5664};
+  static constexpr uint32_t table[1] = {4061};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 414981ull;
   return i == 0 ? table[0] : 0;
 }
@@ -1056,20 +1056,20 @@ static uint32_t zan_find_evex_0f38_op39_b212(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b213(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{87300, 5662}, {283108, 5666}};
+  static constexpr zan_key_row rows[2] = {{87300, 4059}, {283108, 4068}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b215(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5664};
+  static constexpr uint32_t table[1] = {4061};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 151845ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b216(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{349860, 5672}, {282820, 5666}};
+  static constexpr zan_key_row rows[2] = {{349860, 5672}, {282820, 4068}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -1082,7 +1082,7 @@ static uint32_t zan_find_evex_0f38_op39_b217(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b219(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{349572, 5672}, {151557, 5664}};
+  static constexpr zan_key_row rows[2] = {{349572, 5672}, {151557, 4061}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -1101,7 +1101,7 @@ static uint32_t zan_find_evex_0f38_op39_b221(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b223(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{349284, 5661}, {153476, 5674}};
+  static constexpr zan_key_row rows[2] = {{349284, 4058}, {153476, 5674}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -1120,13 +1120,13 @@ static uint32_t zan_find_evex_0f38_op39_b225(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b226(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5661};
+  static constexpr uint32_t table[1] = {4058};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 348996ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b227(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5663};
+  static constexpr uint32_t table[1] = {4060};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 153188ull;
   return i == 0 ? table[0] : 0;
 }
@@ -1138,28 +1138,28 @@ static uint32_t zan_find_evex_0f38_op39_b228(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b230(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[3] = {{348708, 5662}, {21925, 5667}, {152900, 5663}};
+  static constexpr zan_key_row rows[3] = {{348708, 4059}, {21925, 4069}, {152900, 4060}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) % 3ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b233(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{415460, 5673}, {21637, 5667}};
+  static constexpr zan_key_row rows[2] = {{415460, 5673}, {21637, 4069}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b234(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{348420, 5662}, {152612, 5664}};
+  static constexpr zan_key_row rows[2] = {{348420, 4059}, {152612, 4061}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b235(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 284197ull;
   return i == 0 ? table[0] : 0;
 }
@@ -1171,13 +1171,13 @@ static uint32_t zan_find_evex_0f38_op39_b236(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b238(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5664};
+  static constexpr uint32_t table[1] = {4061};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 152324ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b239(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 283909ull;
   return i == 0 ? table[0] : 0;
 }
@@ -1195,13 +1195,13 @@ static uint32_t zan_find_evex_0f38_op39_b241(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b243(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5662};
+  static constexpr uint32_t table[1] = {4059};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 87813ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b244(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{414596, 5674}, {20773, 5660}};
+  static constexpr zan_key_row rows[2] = {{414596, 5674}, {20773, 4057}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -1214,13 +1214,13 @@ static uint32_t zan_find_evex_0f38_op39_b245(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b247(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5663};
+  static constexpr uint32_t table[1] = {4060};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 414308ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b248(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 20485ull;
   return i == 0 ? table[0] : 0;
 }
@@ -1232,32 +1232,32 @@ static uint32_t zan_find_evex_0f38_op39_b249(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b250(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 283045ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b251(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5663};
+  static constexpr uint32_t table[1] = {4060};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 414020ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b252(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 22404ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b254(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{86949, 5672}, {282757, 5667}};
+  static constexpr zan_key_row rows[2] = {{86949, 5672}, {282757, 4069}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b255(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{22116, 5659}, {413732, 5664}};
+  static constexpr zan_key_row rows[2] = {{22116, 4056}, {413732, 4061}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -1270,76 +1270,76 @@ static uint32_t zan_find_evex_0f38_op39_b258(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b259(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5659};
+  static constexpr uint32_t table[1] = {4056};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21828ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b260(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5662};
+  static constexpr uint32_t table[1] = {4059};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 349221ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b261(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5666};
+  static constexpr uint32_t table[1] = {4068};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 284388ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b263(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21540ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b264(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{348933, 5662}, {153125, 5664}};
+  static constexpr zan_key_row rows[2] = {{348933, 4059}, {153125, 4061}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b265(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5666};
+  static constexpr uint32_t table[1] = {4068};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 284100ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b266(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21252ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b268(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5664};
+  static constexpr uint32_t table[1] = {4061};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 152837ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b269(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{283812, 5667}, {88004, 5671}};
+  static constexpr zan_key_row rows[2] = {{283812, 4069}, {88004, 5671}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b270(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{20964, 5666}, {415397, 5674}};
+  static constexpr zan_key_row rows[2] = {{20964, 4068}, {415397, 5674}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b272(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 283524ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b273(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{20676, 5666}, {87716, 5672}};
+  static constexpr zan_key_row rows[2] = {{20676, 4068}, {87716, 5672}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -1352,47 +1352,47 @@ static uint32_t zan_find_evex_0f38_op39_b274(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b276(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{283236, 5659}, {87428, 5672}};
+  static constexpr zan_key_row rows[2] = {{283236, 4056}, {87428, 5672}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b278(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{185188, 5677}, {151973, 5674}};
+  static constexpr zan_key_row rows[2] = {{185188, 4070}, {151973, 5674}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b279(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{282948, 5659}, {349988, 5662}};
+  static constexpr zan_key_row rows[2] = {{282948, 4056}, {349988, 4059}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b280(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5661};
+  static constexpr uint32_t table[1] = {4058};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 87140ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b282(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{349700, 5662}, {151685, 5674}};
+  static constexpr zan_key_row rows[2] = {{349700, 4059}, {151685, 5674}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b283(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 282660ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b284(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{86852, 5661}, {414245, 5664}};
+  static constexpr zan_key_row rows[2] = {{86852, 4058}, {414245, 4061}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -1405,13 +1405,13 @@ static uint32_t zan_find_evex_0f38_op39_b286(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b287(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5662};
+  static constexpr uint32_t table[1] = {4059};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 86564ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b288(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5664};
+  static constexpr uint32_t table[1] = {4061};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 413957ull;
   return i == 0 ? table[0] : 0;
 }
@@ -1429,13 +1429,13 @@ static uint32_t zan_find_evex_0f38_op39_b290(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b291(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5662};
+  static constexpr uint32_t table[1] = {4059};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 86276ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b293(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{348836, 5672}, {22053, 5660}};
+  static constexpr zan_key_row rows[2] = {{348836, 5672}, {22053, 4057}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -1448,7 +1448,7 @@ static uint32_t zan_find_evex_0f38_op39_b294(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b296(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{415588, 5663}, {21765, 5660}};
+  static constexpr zan_key_row rows[2] = {{415588, 4060}, {21765, 4057}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -1462,13 +1462,13 @@ static uint32_t zan_find_evex_0f38_op39_b297(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b299(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 284325ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b300(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{348260, 5661}, {415300, 5663}};
+  static constexpr zan_key_row rows[2] = {{348260, 4058}, {415300, 4060}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -1481,19 +1481,19 @@ static uint32_t zan_find_evex_0f38_op39_b301(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b302(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 284037ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b303(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5664};
+  static constexpr uint32_t table[1] = {4061};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 415012ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b304(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5663};
+  static constexpr uint32_t table[1] = {4060};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 152164ull;
   return i == 0 ? table[0] : 0;
 }
@@ -1506,14 +1506,14 @@ static uint32_t zan_find_evex_0f38_op39_b306(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b307(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{414724, 5664}, {20901, 5667}};
+  static constexpr zan_key_row rows[2] = {{414724, 4061}, {20901, 4069}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b308(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5663};
+  static constexpr uint32_t table[1] = {4060};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 151876ull;
   return i == 0 ? table[0] : 0;
 }
@@ -1525,19 +1525,19 @@ static uint32_t zan_find_evex_0f38_op39_b310(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b311(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 20613ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b312(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5664};
+  static constexpr uint32_t table[1] = {4061};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 151588ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b313(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 283173ull;
   return i == 0 ? table[0] : 0;
 }
@@ -1549,27 +1549,27 @@ static uint32_t zan_find_evex_0f38_op39_b314(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b317(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{282885, 5660}, {87077, 5662}};
+  static constexpr zan_key_row rows[2] = {{282885, 4057}, {87077, 4059}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b318(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{22244, 5666}, {413860, 5674}};
+  static constexpr zan_key_row rows[2] = {{22244, 4068}, {413860, 5674}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b321(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5662};
+  static constexpr uint32_t table[1] = {4059};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 86789ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b322(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5666};
+  static constexpr uint32_t table[1] = {4068};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21956ull;
   return i == 0 ? table[0] : 0;
 }
@@ -1581,13 +1581,13 @@ static uint32_t zan_find_evex_0f38_op39_b323(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b324(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5659};
+  static constexpr uint32_t table[1] = {4056};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 284516ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b326(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21668ull;
   return i == 0 ? table[0] : 0;
 }
@@ -1600,13 +1600,13 @@ static uint32_t zan_find_evex_0f38_op39_b327(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b328(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5659};
+  static constexpr uint32_t table[1] = {4056};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 284228ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b329(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21380ull;
   return i == 0 ? table[0] : 0;
 }
@@ -1618,46 +1618,46 @@ static uint32_t zan_find_evex_0f38_op39_b331(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b332(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 283940ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b333(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{21092, 5659}, {415525, 5664}};
+  static constexpr zan_key_row rows[2] = {{21092, 4056}, {415525, 4061}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b335(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 283652ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b336(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5662};
+  static constexpr uint32_t table[1] = {4059};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 87844ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b337(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[3] = {{348197, 5662}, {20804, 5659}, {415237, 5664}};
+  static constexpr zan_key_row rows[3] = {{348197, 4059}, {20804, 4056}, {415237, 4061}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 17ull) % 3ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b339(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{283364, 5666}, {87556, 5662}};
+  static constexpr zan_key_row rows[2] = {{283364, 4068}, {87556, 4059}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b340(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 20516ull;
   return i == 0 ? table[0] : 0;
 }
@@ -1669,28 +1669,28 @@ static uint32_t zan_find_evex_0f38_op39_b341(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b342(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{350116, 5672}, {152101, 5664}};
+  static constexpr zan_key_row rows[2] = {{350116, 5672}, {152101, 4061}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b343(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{283076, 5666}, {87268, 5671}};
+  static constexpr zan_key_row rows[2] = {{283076, 4068}, {87268, 5671}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b345(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{349828, 5672}, {151813, 5664}};
+  static constexpr zan_key_row rows[2] = {{349828, 5672}, {151813, 4061}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b346(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 282788ull;
   return i == 0 ? table[0] : 0;
 }
@@ -1708,7 +1708,7 @@ static uint32_t zan_find_evex_0f38_op39_b348(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b349(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5661};
+  static constexpr uint32_t table[1] = {4058};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 349540ull;
   return i == 0 ? table[0] : 0;
 }
@@ -1726,7 +1726,7 @@ static uint32_t zan_find_evex_0f38_op39_b351(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b353(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{153444, 5663}, {349252, 5661}};
+  static constexpr zan_key_row rows[2] = {{153444, 4060}, {349252, 4058}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -1739,35 +1739,35 @@ static uint32_t zan_find_evex_0f38_op39_b354(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b356(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{348964, 5662}, {22181, 5667}};
+  static constexpr zan_key_row rows[2] = {{348964, 4059}, {22181, 4069}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b357(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{153156, 5663}, {86116, 5661}};
+  static constexpr zan_key_row rows[2] = {{153156, 4060}, {86116, 4058}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b359(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{415716, 5673}, {21893, 5667}};
+  static constexpr zan_key_row rows[2] = {{415716, 5673}, {21893, 4069}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b360(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{152868, 5664}, {348676, 5662}};
+  static constexpr zan_key_row rows[2] = {{152868, 4061}, {348676, 4059}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b362(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 284453ull;
   return i == 0 ? table[0] : 0;
 }
@@ -1780,13 +1780,13 @@ static uint32_t zan_find_evex_0f38_op39_b363(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b364(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5664};
+  static constexpr uint32_t table[1] = {4061};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 152580ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b365(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 284165ull;
   return i == 0 ? table[0] : 0;
 }
@@ -1804,13 +1804,13 @@ static uint32_t zan_find_evex_0f38_op39_b367(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b369(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5678};
+  static constexpr uint32_t table[1] = {4071};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 54244ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b370(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{414852, 5674}, {21029, 5660}};
+  static constexpr zan_key_row rows[2] = {{414852, 5674}, {21029, 4057}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -1823,13 +1823,13 @@ static uint32_t zan_find_evex_0f38_op39_b371(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b373(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5663};
+  static constexpr uint32_t table[1] = {4060};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 414564ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b374(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 20741ull;
   return i == 0 ? table[0] : 0;
 }
@@ -1841,108 +1841,108 @@ static uint32_t zan_find_evex_0f38_op39_b375(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b376(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 283301ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b377(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5663};
+  static constexpr uint32_t table[1] = {4060};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 414276ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b380(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{283013, 5667}, {87205, 5672}};
+  static constexpr zan_key_row rows[2] = {{283013, 4069}, {87205, 5672}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b381(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5664};
+  static constexpr uint32_t table[1] = {4061};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 413988ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b382(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5659};
+  static constexpr uint32_t table[1] = {4056};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 22372ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b384(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{413700, 5664}, {86917, 5672}};
+  static constexpr zan_key_row rows[2] = {{413700, 4061}, {86917, 5672}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b385(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5659};
+  static constexpr uint32_t table[1] = {4056};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 22084ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b386(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5662};
+  static constexpr uint32_t table[1] = {4059};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 349477ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b387(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5666};
+  static constexpr uint32_t table[1] = {4068};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 284644ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b389(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21796ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b390(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{153381, 5664}, {349189, 5662}};
+  static constexpr zan_key_row rows[2] = {{153381, 4061}, {349189, 4059}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b391(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5666};
+  static constexpr uint32_t table[1] = {4068};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 284356ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b392(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21508ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b394(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5664};
+  static constexpr uint32_t table[1] = {4061};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 153093ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b395(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{284068, 5667}, {86053, 5662}};
+  static constexpr zan_key_row rows[2] = {{284068, 4069}, {86053, 4059}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b396(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{21220, 5666}, {415653, 5674}};
+  static constexpr zan_key_row rows[2] = {{21220, 4068}, {415653, 5674}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b398(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 283780ull;
   return i == 0 ? table[0] : 0;
 }
@@ -1954,7 +1954,7 @@ static uint32_t zan_find_evex_0f38_op39_b399(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b400(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{20932, 5666}, {415365, 5674}};
+  static constexpr zan_key_row rows[2] = {{20932, 4068}, {415365, 5674}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -1967,14 +1967,14 @@ static uint32_t zan_find_evex_0f38_op39_b401(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b402(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{87684, 5672}, {283492, 5659}};
+  static constexpr zan_key_row rows[2] = {{87684, 5672}, {283492, 4056}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b403(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 20644ull;
   return i == 0 ? table[0] : 0;
 }
@@ -1986,33 +1986,33 @@ static uint32_t zan_find_evex_0f38_op39_b405(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b406(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{87396, 5661}, {283204, 5659}};
+  static constexpr zan_key_row rows[2] = {{87396, 4058}, {283204, 4056}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b408(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{349956, 5662}, {151941, 5674}};
+  static constexpr zan_key_row rows[2] = {{349956, 4059}, {151941, 5674}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b409(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 282916ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b410(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5661};
+  static constexpr uint32_t table[1] = {4058};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 87108ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b411(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5664};
+  static constexpr uint32_t table[1] = {4061};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 414501ull;
   return i == 0 ? table[0] : 0;
 }
@@ -2024,14 +2024,14 @@ static uint32_t zan_find_evex_0f38_op39_b412(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b413(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{86820, 5662}, {282628, 5660}};
+  static constexpr zan_key_row rows[2] = {{86820, 4059}, {282628, 4057}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b414(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5664};
+  static constexpr uint32_t table[1] = {4061};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 414213ull;
   return i == 0 ? table[0] : 0;
 }
@@ -2044,13 +2044,13 @@ static uint32_t zan_find_evex_0f38_op39_b416(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b417(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5662};
+  static constexpr uint32_t table[1] = {4059};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 86532ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b419(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{349092, 5672}, {22309, 5660}};
+  static constexpr zan_key_row rows[2] = {{349092, 5672}, {22309, 4057}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -2064,7 +2064,7 @@ static uint32_t zan_find_evex_0f38_op39_b420(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b422(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 22021ull;
   return i == 0 ? table[0] : 0;
 }
@@ -2077,13 +2077,13 @@ static uint32_t zan_find_evex_0f38_op39_b423(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b425(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 284581ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b426(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{348516, 5661}, {415556, 5663}};
+  static constexpr zan_key_row rows[2] = {{348516, 4058}, {415556, 4060}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -2096,33 +2096,33 @@ static uint32_t zan_find_evex_0f38_op39_b427(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b428(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 284293ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b429(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5664};
+  static constexpr uint32_t table[1] = {4061};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 415268ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b430(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{348228, 5661}, {152420, 5663}};
+  static constexpr zan_key_row rows[2] = {{348228, 4058}, {152420, 4060}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b433(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{414980, 5664}, {21157, 5667}};
+  static constexpr zan_key_row rows[2] = {{414980, 4061}, {21157, 4069}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b434(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5663};
+  static constexpr uint32_t table[1] = {4060};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 152132ull;
   return i == 0 ? table[0] : 0;
 }
@@ -2134,19 +2134,19 @@ static uint32_t zan_find_evex_0f38_op39_b436(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b437(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 20869ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b438(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5664};
+  static constexpr uint32_t table[1] = {4061};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 151844ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b439(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 283429ull;
   return i == 0 ? table[0] : 0;
 }
@@ -2158,13 +2158,13 @@ static uint32_t zan_find_evex_0f38_op39_b440(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b441(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5664};
+  static constexpr uint32_t table[1] = {4061};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 151556ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b443(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{87333, 5662}, {283141, 5660}};
+  static constexpr zan_key_row rows[2] = {{87333, 4059}, {283141, 4057}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -2177,20 +2177,20 @@ static uint32_t zan_find_evex_0f38_op39_b444(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b445(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5666};
+  static constexpr uint32_t table[1] = {4068};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 22500ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b447(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{413828, 5674}, {87045, 5662}};
+  static constexpr zan_key_row rows[2] = {{413828, 5674}, {87045, 4059}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b448(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5666};
+  static constexpr uint32_t table[1] = {4068};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 22212ull;
   return i == 0 ? table[0] : 0;
 }
@@ -2202,7 +2202,7 @@ static uint32_t zan_find_evex_0f38_op39_b449(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b452(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21924ull;
   return i == 0 ? table[0] : 0;
 }
@@ -2215,13 +2215,13 @@ static uint32_t zan_find_evex_0f38_op39_b453(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b454(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5659};
+  static constexpr uint32_t table[1] = {4056};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 284484ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b455(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21636ull;
   return i == 0 ? table[0] : 0;
 }
@@ -2233,84 +2233,84 @@ static uint32_t zan_find_evex_0f38_op39_b457(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b458(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{284196, 5660}, {86181, 5672}};
+  static constexpr zan_key_row rows[2] = {{284196, 4057}, {86181, 5672}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b459(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5659};
+  static constexpr uint32_t table[1] = {4056};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21348ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b461(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 283908ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b463(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{21060, 5659}, {415493, 5664}};
+  static constexpr zan_key_row rows[2] = {{21060, 4056}, {415493, 4061}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b464(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5662};
+  static constexpr uint32_t table[1] = {4059};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 348453ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b465(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{283620, 5666}, {87812, 5662}};
+  static constexpr zan_key_row rows[2] = {{283620, 4068}, {87812, 4059}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b466(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 20772ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b467(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5662};
+  static constexpr uint32_t table[1] = {4059};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 348165ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b468(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5664};
+  static constexpr uint32_t table[1] = {4061};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 152357ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b469(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{283332, 5666}, {87524, 5671}};
+  static constexpr zan_key_row rows[2] = {{283332, 4068}, {87524, 5671}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b470(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 20484ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b471(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{350084, 5672}, {152069, 5664}};
+  static constexpr zan_key_row rows[2] = {{350084, 5672}, {152069, 4061}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b472(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 283044ull;
   return i == 0 ? table[0] : 0;
 }
@@ -2328,13 +2328,13 @@ static uint32_t zan_find_evex_0f38_op39_b474(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b475(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5661};
+  static constexpr uint32_t table[1] = {4058};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 349796ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b476(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{282756, 5667}, {86948, 5672}};
+  static constexpr zan_key_row rows[2] = {{282756, 4069}, {86948, 5672}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -2347,7 +2347,7 @@ static uint32_t zan_find_evex_0f38_op39_b477(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b479(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5661};
+  static constexpr uint32_t table[1] = {4058};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 349508ull;
   return i == 0 ? table[0] : 0;
 }
@@ -2359,39 +2359,39 @@ static uint32_t zan_find_evex_0f38_op39_b480(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b482(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{349220, 5662}, {22437, 5667}};
+  static constexpr zan_key_row rows[2] = {{349220, 4059}, {22437, 4069}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b483(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5663};
+  static constexpr uint32_t table[1] = {4060};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 153412ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b484(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5661};
+  static constexpr uint32_t table[1] = {4058};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 86372ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b485(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 22149ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b486(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{348932, 5662}, {153124, 5664}};
+  static constexpr zan_key_row rows[2] = {{348932, 4059}, {153124, 4061}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b487(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5661};
+  static constexpr uint32_t table[1] = {4058};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 86084ull;
   return i == 0 ? table[0] : 0;
 }
@@ -2403,14 +2403,14 @@ static uint32_t zan_find_evex_0f38_op39_b489(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b490(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{348644, 5671}, {152836, 5664}};
+  static constexpr zan_key_row rows[2] = {{348644, 5671}, {152836, 4061}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b491(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 284421ull;
   return i == 0 ? table[0] : 0;
 }
@@ -2434,7 +2434,7 @@ static uint32_t zan_find_evex_0f38_op39_b494(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b496(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{415108, 5674}, {21285, 5660}};
+  static constexpr zan_key_row rows[2] = {{415108, 5674}, {21285, 4057}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -2447,7 +2447,7 @@ static uint32_t zan_find_evex_0f38_op39_b497(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b500(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{414820, 5663}, {20997, 5660}};
+  static constexpr zan_key_row rows[2] = {{414820, 4060}, {20997, 4057}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -2460,13 +2460,13 @@ static uint32_t zan_find_evex_0f38_op39_b501(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b502(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 283557ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b503(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5663};
+  static constexpr uint32_t table[1] = {4060};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 414532ull;
   return i == 0 ? table[0] : 0;
 }
@@ -2478,89 +2478,89 @@ static uint32_t zan_find_evex_0f38_op39_b504(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b506(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{283269, 5667}, {87461, 5672}};
+  static constexpr zan_key_row rows[2] = {{283269, 4069}, {87461, 5672}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((5ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b507(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5664};
+  static constexpr uint32_t table[1] = {4061};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 414244ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b510(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{413956, 5664}, {87173, 5672}};
+  static constexpr zan_key_row rows[2] = {{413956, 4061}, {87173, 5672}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b511(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5659};
+  static constexpr uint32_t table[1] = {4056};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 22340ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b512(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5662};
+  static constexpr uint32_t table[1] = {4059};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 349733ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b515(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 22052ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b516(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5662};
+  static constexpr uint32_t table[1] = {4059};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 349445ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b517(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5666};
+  static constexpr uint32_t table[1] = {4068};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 284612ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b518(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21764ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b520(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5664};
+  static constexpr uint32_t table[1] = {4061};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 153349ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b521(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{284324, 5667}, {86309, 5662}};
+  static constexpr zan_key_row rows[2] = {{284324, 4069}, {86309, 4059}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b522(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5666};
+  static constexpr uint32_t table[1] = {4068};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 21476ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b524(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{284036, 5667}, {86021, 5662}};
+  static constexpr zan_key_row rows[2] = {{284036, 4069}, {86021, 4059}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b526(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{21188, 5666}, {415621, 5674}};
+  static constexpr zan_key_row rows[2] = {{21188, 4068}, {415621, 5674}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -2573,13 +2573,13 @@ static uint32_t zan_find_evex_0f38_op39_b527(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b528(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5659};
+  static constexpr uint32_t table[1] = {4056};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 283748ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b529(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{20900, 5667}, {87940, 5672}};
+  static constexpr zan_key_row rows[2] = {{20900, 4069}, {87940, 5672}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -2598,14 +2598,14 @@ static uint32_t zan_find_evex_0f38_op39_b531(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b532(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{283460, 5659}, {87652, 5661}};
+  static constexpr zan_key_row rows[2] = {{283460, 4056}, {87652, 4058}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b533(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 20612ull;
   return i == 0 ? table[0] : 0;
 }
@@ -2617,19 +2617,19 @@ static uint32_t zan_find_evex_0f38_op39_b534(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b535(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 283172ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b536(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5661};
+  static constexpr uint32_t table[1] = {4058};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 87364ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b537(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5664};
+  static constexpr uint32_t table[1] = {4061};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 414757ull;
   return i == 0 ? table[0] : 0;
 }
@@ -2641,14 +2641,14 @@ static uint32_t zan_find_evex_0f38_op39_b538(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b539(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{282884, 5660}, {87076, 5662}};
+  static constexpr zan_key_row rows[2] = {{282884, 4057}, {87076, 4059}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b540(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5664};
+  static constexpr uint32_t table[1] = {4061};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 414469ull;
   return i == 0 ? table[0] : 0;
 }
@@ -2660,7 +2660,7 @@ static uint32_t zan_find_evex_0f38_op39_b542(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b543(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5662};
+  static constexpr uint32_t table[1] = {4059};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 86788ull;
   return i == 0 ? table[0] : 0;
 }
@@ -2684,7 +2684,7 @@ static uint32_t zan_find_evex_0f38_op39_b547(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b548(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 22277ull;
   return i == 0 ? table[0] : 0;
 }
@@ -2703,65 +2703,65 @@ static uint32_t zan_find_evex_0f38_op39_b550(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b553(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{152964, 5674}, {348772, 5661}};
+  static constexpr zan_key_row rows[2] = {{152964, 5674}, {348772, 4058}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b554(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 284549ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b555(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5664};
+  static constexpr uint32_t table[1] = {4061};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 415524ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b556(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5661};
+  static constexpr uint32_t table[1] = {4058};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 348484ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b557(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5663};
+  static constexpr uint32_t table[1] = {4060};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 152676ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b559(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{415236, 5664}, {21413, 5667}};
+  static constexpr zan_key_row rows[2] = {{415236, 4061}, {21413, 4069}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b560(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{152388, 5663}, {348196, 5662}};
+  static constexpr zan_key_row rows[2] = {{152388, 4060}, {348196, 4059}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b563(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{414948, 5673}, {21125, 5667}};
+  static constexpr zan_key_row rows[2] = {{414948, 5673}, {21125, 4069}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b564(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5664};
+  static constexpr uint32_t table[1] = {4061};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 152100ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b565(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5660};
+  static constexpr uint32_t table[1] = {4057};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 283685ull;
   return i == 0 ? table[0] : 0;
 }
@@ -2773,13 +2773,13 @@ static uint32_t zan_find_evex_0f38_op39_b566(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b567(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5664};
+  static constexpr uint32_t table[1] = {4061};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 151812ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b569(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{283397, 5660}, {87589, 5662}};
+  static constexpr zan_key_row rows[2] = {{283397, 4057}, {87589, 4059}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((4ull * key) % 3ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
@@ -2792,14 +2792,14 @@ static uint32_t zan_find_evex_0f38_op39_b570(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b573(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{414084, 5674}, {87301, 5662}};
+  static constexpr zan_key_row rows[2] = {{414084, 5674}, {87301, 4059}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b574(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5666};
+  static constexpr uint32_t table[1] = {4068};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 22468ull;
   return i == 0 ? table[0] : 0;
 }
@@ -2811,13 +2811,13 @@ static uint32_t zan_find_evex_0f38_op39_b575(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b577(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5663};
+  static constexpr uint32_t table[1] = {4060};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 413796ull;
   return i == 0 ? table[0] : 0;
 }
 
 static uint32_t zan_find_evex_0f38_op39_b578(const zan_decoded_inst_s* d) {
-  static constexpr uint32_t table[1] = {5667};
+  static constexpr uint32_t table[1] = {4069};
   const uint64_t i = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d) - 22180ull;
   return i == 0 ? table[0] : 0;
 }
