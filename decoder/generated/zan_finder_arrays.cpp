@@ -7,6 +7,6 @@
 const zan_finder_fn* const zan_finder_arrays[4][11] = {
   {zan_legacy_onebyte_finders, zan_legacy_0f_finders, zan_legacy_0f38_finders, zan_legacy_0f3a_finders, nullptr, nullptr, nullptr, zan_legacy_3dnow_finders, nullptr, nullptr, nullptr},
   {nullptr, zan_vex_0f_finders, zan_vex_0f38_finders, zan_vex_0f3a_finders, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-  {nullptr, zan_evex_0f_finders, zan_evex_0f38_finders, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+  {nullptr, zan_evex_0f_finders, zan_evex_0f38_finders, zan_evex_0f3a_finders, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
   {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, zan_xop_map8_finders, zan_xop_map9_finders, zan_xop_map10_finders},
 };

@@ -879,6 +879,580 @@ uint32_t zan_find_evex_0f38_op7f(const zan_decoded_inst_s* d) {
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
+uint32_t zan_find_evex_0f38_op83(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {9540, 4425}, {1348, 4421}, {5445, 4423}, {0, 0}, {5476, 4422}, {0, 0}, {5444, 4423}, {9541, 4425},
+      {1349, 4421}, {9572, 4424}, {1380, 4420}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 12ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op88(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[23] = {
+      {10692, 3797}, {0, 0}, {0, 0}, {0, 0}, {43396, 5152}, {10660, 5151}, {76260, 3796}, {0, 0},
+      {0, 0}, {0, 0}, {10628, 5150}, {76228, 3795}, {43492, 3800}, {0, 0}, {0, 0}, {0, 0},
+      {76196, 5149}, {43460, 3799}, {10724, 3798}, {0, 0}, {0, 0}, {76164, 5148}, {43428, 5153},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 23ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op89(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[23] = {
+      {10692, 5958}, {0, 0}, {0, 0}, {0, 0}, {43396, 5714}, {10660, 5713}, {76260, 5957}, {0, 0},
+      {0, 0}, {0, 0}, {10628, 5712}, {76228, 5956}, {43492, 5961}, {0, 0}, {0, 0}, {0, 0},
+      {76196, 5711}, {43460, 5960}, {10724, 5959}, {0, 0}, {0, 0}, {76164, 5710}, {43428, 5715},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 23ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op8a(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[18] = {
+      {141732, 5999}, {43428, 6001}, {76164, 5996}, {141796, 4592}, {43492, 4594}, {76228, 4589}, {207268, 5997}, {10660, 5999},
+      {43396, 6000}, {207332, 4590}, {10724, 4592}, {43460, 4593}, {174500, 6001}, {76196, 5997}, {10628, 5998}, {174564, 4594},
+      {76260, 4590}, {10692, 4591},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((6ull * key) % 127ull) % 18ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op8b(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[18] = {
+      {141732, 3889}, {43428, 3891}, {76164, 3886}, {141796, 3814}, {43492, 3816}, {76228, 3811}, {207268, 3887}, {10660, 3889},
+      {43396, 3890}, {207332, 3812}, {10724, 3814}, {43460, 3815}, {174500, 3891}, {76196, 3887}, {10628, 3888}, {174564, 3816},
+      {76260, 3812}, {10692, 3813},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((6ull * key) % 127ull) % 18ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op8d(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {5444, 4497}, {5412, 5664}, {5380, 5665}, {1380, 4494}, {1348, 4495}, {1316, 5662}, {1284, 5663}, {9572, 4498},
+      {9540, 4499}, {9508, 5666}, {9476, 5667}, {5476, 4496},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((30ull * key) % 31ull) % 12ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op90(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {44564, 5059}, {306710, 5058}, {175636, 5060}, {44822, 4813}, {306708, 5058}, {175894, 4814}, {44820, 4813}, {306966, 4812},
+      {175892, 4814}, {44566, 5059}, {306964, 4812}, {175638, 5060},
+  };
+  const uint64_t key = zan_key_bcrc_easz_map_mod3_rexw_rm4_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((7ull * key) % 29ull) % 12ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op91(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {44564, 5866}, {306710, 5865}, {175636, 5867}, {44822, 5660}, {306708, 5865}, {175894, 5661}, {44820, 5660}, {306966, 5659},
+      {175892, 5661}, {44566, 5866}, {306964, 5659}, {175638, 5867},
+  };
+  const uint64_t key = zan_key_bcrc_easz_map_mod3_rexw_rm4_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((7ull * key) % 29ull) % 12ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op92(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {44564, 4374}, {306710, 4373}, {175636, 4375}, {44822, 5372}, {306708, 4373}, {175894, 5373}, {44820, 5372}, {306966, 5371},
+      {175892, 5373}, {44566, 4374}, {306964, 5371}, {175638, 4375},
+  };
+  const uint64_t key = zan_key_bcrc_easz_map_mod3_rexw_rm4_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((7ull * key) % 29ull) % 12ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op93(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {44564, 3985}, {306710, 3984}, {175636, 3986}, {44822, 5066}, {306708, 3984}, {175894, 5067}, {44820, 5066}, {306966, 5065},
+      {175892, 5067}, {44566, 3985}, {306964, 5065}, {175638, 3986},
+  };
+  const uint64_t key = zan_key_bcrc_easz_map_mod3_rexw_rm4_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((7ull * key) % 29ull) % 12ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op96(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[52] = {
+      {9540, 5295}, {5477, 5294}, {0, 0}, {9541, 5295}, {0, 0}, {13605, 5928}, {1380, 5296}, {0, 0},
+      {5444, 5299}, {1381, 5294}, {9508, 5927}, {5445, 5299}, {0, 0}, {9509, 5928}, {0, 0}, {0, 0},
+      {1348, 5297}, {0, 0}, {5412, 5932}, {1349, 5297}, {9476, 5929}, {5413, 5928}, {0, 0}, {9477, 5929},
+      {0, 0}, {0, 0}, {1316, 5930}, {0, 0}, {5380, 5933}, {1317, 5928}, {0, 0}, {5381, 5933},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1284, 5931}, {0, 0}, {13669, 5294}, {1285, 5931},
+      {0, 0}, {0, 0}, {0, 0}, {9572, 5293}, {0, 0}, {0, 0}, {9573, 5294}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {5476, 5298},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((3ull * key) % 53ull) % 52ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op97(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[52] = {
+      {9540, 5951}, {5477, 5950}, {0, 0}, {9541, 5951}, {0, 0}, {13605, 6438}, {1380, 5952}, {0, 0},
+      {5444, 5955}, {1381, 5950}, {9508, 6437}, {5445, 5955}, {0, 0}, {9509, 6438}, {0, 0}, {0, 0},
+      {1348, 5953}, {0, 0}, {5412, 6442}, {1349, 5953}, {9476, 6439}, {5413, 6438}, {0, 0}, {9477, 6439},
+      {0, 0}, {0, 0}, {1316, 6440}, {0, 0}, {5380, 6443}, {1317, 6438}, {0, 0}, {5381, 6443},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1284, 6441}, {0, 0}, {13669, 5950}, {1285, 6441},
+      {0, 0}, {0, 0}, {0, 0}, {9572, 5949}, {0, 0}, {0, 0}, {9573, 5950}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {5476, 5954},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((3ull * key) % 53ull) % 52ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op98(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[52] = {
+      {9540, 4720}, {5477, 4719}, {0, 0}, {9541, 4720}, {0, 0}, {13605, 4535}, {1380, 4721}, {0, 0},
+      {5444, 4724}, {1381, 4719}, {9508, 4534}, {5445, 4724}, {0, 0}, {9509, 4535}, {0, 0}, {0, 0},
+      {1348, 4722}, {0, 0}, {5412, 4539}, {1349, 4722}, {9476, 4536}, {5413, 4535}, {0, 0}, {9477, 4536},
+      {0, 0}, {0, 0}, {1316, 4537}, {0, 0}, {5380, 4540}, {1317, 4535}, {0, 0}, {5381, 4540},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1284, 4538}, {0, 0}, {13669, 4719}, {1285, 4538},
+      {0, 0}, {0, 0}, {0, 0}, {9572, 4718}, {0, 0}, {0, 0}, {9573, 4719}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {5476, 4723},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((3ull * key) % 53ull) % 52ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op99(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[9] = {
+      {1348, 6388}, {0, 0}, {1316, 4335}, {0, 0}, {1381, 6387}, {1284, 4337}, {0, 0}, {1380, 6386},
+      {1317, 4336},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 9ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op9a(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[54] = {
+      {1316, 6356}, {0, 0}, {13669, 4317}, {1317, 6354}, {0, 0}, {9540, 4318}, {0, 0}, {0, 0},
+      {9541, 4318}, {0, 0}, {1380, 4319}, {5412, 6358}, {0, 0}, {1381, 4317}, {5413, 6354}, {0, 0},
+      {0, 0}, {1284, 6357}, {0, 0}, {0, 0}, {1285, 6357}, {0, 0}, {0, 0}, {0, 0},
+      {0, 0}, {0, 0}, {5476, 4321}, {9508, 6353}, {0, 0}, {5477, 4317}, {9509, 6354}, {0, 0},
+      {1348, 4320}, {5380, 6359}, {0, 0}, {1349, 4320}, {5381, 6359}, {0, 0}, {0, 0}, {0, 0},
+      {0, 0}, {0, 0}, {9572, 4316}, {0, 0}, {0, 0}, {9573, 4317}, {13605, 6354}, {0, 0},
+      {5444, 4322}, {9476, 6355}, {0, 0}, {5445, 4322}, {9477, 6355}, {10500, 4787},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((3ull * key) % 59ull) % 54ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op9b(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[9] = {
+      {1348, 4340}, {0, 0}, {1316, 5835}, {2308, 4483}, {1381, 4339}, {1284, 5837}, {0, 0}, {1380, 4338},
+      {1317, 5836},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 9ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op9c(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[52] = {
+      {9540, 5908}, {5477, 5907}, {0, 0}, {9541, 5908}, {0, 0}, {13605, 6333}, {1380, 5909}, {0, 0},
+      {5444, 5912}, {1381, 5907}, {9508, 6332}, {5445, 5912}, {0, 0}, {9509, 6333}, {0, 0}, {0, 0},
+      {1348, 5910}, {0, 0}, {5412, 6337}, {1349, 5910}, {9476, 6334}, {5413, 6333}, {0, 0}, {9477, 6334},
+      {0, 0}, {0, 0}, {1316, 6335}, {0, 0}, {5380, 6338}, {1317, 6333}, {0, 0}, {5381, 6338},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1284, 6336}, {0, 0}, {13669, 5907}, {1285, 6336},
+      {0, 0}, {0, 0}, {0, 0}, {9572, 5906}, {0, 0}, {0, 0}, {9573, 5907}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {5476, 5911},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((3ull * key) % 53ull) % 52ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op9d(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[9] = {
+      {1348, 3720}, {0, 0}, {1316, 5111}, {0, 0}, {1381, 3719}, {1284, 5113}, {0, 0}, {1380, 3718},
+      {1317, 5112},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 9ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op9e(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[52] = {
+      {9540, 4678}, {5477, 4677}, {0, 0}, {9541, 4678}, {0, 0}, {13605, 3872}, {1380, 4679}, {0, 0},
+      {5444, 4682}, {1381, 4677}, {9508, 3871}, {5445, 4682}, {0, 0}, {9509, 3872}, {0, 0}, {0, 0},
+      {1348, 4680}, {0, 0}, {5412, 3876}, {1349, 4680}, {9476, 3873}, {5413, 3872}, {0, 0}, {9477, 3873},
+      {0, 0}, {0, 0}, {1316, 3874}, {0, 0}, {5380, 3877}, {1317, 3872}, {0, 0}, {5381, 3877},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1284, 3875}, {0, 0}, {13669, 4677}, {1285, 3875},
+      {0, 0}, {0, 0}, {0, 0}, {9572, 4676}, {0, 0}, {0, 0}, {9573, 4677}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {5476, 4681},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((3ull * key) % 53ull) % 52ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op9f(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[9] = {
+      {1348, 4924}, {0, 0}, {1316, 5749}, {0, 0}, {1381, 4923}, {1284, 5751}, {0, 0}, {1380, 4922},
+      {1317, 5750},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 9ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_opa0(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {44564, 4485}, {306710, 4484}, {175636, 4486}, {44822, 5375}, {306708, 4484}, {175894, 5376}, {44820, 5375}, {306966, 5374},
+      {175892, 5376}, {44566, 4485}, {306964, 5374}, {175638, 4486},
+  };
+  const uint64_t key = zan_key_bcrc_easz_map_mod3_rexw_rm4_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((7ull * key) % 29ull) % 12ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_opa1(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {44564, 4076}, {306710, 4075}, {175636, 4077}, {44822, 5444}, {306708, 4075}, {175894, 5445}, {44820, 5444}, {306966, 5443},
+      {175892, 5445}, {44566, 4076}, {306964, 5443}, {175638, 4077},
+  };
+  const uint64_t key = zan_key_bcrc_easz_map_mod3_rexw_rm4_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((7ull * key) % 29ull) % 12ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_opa2(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {44564, 3894}, {306710, 3893}, {175636, 3895}, {44822, 6135}, {306708, 3893}, {175894, 6136}, {44820, 6135}, {306966, 6134},
+      {175892, 6136}, {44566, 3894}, {306964, 6134}, {175638, 3895},
+  };
+  const uint64_t key = zan_key_bcrc_easz_map_mod3_rexw_rm4_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((7ull * key) % 29ull) % 12ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_opa3(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {44564, 6111}, {306710, 6110}, {175636, 6112}, {44822, 5486}, {306708, 6110}, {175894, 5487}, {44820, 5486}, {306966, 5485},
+      {175892, 5487}, {44566, 6111}, {306964, 5485}, {175638, 6112},
+  };
+  const uint64_t key = zan_key_bcrc_easz_map_mod3_rexw_rm4_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((7ull * key) % 29ull) % 12ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_opa6(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[52] = {
+      {9540, 4368}, {5477, 4367}, {0, 0}, {9541, 4368}, {0, 0}, {13605, 6022}, {1380, 4369}, {0, 0},
+      {5444, 4372}, {1381, 4367}, {9508, 6021}, {5445, 4372}, {0, 0}, {9509, 6022}, {0, 0}, {0, 0},
+      {1348, 4370}, {0, 0}, {5412, 6026}, {1349, 4370}, {9476, 6023}, {5413, 6022}, {0, 0}, {9477, 6023},
+      {0, 0}, {0, 0}, {1316, 6024}, {0, 0}, {5380, 6027}, {1317, 6022}, {0, 0}, {5381, 6027},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1284, 6025}, {0, 0}, {13669, 4367}, {1285, 6025},
+      {0, 0}, {0, 0}, {0, 0}, {9572, 4366}, {0, 0}, {0, 0}, {9573, 4367}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {5476, 4371},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((3ull * key) % 53ull) % 52ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_opa7(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[52] = {
+      {9540, 5474}, {5477, 5473}, {0, 0}, {9541, 5474}, {0, 0}, {13605, 5823}, {1380, 5475}, {0, 0},
+      {5444, 5478}, {1381, 5473}, {9508, 5822}, {5445, 5478}, {0, 0}, {9509, 5823}, {0, 0}, {0, 0},
+      {1348, 5476}, {0, 0}, {5412, 5827}, {1349, 5476}, {9476, 5824}, {5413, 5823}, {0, 0}, {9477, 5824},
+      {0, 0}, {0, 0}, {1316, 5825}, {0, 0}, {5380, 5828}, {1317, 5823}, {0, 0}, {5381, 5828},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1284, 5826}, {0, 0}, {13669, 5473}, {1285, 5826},
+      {0, 0}, {0, 0}, {0, 0}, {9572, 5472}, {0, 0}, {0, 0}, {9573, 5473}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {5476, 5477},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((3ull * key) % 53ull) % 52ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_opa8(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[52] = {
+      {9540, 5921}, {5477, 5920}, {0, 0}, {9541, 5921}, {0, 0}, {13605, 4488}, {1380, 5922}, {0, 0},
+      {5444, 5925}, {1381, 5920}, {9508, 4487}, {5445, 5925}, {0, 0}, {9509, 4488}, {0, 0}, {0, 0},
+      {1348, 5923}, {0, 0}, {5412, 4492}, {1349, 5923}, {9476, 4489}, {5413, 4488}, {0, 0}, {9477, 4489},
+      {0, 0}, {0, 0}, {1316, 4490}, {0, 0}, {5380, 4493}, {1317, 4488}, {0, 0}, {5381, 4493},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1284, 4491}, {0, 0}, {13669, 5920}, {1285, 4491},
+      {0, 0}, {0, 0}, {0, 0}, {9572, 5919}, {0, 0}, {0, 0}, {9573, 5920}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {5476, 5924},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((3ull * key) % 53ull) % 52ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_opa9(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[9] = {
+      {1348, 4401}, {0, 0}, {1316, 4468}, {0, 0}, {1381, 4400}, {1284, 4470}, {0, 0}, {1380, 4399},
+      {1317, 4469},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 9ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_opaa(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[54] = {
+      {1316, 6178}, {0, 0}, {13669, 5717}, {1317, 6176}, {0, 0}, {9540, 5718}, {0, 0}, {0, 0},
+      {9541, 5718}, {0, 0}, {1380, 5719}, {5412, 6180}, {0, 0}, {1381, 5717}, {5413, 6176}, {0, 0},
+      {0, 0}, {1284, 6179}, {0, 0}, {0, 0}, {1285, 6179}, {0, 0}, {0, 0}, {0, 0},
+      {0, 0}, {0, 0}, {5476, 5721}, {9508, 6175}, {0, 0}, {5477, 5717}, {9509, 6176}, {0, 0},
+      {1348, 5720}, {5380, 6181}, {0, 0}, {1349, 5720}, {5381, 6181}, {0, 0}, {0, 0}, {0, 0},
+      {0, 0}, {0, 0}, {9572, 5716}, {0, 0}, {0, 0}, {9573, 5717}, {13605, 6176}, {0, 0},
+      {5444, 5722}, {9476, 6177}, {0, 0}, {5445, 5722}, {9477, 6177}, {10500, 3885},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((3ull * key) % 59ull) % 54ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_opab(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[9] = {
+      {1348, 5076}, {0, 0}, {1316, 4906}, {2308, 5275}, {1381, 5075}, {1284, 4908}, {0, 0}, {1380, 5074},
+      {1317, 4907},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 9ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_opac(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[52] = {
+      {9540, 4241}, {5477, 4240}, {0, 0}, {9541, 4241}, {0, 0}, {13605, 5216}, {1380, 4242}, {0, 0},
+      {5444, 4245}, {1381, 4240}, {9508, 5215}, {5445, 4245}, {0, 0}, {9509, 5216}, {0, 0}, {0, 0},
+      {1348, 4243}, {0, 0}, {5412, 5220}, {1349, 4243}, {9476, 5217}, {5413, 5216}, {0, 0}, {9477, 5217},
+      {0, 0}, {0, 0}, {1316, 5218}, {0, 0}, {5380, 5221}, {1317, 5216}, {0, 0}, {5381, 5221},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1284, 5219}, {0, 0}, {13669, 4240}, {1285, 5219},
+      {0, 0}, {0, 0}, {0, 0}, {9572, 4239}, {0, 0}, {0, 0}, {9573, 4240}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {5476, 4244},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((3ull * key) % 53ull) % 52ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_opad(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[9] = {
+      {1348, 5198}, {0, 0}, {1316, 6068}, {0, 0}, {1381, 5197}, {1284, 6070}, {0, 0}, {1380, 5196},
+      {1317, 6069},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 9ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_opae(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[52] = {
+      {9540, 4051}, {5477, 4050}, {0, 0}, {9541, 4051}, {0, 0}, {13605, 5963}, {1380, 4052}, {0, 0},
+      {5444, 4055}, {1381, 4050}, {9508, 5962}, {5445, 4055}, {0, 0}, {9509, 5963}, {0, 0}, {0, 0},
+      {1348, 4053}, {0, 0}, {5412, 5967}, {1349, 4053}, {9476, 5964}, {5413, 5963}, {0, 0}, {9477, 5964},
+      {0, 0}, {0, 0}, {1316, 5965}, {0, 0}, {5380, 5968}, {1317, 5963}, {0, 0}, {5381, 5968},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1284, 5966}, {0, 0}, {13669, 4050}, {1285, 5966},
+      {0, 0}, {0, 0}, {0, 0}, {9572, 4049}, {0, 0}, {0, 0}, {9573, 4050}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {5476, 4054},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((3ull * key) % 53ull) % 52ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_opaf(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[9] = {
+      {1348, 6248}, {0, 0}, {1316, 6231}, {0, 0}, {1381, 6247}, {1284, 6233}, {0, 0}, {1380, 6246},
+      {1317, 6232},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 9ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_opb4(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {9540, 5033}, {1348, 5029}, {5445, 5031}, {0, 0}, {5476, 5030}, {0, 0}, {5444, 5031}, {9541, 5033},
+      {1349, 5029}, {9572, 5032}, {1380, 5028}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 12ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_opb5(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {9540, 4837}, {1348, 4833}, {5445, 4835}, {0, 0}, {5476, 4834}, {0, 0}, {5444, 4835}, {9541, 4837},
+      {1349, 4833}, {9572, 4836}, {1380, 4832}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 12ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_opb6(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[52] = {
+      {9540, 3819}, {5477, 3818}, {0, 0}, {9541, 3819}, {0, 0}, {13605, 5887}, {1380, 3820}, {0, 0},
+      {5444, 3823}, {1381, 3818}, {9508, 5886}, {5445, 3823}, {0, 0}, {9509, 5887}, {0, 0}, {0, 0},
+      {1348, 3821}, {0, 0}, {5412, 5891}, {1349, 3821}, {9476, 5888}, {5413, 5887}, {0, 0}, {9477, 5888},
+      {0, 0}, {0, 0}, {1316, 5889}, {0, 0}, {5380, 5892}, {1317, 5887}, {0, 0}, {5381, 5892},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1284, 5890}, {0, 0}, {13669, 3818}, {1285, 5890},
+      {0, 0}, {0, 0}, {0, 0}, {9572, 3817}, {0, 0}, {0, 0}, {9573, 3818}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {5476, 3822},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((3ull * key) % 53ull) % 52ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_opb7(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[52] = {
+      {9540, 3953}, {5477, 3952}, {0, 0}, {9541, 3953}, {0, 0}, {13605, 3913}, {1380, 3954}, {0, 0},
+      {5444, 3957}, {1381, 3952}, {9508, 3912}, {5445, 3957}, {0, 0}, {9509, 3913}, {0, 0}, {0, 0},
+      {1348, 3955}, {0, 0}, {5412, 3917}, {1349, 3955}, {9476, 3914}, {5413, 3913}, {0, 0}, {9477, 3914},
+      {0, 0}, {0, 0}, {1316, 3915}, {0, 0}, {5380, 3918}, {1317, 3913}, {0, 0}, {5381, 3918},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1284, 3916}, {0, 0}, {13669, 3952}, {1285, 3916},
+      {0, 0}, {0, 0}, {0, 0}, {9572, 3951}, {0, 0}, {0, 0}, {9573, 3952}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {5476, 3956},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((3ull * key) % 53ull) % 52ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_opb8(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[52] = {
+      {9540, 4917}, {5477, 4916}, {0, 0}, {9541, 4917}, {0, 0}, {13605, 3743}, {1380, 4918}, {0, 0},
+      {5444, 4921}, {1381, 4916}, {9508, 3742}, {5445, 4921}, {0, 0}, {9509, 3743}, {0, 0}, {0, 0},
+      {1348, 4919}, {0, 0}, {5412, 3747}, {1349, 4919}, {9476, 3744}, {5413, 3743}, {0, 0}, {9477, 3744},
+      {0, 0}, {0, 0}, {1316, 3745}, {0, 0}, {5380, 3748}, {1317, 3743}, {0, 0}, {5381, 3748},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1284, 3746}, {0, 0}, {13669, 4916}, {1285, 3746},
+      {0, 0}, {0, 0}, {0, 0}, {9572, 4915}, {0, 0}, {0, 0}, {9573, 4916}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {5476, 4920},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((3ull * key) % 53ull) % 52ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_opb9(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[9] = {
+      {1348, 4582}, {0, 0}, {1316, 4750}, {0, 0}, {1381, 4581}, {1284, 4752}, {0, 0}, {1380, 4580},
+      {1317, 4751},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 9ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_opba(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[52] = {
+      {9540, 4292}, {5477, 4291}, {0, 0}, {9541, 4292}, {0, 0}, {13605, 5378}, {1380, 4293}, {0, 0},
+      {5444, 4296}, {1381, 4291}, {9508, 5377}, {5445, 4296}, {0, 0}, {9509, 5378}, {0, 0}, {0, 0},
+      {1348, 4294}, {0, 0}, {5412, 5382}, {1349, 4294}, {9476, 5379}, {5413, 5378}, {0, 0}, {9477, 5379},
+      {0, 0}, {0, 0}, {1316, 5380}, {0, 0}, {5380, 5383}, {1317, 5378}, {0, 0}, {5381, 5383},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1284, 5381}, {0, 0}, {13669, 4291}, {1285, 5381},
+      {0, 0}, {0, 0}, {0, 0}, {9572, 4290}, {0, 0}, {0, 0}, {9573, 4291}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {5476, 4295},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((3ull * key) % 53ull) % 52ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_opbb(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[9] = {
+      {1348, 5175}, {0, 0}, {1316, 4044}, {0, 0}, {1381, 5174}, {1284, 4046}, {0, 0}, {1380, 5173},
+      {1317, 4045},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 9ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_opbc(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[52] = {
+      {9540, 5985}, {5477, 5984}, {0, 0}, {9541, 5985}, {0, 0}, {13605, 5935}, {1380, 5986}, {0, 0},
+      {5444, 5989}, {1381, 5984}, {9508, 5934}, {5445, 5989}, {0, 0}, {9509, 5935}, {0, 0}, {0, 0},
+      {1348, 5987}, {0, 0}, {5412, 5939}, {1349, 5987}, {9476, 5936}, {5413, 5935}, {0, 0}, {9477, 5936},
+      {0, 0}, {0, 0}, {1316, 5937}, {0, 0}, {5380, 5940}, {1317, 5935}, {0, 0}, {5381, 5940},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1284, 5938}, {0, 0}, {13669, 5984}, {1285, 5938},
+      {0, 0}, {0, 0}, {0, 0}, {9572, 5983}, {0, 0}, {0, 0}, {9573, 5984}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {5476, 5988},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((3ull * key) % 53ull) % 52ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_opbd(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[9] = {
+      {1348, 3725}, {0, 0}, {1316, 6430}, {0, 0}, {1381, 3724}, {1284, 6432}, {0, 0}, {1380, 3723},
+      {1317, 6431},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 9ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_opbe(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[52] = {
+      {9540, 4278}, {5477, 4277}, {0, 0}, {9541, 4278}, {0, 0}, {13605, 4139}, {1380, 4279}, {0, 0},
+      {5444, 4282}, {1381, 4277}, {9508, 4138}, {5445, 4282}, {0, 0}, {9509, 4139}, {0, 0}, {0, 0},
+      {1348, 4280}, {0, 0}, {5412, 4143}, {1349, 4280}, {9476, 4140}, {5413, 4139}, {0, 0}, {9477, 4140},
+      {0, 0}, {0, 0}, {1316, 4141}, {0, 0}, {5380, 4144}, {1317, 4139}, {0, 0}, {5381, 4144},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1284, 4142}, {0, 0}, {13669, 4277}, {1285, 4142},
+      {0, 0}, {0, 0}, {0, 0}, {9572, 4276}, {0, 0}, {0, 0}, {9573, 4277}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {5476, 4281},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((3ull * key) % 53ull) % 52ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_opbf(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[9] = {
+      {1348, 4159}, {0, 0}, {1316, 6450}, {0, 0}, {1381, 4158}, {1284, 6452}, {0, 0}, {1380, 4157},
+      {1317, 6451},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 9ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_opc6(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[16] = {
+      {2453780, 4283}, {2454036, 4108}, {2453782, 4283}, {2454038, 4108}, {2454804, 5387}, {2455060, 4168}, {2454806, 5387}, {2455062, 4168},
+      {2455828, 5018}, {2456084, 5391}, {2455830, 5018}, {2456086, 5391}, {2456852, 4275}, {2457108, 5885}, {2456854, 4275}, {2457110, 5885},
+  };
+  const uint64_t key = zan_key_bcrc_easz_map_mod3_reg_rexw_rm4_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((18ull * key) % 17ull) & 15ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_opc7(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[16] = {
+      {2453780, 5948}, {2454036, 5131}, {2453782, 5948}, {2454038, 5131}, {2454804, 5404}, {2455060, 5339}, {2454806, 5404}, {2455062, 5339},
+      {2455828, 5411}, {2456084, 5505}, {2455830, 5411}, {2456086, 5505}, {2456852, 5061}, {2457108, 3892}, {2456854, 5061}, {2457110, 3892},
+  };
+  const uint64_t key = zan_key_bcrc_easz_map_mod3_reg_rexw_rm4_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((18ull * key) % 17ull) & 15ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
 const zan_finder_fn zan_evex_0f38_finders[256] = {
   zan_find_evex_0f38_op00,
   nullptr,
@@ -1011,75 +1585,75 @@ const zan_finder_fn zan_evex_0f38_finders[256] = {
   nullptr,
   nullptr,
   nullptr,
+  zan_find_evex_0f38_op83,
   nullptr,
   nullptr,
   nullptr,
   nullptr,
+  zan_find_evex_0f38_op88,
+  zan_find_evex_0f38_op89,
+  zan_find_evex_0f38_op8a,
+  zan_find_evex_0f38_op8b,
   nullptr,
+  zan_find_evex_0f38_op8d,
   nullptr,
   nullptr,
+  zan_find_evex_0f38_op90,
+  zan_find_evex_0f38_op91,
+  zan_find_evex_0f38_op92,
+  zan_find_evex_0f38_op93,
   nullptr,
   nullptr,
+  zan_find_evex_0f38_op96,
+  zan_find_evex_0f38_op97,
+  zan_find_evex_0f38_op98,
+  zan_find_evex_0f38_op99,
+  zan_find_evex_0f38_op9a,
+  zan_find_evex_0f38_op9b,
+  zan_find_evex_0f38_op9c,
+  zan_find_evex_0f38_op9d,
+  zan_find_evex_0f38_op9e,
+  zan_find_evex_0f38_op9f,
+  zan_find_evex_0f38_opa0,
+  zan_find_evex_0f38_opa1,
+  zan_find_evex_0f38_opa2,
+  zan_find_evex_0f38_opa3,
   nullptr,
   nullptr,
+  zan_find_evex_0f38_opa6,
+  zan_find_evex_0f38_opa7,
+  zan_find_evex_0f38_opa8,
+  zan_find_evex_0f38_opa9,
+  zan_find_evex_0f38_opaa,
+  zan_find_evex_0f38_opab,
+  zan_find_evex_0f38_opac,
+  zan_find_evex_0f38_opad,
+  zan_find_evex_0f38_opae,
+  zan_find_evex_0f38_opaf,
   nullptr,
   nullptr,
   nullptr,
   nullptr,
+  zan_find_evex_0f38_opb4,
+  zan_find_evex_0f38_opb5,
+  zan_find_evex_0f38_opb6,
+  zan_find_evex_0f38_opb7,
+  zan_find_evex_0f38_opb8,
+  zan_find_evex_0f38_opb9,
+  zan_find_evex_0f38_opba,
+  zan_find_evex_0f38_opbb,
+  zan_find_evex_0f38_opbc,
+  zan_find_evex_0f38_opbd,
+  zan_find_evex_0f38_opbe,
+  zan_find_evex_0f38_opbf,
   nullptr,
   nullptr,
   nullptr,
   nullptr,
   nullptr,
   nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_evex_0f38_opc6,
+  zan_find_evex_0f38_opc7,
   nullptr,
   nullptr,
   nullptr,
