@@ -1433,6 +1433,18 @@ uint32_t zan_find_evex_0f38_opbf(const zan_decoded_inst_s* d) {
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
+uint32_t zan_find_evex_0f38_opc4(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[27] = {
+      {10692, 5368}, {0, 0}, {10629, 5281}, {76229, 5366}, {0, 0}, {43396, 5283}, {10660, 5280}, {76260, 5365},
+      {0, 0}, {0, 0}, {43461, 5370}, {0, 0}, {10628, 5281}, {76228, 5366}, {43492, 5369}, {76165, 5279},
+      {0, 0}, {10693, 5368}, {0, 0}, {76196, 5278}, {43460, 5370}, {10724, 5367}, {43397, 5283}, {0, 0},
+      {0, 0}, {76164, 5279}, {43428, 5282},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 27ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
 uint32_t zan_find_evex_0f38_opc6(const zan_decoded_inst_s* d) {
   static constexpr zan_key_row rows[16] = {
       {2453780, 4283}, {2454036, 4108}, {2453782, 4283}, {2454038, 4108}, {2454804, 5387}, {2455060, 4168}, {2454806, 5387}, {2455062, 4168},
@@ -1450,6 +1462,59 @@ uint32_t zan_find_evex_0f38_opc7(const zan_decoded_inst_s* d) {
   };
   const uint64_t key = zan_key_bcrc_easz_map_mod3_reg_rexw_rm4_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((18ull * key) % 17ull) & 15ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_opc8(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[23] = {
+      {0, 0}, {108965, 3692}, {76229, 4191}, {43493, 4190}, {0, 0}, {0, 0}, {76260, 4189}, {76197, 3692},
+      {0, 0}, {10725, 4190}, {0, 0}, {76228, 4191}, {76165, 3693}, {43429, 3692}, {109029, 4190}, {0, 0},
+      {76196, 3691}, {0, 0}, {0, 0}, {10661, 3692}, {76261, 4190}, {76164, 3693}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 23ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_opca(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[23] = {
+      {0, 0}, {108965, 6041}, {76229, 5575}, {43493, 5574}, {0, 0}, {0, 0}, {76260, 5573}, {76197, 6041},
+      {0, 0}, {10725, 5574}, {0, 0}, {76228, 5575}, {76165, 6042}, {43429, 6041}, {109029, 5574}, {0, 0},
+      {76196, 6040}, {0, 0}, {0, 0}, {10661, 6041}, {76261, 5574}, {76164, 6042}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 23ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_opcb(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[9] = {
+      {1348, 5551}, {0, 0}, {1316, 4577}, {0, 0}, {1381, 5550}, {1284, 4579}, {0, 0}, {1380, 5549},
+      {1317, 4578},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 9ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_opcc(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[23] = {
+      {0, 0}, {108965, 4507}, {76229, 3803}, {43493, 3802}, {0, 0}, {0, 0}, {76260, 3801}, {76197, 4507},
+      {0, 0}, {10725, 3802}, {0, 0}, {76228, 3803}, {76165, 4508}, {43429, 4507}, {109029, 3802}, {0, 0},
+      {76196, 4506}, {0, 0}, {0, 0}, {10661, 4507}, {76261, 3802}, {76164, 4508}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 23ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_opcd(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[9] = {
+      {1348, 4861}, {0, 0}, {1316, 5388}, {0, 0}, {1381, 4860}, {1284, 5390}, {0, 0}, {1380, 4859},
+      {1317, 5389},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 9ull) >> 32)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
@@ -1650,16 +1715,16 @@ const zan_finder_fn zan_evex_0f38_finders[256] = {
   nullptr,
   nullptr,
   nullptr,
-  nullptr,
+  zan_find_evex_0f38_opc4,
   nullptr,
   zan_find_evex_0f38_opc6,
   zan_find_evex_0f38_opc7,
+  zan_find_evex_0f38_opc8,
   nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_evex_0f38_opca,
+  zan_find_evex_0f38_opcb,
+  zan_find_evex_0f38_opcc,
+  zan_find_evex_0f38_opcd,
   nullptr,
   nullptr,
   nullptr,
