@@ -709,6 +709,7 @@ uint32_t zan_find_vex_0f_ope3(const zan_decoded_inst_s* d);
 uint32_t zan_find_vex_0f_ope4(const zan_decoded_inst_s* d);
 uint32_t zan_find_vex_0f_ope5(const zan_decoded_inst_s* d);
 uint32_t zan_find_vex_0f_ope6(const zan_decoded_inst_s* d);
+uint32_t zan_find_vex_0f_ope7(const zan_decoded_inst_s* d);
 uint32_t zan_find_vex_0f_ope8(const zan_decoded_inst_s* d);
 uint32_t zan_find_vex_0f_ope9(const zan_decoded_inst_s* d);
 uint32_t zan_find_vex_0f_opea(const zan_decoded_inst_s* d);

@@ -908,6 +908,13 @@ uint32_t zan_find_vex_0f_ope6(const zan_decoded_inst_s* d) {
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
+uint32_t zan_find_vex_0f_ope7(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{5345, 4180}, {1249, 4179}};
+  const uint64_t key = zan_key_map_mod3_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((key * 0x9E3779B9ull) & 0xFFFFFFFFull) >> 31)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
 uint32_t zan_find_vex_0f_ope8(const zan_decoded_inst_s* d) {
   static constexpr zan_key_row rows[4] = {{1329, 3390}, {289, 3387}, {305, 3388}, {1313, 3389}};
   const uint64_t key = zan_key_map_mod3_vexvalid_vex_prefix_vl(d);
@@ -1300,7 +1307,7 @@ const zan_finder_fn zan_vex_0f_finders[256] = {
   zan_find_vex_0f_ope4,
   zan_find_vex_0f_ope5,
   zan_find_vex_0f_ope6,
-  nullptr,
+  zan_find_vex_0f_ope7,
   zan_find_vex_0f_ope8,
   zan_find_vex_0f_ope9,
   zan_find_vex_0f_opea,

@@ -3468,8 +3468,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1077, 27, 3, 4, 0},  // VMOVMSKPD_GPR32d_YMMqq
   {1078, 27, 3, 4, 0},  // VMOVMSKPS_GPR32d_XMMdq
   {1078, 27, 3, 4, 0},  // VMOVMSKPS_GPR32d_YMMqq
-  {1079, 0, 0, 0, 0},  // VMOVNTDQ_MEMdq_XMMdq
-  {1079, 0, 0, 0, 0},  // VMOVNTDQ_MEMqq_YMMqq
+  {1079, 27, 3, 4, 0},  // VMOVNTDQ_MEMdq_XMMdq
+  {1079, 27, 3, 4, 0},  // VMOVNTDQ_MEMqq_YMMqq
   {1079, 27, 6, 23, 0},  // VMOVNTDQ_MEMu32_XMMu32_AVX512
   {1079, 27, 6, 25, 0},  // VMOVNTDQ_MEMu32_YMMu32_AVX512
   {1079, 27, 6, 26, 0},  // VMOVNTDQ_MEMu32_ZMMu32_AVX512

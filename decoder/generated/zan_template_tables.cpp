@@ -4184,8 +4184,8 @@ const zan_inst_s zan_template_table[6474] = {
   {4, 3, 0, 12, 0, 4562, 4228, 50},  // 4176 VPMAXUQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
   {4, 3, 0, 12, 0, 4561, 4232, 51},  // 4177 VPMAXUQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
   {4, 3, 0, 12, 0, 5790, 4574, 55},  // 4178 VSCALEFSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {0, 3, 0, 0, 0, 0, 0, 0},
-  {0, 3, 0, 0, 0, 0, 0, 0},
+  {2, 3, 0, 0, 0, 3464, 2802, 0},  // 4179 VMOVNTDQ_MEMdq_XMMdq
+  {2, 3, 0, 0, 0, 3465, 2806, 0},  // 4180 VMOVNTDQ_MEMqq_YMMqq
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},
   {0, 3, 0, 0, 0, 0, 0, 0},

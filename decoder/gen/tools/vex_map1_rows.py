@@ -573,13 +573,12 @@ HDR_F = """# Template finders of the VEX 0F map (encoding space 1, map 1): one "
 # Rows transcribed from the VEX 0F map's finder design (row functions as designed), written by
 # decoder/gen/tools/vex_map1_rows.py, which holds the rows of every opcode of the map.
 # vvvv 1111 is written vexdest3=1 vexdest210_7=1; a rule without them accepts any vvvv.
-# Not written yet (their templates have no index yet; null slots until then):\n# {left}
-"""
+{left}"""
 HDR_T = """# Instruction templates of the VEX 0F map, one row per template, by template index, in the format
 # of templates_legacy_map0.txt. Authored from the x86 instruction set and the iform names: ModRM.reg
 # is XMM_R/YMM_R, ModRM.rm XMM_B/YMM_B, VEX.vvvv XMM_N/YMM_N (the destination of the shifts by an
 # immediate). Indices: the ones the finder design states, else taken from the free indices
-# 2158-2899 in ascending order as the finders were written.
+# (2158-3689, then 4179-4180 for VMOVNTDQ) in ascending order as the finders were written.
 """
 HDR_I = """# Iform rows (category, extension, isa-set) of the VEX 0F map's forms, in the format of
 # iform_info.tsv: AVX forms category 3 (27 data moves, 39 logic), extension 3, isa-set 4; the 256-bit
@@ -593,7 +592,10 @@ if __name__ == "__main__":
     built, left, fl, tl, il, free = main()
     print("built", len(built), "left", " ".join(f"{o:02X}" for o in sorted(left)), "free left", len(free), file=sys.stderr)
     import textwrap
-    left_text = "\n# ".join(textwrap.wrap(" ".join(f"{o:02X}" for o in sorted(left)) or "none", 96))
+    left_text = ""
+    if left:
+        left_text = ("# Not written yet (their templates have no index yet; null slots until then):\n# " +
+                     "\n# ".join(textwrap.wrap(" ".join(f"{o:02X}" for o in sorted(left)), 96)) + "\n")
     hdr_f = HDR_F.format(left=left_text)
     hdr_t = HDR_T
     hdr_i = HDR_I

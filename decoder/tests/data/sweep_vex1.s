@@ -1002,10 +1002,11 @@
 	{vex3} vcvtdq2pd ymm5, XMMWORD PTR [rax]                    # iform=VCVTDQ2PD_YMMqq_MEMdq
 	vcvtdq2pd ymm8, XMMWORD PTR [rsp+0x8]                        # iform=VCVTDQ2PD_YMMqq_MEMdq
 	vcvtdq2pd ymm11, xmm13                                       # iform=VCVTDQ2PD_YMMqq_XMMdq
-	vmovntdq XMMWORD PTR [rip+0x100], xmm14                      # fail
-	vmovntdq XMMWORD PTR [r12+r13*4+0x12345678], xmm1            # fail
-	vmovntdq YMMWORD PTR [rbx+rcx*8], ymm4                       # fail
-	vmovntdq YMMWORD PTR [r15], ymm7                             # fail
+	vmovntdq XMMWORD PTR [rip+0x100], xmm14                      # iform=VMOVNTDQ_MEMdq_XMMdq
+	{vex3} vmovntdq XMMWORD PTR [rip+0x100], xmm14              # iform=VMOVNTDQ_MEMdq_XMMdq
+	vmovntdq XMMWORD PTR [r12+r13*4+0x12345678], xmm1            # iform=VMOVNTDQ_MEMdq_XMMdq
+	vmovntdq YMMWORD PTR [rbx+rcx*8], ymm4                       # iform=VMOVNTDQ_MEMqq_YMMqq
+	vmovntdq YMMWORD PTR [r15], ymm7                             # iform=VMOVNTDQ_MEMqq_YMMqq
 	vpsubsb xmm10, xmm5, XMMWORD PTR [r9*2+0x40]                 # iform=VPSUBSB_XMMdq_XMMdq_MEMdq
 	vpsubsb xmm13, xmm10, XMMWORD PTR [r8+r11*1-0x80]            # iform=VPSUBSB_XMMdq_XMMdq_MEMdq
 	vpsubsb xmm0, xmm15, xmm14                                   # iform=VPSUBSB_XMMdq_XMMdq_XMMdq
