@@ -668,8 +668,8 @@ const zan_inst_s zan_template_table[6474] = {
   {4, 3, 0, 0, 25, 592, 1082, 2},  // 660 IDIV_GPRv
   {3, 3, 0, 0, 0, 59, 1086, 0},  // 661 ADDSUBPD_XMMpd_MEMpd
   {3, 3, 0, 0, 0, 60, 1089, 0},  // 662 ADDSUBPD_XMMpd_XMMpd
-  {4, 3, 0, 0, 45, 1819, 1092, 2},  // 663 SHRD_MEMv_GPRv_IMMb
-  {4, 3, 0, 0, 45, 1817, 1096, 2},  // 664 SHRD_GPRv_GPRv_IMMb
+  {4, 3, 1, 0, 13, 1819, 1092, 2},  // 663 SHRD_MEMv_GPRv_IMMb
+  {4, 3, 1, 0, 14, 1817, 1096, 2},  // 664 SHRD_GPRv_GPRv_IMMb
   {4, 3, 0, 0, 45, 1818, 1100, 2},  // 665 SHRD_MEMv_GPRv_CL
   {4, 3, 0, 0, 45, 1816, 1104, 2},  // 666 SHRD_GPRv_GPRv_CL
   {2, 3, 0, 0, 66, 2483, 311, 16},  // 667 VERW_MEMw
@@ -833,8 +833,8 @@ const zan_inst_s zan_template_table[6474] = {
   {2, 3, 0, 0, 0, 947, 786, 2},  // 825 MOVZX_GPRv_MEMw
   {2, 3, 0, 0, 0, 944, 788, 2},  // 826 MOVZX_GPRv_GPR16
   {4, 3, 0, 0, 5, 562, 172, 0},  // 827 FSUBRP_X87_ST0
-  {4, 3, 0, 0, 45, 1799, 1092, 2},  // 828 SHLD_MEMv_GPRv_IMMb
-  {4, 3, 0, 0, 45, 1797, 1096, 2},  // 829 SHLD_GPRv_GPRv_IMMb
+  {4, 3, 1, 0, 15, 1799, 1092, 2},  // 828 SHLD_MEMv_GPRv_IMMb
+  {4, 3, 1, 0, 16, 1797, 1096, 2},  // 829 SHLD_GPRv_GPRv_IMMb
   {4, 3, 0, 0, 45, 1798, 1100, 2},  // 830 SHLD_MEMv_GPRv_CL
   {4, 3, 0, 0, 45, 1796, 1104, 2},  // 831 SHLD_GPRv_GPRv_CL
   {3, 3, 0, 0, 0, 776, 1288, 2},  // 832 LFS_GPRv_MEMp2
@@ -997,10 +997,10 @@ const zan_inst_s zan_template_table[6474] = {
   {5, 3, 0, 0, 64, 1624, 1507, 3},  // 989 REP_OUTSW
   {2, 3, 0, 0, 0, 109, 626, 0},  // 990 ANDNPS_XMMps_MEMps
   {2, 3, 0, 0, 0, 110, 628, 0},  // 991 ANDNPS_XMMps_XMMps
-  {3, 3, 1, 0, 13, 1563, 996, 4},  // 992 RCL_MEMb_IMMb
-  {3, 3, 1, 0, 14, 1557, 999, 4},  // 993 RCL_GPR8_IMMb
-  {3, 3, 1, 0, 15, 1566, 1002, 2},  // 994 RCL_MEMv_IMMb
-  {3, 3, 1, 0, 16, 1560, 1005, 2},  // 995 RCL_GPRv_IMMb
+  {3, 3, 1, 0, 17, 1563, 996, 4},  // 992 RCL_MEMb_IMMb
+  {3, 3, 1, 0, 18, 1557, 999, 4},  // 993 RCL_GPR8_IMMb
+  {3, 3, 1, 0, 19, 1566, 1002, 2},  // 994 RCL_MEMv_IMMb
+  {3, 3, 1, 0, 20, 1560, 1005, 2},  // 995 RCL_GPRv_IMMb
   {3, 3, 0, 0, 56, 1564, 1008, 27},  // 996 RCL_MEMb_ONE
   {3, 3, 0, 0, 56, 1558, 1011, 27},  // 997 RCL_GPR8_ONE
   {3, 3, 0, 0, 56, 1567, 1014, 28},  // 998 RCL_MEMv_ONE
@@ -1158,10 +1158,10 @@ const zan_inst_s zan_template_table[6474] = {
   {3, 3, 0, 0, 26, 284, 1632, 4},  // 1150 CMP_AL_IMMb
   {3, 3, 0, 0, 26, 301, 1635, 2},  // 1151 CMP_OrAX_IMMz
   {4, 3, 0, 0, 29, 2, 1638, 0},  // 1152 AAD_IMMb
-  {3, 3, 1, 0, 17, 1640, 861, 4},  // 1153 ROL_MEMb_IMMb
-  {3, 3, 1, 0, 18, 1634, 864, 4},  // 1154 ROL_GPR8_IMMb
-  {3, 3, 1, 0, 19, 1643, 400, 2},  // 1155 ROL_MEMv_IMMb
-  {3, 3, 1, 0, 20, 1637, 770, 2},  // 1156 ROL_GPRv_IMMb
+  {3, 3, 1, 0, 21, 1640, 861, 4},  // 1153 ROL_MEMb_IMMb
+  {3, 3, 1, 0, 22, 1634, 864, 4},  // 1154 ROL_GPR8_IMMb
+  {3, 3, 1, 0, 23, 1643, 400, 2},  // 1155 ROL_MEMv_IMMb
+  {3, 3, 1, 0, 24, 1637, 770, 2},  // 1156 ROL_GPRv_IMMb
   {3, 3, 0, 0, 46, 1641, 867, 27},  // 1157 ROL_MEMb_ONE
   {3, 3, 0, 0, 46, 1635, 870, 27},  // 1158 ROL_GPR8_ONE
   {3, 3, 0, 0, 46, 1644, 873, 28},  // 1159 ROL_MEMv_ONE
@@ -1255,10 +1255,10 @@ const zan_inst_s zan_template_table[6474] = {
   {2, 3, 0, 0, 0, 1215, 352, 0},  // 1247 PFPNACC_MMXq_MEMq
   {2, 3, 0, 0, 0, 1216, 354, 0},  // 1248 PFPNACC_MMXq_MMXq
   {4, 3, 0, 0, 5, 433, 172, 0},  // 1249 FADDP_X87_ST0
-  {3, 3, 1, 0, 21, 1811, 861, 4},  // 1250 SHR_MEMb_IMMb
-  {3, 3, 1, 0, 22, 1805, 864, 4},  // 1251 SHR_GPR8_IMMb
-  {3, 3, 1, 0, 23, 1814, 400, 2},  // 1252 SHR_MEMv_IMMb
-  {3, 3, 1, 0, 24, 1808, 770, 2},  // 1253 SHR_GPRv_IMMb
+  {3, 3, 1, 0, 25, 1811, 861, 4},  // 1250 SHR_MEMb_IMMb
+  {3, 3, 1, 0, 26, 1805, 864, 4},  // 1251 SHR_GPR8_IMMb
+  {3, 3, 1, 0, 27, 1814, 400, 2},  // 1252 SHR_MEMv_IMMb
+  {3, 3, 1, 0, 28, 1808, 770, 2},  // 1253 SHR_GPRv_IMMb
   {3, 3, 0, 0, 70, 1812, 867, 27},  // 1254 SHR_MEMb_ONE
   {3, 3, 0, 0, 70, 1806, 870, 27},  // 1255 SHR_GPR8_ONE
   {3, 3, 0, 0, 70, 1815, 873, 28},  // 1256 SHR_MEMv_ONE
@@ -1762,10 +1762,10 @@ const zan_inst_s zan_template_table[6474] = {
   {3, 3, 0, 0, 0, 416, 717, 0},  // 1754 DPPS_XMMdq_XMMdq_IMMb
   {2, 3, 0, 0, 0, 1874, 225, 0},  // 1755 SUBPD_XMMpd_MEMpd
   {2, 3, 0, 0, 0, 1875, 227, 0},  // 1756 SUBPD_XMMpd_XMMpd
-  {3, 3, 1, 0, 25, 1652, 861, 4},  // 1757 ROR_MEMb_IMMb
-  {3, 3, 1, 0, 26, 1646, 864, 4},  // 1758 ROR_GPR8_IMMb
-  {3, 3, 1, 0, 27, 1649, 770, 2},  // 1759 ROR_GPRv_IMMb
-  {3, 3, 1, 0, 28, 1655, 400, 2},  // 1760 ROR_MEMv_IMMb
+  {3, 3, 1, 0, 29, 1652, 861, 4},  // 1757 ROR_MEMb_IMMb
+  {3, 3, 1, 0, 30, 1646, 864, 4},  // 1758 ROR_GPR8_IMMb
+  {3, 3, 1, 0, 31, 1649, 770, 2},  // 1759 ROR_GPRv_IMMb
+  {3, 3, 1, 0, 32, 1655, 400, 2},  // 1760 ROR_MEMv_IMMb
   {3, 3, 0, 0, 46, 1653, 867, 27},  // 1761 ROR_MEMb_ONE
   {3, 3, 0, 0, 46, 1647, 870, 27},  // 1762 ROR_GPR8_ONE
   {3, 3, 0, 0, 46, 1656, 873, 28},  // 1763 ROR_MEMv_ONE
@@ -1805,10 +1805,10 @@ const zan_inst_s zan_template_table[6474] = {
   {1, 3, 0, 0, 38, 1848, 188, 0},  // 1797 STI
   {4, 3, 0, 0, 5, 557, 172, 0},  // 1798 FSUBP_X87_ST0
   {2, 3, 0, 0, 12, 428, 307, 0},  // 1799 FABS
-  {3, 3, 1, 0, 29, 1684, 861, 4},  // 1800 SAR_MEMb_IMMb
-  {3, 3, 1, 0, 30, 1678, 864, 4},  // 1801 SAR_GPR8_IMMb
-  {3, 3, 1, 0, 31, 1687, 400, 2},  // 1802 SAR_MEMv_IMMb
-  {3, 3, 1, 0, 32, 1681, 770, 2},  // 1803 SAR_GPRv_IMMb
+  {3, 3, 1, 0, 33, 1684, 861, 4},  // 1800 SAR_MEMb_IMMb
+  {3, 3, 1, 0, 34, 1678, 864, 4},  // 1801 SAR_GPR8_IMMb
+  {3, 3, 1, 0, 35, 1687, 400, 2},  // 1802 SAR_MEMv_IMMb
+  {3, 3, 1, 0, 36, 1681, 770, 2},  // 1803 SAR_GPRv_IMMb
   {3, 3, 0, 0, 70, 1685, 867, 27},  // 1804 SAR_MEMb_ONE
   {3, 3, 0, 0, 70, 1679, 870, 27},  // 1805 SAR_GPR8_ONE
   {3, 3, 0, 0, 70, 1688, 873, 28},  // 1806 SAR_MEMv_ONE
@@ -8672,7 +8672,7 @@ const zan_inst_flags zan_inst_flags_table[95] = {
 
 const unsigned zan_inst_flags_table_rows = 95;
 
-const zan_complex_flags zan_complex_flags_table[33] = {
+const zan_complex_flags zan_complex_flags_table[37] = {
   {0, 0, 0, 0, 0, 0},
   {2, 0, 70, 71, 0, 0},
   {2, 0, 70, 71, 0, 0},
@@ -8686,6 +8686,10 @@ const zan_complex_flags zan_complex_flags_table[33] = {
   {2, 0, 56, 57, 0, 0},
   {2, 0, 56, 57, 0, 0},
   {2, 0, 56, 57, 0, 0},
+  {2, 0, 70, 71, 0, 0},
+  {2, 0, 70, 71, 0, 0},
+  {2, 0, 70, 71, 0, 0},
+  {2, 0, 70, 71, 0, 0},
   {2, 0, 56, 57, 0, 0},
   {2, 0, 56, 57, 0, 0},
   {2, 0, 56, 57, 0, 0},
@@ -8708,4 +8712,4 @@ const zan_complex_flags zan_complex_flags_table[33] = {
   {2, 0, 70, 71, 0, 0},
 };
 
-const unsigned zan_complex_flags_table_rows = 33;
+const unsigned zan_complex_flags_table_rows = 37;

@@ -138,6 +138,22 @@ TEST_F(DecodedQueries, ShiftFlagRecordChosenByCount) {
   EXPECT_EQ(zan_decoded_inst_has_flags(&r), 1u);
 }
 
+TEST_F(DecodedQueries, DoubleShiftByAnImmediateFollowsTheCountToo) {
+  decode({0x0F, 0xA4, 0xD8, 0x00});  // shld eax, ebx, 0 leaves the flags alone
+  EXPECT_STREQ(iform_name(), "SHLD_GPRv_GPRv_IMMb");
+  ASSERT_EQ(r._inst->_flag_complex, 1u);
+  EXPECT_EQ(zan_decoded_inst_flags_record(&r), nullptr);
+  const zan_complex_flags& cx = zan_complex_flags_table[r._inst->_flag_info_index];
+  decode({0x0F, 0xAC, 0x08, 0x01});  // shrd [rax], ecx, 1: the overflow flag is defined
+  EXPECT_STREQ(iform_name(), "SHRD_MEMv_GPRv_IMMb");
+  EXPECT_EQ(zan_decoded_inst_flags_record(&r), &zan_inst_flags_table[cx.count1]);
+  decode({0x0F, 0xAC, 0xC8, 0x07});  // shrd eax, ecx, 7
+  EXPECT_EQ(zan_decoded_inst_flags_record(&r), &zan_inst_flags_table[cx.count_large]);
+  decode({0x0F, 0xA5, 0xD8});  // shld eax, ebx, cl: the count is not known, one simple record
+  EXPECT_EQ(r._inst->_flag_complex, 0u);
+  EXPECT_NE(zan_decoded_inst_flags_record(&r), nullptr);
+}
+
 TEST_F(DecodedQueries, StringRepLockAndAtomic) {
   decode({0xF3, 0xAB});  // rep stosd
   EXPECT_EQ(zan_decoded_inst_has_string_rep(&r), 1u);
