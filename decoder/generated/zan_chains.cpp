@@ -8014,6 +8014,26 @@ uint32_t zan_operand_chain_547(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_548(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_549(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_550(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -8023,7 +8043,7 @@ uint32_t zan_operand_chain_548(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_549(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_551(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8034,7 +8054,7 @@ uint32_t zan_operand_chain_549(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_550(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_552(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8046,7 +8066,7 @@ uint32_t zan_operand_chain_550(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_551(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_553(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8056,7 +8076,7 @@ uint32_t zan_operand_chain_551(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_552(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_554(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8068,7 +8088,7 @@ uint32_t zan_operand_chain_552(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_553(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_555(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8078,7 +8098,7 @@ uint32_t zan_operand_chain_553(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_554(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_556(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8090,7 +8110,7 @@ uint32_t zan_operand_chain_554(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_555(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_557(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8100,7 +8120,49 @@ uint32_t zan_operand_chain_555(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_556(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_558(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_559(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_560(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_561(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_562(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8114,7 +8176,7 @@ uint32_t zan_operand_chain_556(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_557(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_563(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8126,7 +8188,7 @@ uint32_t zan_operand_chain_557(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_558(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_564(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8138,7 +8200,7 @@ uint32_t zan_operand_chain_558(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_559(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_565(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8152,7 +8214,7 @@ uint32_t zan_operand_chain_559(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_560(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_566(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8167,124 +8229,68 @@ uint32_t zan_operand_chain_560(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_561(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr64_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_562(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr64_b(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_563(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_564(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_565(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_566(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
 uint32_t zan_operand_chain_567(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
+  zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
+  zan_nt_gpr64_b(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_568(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
+  zan_nt_gpr64_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
+  zan_nt_xmm_r3(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr32_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_569(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_570(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr64_b(d);
+  zan_nt_xmm_b3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
-uint32_t zan_operand_chain_570(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_571(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_572(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8292,35 +8298,7 @@ uint32_t zan_operand_chain_570(zan_decoded_inst_s* d) {
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr64_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_571(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr64_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_572(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr32_b(d);
+  zan_nt_ymm_b3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_imm0(o, 1);
@@ -8329,10 +8307,10 @@ uint32_t zan_operand_chain_572(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_573(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
+  zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
@@ -8345,46 +8323,86 @@ uint32_t zan_operand_chain_574(zan_decoded_inst_s* d) {
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask_b(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_575(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
+  zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask_b(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_576(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
+  zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask_b(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_577(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mask_r(d);
+  zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_578(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_579(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_580(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8401,7 +8419,7 @@ uint32_t zan_operand_chain_578(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_579(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_581(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8419,7 +8437,7 @@ uint32_t zan_operand_chain_579(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_580(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_582(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8432,34 +8450,6 @@ uint32_t zan_operand_chain_580(zan_decoded_inst_s* d) {
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_xmm_b3(d);
   zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_581(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_582(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_imm0(o, 1);
   return 0;
@@ -8473,7 +8463,7 @@ uint32_t zan_operand_chain_583(zan_decoded_inst_s* d) {
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_r3(d);
+  zan_nt_ymm_r3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_imm0(o, 1);
@@ -8486,7 +8476,7 @@ uint32_t zan_operand_chain_584(zan_decoded_inst_s* d) {
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_r3(d);
+  zan_nt_ymm_r3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_imm0(o, 1);
@@ -8494,6 +8484,34 @@ uint32_t zan_operand_chain_584(zan_decoded_inst_s* d) {
 }
 
 uint32_t zan_operand_chain_585(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_586(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_587(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8511,7 +8529,7 @@ uint32_t zan_operand_chain_585(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_586(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_588(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -12473,8 +12491,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_60,
   zan_pattern_chain_0,
   zan_pattern_chain_60,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
   zan_pattern_chain_0,
   zan_pattern_chain_84,
   zan_pattern_chain_85,
@@ -12710,24 +12728,24 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_78,
   zan_pattern_chain_1,
   zan_pattern_chain_1,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_59,
   zan_pattern_chain_58,
   zan_pattern_chain_90,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_95,
+  zan_pattern_chain_95,
   zan_pattern_chain_0,
   zan_pattern_chain_75,
   zan_pattern_chain_0,
@@ -12740,22 +12758,22 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_98,
   zan_pattern_chain_17,
   zan_pattern_chain_89,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_95,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_60,
+  zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_68,
   zan_pattern_chain_0,
@@ -12786,24 +12804,24 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_64,
   zan_pattern_chain_76,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
   zan_pattern_chain_0,
   zan_pattern_chain_61,
   zan_pattern_chain_0,
   zan_pattern_chain_61,
   zan_pattern_chain_0,
   zan_pattern_chain_61,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
   zan_pattern_chain_99,
   zan_pattern_chain_0,
   zan_pattern_chain_67,
@@ -12813,12 +12831,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_58,
   zan_pattern_chain_80,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
   zan_pattern_chain_0,
   zan_pattern_chain_67,
   zan_pattern_chain_58,
@@ -12834,11 +12852,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_58,
   zan_pattern_chain_17,
   zan_pattern_chain_74,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
   zan_pattern_chain_17,
   zan_pattern_chain_72,
   zan_pattern_chain_17,
@@ -12880,7 +12898,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_62,
   zan_pattern_chain_65,
   zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_60,
   zan_pattern_chain_17,
   zan_pattern_chain_0,
   zan_pattern_chain_101,
@@ -12893,8 +12911,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_60,
   zan_pattern_chain_0,
   zan_pattern_chain_60,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
   zan_pattern_chain_0,
   zan_pattern_chain_67,
   zan_pattern_chain_58,
@@ -12924,19 +12942,19 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_93,
   zan_pattern_chain_0,
   zan_pattern_chain_93,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
   zan_pattern_chain_0,
   zan_pattern_chain_64,
   zan_pattern_chain_65,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
   zan_pattern_chain_0,
   zan_pattern_chain_64,
   zan_pattern_chain_87,
@@ -12955,16 +12973,16 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_58,
   zan_pattern_chain_0,
   zan_pattern_chain_58,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_0,
   zan_pattern_chain_60,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_pattern_chain_0,
   zan_pattern_chain_60,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
   zan_pattern_chain_0,
   zan_pattern_chain_60,
   zan_pattern_chain_0,
@@ -12991,12 +13009,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_61,
   zan_pattern_chain_0,
   zan_pattern_chain_61,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
   zan_pattern_chain_0,
   zan_pattern_chain_64,
   zan_pattern_chain_78,
@@ -13045,18 +13063,18 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_60,
   zan_pattern_chain_0,
   zan_pattern_chain_60,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
   zan_pattern_chain_0,
   zan_pattern_chain_58,
   zan_pattern_chain_0,
@@ -13088,11 +13106,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_68,
   zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_60,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
   zan_pattern_chain_17,
   zan_pattern_chain_83,
   zan_pattern_chain_17,
@@ -13101,23 +13119,23 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_83,
   zan_pattern_chain_17,
   zan_pattern_chain_74,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_58,
+  zan_pattern_chain_78,
+  zan_pattern_chain_65,
   zan_pattern_chain_0,
   zan_pattern_chain_62,
   zan_pattern_chain_78,
   zan_pattern_chain_0,
   zan_pattern_chain_64,
   zan_pattern_chain_65,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
   zan_pattern_chain_65,
   zan_pattern_chain_0,
   zan_pattern_chain_65,
@@ -13143,13 +13161,13 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_105,
   zan_pattern_chain_0,
   zan_pattern_chain_105,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
   zan_pattern_chain_17,
   zan_pattern_chain_74,
-  zan_chain_unused,
+  zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_59,
   zan_pattern_chain_60,
@@ -13187,18 +13205,18 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_68,
   zan_pattern_chain_0,
   zan_pattern_chain_68,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_58,
   zan_pattern_chain_0,
@@ -13218,13 +13236,13 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_68,
   zan_pattern_chain_0,
   zan_pattern_chain_68,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_78,
+  zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_64,
-  zan_chain_unused,
+  zan_pattern_chain_65,
   zan_pattern_chain_0,
   zan_pattern_chain_61,
   zan_pattern_chain_0,
@@ -13237,10 +13255,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_60,
   zan_pattern_chain_0,
   zan_pattern_chain_60,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
   zan_pattern_chain_0,
   zan_pattern_chain_95,
   zan_pattern_chain_0,
@@ -13254,12 +13272,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_58,
   zan_pattern_chain_0,
   zan_pattern_chain_58,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
   zan_pattern_chain_0,
   zan_pattern_chain_59,
   zan_pattern_chain_101,
@@ -13267,12 +13285,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_101,
   zan_pattern_chain_0,
   zan_pattern_chain_101,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_78,
+  zan_pattern_chain_0,
+  zan_pattern_chain_65,
   zan_pattern_chain_0,
   zan_pattern_chain_58,
   zan_pattern_chain_0,
@@ -13303,13 +13321,13 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_60,
   zan_pattern_chain_0,
   zan_pattern_chain_60,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_67,
+  zan_pattern_chain_77,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
   zan_pattern_chain_0,
   zan_pattern_chain_60,
   zan_pattern_chain_0,
@@ -13376,12 +13394,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_62,
   zan_pattern_chain_78,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
   zan_pattern_chain_17,
   zan_pattern_chain_72,
   zan_pattern_chain_17,
@@ -13398,36 +13416,36 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_67,
   zan_pattern_chain_58,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
   zan_pattern_chain_0,
   zan_pattern_chain_105,
   zan_pattern_chain_0,
   zan_pattern_chain_105,
   zan_pattern_chain_0,
   zan_pattern_chain_105,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
+  zan_pattern_chain_0,
+  zan_pattern_chain_60,
   zan_pattern_chain_0,
   zan_pattern_chain_68,
   zan_pattern_chain_0,
   zan_pattern_chain_68,
   zan_pattern_chain_0,
   zan_pattern_chain_68,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
+  zan_pattern_chain_0,
+  zan_pattern_chain_58,
   zan_pattern_chain_0,
   zan_pattern_chain_59,
   zan_pattern_chain_60,
@@ -13438,12 +13456,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_64,
   zan_pattern_chain_78,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_61,
+  zan_pattern_chain_0,
+  zan_pattern_chain_61,
+  zan_pattern_chain_0,
+  zan_pattern_chain_61,
   zan_pattern_chain_0,
   zan_pattern_chain_67,
   zan_pattern_chain_58,
@@ -13473,12 +13491,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_61,
   zan_pattern_chain_0,
   zan_pattern_chain_61,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
+  zan_pattern_chain_0,
+  zan_pattern_chain_68,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -13514,8 +13532,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_68,
   zan_pattern_chain_0,
   zan_pattern_chain_68,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_67,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -13683,8 +13701,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_78,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
   zan_chain_unused,
   zan_pattern_chain_0,
   zan_pattern_chain_69,
@@ -14344,8 +14362,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_65,
   zan_pattern_chain_0,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_59,
   zan_pattern_chain_60,
   zan_pattern_chain_0,
   zan_pattern_chain_60,
@@ -14869,8 +14887,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_60,
   zan_pattern_chain_0,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_62,
   zan_pattern_chain_83,
   zan_pattern_chain_78,
   zan_pattern_chain_78,
@@ -18952,8 +18970,8 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_483,
   zan_operand_chain_470,
   zan_operand_chain_471,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_472,
+  zan_operand_chain_472,
   zan_operand_chain_486,
   zan_operand_chain_473,
   zan_operand_chain_489,
@@ -19189,52 +19207,52 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_483,
   zan_operand_chain_4,
   zan_operand_chain_375,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_472,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_473,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_474,
+  zan_operand_chain_475,
+  zan_operand_chain_476,
+  zan_operand_chain_477,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_545,
   zan_operand_chain_548,
+  zan_operand_chain_472,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_473,
+  zan_operand_chain_544,
+  zan_operand_chain_545,
+  zan_operand_chain_548,
+  zan_operand_chain_544,
   zan_operand_chain_547,
   zan_operand_chain_549,
-  zan_operand_chain_542,
   zan_operand_chain_550,
+  zan_operand_chain_547,
   zan_operand_chain_551,
+  zan_operand_chain_542,
   zan_operand_chain_552,
   zan_operand_chain_553,
   zan_operand_chain_554,
   zan_operand_chain_555,
+  zan_operand_chain_556,
+  zan_operand_chain_557,
   zan_operand_chain_527,
   zan_operand_chain_527,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_558,
+  zan_operand_chain_559,
+  zan_operand_chain_560,
+  zan_operand_chain_561,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
   zan_operand_chain_482,
   zan_operand_chain_483,
   zan_operand_chain_470,
@@ -19265,24 +19283,24 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_517,
   zan_operand_chain_517,
   zan_operand_chain_516,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_481,
+  zan_operand_chain_474,
+  zan_operand_chain_475,
   zan_operand_chain_482,
   zan_operand_chain_483,
   zan_operand_chain_470,
   zan_operand_chain_471,
   zan_operand_chain_480,
   zan_operand_chain_481,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_476,
+  zan_operand_chain_477,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
   zan_operand_chain_519,
   zan_operand_chain_480,
   zan_operand_chain_480,
@@ -19292,12 +19310,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_470,
   zan_operand_chain_471,
   zan_operand_chain_519,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
   zan_operand_chain_480,
   zan_operand_chain_480,
   zan_operand_chain_481,
@@ -19313,11 +19331,11 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_481,
   zan_operand_chain_525,
   zan_operand_chain_525,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
   zan_operand_chain_498,
   zan_operand_chain_499,
   zan_operand_chain_492,
@@ -19331,7 +19349,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_483,
   zan_operand_chain_470,
   zan_operand_chain_471,
-  zan_operand_chain_556,
+  zan_operand_chain_562,
   zan_operand_chain_473,
   zan_operand_chain_488,
   zan_operand_chain_487,
@@ -19359,21 +19377,21 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_546,
   zan_operand_chain_547,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_557,
+  zan_operand_chain_483,
+  zan_operand_chain_563,
   zan_operand_chain_488,
   zan_operand_chain_487,
   zan_operand_chain_490,
   zan_operand_chain_489,
-  zan_operand_chain_556,
-  zan_operand_chain_556,
+  zan_operand_chain_562,
+  zan_operand_chain_562,
   zan_operand_chain_473,
   zan_operand_chain_480,
   zan_operand_chain_481,
   zan_operand_chain_470,
   zan_operand_chain_471,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
   zan_operand_chain_480,
   zan_operand_chain_480,
   zan_operand_chain_481,
@@ -19381,7 +19399,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_483,
   zan_operand_chain_470,
   zan_operand_chain_471,
-  zan_operand_chain_558,
+  zan_operand_chain_564,
   zan_operand_chain_532,
   zan_operand_chain_531,
   zan_operand_chain_480,
@@ -19401,49 +19419,49 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_503,
   zan_operand_chain_538,
   zan_operand_chain_505,
-  zan_operand_chain_559,
+  zan_operand_chain_565,
   zan_operand_chain_501,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
   zan_operand_chain_482,
   zan_operand_chain_482,
   zan_operand_chain_483,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
   zan_operand_chain_484,
   zan_operand_chain_484,
   zan_operand_chain_166,
   zan_operand_chain_485,
   zan_operand_chain_485,
   zan_operand_chain_168,
-  zan_operand_chain_550,
-  zan_operand_chain_551,
   zan_operand_chain_552,
   zan_operand_chain_553,
   zan_operand_chain_554,
   zan_operand_chain_555,
+  zan_operand_chain_556,
+  zan_operand_chain_557,
   zan_operand_chain_482,
   zan_operand_chain_483,
   zan_operand_chain_470,
   zan_operand_chain_471,
   zan_operand_chain_480,
   zan_operand_chain_481,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
   zan_operand_chain_480,
   zan_operand_chain_481,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
   zan_operand_chain_482,
   zan_operand_chain_483,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
   zan_operand_chain_470,
   zan_operand_chain_471,
   zan_operand_chain_484,
@@ -19470,12 +19488,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_471,
   zan_operand_chain_480,
   zan_operand_chain_481,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
   zan_operand_chain_482,
   zan_operand_chain_482,
   zan_operand_chain_483,
@@ -19491,7 +19509,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_489,
   zan_operand_chain_506,
   zan_operand_chain_505,
-  zan_operand_chain_560,
+  zan_operand_chain_566,
   zan_operand_chain_520,
   zan_operand_chain_521,
   zan_operand_chain_522,
@@ -19524,18 +19542,18 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_483,
   zan_operand_chain_470,
   zan_operand_chain_471,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_488,
+  zan_operand_chain_487,
   zan_operand_chain_480,
   zan_operand_chain_481,
   zan_operand_chain_482,
@@ -19549,13 +19567,13 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_483,
   zan_operand_chain_470,
   zan_operand_chain_471,
-  zan_operand_chain_561,
+  zan_operand_chain_567,
   zan_operand_chain_547,
-  zan_operand_chain_562,
+  zan_operand_chain_568,
   zan_operand_chain_542,
   zan_operand_chain_546,
   zan_operand_chain_547,
-  zan_operand_chain_563,
+  zan_operand_chain_569,
   zan_operand_chain_542,
   zan_operand_chain_511,
   zan_operand_chain_511,
@@ -19567,11 +19585,11 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_478,
   zan_operand_chain_479,
   zan_operand_chain_525,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_500,
+  zan_operand_chain_489,
+  zan_operand_chain_473,
+  zan_operand_chain_488,
+  zan_operand_chain_487,
   zan_operand_chain_498,
   zan_operand_chain_499,
   zan_operand_chain_492,
@@ -19580,55 +19598,55 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_496,
   zan_operand_chain_523,
   zan_operand_chain_523,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
+  zan_operand_chain_500,
+  zan_operand_chain_489,
+  zan_operand_chain_473,
+  zan_operand_chain_483,
   zan_operand_chain_483,
   zan_operand_chain_482,
   zan_operand_chain_482,
   zan_operand_chain_483,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_488,
+  zan_operand_chain_487,
+  zan_operand_chain_500,
+  zan_operand_chain_489,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
   zan_operand_chain_501,
   zan_operand_chain_502,
   zan_operand_chain_503,
   zan_operand_chain_504,
   zan_operand_chain_505,
   zan_operand_chain_506,
-  zan_operand_chain_564,
-  zan_operand_chain_565,
-  zan_operand_chain_566,
-  zan_operand_chain_567,
+  zan_operand_chain_570,
+  zan_operand_chain_571,
+  zan_operand_chain_572,
+  zan_operand_chain_573,
   zan_operand_chain_523,
   zan_operand_chain_524,
-  zan_operand_chain_559,
+  zan_operand_chain_565,
   zan_operand_chain_501,
   zan_operand_chain_504,
   zan_operand_chain_503,
   zan_operand_chain_538,
   zan_operand_chain_505,
-  zan_operand_chain_556,
-  zan_operand_chain_556,
+  zan_operand_chain_562,
+  zan_operand_chain_562,
   zan_operand_chain_473,
   zan_operand_chain_488,
   zan_operand_chain_487,
   zan_operand_chain_490,
   zan_operand_chain_489,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_488,
+  zan_operand_chain_487,
+  zan_operand_chain_500,
+  zan_operand_chain_489,
   zan_operand_chain_525,
   zan_operand_chain_525,
-  zan_chain_unused,
+  zan_operand_chain_472,
   zan_operand_chain_472,
   zan_operand_chain_472,
   zan_operand_chain_473,
@@ -19666,18 +19684,18 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_471,
   zan_operand_chain_480,
   zan_operand_chain_481,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_473,
+  zan_operand_chain_488,
+  zan_operand_chain_487,
+  zan_operand_chain_500,
+  zan_operand_chain_489,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_488,
+  zan_operand_chain_487,
+  zan_operand_chain_500,
+  zan_operand_chain_489,
+  zan_operand_chain_472,
   zan_operand_chain_480,
   zan_operand_chain_481,
   zan_operand_chain_482,
@@ -19697,13 +19715,13 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_489,
   zan_operand_chain_472,
   zan_operand_chain_473,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_473,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
   zan_operand_chain_482,
   zan_operand_chain_482,
-  zan_chain_unused,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
   zan_operand_chain_482,
   zan_operand_chain_483,
   zan_operand_chain_470,
@@ -19716,10 +19734,10 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_475,
   zan_operand_chain_476,
   zan_operand_chain_477,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_488,
+  zan_operand_chain_487,
+  zan_operand_chain_500,
+  zan_operand_chain_489,
   zan_operand_chain_472,
   zan_operand_chain_473,
   zan_operand_chain_488,
@@ -19733,25 +19751,25 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_483,
   zan_operand_chain_470,
   zan_operand_chain_471,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_556,
-  zan_operand_chain_556,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_488,
+  zan_operand_chain_487,
+  zan_operand_chain_500,
+  zan_operand_chain_489,
+  zan_operand_chain_562,
+  zan_operand_chain_562,
   zan_operand_chain_473,
   zan_operand_chain_488,
   zan_operand_chain_487,
   zan_operand_chain_490,
   zan_operand_chain_489,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
   zan_operand_chain_482,
   zan_operand_chain_483,
   zan_operand_chain_470,
@@ -19782,13 +19800,13 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_483,
   zan_operand_chain_470,
   zan_operand_chain_471,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_518,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
   zan_operand_chain_480,
   zan_operand_chain_481,
   zan_operand_chain_482,
@@ -19820,7 +19838,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_503,
   zan_operand_chain_538,
   zan_operand_chain_505,
-  zan_operand_chain_558,
+  zan_operand_chain_564,
   zan_operand_chain_532,
   zan_operand_chain_531,
   zan_operand_chain_488,
@@ -19855,12 +19873,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_482,
   zan_operand_chain_482,
   zan_operand_chain_483,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
   zan_operand_chain_498,
   zan_operand_chain_499,
   zan_operand_chain_492,
@@ -19877,36 +19895,36 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_472,
   zan_operand_chain_472,
   zan_operand_chain_473,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_556,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_562,
   zan_operand_chain_473,
   zan_operand_chain_488,
   zan_operand_chain_487,
   zan_operand_chain_490,
   zan_operand_chain_489,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_482,
   zan_operand_chain_483,
   zan_operand_chain_470,
   zan_operand_chain_471,
   zan_operand_chain_480,
   zan_operand_chain_481,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
   zan_operand_chain_480,
   zan_operand_chain_480,
   zan_operand_chain_481,
@@ -19917,12 +19935,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_482,
   zan_operand_chain_482,
   zan_operand_chain_483,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
   zan_operand_chain_480,
   zan_operand_chain_480,
   zan_operand_chain_481,
@@ -19952,12 +19970,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_471,
   zan_operand_chain_480,
   zan_operand_chain_481,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -19993,8 +20011,8 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_477,
   zan_operand_chain_478,
   zan_operand_chain_479,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
@@ -20066,14 +20084,14 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_chain_unused,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_558,
+  zan_operand_chain_564,
   zan_operand_chain_532,
   zan_operand_chain_531,
   zan_operand_chain_519,
   zan_operand_chain_482,
   zan_operand_chain_482,
   zan_operand_chain_483,
-  zan_operand_chain_558,
+  zan_operand_chain_564,
   zan_operand_chain_532,
   zan_operand_chain_531,
   zan_operand_chain_472,
@@ -20128,7 +20146,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_487,
   zan_operand_chain_490,
   zan_operand_chain_489,
-  zan_operand_chain_556,
+  zan_operand_chain_562,
   zan_operand_chain_473,
   zan_operand_chain_482,
   zan_operand_chain_482,
@@ -20150,8 +20168,8 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_487,
   zan_operand_chain_490,
   zan_operand_chain_489,
-  zan_operand_chain_556,
-  zan_operand_chain_556,
+  zan_operand_chain_562,
+  zan_operand_chain_562,
   zan_operand_chain_473,
   zan_operand_chain_527,
   zan_operand_chain_527,
@@ -20162,8 +20180,8 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_488,
   zan_operand_chain_489,
   zan_operand_chain_500,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
   zan_chain_unused,
   zan_operand_chain_482,
   zan_operand_chain_483,
@@ -20277,13 +20295,13 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_527,
   zan_operand_chain_527,
   zan_operand_chain_471,
-  zan_operand_chain_556,
+  zan_operand_chain_562,
   zan_operand_chain_473,
   zan_operand_chain_488,
   zan_operand_chain_487,
   zan_operand_chain_490,
   zan_operand_chain_489,
-  zan_operand_chain_560,
+  zan_operand_chain_566,
   zan_operand_chain_480,
   zan_operand_chain_481,
   zan_operand_chain_472,
@@ -20337,8 +20355,8 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_487,
   zan_operand_chain_490,
   zan_operand_chain_489,
-  zan_operand_chain_556,
-  zan_operand_chain_556,
+  zan_operand_chain_562,
+  zan_operand_chain_562,
   zan_operand_chain_473,
   zan_operand_chain_472,
   zan_operand_chain_472,
@@ -20379,7 +20397,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_487,
   zan_operand_chain_500,
   zan_operand_chain_489,
-  zan_operand_chain_558,
+  zan_operand_chain_564,
   zan_operand_chain_532,
   zan_operand_chain_531,
   zan_operand_chain_520,
@@ -20417,16 +20435,16 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_489,
   zan_operand_chain_486,
   zan_operand_chain_473,
-  zan_operand_chain_568,
+  zan_operand_chain_574,
   zan_operand_chain_540,
   zan_operand_chain_519,
-  zan_operand_chain_568,
+  zan_operand_chain_574,
   zan_operand_chain_540,
   zan_operand_chain_539,
-  zan_operand_chain_568,
+  zan_operand_chain_574,
   zan_operand_chain_523,
   zan_operand_chain_523,
-  zan_operand_chain_569,
+  zan_operand_chain_575,
   zan_operand_chain_488,
   zan_operand_chain_487,
   zan_operand_chain_500,
@@ -20443,19 +20461,19 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_541,
   zan_operand_chain_542,
   zan_operand_chain_543,
-  zan_operand_chain_570,
-  zan_operand_chain_571,
+  zan_operand_chain_576,
+  zan_operand_chain_577,
   zan_operand_chain_488,
   zan_operand_chain_487,
   zan_operand_chain_490,
   zan_operand_chain_489,
-  zan_operand_chain_556,
+  zan_operand_chain_562,
   zan_operand_chain_473,
   zan_operand_chain_520,
   zan_operand_chain_521,
   zan_operand_chain_522,
   zan_operand_chain_505,
-  zan_operand_chain_559,
+  zan_operand_chain_565,
   zan_operand_chain_501,
   zan_operand_chain_488,
   zan_operand_chain_537,
@@ -20464,8 +20482,8 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_503,
   zan_operand_chain_538,
   zan_operand_chain_505,
-  zan_operand_chain_572,
-  zan_operand_chain_573,
+  zan_operand_chain_578,
+  zan_operand_chain_579,
   zan_operand_chain_482,
   zan_operand_chain_483,
   zan_operand_chain_470,
@@ -20540,13 +20558,13 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_487,
   zan_operand_chain_490,
   zan_operand_chain_489,
-  zan_operand_chain_556,
+  zan_operand_chain_562,
   zan_operand_chain_473,
   zan_operand_chain_504,
   zan_operand_chain_503,
   zan_operand_chain_538,
   zan_operand_chain_505,
-  zan_operand_chain_559,
+  zan_operand_chain_565,
   zan_operand_chain_501,
   zan_operand_chain_488,
   zan_operand_chain_487,
@@ -20572,13 +20590,13 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_487,
   zan_operand_chain_490,
   zan_operand_chain_489,
-  zan_operand_chain_556,
+  zan_operand_chain_562,
   zan_operand_chain_473,
   zan_operand_chain_504,
   zan_operand_chain_503,
   zan_operand_chain_538,
   zan_operand_chain_505,
-  zan_operand_chain_559,
+  zan_operand_chain_565,
   zan_operand_chain_501,
   zan_operand_chain_482,
   zan_operand_chain_472,
@@ -20592,10 +20610,10 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_479,
   zan_operand_chain_480,
   zan_operand_chain_481,
-  zan_operand_chain_574,
-  zan_operand_chain_575,
-  zan_operand_chain_576,
-  zan_operand_chain_574,
+  zan_operand_chain_559,
+  zan_operand_chain_560,
+  zan_operand_chain_561,
+  zan_operand_chain_559,
   zan_operand_chain_482,
   zan_operand_chain_483,
   zan_operand_chain_470,
@@ -20608,14 +20626,14 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_483,
   zan_operand_chain_470,
   zan_operand_chain_471,
-  zan_operand_chain_575,
-  zan_operand_chain_576,
+  zan_operand_chain_560,
+  zan_operand_chain_561,
   zan_operand_chain_523,
   zan_operand_chain_524,
-  zan_operand_chain_564,
-  zan_operand_chain_565,
-  zan_operand_chain_566,
-  zan_operand_chain_567,
+  zan_operand_chain_570,
+  zan_operand_chain_571,
+  zan_operand_chain_572,
+  zan_operand_chain_573,
   zan_operand_chain_482,
   zan_operand_chain_483,
   zan_operand_chain_470,
@@ -20630,11 +20648,11 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_480,
   zan_operand_chain_481,
   zan_operand_chain_481,
-  zan_operand_chain_574,
+  zan_operand_chain_559,
   zan_operand_chain_482,
   zan_operand_chain_483,
-  zan_operand_chain_575,
-  zan_operand_chain_576,
+  zan_operand_chain_560,
+  zan_operand_chain_561,
   zan_operand_chain_470,
   zan_operand_chain_471,
   zan_operand_chain_480,
@@ -20644,15 +20662,15 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_483,
   zan_operand_chain_470,
   zan_operand_chain_471,
-  zan_operand_chain_564,
-  zan_operand_chain_565,
-  zan_operand_chain_566,
-  zan_operand_chain_567,
+  zan_operand_chain_570,
+  zan_operand_chain_571,
+  zan_operand_chain_572,
+  zan_operand_chain_573,
   zan_operand_chain_523,
   zan_operand_chain_524,
-  zan_operand_chain_574,
-  zan_operand_chain_575,
-  zan_operand_chain_576,
+  zan_operand_chain_559,
+  zan_operand_chain_560,
+  zan_operand_chain_561,
   zan_operand_chain_478,
   zan_operand_chain_479,
   zan_operand_chain_474,
@@ -20667,7 +20685,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_485,
   zan_operand_chain_485,
   zan_operand_chain_168,
-  zan_operand_chain_558,
+  zan_operand_chain_564,
   zan_operand_chain_532,
   zan_operand_chain_531,
   zan_operand_chain_482,
@@ -20684,10 +20702,10 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_480,
   zan_operand_chain_481,
   zan_operand_chain_545,
-  zan_operand_chain_577,
+  zan_operand_chain_548,
   zan_operand_chain_527,
   zan_operand_chain_527,
-  zan_operand_chain_577,
+  zan_operand_chain_548,
   zan_operand_chain_544,
   zan_operand_chain_482,
   zan_operand_chain_483,
@@ -20695,8 +20713,8 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_471,
   zan_operand_chain_480,
   zan_operand_chain_481,
-  zan_operand_chain_574,
-  zan_operand_chain_575,
+  zan_operand_chain_559,
+  zan_operand_chain_560,
   zan_operand_chain_480,
   zan_operand_chain_481,
   zan_operand_chain_482,
@@ -20709,7 +20727,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_471,
   zan_operand_chain_480,
   zan_operand_chain_481,
-  zan_operand_chain_576,
+  zan_operand_chain_561,
   zan_operand_chain_482,
   zan_operand_chain_483,
   zan_operand_chain_470,
@@ -20786,7 +20804,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_470,
   zan_operand_chain_471,
   zan_operand_chain_480,
-  zan_operand_chain_559,
+  zan_operand_chain_565,
   zan_operand_chain_501,
   zan_operand_chain_504,
   zan_operand_chain_503,
@@ -20822,9 +20840,9 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_487,
   zan_operand_chain_503,
   zan_operand_chain_482,
-  zan_operand_chain_578,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_580,
+  zan_operand_chain_472,
+  zan_operand_chain_472,
   zan_operand_chain_483,
   zan_operand_chain_470,
   zan_operand_chain_471,
@@ -20839,9 +20857,9 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_471,
   zan_operand_chain_483,
   zan_operand_chain_518,
-  zan_operand_chain_579,
+  zan_operand_chain_581,
   zan_operand_chain_530,
-  zan_operand_chain_580,
+  zan_operand_chain_582,
   zan_operand_chain_526,
   zan_operand_chain_482,
   zan_operand_chain_482,
@@ -20855,19 +20873,19 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_503,
   zan_operand_chain_538,
   zan_operand_chain_505,
-  zan_operand_chain_579,
-  zan_operand_chain_530,
-  zan_operand_chain_580,
-  zan_operand_chain_526,
   zan_operand_chain_581,
+  zan_operand_chain_530,
   zan_operand_chain_582,
+  zan_operand_chain_526,
+  zan_operand_chain_583,
+  zan_operand_chain_584,
   zan_operand_chain_482,
   zan_operand_chain_483,
   zan_operand_chain_470,
   zan_operand_chain_471,
   zan_operand_chain_480,
   zan_operand_chain_481,
-  zan_operand_chain_556,
+  zan_operand_chain_562,
   zan_operand_chain_473,
   zan_operand_chain_488,
   zan_operand_chain_487,
@@ -20908,12 +20926,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_487,
   zan_operand_chain_500,
   zan_operand_chain_489,
+  zan_operand_chain_585,
+  zan_operand_chain_586,
   zan_operand_chain_583,
   zan_operand_chain_584,
-  zan_operand_chain_581,
-  zan_operand_chain_582,
-  zan_operand_chain_583,
-  zan_operand_chain_584,
+  zan_operand_chain_585,
+  zan_operand_chain_586,
   zan_operand_chain_480,
   zan_operand_chain_480,
   zan_operand_chain_481,
@@ -20983,14 +21001,14 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_483,
   zan_operand_chain_470,
   zan_operand_chain_471,
-  zan_operand_chain_585,
+  zan_operand_chain_587,
   zan_operand_chain_526,
-  zan_operand_chain_585,
+  zan_operand_chain_587,
   zan_operand_chain_526,
+  zan_operand_chain_588,
   zan_operand_chain_586,
-  zan_operand_chain_584,
+  zan_operand_chain_588,
   zan_operand_chain_586,
-  zan_operand_chain_584,
   zan_operand_chain_480,
   zan_operand_chain_480,
   zan_operand_chain_481,
@@ -20998,11 +21016,11 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_483,
   zan_operand_chain_470,
   zan_operand_chain_471,
-  zan_operand_chain_579,
+  zan_operand_chain_581,
   zan_operand_chain_530,
-  zan_operand_chain_580,
+  zan_operand_chain_582,
   zan_operand_chain_526,
-  zan_operand_chain_579,
+  zan_operand_chain_581,
   zan_operand_chain_530,
   zan_operand_chain_501,
   zan_operand_chain_502,
@@ -21016,18 +21034,18 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_477,
   zan_operand_chain_478,
   zan_operand_chain_479,
-  zan_operand_chain_580,
-  zan_operand_chain_526,
-  zan_operand_chain_581,
   zan_operand_chain_582,
-  zan_operand_chain_523,
-  zan_operand_chain_523,
+  zan_operand_chain_526,
   zan_operand_chain_583,
+  zan_operand_chain_584,
+  zan_operand_chain_523,
+  zan_operand_chain_523,
+  zan_operand_chain_585,
   zan_operand_chain_504,
   zan_operand_chain_503,
   zan_operand_chain_538,
   zan_operand_chain_505,
-  zan_operand_chain_559,
+  zan_operand_chain_565,
   zan_operand_chain_501,
   zan_operand_chain_480,
   zan_operand_chain_480,
@@ -21036,12 +21054,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_483,
   zan_operand_chain_470,
   zan_operand_chain_471,
-  zan_operand_chain_584,
-  zan_operand_chain_581,
-  zan_operand_chain_582,
+  zan_operand_chain_586,
   zan_operand_chain_583,
   zan_operand_chain_584,
   zan_operand_chain_585,
+  zan_operand_chain_586,
+  zan_operand_chain_587,
   zan_operand_chain_480,
   zan_operand_chain_481,
   zan_operand_chain_482,
@@ -21079,21 +21097,21 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_482,
   zan_operand_chain_482,
   zan_operand_chain_483,
-  zan_operand_chain_559,
+  zan_operand_chain_565,
   zan_operand_chain_501,
   zan_operand_chain_504,
   zan_operand_chain_503,
   zan_operand_chain_538,
   zan_operand_chain_505,
   zan_operand_chain_526,
-  zan_operand_chain_585,
+  zan_operand_chain_587,
   zan_operand_chain_526,
+  zan_operand_chain_588,
   zan_operand_chain_586,
-  zan_operand_chain_584,
+  zan_operand_chain_588,
   zan_operand_chain_586,
-  zan_operand_chain_584,
-  zan_operand_chain_566,
-  zan_operand_chain_567,
+  zan_operand_chain_572,
+  zan_operand_chain_573,
   zan_operand_chain_482,
   zan_operand_chain_483,
   zan_operand_chain_470,
@@ -21121,7 +21139,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_522,
   zan_operand_chain_521,
   zan_operand_chain_521,
-  zan_operand_chain_559,
+  zan_operand_chain_565,
   zan_operand_chain_501,
   zan_operand_chain_504,
   zan_operand_chain_503,
@@ -21134,8 +21152,8 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_500,
   zan_operand_chain_489,
   zan_operand_chain_524,
-  zan_operand_chain_566,
-  zan_operand_chain_567,
+  zan_operand_chain_572,
+  zan_operand_chain_573,
   zan_operand_chain_523,
   zan_operand_chain_524,
   zan_operand_chain_527,
@@ -21230,25 +21248,25 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_530,
   zan_operand_chain_525,
   zan_operand_chain_526,
-  zan_operand_chain_564,
-  zan_operand_chain_565,
+  zan_operand_chain_570,
+  zan_operand_chain_571,
   zan_operand_chain_488,
   zan_operand_chain_487,
   zan_operand_chain_490,
   zan_operand_chain_489,
-  zan_operand_chain_556,
-  zan_operand_chain_556,
+  zan_operand_chain_562,
+  zan_operand_chain_562,
   zan_operand_chain_473,
   zan_operand_chain_482,
   zan_operand_chain_482,
   zan_operand_chain_483,
-  zan_operand_chain_566,
-  zan_operand_chain_567,
+  zan_operand_chain_572,
+  zan_operand_chain_573,
   zan_operand_chain_524,
-  zan_operand_chain_564,
-  zan_operand_chain_565,
-  zan_operand_chain_566,
-  zan_operand_chain_567,
+  zan_operand_chain_570,
+  zan_operand_chain_571,
+  zan_operand_chain_572,
+  zan_operand_chain_573,
   zan_operand_chain_528,
   zan_operand_chain_528,
   zan_operand_chain_527,
@@ -21275,16 +21293,16 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_526,
   zan_operand_chain_528,
   zan_operand_chain_528,
-  zan_operand_chain_564,
-  zan_operand_chain_565,
-  zan_operand_chain_566,
+  zan_operand_chain_570,
+  zan_operand_chain_571,
+  zan_operand_chain_572,
   zan_chain_unused,
   zan_chain_unused,
-  zan_operand_chain_567,
+  zan_operand_chain_573,
   zan_operand_chain_524,
-  zan_operand_chain_564,
-  zan_operand_chain_565,
-  zan_operand_chain_566,
+  zan_operand_chain_570,
+  zan_operand_chain_571,
+  zan_operand_chain_572,
   zan_operand_chain_480,
   zan_operand_chain_481,
   zan_operand_chain_482,
@@ -21294,19 +21312,19 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_511,
   zan_operand_chain_511,
   zan_operand_chain_512,
-  zan_operand_chain_567,
+  zan_operand_chain_573,
   zan_operand_chain_524,
   zan_operand_chain_528,
   zan_operand_chain_528,
-  zan_operand_chain_564,
-  zan_operand_chain_565,
-  zan_operand_chain_566,
-  zan_operand_chain_567,
+  zan_operand_chain_570,
+  zan_operand_chain_571,
+  zan_operand_chain_572,
+  zan_operand_chain_573,
   zan_operand_chain_524,
-  zan_operand_chain_564,
-  zan_operand_chain_565,
-  zan_operand_chain_566,
-  zan_operand_chain_567,
+  zan_operand_chain_570,
+  zan_operand_chain_571,
+  zan_operand_chain_572,
+  zan_operand_chain_573,
   zan_operand_chain_524,
   zan_operand_chain_528,
   zan_operand_chain_528,
@@ -21348,13 +21366,13 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_470,
   zan_operand_chain_471,
   zan_operand_chain_491,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
   zan_operand_chain_530,
   zan_operand_chain_487,
   zan_operand_chain_503,
   zan_operand_chain_482,
-  zan_operand_chain_578,
+  zan_operand_chain_580,
   zan_operand_chain_526,
   zan_operand_chain_528,
   zan_operand_chain_528,

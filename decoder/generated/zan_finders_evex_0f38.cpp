@@ -407,6 +407,84 @@ uint32_t zan_find_evex_0f38_op27(const zan_decoded_inst_s* d) {
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
+uint32_t zan_find_evex_0f38_op29(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[300] = {
+      {87492, 4183}, {21413, 4182}, {20901, 4182}, {153572, 4185}, {0, 0}, {86756, 4183}, {86244, 4183}, {0, 0},
+      {0, 0}, {0, 0}, {21636, 4182}, {21124, 4182}, {0, 0}, {87716, 4184}, {21637, 4182}, {21125, 4182},
+      {0, 0}, {87717, 4184}, {86980, 4183}, {86468, 4183}, {0, 0}, {153060, 4185}, {119652, 4188}, {0, 0},
+      {0, 0}, {0, 0}, {87940, 4184}, {0, 0}, {0, 0}, {20612, 4182}, {87941, 4184}, {87204, 4184},
+      {86692, 4184}, {20613, 4182}, {153284, 4185}, {87205, 4184}, {86693, 4184}, {0, 0}, {0, 0}, {152548, 4185},
+      {152036, 4185}, {54244, 4194}, {0, 0}, {0, 0}, {87428, 4184}, {86916, 4184}, {0, 0}, {153508, 4186},
+      {87429, 4184}, {86917, 4184}, {86180, 4184}, {153509, 4186}, {152772, 4185}, {152260, 4185}, {86181, 4184}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {86404, 4184},
+      {0, 0}, {152996, 4186}, {152484, 4186}, {86405, 4184}, {0, 0}, {152997, 4186}, {152485, 4186}, {151748, 4185},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {22244, 4181}, {0, 0}, {153220, 4186}, {152708, 4186},
+      {0, 0}, {0, 0}, {153221, 4186}, {152709, 4186}, {151972, 4186}, {0, 0}, {0, 0}, {0, 0},
+      {151973, 4186}, {22468, 4181}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {21732, 4181}, {0, 0},
+      {0, 0}, {152196, 4186}, {0, 0}, {0, 0}, {0, 0}, {152197, 4186}, {0, 0}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {21956, 4181}, {0, 0}, {0, 0}, {88036, 4183}, {0, 0},
+      {21220, 4181}, {20708, 4181}, {0, 0}, {151684, 4186}, {0, 0}, {0, 0}, {0, 0}, {151685, 4186},
+      {22180, 4182}, {0, 0}, {0, 0}, {0, 0}, {22181, 4182}, {21444, 4181}, {20932, 4181}, {185316, 4196},
+      {87524, 4183}, {54116, 4187}, {0, 0}, {0, 0}, {0, 0}, {22404, 4182}, {0, 0}, {0, 0},
+      {0, 0}, {22405, 4182}, {21668, 4182}, {21156, 4182}, {0, 0}, {87748, 4183}, {21669, 4182}, {21157, 4182},
+      {0, 0}, {0, 0}, {87012, 4183}, {86500, 4183}, {0, 0}, {0, 0}, {0, 0}, {21892, 4182},
+      {21380, 4182}, {0, 0}, {87972, 4184}, {21893, 4182}, {21381, 4182}, {20644, 4182}, {87973, 4184}, {87236, 4183},
+      {86724, 4183}, {20645, 4182}, {153316, 4185}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+      {0, 0}, {0, 0}, {20868, 4182}, {0, 0}, {87460, 4184}, {86948, 4184}, {20869, 4182}, {153540, 4185},
+      {87461, 4184}, {86949, 4184}, {86212, 4183}, {0, 0}, {152804, 4185}, {152292, 4185}, {0, 0}, {0, 0},
+      {0, 0}, {87684, 4184}, {87172, 4184}, {0, 0}, {0, 0}, {87685, 4184}, {87173, 4184}, {86436, 4184},
+      {0, 0}, {153028, 4185}, {152516, 4185}, {86437, 4184}, {0, 0}, {0, 0}, {185188, 4193}, {151780, 4185},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {86660, 4184}, {0, 0}, {153252, 4186}, {152740, 4186},
+      {86661, 4184}, {0, 0}, {153253, 4186}, {152741, 4186}, {152004, 4185}, {0, 0}, {0, 0}, {0, 0},
+      {0, 0}, {22500, 4181}, {0, 0}, {153476, 4186}, {152964, 4186}, {0, 0}, {86148, 4184}, {153477, 4186},
+      {152965, 4186}, {152228, 4186}, {86149, 4184}, {0, 0}, {0, 0}, {152229, 4186}, {0, 0}, {0, 0},
+      {0, 0}, {0, 0}, {119780, 4195}, {21988, 4181}, {0, 0}, {0, 0}, {152452, 4186}, {0, 0},
+      {0, 0}, {0, 0}, {152453, 4186}, {151716, 4186}, {0, 0}, {0, 0}, {0, 0}, {151717, 4186},
+      {22212, 4181}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {21476, 4181}, {20964, 4181}, {0, 0},
+      {151940, 4186}, {0, 0}, {0, 0}, {0, 0}, {151941, 4186}, {22436, 4182}, {0, 0}, {0, 0},
+      {0, 0}, {22437, 4182}, {21700, 4181}, {21188, 4181}, {0, 0}, {87780, 4183}, {0, 0}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {21924, 4182},
+      {21412, 4182}, {0, 0}, {88004, 4183}, {21925, 4182}, {0, 0}, {20676, 4181}, {0, 0}, {87268, 4183},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {22148, 4182}, {0, 0}, {0, 0}, {0, 0},
+      {22149, 4182}, {0, 0}, {20900, 4182}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((4ull * key) % 883ull) % 300ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op2a(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[6] = {{152356, 4211}, {54244, 4212}, {21284, 4197}, {119780, 4213}, {86820, 4198}, {185316, 4214}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 13ull) % 6ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op2b(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[13] = {
+      {5380, 4218}, {9477, 4220}, {1285, 4216}, {9508, 4219}, {1316, 4215}, {0, 0}, {9476, 4220}, {1284, 4216},
+      {5381, 4218}, {0, 0}, {5412, 4217}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 13ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op2c(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[52] = {
+      {9540, 4260}, {5380, 4224}, {9541, 4260}, {5381, 4224}, {1380, 4226}, {0, 0}, {1381, 4986}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {9572, 4985}, {5412, 4223}, {9573, 4986}, {5413, 4775}, {0, 0},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {13605, 4775}, {0, 0}, {5444, 4259},
+      {1284, 4222}, {5445, 4259}, {1285, 4222}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {9476, 4225},
+      {0, 0}, {9477, 4225}, {5476, 4258}, {1316, 4221}, {5477, 4986}, {1317, 4775}, {0, 0}, {0, 0},
+      {0, 0}, {0, 0}, {9508, 4774}, {13669, 4986}, {9509, 4775}, {0, 0}, {1348, 4257}, {0, 0},
+      {1349, 4257}, {0, 0}, {0, 0}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((2ull * key) % 53ull) % 52ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
 uint32_t zan_find_evex_0f38_op2d(const zan_decoded_inst_s* d) {
   static constexpr zan_key_row rows[9] = {
       {1348, 5829}, {0, 0}, {1316, 6249}, {0, 0}, {1381, 4694}, {1284, 4178}, {0, 0}, {1380, 4693},
@@ -522,6 +600,16 @@ uint32_t zan_find_evex_0f38_op36(const zan_decoded_inst_s* d) {
   };
   const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
   const zan_key_row& r = rows[((1ull * key) % 22ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op37(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {9540, 4272}, {1348, 4262}, {5445, 4270}, {0, 0}, {5476, 4269}, {0, 0}, {5444, 4270}, {9541, 4272},
+      {1349, 4262}, {9572, 4271}, {1380, 4261}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 12ull) >> 32)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
@@ -728,10 +816,141 @@ uint32_t zan_find_evex_0f38_op3f(const zan_decoded_inst_s* d) {
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
-uint32_t zan_find_evex_0f38_op52(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{10500, 5830}, {0, 0}};
+uint32_t zan_find_evex_0f38_op40(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[18] = {
+      {9572, 4307}, {9508, 4286}, {9541, 4308}, {9477, 4287}, {5444, 4306}, {5380, 4285}, {5476, 4305}, {5412, 4284},
+      {5445, 4306}, {5381, 4285}, {1348, 4289}, {1284, 4274}, {1380, 4288}, {1316, 4273}, {1349, 4289}, {1285, 4274},
+      {9540, 4308}, {9476, 4287},
+  };
   const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
-  const zan_key_row& r = rows[((1ull * key) & 1ull)];
+  const zan_key_row& r = rows[(((4ull * key) % 293ull) % 18ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op42(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[52] = {
+      {0, 0}, {10692, 4563}, {0, 0}, {108965, 5816}, {10629, 4527}, {76229, 4574}, {0, 0}, {43493, 3945},
+      {0, 0}, {0, 0}, {43396, 4560}, {0, 0}, {10660, 4526}, {0, 0}, {76260, 3944}, {0, 0},
+      {0, 0}, {76197, 5816}, {0, 0}, {43461, 4573}, {0, 0}, {10725, 3945}, {0, 0}, {0, 0},
+      {10628, 4527}, {76228, 4574}, {0, 0}, {43492, 4572}, {0, 0}, {76165, 4561}, {0, 0}, {43429, 5816},
+      {109029, 3945}, {10693, 4563}, {0, 0}, {0, 0}, {0, 0}, {76196, 5815}, {0, 0}, {43460, 4573},
+      {0, 0}, {10724, 4562}, {43397, 4560}, {0, 0}, {10661, 5816}, {0, 0}, {76261, 3945}, {0, 0},
+      {76164, 4561}, {0, 0}, {43428, 4559}, {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 52ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op43(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[9] = {
+      {1348, 4576}, {0, 0}, {1316, 6340}, {0, 0}, {1381, 5155}, {1284, 4575}, {0, 0}, {1380, 5154},
+      {1317, 6341},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 9ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op44(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[27] = {
+      {10692, 4615}, {0, 0}, {10629, 4584}, {76229, 4658}, {0, 0}, {43396, 4586}, {10660, 4583}, {76260, 4620},
+      {0, 0}, {0, 0}, {43461, 4617}, {0, 0}, {10628, 4584}, {76228, 4658}, {43492, 4616}, {76165, 4588},
+      {0, 0}, {10693, 4615}, {0, 0}, {76196, 4587}, {43460, 4617}, {10724, 4614}, {43397, 4586}, {0, 0},
+      {0, 0}, {76164, 4588}, {43428, 4585},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 27ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op45(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[18] = {
+      {9572, 4404}, {9508, 4395}, {9541, 4405}, {9477, 4396}, {5444, 4403}, {5380, 4365}, {5476, 4402}, {5412, 4364},
+      {5445, 4403}, {5381, 4365}, {1348, 4398}, {1284, 4351}, {1380, 4397}, {1316, 4309}, {1349, 4398}, {1285, 4351},
+      {9540, 4405}, {9476, 4396},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((4ull * key) % 293ull) % 18ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op46(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[18] = {
+      {9572, 4464}, {9508, 4430}, {9541, 4465}, {9477, 4431}, {5444, 4463}, {5380, 4427}, {5476, 4462}, {5412, 4426},
+      {5445, 4463}, {5381, 4427}, {1348, 4435}, {1284, 4407}, {1380, 4434}, {1316, 4406}, {1349, 4435}, {1285, 4407},
+      {9540, 4465}, {9476, 4431},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((4ull * key) % 293ull) % 18ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op47(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[18] = {
+      {9572, 4524}, {9508, 4518}, {9541, 4525}, {9477, 4519}, {5444, 4523}, {5380, 4517}, {5476, 4522}, {5412, 4516},
+      {5445, 4523}, {5381, 4517}, {1348, 4521}, {1284, 4467}, {1380, 4520}, {1316, 4466}, {1349, 4521}, {1285, 4467},
+      {9540, 4525}, {9476, 4519},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((4ull * key) % 293ull) % 18ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op4c(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[27] = {
+      {10692, 4666}, {0, 0}, {10629, 4660}, {76229, 4689}, {0, 0}, {43396, 4662}, {10660, 4659}, {76260, 4669},
+      {0, 0}, {0, 0}, {43461, 4668}, {0, 0}, {10628, 4660}, {76228, 4689}, {43492, 4667}, {76165, 4664},
+      {0, 0}, {10693, 4666}, {0, 0}, {76196, 4663}, {43460, 4668}, {10724, 4665}, {43397, 4662}, {0, 0},
+      {0, 0}, {76164, 4664}, {43428, 4661},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 27ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op4d(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1348, 4695}, {1316, 4690}, {1284, 4691}, {1380, 4692}};
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix(d);
+  const zan_key_row& r = rows[(((key * 0x9E3779B9ull) & 0xFFFFFFFFull) >> 30)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op4e(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[27] = {
+      {10692, 4728}, {0, 0}, {10629, 4709}, {76229, 4739}, {0, 0}, {43396, 4711}, {10660, 4708}, {76260, 4738},
+      {0, 0}, {0, 0}, {43461, 4730}, {0, 0}, {10628, 4709}, {76228, 4739}, {43492, 4729}, {76165, 4726},
+      {0, 0}, {10693, 4728}, {0, 0}, {76196, 4725}, {43460, 4730}, {10724, 4727}, {43397, 4711}, {0, 0},
+      {0, 0}, {76164, 4726}, {43428, 4710},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 27ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op4f(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[4] = {{1348, 4743}, {1316, 4740}, {1284, 4741}, {1380, 4742}};
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix(d);
+  const zan_key_row& r = rows[(((key * 0x9E3779B9ull) & 0xFFFFFFFFull) >> 30)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op52(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {5830};
+  const uint64_t i = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d) - 10500ull;
+  return i == 0 ? table[0] : 0;
+}
+
+uint32_t zan_find_evex_0f38_op53(const zan_decoded_inst_s* d) {
+  static constexpr uint32_t table[1] = {4776};
+  const uint64_t i = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d) - 10500ull;
+  return i == 0 ? table[0] : 0;
+}
+
+uint32_t zan_find_evex_0f38_op55(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[6] = {{76229, 4780}, {76260, 4779}, {76228, 4780}, {76165, 4778}, {76196, 4777}, {76164, 4778}};
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 6ull) >> 32)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
@@ -763,6 +982,38 @@ uint32_t zan_find_evex_0f38_op5b(const zan_decoded_inst_s* d) {
   static constexpr zan_key_row rows[2] = {{76164, 3983}, {76228, 3989}};
   const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl(d);
   const zan_key_row& r = rows[(((1ull * key) % 3ull) & 1ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op64(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[18] = {
+      {9572, 4873}, {9508, 4851}, {9541, 4874}, {9477, 4852}, {5444, 4872}, {5380, 4850}, {5476, 4871}, {5412, 4849},
+      {5445, 4872}, {5381, 4850}, {1348, 4870}, {1284, 4848}, {1380, 4869}, {1316, 4847}, {1349, 4870}, {1285, 4848},
+      {9540, 4874}, {9476, 4852},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((4ull * key) % 293ull) % 18ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op65(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[18] = {
+      {9572, 4897}, {9508, 4885}, {9541, 4898}, {9477, 4886}, {5444, 4896}, {5380, 4884}, {5476, 4895}, {5412, 4883},
+      {5445, 4896}, {5381, 4884}, {1348, 4894}, {1284, 4882}, {1380, 4893}, {1316, 4881}, {1349, 4894}, {1285, 4882},
+      {9540, 4898}, {9476, 4886},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((4ull * key) % 293ull) % 18ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f38_op66(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {5444, 4947}, {5412, 4911}, {5380, 4912}, {1380, 4944}, {1348, 4945}, {1316, 4909}, {1284, 4910}, {9572, 4948},
+      {9540, 4949}, {9508, 4913}, {9476, 4914}, {5476, 4946},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((30ull * key) % 31ull) % 12ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
@@ -1560,10 +1811,10 @@ const zan_finder_fn zan_evex_0f38_finders[256] = {
   zan_find_evex_0f38_op26,
   zan_find_evex_0f38_op27,
   zan_find_evex_0f38_op28,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_evex_0f38_op29,
+  zan_find_evex_0f38_op2a,
+  zan_find_evex_0f38_op2b,
+  zan_find_evex_0f38_op2c,
   zan_find_evex_0f38_op2d,
   nullptr,
   nullptr,
@@ -1574,7 +1825,7 @@ const zan_finder_fn zan_evex_0f38_finders[256] = {
   zan_find_evex_0f38_op34,
   zan_find_evex_0f38_op35,
   zan_find_evex_0f38_op36,
-  nullptr,
+  zan_find_evex_0f38_op37,
   zan_find_evex_0f38_op38,
   zan_find_evex_0f38_op39,
   zan_find_evex_0f38_op3a,
@@ -1583,28 +1834,28 @@ const zan_finder_fn zan_evex_0f38_finders[256] = {
   zan_find_evex_0f38_op3d,
   zan_find_evex_0f38_op3e,
   zan_find_evex_0f38_op3f,
+  zan_find_evex_0f38_op40,
+  nullptr,
+  zan_find_evex_0f38_op42,
+  zan_find_evex_0f38_op43,
+  zan_find_evex_0f38_op44,
+  zan_find_evex_0f38_op45,
+  zan_find_evex_0f38_op46,
+  zan_find_evex_0f38_op47,
   nullptr,
   nullptr,
   nullptr,
   nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_evex_0f38_op4c,
+  zan_find_evex_0f38_op4d,
+  zan_find_evex_0f38_op4e,
+  zan_find_evex_0f38_op4f,
   nullptr,
   nullptr,
   zan_find_evex_0f38_op52,
+  zan_find_evex_0f38_op53,
   nullptr,
-  nullptr,
-  nullptr,
+  zan_find_evex_0f38_op55,
   nullptr,
   nullptr,
   zan_find_evex_0f38_op58,
@@ -1619,9 +1870,9 @@ const zan_finder_fn zan_evex_0f38_finders[256] = {
   nullptr,
   nullptr,
   nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_evex_0f38_op64,
+  zan_find_evex_0f38_op65,
+  zan_find_evex_0f38_op66,
   nullptr,
   nullptr,
   nullptr,

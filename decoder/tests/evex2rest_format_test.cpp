@@ -1,0 +1,87 @@
+// The EVEX 0F38 compares, packs, scale and exponent forms, variable shifts, counts, approximate
+// reciprocals, dot product and masked blends of sweep_evex2rest.s print as GNU objdump prints them,
+// in the destination-first syntax against objdump -M intel and in AT&T syntax against plain
+// objdump: operand order, registers, write masks, memory widths, broadcasts, rounding and
+// exception-suppression decorators all come from the templates, so a mistyped operand shows here.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "ild_test_util.h"
+#include "zan/zan.h"
+
+namespace {
+
+using ildtest::Collapse;
+using ildtest::Listed;
+
+std::pair<std::string, std::string> Split(const std::string& s) {
+  const size_t blank = s.find(' ');
+  return {s.substr(0, blank), blank == std::string::npos ? "" : s.substr(blank + 1)};
+}
+
+// The rounding or exception-suppression decorator is printed here on the destination and by objdump
+// as an operand of its own ({rn-sae} here {rne-sae}): it is taken out of the operand list and
+// compared on its own, after the operands.
+std::string MoveRounding(const std::string& ops) {
+  static const std::regex deco(R"(\{(rne|rn|rd|ru|rz)?-?sae\})");
+  std::smatch m;
+  if (!std::regex_search(ops, m, deco)) return ops;
+  std::string rest = m.prefix().str() + m.suffix().str();
+  rest = std::regex_replace(rest, std::regex(R"(^,|,$)"), "");
+  rest = std::regex_replace(rest, std::regex(",,"), ",");
+  const std::string mode = m[1].str() == "rne" ? "rn" : m[1].str();
+  return rest + " ;" + (mode.empty() ? "sae" : mode + "-sae");
+}
+
+// objdump's mnemonic and operands; a "{evex}" pseudo-prefix that it prints for forms a VEX encoding
+// also has is dropped, as is a displacement +0x0 that the encoding carries.
+std::string Theirs(const std::string& raw, std::string* mnemonic) {
+  std::string s = Collapse(raw);
+  if (s.rfind("{evex} ", 0) == 0) s = s.substr(7);
+  s = std::regex_replace(s, std::regex(R"(\+0x0\])"), "]");
+  auto [m, ops] = Split(s);
+  *mnemonic = m;
+  return MoveRounding(ops);
+}
+
+// Ours, with the Intel-syntax broadcast "qword ptr [m]{1to8}" in objdump's spelling "qword bcst [m]".
+std::string Ours(const std::string& text, std::string* mnemonic) {
+  auto [m, ops] = Split(std::regex_replace(Collapse(text), std::regex(", "), ","));
+  *mnemonic = m;
+  ops = std::regex_replace(ops, std::regex(R"((\w+) ptr (\[[^\]]*\])\{1to[0-9]+\})"), "$1 bcst $2");
+  return MoveRounding(ops);
+}
+
+void CompareWithObjdump(bool att) {
+  if (!ildtest::HaveGnuTools()) GTEST_SKIP() << "GNU as and objdump are needed";
+  zan_tables_init();
+  const std::string source = std::string(TOLM_SOURCE_DIR) + "/decoder/tests/data/sweep_evex2rest.s";
+  const std::vector<Listed> list =
+      ildtest::AssembleAndList(source, "--64", att ? "" : "-M intel", att ? "evex2rest_att" : "evex2rest_intel");
+  ASSERT_GT(list.size(), 600u);
+  for (const Listed& l : list) {
+    SCOPED_TRACE(l.text);
+    zan_decoded_inst_s d = ildtest::PreparedRecord(ildtest::kMode64, ZAN_CHIP_ALL);
+    ASSERT_EQ(zan_decode_bytes(&d, l.bytes.data(), static_cast<uint32_t>(l.bytes.size())), ZAN_ERROR_NONE);
+    char text[300];
+    ASSERT_EQ(zan_format_with_callback(att ? ZAN_SYNTAX_ATT : ZAN_SYNTAX_DEST_FIRST, &d, text, sizeof text, 0,
+                                       nullptr, nullptr),
+              1);
+    std::string theirs_m, ours_m;
+    const std::string theirs = Theirs(l.text, &theirs_m);
+    const std::string ours = Ours(text, &ours_m);
+    // AT&T memory forms may carry an x, y or z size suffix here where objdump has none
+    if (att) EXPECT_EQ(ours_m.rfind(theirs_m, 0), 0u) << "ours: " << text;
+    else EXPECT_EQ(ours_m, theirs_m) << "ours: " << text;
+    EXPECT_EQ(ours, theirs) << "ours: " << text;
+  }
+}
+
+TEST(Evex2RestFormat, DestinationFirstAgreesWithObjdumpIntel) { CompareWithObjdump(false); }
+
+TEST(Evex2RestFormat, AttAgreesWithObjdump) { CompareWithObjdump(true); }
+
+}  // namespace
