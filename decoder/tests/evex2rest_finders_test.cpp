@@ -319,6 +319,22 @@ TEST(Evex2RestFinders, DecodedEncodings) {
   }
 }
 
+// The four-iteration dot products add into their destination, so it is read as well as written.
+TEST(Evex2RestFinders, DotProductsAccumulateIntoTheDestination) {
+  zan_tables_init();
+  const std::vector<uint8_t> cases[] = {
+      {0x62, 0xf2, 0x5f, 0x48, 0x52, 0x08},  // vp4dpwssd zmm1, zmm4+3, [rax]
+      {0x62, 0xf2, 0x5f, 0x48, 0x53, 0x08},  // vp4dpwssds zmm1, zmm4+3, [rax]
+  };
+  for (const std::vector<uint8_t>& bytes : cases) {
+    ildtest::GuardedBytes buf(bytes);
+    zan_decoded_inst_s d = ildtest::PreparedRecord(ildtest::kMode64, ZAN_CHIP_ALL);
+    SCOPED_TRACE(ildtest::HexText(bytes.data(), bytes.size()));
+    ASSERT_EQ(zan_decode_bytes(&d, buf.data(), static_cast<uint32_t>(bytes.size())), ZAN_ERROR_NONE);
+    EXPECT_EQ(zan_decoded_inst_operand_action(&d, 0), ZAN_OPERAND_ACTION_RW);
+  }
+}
+
 // The chips: the server chip has the foundation, byte/word, conflict-detection and doubleword/quadword
 // families of these forms but neither the population counts nor the four-iteration dot product.
 TEST(Evex2RestFinders, ServerChipAdmitsItsFamilies) {
