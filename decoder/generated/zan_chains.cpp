@@ -1050,7 +1050,137 @@ uint32_t zan_pattern_chain_106(zan_decoded_inst_s* d) {  // UISA_VMODRM_XMM ESIZ
   return 0;
 }
 
-uint32_t zan_pattern_chain_107(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS NELEM_MOVDDUP
+uint32_t zan_pattern_chain_107(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_64_BITS NELEM_FULLMEM
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_uimm8(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_esize_64_bits(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_nelem_fullmem(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_108(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_8_BITS NELEM_GPR_WRITER_STORE_BYTE
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_uimm8(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_esize_8_bits(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_nelem_gpr_writer_store_byte(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_109(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_16_BITS NELEM_GPR_WRITER_STORE_WORD
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_uimm8(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_esize_16_bits(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_nelem_gpr_writer_store_word(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_110(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_32_BITS NELEM_GPR_WRITER_STORE
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_uimm8(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_esize_32_bits(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_nelem_gpr_writer_store(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_111(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_64_BITS NELEM_GPR_WRITER_STORE
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_uimm8(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_esize_64_bits(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_nelem_gpr_writer_store(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_112(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_16_BITS NELEM_HALFMEM
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_uimm8(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_esize_16_bits(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_nelem_halfmem(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_113(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_8_BITS NELEM_GPR_READER_BYTE
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_uimm8(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_esize_8_bits(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_nelem_gpr_reader_byte(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_114(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_32_BITS NELEM_TUPLE1
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_uimm8(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_esize_32_bits(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_nelem_tuple1(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_115(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_32_BITS NELEM_GPR_READER
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_uimm8(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_esize_32_bits(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_nelem_gpr_reader(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_116(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_64_BITS NELEM_GPR_READER
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_uimm8(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_esize_64_bits(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_nelem_gpr_reader(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_117(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS NELEM_MOVDDUP
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -1061,7 +1191,7 @@ uint32_t zan_pattern_chain_107(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS 
   return 0;
 }
 
-uint32_t zan_pattern_chain_108(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS NELEM_MEM128
+uint32_t zan_pattern_chain_118(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS NELEM_MEM128
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -1072,7 +1202,20 @@ uint32_t zan_pattern_chain_108(zan_decoded_inst_s* d) {  // MODRM ESIZE_64_BITS 
   return 0;
 }
 
-uint32_t zan_pattern_chain_109(zan_decoded_inst_s* d) {  // MODRM ESIZE_8_BITS NELEM_TUPLE1_BYTE
+uint32_t zan_pattern_chain_119(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_32_BITS NELEM_SCALAR
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_modrm(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_uimm8(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_esize_32_bits(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_nelem_scalar(d);
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_pattern_chain_120(zan_decoded_inst_s* d) {  // MODRM ESIZE_8_BITS NELEM_TUPLE1_BYTE
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -1083,7 +1226,7 @@ uint32_t zan_pattern_chain_109(zan_decoded_inst_s* d) {  // MODRM ESIZE_8_BITS N
   return 0;
 }
 
-uint32_t zan_pattern_chain_110(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_16_BITS NELEM_GPR_READER_WORD
+uint32_t zan_pattern_chain_121(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_16_BITS NELEM_GPR_READER_WORD
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -1096,7 +1239,7 @@ uint32_t zan_pattern_chain_110(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_16
   return 0;
 }
 
-uint32_t zan_pattern_chain_111(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_32_BITS NELEM_TUPLE4
+uint32_t zan_pattern_chain_122(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_32_BITS NELEM_TUPLE4
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -1109,7 +1252,7 @@ uint32_t zan_pattern_chain_111(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_32
   return 0;
 }
 
-uint32_t zan_pattern_chain_112(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_64_BITS NELEM_TUPLE2
+uint32_t zan_pattern_chain_123(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_64_BITS NELEM_TUPLE2
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -1122,7 +1265,7 @@ uint32_t zan_pattern_chain_112(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_64
   return 0;
 }
 
-uint32_t zan_pattern_chain_113(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_32_BITS NELEM_TUPLE8
+uint32_t zan_pattern_chain_124(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_32_BITS NELEM_TUPLE8
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -1135,7 +1278,7 @@ uint32_t zan_pattern_chain_113(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_32
   return 0;
 }
 
-uint32_t zan_pattern_chain_114(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_64_BITS NELEM_TUPLE4
+uint32_t zan_pattern_chain_125(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_64_BITS NELEM_TUPLE4
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_modrm(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -1144,19 +1287,6 @@ uint32_t zan_pattern_chain_114(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_64
   zan_nt_esize_64_bits(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_nelem_tuple4(d);
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_pattern_chain_115(zan_decoded_inst_s* d) {  // MODRM UIMM8 ESIZE_32_BITS NELEM_SCALAR
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_modrm(d);
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_uimm8(d);
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_esize_32_bits(d);
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_nelem_scalar(d);
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
@@ -8178,6 +8308,18 @@ uint32_t zan_operand_chain_562(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_563(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_564(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
@@ -8188,7 +8330,7 @@ uint32_t zan_operand_chain_563(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_564(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_565(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8200,7 +8342,7 @@ uint32_t zan_operand_chain_564(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_565(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_566(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8214,7 +8356,7 @@ uint32_t zan_operand_chain_565(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_566(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_567(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8229,23 +8371,12 @@ uint32_t zan_operand_chain_566(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_567(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr64_b(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
 uint32_t zan_operand_chain_568(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_gpr64_b(d);
+  zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r3(d);
+  zan_nt_gpr64_b(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
@@ -8253,7 +8384,7 @@ uint32_t zan_operand_chain_568(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_569(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_b3(d);
+  zan_nt_gpr64_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_xmm_r3(d);
@@ -8264,16 +8395,12 @@ uint32_t zan_operand_chain_569(zan_decoded_inst_s* d) {
 
 uint32_t zan_operand_chain_570(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
+  zan_nt_xmm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
+  zan_nt_xmm_r3(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
@@ -8285,22 +8412,22 @@ uint32_t zan_operand_chain_571(zan_decoded_inst_s* d) {
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_572(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
+  zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
   zan_storage_set_imm0(o, 1);
   return 0;
 }
@@ -8313,12 +8440,234 @@ uint32_t zan_operand_chain_573(zan_decoded_inst_s* d) {
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_574(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_575(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_576(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_577(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_578(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_579(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_580(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_581(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_582(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_583(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_584(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_585(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_586(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_587(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_588(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_589(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_gpr64_b(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_590(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8332,7 +8681,7 @@ uint32_t zan_operand_chain_574(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_575(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_591(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8346,7 +8695,7 @@ uint32_t zan_operand_chain_575(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_576(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_592(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8360,7 +8709,7 @@ uint32_t zan_operand_chain_576(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_577(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_593(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8374,35 +8723,7 @@ uint32_t zan_operand_chain_577(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_578(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr32_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_579(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_580(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_594(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8419,7 +8740,7 @@ uint32_t zan_operand_chain_580(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_581(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_595(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8437,7 +8758,7 @@ uint32_t zan_operand_chain_581(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_582(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_596(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8455,35 +8776,7 @@ uint32_t zan_operand_chain_582(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_583(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_584(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_585(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_597(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8498,20 +8791,7 @@ uint32_t zan_operand_chain_585(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_586(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_587(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_598(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8529,7 +8809,7 @@ uint32_t zan_operand_chain_587(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_588(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_599(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -12897,7 +13177,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_62,
   zan_pattern_chain_65,
-  zan_chain_unused,
+  zan_pattern_chain_17,
   zan_pattern_chain_60,
   zan_pattern_chain_17,
   zan_pattern_chain_0,
@@ -13497,10 +13777,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_68,
   zan_pattern_chain_0,
   zan_pattern_chain_68,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_17,
+  zan_pattern_chain_72,
+  zan_pattern_chain_17,
+  zan_pattern_chain_72,
   zan_pattern_chain_0,
   zan_pattern_chain_58,
   zan_pattern_chain_0,
@@ -13513,12 +13793,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_60,
   zan_pattern_chain_0,
   zan_pattern_chain_60,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_17,
+  zan_pattern_chain_72,
+  zan_pattern_chain_17,
+  zan_pattern_chain_83,
+  zan_pattern_chain_17,
+  zan_pattern_chain_83,
   zan_pattern_chain_0,
   zan_pattern_chain_58,
   zan_pattern_chain_0,
@@ -13534,17 +13814,17 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_68,
   zan_pattern_chain_0,
   zan_pattern_chain_67,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_17,
+  zan_pattern_chain_83,
+  zan_pattern_chain_17,
+  zan_pattern_chain_107,
+  zan_pattern_chain_17,
+  zan_pattern_chain_107,
+  zan_pattern_chain_17,
+  zan_pattern_chain_107,
+  zan_pattern_chain_17,
+  zan_pattern_chain_108,
+  zan_pattern_chain_109,
   zan_pattern_chain_0,
   zan_pattern_chain_95,
   zan_pattern_chain_0,
@@ -13564,17 +13844,17 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_65,
   zan_pattern_chain_17,
   zan_pattern_chain_89,
-  zan_chain_unused,
+  zan_pattern_chain_17,
   zan_pattern_chain_99,
   zan_pattern_chain_17,
   zan_pattern_chain_89,
+  zan_pattern_chain_110,
+  zan_pattern_chain_111,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_17,
+  zan_pattern_chain_112,
+  zan_pattern_chain_17,
   zan_pattern_chain_0,
   zan_pattern_chain_58,
   zan_pattern_chain_0,
@@ -13583,28 +13863,28 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_58,
   zan_pattern_chain_86,
   zan_pattern_chain_86,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_112,
+  zan_pattern_chain_112,
+  zan_pattern_chain_17,
+  zan_pattern_chain_113,
+  zan_pattern_chain_17,
+  zan_pattern_chain_114,
   zan_pattern_chain_0,
   zan_pattern_chain_61,
   zan_pattern_chain_0,
   zan_pattern_chain_61,
   zan_pattern_chain_0,
   zan_pattern_chain_61,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_17,
+  zan_pattern_chain_115,
+  zan_pattern_chain_116,
+  zan_pattern_chain_17,
+  zan_pattern_chain_98,
+  zan_pattern_chain_17,
+  zan_pattern_chain_98,
+  zan_pattern_chain_17,
+  zan_pattern_chain_98,
+  zan_pattern_chain_17,
   zan_pattern_chain_80,
   zan_pattern_chain_81,
   zan_pattern_chain_82,
@@ -13616,22 +13896,22 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_106,
   zan_pattern_chain_99,
   zan_pattern_chain_0,
-  zan_pattern_chain_107,
+  zan_pattern_chain_117,
   zan_pattern_chain_0,
-  zan_pattern_chain_107,
+  zan_pattern_chain_117,
   zan_pattern_chain_0,
-  zan_pattern_chain_107,
+  zan_pattern_chain_117,
   zan_pattern_chain_0,
   zan_pattern_chain_64,
   zan_pattern_chain_65,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_70,
+  zan_pattern_chain_17,
+  zan_pattern_chain_70,
+  zan_pattern_chain_17,
+  zan_pattern_chain_70,
+  zan_pattern_chain_17,
+  zan_pattern_chain_98,
+  zan_pattern_chain_17,
   zan_pattern_chain_0,
   zan_pattern_chain_62,
   zan_pattern_chain_65,
@@ -13641,28 +13921,28 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_60,
   zan_pattern_chain_0,
   zan_pattern_chain_60,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_98,
+  zan_pattern_chain_17,
+  zan_pattern_chain_98,
+  zan_pattern_chain_17,
+  zan_pattern_chain_70,
   zan_pattern_chain_0,
-  zan_pattern_chain_108,
+  zan_pattern_chain_118,
   zan_pattern_chain_17,
   zan_pattern_chain_83,
   zan_pattern_chain_0,
-  zan_pattern_chain_108,
+  zan_pattern_chain_118,
   zan_pattern_chain_17,
   zan_pattern_chain_83,
   zan_pattern_chain_0,
-  zan_pattern_chain_108,
+  zan_pattern_chain_118,
   zan_pattern_chain_17,
   zan_pattern_chain_83,
   zan_pattern_chain_0,
   zan_pattern_chain_64,
   zan_pattern_chain_78,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_17,
+  zan_pattern_chain_70,
   zan_pattern_chain_0,
   zan_pattern_chain_93,
   zan_pattern_chain_0,
@@ -13672,12 +13952,12 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_64,
   zan_pattern_chain_78,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_17,
+  zan_pattern_chain_70,
+  zan_pattern_chain_17,
+  zan_pattern_chain_70,
+  zan_pattern_chain_17,
+  zan_pattern_chain_70,
   zan_pattern_chain_80,
   zan_pattern_chain_0,
   zan_pattern_chain_64,
@@ -13694,7 +13974,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_101,
   zan_pattern_chain_17,
   zan_pattern_chain_89,
-  zan_chain_unused,
+  zan_pattern_chain_17,
   zan_pattern_chain_78,
   zan_pattern_chain_0,
   zan_pattern_chain_78,
@@ -13703,10 +13983,6 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_62,
-  zan_chain_unused,
-  zan_pattern_chain_0,
-  zan_pattern_chain_69,
-  zan_pattern_chain_17,
   zan_pattern_chain_70,
   zan_pattern_chain_0,
   zan_pattern_chain_69,
@@ -13716,10 +13992,14 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_69,
   zan_pattern_chain_17,
   zan_pattern_chain_70,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_0,
+  zan_pattern_chain_69,
+  zan_pattern_chain_17,
+  zan_pattern_chain_70,
+  zan_pattern_chain_17,
+  zan_pattern_chain_72,
+  zan_pattern_chain_17,
+  zan_pattern_chain_72,
   zan_pattern_chain_0,
   zan_pattern_chain_64,
   zan_pattern_chain_65,
@@ -13735,19 +14015,19 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_61,
   zan_pattern_chain_0,
   zan_pattern_chain_61,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_17,
+  zan_pattern_chain_83,
+  zan_pattern_chain_17,
+  zan_pattern_chain_83,
+  zan_pattern_chain_17,
+  zan_pattern_chain_83,
   zan_pattern_chain_0,
   zan_pattern_chain_64,
   zan_pattern_chain_65,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_17,
+  zan_pattern_chain_119,
   zan_pattern_chain_0,
   zan_pattern_chain_60,
   zan_pattern_chain_0,
@@ -13887,7 +14167,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_60,
   zan_pattern_chain_80,
-  zan_chain_unused,
+  zan_pattern_chain_17,
   zan_pattern_chain_68,
   zan_pattern_chain_84,
   zan_pattern_chain_0,
@@ -13945,11 +14225,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_68,
   zan_pattern_chain_0,
   zan_pattern_chain_68,
-  zan_pattern_chain_109,
+  zan_pattern_chain_120,
   zan_pattern_chain_0,
-  zan_pattern_chain_109,
+  zan_pattern_chain_120,
   zan_pattern_chain_0,
-  zan_pattern_chain_109,
+  zan_pattern_chain_120,
   zan_pattern_chain_0,
   zan_pattern_chain_80,
   zan_pattern_chain_0,
@@ -14004,7 +14284,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_94,
   zan_pattern_chain_17,
-  zan_pattern_chain_110,
+  zan_pattern_chain_121,
   zan_pattern_chain_0,
   zan_pattern_chain_68,
   zan_pattern_chain_0,
@@ -14223,7 +14503,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_58,
   zan_pattern_chain_0,
-  zan_pattern_chain_0,
+  zan_pattern_chain_72,
   zan_pattern_chain_17,
   zan_pattern_chain_89,
   zan_pattern_chain_0,
@@ -14285,15 +14565,15 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_60,
   zan_pattern_chain_60,
   zan_pattern_chain_0,
-  zan_pattern_chain_108,
+  zan_pattern_chain_118,
   zan_pattern_chain_17,
   zan_pattern_chain_83,
   zan_pattern_chain_0,
-  zan_pattern_chain_108,
+  zan_pattern_chain_118,
   zan_pattern_chain_17,
   zan_pattern_chain_83,
   zan_pattern_chain_0,
-  zan_pattern_chain_108,
+  zan_pattern_chain_118,
   zan_pattern_chain_17,
   zan_pattern_chain_83,
   zan_pattern_chain_0,
@@ -14379,9 +14659,9 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_65,
   zan_pattern_chain_77,
   zan_pattern_chain_17,
-  zan_pattern_chain_111,
+  zan_pattern_chain_122,
   zan_pattern_chain_17,
-  zan_pattern_chain_111,
+  zan_pattern_chain_122,
   zan_pattern_chain_0,
   zan_pattern_chain_64,
   zan_pattern_chain_78,
@@ -14395,11 +14675,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_96,
   zan_pattern_chain_17,
-  zan_pattern_chain_112,
+  zan_pattern_chain_123,
   zan_pattern_chain_17,
-  zan_pattern_chain_112,
+  zan_pattern_chain_123,
   zan_pattern_chain_17,
-  zan_pattern_chain_111,
+  zan_pattern_chain_122,
   zan_pattern_chain_0,
   zan_pattern_chain_60,
   zan_pattern_chain_0,
@@ -14448,11 +14728,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_60,
   zan_pattern_chain_17,
-  zan_pattern_chain_111,
+  zan_pattern_chain_122,
   zan_pattern_chain_17,
-  zan_pattern_chain_112,
+  zan_pattern_chain_123,
   zan_pattern_chain_17,
-  zan_pattern_chain_112,
+  zan_pattern_chain_123,
   zan_pattern_chain_0,
   zan_pattern_chain_67,
   zan_pattern_chain_58,
@@ -14523,13 +14803,13 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_58,
   zan_pattern_chain_17,
-  zan_pattern_chain_113,
+  zan_pattern_chain_124,
   zan_pattern_chain_17,
-  zan_pattern_chain_114,
+  zan_pattern_chain_125,
   zan_pattern_chain_17,
-  zan_pattern_chain_113,
+  zan_pattern_chain_124,
   zan_pattern_chain_17,
-  zan_pattern_chain_114,
+  zan_pattern_chain_125,
   zan_pattern_chain_0,
   zan_pattern_chain_67,
   zan_pattern_chain_58,
@@ -14538,11 +14818,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_58,
   zan_pattern_chain_17,
-  zan_pattern_chain_111,
+  zan_pattern_chain_122,
   zan_pattern_chain_17,
-  zan_pattern_chain_111,
+  zan_pattern_chain_122,
   zan_pattern_chain_17,
-  zan_pattern_chain_112,
+  zan_pattern_chain_123,
   zan_pattern_chain_78,
   zan_pattern_chain_0,
   zan_pattern_chain_78,
@@ -14556,9 +14836,9 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_61,
   zan_pattern_chain_17,
-  zan_pattern_chain_112,
+  zan_pattern_chain_123,
   zan_pattern_chain_17,
-  zan_pattern_chain_111,
+  zan_pattern_chain_122,
   zan_pattern_chain_17,
   zan_pattern_chain_74,
   zan_pattern_chain_17,
@@ -14575,11 +14855,11 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_60,
   zan_pattern_chain_0,
   zan_pattern_chain_60,
-  zan_pattern_chain_111,
+  zan_pattern_chain_122,
   zan_pattern_chain_17,
-  zan_pattern_chain_112,
+  zan_pattern_chain_123,
   zan_pattern_chain_17,
-  zan_pattern_chain_112,
+  zan_pattern_chain_123,
   zan_pattern_chain_17,
   zan_pattern_chain_0,
   zan_pattern_chain_58,
@@ -14624,13 +14904,13 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_100,
   zan_pattern_chain_0,
   zan_pattern_chain_100,
-  zan_pattern_chain_113,
+  zan_pattern_chain_124,
   zan_pattern_chain_17,
-  zan_pattern_chain_114,
+  zan_pattern_chain_125,
   zan_pattern_chain_17,
-  zan_pattern_chain_113,
+  zan_pattern_chain_124,
   zan_pattern_chain_17,
-  zan_pattern_chain_114,
+  zan_pattern_chain_125,
   zan_pattern_chain_17,
   zan_pattern_chain_83,
   zan_pattern_chain_0,
@@ -14788,7 +15068,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_83,
   zan_pattern_chain_17,
   zan_pattern_chain_83,
-  zan_pattern_chain_115,
+  zan_pattern_chain_119,
   zan_pattern_chain_104,
   zan_pattern_chain_17,
   zan_pattern_chain_72,
@@ -14812,13 +15092,13 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_60,
   zan_pattern_chain_83,
-  zan_pattern_chain_115,
+  zan_pattern_chain_119,
   zan_pattern_chain_104,
   zan_pattern_chain_17,
   zan_pattern_chain_72,
   zan_pattern_chain_17,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_17,
+  zan_pattern_chain_74,
   zan_pattern_chain_72,
   zan_pattern_chain_72,
   zan_pattern_chain_17,
@@ -14832,10 +15112,10 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_58,
   zan_pattern_chain_17,
   zan_pattern_chain_89,
-  zan_pattern_chain_115,
+  zan_pattern_chain_119,
   zan_pattern_chain_83,
   zan_pattern_chain_83,
-  zan_pattern_chain_115,
+  zan_pattern_chain_119,
   zan_pattern_chain_104,
   zan_pattern_chain_17,
   zan_pattern_chain_72,
@@ -14847,7 +15127,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_17,
   zan_pattern_chain_83,
   zan_pattern_chain_83,
-  zan_pattern_chain_115,
+  zan_pattern_chain_119,
   zan_pattern_chain_104,
   zan_pattern_chain_17,
   zan_pattern_chain_72,
@@ -14895,7 +15175,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_83,
-  zan_pattern_chain_115,
+  zan_pattern_chain_119,
   zan_pattern_chain_104,
   zan_pattern_chain_17,
   zan_pattern_chain_72,
@@ -14914,7 +15194,7 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_83,
   zan_pattern_chain_17,
   zan_pattern_chain_17,
-  zan_chain_unused,
+  zan_pattern_chain_17,
   zan_pattern_chain_83,
   zan_pattern_chain_17,
   zan_pattern_chain_83,
@@ -14964,15 +15244,15 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_17,
   zan_pattern_chain_70,
   zan_pattern_chain_0,
-  zan_pattern_chain_108,
+  zan_pattern_chain_118,
   zan_pattern_chain_17,
   zan_pattern_chain_83,
   zan_pattern_chain_0,
-  zan_pattern_chain_108,
+  zan_pattern_chain_118,
   zan_pattern_chain_17,
   zan_pattern_chain_83,
   zan_pattern_chain_0,
-  zan_pattern_chain_108,
+  zan_pattern_chain_118,
   zan_pattern_chain_17,
   zan_pattern_chain_83,
   zan_pattern_chain_17,
@@ -14995,8 +15275,8 @@ const zan_chain_fn zan_pattern_chains[6476] = {
   zan_pattern_chain_83,
   zan_pattern_chain_17,
   zan_pattern_chain_83,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_pattern_chain_104,
+  zan_pattern_chain_0,
   zan_pattern_chain_0,
   zan_pattern_chain_64,
   zan_pattern_chain_78,
@@ -19376,9 +19656,9 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_546,
   zan_operand_chain_546,
   zan_operand_chain_547,
-  zan_chain_unused,
-  zan_operand_chain_483,
   zan_operand_chain_563,
+  zan_operand_chain_483,
+  zan_operand_chain_564,
   zan_operand_chain_488,
   zan_operand_chain_487,
   zan_operand_chain_490,
@@ -19399,7 +19679,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_483,
   zan_operand_chain_470,
   zan_operand_chain_471,
-  zan_operand_chain_564,
+  zan_operand_chain_565,
   zan_operand_chain_532,
   zan_operand_chain_531,
   zan_operand_chain_480,
@@ -19419,7 +19699,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_503,
   zan_operand_chain_538,
   zan_operand_chain_505,
-  zan_operand_chain_565,
+  zan_operand_chain_566,
   zan_operand_chain_501,
   zan_operand_chain_480,
   zan_operand_chain_481,
@@ -19509,7 +19789,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_489,
   zan_operand_chain_506,
   zan_operand_chain_505,
-  zan_operand_chain_566,
+  zan_operand_chain_567,
   zan_operand_chain_520,
   zan_operand_chain_521,
   zan_operand_chain_522,
@@ -19567,13 +19847,13 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_483,
   zan_operand_chain_470,
   zan_operand_chain_471,
-  zan_operand_chain_567,
-  zan_operand_chain_547,
   zan_operand_chain_568,
+  zan_operand_chain_547,
+  zan_operand_chain_569,
   zan_operand_chain_542,
   zan_operand_chain_546,
   zan_operand_chain_547,
-  zan_operand_chain_569,
+  zan_operand_chain_570,
   zan_operand_chain_542,
   zan_operand_chain_511,
   zan_operand_chain_511,
@@ -19621,13 +19901,13 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_504,
   zan_operand_chain_505,
   zan_operand_chain_506,
-  zan_operand_chain_570,
   zan_operand_chain_571,
   zan_operand_chain_572,
   zan_operand_chain_573,
+  zan_operand_chain_574,
   zan_operand_chain_523,
   zan_operand_chain_524,
-  zan_operand_chain_565,
+  zan_operand_chain_566,
   zan_operand_chain_501,
   zan_operand_chain_504,
   zan_operand_chain_503,
@@ -19838,7 +20118,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_503,
   zan_operand_chain_538,
   zan_operand_chain_505,
-  zan_operand_chain_564,
+  zan_operand_chain_565,
   zan_operand_chain_532,
   zan_operand_chain_531,
   zan_operand_chain_488,
@@ -19976,10 +20256,10 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_471,
   zan_operand_chain_480,
   zan_operand_chain_481,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_571,
+  zan_operand_chain_572,
+  zan_operand_chain_573,
+  zan_operand_chain_574,
   zan_operand_chain_480,
   zan_operand_chain_481,
   zan_operand_chain_482,
@@ -19992,12 +20272,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_483,
   zan_operand_chain_470,
   zan_operand_chain_471,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_523,
+  zan_operand_chain_524,
+  zan_operand_chain_571,
+  zan_operand_chain_572,
+  zan_operand_chain_573,
+  zan_operand_chain_574,
   zan_operand_chain_488,
   zan_operand_chain_487,
   zan_operand_chain_500,
@@ -20013,17 +20293,17 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_479,
   zan_operand_chain_480,
   zan_operand_chain_480,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_523,
+  zan_operand_chain_524,
+  zan_operand_chain_527,
+  zan_operand_chain_528,
+  zan_operand_chain_529,
+  zan_operand_chain_530,
+  zan_operand_chain_525,
+  zan_operand_chain_526,
+  zan_operand_chain_563,
+  zan_operand_chain_575,
+  zan_operand_chain_575,
   zan_operand_chain_472,
   zan_operand_chain_473,
   zan_operand_chain_502,
@@ -20043,17 +20323,17 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_542,
   zan_operand_chain_527,
   zan_operand_chain_527,
-  zan_chain_unused,
+  zan_operand_chain_563,
   zan_operand_chain_519,
   zan_operand_chain_527,
   zan_operand_chain_527,
+  zan_operand_chain_575,
+  zan_operand_chain_575,
   zan_chain_unused,
   zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_576,
+  zan_operand_chain_577,
+  zan_operand_chain_578,
   zan_operand_chain_482,
   zan_operand_chain_483,
   zan_operand_chain_470,
@@ -20062,36 +20342,36 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_481,
   zan_operand_chain_489,
   zan_operand_chain_473,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_579,
+  zan_operand_chain_580,
+  zan_operand_chain_581,
+  zan_operand_chain_582,
+  zan_operand_chain_583,
+  zan_operand_chain_582,
   zan_operand_chain_482,
   zan_operand_chain_483,
   zan_operand_chain_470,
   zan_operand_chain_471,
   zan_operand_chain_480,
   zan_operand_chain_481,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_operand_chain_564,
+  zan_operand_chain_581,
+  zan_operand_chain_582,
+  zan_operand_chain_582,
+  zan_operand_chain_511,
+  zan_operand_chain_512,
+  zan_operand_chain_513,
+  zan_operand_chain_514,
+  zan_operand_chain_509,
+  zan_operand_chain_510,
+  zan_operand_chain_511,
+  zan_operand_chain_565,
   zan_operand_chain_532,
   zan_operand_chain_531,
   zan_operand_chain_519,
   zan_operand_chain_482,
   zan_operand_chain_482,
   zan_operand_chain_483,
-  zan_operand_chain_564,
+  zan_operand_chain_565,
   zan_operand_chain_532,
   zan_operand_chain_531,
   zan_operand_chain_472,
@@ -20103,14 +20383,14 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_482,
   zan_operand_chain_482,
   zan_operand_chain_483,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_512,
+  zan_operand_chain_513,
+  zan_operand_chain_514,
+  zan_operand_chain_509,
+  zan_operand_chain_510,
+  zan_operand_chain_511,
+  zan_operand_chain_512,
+  zan_operand_chain_513,
   zan_operand_chain_482,
   zan_operand_chain_482,
   zan_operand_chain_483,
@@ -20120,11 +20400,11 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_483,
   zan_operand_chain_470,
   zan_operand_chain_471,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_514,
+  zan_operand_chain_509,
+  zan_operand_chain_510,
+  zan_operand_chain_511,
+  zan_operand_chain_512,
   zan_operand_chain_497,
   zan_operand_chain_481,
   zan_operand_chain_498,
@@ -20140,8 +20420,8 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_482,
   zan_operand_chain_482,
   zan_operand_chain_483,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_513,
+  zan_operand_chain_514,
   zan_operand_chain_488,
   zan_operand_chain_487,
   zan_operand_chain_490,
@@ -20151,12 +20431,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_482,
   zan_operand_chain_482,
   zan_operand_chain_483,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_509,
+  zan_operand_chain_510,
+  zan_operand_chain_527,
+  zan_operand_chain_528,
+  zan_operand_chain_529,
+  zan_operand_chain_530,
   zan_operand_chain_519,
   zan_operand_chain_515,
   zan_operand_chain_515,
@@ -20173,7 +20453,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_473,
   zan_operand_chain_527,
   zan_operand_chain_527,
-  zan_chain_unused,
+  zan_operand_chain_525,
   zan_operand_chain_473,
   zan_operand_chain_472,
   zan_operand_chain_487,
@@ -20182,7 +20462,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_500,
   zan_operand_chain_482,
   zan_operand_chain_482,
-  zan_chain_unused,
+  zan_operand_chain_526,
   zan_operand_chain_482,
   zan_operand_chain_483,
   zan_operand_chain_492,
@@ -20195,10 +20475,10 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_481,
   zan_operand_chain_498,
   zan_operand_chain_499,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_584,
+  zan_operand_chain_585,
+  zan_operand_chain_586,
+  zan_operand_chain_585,
   zan_operand_chain_482,
   zan_operand_chain_482,
   zan_operand_chain_483,
@@ -20214,19 +20494,19 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_489,
   zan_operand_chain_472,
   zan_operand_chain_473,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_587,
+  zan_operand_chain_588,
+  zan_operand_chain_584,
+  zan_operand_chain_585,
+  zan_operand_chain_586,
+  zan_operand_chain_585,
+  zan_operand_chain_588,
+  zan_operand_chain_585,
   zan_operand_chain_482,
   zan_operand_chain_482,
   zan_operand_chain_483,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_584,
+  zan_operand_chain_585,
   zan_operand_chain_470,
   zan_operand_chain_471,
   zan_operand_chain_480,
@@ -20301,7 +20581,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_487,
   zan_operand_chain_490,
   zan_operand_chain_489,
-  zan_operand_chain_566,
+  zan_operand_chain_567,
   zan_operand_chain_480,
   zan_operand_chain_481,
   zan_operand_chain_472,
@@ -20366,7 +20646,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_500,
   zan_operand_chain_489,
   zan_operand_chain_519,
-  zan_chain_unused,
+  zan_operand_chain_589,
   zan_operand_chain_471,
   zan_operand_chain_473,
   zan_operand_chain_486,
@@ -20397,7 +20677,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_487,
   zan_operand_chain_500,
   zan_operand_chain_489,
-  zan_operand_chain_564,
+  zan_operand_chain_565,
   zan_operand_chain_532,
   zan_operand_chain_531,
   zan_operand_chain_520,
@@ -20435,16 +20715,16 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_489,
   zan_operand_chain_486,
   zan_operand_chain_473,
-  zan_operand_chain_574,
+  zan_operand_chain_590,
   zan_operand_chain_540,
   zan_operand_chain_519,
-  zan_operand_chain_574,
+  zan_operand_chain_590,
   zan_operand_chain_540,
   zan_operand_chain_539,
-  zan_operand_chain_574,
+  zan_operand_chain_590,
   zan_operand_chain_523,
   zan_operand_chain_523,
-  zan_operand_chain_575,
+  zan_operand_chain_591,
   zan_operand_chain_488,
   zan_operand_chain_487,
   zan_operand_chain_500,
@@ -20461,8 +20741,8 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_541,
   zan_operand_chain_542,
   zan_operand_chain_543,
-  zan_operand_chain_576,
-  zan_operand_chain_577,
+  zan_operand_chain_592,
+  zan_operand_chain_593,
   zan_operand_chain_488,
   zan_operand_chain_487,
   zan_operand_chain_490,
@@ -20473,7 +20753,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_521,
   zan_operand_chain_522,
   zan_operand_chain_505,
-  zan_operand_chain_565,
+  zan_operand_chain_566,
   zan_operand_chain_501,
   zan_operand_chain_488,
   zan_operand_chain_537,
@@ -20482,8 +20762,8 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_503,
   zan_operand_chain_538,
   zan_operand_chain_505,
-  zan_operand_chain_578,
-  zan_operand_chain_579,
+  zan_operand_chain_581,
+  zan_operand_chain_582,
   zan_operand_chain_482,
   zan_operand_chain_483,
   zan_operand_chain_470,
@@ -20564,7 +20844,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_503,
   zan_operand_chain_538,
   zan_operand_chain_505,
-  zan_operand_chain_565,
+  zan_operand_chain_566,
   zan_operand_chain_501,
   zan_operand_chain_488,
   zan_operand_chain_487,
@@ -20596,7 +20876,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_503,
   zan_operand_chain_538,
   zan_operand_chain_505,
-  zan_operand_chain_565,
+  zan_operand_chain_566,
   zan_operand_chain_501,
   zan_operand_chain_482,
   zan_operand_chain_472,
@@ -20630,10 +20910,10 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_561,
   zan_operand_chain_523,
   zan_operand_chain_524,
-  zan_operand_chain_570,
   zan_operand_chain_571,
   zan_operand_chain_572,
   zan_operand_chain_573,
+  zan_operand_chain_574,
   zan_operand_chain_482,
   zan_operand_chain_483,
   zan_operand_chain_470,
@@ -20662,10 +20942,10 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_483,
   zan_operand_chain_470,
   zan_operand_chain_471,
-  zan_operand_chain_570,
   zan_operand_chain_571,
   zan_operand_chain_572,
   zan_operand_chain_573,
+  zan_operand_chain_574,
   zan_operand_chain_523,
   zan_operand_chain_524,
   zan_operand_chain_559,
@@ -20685,7 +20965,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_485,
   zan_operand_chain_485,
   zan_operand_chain_168,
-  zan_operand_chain_564,
+  zan_operand_chain_565,
   zan_operand_chain_532,
   zan_operand_chain_531,
   zan_operand_chain_482,
@@ -20702,7 +20982,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_480,
   zan_operand_chain_481,
   zan_operand_chain_545,
-  zan_operand_chain_548,
+  zan_operand_chain_585,
   zan_operand_chain_527,
   zan_operand_chain_527,
   zan_operand_chain_548,
@@ -20804,7 +21084,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_470,
   zan_operand_chain_471,
   zan_operand_chain_480,
-  zan_operand_chain_565,
+  zan_operand_chain_566,
   zan_operand_chain_501,
   zan_operand_chain_504,
   zan_operand_chain_503,
@@ -20840,7 +21120,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_487,
   zan_operand_chain_503,
   zan_operand_chain_482,
-  zan_operand_chain_580,
+  zan_operand_chain_594,
   zan_operand_chain_472,
   zan_operand_chain_472,
   zan_operand_chain_483,
@@ -20857,9 +21137,9 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_471,
   zan_operand_chain_483,
   zan_operand_chain_518,
-  zan_operand_chain_581,
+  zan_operand_chain_595,
   zan_operand_chain_530,
-  zan_operand_chain_582,
+  zan_operand_chain_596,
   zan_operand_chain_526,
   zan_operand_chain_482,
   zan_operand_chain_482,
@@ -20873,12 +21153,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_503,
   zan_operand_chain_538,
   zan_operand_chain_505,
-  zan_operand_chain_581,
+  zan_operand_chain_595,
   zan_operand_chain_530,
-  zan_operand_chain_582,
+  zan_operand_chain_596,
   zan_operand_chain_526,
-  zan_operand_chain_583,
-  zan_operand_chain_584,
+  zan_operand_chain_578,
+  zan_operand_chain_579,
   zan_operand_chain_482,
   zan_operand_chain_483,
   zan_operand_chain_470,
@@ -20926,12 +21206,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_487,
   zan_operand_chain_500,
   zan_operand_chain_489,
-  zan_operand_chain_585,
-  zan_operand_chain_586,
-  zan_operand_chain_583,
-  zan_operand_chain_584,
-  zan_operand_chain_585,
-  zan_operand_chain_586,
+  zan_operand_chain_597,
+  zan_operand_chain_580,
+  zan_operand_chain_578,
+  zan_operand_chain_579,
+  zan_operand_chain_597,
+  zan_operand_chain_580,
   zan_operand_chain_480,
   zan_operand_chain_480,
   zan_operand_chain_481,
@@ -21001,14 +21281,14 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_483,
   zan_operand_chain_470,
   zan_operand_chain_471,
-  zan_operand_chain_587,
+  zan_operand_chain_598,
   zan_operand_chain_526,
-  zan_operand_chain_587,
+  zan_operand_chain_598,
   zan_operand_chain_526,
-  zan_operand_chain_588,
-  zan_operand_chain_586,
-  zan_operand_chain_588,
-  zan_operand_chain_586,
+  zan_operand_chain_599,
+  zan_operand_chain_580,
+  zan_operand_chain_599,
+  zan_operand_chain_580,
   zan_operand_chain_480,
   zan_operand_chain_480,
   zan_operand_chain_481,
@@ -21016,11 +21296,11 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_483,
   zan_operand_chain_470,
   zan_operand_chain_471,
-  zan_operand_chain_581,
+  zan_operand_chain_595,
   zan_operand_chain_530,
-  zan_operand_chain_582,
+  zan_operand_chain_596,
   zan_operand_chain_526,
-  zan_operand_chain_581,
+  zan_operand_chain_595,
   zan_operand_chain_530,
   zan_operand_chain_501,
   zan_operand_chain_502,
@@ -21034,18 +21314,18 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_477,
   zan_operand_chain_478,
   zan_operand_chain_479,
-  zan_operand_chain_582,
+  zan_operand_chain_596,
   zan_operand_chain_526,
-  zan_operand_chain_583,
-  zan_operand_chain_584,
+  zan_operand_chain_578,
+  zan_operand_chain_579,
   zan_operand_chain_523,
   zan_operand_chain_523,
-  zan_operand_chain_585,
+  zan_operand_chain_597,
   zan_operand_chain_504,
   zan_operand_chain_503,
   zan_operand_chain_538,
   zan_operand_chain_505,
-  zan_operand_chain_565,
+  zan_operand_chain_566,
   zan_operand_chain_501,
   zan_operand_chain_480,
   zan_operand_chain_480,
@@ -21054,12 +21334,12 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_483,
   zan_operand_chain_470,
   zan_operand_chain_471,
-  zan_operand_chain_586,
-  zan_operand_chain_583,
-  zan_operand_chain_584,
-  zan_operand_chain_585,
-  zan_operand_chain_586,
-  zan_operand_chain_587,
+  zan_operand_chain_580,
+  zan_operand_chain_578,
+  zan_operand_chain_579,
+  zan_operand_chain_597,
+  zan_operand_chain_580,
+  zan_operand_chain_598,
   zan_operand_chain_480,
   zan_operand_chain_481,
   zan_operand_chain_482,
@@ -21097,21 +21377,21 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_482,
   zan_operand_chain_482,
   zan_operand_chain_483,
-  zan_operand_chain_565,
+  zan_operand_chain_566,
   zan_operand_chain_501,
   zan_operand_chain_504,
   zan_operand_chain_503,
   zan_operand_chain_538,
   zan_operand_chain_505,
   zan_operand_chain_526,
-  zan_operand_chain_587,
+  zan_operand_chain_598,
   zan_operand_chain_526,
-  zan_operand_chain_588,
-  zan_operand_chain_586,
-  zan_operand_chain_588,
-  zan_operand_chain_586,
-  zan_operand_chain_572,
+  zan_operand_chain_599,
+  zan_operand_chain_580,
+  zan_operand_chain_599,
+  zan_operand_chain_580,
   zan_operand_chain_573,
+  zan_operand_chain_574,
   zan_operand_chain_482,
   zan_operand_chain_483,
   zan_operand_chain_470,
@@ -21139,7 +21419,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_522,
   zan_operand_chain_521,
   zan_operand_chain_521,
-  zan_operand_chain_565,
+  zan_operand_chain_566,
   zan_operand_chain_501,
   zan_operand_chain_504,
   zan_operand_chain_503,
@@ -21152,8 +21432,8 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_500,
   zan_operand_chain_489,
   zan_operand_chain_524,
-  zan_operand_chain_572,
   zan_operand_chain_573,
+  zan_operand_chain_574,
   zan_operand_chain_523,
   zan_operand_chain_524,
   zan_operand_chain_527,
@@ -21248,8 +21528,8 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_530,
   zan_operand_chain_525,
   zan_operand_chain_526,
-  zan_operand_chain_570,
   zan_operand_chain_571,
+  zan_operand_chain_572,
   zan_operand_chain_488,
   zan_operand_chain_487,
   zan_operand_chain_490,
@@ -21260,13 +21540,13 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_482,
   zan_operand_chain_482,
   zan_operand_chain_483,
-  zan_operand_chain_572,
   zan_operand_chain_573,
+  zan_operand_chain_574,
   zan_operand_chain_524,
-  zan_operand_chain_570,
   zan_operand_chain_571,
   zan_operand_chain_572,
   zan_operand_chain_573,
+  zan_operand_chain_574,
   zan_operand_chain_528,
   zan_operand_chain_528,
   zan_operand_chain_527,
@@ -21293,16 +21573,16 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_526,
   zan_operand_chain_528,
   zan_operand_chain_528,
-  zan_operand_chain_570,
   zan_operand_chain_571,
   zan_operand_chain_572,
-  zan_chain_unused,
-  zan_chain_unused,
   zan_operand_chain_573,
+  zan_operand_chain_599,
+  zan_operand_chain_599,
+  zan_operand_chain_574,
   zan_operand_chain_524,
-  zan_operand_chain_570,
   zan_operand_chain_571,
   zan_operand_chain_572,
+  zan_operand_chain_573,
   zan_operand_chain_480,
   zan_operand_chain_481,
   zan_operand_chain_482,
@@ -21312,19 +21592,19 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_511,
   zan_operand_chain_511,
   zan_operand_chain_512,
-  zan_operand_chain_573,
+  zan_operand_chain_574,
   zan_operand_chain_524,
   zan_operand_chain_528,
   zan_operand_chain_528,
-  zan_operand_chain_570,
   zan_operand_chain_571,
   zan_operand_chain_572,
   zan_operand_chain_573,
+  zan_operand_chain_574,
   zan_operand_chain_524,
-  zan_operand_chain_570,
   zan_operand_chain_571,
   zan_operand_chain_572,
   zan_operand_chain_573,
+  zan_operand_chain_574,
   zan_operand_chain_524,
   zan_operand_chain_528,
   zan_operand_chain_528,
@@ -21372,7 +21652,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_487,
   zan_operand_chain_503,
   zan_operand_chain_482,
-  zan_operand_chain_580,
+  zan_operand_chain_594,
   zan_operand_chain_526,
   zan_operand_chain_528,
   zan_operand_chain_528,
@@ -21393,7 +21673,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_512,
   zan_operand_chain_513,
   zan_operand_chain_523,
-  zan_chain_unused,
+  zan_operand_chain_584,
   zan_operand_chain_514,
   zan_operand_chain_509,
   zan_operand_chain_510,
@@ -21474,8 +21754,8 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_530,
   zan_operand_chain_525,
   zan_operand_chain_526,
-  zan_chain_unused,
-  zan_chain_unused,
+  zan_operand_chain_585,
+  zan_operand_chain_548,
   zan_operand_chain_482,
   zan_operand_chain_482,
   zan_operand_chain_483,

@@ -15,7 +15,7 @@ static uint32_t zan_find_evex_0f38_op39_b0(const zan_decoded_inst_s* d) {
 }
 
 static uint32_t zan_find_evex_0f38_op39_b1(const zan_decoded_inst_s* d) {
-  static constexpr zan_key_row rows[2] = {{119652, 5676}, {153477, 5674}};
+  static constexpr zan_key_row rows[2] = {{119652, 6449}, {153477, 5674}};
   const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[(((3ull * key) % 2ull) & 1ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;

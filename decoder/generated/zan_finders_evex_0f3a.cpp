@@ -39,6 +39,26 @@ uint32_t zan_find_evex_0f3a_op03(const zan_decoded_inst_s* d) {
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
+uint32_t zan_find_evex_0f3a_op04(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {43399, 4953}, {76166, 4967}, {43430, 4952}, {10631, 4951}, {43398, 4953}, {10662, 4950}, {0, 0}, {10630, 4951},
+      {76167, 4967}, {0, 0}, {76198, 4966},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f3a_op05(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {10726, 4968}, {0, 0}, {0, 0}, {10694, 4969}, {76231, 4988}, {0, 0}, {76262, 4987}, {43463, 4971},
+      {76230, 4988}, {43494, 4970}, {10695, 4969}, {43462, 4971},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 12ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
 uint32_t zan_find_evex_0f3a_op08(const zan_decoded_inst_s* d) {
   static constexpr zan_key_row rows[18] = {
       {43398, 6235}, {43399, 6235}, {0, 0}, {0, 0}, {76198, 6137}, {76199, 6138}, {10662, 6222}, {10663, 6138},
@@ -72,6 +92,37 @@ uint32_t zan_find_evex_0f3a_op0b(const zan_decoded_inst_s* d) {
   static constexpr zan_key_row rows[3] = {{1382, 5145}, {1350, 6242}, {1383, 5146}};
   const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix(d);
   const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 3ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f3a_op0f(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[8] = {{678, 4989}, {646, 4990}, {0, 0}, {4774, 4993}, {0, 0}, {4742, 4994}, {2726, 4991}, {2694, 4992}};
+  const uint64_t key = zan_key_bcrc_map_mod3_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[(((key * 0x9E3779B9ull) & 0xFFFFFFFFull) >> 29)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f3a_op14(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{10726, 4995}, {10662, 4996}, {0, 0}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 3ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f3a_op15(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{10726, 4350}, {10662, 4997}, {0, 0}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 3ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f3a_op16(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[11] = {
+      {85798, 5022}, {85222, 5017}, {85350, 5017}, {0, 0}, {85030, 5021}, {85158, 5021}, {85862, 5340}, {85286, 5021},
+      {0, 0}, {0, 0}, {85094, 5017},
+  };
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 11ull) >> 32)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
@@ -111,6 +162,17 @@ uint32_t zan_find_evex_0f3a_op1b(const zan_decoded_inst_s* d) {
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
+uint32_t zan_find_evex_0f3a_op1d(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[17] = {
+      {43398, 5036}, {10662, 5025}, {76198, 6270}, {43431, 6271}, {108967, 6271}, {174502, 5027}, {141735, 6271}, {207271, 6271},
+      {10630, 5026}, {76166, 5037}, {43430, 5027}, {10663, 6271}, {76199, 6271}, {141734, 5025}, {207270, 6270}, {174503, 6271},
+      {240039, 6271},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((10ull * key) % 109ull) % 17ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
 uint32_t zan_find_evex_0f3a_op1e(const zan_decoded_inst_s* d) {
   static constexpr zan_key_row rows[38] = {
       {0, 0}, {0, 0}, {0, 0}, {0, 0}, {9542, 6391}, {9543, 6391}, {5478, 6379}, {0, 0},
@@ -134,6 +196,27 @@ uint32_t zan_find_evex_0f3a_op1f(const zan_decoded_inst_s* d) {
   };
   const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl_zeroing(d);
   const zan_key_row& r = rows[((1ull * key) % 38ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f3a_op20(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{1382, 5038}, {1318, 5039}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((key * 0x9E3779B9ull) & 0xFFFFFFFFull) >> 31)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f3a_op21(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[2] = {{2662, 5040}, {2598, 5041}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_rexw_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((key * 0x9E3779B9ull) & 0xFFFFFFFFull) >> 31)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f3a_op22(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[8] = {{10278, 5049}, {10598, 5048}, {10406, 5049}, {11110, 5188}, {10534, 5049}, {10342, 5048}, {11046, 5050}, {10470, 5048}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((5ull * key) % 17ull) & 7ull)];
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
@@ -221,6 +304,36 @@ uint32_t zan_find_evex_0f3a_op3b(const zan_decoded_inst_s* d) {
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
+uint32_t zan_find_evex_0f3a_op3e(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {9510, 5055}, {9542, 5081}, {9574, 5080}, {1286, 5052}, {1318, 5051}, {1350, 5077}, {1382, 5057}, {5382, 5054},
+      {5414, 5053}, {5446, 5079}, {5478, 5078}, {9478, 5056},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((1ull * key) % 31ull) % 12ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f3a_op3f(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[12] = {
+      {9510, 5095}, {9542, 5126}, {9574, 5125}, {1286, 5083}, {1318, 5082}, {1350, 5098}, {1382, 5097}, {5382, 5094},
+      {5414, 5084}, {5446, 5115}, {5478, 5114}, {9478, 5096},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[(((1ull * key) % 31ull) % 12ull)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f3a_op42(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[9] = {
+      {5414, 5129}, {0, 0}, {5382, 5130}, {0, 0}, {9510, 5147}, {1318, 5127}, {9478, 5156}, {1286, 5128},
+      {0, 0},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 9ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
 uint32_t zan_find_evex_0f3a_op43(const zan_decoded_inst_s* d) {
   static constexpr zan_key_row rows[18] = {
       {5414, 6433}, {9574, 6446}, {0, 0}, {0, 0}, {5382, 6434}, {9542, 6447}, {9479, 6436}, {5447, 6445},
@@ -297,13 +410,31 @@ uint32_t zan_find_evex_0f3a_op57(const zan_decoded_inst_s* d) {
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
+uint32_t zan_find_evex_0f3a_op66(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[24] = {
+      {10726, 5190}, {43399, 5172}, {0, 0}, {0, 0}, {76166, 5676}, {43430, 5171}, {10694, 5191}, {10631, 5170},
+      {76231, 5195}, {0, 0}, {43398, 5172}, {10662, 5169}, {76262, 5194}, {0, 0}, {43463, 5193}, {0, 0},
+      {10630, 5170}, {76230, 5195}, {43494, 5192}, {76167, 5676}, {10695, 5191}, {0, 0}, {76198, 5189}, {43462, 5193},
+  };
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 24ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
+uint32_t zan_find_evex_0f3a_op67(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[5] = {{10726, 6367}, {10694, 6448}, {10662, 5199}, {10630, 5200}, {0, 0}};
+  const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_zeroing(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 5ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
 const zan_finder_fn zan_evex_0f3a_finders[256] = {
   zan_find_evex_0f3a_op00,
   zan_find_evex_0f3a_op01,
   nullptr,
   zan_find_evex_0f3a_op03,
-  nullptr,
-  nullptr,
+  zan_find_evex_0f3a_op04,
+  zan_find_evex_0f3a_op05,
   nullptr,
   nullptr,
   zan_find_evex_0f3a_op08,
@@ -313,26 +444,26 @@ const zan_finder_fn zan_evex_0f3a_finders[256] = {
   nullptr,
   nullptr,
   nullptr,
+  zan_find_evex_0f3a_op0f,
   nullptr,
   nullptr,
   nullptr,
   nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_evex_0f3a_op14,
+  zan_find_evex_0f3a_op15,
+  zan_find_evex_0f3a_op16,
   nullptr,
   zan_find_evex_0f3a_op18,
   zan_find_evex_0f3a_op19,
   zan_find_evex_0f3a_op1a,
   zan_find_evex_0f3a_op1b,
   nullptr,
-  nullptr,
+  zan_find_evex_0f3a_op1d,
   zan_find_evex_0f3a_op1e,
   zan_find_evex_0f3a_op1f,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_evex_0f3a_op20,
+  zan_find_evex_0f3a_op21,
+  zan_find_evex_0f3a_op22,
   zan_find_evex_0f3a_op23,
   nullptr,
   zan_find_evex_0f3a_op25,
@@ -360,11 +491,11 @@ const zan_finder_fn zan_evex_0f3a_finders[256] = {
   zan_find_evex_0f3a_op3b,
   nullptr,
   nullptr,
+  zan_find_evex_0f3a_op3e,
+  zan_find_evex_0f3a_op3f,
   nullptr,
   nullptr,
-  nullptr,
-  nullptr,
-  nullptr,
+  zan_find_evex_0f3a_op42,
   zan_find_evex_0f3a_op43,
   nullptr,
   nullptr,
@@ -400,8 +531,8 @@ const zan_finder_fn zan_evex_0f3a_finders[256] = {
   nullptr,
   nullptr,
   nullptr,
-  nullptr,
-  nullptr,
+  zan_find_evex_0f3a_op66,
+  zan_find_evex_0f3a_op67,
   nullptr,
   nullptr,
   nullptr,

@@ -1,0 +1,253 @@
+// EVEX 0F3A permutes with an immediate, VPALIGNR, the extracts and inserts through a general
+// register, VCVTPS2PH, the byte and word compares, VDBPSADBW and the FP-class tests through the whole
+// decode: the formatted operands and the compressed displacement of every assembled form against
+// objdump, the finder refusals as the decode reports them, which ModRM field names which register,
+// the memory sizes, and which chips admit the forms.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "ild_test_util.h"
+#include "zan/zan.h"
+
+namespace {
+
+using ildtest::FieldWant;
+using ildtest::Hex;
+
+struct Decoded {
+  zan_error_enum_t error;
+  zan_decoded_inst_s record;
+};
+
+Decoded Decode(const std::vector<uint8_t>& bytes, uint32_t mode = ildtest::kMode64,
+               uint32_t chip = ZAN_CHIP_ALL) {
+  zan_tables_init();
+  ildtest::GuardedBytes buf(bytes);
+  Decoded r;
+  r.record = ildtest::PreparedRecord(mode, chip);
+  r.error = zan_decode_bytes(&r.record, buf.data(), bytes.size());
+  r.record._byte_array = nullptr;
+  return r;
+}
+
+std::string IformName(const zan_decoded_inst_s& d) {
+  return zan_iform_enum_t2str(zan_decoded_inst_get_iform_enum(&d));
+}
+
+// Registers and immediates of an AT&T text in order, write masks left out; the broadcast and
+// zeroing decorators. objdump prints the compares with some immediates under their predicate
+// names (vpcmpltub ...) and without the immediate, so the immediate is left out for them. The
+// suppress-all-exceptions mark is compared apart: objdump places it before the operands, the
+// formatter after the destination.
+std::string OperandSkeleton(const std::string& text, bool drop_imm) {
+  static const std::regex token(R"(%[a-z0-9]+|\$0x[0-9a-f]+|\{1to[0-9]+\}|\{z\})");
+  static const std::regex mask(R"(\{%k[0-7]\})");
+  const size_t space = text.find(' ');
+  const std::string body = std::regex_replace(text.substr(space == std::string::npos ? text.size() : space), mask, "");
+  std::string out;
+  for (auto it = std::sregex_iterator(body.begin(), body.end(), token); it != std::sregex_iterator(); ++it) {
+    if (drop_imm && it->str()[0] == '$') continue;
+    out += it->str() + " ";
+  }
+  return out;
+}
+
+std::vector<ildtest::Listed> Sweep(const char* file, const char* as_flags, const char* tag) {
+  const std::string src = std::string(TOLM_SOURCE_DIR) + "/decoder/tests/data/" + file;
+  return ildtest::AssembleAndList(src, as_flags, "", tag);
+}
+
+// Every instruction of the sweeps against objdump: the formatted operands and the decoded
+// displacement, whether compressed (scaled by the memory operand's size, or one element under
+// broadcast) or a full 32-bit one.
+TEST(Evex3RestDecode, OperandsAndDisplacementsMatchObjdump) {
+  if (!ildtest::HaveGnuTools()) GTEST_SKIP() << "GNU as and objdump are needed";
+  const std::regex disp(R"((-?0x[0-9a-f]+)\()");
+  const std::regex cmp(R"(^vpcmp[a-z]+[bw] )");
+  int compressed = 0, checked = 0, listed_total = 0;
+  struct Run {
+    const char* file;
+    const char* flags;
+    uint32_t mode;
+  };
+  for (const Run& run : {Run{"sweep_evex3rest.s", "--64", ildtest::kMode64},
+                         Run{"sweep_evex3rest_32.s", "--32", ildtest::kMode32}}) {
+    const auto listed = Sweep(run.file, run.flags, run.mode == ildtest::kMode64 ? "e3rest64" : "e3rest32");
+    listed_total += static_cast<int>(listed.size());
+    for (const auto& l : listed) {
+      const Decoded d = Decode(l.bytes, run.mode);
+      ASSERT_EQ(d.error, ZAN_ERROR_NONE) << l.text;
+      char buf[256];
+      zan_format_with_callback(ZAN_SYNTAX_ATT, &d.record, buf, sizeof buf, 0, nullptr, nullptr);
+      const std::string theirs = l.text.rfind("{evex} ", 0) == 0 ? l.text.substr(7) : l.text;
+      // objdump names the compares with predicates 0-6 by the predicate and drops the immediate
+      const bool named = std::regex_search(theirs, cmp) && theirs.rfind("vpcmpub ", 0) != 0 &&
+                         theirs.rfind("vpcmpuw ", 0) != 0 && theirs.rfind("vpcmpb ", 0) != 0 &&
+                         theirs.rfind("vpcmpw ", 0) != 0;
+      EXPECT_EQ(OperandSkeleton(buf, named), OperandSkeleton(theirs, named)) << l.text << " / " << buf;
+      EXPECT_EQ(std::string(buf).find("{sae}") != std::string::npos, theirs.find("{sae}") != std::string::npos)
+          << l.text << " / " << buf;
+      std::smatch m;
+      if (!std::regex_search(l.text, m, disp)) continue;
+      const std::string x = m[1].str();
+      const int64_t want = std::stoll(x.substr(x[0] == '-' ? 3 : 2), nullptr, 16) * (x[0] == '-' ? -1 : 1);
+      if (l.text.find("(%rip)") != std::string::npos) continue;  // objdump shows the target there
+      EXPECT_EQ(zan_decoded_inst_get_mem_disp(&d.record, 0), want) << l.text;
+      ++checked;
+      if (zan_storage_get_disp_width(&d.record._operands) == 8 && (want > 127 || want < -128)) ++compressed;
+    }
+  }
+  EXPECT_GT(listed_total, 290);
+  EXPECT_GT(checked, 120);
+  EXPECT_GT(compressed, 20);  // displacements that only fit as compressed ones
+}
+
+struct EntryCase {
+  const char* what;
+  const char* hex;
+  uint32_t mode;
+  zan_error_enum_t error;
+  const char* iform;  // when the decode succeeds
+};
+
+// The finders' rules as the decode reports them, one encoding each.
+const EntryCase kEntryCases[] = {
+    {"vpextrq rcx", "62 f3 fd 08 16 c9 01", ildtest::kMode64, ZAN_ERROR_NONE, "VPEXTRQ_GPR64u64_XMMu64_IMM8_AVX512"},
+    {"W1 extract outside 64-bit mode", "62 f3 fd 08 16 c9 01", ildtest::kMode32, ZAN_ERROR_GENERAL_ERROR, nullptr},
+    {"vpextrd ecx in 32-bit mode", "62 f3 7d 08 16 c9 01", ildtest::kMode32, ZAN_ERROR_NONE,
+     "VPEXTRD_GPR32u32_XMMu32_IMM8_AVX512"},
+    {"W1 insert outside 64-bit mode", "62 f3 ed 08 22 c9 01", ildtest::kMode32, ZAN_ERROR_GENERAL_ERROR, nullptr},
+    {"vpinsrq rcx", "62 f3 ed 08 22 c9 01", ildtest::kMode64, ZAN_ERROR_NONE,
+     "VPINSRQ_XMMu64_XMMu64_GPR64u64_IMM8_AVX512"},
+    {"byte extract with W1", "62 f3 fd 08 14 c9 01", ildtest::kMode64, ZAN_ERROR_NONE,
+     "VPEXTRB_GPR32u8_XMMu8_IMM8_AVX512"},
+    {"byte extract under a write mask", "62 f3 7d 09 14 c9 01", ildtest::kMode64, ZAN_ERROR_GENERAL_ERROR, nullptr},
+    {"byte extract at 256 bits", "62 f3 7d 28 14 c9 01", ildtest::kMode64, ZAN_ERROR_GENERAL_ERROR, nullptr},
+    {"byte extract naming a vvvv register", "62 f3 75 08 14 c9 01", ildtest::kMode64, ZAN_ERROR_GENERAL_ERROR,
+     nullptr},
+    {"byte insert with zeroing", "62 f3 6d 88 20 c9 01", ildtest::kMode64, ZAN_ERROR_GENERAL_ERROR, nullptr},
+    {"vinsertps with W1", "62 f3 ed 08 21 cb 01", ildtest::kMode64, ZAN_ERROR_GENERAL_ERROR, nullptr},
+    {"vpermilps with a vvvv register", "62 f3 75 08 04 ca 01", ildtest::kMode64, ZAN_ERROR_GENERAL_ERROR, nullptr},
+    {"vpermilpd needs W1", "62 f3 7d 08 05 ca 01", ildtest::kMode64, ZAN_ERROR_GENERAL_ERROR, nullptr},
+    {"vpalignr with W1", "62 f3 ed 48 0f cb 01", ildtest::kMode64, ZAN_ERROR_NONE,
+     "VPALIGNR_ZMMu8_MASKmskw_ZMMu8_ZMMu8_IMM8_AVX512"},
+    {"broadcast on vpalignr", "62 f3 6d 58 0f 08 01", ildtest::kMode64, ZAN_ERROR_GENERAL_ERROR, nullptr},
+    {"vcvtps2ph {sae} at L'L 0 is the 512-bit form", "62 f3 7d 19 1d ca 01", ildtest::kMode64, ZAN_ERROR_NONE,
+     "VCVTPS2PH_YMMf16_MASKmskw_ZMMf32_IMM8_AVX512"},
+    {"zeroing on a vcvtps2ph store", "62 f3 7d c9 1d 08 01", ildtest::kMode64, ZAN_ERROR_GENERAL_ERROR, nullptr},
+    {"broadcast on a vcvtps2ph store", "62 f3 7d 59 1d 08 01", ildtest::kMode64, ZAN_ERROR_GENERAL_ERROR, nullptr},
+    {"zeroing on a byte compare", "62 f3 6d c9 3e cb 01", ildtest::kMode64, ZAN_ERROR_GENERAL_ERROR, nullptr},
+    {"vdbpsadbw with W1", "62 f3 ed 48 42 cb 01", ildtest::kMode64, ZAN_ERROR_GENERAL_ERROR, nullptr},
+    {"SAE on a packed class test", "62 f3 7d 18 66 d1 01", ildtest::kMode64, ZAN_ERROR_GENERAL_ERROR, nullptr},
+    {"SAE on a scalar class test", "62 f3 7d 18 67 d1 01", ildtest::kMode64, ZAN_ERROR_GENERAL_ERROR, nullptr},
+    {"scalar class test at L'L 3", "62 f3 fd 68 67 d1 01", ildtest::kMode64, ZAN_ERROR_NONE,
+     "VFPCLASSSD_MASKmskw_MASKmskw_XMMf64_IMM8_AVX512"},
+    {"no prefix on an extract", "62 f3 7c 08 16 c9 01", ildtest::kMode64, ZAN_ERROR_GENERAL_ERROR, nullptr},
+    {"empty opcode 1C", "62 f3 7d 48 1c c9 01", ildtest::kMode64, ZAN_ERROR_GENERAL_ERROR, nullptr},
+};
+
+TEST(Evex3RestDecode, FinderRules) {
+  for (const EntryCase& c : kEntryCases) {
+    const Decoded d = Decode(Hex(c.hex), c.mode);
+    EXPECT_EQ(d.error, c.error) << c.what;
+    if (c.iform != nullptr && d.error == ZAN_ERROR_NONE) {
+      EXPECT_EQ(IformName(d.record), c.iform) << c.what;
+    }
+  }
+}
+
+// VPEXTRW has two register forms of one iform name: 0F3A 15 writes the general register that
+// ModRM.rm names and reads the XMM register of ModRM.reg; 0F C5 does the opposite.
+TEST(Evex3RestDecode, WordExtractRegisterRoles) {
+  const Decoded a = Decode(Hex("62 f3 7d 08 15 ca 01"));  // reg 1, rm 2
+  ASSERT_EQ(a.error, ZAN_ERROR_NONE);
+  EXPECT_EQ(IformName(a.record), "VPEXTRW_GPR32u16_XMMu16_IMM8_AVX512");
+  EXPECT_EQ(zan_decoded_inst_get_reg(&a.record, ZAN_OPERAND_REG0), ZAN_REG_EDX);
+  EXPECT_EQ(zan_decoded_inst_get_reg(&a.record, ZAN_OPERAND_REG1), ZAN_REG_XMM1);
+  const Decoded b = Decode(Hex("62 f1 7d 08 c5 ca 01"));
+  ASSERT_EQ(b.error, ZAN_ERROR_NONE);
+  EXPECT_EQ(IformName(b.record), "VPEXTRW_GPR32u16_XMMu16_IMM8_AVX512");
+  EXPECT_EQ(zan_decoded_inst_get_reg(&b.record, ZAN_OPERAND_REG0), ZAN_REG_ECX);
+  EXPECT_EQ(zan_decoded_inst_get_reg(&b.record, ZAN_OPERAND_REG1), ZAN_REG_XMM2);
+  EXPECT_NE(a.record._inst, b.record._inst);
+}
+
+struct FieldCase {
+  const char* what;
+  const char* hex;
+  const char* iform;
+  std::vector<FieldWant> fields;
+  int64_t mem_disp = 0;  // the memory operand's displacement after scaling
+};
+
+// A disp8 of 1 scaled by the size of the memory operand: the whole vector for VPALIGNR and
+// VDBPSADBW, whatever element size their chains count in; half the source for the VCVTPS2PH store;
+// one element for the extracts, inserts and scalar class tests; one element under broadcast.
+TEST(Evex3RestDecode, MemorySizesAndSae) {
+  const std::vector<FieldCase> cases = {
+      {"vpalignr zmm reads 64 bytes", "62 f3 6d 48 0f 48 01 05", "VPALIGNR_ZMMu8_MASKmskw_ZMMu8_MEMu8_IMM8_AVX512",
+       {ILD_FIELD(element_size, 64)}, 64},
+      {"vpalignr xmm reads 16 bytes", "62 f3 6d 08 0f 48 01 05", "VPALIGNR_XMMu8_MASKmskw_XMMu8_MEMu8_IMM8_AVX512",
+       {}, 16},
+      {"vdbpsadbw ymm reads 32 bytes", "62 f3 6d 28 42 48 01 05", "VDBPSADBW_YMMu16_MASKmskw_YMMu8_MEMu8_IMM8_AVX512",
+       {ILD_FIELD(element_size, 16)}, 32},
+      {"vcvtps2ph from zmm writes 32 bytes", "62 f3 7d 48 1d 48 01 05", "VCVTPS2PH_MEMf16_MASKmskw_ZMMf32_IMM8_AVX512",
+       {}, 32},
+      {"vcvtps2ph from xmm writes 8 bytes", "62 f3 7d 08 1d 48 01 05", "VCVTPS2PH_MEMf16_MASKmskw_XMMf32_IMM8_AVX512",
+       {}, 8},
+      {"vpextrb writes one byte", "62 f3 7d 08 14 48 01 05", "VPEXTRB_MEMu8_XMMu8_IMM8_AVX512", {}, 1},
+      {"vpextrw writes two bytes", "62 f3 7d 08 15 48 01 05", "VPEXTRW_MEMu16_XMMu16_IMM8_AVX512", {}, 2},
+      {"vpextrq writes eight bytes", "62 f3 fd 08 16 48 01 05", "VPEXTRQ_MEMu64_XMMu64_IMM8_AVX512", {}, 8},
+      {"vpinsrb reads one byte", "62 f3 6d 08 20 48 01 05", "VPINSRB_XMMu8_XMMu8_MEMu8_IMM8_AVX512", {}, 1},
+      {"vinsertps reads four bytes", "62 f3 6d 08 21 48 01 05", "VINSERTPS_XMMf32_XMMf32_MEMf32_IMM8_AVX512", {}, 4},
+      {"vpinsrd reads four bytes", "62 f3 6d 08 22 48 01 05", "VPINSRD_XMMu32_XMMu32_MEMu32_IMM8_AVX512", {}, 4},
+      {"vpcmpw zmm reads 64 bytes", "62 f3 ed 48 3f 48 01 05", "VPCMPW_MASKmskw_MASKmskw_ZMMi16_MEMi16_IMM8_AVX512",
+       {}, 64},
+      {"vfpclasspd (rax){1to4}: one quadword", "62 f3 fd 38 66 48 01 05",
+       "VFPCLASSPD_MASKmskw_MASKmskw_MEMf64_IMM8_AVX512_VL256", {ILD_FIELD(nelem, 1)}, 8},
+      {"vfpclassps ymm reads 32 bytes", "62 f3 7d 28 66 48 01 05",
+       "VFPCLASSPS_MASKmskw_MASKmskw_MEMf32_IMM8_AVX512_VL256", {ILD_FIELD(nelem, 8)}, 32},
+      {"vfpclassss reads four bytes", "62 f3 7d 08 67 48 01 05", "VFPCLASSSS_MASKmskw_MASKmskw_MEMf32_IMM8_AVX512",
+       {}, 4},
+      {"vcvtps2ph {sae} at L'L 0 reports 512 bits", "62 f3 7d 18 1d ca 01",
+       "VCVTPS2PH_YMMf16_MASKmskw_ZMMf32_IMM8_AVX512", {ILD_FIELD(vl, 2), ILD_FIELD(sae, 1)}},
+      {"vcvtps2ph zmm without SAE", "62 f3 7d 48 1d ca 01", "VCVTPS2PH_YMMf16_MASKmskw_ZMMf32_IMM8_AVX512",
+       {ILD_FIELD(vl, 2), ILD_FIELD(sae, 0)}},
+  };
+  for (const FieldCase& c : cases) {
+    const Decoded d = Decode(Hex(c.hex));
+    ASSERT_EQ(d.error, ZAN_ERROR_NONE) << c.what;
+    EXPECT_EQ(IformName(d.record), c.iform) << c.what;
+    for (const FieldWant& f : c.fields) EXPECT_EQ(f.get(&d.record._operands), f.want) << c.what << ": " << f.name;
+    if (c.mem_disp != 0) {
+      EXPECT_EQ(zan_decoded_inst_get_mem_disp(&d.record, 0), c.mem_disp) << c.what;
+    }
+  }
+}
+
+// The server chip has AVX-512 F, BW and DQ; the client chips have no AVX-512 at all.
+TEST(Evex3RestDecode, ChipsAdmittingTheForms) {
+  const char* forms[] = {
+      "62 f3 7d 08 04 ca 01",  // vpermilps xmm (F)
+      "62 f3 6d 48 0f cb 01",  // vpalignr zmm (BW)
+      "62 f3 7d 08 15 ca 01",  // vpextrw (BW, 128 bits only)
+      "62 f3 fd 08 16 c9 01",  // vpextrq (DQ, 128 bits only)
+      "62 f3 7d 48 1d ca 01",  // vcvtps2ph zmm (F)
+      "62 f3 6d 48 42 cb 01",  // vdbpsadbw zmm (BW)
+      "62 f3 7d 08 67 d1 01",  // vfpclassss (DQ scalar)
+      "62 f3 fd 48 66 d1 01",  // vfpclasspd zmm (DQ)
+  };
+  for (const char* hex : forms) {
+    EXPECT_EQ(Decode(Hex(hex), ildtest::kMode64, ZAN_CHIP_ALL).error, ZAN_ERROR_NONE) << hex;
+    EXPECT_EQ(Decode(Hex(hex), ildtest::kMode64, ZAN_CHIP_KITE_SERVER).error, ZAN_ERROR_NONE) << hex;
+    for (uint32_t chip : {ZAN_CHIP_KITE, ZAN_CHIP_LARK, ZAN_CHIP_WREN}) {
+      EXPECT_EQ(Decode(Hex(hex), ildtest::kMode64, chip).error, ZAN_ERROR_INVALID_FOR_CHIP) << hex << " " << chip;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,280 @@
+// EVEX 0F3A finders of the permutes with an immediate, VPALIGNR, the extracts and inserts through a
+// general register, VCVTPS2PH, the byte and word compares, VDBPSADBW and the FP-class tests, on
+// single pattern keys: the keys the design names give their templates (or their iform where it
+// names no index), their near neighbours, which break one rule of the opcode, give none.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "zan/record.h"
+#include "zan/tables_init.h"
+#include "zan/template_lookup.h"
+#include "zan/templates.h"
+#include "zan_enums.h"
+#include "zan_finders.h"
+#include "zan_key_builders.h"
+#include "zan_operand_storage.h"
+
+namespace {
+
+// Key layouts of the builders, inputs from bit 0 upward with their widths ("mz" is mask_zero).
+constexpr const char* kRw = "bcrc:1 map:4 mod3:1 rexw:1 vexvalid:3 pfx:2 vl:2";
+constexpr const char* kRwZ = "bcrc:1 map:4 mod3:1 rexw:1 vexvalid:3 pfx:2 vl:2 zeroing:1";
+constexpr const char* kNoW = "bcrc:1 map:4 mod3:1 vexvalid:3 pfx:2 vl:2";
+constexpr const char* kVd = "bcrc:1 map:4 mod3:1 rexw:1 v210:1 v3:1 v4:1 vexvalid:3 pfx:2 vl:2";
+constexpr const char* kVdZ = "bcrc:1 map:4 mod3:1 rexw:1 v210:1 v3:1 v4:1 vexvalid:3 pfx:2 vl:2 zeroing:1";
+constexpr const char* kVdZS = "bcrc:1 map:4 mod3:1 rexw:1 v210:1 v3:1 v4:1 vexvalid:3 pfx:2 zeroing:1";
+constexpr const char* kMzVd = "bcrc:1 map:4 mz:1 mod3:1 v210:1 v3:1 v4:1 vexvalid:3 pfx:2 vl:2 zeroing:1";
+constexpr const char* kMzModeVd =
+    "bcrc:1 map:4 mz:1 mod3:1 mode:2 rexw:1 v210:1 v3:1 v4:1 vexvalid:3 pfx:2 vl:2 zeroing:1";
+constexpr const char* kMz = "bcrc:1 map:4 mz:1 mod3:1 vexvalid:3 pfx:2 vl:2 zeroing:1";
+constexpr const char* kMzRw = "bcrc:1 map:4 mz:1 mod3:1 rexw:1 vexvalid:3 pfx:2 vl:2 zeroing:1";
+constexpr const char* kMzModeRw = "bcrc:1 map:4 mz:1 mod3:1 mode:2 rexw:1 vexvalid:3 pfx:2 vl:2 zeroing:1";
+
+// A record whose key-input fields are those that `key` packs under `layout`; inputs the layout
+// does not name keep values that no key of these opcodes reads (64-bit mode, mask k0).
+zan_decoded_inst_s RecordForKey(const char* layout, uint64_t key) {
+  zan_decoded_inst_s d;
+  zan_decoded_inst_zero(&d);
+  zan_operand_storage_s* s = &d._operands;
+  zan_storage_set_mode(s, 2);
+  std::istringstream in(layout);
+  std::string item;
+  uint32_t pos = 0;
+  while (in >> item) {
+    const std::string name = item.substr(0, item.find(':'));
+    const uint32_t width = static_cast<uint32_t>(std::stoul(item.substr(item.find(':') + 1)));
+    const uint32_t v = static_cast<uint32_t>((key >> pos) & ((1u << width) - 1));
+    pos += width;
+    if (name == "bcrc") zan_storage_set_bcrc(s, v);
+    else if (name == "map") zan_storage_set_map(s, v);
+    else if (name == "mz") zan_storage_set_mask(s, v ? 0 : 5);
+    else if (name == "mod3") zan_storage_set_mod(s, v ? 3 : 1);
+    else if (name == "mode") zan_storage_set_mode(s, v);
+    else if (name == "rexw") zan_storage_set_rexw(s, v);
+    else if (name == "v210") zan_storage_set_vexdest210(s, v ? 7 : 2);
+    else if (name == "v3") zan_storage_set_vexdest3(s, v);
+    else if (name == "v4") zan_storage_set_vexdest4(s, v);
+    else if (name == "vexvalid") zan_storage_set_vexvalid(s, v);
+    else if (name == "pfx") zan_storage_set_vex_prefix(s, v);
+    else if (name == "vl") zan_storage_set_vl(s, v);
+    else if (name == "zeroing") zan_storage_set_zeroing(s, v);
+    else ADD_FAILURE() << "unknown input " << name;
+  }
+  if ((key >> pos) != 0) ADD_FAILURE() << "key " << key << " is wider than its layout";
+  return d;
+}
+
+uint32_t Find(uint8_t opcode, const zan_decoded_inst_s& d) {
+  const zan_finder_fn f = zan_finder_arrays[2][3][opcode];
+  if (f == nullptr) {
+    ADD_FAILURE() << "no finder at " << std::hex << int(opcode);
+    return 0;
+  }
+  return f(&d);
+}
+
+std::string IformOf(uint32_t t) { return zan_iform_enum_t2str(zan_template_table[t]._iform_enum); }
+
+struct KeyCase {
+  uint8_t opcode;
+  const char* layout;
+  uint64_t key;
+  uint32_t expected;  // template index, 0 for none
+};
+
+// Keys with a stated template index, or with no template.
+const KeyCase kCases[] = {
+    // permutes with an immediate: vvvv must be 1111 and V' 1
+    {0x04, kVd, 10534, 0}, {0x04, kVd, 11174, 0},
+    // byte extract under a write mask
+    {0x14, kMzVd, 10694, 0},
+    // the register form of opcode 15 is the template whose destination is ModRM.rm
+    {0x15, kMzVd, 10726, 4350},
+    // the quadword extract exists in 64-bit mode only
+    {0x16, kMzModeVd, 85734, 0}, {0x16, kMzModeVd, 85862, 5340},
+    // VCVTPS2PH: no broadcast on the store; SAE at any L'L, zeroing admitted in the register form
+    {0x1D, kVdZ, 76167, 0}, {0x1D, kVdZ, 240039, 6271}, {0x1D, kVdZ, 76198, 6270}, {0x1D, kVdZ, 76199, 6271},
+    {0x1D, kVdZ, 10663, 6271}, {0x1D, kVdZ, 207238, 0},
+    // VPALIGNR takes no broadcast
+    {0x0F, kNoW, 4743, 0},
+    // inserts: no write mask, no zeroing, 128 bits only; VINSERTPS W0 only; VPINSRQ in 64-bit mode only
+    {0x20, kMz, 1350, 0}, {0x20, kMz, 17766, 0}, {0x20, kMz, 5478, 0},
+    {0x21, kMzRw, 2790, 0},
+    {0x22, kMzModeRw, 10854, 0}, {0x22, kMzModeRw, 11110, 5188},
+    // byte compares take no broadcast; VDBPSADBW is W0 only
+    {0x3E, kRwZ, 9479, 0}, {0x42, kRw, 9574, 0},
+    // packed FP-class test: broadcast on the memory form only, no zeroing, no vvvv register
+    {0x66, kVdZ, 76167, 5676}, {0x66, kVdZ, 76166, 5676}, {0x66, kVdZ, 76199, 0}, {0x66, kVdZ, 207270, 0},
+    {0x66, kVdZ, 75942, 0},
+    // scalar FP-class test: no SAE
+    {0x67, kVdZS, 10663, 0},
+};
+
+TEST(Evex3RestFinders, StatedKeysGiveTheirTemplates) {
+  zan_tables_init();
+  for (const KeyCase& c : kCases) {
+    const zan_decoded_inst_s d = RecordForKey(c.layout, c.key);
+    EXPECT_EQ(Find(c.opcode, d), c.expected) << "opcode " << std::hex << int(c.opcode) << std::dec << " key " << c.key;
+  }
+}
+
+struct IformCase {
+  uint8_t opcode;
+  const char* layout;
+  uint64_t key;
+  const char* iform;
+};
+
+// Keys whose template the design names by iform only.
+const IformCase kIformCases[] = {
+    {0x04, kVd, 10662, "VPERMILPS_XMMf32_MASKmskw_XMMf32_IMM8_AVX512"},
+    {0x14, kMzVd, 10726, "VPEXTRB_GPR32u8_XMMu8_IMM8_AVX512"},
+    {0x20, kMz, 1382, "VPINSRB_XMMu8_XMMu8_GPR32u8_IMM8_AVX512"},
+    {0x22, kMzModeRw, 11110, "VPINSRQ_XMMu64_XMMu64_GPR64u64_IMM8_AVX512"},
+    {0x66, kVdZ, 76167, "VFPCLASSPS_MASKmskw_MASKmskw_MEMf32_IMM8_AVX512_VL512"},
+    {0x67, kVdZS, 10726, "VFPCLASSSD_MASKmskw_MASKmskw_XMMf64_IMM8_AVX512"},
+    {0x1D, kVdZ, 76198, "VCVTPS2PH_YMMf16_MASKmskw_ZMMf32_IMM8_AVX512"},
+    {0x16, kMzModeVd, 85862, "VPEXTRQ_GPR64u64_XMMu64_IMM8_AVX512"},
+    {0x15, kMzVd, 10726, "VPEXTRW_GPR32u16_XMMu16_IMM8_AVX512"},
+};
+
+TEST(Evex3RestFinders, KeysNamedByIformGiveThatIform) {
+  zan_tables_init();
+  for (const IformCase& c : kIformCases) {
+    const uint32_t t = Find(c.opcode, RecordForKey(c.layout, c.key));
+    ASSERT_NE(t, 0u) << c.iform;
+    EXPECT_EQ(IformOf(t), c.iform);
+  }
+}
+
+// The layouts are the builders' own: a record built for a stated key rebuilds that key.
+TEST(Evex3RestFinders, CaseRecordsRebuildTheirKeys) {
+  zan_tables_init();
+  const zan_decoded_inst_s a = RecordForKey(kMzModeVd, 85862);
+  EXPECT_EQ(zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(&a),
+            85862u);
+  const zan_decoded_inst_s b = RecordForKey(kMzVd, 10694);
+  EXPECT_EQ(zan_key_bcrc_map_mask_zero_mod3_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(&b), 10694u);
+  const zan_decoded_inst_s c = RecordForKey(kMz, 17766);
+  EXPECT_EQ(zan_key_bcrc_map_mask_zero_mod3_vexvalid_vex_prefix_vl_zeroing(&c), 17766u);
+  const zan_decoded_inst_s e = RecordForKey(kMzRw, 2790);
+  EXPECT_EQ(zan_key_bcrc_map_mask_zero_mod3_rexw_vexvalid_vex_prefix_vl_zeroing(&e), 2790u);
+  const zan_decoded_inst_s f = RecordForKey(kMzModeRw, 10854);
+  EXPECT_EQ(zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexvalid_vex_prefix_vl_zeroing(&f), 10854u);
+  const zan_decoded_inst_s g = RecordForKey(kNoW, 4743);
+  EXPECT_EQ(zan_key_bcrc_map_mod3_vexvalid_vex_prefix_vl(&g), 4743u);
+  const zan_decoded_inst_s h = RecordForKey(kVdZS, 10726);
+  EXPECT_EQ(zan_key_bcrc_map_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_zeroing(&h), 10726u);
+}
+
+// Inputs that an opcode's key leaves out change nothing: W for VPEXTRB, VPEXTRW, VPALIGNR
+// and VPINSRB; the vector length for the scalar FP-class test; vvvv and V' for the inserts
+// and VPALIGNR.
+TEST(Evex3RestFinders, InputsOutsideTheKeyAreIgnored) {
+  zan_tables_init();
+  struct Free {
+    uint8_t opcode;
+    const char* layout;
+    uint64_t key;
+  };
+  const Free cases[] = {{0x14, kMzVd, 10726}, {0x15, kMzVd, 10726}, {0x0F, kNoW, 4742},
+                        {0x20, kMz, 1382},    {0x67, kVdZS, 10726}, {0x21, kMzRw, 2662},  {0x22, kMzModeRw, 10598}};
+  for (const Free& c : cases) {
+    const uint32_t plain = Find(c.opcode, RecordForKey(c.layout, c.key));
+    ASSERT_NE(plain, 0u) << std::hex << int(c.opcode);
+    for (uint32_t w = 0; w < 2; ++w) {
+      for (uint32_t vl = 0; vl < 4; ++vl) {
+        for (uint32_t vvvv = 0; vvvv < 16; vvvv += 5) {
+          zan_decoded_inst_s d = RecordForKey(c.layout, c.key);
+          const std::string layout = c.layout;
+          if (layout.find("rexw") == std::string::npos) zan_storage_set_rexw(&d._operands, w);
+          if (layout.find("vl:") == std::string::npos) zan_storage_set_vl(&d._operands, vl);
+          if (layout.find("v3") == std::string::npos) {
+            zan_storage_set_vexdest3(&d._operands, vvvv >> 3);
+            zan_storage_set_vexdest210(&d._operands, vvvv & 7);
+            zan_storage_set_vexdest4(&d._operands, w);
+          }
+          EXPECT_EQ(Find(c.opcode, d), plain) << std::hex << int(c.opcode) << std::dec << " w" << w << " vl" << vl
+                                              << " vvvv" << vvvv;
+        }
+      }
+    }
+  }
+}
+
+// The doubleword extract and insert exist in every mode, the quadword ones only in 64-bit mode.
+TEST(Evex3RestFinders, QuadwordGeneralRegisterFormsNeedLongMode) {
+  zan_tables_init();
+  for (uint32_t mode = 0; mode < 3; ++mode) {
+    for (uint32_t mod3 = 0; mod3 < 2; ++mod3) {
+      zan_decoded_inst_s d = RecordForKey(kMzModeVd, 85862);
+      zan_storage_set_mod(&d._operands, mod3 ? 3 : 1);
+      zan_storage_set_mode(&d._operands, mode);
+      zan_storage_set_rexw(&d._operands, 0);
+      EXPECT_EQ(IformOf(Find(0x16, d)), mod3 ? "VPEXTRD_GPR32u32_XMMu32_IMM8_AVX512" : "VPEXTRD_MEMu32_XMMu32_IMM8_AVX512")
+          << mode;
+      zan_storage_set_rexw(&d._operands, 1);
+      const uint32_t q = Find(0x16, d);
+      if (mode == 2) {
+        EXPECT_EQ(IformOf(q), mod3 ? "VPEXTRQ_GPR64u64_XMMu64_IMM8_AVX512" : "VPEXTRQ_MEMu64_XMMu64_IMM8_AVX512");
+      } else {
+        EXPECT_EQ(q, 0u) << mode;
+      }
+      zan_decoded_inst_s i = RecordForKey(kMzModeRw, 11110);
+      zan_storage_set_mod(&i._operands, mod3 ? 3 : 1);
+      zan_storage_set_mode(&i._operands, mode);
+      zan_storage_set_rexw(&i._operands, 0);
+      EXPECT_EQ(IformOf(Find(0x22, i)),
+                mod3 ? "VPINSRD_XMMu32_XMMu32_GPR32u32_IMM8_AVX512" : "VPINSRD_XMMu32_XMMu32_MEMu32_IMM8_AVX512");
+      zan_storage_set_rexw(&i._operands, 1);
+      EXPECT_EQ(Find(0x22, i) != 0, mode == 2) << mode;
+    }
+  }
+}
+
+// The FP-class memory forms name their vector length; each length and width finds its own.
+TEST(Evex3RestFinders, PackedClassTestMemoryFormsByLength) {
+  zan_tables_init();
+  std::set<uint32_t> seen;
+  for (uint32_t w = 0; w < 2; ++w) {
+    for (uint32_t vl = 0; vl < 3; ++vl) {
+      for (uint32_t b = 0; b < 2; ++b) {
+        zan_decoded_inst_s d = RecordForKey(kVdZ, 76166);
+        zan_storage_set_rexw(&d._operands, w);
+        zan_storage_set_vl(&d._operands, vl);
+        zan_storage_set_bcrc(&d._operands, b);
+        const uint32_t t = Find(0x66, d);
+        EXPECT_EQ(IformOf(t), std::string(w ? "VFPCLASSPD_MASKmskw_MASKmskw_MEMf64" : "VFPCLASSPS_MASKmskw_MASKmskw_MEMf32") +
+                                  "_IMM8_AVX512_VL" + std::to_string(128 << vl));
+        seen.insert(t);
+      }
+    }
+  }
+  EXPECT_EQ(seen.size(), 6u);
+  zan_decoded_inst_s d = RecordForKey(kVdZ, 76166);
+  zan_storage_set_vl(&d._operands, 3);
+  EXPECT_EQ(Find(0x66, d), 0u);
+}
+
+// Every key of these opcodes with a prefix other than 66 finds nothing.
+TEST(Evex3RestFinders, OnlyThe66PrefixIsStored) {
+  zan_tables_init();
+  const KeyCase good[] = {{0x04, kVd, 10662, 0},     {0x0F, kNoW, 4742, 0},       {0x14, kMzVd, 10726, 0},
+                          {0x16, kMzModeVd, 85862, 0}, {0x1D, kVdZ, 76198, 0},    {0x20, kMz, 1382, 0},
+                          {0x21, kMzRw, 2662, 0},    {0x22, kMzModeRw, 11110, 0}, {0x3F, kRwZ, 1318, 0},
+                          {0x42, kRw, 9510, 0},      {0x66, kVdZ, 76166, 0},      {0x67, kVdZS, 10726, 0}};
+  for (const KeyCase& c : good) {
+    zan_decoded_inst_s d = RecordForKey(c.layout, c.key);
+    ASSERT_NE(Find(c.opcode, d), 0u) << std::hex << int(c.opcode);
+    for (uint32_t pfx : {0u, 2u, 3u}) {
+      zan_storage_set_vex_prefix(&d._operands, pfx);
+      EXPECT_EQ(Find(c.opcode, d), 0u) << std::hex << int(c.opcode) << " prefix " << pfx;
+    }
+  }
+}
+
+}  // namespace
