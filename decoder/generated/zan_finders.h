@@ -1182,6 +1182,7 @@ uint32_t zan_find_evex_0f3a_op0f(const zan_decoded_inst_s* d);
 uint32_t zan_find_evex_0f3a_op14(const zan_decoded_inst_s* d);
 uint32_t zan_find_evex_0f3a_op15(const zan_decoded_inst_s* d);
 uint32_t zan_find_evex_0f3a_op16(const zan_decoded_inst_s* d);
+uint32_t zan_find_evex_0f3a_op17(const zan_decoded_inst_s* d);
 uint32_t zan_find_evex_0f3a_op18(const zan_decoded_inst_s* d);
 uint32_t zan_find_evex_0f3a_op19(const zan_decoded_inst_s* d);
 uint32_t zan_find_evex_0f3a_op1a(const zan_decoded_inst_s* d);

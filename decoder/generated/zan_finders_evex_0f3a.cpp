@@ -126,6 +126,13 @@ uint32_t zan_find_evex_0f3a_op16(const zan_decoded_inst_s* d) {
   return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
 }
 
+uint32_t zan_find_evex_0f3a_op17(const zan_decoded_inst_s* d) {
+  static constexpr zan_key_row rows[3] = {{10726, 5023}, {10662, 5024}, {0, 0}};
+  const uint64_t key = zan_key_bcrc_map_mask_zero_mod3_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(d);
+  const zan_key_row& r = rows[((((key * 0x9E3779B9ull) & 0xFFFFFFFFull) * 3ull) >> 32)];
+  return static_cast<uint64_t>(r.key) == key ? r.template_index : 0;
+}
+
 uint32_t zan_find_evex_0f3a_op18(const zan_decoded_inst_s* d) {
   static constexpr zan_key_row rows[8] = {{5478, 5847}, {5446, 5848}, {5414, 5831}, {5382, 5832}, {9574, 5849}, {9542, 5850}, {9510, 5833}, {9478, 5834}};
   const uint64_t key = zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl(d);
@@ -452,7 +459,7 @@ const zan_finder_fn zan_evex_0f3a_finders[256] = {
   zan_find_evex_0f3a_op14,
   zan_find_evex_0f3a_op15,
   zan_find_evex_0f3a_op16,
-  nullptr,
+  zan_find_evex_0f3a_op17,
   zan_find_evex_0f3a_op18,
   zan_find_evex_0f3a_op19,
   zan_find_evex_0f3a_op1a,

@@ -202,6 +202,7 @@ TEST(Evex3RestDecode, MemorySizesAndSae) {
       {"vpextrb writes one byte", "62 f3 7d 08 14 48 01 05", "VPEXTRB_MEMu8_XMMu8_IMM8_AVX512", {}, 1},
       {"vpextrw writes two bytes", "62 f3 7d 08 15 48 01 05", "VPEXTRW_MEMu16_XMMu16_IMM8_AVX512", {}, 2},
       {"vpextrq writes eight bytes", "62 f3 fd 08 16 48 01 05", "VPEXTRQ_MEMu64_XMMu64_IMM8_AVX512", {}, 8},
+      {"vextractps writes four bytes", "62 f3 7d 08 17 48 01 05", "VEXTRACTPS_MEMf32_XMMf32_IMM8_AVX512", {}, 4},
       {"vpinsrb reads one byte", "62 f3 6d 08 20 48 01 05", "VPINSRB_XMMu8_XMMu8_MEMu8_IMM8_AVX512", {}, 1},
       {"vinsertps reads four bytes", "62 f3 6d 08 21 48 01 05", "VINSERTPS_XMMf32_XMMf32_MEMf32_IMM8_AVX512", {}, 4},
       {"vpinsrd reads four bytes", "62 f3 6d 08 22 48 01 05", "VPINSRD_XMMu32_XMMu32_MEMu32_IMM8_AVX512", {}, 4},
@@ -236,6 +237,7 @@ TEST(Evex3RestDecode, ChipsAdmittingTheForms) {
       "62 f3 6d 48 0f cb 01",  // vpalignr zmm (BW)
       "62 f3 7d 08 15 ca 01",  // vpextrw (BW, 128 bits only)
       "62 f3 fd 08 16 c9 01",  // vpextrq (DQ, 128 bits only)
+      "62 f3 7d 08 17 c9 01",  // vextractps (F, 128 bits only)
       "62 f3 7d 48 1d ca 01",  // vcvtps2ph zmm (F)
       "62 f3 6d 48 42 cb 01",  // vdbpsadbw zmm (BW)
       "62 f3 7d 08 67 d1 01",  // vfpclassss (DQ scalar)

@@ -1,7 +1,8 @@
 // EVEX 0F3A finders of the permutes with an immediate, VPALIGNR, the extracts and inserts through a
 // general register, VCVTPS2PH, the byte and word compares, VDBPSADBW and the FP-class tests, on
 // single pattern keys: the keys the design names give their templates (or their iform where it
-// names no index), their near neighbours, which break one rule of the opcode, give none.
+// names no index), their near neighbours, which break one rule of the opcode, give none; and the
+// whole 0F3A array holds finders in exactly its 44 slots.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -171,8 +172,8 @@ TEST(Evex3RestFinders, CaseRecordsRebuildTheirKeys) {
   EXPECT_EQ(zan_key_bcrc_map_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_zeroing(&h), 10726u);
 }
 
-// Inputs that an opcode's key leaves out change nothing: W for VPEXTRB, VPEXTRW, VPALIGNR
-// and VPINSRB; the vector length for the scalar FP-class test; vvvv and V' for the inserts
+// Inputs that an opcode's key leaves out change nothing: W for VPEXTRB, VPEXTRW, VEXTRACTPS,
+// VPALIGNR and VPINSRB; the vector length for the scalar FP-class test; vvvv and V' for the inserts
 // and VPALIGNR.
 TEST(Evex3RestFinders, InputsOutsideTheKeyAreIgnored) {
   zan_tables_init();
@@ -181,7 +182,7 @@ TEST(Evex3RestFinders, InputsOutsideTheKeyAreIgnored) {
     const char* layout;
     uint64_t key;
   };
-  const Free cases[] = {{0x14, kMzVd, 10726}, {0x15, kMzVd, 10726}, {0x0F, kNoW, 4742},
+  const Free cases[] = {{0x14, kMzVd, 10726}, {0x15, kMzVd, 10726}, {0x17, kMzVd, 10726}, {0x0F, kNoW, 4742},
                         {0x20, kMz, 1382},    {0x67, kVdZS, 10726}, {0x21, kMzRw, 2662},  {0x22, kMzModeRw, 10598}};
   for (const Free& c : cases) {
     const uint32_t plain = Find(c.opcode, RecordForKey(c.layout, c.key));
@@ -274,6 +275,18 @@ TEST(Evex3RestFinders, OnlyThe66PrefixIsStored) {
       zan_storage_set_vex_prefix(&d._operands, pfx);
       EXPECT_EQ(Find(c.opcode, d), 0u) << std::hex << int(c.opcode) << " prefix " << pfx;
     }
+  }
+}
+
+// Exactly the 44 opcodes of the map hold a finder; every other slot is empty.
+TEST(Evex3RestFinders, WholeArrayHoldsFortyFourFinders) {
+  zan_tables_init();
+  const std::set<int> with = {0x00, 0x01, 0x03, 0x04, 0x05, 0x08, 0x09, 0x0A, 0x0B, 0x0F, 0x14, 0x15, 0x16, 0x17, 0x18,
+                              0x19, 0x1A, 0x1B, 0x1D, 0x1E, 0x1F, 0x20, 0x21, 0x22, 0x23, 0x25, 0x26, 0x27, 0x38, 0x39,
+                              0x3A, 0x3B, 0x3E, 0x3F, 0x42, 0x43, 0x50, 0x51, 0x54, 0x55, 0x56, 0x57, 0x66, 0x67};
+  ASSERT_EQ(with.size(), 44u);
+  for (int op = 0; op < 256; ++op) {
+    EXPECT_EQ(zan_finder_arrays[2][3][op] != nullptr, with.count(op) == 1) << std::hex << op;
   }
 }
 

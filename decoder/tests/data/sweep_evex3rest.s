@@ -149,6 +149,15 @@
 	{evex} vpextrq $0x1, %xmm2, 0x123(%rip)                          # iform=VPEXTRQ_MEMu64_XMMu64_IMM8_AVX512
 	{evex} vpextrq $0x1, %xmm2, 0x320(%rax)                          # iform=VPEXTRQ_MEMu64_XMMu64_IMM8_AVX512
 	{evex} vpextrq $0x1, %xmm2, -0x400(%rax)                         # iform=VPEXTRQ_MEMu64_XMMu64_IMM8_AVX512
+	{evex} vextractps $0x1, %xmm1, %ecx                              # iform=VEXTRACTPS_GPR32f32_XMMf32_IMM8_AVX512
+	{evex} vextractps $0x3, %xmm17, %r9d                             # iform=VEXTRACTPS_GPR32f32_XMMf32_IMM8_AVX512
+	{evex} vextractps $0x0, %xmm31, %eax                             # iform=VEXTRACTPS_GPR32f32_XMMf32_IMM8_AVX512
+	{evex} vextractps $0x1, %xmm1, 0xc(%rax)                         # iform=VEXTRACTPS_MEMf32_XMMf32_IMM8_AVX512
+	{evex} vextractps $0x2, %xmm17, -0x4(%r13,%r14,8)                # iform=VEXTRACTPS_MEMf32_XMMf32_IMM8_AVX512
+	{evex} vextractps $0x1, %xmm2, 0xd(%rax)                         # iform=VEXTRACTPS_MEMf32_XMMf32_IMM8_AVX512
+	{evex} vextractps $0x1, %xmm2, 0x123(%rip)                       # iform=VEXTRACTPS_MEMf32_XMMf32_IMM8_AVX512
+	{evex} vextractps $0x1, %xmm2, 0x190(%rax)                       # iform=VEXTRACTPS_MEMf32_XMMf32_IMM8_AVX512
+	{evex} vextractps $0x1, %xmm2, -0x200(%rax)                      # iform=VEXTRACTPS_MEMf32_XMMf32_IMM8_AVX512
 	{evex} vpinsrb $0x1, %ecx, %xmm2, %xmm1                          # iform=VPINSRB_XMMu8_XMMu8_GPR32u8_IMM8_AVX512
 	{evex} vpinsrb $0x3, %r9d, %xmm18, %xmm17                        # iform=VPINSRB_XMMu8_XMMu8_GPR32u8_IMM8_AVX512
 	{evex} vpinsrb $0x1, 0x3(%rax), %xmm2, %xmm1                     # iform=VPINSRB_XMMu8_XMMu8_MEMu8_IMM8_AVX512
