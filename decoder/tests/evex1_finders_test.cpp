@@ -2,6 +2,8 @@
 // their near neighbours give none, and bucket choices of the two-level tables are the stated ones.
 #include <gtest/gtest.h>
 
+#include "key_layout_util.h"
+
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -34,38 +36,7 @@ constexpr const char* kC5 = "bcrc:1 map:4 maskzero:1 mod3:1 v210:1 v3:1 v4:1 vex
 constexpr const char* k78 =
     "bcrc:1 map:4 maskzero:1 mod3:1 mode:2 rexw:1 v210:1 v3:1 v4:1 vexvalid:3 pfx:2 vl:2 zeroing:1";
 
-// A record whose key-input fields are those that `key` packs under `layout`.
-zan_decoded_inst_s RecordForKey(const char* layout, uint64_t key) {
-  zan_decoded_inst_s d;
-  zan_decoded_inst_zero(&d);
-  zan_operand_storage_s* s = &d._operands;
-  std::istringstream in(layout);
-  std::string item;
-  uint32_t pos = 0;
-  while (in >> item) {
-    const std::string name = item.substr(0, item.find(':'));
-    const uint32_t width = static_cast<uint32_t>(std::stoul(item.substr(item.find(':') + 1)));
-    const uint32_t v = static_cast<uint32_t>((key >> pos) & ((1u << width) - 1));
-    pos += width;
-    if (name == "bcrc") zan_storage_set_bcrc(s, v);
-    else if (name == "map") zan_storage_set_map(s, v);
-    else if (name == "maskzero") zan_storage_set_mask(s, v ? 0 : 3);
-    else if (name == "mod3") zan_storage_set_mod(s, v ? 3 : 1);
-    else if (name == "mode") zan_storage_set_mode(s, v);
-    else if (name == "reg") zan_storage_set_reg(s, v);
-    else if (name == "rexw") zan_storage_set_rexw(s, v);
-    else if (name == "v210") zan_storage_set_vexdest210(s, v ? 7 : 2);
-    else if (name == "v3") zan_storage_set_vexdest3(s, v);
-    else if (name == "v4") zan_storage_set_vexdest4(s, v);
-    else if (name == "vexvalid") zan_storage_set_vexvalid(s, v);
-    else if (name == "pfx") zan_storage_set_vex_prefix(s, v);
-    else if (name == "vl") zan_storage_set_vl(s, v);
-    else if (name == "zeroing") zan_storage_set_zeroing(s, v);
-    else ADD_FAILURE() << "unknown input " << name;
-  }
-  if ((key >> pos) != 0) ADD_FAILURE() << "key " << key << " is wider than its layout";
-  return d;
-}
+using keytest::RecordForKey;
 
 struct KeyCase {
   uint8_t opcode;

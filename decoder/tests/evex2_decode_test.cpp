@@ -17,25 +17,9 @@ namespace {
 using ildtest::FieldWant;
 using ildtest::Hex;
 
-struct Decoded {
-  zan_error_enum_t error;
-  zan_decoded_inst_s record;
-};
-
-Decoded Decode(const std::vector<uint8_t>& bytes, uint32_t mode = ildtest::kMode64,
-               uint32_t chip = ZAN_CHIP_ALL) {
-  zan_tables_init();
-  ildtest::GuardedBytes buf(bytes);
-  Decoded r;
-  r.record = ildtest::PreparedRecord(mode, chip);
-  r.error = zan_decode_bytes(&r.record, buf.data(), bytes.size());
-  r.record._byte_array = nullptr;
-  return r;
-}
-
-std::string IformName(const zan_decoded_inst_s& d) {
-  return zan_iform_enum_t2str(zan_decoded_inst_get_iform_enum(&d));
-}
+using ildtest::Decode;
+using ildtest::Decoded;
+using ildtest::IformName;
 
 // Registers and immediates of an AT&T text in order, write masks left out; the broadcast and
 // zeroing decorators.

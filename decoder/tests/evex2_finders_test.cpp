@@ -3,6 +3,8 @@
 // broadcast bit) give none, and the two-level tables place keys in the stated buckets.
 #include <gtest/gtest.h>
 
+#include "key_layout_util.h"
+
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -30,37 +32,7 @@ constexpr const char* kMzVdZ =
 constexpr const char* kRwNoVl = "bcrc:1 map:4 mod3:1 rexw:1 vexvalid:3 pfx:2";
 constexpr const char* kMode = "bcrc:1 map:4 mod3:1 mode:2 rexw:1 v210:1 v3:1 v4:1 vexvalid:3 pfx:2 vl:2";
 
-// A record whose key-input fields are those that `key` packs under `layout`.
-zan_decoded_inst_s RecordForKey(const char* layout, uint64_t key) {
-  zan_decoded_inst_s d;
-  zan_decoded_inst_zero(&d);
-  zan_operand_storage_s* s = &d._operands;
-  std::istringstream in(layout);
-  std::string item;
-  uint32_t pos = 0;
-  while (in >> item) {
-    const std::string name = item.substr(0, item.find(':'));
-    const uint32_t width = static_cast<uint32_t>(std::stoul(item.substr(item.find(':') + 1)));
-    const uint32_t v = static_cast<uint32_t>((key >> pos) & ((1u << width) - 1));
-    pos += width;
-    if (name == "bcrc") zan_storage_set_bcrc(s, v);
-    else if (name == "map") zan_storage_set_map(s, v);
-    else if (name == "maskzero") zan_storage_set_mask(s, v ? 0 : 3);
-    else if (name == "mod3") zan_storage_set_mod(s, v ? 3 : 1);
-    else if (name == "mode") zan_storage_set_mode(s, v);
-    else if (name == "rexw") zan_storage_set_rexw(s, v);
-    else if (name == "v210") zan_storage_set_vexdest210(s, v ? 7 : 2);
-    else if (name == "v3") zan_storage_set_vexdest3(s, v);
-    else if (name == "v4") zan_storage_set_vexdest4(s, v);
-    else if (name == "vexvalid") zan_storage_set_vexvalid(s, v);
-    else if (name == "pfx") zan_storage_set_vex_prefix(s, v);
-    else if (name == "vl") zan_storage_set_vl(s, v);
-    else if (name == "zeroing") zan_storage_set_zeroing(s, v);
-    else ADD_FAILURE() << "unknown input " << name;
-  }
-  if ((key >> pos) != 0) ADD_FAILURE() << "key " << key << " is wider than its layout";
-  return d;
-}
+using keytest::RecordForKey;
 
 const zan_finder_fn* EvexMap2() { return zan_finder_arrays[2][2]; }
 

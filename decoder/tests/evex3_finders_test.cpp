@@ -3,6 +3,8 @@
 // which break one rule of the opcode, give none.
 #include <gtest/gtest.h>
 
+#include "key_layout_util.h"
+
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -28,43 +30,7 @@ constexpr const char* kGs = "bcrc:1 easz:2 map:4 mod3:1 rexw:1 rm4:1 v210:1 v3:1
 constexpr const char* kPf =
     "bcrc:1 easz:2 map:4 mod3:1 reg:3 rexw:1 rm4:1 v210:1 v3:1 vexvalid:3 pfx:2 vl:2 zeroing:1";
 
-// A record whose key-input fields are those that `key` packs under `layout`.
-zan_decoded_inst_s RecordForKey(const char* layout, uint64_t key) {
-  zan_decoded_inst_s d;
-  zan_decoded_inst_zero(&d);
-  zan_operand_storage_s* s = &d._operands;
-  std::istringstream in(layout);
-  std::string item;
-  uint32_t pos = 0;
-  zan_storage_set_mode(s, 2);
-  while (in >> item) {
-    const std::string name = item.substr(0, item.find(':'));
-    const uint32_t width = static_cast<uint32_t>(std::stoul(item.substr(item.find(':') + 1)));
-    const uint32_t v = static_cast<uint32_t>((key >> pos) & ((1u << width) - 1));
-    pos += width;
-    if (name == "bcrc") zan_storage_set_bcrc(s, v);
-    else if (name == "easz") {
-      // the address size that an (address-size prefix, mode) pair gives: 1 16-bit, 2 32-bit, 3 64-bit
-      const uint32_t mode[4] = {0, 0, 2, 2}, asz[4] = {1, 0, 1, 0};
-      zan_storage_set_mode(s, mode[v]);
-      zan_storage_set_asz(s, asz[v]);
-    } else if (name == "map") zan_storage_set_map(s, v);
-    else if (name == "mod3") zan_storage_set_mod(s, v ? 3 : 1);
-    else if (name == "reg") zan_storage_set_reg(s, v);
-    else if (name == "rexw") zan_storage_set_rexw(s, v);
-    else if (name == "rm4") zan_storage_set_rm(s, v ? 4 : 5);
-    else if (name == "v210") zan_storage_set_vexdest210(s, v ? 7 : 2);
-    else if (name == "v3") zan_storage_set_vexdest3(s, v);
-    else if (name == "v4") zan_storage_set_vexdest4(s, v);
-    else if (name == "vexvalid") zan_storage_set_vexvalid(s, v);
-    else if (name == "pfx") zan_storage_set_vex_prefix(s, v);
-    else if (name == "vl") zan_storage_set_vl(s, v);
-    else if (name == "zeroing") zan_storage_set_zeroing(s, v);
-    else ADD_FAILURE() << "unknown input " << name;
-  }
-  if ((key >> pos) != 0) ADD_FAILURE() << "key " << key << " is wider than its layout";
-  return d;
-}
+using keytest::RecordForKey;
 
 struct KeyCase {
   uint8_t map;  // 2 = 0F38, 3 = 0F3A

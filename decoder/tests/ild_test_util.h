@@ -17,6 +17,7 @@
 #include "zan/ild.h"
 #include "zan/operand_values.h"
 #include "zan/record.h"
+#include "zan/zan.h"
 
 namespace ildtest {
 
@@ -60,6 +61,27 @@ inline zan_decoded_inst_s PreparedRecord(uint32_t mode, uint32_t chip = 0, bool 
   else zan_decoded_inst_set_mode(&d, realmode ? 6 : 3, 2);
   zan_decoded_inst_set_input_chip(&d, static_cast<zan_chip_enum_t>(chip));
   return d;
+}
+
+// A whole decode of `bytes` (against a guard page) with its error; the record no longer points at
+// the bytes, which are gone when this returns.
+struct Decoded {
+  zan_error_enum_t error;
+  zan_decoded_inst_s record;
+};
+
+inline Decoded Decode(const std::vector<uint8_t>& bytes, uint32_t mode = kMode64, uint32_t chip = ZAN_CHIP_ALL) {
+  zan_tables_init();
+  GuardedBytes buf(bytes);
+  Decoded r;
+  r.record = PreparedRecord(mode, chip);
+  r.error = zan_decode_bytes(&r.record, buf.data(), static_cast<uint32_t>(bytes.size()));
+  r.record._byte_array = nullptr;
+  return r;
+}
+
+inline std::string IformName(const zan_decoded_inst_s& d) {
+  return zan_iform_enum_t2str(zan_decoded_inst_get_iform_enum(&d));
 }
 
 struct IldResult {

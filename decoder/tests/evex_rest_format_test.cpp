@@ -1,8 +1,10 @@
-// The EVEX 0F3A permutes with an immediate, VPALIGNR, extracts, inserts, VCVTPS2PH, byte and word
-// compares, VDBPSADBW and FP-class tests of sweep_evex3rest.s print as GNU objdump prints them,
-// in the destination-first syntax against objdump -M intel and in AT&T syntax against plain
-// objdump: operand order, registers, write masks, memory widths, broadcasts, rounding and
-// exception-suppression decorators all come from the templates, so a mistyped operand shows here.
+// The EVEX 0F38 compares, packs, scale and exponent forms, variable shifts, counts, approximate
+// reciprocals, dot product and masked blends (sweep_evex2rest.s) and the EVEX 0F3A permutes with an
+// immediate, VPALIGNR, extracts, inserts, VCVTPS2PH, byte and word compares, VDBPSADBW and FP-class
+// tests (sweep_evex3rest.s) print as GNU objdump prints them, in the destination-first syntax against
+// objdump -M intel and in AT&T syntax against plain objdump: operand order, registers, write masks,
+// memory widths, broadcasts, rounding and exception-suppression decorators all come from the
+// templates, so a mistyped operand shows here.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -78,13 +80,13 @@ std::string Ours(const std::string& text, std::string* mnemonic) {
   return MoveRounding(ops);
 }
 
-void CompareWithObjdump(bool att) {
+void CompareWithObjdump(const std::string& sweep, size_t at_least, bool att) {
   if (!ildtest::HaveGnuTools()) GTEST_SKIP() << "GNU as and objdump are needed";
   zan_tables_init();
-  const std::string source = std::string(TOLM_SOURCE_DIR) + "/decoder/tests/data/sweep_evex3rest.s";
+  const std::string source = std::string(TOLM_SOURCE_DIR) + "/decoder/tests/data/" + sweep + ".s";
   const std::vector<Listed> list =
-      ildtest::AssembleAndList(source, "--64", att ? "" : "-M intel", att ? "evex3rest_att" : "evex3rest_intel");
-  ASSERT_GT(list.size(), 300u);
+      ildtest::AssembleAndList(source, "--64", att ? "" : "-M intel", sweep + (att ? "_att" : "_intel"));
+  ASSERT_GT(list.size(), at_least);
   for (const Listed& l : list) {
     SCOPED_TRACE(l.text);
     zan_decoded_inst_s d = ildtest::PreparedRecord(ildtest::kMode64, ZAN_CHIP_ALL);
@@ -103,8 +105,12 @@ void CompareWithObjdump(bool att) {
   }
 }
 
-TEST(Evex3RestFormat, DestinationFirstAgreesWithObjdumpIntel) { CompareWithObjdump(false); }
+TEST(Evex2RestFormat, DestinationFirstAgreesWithObjdumpIntel) { CompareWithObjdump("sweep_evex2rest", 600, false); }
 
-TEST(Evex3RestFormat, AttAgreesWithObjdump) { CompareWithObjdump(true); }
+TEST(Evex2RestFormat, AttAgreesWithObjdump) { CompareWithObjdump("sweep_evex2rest", 600, true); }
+
+TEST(Evex3RestFormat, DestinationFirstAgreesWithObjdumpIntel) { CompareWithObjdump("sweep_evex3rest", 300, false); }
+
+TEST(Evex3RestFormat, AttAgreesWithObjdump) { CompareWithObjdump("sweep_evex3rest", 300, true); }
 
 }  // namespace
