@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "evex_decode_util.h"
 #include "ild_test_util.h"
 #include "zan/zan.h"
 
@@ -21,21 +22,13 @@ using ildtest::Hex;
 using ildtest::Decode;
 using ildtest::Decoded;
 using ildtest::IformName;
-
-// Registers and immediates of an AT&T text in order, write masks left out; the broadcast and
-// zeroing decorators.
-std::string OperandSkeleton(const std::string& text) {
-  static const std::regex token(R"(%[a-z0-9]+|\$0x[0-9a-f]+|\{1to[0-9]+\}|\{z\})");
-  static const std::regex mask(R"(\{%k[0-7]\})");
-  const std::string body = std::regex_replace(text.substr(text.find(' ') == std::string::npos ? text.size()
-                                                                                                : text.find(' ')),
-                                              mask, "");
-  std::string out;
-  for (auto it = std::sregex_iterator(body.begin(), body.end(), token); it != std::sregex_iterator(); ++it) {
-    out += it->str() + " ";
-  }
-  return out;
-}
+using evextest::EntryCase;
+using evextest::ExpectEntryCases;
+using evextest::ExpectFieldCases;
+using evextest::FieldCase;
+using evextest::ObjdumpDisp;
+using evextest::OperandSkeleton;
+using evextest::WithoutEvexMark;
 
 // Every instruction of the sweep against objdump: the formatted operands (registers and immediates
 // in order, broadcast and zeroing) and the decoded displacement, whether the encoding holds a
@@ -47,7 +40,6 @@ TEST(Evex1Decode, OperandsAndDisplacementsMatchObjdump) {
   const std::string src = std::string(TOLM_SOURCE_DIR) + "/decoder/tests/data/sweep_evex1.s";
   const auto listed = ildtest::AssembleAndList(src, "", "", "evex1_disp");
   ASSERT_GT(listed.size(), 1000u);
-  const std::regex disp(R"((-?0x[0-9a-f]+)\()");
   int compressed = 0, checked = 0;
   for (const auto& l : listed) {
     if (l.text.find("vcmp") == std::string::npos) {
@@ -55,13 +47,11 @@ TEST(Evex1Decode, OperandsAndDisplacementsMatchObjdump) {
       ASSERT_EQ(d.error, ZAN_ERROR_NONE) << l.text;
       char buf[256];
       zan_format_with_callback(ZAN_SYNTAX_ATT, &d.record, buf, sizeof buf, 0, nullptr, nullptr);
-      const std::string theirs = l.text.rfind("{evex} ", 0) == 0 ? l.text.substr(7) : l.text;
+      const std::string theirs = WithoutEvexMark(l.text);
       EXPECT_EQ(OperandSkeleton(buf), OperandSkeleton(theirs)) << l.text << " / " << buf;
     }
-    std::smatch m;
-    if (!std::regex_search(l.text, m, disp)) continue;
-    const int64_t want = std::stoll(m[1].str().substr(m[1].str()[0] == '-' ? 3 : 2), nullptr, 16) *
-                         (m[1].str()[0] == '-' ? -1 : 1);
+    int64_t want = 0;
+    if (!ObjdumpDisp(l.text, &want)) continue;
     const Decoded d = Decode(l.bytes);
     ASSERT_EQ(d.error, ZAN_ERROR_NONE) << l.text;
     EXPECT_EQ(zan_decoded_inst_get_mem_disp(&d.record, 0), want) << l.text;
@@ -71,14 +61,6 @@ TEST(Evex1Decode, OperandsAndDisplacementsMatchObjdump) {
   EXPECT_GT(checked, 1000);
   EXPECT_GT(compressed, 200);  // displacements that only fit as compressed ones
 }
-
-struct EntryCase {
-  const char* what;
-  const char* hex;
-  uint32_t mode;
-  zan_error_enum_t error;
-  const char* iform;  // when the decode succeeds
-};
 
 // The decode entry's EVEX rules and the finders' refusals, one encoding each.
 const EntryCase kEntryCases[] = {
@@ -118,22 +100,8 @@ const EntryCase kEntryCases[] = {
 };
 
 TEST(Evex1Decode, EntryAndFinderRules) {
-  for (const EntryCase& c : kEntryCases) {
-    const Decoded d = Decode(Hex(c.hex), c.mode);
-    EXPECT_EQ(d.error, c.error) << c.what;
-    if (c.iform != nullptr && d.error == ZAN_ERROR_NONE) {
-      EXPECT_EQ(IformName(d.record), c.iform) << c.what;
-    }
-  }
+  ExpectEntryCases(kEntryCases);
 }
-
-struct FieldCase {
-  const char* what;
-  const char* hex;
-  const char* iform;
-  std::vector<FieldWant> fields;
-  int64_t mem_disp = 0;  // the memory operand's displacement after scaling
-};
 
 // Rounding, suppress-all-exceptions and broadcast as the capture chains leave them.
 TEST(Evex1Decode, RoundingSaeAndBroadcastFields) {
@@ -165,13 +133,7 @@ TEST(Evex1Decode, RoundingSaeAndBroadcastFields) {
       {"vpinsrw a word from memory", "62 f1 75 08 c4 40 01 05", "VPINSRW_XMMu16_XMMu16_MEMu16_IMM8_AVX512",
        {ILD_FIELD(uimm0, 5)}, 2},
   };
-  for (const FieldCase& c : cases) {
-    const Decoded d = Decode(Hex(c.hex));
-    ASSERT_EQ(d.error, ZAN_ERROR_NONE) << c.what;
-    EXPECT_EQ(IformName(d.record), c.iform) << c.what;
-    for (const FieldWant& f : c.fields) EXPECT_EQ(f.get(&d.record._operands), f.want) << c.what << ": " << f.name;
-    EXPECT_EQ(zan_decoded_inst_get_mem_disp(&d.record, 0), c.mem_disp) << c.what;
-  }
+  ExpectFieldCases(cases, true);
 }
 
 // The server chip has AVX-512 F, BW and DQ; the client chips have none of it.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "evex_decode_util.h"
 #include "ild_test_util.h"
 #include "zan/zan.h"
 
@@ -20,20 +21,13 @@ using ildtest::Hex;
 using ildtest::Decode;
 using ildtest::Decoded;
 using ildtest::IformName;
-
-// Registers and immediates of an AT&T text in order, write masks left out; the broadcast and
-// zeroing decorators.
-std::string OperandSkeleton(const std::string& text) {
-  static const std::regex token(R"(%[a-z0-9]+|\$0x[0-9a-f]+|\{1to[0-9]+\}|\{z\})");
-  static const std::regex mask(R"(\{%k[0-7]\})");
-  const size_t space = text.find(' ');
-  const std::string body = std::regex_replace(text.substr(space == std::string::npos ? text.size() : space), mask, "");
-  std::string out;
-  for (auto it = std::sregex_iterator(body.begin(), body.end(), token); it != std::sregex_iterator(); ++it) {
-    out += it->str() + " ";
-  }
-  return out;
-}
+using evextest::EntryCase;
+using evextest::ExpectEntryCases;
+using evextest::ExpectFieldCases;
+using evextest::FieldCase;
+using evextest::ObjdumpDisp;
+using evextest::OperandSkeleton;
+using evextest::WithoutEvexMark;
 
 // Every instruction of the sweep against objdump: the formatted operands and the decoded
 // displacement, whether compressed (scaled by the memory operand's size, or one element under
@@ -43,19 +37,16 @@ TEST(Evex2Decode, OperandsAndDisplacementsMatchObjdump) {
   const std::string src = std::string(TOLM_SOURCE_DIR) + "/decoder/tests/data/sweep_evex2.s";
   const auto listed = ildtest::AssembleAndList(src, "", "", "evex2_disp");
   ASSERT_GT(listed.size(), 1000u);
-  const std::regex disp(R"((-?0x[0-9a-f]+)\()");
   int compressed = 0, checked = 0;
   for (const auto& l : listed) {
     const Decoded d = Decode(l.bytes);
     ASSERT_EQ(d.error, ZAN_ERROR_NONE) << l.text;
     char buf[256];
     zan_format_with_callback(ZAN_SYNTAX_ATT, &d.record, buf, sizeof buf, 0, nullptr, nullptr);
-    const std::string theirs = l.text.rfind("{evex} ", 0) == 0 ? l.text.substr(7) : l.text;
+    const std::string theirs = WithoutEvexMark(l.text);
     EXPECT_EQ(OperandSkeleton(buf), OperandSkeleton(theirs)) << l.text << " / " << buf;
-    std::smatch m;
-    if (!std::regex_search(l.text, m, disp)) continue;
-    const int64_t want = std::stoll(m[1].str().substr(m[1].str()[0] == '-' ? 3 : 2), nullptr, 16) *
-                         (m[1].str()[0] == '-' ? -1 : 1);
+    int64_t want = 0;
+    if (!ObjdumpDisp(l.text, &want)) continue;
     EXPECT_EQ(zan_decoded_inst_get_mem_disp(&d.record, 0), want) << l.text;
     ++checked;
     if (zan_storage_get_disp_width(&d.record._operands) == 8 && (want > 127 || want < -128)) ++compressed;
@@ -63,14 +54,6 @@ TEST(Evex2Decode, OperandsAndDisplacementsMatchObjdump) {
   EXPECT_GT(checked, 500);
   EXPECT_GT(compressed, 40);  // displacements that only fit as compressed ones
 }
-
-struct EntryCase {
-  const char* what;
-  const char* hex;
-  uint32_t mode;
-  zan_error_enum_t error;
-  const char* iform;  // when the decode succeeds
-};
 
 // The finders' rules as the decode reports them, one encoding each.
 const EntryCase kEntryCases[] = {
@@ -111,22 +94,8 @@ const EntryCase kEntryCases[] = {
 };
 
 TEST(Evex2Decode, FinderRules) {
-  for (const EntryCase& c : kEntryCases) {
-    const Decoded d = Decode(Hex(c.hex), c.mode);
-    EXPECT_EQ(d.error, c.error) << c.what;
-    if (c.iform != nullptr && d.error == ZAN_ERROR_NONE) {
-      EXPECT_EQ(IformName(d.record), c.iform) << c.what;
-    }
-  }
+  ExpectEntryCases(kEntryCases);
 }
-
-struct FieldCase {
-  const char* what;
-  const char* hex;
-  const char* iform;
-  std::vector<FieldWant> fields;
-  int64_t mem_disp = 0;  // the memory operand's displacement after scaling
-};
 
 // A disp8 of 1 scaled by the size of the memory operand: half, quarter and eighth of the vector for
 // the extensions and down-conversions, the tuple for the broadcasts, one element under embedded
@@ -154,15 +123,7 @@ TEST(Evex2Decode, MemorySizesRoundingAndSae) {
       {"vscalefss {rz-sae} keeps 128 bits", "62 f2 6d 78 2d ca", "VSCALEFSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512",
        {ILD_FIELD(vl, 0), ILD_FIELD(roundc, 4), ILD_FIELD(sae, 1)}},
   };
-  for (const FieldCase& c : cases) {
-    const Decoded d = Decode(Hex(c.hex));
-    ASSERT_EQ(d.error, ZAN_ERROR_NONE) << c.what;
-    EXPECT_EQ(IformName(d.record), c.iform) << c.what;
-    for (const FieldWant& f : c.fields) EXPECT_EQ(f.get(&d.record._operands), f.want) << c.what << ": " << f.name;
-    if (c.mem_disp != 0) {
-      EXPECT_EQ(zan_decoded_inst_get_mem_disp(&d.record, 0), c.mem_disp) << c.what;
-    }
-  }
+  ExpectFieldCases(cases);
 }
 
 // The server chip has AVX-512 F, BW, DQ and CD but not VBMI or the population counts; the client

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "evex_decode_util.h"
 #include "ild_test_util.h"
 #include "zan/zan.h"
 
@@ -21,24 +22,13 @@ using ildtest::Hex;
 using ildtest::Decode;
 using ildtest::Decoded;
 using ildtest::IformName;
-
-// Registers and immediates of an AT&T text in order, write masks left out; the broadcast and
-// zeroing decorators. objdump prints the compares with some immediates under their predicate
-// names (vpcmpltub ...) and without the immediate, so the immediate is left out for them. The
-// suppress-all-exceptions mark is compared apart: objdump places it before the operands, the
-// formatter after the destination.
-std::string OperandSkeleton(const std::string& text, bool drop_imm) {
-  static const std::regex token(R"(%[a-z0-9]+|\$0x[0-9a-f]+|\{1to[0-9]+\}|\{z\})");
-  static const std::regex mask(R"(\{%k[0-7]\})");
-  const size_t space = text.find(' ');
-  const std::string body = std::regex_replace(text.substr(space == std::string::npos ? text.size() : space), mask, "");
-  std::string out;
-  for (auto it = std::sregex_iterator(body.begin(), body.end(), token); it != std::sregex_iterator(); ++it) {
-    if (drop_imm && it->str()[0] == '$') continue;
-    out += it->str() + " ";
-  }
-  return out;
-}
+using evextest::EntryCase;
+using evextest::ExpectEntryCases;
+using evextest::ExpectFieldCases;
+using evextest::FieldCase;
+using evextest::ObjdumpDisp;
+using evextest::OperandSkeleton;
+using evextest::WithoutEvexMark;
 
 std::vector<ildtest::Listed> Sweep(const char* file, const char* as_flags, const char* tag) {
   const std::string src = std::string(TOLM_SOURCE_DIR) + "/decoder/tests/data/" + file;
@@ -50,7 +40,6 @@ std::vector<ildtest::Listed> Sweep(const char* file, const char* as_flags, const
 // broadcast) or a full 32-bit one.
 TEST(Evex3RestDecode, OperandsAndDisplacementsMatchObjdump) {
   if (!ildtest::HaveGnuTools()) GTEST_SKIP() << "GNU as and objdump are needed";
-  const std::regex disp(R"((-?0x[0-9a-f]+)\()");
   const std::regex cmp(R"(^vpcmp[a-z]+[bw] )");
   int compressed = 0, checked = 0, listed_total = 0;
   struct Run {
@@ -67,18 +56,18 @@ TEST(Evex3RestDecode, OperandsAndDisplacementsMatchObjdump) {
       ASSERT_EQ(d.error, ZAN_ERROR_NONE) << l.text;
       char buf[256];
       zan_format_with_callback(ZAN_SYNTAX_ATT, &d.record, buf, sizeof buf, 0, nullptr, nullptr);
-      const std::string theirs = l.text.rfind("{evex} ", 0) == 0 ? l.text.substr(7) : l.text;
+      const std::string theirs = WithoutEvexMark(l.text);
       // objdump names the compares with predicates 0-6 by the predicate and drops the immediate
       const bool named = std::regex_search(theirs, cmp) && theirs.rfind("vpcmpub ", 0) != 0 &&
                          theirs.rfind("vpcmpuw ", 0) != 0 && theirs.rfind("vpcmpb ", 0) != 0 &&
                          theirs.rfind("vpcmpw ", 0) != 0;
       EXPECT_EQ(OperandSkeleton(buf, named), OperandSkeleton(theirs, named)) << l.text << " / " << buf;
+      // the suppress-all-exceptions mark apart: objdump prints it before the operands, the
+      // formatter after the destination
       EXPECT_EQ(std::string(buf).find("{sae}") != std::string::npos, theirs.find("{sae}") != std::string::npos)
           << l.text << " / " << buf;
-      std::smatch m;
-      if (!std::regex_search(l.text, m, disp)) continue;
-      const std::string x = m[1].str();
-      const int64_t want = std::stoll(x.substr(x[0] == '-' ? 3 : 2), nullptr, 16) * (x[0] == '-' ? -1 : 1);
+      int64_t want = 0;
+      if (!ObjdumpDisp(l.text, &want)) continue;
       if (l.text.find("(%rip)") != std::string::npos) continue;  // objdump shows the target there
       EXPECT_EQ(zan_decoded_inst_get_mem_disp(&d.record, 0), want) << l.text;
       ++checked;
@@ -89,14 +78,6 @@ TEST(Evex3RestDecode, OperandsAndDisplacementsMatchObjdump) {
   EXPECT_GT(checked, 120);
   EXPECT_GT(compressed, 20);  // displacements that only fit as compressed ones
 }
-
-struct EntryCase {
-  const char* what;
-  const char* hex;
-  uint32_t mode;
-  zan_error_enum_t error;
-  const char* iform;  // when the decode succeeds
-};
 
 // The finders' rules as the decode reports them, one encoding each.
 const EntryCase kEntryCases[] = {
@@ -135,13 +116,7 @@ const EntryCase kEntryCases[] = {
 };
 
 TEST(Evex3RestDecode, FinderRules) {
-  for (const EntryCase& c : kEntryCases) {
-    const Decoded d = Decode(Hex(c.hex), c.mode);
-    EXPECT_EQ(d.error, c.error) << c.what;
-    if (c.iform != nullptr && d.error == ZAN_ERROR_NONE) {
-      EXPECT_EQ(IformName(d.record), c.iform) << c.what;
-    }
-  }
+  ExpectEntryCases(kEntryCases);
 }
 
 // VPEXTRW has two register forms of one iform name: 0F3A 15 writes the general register that
@@ -159,14 +134,6 @@ TEST(Evex3RestDecode, WordExtractRegisterRoles) {
   EXPECT_EQ(zan_decoded_inst_get_reg(&b.record, ZAN_OPERAND_REG1), ZAN_REG_XMM2);
   EXPECT_NE(a.record._inst, b.record._inst);
 }
-
-struct FieldCase {
-  const char* what;
-  const char* hex;
-  const char* iform;
-  std::vector<FieldWant> fields;
-  int64_t mem_disp = 0;  // the memory operand's displacement after scaling
-};
 
 // A disp8 of 1 scaled by the size of the memory operand: the whole vector for VPALIGNR and
 // VDBPSADBW, whatever element size their chains count in; half the source for the VCVTPS2PH store;
@@ -203,15 +170,7 @@ TEST(Evex3RestDecode, MemorySizesAndSae) {
       {"vcvtps2ph zmm without SAE", "62 f3 7d 48 1d ca 01", "VCVTPS2PH_YMMf16_MASKmskw_ZMMf32_IMM8_AVX512",
        {ILD_FIELD(vl, 2), ILD_FIELD(sae, 0)}},
   };
-  for (const FieldCase& c : cases) {
-    const Decoded d = Decode(Hex(c.hex));
-    ASSERT_EQ(d.error, ZAN_ERROR_NONE) << c.what;
-    EXPECT_EQ(IformName(d.record), c.iform) << c.what;
-    for (const FieldWant& f : c.fields) EXPECT_EQ(f.get(&d.record._operands), f.want) << c.what << ": " << f.name;
-    if (c.mem_disp != 0) {
-      EXPECT_EQ(zan_decoded_inst_get_mem_disp(&d.record, 0), c.mem_disp) << c.what;
-    }
-  }
+  ExpectFieldCases(cases);
 }
 
 // The server chip has AVX-512 F, BW and DQ; the client chips have no AVX-512 at all.
