@@ -36,14 +36,9 @@ constexpr const char* kC5 = "bcrc:1 map:4 maskzero:1 mod3:1 v210:1 v3:1 v4:1 vex
 constexpr const char* k78 =
     "bcrc:1 map:4 maskzero:1 mod3:1 mode:2 rexw:1 v210:1 v3:1 v4:1 vexvalid:3 pfx:2 vl:2 zeroing:1";
 
+using keytest::ExpectKeyCases;
+using keytest::KeyCase;
 using keytest::RecordForKey;
-
-struct KeyCase {
-  uint8_t opcode;
-  const char* layout;
-  uint64_t key;
-  uint32_t expected;  // template index, 0 for none
-};
 
 // The keys the design names for each opcode, with the template (or none) each must give.
 const KeyCase kCases[] = {
@@ -83,13 +78,7 @@ const zan_finder_fn* EvexMap1() { return zan_finder_arrays[2][1]; }
 
 TEST(Evex1Finders, StatedKeysGiveTheirTemplates) {
   zan_tables_init();
-  ASSERT_NE(EvexMap1(), nullptr);
-  for (const KeyCase& c : kCases) {
-    const zan_finder_fn f = EvexMap1()[c.opcode];
-    ASSERT_NE(f, nullptr) << "opcode " << std::hex << int(c.opcode);
-    const zan_decoded_inst_s d = RecordForKey(c.layout, c.key);
-    EXPECT_EQ(f(&d), c.expected) << "opcode " << std::hex << int(c.opcode) << std::dec << " key " << c.key;
-  }
+  ExpectKeyCases(2, 1, kCases);
 }
 
 // The records the cases build give back the stated keys under the opcode's own builder, so the

@@ -32,6 +32,8 @@ constexpr const char* kMzVdZ =
 constexpr const char* kRwNoVl = "bcrc:1 map:4 mod3:1 rexw:1 vexvalid:3 pfx:2";
 constexpr const char* kMode = "bcrc:1 map:4 mod3:1 mode:2 rexw:1 v210:1 v3:1 v4:1 vexvalid:3 pfx:2 vl:2";
 
+using keytest::ExpectKeyCases;
+using keytest::KeyCase;
 using keytest::RecordForKey;
 
 const zan_finder_fn* EvexMap2() { return zan_finder_arrays[2][2]; }
@@ -45,13 +47,6 @@ uint32_t Find(uint8_t opcode, const char* layout, uint64_t key) {
   const zan_decoded_inst_s d = RecordForKey(layout, key);
   return f(&d);
 }
-
-struct KeyCase {
-  uint8_t opcode;
-  const char* layout;
-  uint64_t key;
-  uint32_t expected;  // template index, 0 for none
-};
 
 // The keys the design names with a template index (or none).
 const KeyCase kCases[] = {
@@ -96,11 +91,7 @@ const KeyCase kCases[] = {
 
 TEST(Evex2Finders, StatedKeysGiveTheirTemplates) {
   zan_tables_init();
-  ASSERT_NE(EvexMap2(), nullptr);
-  for (const KeyCase& c : kCases) {
-    EXPECT_EQ(Find(c.opcode, c.layout, c.key), c.expected)
-        << "opcode " << std::hex << int(c.opcode) << std::dec << " key " << c.key;
-  }
+  ExpectKeyCases(2, 2, kCases);
 }
 
 struct IformCase {

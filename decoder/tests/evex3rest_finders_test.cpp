@@ -37,6 +37,8 @@ constexpr const char* kMz = "bcrc:1 map:4 mz:1 mod3:1 vexvalid:3 pfx:2 vl:2 zero
 constexpr const char* kMzRw = "bcrc:1 map:4 mz:1 mod3:1 rexw:1 vexvalid:3 pfx:2 vl:2 zeroing:1";
 constexpr const char* kMzModeRw = "bcrc:1 map:4 mz:1 mod3:1 mode:2 rexw:1 vexvalid:3 pfx:2 vl:2 zeroing:1";
 
+using keytest::ExpectKeyCases;
+using keytest::KeyCase;
 using keytest::RecordForKey;
 
 uint32_t Find(uint8_t opcode, const zan_decoded_inst_s& d) {
@@ -49,13 +51,6 @@ uint32_t Find(uint8_t opcode, const zan_decoded_inst_s& d) {
 }
 
 std::string IformOf(uint32_t t) { return zan_iform_enum_t2str(zan_template_table[t]._iform_enum); }
-
-struct KeyCase {
-  uint8_t opcode;
-  const char* layout;
-  uint64_t key;
-  uint32_t expected;  // template index, 0 for none
-};
 
 // Keys with a stated template index, or with no template.
 const KeyCase kCases[] = {
@@ -87,10 +82,7 @@ const KeyCase kCases[] = {
 
 TEST(Evex3RestFinders, StatedKeysGiveTheirTemplates) {
   zan_tables_init();
-  for (const KeyCase& c : kCases) {
-    const zan_decoded_inst_s d = RecordForKey(c.layout, c.key);
-    EXPECT_EQ(Find(c.opcode, d), c.expected) << "opcode " << std::hex << int(c.opcode) << std::dec << " key " << c.key;
-  }
+  ExpectKeyCases(2, 3, kCases);
 }
 
 struct IformCase {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "zan/record.h"
+#include "zan/template_lookup.h"
 #include "zan_operand_storage.h"
 
 namespace keytest {
@@ -53,6 +54,27 @@ inline zan_decoded_inst_s RecordForKey(const char* layout, uint64_t key) {
   }
   if ((key >> pos) != 0) ADD_FAILURE() << "key " << key << " is wider than its layout";
   return d;
+}
+
+// A key of one opcode's finder under its builder's layout, and the template it must give (0: none).
+struct KeyCase {
+  uint8_t opcode;
+  const char* layout;
+  uint64_t key;
+  uint32_t expected;
+};
+
+// Each case through the finder in its opcode's slot of the finder array of `space` and `map`.
+template <size_t N>
+void ExpectKeyCases(uint32_t space, uint32_t map, const KeyCase (&cases)[N]) {
+  const zan_finder_fn* arr = zan_finder_arrays[space][map];
+  ASSERT_NE(arr, nullptr);
+  for (const KeyCase& c : cases) {
+    const zan_finder_fn f = arr[c.opcode];
+    ASSERT_NE(f, nullptr) << "opcode " << std::hex << int(c.opcode);
+    const zan_decoded_inst_s d = RecordForKey(c.layout, c.key);
+    EXPECT_EQ(f(&d), c.expected) << "opcode " << std::hex << int(c.opcode) << std::dec << " key " << c.key;
+  }
 }
 
 }  // namespace keytest
