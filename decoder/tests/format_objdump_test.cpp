@@ -18,51 +18,11 @@
 
 namespace {
 
-struct listed {
-  uint64_t offset = 0;
-  std::vector<uint8_t> bytes;
-  std::string text;
-};
-
-std::vector<listed> assemble_and_list(const std::string& source, const std::string& tag) {
-  const std::string dir = std::string(TOLM_BINARY_DIR) + "/format_objdump";
-  std::system(("mkdir -p " + dir).c_str());
-  const std::string obj = dir + "/" + tag + ".o";
-  if (std::system(("as --64 -o " + obj + " " + source).c_str()) != 0) return {};
-  const std::string listing = ildtest::RunCommand("objdump -d -M intel --insn-width=15 " + obj);
-  std::vector<listed> out;
-  const std::regex line(R"(^\s*([0-9a-f]+):\t((?:[0-9a-f]{2} )+)\s*\t(.*)$)");
-  std::istringstream in(listing);
-  std::string s;
-  while (std::getline(in, s)) {
-    std::smatch m;
-    if (!std::regex_match(s, m, line)) continue;
-    listed l;
-    l.offset = std::stoull(m[1], nullptr, 16);
-    std::istringstream hex(m[2]);
-    std::string byte;
-    while (hex >> byte) l.bytes.push_back(static_cast<uint8_t>(std::stoul(byte, nullptr, 16)));
-    l.text = m[3];
-    out.push_back(l);
-  }
-  return out;
-}
-
-std::string collapse(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    if (std::isspace(static_cast<unsigned char>(c))) {
-      if (!out.empty() && out.back() != ' ') out += ' ';
-    } else {
-      out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-  }
-  while (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
-}
+using ildtest::Collapse;
+using ildtest::Listed;
 
 // This decoder's text with its operand separators written as objdump writes them.
-std::string normalise_ours(const std::string& s) { return std::regex_replace(collapse(s), std::regex(", "), ","); }
+std::string normalise_ours(const std::string& s) { return std::regex_replace(Collapse(s), std::regex(", "), ","); }
 
 // objdump's text with the known, intended differences of this decoder's syntax folded in:
 //  1. mnemonics: objdump spells the conditions with e (jne, je, jae, ja, jge, jg) where the decoder
@@ -103,7 +63,7 @@ std::string normalise_objdump(const std::string& raw) {
   std::string s = raw;
   const size_t comment = s.find('#');
   if (comment != std::string::npos) s.erase(comment);
-  s = collapse(s);
+  s = Collapse(s);
   s = std::regex_replace(s, std::regex(" <[^>]*>"), "");
   static const std::map<std::string, std::string> mnemonics = {
       {"jne", "jnz"}, {"je", "jz"}, {"jae", "jnb"}, {"ja", "jnbe"}, {"jge", "jnl"}, {"jg", "jnle"},
@@ -153,15 +113,15 @@ TEST(FormatVsObjdump, OneByteMapInstructionsAgree) {
   if (!ildtest::HaveGnuTools()) GTEST_SKIP() << "GNU as and objdump are needed";
   zan_tables_init();
   const std::string source = std::string(TOLM_SOURCE_DIR) + "/decoder/tests/data/format_64.s";
-  const std::vector<listed> list = assemble_and_list(source, "format_64");
+  const std::vector<Listed> list = ildtest::AssembleAndList(source, "--64", "-M intel", "format_64");
   ASSERT_GT(list.size(), 100u) << "assembling " << source << " failed";
   std::vector<uint8_t> section;
-  for (const listed& l : list) {
+  for (const Listed& l : list) {
     ASSERT_EQ(l.offset, section.size());
     section.insert(section.end(), l.bytes.begin(), l.bytes.end());
   }
   size_t compared = 0;
-  for (const listed& l : list) {
+  for (const Listed& l : list) {
     SCOPED_TRACE(l.text);
     zan_decoded_inst_s d;
     zan_decoded_inst_zero(&d);

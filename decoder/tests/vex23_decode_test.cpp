@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "asm_cases_util.h"
 #include "ild_test_util.h"
 #include "zan/decode.h"
 #include "zan/enums.h"
@@ -34,55 +35,11 @@ struct ModeCases {
   std::vector<Expect> cases;
 };
 
+// The bytes of the cases' instructions, assembled in order.
 std::vector<std::vector<uint8_t>> Assemble(const ModeCases& mc) {
-  const std::string dir = std::string(TOLM_BINARY_DIR) + "/vex23_decode";
-  std::system(("mkdir -p " + dir).c_str());
-  const std::string src = dir + "/" + mc.tag + ".s";
-  const std::string obj = dir + "/" + mc.tag + ".o";
-  {
-    std::ofstream f(src);
-    f << mc.as_directive << "\n.intel_syntax noprefix\n";
-    for (const Expect& e : mc.cases) f << "  " << e.asm_text << "\n";
-  }
-  if (std::system(("as -o " + obj + " " + src).c_str()) != 0) return {};
-  const std::string listing =
-      ildtest::RunCommand(std::string("objdump -d --insn-width=15 ") + mc.objdump_flags + " " + obj);
-  std::vector<std::vector<uint8_t>> out;
-  const std::regex line(R"(^\s*[0-9a-f]+:\t((?:[0-9a-f]{2} )+)\s*\t.*$)");
-  std::istringstream in(listing);
-  std::string s;
-  while (std::getline(in, s)) {
-    std::smatch m;
-    if (std::regex_match(s, m, line)) out.push_back(ildtest::Hex(m[1]));
-  }
-  return out;
-}
-
-uint32_t FieldValue(const zan_decoded_inst_s& d, const std::string& name) {
-  const zan_operand_storage_s* o = &d._operands;
-  if (name == "reg0") return zan_storage_get_reg0(o);
-  if (name == "reg1") return zan_storage_get_reg1(o);
-  if (name == "reg2") return zan_storage_get_reg2(o);
-  if (name == "reg3") return zan_storage_get_reg3(o);
-  if (name == "reg4") return zan_storage_get_reg4(o);
-  if (name == "reg5") return zan_storage_get_reg5(o);
-  if (name == "base0") return zan_storage_get_base0(o);
-  if (name == "index") return zan_storage_get_index(o);
-  if (name == "scale") return zan_storage_get_scale(o);
-  if (name == "disp_width") return zan_storage_get_disp_width(o);
-  if (name == "imm_width") return zan_storage_get_imm_width(o);
-  if (name == "mem0") return zan_storage_get_mem0(o);
-  if (name == "bcast") return zan_storage_get_bcast(o);
-  return 0xFFFFFFFFu;
-}
-
-uint32_t ExpectedValue(const std::string& v) {
-  if (!v.empty() && v[0] >= '0' && v[0] <= '9') return static_cast<uint32_t>(std::stoul(v));
-  if (v == "none") return 0;
-  std::string upper;
-  for (char c : v) upper += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-  const uint32_t r = zan_reg_enum_t_from_str(upper.c_str());
-  return r == 0 ? 0xFFFFFFFEu : r;
+  std::vector<std::string> lines;
+  for (const Expect& e : mc.cases) lines.push_back(e.asm_text);
+  return asmcases::AssembleIntel(mc.tag, mc.as_directive, lines, "", mc.objdump_flags);
 }
 
 class Vex23Decode : public ::testing::TestWithParam<ModeCases> {
@@ -110,13 +67,7 @@ TEST_P(Vex23Decode, GivesIformAndOperands) {
       EXPECT_EQ(err, admitted ? ZAN_ERROR_NONE : ZAN_ERROR_INVALID_FOR_CHIP)
           << e.asm_text << " for chip " << zan_chip_enum_t2str(chip);
     }
-    std::istringstream fields(e.fields);
-    std::string pair;
-    while (fields >> pair) {
-      const size_t eq = pair.find('=');
-      const std::string name = pair.substr(0, eq);
-      EXPECT_EQ(FieldValue(d, name), ExpectedValue(pair.substr(eq + 1))) << e.asm_text << ": " << name;
-    }
+    asmcases::ExpectFields(d, e.fields, e.asm_text);
   }
 }
 
