@@ -18,11 +18,7 @@ namespace {
 
 using ildtest::Collapse;
 using ildtest::Listed;
-
-std::pair<std::string, std::string> Split(const std::string& s) {
-  const size_t blank = s.find(' ');
-  return {s.substr(0, blank), blank == std::string::npos ? "" : s.substr(blank + 1)};
-}
+using ildtest::SplitMnemonic;
 
 // The rounding or exception-suppression decorator is printed here on the destination and by objdump
 // as an operand of its own ({rn-sae} here {rne-sae}): it is taken out of the operand list and
@@ -57,16 +53,13 @@ void UnnamePredicate(std::string* mnemonic, std::string* ops, bool att) {
 // "#" comment with the target of a RIP-relative operand, and the element count that objdump adds to
 // a broadcast in the destination-first syntax where the operands do not show the vector length.
 std::string Theirs(const std::string& raw, std::string* mnemonic, bool att) {
-  std::string s = raw;
-  const size_t comment = s.find('#');
-  if (comment != std::string::npos) s.erase(comment);
-  s = Collapse(s);
+  std::string s = Collapse(ildtest::StripComment(raw));
   for (const char* pseudo : {"{evex} ", "{store} "}) {
     if (s.rfind(pseudo, 0) == 0) s = s.substr(std::string(pseudo).size());
   }
   s = std::regex_replace(s, std::regex(R"(\+0x0\])"), "]");
   if (!att) s = std::regex_replace(s, std::regex(R"((bcst \[[^\]]*\])\{1to[0-9]+\})"), "$1");
-  auto [m, ops] = Split(s);
+  auto [m, ops] = SplitMnemonic(s);
   UnnamePredicate(&m, &ops, att);
   *mnemonic = m;
   return MoveRounding(ops);
@@ -74,7 +67,7 @@ std::string Theirs(const std::string& raw, std::string* mnemonic, bool att) {
 
 // Ours, with the Intel-syntax broadcast "qword ptr [m]{1to8}" in objdump's spelling "qword bcst [m]".
 std::string Ours(const std::string& text, std::string* mnemonic) {
-  auto [m, ops] = Split(std::regex_replace(Collapse(text), std::regex(", "), ","));
+  auto [m, ops] = SplitMnemonic(ildtest::CollapseOperands(text));
   *mnemonic = m;
   ops = std::regex_replace(ops, std::regex(R"((\w+) ptr (\[[^\]]*\])\{1to[0-9]+\})"), "$1 bcst $2");
   return MoveRounding(ops);

@@ -22,7 +22,7 @@ using ildtest::Collapse;
 using ildtest::Listed;
 
 // This decoder's text with its operand separators written as objdump writes them.
-std::string normalise_ours(const std::string& s) { return std::regex_replace(Collapse(s), std::regex(", "), ","); }
+std::string normalise_ours(const std::string& s) { return ildtest::CollapseOperands(s); }
 
 // objdump's text with the known, intended differences of this decoder's syntax folded in:
 //  1. mnemonics: objdump spells the conditions with e (jne, je, jae, ja, jge, jg) where the decoder
@@ -60,10 +60,7 @@ std::string unfold_compare_predicate(const std::string& mnemonic, std::string& o
 }
 
 std::string normalise_objdump(const std::string& raw) {
-  std::string s = raw;
-  const size_t comment = s.find('#');
-  if (comment != std::string::npos) s.erase(comment);
-  s = Collapse(s);
+  std::string s = Collapse(ildtest::StripComment(raw));
   s = std::regex_replace(s, std::regex(" <[^>]*>"), "");
   static const std::map<std::string, std::string> mnemonics = {
       {"jne", "jnz"}, {"je", "jz"}, {"jae", "jnb"}, {"ja", "jnbe"}, {"jge", "jnl"}, {"jg", "jnle"},

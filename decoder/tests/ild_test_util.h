@@ -12,6 +12,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "zan/ild.h"
@@ -203,6 +204,23 @@ inline std::string Collapse(const std::string& s) {
   }
   while (!out.empty() && out.back() == ' ') out.pop_back();
   return out;
+}
+
+// objdump's instruction text without the "#" comment it adds (the target of a RIP-relative operand).
+inline std::string StripComment(const std::string& text) {
+  const size_t comment = text.find('#');
+  return comment == std::string::npos ? text : text.substr(0, comment);
+}
+
+// Collapsed, and with no blank after a comma, as objdump separates operands.
+inline std::string CollapseOperands(const std::string& s) {
+  return std::regex_replace(Collapse(s), std::regex(", "), ",");
+}
+
+// Mnemonic and operands, apart.
+inline std::pair<std::string, std::string> SplitMnemonic(const std::string& s) {
+  const size_t blank = s.find(' ');
+  return {s.substr(0, blank), blank == std::string::npos ? "" : s.substr(blank + 1)};
 }
 
 }  // namespace ildtest

@@ -28,10 +28,7 @@ using ildtest::Collapse;
 //     gives the REX.W string compares a q suffix; here the iclass name and every operand print;
 //  4. it prints no size for the memory operands of INVPCID and the shadow-stack writes.
 std::string Fold(const std::string& raw, bool* imm_named, bool* unsized) {
-  std::string s = raw;
-  const size_t comment = s.find('#');
-  if (comment != std::string::npos) s.erase(comment);
-  s = Collapse(s);
+  std::string s = Collapse(ildtest::StripComment(raw));
   s = std::regex_replace(s, std::regex(R"(\bmm([0-7])\b)"), "mmx$1");
   s = std::regex_replace(s, std::regex(R"(\boword ptr)"), "xmmword ptr");
   *imm_named = std::regex_search(s, std::regex(R"(^pclmul[lh]q[lh]qdq )"));
@@ -59,7 +56,7 @@ TEST(M38Format, DestinationFirstAgreesWithObjdumpIntel) {
     ASSERT_EQ(zan_format_with_callback(ZAN_SYNTAX_DEST_FIRST, &d, text, sizeof text, 0, nullptr, nullptr), 1);
     bool imm_named = false, unsized = false;
     const std::string theirs = Fold(l.text, &imm_named, &unsized);
-    std::string ours = std::regex_replace(Collapse(text), std::regex(", "), ",");
+    std::string ours = ildtest::CollapseOperands(text);
     if (imm_named) ours = std::regex_replace(ours, std::regex(R"(,0x[0-9a-f]+$)"), "");
     if (unsized) ours = std::regex_replace(ours, std::regex(R"(\b(dword|qword|xmmword) ptr )"), "");
     EXPECT_EQ(ours, theirs);

@@ -31,8 +31,7 @@ std::vector<Listed> AssembleAndList(const SweepMode& m) {
   return ildtest::AssembleAndList(source, m.as_flag, "-M intel", std::string("ssea_") + m.file);
 }
 
-// Collapsed, and with no blank after a comma.
-std::string Collapse(const std::string& s) { return std::regex_replace(ildtest::Collapse(s), std::regex(", "), ","); }
+using ildtest::CollapseOperands;
 
 // objdump's text with the spellings in which this decoder differs on purpose brought together:
 //  1. prefix words for a REX byte the instruction does not use (rex, rex.W);
@@ -44,10 +43,7 @@ std::string Collapse(const std::string& s) { return std::regex_replace(ildtest::
 //  6. 16-bit addressing: the decoder writes the index with its scale 1 ([bx+si*1]), as for 32 and 64
 //     bits.
 std::string NormaliseObjdump(const std::string& raw) {
-  std::string s = raw;
-  const size_t comment = s.find('#');
-  if (comment != std::string::npos) s.erase(comment);
-  s = Collapse(s);
+  std::string s = CollapseOperands(ildtest::StripComment(raw));
   s = std::regex_replace(s, std::regex(R"(^rex(\.w)? )"), "");
   s = std::regex_replace(s, std::regex(R"(\+0x0\])"), "]");
   s = std::regex_replace(s, std::regex(R"(\bmm([0-7])\b)"), "mmx$1");
@@ -79,7 +75,7 @@ TEST_P(SseaFormat, DestinationFirstTextAgreesWithObjdump) {
     ASSERT_EQ(d._decoded_length, l.bytes.size());
     char text[500];
     ASSERT_EQ(zan_format_with_callback(ZAN_SYNTAX_DEST_FIRST, &d, text, sizeof text, l.offset, nullptr, nullptr), 1);
-    EXPECT_EQ(Collapse(text), NormaliseObjdump(l.text)) << "ours: " << text;
+    EXPECT_EQ(CollapseOperands(text), NormaliseObjdump(l.text)) << "ours: " << text;
   }
 }
 

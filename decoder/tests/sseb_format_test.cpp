@@ -25,8 +25,7 @@ std::vector<Listed> AssembleAndList(const std::string& name, bool att) {
   return ildtest::AssembleAndList(source, "--64", att ? "" : "-M intel", name + (att ? "_att" : "_intel"));
 }
 
-// Collapsed, and with no blank after a comma.
-std::string Collapse(const std::string& s) { return std::regex_replace(ildtest::Collapse(s), std::regex(", "), ","); }
+using ildtest::CollapseOperands;
 
 // objdump's text with the spellings in which this decoder differs on purpose brought together:
 //  1. the compare predicates: objdump folds an immediate below 8 into the mnemonic (cmpltps), the
@@ -39,10 +38,7 @@ std::string Collapse(const std::string& s) { return std::regex_replace(ildtest::
 //  7. a segment override of a suppressed memory operand (MASKMOVQ's [rdi]), which objdump writes as
 //     a prefix word and the decoder as an operand of its own after the others.
 std::string NormaliseObjdump(const std::string& raw) {
-  std::string s = raw;
-  const size_t comment = s.find('#');
-  if (comment != std::string::npos) s.erase(comment);
-  s = Collapse(s);
+  std::string s = CollapseOperands(ildtest::StripComment(raw));
   std::smatch m;
   s = std::regex_replace(s, std::regex("^rex\\.w "), "");
   s = std::regex_replace(s, std::regex(R"(\+0x0\])"), "]");
@@ -70,10 +66,7 @@ std::string NormaliseObjdump(const std::string& raw) {
 // (paddbq, paddbx), so the mnemonic is compared as a prefix and the operands alone; an address-size
 // prefix word is left out on both sides.
 std::pair<std::string, std::string> NormaliseObjdumpAtt(const std::string& raw) {
-  std::string s = raw;
-  const size_t comment = s.find('#');
-  if (comment != std::string::npos) s.erase(comment);
-  s = Collapse(s);
+  std::string s = CollapseOperands(ildtest::StripComment(raw));
   std::smatch m;
   s = std::regex_replace(s, std::regex("^rex\\.w "), "");
   s = std::regex_replace(s, std::regex(R"(%mm([0-7])\b)"), "%mmx$1");
@@ -125,7 +118,7 @@ TEST(SsebFormat, AttTextAgreesWithObjdump) {
     char text[500];
     ASSERT_EQ(zan_format_with_callback(ZAN_SYNTAX_ATT, &d, text, sizeof text, 0, nullptr, nullptr), 1);
     const auto [mnemonic, operands] = NormaliseObjdumpAtt(l.text);
-    const std::string ours = std::regex_replace(Collapse(text), std::regex("^addr32 "), "");
+    const std::string ours = std::regex_replace(CollapseOperands(text), std::regex("^addr32 "), "");
     const size_t blank = ours.find(' ');
     EXPECT_EQ(ours.rfind(mnemonic, 0), 0u) << "ours: " << text;
     EXPECT_EQ(blank == std::string::npos ? "" : ours.substr(blank + 1), operands) << "ours: " << text;
@@ -151,7 +144,7 @@ TEST(SsebFormat, DestinationFirstTextAgreesWithObjdump) {
     ASSERT_EQ(d._decoded_length, l.bytes.size());
     char text[500];
     ASSERT_EQ(zan_format_with_callback(ZAN_SYNTAX_DEST_FIRST, &d, text, sizeof text, l.offset, nullptr, nullptr), 1);
-    EXPECT_EQ(Collapse(text), NormaliseObjdump(l.text)) << "ours: " << text;
+    EXPECT_EQ(CollapseOperands(text), NormaliseObjdump(l.text)) << "ours: " << text;
   }
 }
 

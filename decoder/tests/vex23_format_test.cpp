@@ -19,14 +19,9 @@
 namespace {
 
 using ildtest::Listed;
+using ildtest::SplitMnemonic;
 
 using ildtest::Collapse;
-
-// Mnemonic and operands, apart.
-std::pair<std::string, std::string> Split(const std::string& s) {
-  const size_t blank = s.find(' ');
-  return {s.substr(0, blank), blank == std::string::npos ? "" : s.substr(blank + 1)};
-}
 
 // objdump's text with the intended differences folded in:
 //  1. the "#" comment with the target of a RIP-relative operand, and a displacement +0x0 that the
@@ -39,11 +34,9 @@ std::pair<std::string, std::string> Split(const std::string& s) {
 //  4. gathers: objdump sizes the memory operand by the element, here by the whole access.
 // AT&T mnemonics carry an x or y suffix here for memory forms; the operands are compared alone.
 std::string FoldObjdump(const std::string& raw, std::string* mnemonic, bool* imm_named) {
-  std::string s = raw;
-  const size_t comment = s.find('#');
-  if (comment != std::string::npos) s.erase(comment);
+  std::string s = ildtest::StripComment(raw);
   s = std::regex_replace(Collapse(s), std::regex(R"(\+0x0\])"), "]");
-  auto [m, ops] = Split(s);
+  auto [m, ops] = SplitMnemonic(s);
   *imm_named = std::regex_match(m, std::regex("vpclmul[lh]q[lh]qdq"));
   if (*imm_named) m = "vpclmulqdq";
   if (std::regex_match(m, std::regex("vpcmp[ei]str[im]q"))) m.pop_back();
@@ -52,7 +45,7 @@ std::string FoldObjdump(const std::string& raw, std::string* mnemonic, bool* imm
 }
 
 std::string OurOperands(const std::string& text, std::string* mnemonic) {
-  auto [m, ops] = Split(std::regex_replace(Collapse(text), std::regex(", "), ","));
+  auto [m, ops] = SplitMnemonic(ildtest::CollapseOperands(text));
   *mnemonic = m;
   return ops;
 }
