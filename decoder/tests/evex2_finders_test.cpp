@@ -32,21 +32,13 @@ constexpr const char* kMzVdZ =
 constexpr const char* kRwNoVl = "bcrc:1 map:4 mod3:1 rexw:1 vexvalid:3 pfx:2";
 constexpr const char* kMode = "bcrc:1 map:4 mod3:1 mode:2 rexw:1 v210:1 v3:1 v4:1 vexvalid:3 pfx:2 vl:2";
 
+using keytest::ExpectIformCases;
 using keytest::ExpectKeyCases;
+using keytest::IformCase;
 using keytest::KeyCase;
 using keytest::RecordForKey;
 
 const zan_finder_fn* EvexMap2() { return zan_finder_arrays[2][2]; }
-
-uint32_t Find(uint8_t opcode, const char* layout, uint64_t key) {
-  const zan_finder_fn f = EvexMap2()[opcode];
-  if (f == nullptr) {
-    ADD_FAILURE() << "opcode " << std::hex << int(opcode) << " has no finder";
-    return 0;
-  }
-  const zan_decoded_inst_s d = RecordForKey(layout, key);
-  return f(&d);
-}
 
 // The keys the design names with a template index (or none).
 const KeyCase kCases[] = {
@@ -94,13 +86,6 @@ TEST(Evex2Finders, StatedKeysGiveTheirTemplates) {
   ExpectKeyCases(2, 2, kCases);
 }
 
-struct IformCase {
-  uint8_t opcode;
-  const char* layout;
-  uint64_t key;
-  const char* iform;
-};
-
 // Keys the design names with an iform only (their indices are this table's own choice).
 const IformCase kIformCases[] = {
     {0x28, kMzVdZ, 283556, "VPMULDQ_XMMi64_MASKmskw_XMMi32_MEMi32_AVX512"},
@@ -123,16 +108,7 @@ const IformCase kIformCases[] = {
 
 TEST(Evex2Finders, StatedKeysGiveTheirIforms) {
   zan_tables_init();
-  for (const IformCase& c : kIformCases) {
-    const uint32_t t = Find(c.opcode, c.layout, c.key);
-    if (c.iform == nullptr) {
-      EXPECT_EQ(t, 0u) << "key " << c.key;
-      continue;
-    }
-    ASSERT_NE(t, 0u) << "key " << c.key;
-    EXPECT_STREQ(zan_iform_enum_t2str(static_cast<zan_iform_enum_t>(zan_template_table[t]._iform_enum)), c.iform)
-        << "opcode " << std::hex << int(c.opcode) << std::dec << " key " << c.key;
-  }
+  ExpectIformCases(2, 2, kIformCases);
 }
 
 // The records the cases build give back their keys under the opcodes' own builders, so the layouts

@@ -37,7 +37,9 @@ constexpr const char* kMz = "bcrc:1 map:4 mz:1 mod3:1 vexvalid:3 pfx:2 vl:2 zero
 constexpr const char* kMzRw = "bcrc:1 map:4 mz:1 mod3:1 rexw:1 vexvalid:3 pfx:2 vl:2 zeroing:1";
 constexpr const char* kMzModeRw = "bcrc:1 map:4 mz:1 mod3:1 mode:2 rexw:1 vexvalid:3 pfx:2 vl:2 zeroing:1";
 
+using keytest::ExpectIformCases;
 using keytest::ExpectKeyCases;
+using keytest::IformCase;
 using keytest::KeyCase;
 using keytest::RecordForKey;
 
@@ -85,13 +87,6 @@ TEST(Evex3RestFinders, StatedKeysGiveTheirTemplates) {
   ExpectKeyCases(2, 3, kCases);
 }
 
-struct IformCase {
-  uint8_t opcode;
-  const char* layout;
-  uint64_t key;
-  const char* iform;
-};
-
 // Keys whose template the design names by iform only.
 const IformCase kIformCases[] = {
     {0x04, kVd, 10662, "VPERMILPS_XMMf32_MASKmskw_XMMf32_IMM8_AVX512"},
@@ -107,11 +102,7 @@ const IformCase kIformCases[] = {
 
 TEST(Evex3RestFinders, KeysNamedByIformGiveThatIform) {
   zan_tables_init();
-  for (const IformCase& c : kIformCases) {
-    const uint32_t t = Find(c.opcode, RecordForKey(c.layout, c.key));
-    ASSERT_NE(t, 0u) << c.iform;
-    EXPECT_EQ(IformOf(t), c.iform);
-  }
+  ExpectIformCases(2, 3, kIformCases);
 }
 
 // The layouts are the builders' own: a record built for a stated key rebuilds that key.

@@ -9,6 +9,8 @@
 
 #include "zan/record.h"
 #include "zan/template_lookup.h"
+#include "zan/templates.h"
+#include "zan_enums.h"
 #include "zan_operand_storage.h"
 
 namespace keytest {
@@ -74,6 +76,34 @@ void ExpectKeyCases(uint32_t space, uint32_t map, const KeyCase (&cases)[N]) {
     ASSERT_NE(f, nullptr) << "opcode " << std::hex << int(c.opcode);
     const zan_decoded_inst_s d = RecordForKey(c.layout, c.key);
     EXPECT_EQ(f(&d), c.expected) << "opcode " << std::hex << int(c.opcode) << std::dec << " key " << c.key;
+  }
+}
+
+// A key and the iform of the template it must give (nullptr: no template), for keys the design
+// names by iform only.
+struct IformCase {
+  uint8_t opcode;
+  const char* layout;
+  uint64_t key;
+  const char* iform;
+};
+
+template <size_t N>
+void ExpectIformCases(uint32_t space, uint32_t map, const IformCase (&cases)[N]) {
+  const zan_finder_fn* arr = zan_finder_arrays[space][map];
+  ASSERT_NE(arr, nullptr);
+  for (const IformCase& c : cases) {
+    const zan_finder_fn f = arr[c.opcode];
+    ASSERT_NE(f, nullptr) << "opcode " << std::hex << int(c.opcode);
+    const zan_decoded_inst_s d = RecordForKey(c.layout, c.key);
+    const uint32_t t = f(&d);
+    if (c.iform == nullptr) {
+      EXPECT_EQ(t, 0u) << "key " << c.key;
+      continue;
+    }
+    ASSERT_NE(t, 0u) << "key " << c.key << ": " << c.iform;
+    EXPECT_STREQ(zan_iform_enum_t2str(static_cast<zan_iform_enum_t>(zan_template_table[t]._iform_enum)), c.iform)
+        << "opcode " << std::hex << int(c.opcode) << std::dec << " key " << c.key;
   }
 }
 
