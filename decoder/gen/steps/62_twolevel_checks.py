@@ -13,8 +13,7 @@ Rows (twolevel_checks*.tsv, tab-separated): table  what  where  items
     probe     B       K>T ...                                 what bucket B's own finder answers for K
     templates LO-HI   T=N | T1-T2=N ...                       stored keys by template, buckets LO-HI
     values    INPUT   V=N ...                                 stored keys by the value of one input
-A table is named as its first-level finder without zan_find_ (legacy_0f_op01). Rows of a table whose
-decision rows do not exist yet are skipped.
+A table is named as its first-level finder without zan_find_ (legacy_0f_op01).
 """
 import collections
 import glob
@@ -149,5 +148,5 @@ def run(ctx):
                 where = f"{fname}:{n}"
                 ctx.check(len(cols) == 4, f"{where}: table what where items")
                 table, what, arg, items = cols[0], cols[1], cols[2], cols[3].split()
-                if table in tables:
-                    check_row(ctx, where, tables[table], what, arg, items)
+                ctx.check(table in tables, f"{where}: no two-level table {table}")
+                check_row(ctx, where, tables[table], what, arg, items)

@@ -29,8 +29,6 @@ class Finder:
         self.where = where
         self.rules = []
         self.keys = {}          # stored key -> template index
-        self.stated_forms = None    # two-level: bucket-finder form -> stated count ("single", "empty")
-        self.stated_buckets = []    # two-level: (bucket, form, [(key, template) by row], where)
 
     @property
     def name(self):
@@ -92,20 +90,6 @@ def _parse_file(ctx, path, space, map_, builders, finders):
                 for op in _opcodes(ops):
                     ctx.check(op in finders, f"{where}: rule before the finder of {op:02X}")
                     finders[op].rules.append(Rule(cond, int(index), iform, where))
-            elif parts[0] == "buckets":
-                # buckets OP FORM=COUNT ...: how many bucket finders of a two-level table take each form
-                op = int(parts[1], 16)
-                ctx.check(op in finders, f"{where}: buckets row before the finder of {op:02X}")
-                finders[op].stated_forms = {}
-                for item in parts[2:]:
-                    form, count = item.rsplit("=", 1)
-                    finders[op].stated_forms[form] = int(count)
-            elif parts[0] == "bucket":
-                # bucket OP B FORM KEY=TEMPLATE ...: one stated bucket, its keys in row order
-                op = int(parts[1], 16)
-                ctx.check(op in finders, f"{where}: bucket row before the finder of {op:02X}")
-                rows = [tuple(int(x) for x in kt.split("=")) for kt in parts[4:]]
-                finders[op].stated_buckets.append((int(parts[2]), parts[3], rows, where))
             else:
                 ctx.check(False, f"{where}: unknown row kind {parts[0]}")
 
@@ -188,34 +172,5 @@ def plan(ctx, finder):
                     rows[form.row(k)] = (k, t)
                 subs[b] = Layout("hashed", form=form, rows=rows, first=bkeys[-1])
         lay = Layout("twolevel", m=m, buckets=subs)
-        _check_buckets(ctx, finder, lay)
         return lay
     ctx.check(False, f"{finder.where}: unknown finder kind {kind}")
-
-
-def _bucket_form_name(sub):
-    return "single" if sub.kind == "direct" and sub.hi == sub.lo else str(sub.form) if sub.kind == "hashed" else "direct"
-
-
-def _check_buckets(ctx, finder, lay):
-    """The stated bucket-finder forms and example buckets of a two-level table."""
-    import collections
-    if finder.stated_forms is not None:
-        got = collections.Counter(_bucket_form_name(s) for s in lay.buckets.values())
-        got["empty"] = lay.m - len(lay.buckets)
-        want = {k: v for k, v in finder.stated_forms.items() if v}
-        have = {k: v for k, v in got.items() if v}
-        ctx.check(have == want, f"{finder.where}: {finder.name} bucket forms {sorted(have.items())}, "
-                                f"stated {sorted(want.items())}")
-    for b, form, rows, where in finder.stated_buckets:
-        sub = lay.buckets.get(b)
-        if form == "empty":
-            ctx.check(sub is None, f"{where}: bucket {b} of {finder.name} is not empty")
-            continue
-        ctx.check(sub is not None, f"{where}: bucket {b} of {finder.name} is empty")
-        if sub is None:
-            continue
-        ctx.check(_bucket_form_name(sub) == form,
-                  f"{where}: bucket {b} of {finder.name} has form {_bucket_form_name(sub)}, stated {form}")
-        got = [(sub.lo, sub.table[0])] if sub.kind == "direct" else list(sub.rows)
-        ctx.check(got == rows, f"{where}: bucket {b} of {finder.name} holds {got}, stated {rows}")
