@@ -7,11 +7,19 @@
 #include "table_fills.h"
 #include "zan/ild.h"
 #include "zan/templates.h"
+#include "zan_encoder_values.h"
 #include "zan_table_values.h"
 
 static_assert(zan_decorator_row_count == zan_decorator_count);
+static_assert(zan_enc_iclass_row_count == zan_enc_iclass_count);
+static_assert(zan_enc_group_row_count == zan_enc_group_count);
+static_assert(zan_enc_operand_order_row_count == zan_enc_operand_order_count);
+static_assert(zan_enc_operand_order_row_width == zan_enc_operand_order_width);
 
 zan_decorator_s zan_decorator_table[zan_decorator_count];
+std::uint16_t zan_enc_iclass_group[zan_enc_iclass_count];
+std::uint8_t zan_enc_iclass_index_in_group[zan_enc_iclass_count];
+zan_enc_operand_order_s zan_enc_operand_order[zan_enc_operand_order_count];
 
 namespace {
 int tables_init_pending = 1;
@@ -23,6 +31,22 @@ void fill_decorator_table() {
     for (std::uint32_t i = 0; i < zan_decorator_count; ++i) {
         const zan_decorator_row_values_s& row = zan_decorator_rows[i];
         zan_decorator_table[i] = zan_decorator_s{row.texts, row.operand, row.limit};
+    }
+}
+
+void fill_encoder_groups() {
+    for (std::uint32_t i = 0; i < zan_enc_iclass_count; ++i) {
+        zan_enc_iclass_group[i] = zan_enc_iclass_rows[i].group;
+        zan_enc_iclass_index_in_group[i] = zan_enc_iclass_rows[i].position;
+    }
+}
+
+void fill_encoder_operand_orders() {
+    for (std::uint32_t i = 0; i < zan_enc_operand_order_count; ++i) {
+        const zan_enc_operand_order_row_s& row = zan_enc_operand_order_rows[i];
+        zan_enc_operand_order[i].length = row.length;
+        for (std::uint32_t j = 0; j < zan_enc_operand_order_width; ++j)
+            zan_enc_operand_order[i].rows[j] = row.rows[j];
     }
 }
 }  // namespace
@@ -45,14 +69,14 @@ void zan_decoder_tables_init() {
     fill_decorator_table();
 }
 
-// The encoder's group and operand-order tables have no reader in this system, so only the
-// ordering of the guarded steps is kept.
 void zan_encoder_tables_init() {
     if (!encoder_tables_pending)
         return;
     encoder_tables_pending = 0;
     zan_tables_step_once();
     zan_decoder_tables_init();
+    fill_encoder_groups();
+    fill_encoder_operand_orders();
 }
 
 void zan_tables_init() {
