@@ -3,30 +3,32 @@
 // each of its tests decides, and the processor-flag records.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "asm_cases_util.h"
 #include "ild_test_util.h"
+#include "zan/templates.h"
 #include "zan/zan.h"
 
 namespace {
 
 struct Case {
-  const char* asm_text;  // Intel syntax, 64-bit code
+  const char* asm_text;  // Intel syntax
   const char* iform;
   uint32_t want;         // what the behaviour under test must give
 };
 
 // Decodes each case's instruction, assembled by GNU as, and hands the record to `check`.
-template <typename Check>
-void ForEachAssembled(const char* tag, const std::vector<Case>& cases, Check check) {
+template <typename CaseT, typename Check>
+void ForEachAssembled(const char* tag, const std::vector<CaseT>& cases, Check check, bool mode64 = true) {
   std::vector<std::string> lines;
-  for (const Case& c : cases) lines.push_back(c.asm_text);
-  const auto insns = asmcases::AssembleIntel(tag, ".code64", lines, "", "");
+  for (const CaseT& c : cases) lines.push_back(c.asm_text);
+  const auto insns = asmcases::AssembleIntel(tag, mode64 ? ".code64" : ".code32", lines, "", mode64 ? "" : "-M i386");
   ASSERT_EQ(insns.size(), cases.size()) << "assembling the " << tag << " cases failed";
   for (size_t i = 0; i < cases.size(); ++i) {
-    const ildtest::Decoded d = ildtest::Decode(insns[i]);
+    const ildtest::Decoded d = ildtest::Decode(insns[i], mode64 ? ildtest::kMode64 : ildtest::kMode32);
     ASSERT_EQ(d.error, ZAN_ERROR_NONE) << cases[i].asm_text;
     EXPECT_STREQ(zan_iform_enum_t2str(zan_decoded_inst_get_iform_enum(&d.record)), cases[i].iform)
         << cases[i].asm_text;
@@ -101,6 +103,92 @@ TEST_F(TemplateData, SummaryValuesLineShowsTheBroadcastCode) {
   const std::string text(buf);
   const std::string values = text.substr(0, text.find('\n'));
   EXPECT_NE((" " + values + ",").find(" BCAST:1,"), std::string::npos) << values;
+}
+
+struct FlagCase {
+  const char* asm_text;
+  const char* iform;
+  const char* record;  // the first line of the record's text; null: no flag record applies
+};
+
+std::string FlagRecordLine(const zan_decoded_inst_s& d) {
+  const zan_inst_flags* r = zan_decoded_inst_flags_record(&d);
+  char buf[512] = "";
+  zan_inst_flags_print(r, buf, sizeof buf);
+  const std::string text(buf);
+  return text.substr(0, text.find('\n'));
+}
+
+void ExpectFlagRecords(const char* tag, const std::vector<FlagCase>& cases, bool mode64) {
+  ForEachAssembled(
+      tag, cases,
+      [](const zan_decoded_inst_s& d, const FlagCase& c) {
+        EXPECT_EQ(zan_decoded_inst_has_flags(&d), c.record != nullptr ? 1u : 0u) << c.asm_text;
+        if (c.record != nullptr) {
+          EXPECT_EQ(FlagRecordLine(d), c.record) << c.asm_text;
+        }
+      },
+      mode64);
+}
+
+constexpr const char* kVmxOutcome = "of-0 sf-0 zf-mod af-0 pf-0 cf-mod";
+
+// The system and transactional forms that write flags have a record, and the record says what the
+// instruction does to each flag; a sample of the other records rides along.
+TEST_F(TemplateData, FlagRecordsOfSystemForms) {
+  const std::string vmx_must = std::string("MUST-WRITE ") + kVmxOutcome;
+  const std::string vmx_may = std::string("MAY-WRITE ") + kVmxOutcome;
+  const std::string popped =
+      "of-pop sf-pop zf-pop af-pop pf-pop cf-pop df-pop vif-pop iopl-pop if-pop ac-pop vm-pop rf-pop nt-pop "
+      "tf-pop id-pop vip-pop";
+  const std::string rsm = "MUST-WRITE " + popped;
+  const std::string sysret = "MUST-WRITE " + std::regex_replace(popped, std::regex("(vm|rf)-pop"), "$1-0");
+  const std::vector<FlagCase> cases = {
+      {"clac", "CLAC", "MUST-WRITE ac-0"},
+      {"stac", "STAC", "MUST-WRITE ac-1"},
+      {"xtest", "XTEST", "MUST-WRITE of-0 sf-0 zf-mod af-0 pf-0 cf-0"},
+      {"syscall", "SYSCALL",
+       "MUST-WRITE of-mod sf-mod zf-mod af-mod pf-mod cf-mod df-mod vif-mod iopl-mod if-mod ac-mod rf-mod nt-mod "
+       "tf-mod id-mod vip-mod"},
+      {"sysretd", "SYSRET", sysret.c_str()},
+      {"sysretq", "SYSRET", sysret.c_str()},
+      {"sysenter", "SYSENTER", "MUST-WRITE vm-0 if-0 rf-0"},
+      {"rsm", "RSM", rsm.c_str()},
+      {"vmcall", "VMCALL", vmx_may.c_str()},
+      {"vmlaunch", "VMLAUNCH", vmx_may.c_str()},
+      {"vmresume", "VMRESUME", vmx_may.c_str()},
+      {"vmxoff", "VMXOFF", vmx_must.c_str()},
+      {"vmptrld qword ptr [rax]", "VMPTRLD_MEMq", vmx_must.c_str()},
+      {"vmread rax, rbx", "VMREAD_GPR64_GPR64", vmx_must.c_str()},
+      {"invvpid rax, xmmword ptr [rbx]", "INVVPID_GPR64_MEMdq", vmx_must.c_str()},
+      {"cmpxchg16b xmmword ptr [rax]", "CMPXCHG16B_MEMdq", "MUST-WRITE zf-mod"},
+      {"lsl eax, ebx", "LSL_GPRv_GPRz", "MUST-WRITE zf-mod"},
+      {"verw ax", "VERW_GPR16", "MUST-WRITE zf-mod"},
+      {"rstorssp qword ptr [rax]", "RSTORSSP_MEMu64", "MUST-WRITE of-0 sf-0 zf-0 af-0 pf-0 cf-mod"},
+      {"clrssbsy qword ptr [rax]", "CLRSSBSY_MEMu64", "MUST-WRITE of-0 sf-0 zf-0 af-0 pf-0 cf-mod"},
+      {"kortestw k1, k2", "KORTESTW_MASKmskw_MASKmskw_AVX512", "MUST-WRITE of-0 sf-0 zf-mod af-0 pf-0 cf-mod"},
+      {"vtestps ymm1, ymm2", "VTESTPS_YMMqq_YMMqq", "MUST-WRITE of-0 sf-0 zf-mod af-0 pf-0 cf-mod"},
+      {"rcr eax, 1", "RCR_GPRv_ONE", "MUST-WRITE of-mod cf-tst cf-mod"},
+      // records written before, for comparison: a plain arithmetic record, a record that only tests,
+      // the ones that may leave the flags alone, and an x87 one
+      {"add eax, ecx", "ADD_GPRv_GPRv_01", "MUST-WRITE of-mod sf-mod zf-mod af-mod pf-mod cf-mod"},
+      {"cmovz eax, ebx", "CMOVZ_GPRv_GPRv", "zf-tst"},
+      {"lodsb", "LODSB", "df-tst"},
+      {"repe cmpsb", "REPE_CMPSB", "MAY-WRITE of-mod sf-mod zf-mod af-mod pf-mod cf-mod df-tst"},
+      {"shl eax, cl", "SHL_GPRv_CL_D3r4", "MAY-WRITE of-u sf-mod zf-mod af-u pf-mod cf-mod"},
+      {"fcmove st, st(1)", "FCMOVE_ST0_X87", "MUST-WRITE zf-tst fc0-u fc1-mod fc2-u fc3-u"},
+      {"mov eax, ebx", "MOV_GPRv_GPRv_89", nullptr},
+  };
+  ExpectFlagRecords("flags64", cases, true);
+}
+
+// Outside 64-bit mode SYSCALL and SYSRET are the legacy-mode forms, which change fewer flags.
+TEST_F(TemplateData, FlagRecordsOfLegacyModeSystemCalls) {
+  const std::vector<FlagCase> cases = {
+      {"syscall", "SYSCALL_AMD", "MUST-WRITE vm-0 if-0 rf-0"},
+      {"sysret", "SYSRET_AMD", "MUST-WRITE if-1"},
+  };
+  ExpectFlagRecords("flags32", cases, false);
 }
 
 }  // namespace
