@@ -105,6 +105,116 @@ TEST_F(TemplateData, SummaryValuesLineShowsTheBroadcastCode) {
   EXPECT_NE((" " + values + ",").find(" BCAST:1,"), std::string::npos) << values;
 }
 
+// Every attribute number the decoder defines is carried by some template, and no other bit is set.
+TEST(TemplateAttributes, EveryAttributeNumberIsCarried) {
+  uint64_t any[2] = {0, 0};
+  for (unsigned r = 0; r < zan_attribute_table_rows; ++r) {
+    any[0] |= zan_attribute_table[r][0];
+    any[1] |= zan_attribute_table[r][1];
+  }
+  for (uint32_t a = 0; a < 128; ++a) {
+    EXPECT_EQ((any[a / 64] >> (a % 64)) & 1, a >= 1 && a <= 86 ? 1u : 0u) << "attribute " << a;
+  }
+}
+
+struct AttributeCase {
+  const char* asm_text;
+  const char* iform;
+  uint32_t attribute;
+  uint32_t want;
+};
+
+// Attributes of telling forms, each beside a form that lacks it.
+TEST_F(TemplateData, AttributesOfTellingForms) {
+  const std::vector<AttributeCase> cases = {
+      {"vmovntps [rax], xmm1", "VMOVNTPS_MEMdq_XMMdq", 58, 1},  // non-temporal
+      {"movups xmm1, [rax]", "MOVUPS_XMMps_MEMps", 58, 0},
+      {"movups xmm1, [rax]", "MOVUPS_XMMps_MEMps", 79, 1},      // unaligned
+      {"movaps xmm1, [rax]", "MOVAPS_XMMps_MEMps", 67, 1},      // must be aligned
+      {"movaps xmm1, [rax]", "MOVAPS_XMMps_MEMps", 79, 0},
+      {"cpuid", "CPUID", 60, 1},                                // always aborts a transaction
+      {"wbinvd", "WBINVD", 61, 1},                              // may abort one
+      {"wbinvd", "WBINVD", 68, 1},                              // privileged
+      {"cpuid", "CPUID", 68, 0},
+      {"prefetcht0 [rax]", "PREFETCHT0_MEMmprefetch", 63, 1},
+      {"vcvtps2pd zmm1, ymm2", "VCVTPS2PD_ZMMf64_MASKmskw_YMMf32_AVX512", 30, 1},  // widening
+      {"vcvtpd2ps ymm1, zmm2", "VCVTPD2PS_YMMf32_MASKmskw_ZMMf64_AVX512_VL512", 39, 1},  // narrowing
+      {"stmxcsr [rax]", "STMXCSR_MEMd", 57, 1},
+      {"addps xmm1, xmm2", "ADDPS_XMMps_XMMps", 56, 1},         // updates MXCSR
+      {"paddd xmm0, xmm1", "PADDD_XMMdq_XMMdq", 56, 0},
+      {"paddd mm0, mm1", "PADDD_MMXq_MMXq", 53, 1},             // MMX
+      {"paddd xmm0, xmm1", "PADDD_XMMdq_XMMdq", 53, 0},
+      {"vaddps zmm1{k1}, zmm2, [rax]", "VADDPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512", 52, 1},  // fault suppression
+      {"vaddps zmm1{k1}, zmm2, zmm3", "VADDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512", 52, 0},
+      {"cmpxchg8b [rax]", "CMPXCHG8B_MEMq", 29, 1},             // double-wide memory operand
+      {"mov cr0, rax", "MOV_CR_CR_GPR64", 42, 1},               // operand size fixed
+      {"v4fmaddps zmm1, zmm4, [rax]", "V4FMADDPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512", 55, 1},
+      {"xsave [rax]", "XSAVE_MEMmxsave", 85, 1},                // reads XMM state
+      {"xrstor [rax]", "XRSTOR_MEMmxsave", 86, 1},              // writes it
+      {"xrstor [rax]", "XRSTOR_MEMmxsave", 81, 1},              // writes x87 state by the mask
+      {"fnstcw [rax]", "FNSTCW_MEMmem16", 80, 1},               // x87 control
+      {"fnstcw [rax]", "FNSTCW_MEMmem16", 84, 1},               // without a wait
+  };
+  ForEachAssembled("attrs", cases, [](const zan_decoded_inst_s& d, const AttributeCase& c) {
+    EXPECT_EQ(zan_decoded_inst_get_attribute(&d, c.attribute), c.want) << c.asm_text << " attribute " << c.attribute;
+  });
+}
+
+// A bound make takes its address as the operand, and not a RIP-relative one: the decode refuses that.
+TEST_F(TemplateData, BoundMakeRefusesRipRelativeAddresses) {
+  const auto decode = [](const char* hex, zan_decoded_inst_s* d) {
+    *d = ildtest::PreparedRecord(ildtest::kMode64, ZAN_CHIP_ALL);
+    zan_storage_set_mpxmode(&d->_operands, 1);
+    const std::vector<uint8_t> bytes = ildtest::Hex(hex);
+    return zan_decode_bytes(d, bytes.data(), bytes.size());
+  };
+  zan_decoded_inst_s d;
+  ASSERT_EQ(decode("f3 0f 1b 40 10", &d), ZAN_ERROR_NONE);  // bndmk bnd0, [rax+0x10]
+  EXPECT_STREQ(zan_iform_enum_t2str(zan_decoded_inst_get_iform_enum(&d)), "BNDMK_BND_AGEN");
+  EXPECT_EQ(zan_decoded_inst_get_attribute(&d, 62), 1u);
+  EXPECT_EQ(zan_decoded_inst_get_attribute(&d, 74), 1u);
+  EXPECT_EQ(decode("f3 0f 1b 05 10 00 00 00", &d), ZAN_ERROR_GENERAL_ERROR);  // bndmk bnd0, [rip+0x10]
+}
+
+struct WriteMaskCase {
+  const char* asm_text;
+  const char* iform;
+  uint32_t uses;     // zan_decoded_inst_uses_write_mask
+  uint32_t decider;  // the attribute whose test decides (48 set, 49 missing, 50 set); 0: the operand's register
+};
+
+// Each test of the write-mask query decides on some form: the always-masked gathers and scatters by
+// their attribute; forms that are not EVEX-masked, or use the mask as a selector, never; the others by
+// the register in operand 1, k0 meaning no mask.
+TEST_F(TemplateData, WriteMaskUseDecidedByEachTest) {
+  const std::vector<WriteMaskCase> cases = {
+      {"vpgatherdd zmm1{k1}, [rax+zmm2*4]", "VPGATHERDD_ZMMu32_MASKmskw_MEMu32_AVX512_VL512", 1, 48},
+      {"vscatterdps [rax+zmm2*4]{k1}, zmm1", "VSCATTERDPS_MEMf32_MASKmskw_ZMMf32_AVX512_VL512", 1, 48},
+      {"vgatherpf0dps [rax+zmm2*4]{k1}", "VGATHERPF0DPS_MEMf32_MASKmskw_AVX512PF_VL512", 1, 48},
+      {"vaddps ymm1, ymm2, ymm3", "VADDPS_YMMqq_YMMqq_YMMqq", 0, 49},
+      {"vpbroadcastmb2q zmm1, k1", "VPBROADCASTMB2Q_ZMMu64_MASKu64_AVX512CD", 0, 49},
+      {"kandw k1, k2, k3", "KANDW_MASKmskw_MASKmskw_MASKmskw_AVX512", 0, 49},
+      {"vblendmps zmm1{k1}, zmm2, zmm3", "VBLENDMPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512", 0, 50},
+      {"vpblendmq ymm1{k2}{z}, ymm2, [rax]", "VPBLENDMQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512", 0, 50},
+      {"vaddps zmm1{k1}, zmm2, zmm3", "VADDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512", 1, 0},
+      {"vaddps zmm1, zmm2, zmm3", "VADDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512", 0, 0},
+      {"vmovaps zmmword ptr [rax]{k2}, zmm1", "VMOVAPS_MEMf32_MASKmskw_ZMMf32_AVX512", 1, 0},
+      {"vpcmpd k1{k2}, zmm1, zmm2, 1", "VPCMPD_MASKmskw_MASKmskw_ZMMi32_ZMMi32_IMM8_AVX512", 1, 0},
+      {"vpcmpd k1, zmm1, zmm2, 1", "VPCMPD_MASKmskw_MASKmskw_ZMMi32_ZMMi32_IMM8_AVX512", 0, 0},
+  };
+  ForEachAssembled("wmask", cases, [](const zan_decoded_inst_s& d, const WriteMaskCase& c) {
+    EXPECT_EQ(zan_decoded_inst_uses_write_mask(&d), c.uses) << c.asm_text;
+    // attributes 48, 49, 50 as the tests before the deciding one need them (-1: not looked at)
+    const int want[3] = {c.decider == 48 ? 1 : 0, c.decider == 48 ? -1 : c.decider == 49 ? 0 : 1,
+                         c.decider == 48 || c.decider == 49 ? -1 : c.decider == 50 ? 1 : 0};
+    for (uint32_t a = 48; a <= 50; ++a) {
+      if (want[a - 48] >= 0) {
+        EXPECT_EQ(zan_decoded_inst_get_attribute(&d, a), static_cast<uint32_t>(want[a - 48])) << c.asm_text << " " << a;
+      }
+    }
+  });
+}
+
 struct FlagCase {
   const char* asm_text;
   const char* iform;
