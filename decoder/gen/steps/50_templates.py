@@ -203,6 +203,9 @@ def check_rules(ctx, t):
     # an always-masked form names a mask register that cannot be k0
     ctx.check(("MASKOP" in t.attrs) == any(o.value == "MASKNOT0" for o in t.operands),
               f"{where}: MASKOP goes exactly with a MASKNOT0 operand")
+    # a form that names the flags register says what it does to the flags
+    ctx.check(t.flag_kind is not None or not any(o.value == "RFLAGS" for o in t.operands),
+              f"{where}: an RFLAGS operand needs a flag record")
     ctx.check(t.exc < 50, f"{where}: exception class above 49")
     # rule 5: an element-count step goes with its attribute (4-28 name the NELEM_ steps in order),
     # and the broadcast-aware counts with BROADCAST_ENABLED
