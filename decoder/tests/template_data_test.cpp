@@ -132,6 +132,10 @@ TEST_F(TemplateData, AttributesOfTellingForms) {
       {"movups xmm1, [rax]", "MOVUPS_XMMps_MEMps", 79, 1},      // unaligned
       {"movaps xmm1, [rax]", "MOVAPS_XMMps_MEMps", 67, 1},      // must be aligned
       {"movaps xmm1, [rax]", "MOVAPS_XMMps_MEMps", 79, 0},
+      {"addps xmm1, [rax]", "ADDPS_XMMps_MEMps", 67, 1},        // legacy 16-byte operands are aligned
+      {"vaddps xmm1, xmm2, [rax]", "VADDPS_XMMdq_XMMdq_MEMdq", 67, 0},
+      {"pcmpistri xmm1, [rax], 0", "PCMPISTRI_XMMdq_MEMdq_IMMb", 67, 0},
+      {"cmpxchg16b [rax]", "CMPXCHG16B_MEMdq", 67, 1},
       {"cpuid", "CPUID", 60, 1},                                // always aborts a transaction
       {"wbinvd", "WBINVD", 61, 1},                              // may abort one
       {"wbinvd", "WBINVD", 68, 1},                              // privileged
