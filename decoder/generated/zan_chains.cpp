@@ -7299,21 +7299,23 @@ uint32_t zan_operand_chain_486(zan_decoded_inst_s* d) {
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_487(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
+  zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 1);
   return 0;
 }
 
@@ -7325,21 +7327,23 @@ uint32_t zan_operand_chain_488(zan_decoded_inst_s* d) {
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 10);
   return 0;
 }
 
 uint32_t zan_operand_chain_489(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
+  zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 10);
   return 0;
 }
 
@@ -7351,13 +7355,27 @@ uint32_t zan_operand_chain_490(zan_decoded_inst_s* d) {
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 3);
   return 0;
 }
 
 uint32_t zan_operand_chain_491(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 3);
+  return 0;
+}
+
+uint32_t zan_operand_chain_492(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7368,21 +7386,6 @@ uint32_t zan_operand_chain_491(zan_decoded_inst_s* d) {
   zan_nt_xmm_b3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_492(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
@@ -7394,12 +7397,27 @@ uint32_t zan_operand_chain_493(zan_decoded_inst_s* d) {
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_494(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_495(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7413,21 +7431,6 @@ uint32_t zan_operand_chain_494(zan_decoded_inst_s* d) {
   zan_nt_xmm_b3(d);
   zan_storage_set_reg3(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_495(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
@@ -7439,12 +7442,27 @@ uint32_t zan_operand_chain_496(zan_decoded_inst_s* d) {
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_497(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_498(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7458,21 +7476,6 @@ uint32_t zan_operand_chain_497(zan_decoded_inst_s* d) {
   zan_nt_xmm_b3(d);
   zan_storage_set_reg3(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_498(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
@@ -7484,12 +7487,65 @@ uint32_t zan_operand_chain_499(zan_decoded_inst_s* d) {
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_500(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_501(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_502(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_503(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_504(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7498,58 +7554,6 @@ uint32_t zan_operand_chain_500(zan_decoded_inst_s* d) {
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_ymm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_501(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_mask1(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_502(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_b3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_503(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_mask1(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_504(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
@@ -7561,13 +7565,65 @@ uint32_t zan_operand_chain_505(zan_decoded_inst_s* d) {
   zan_nt_mask1(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_r3(d);
+  zan_nt_zmm_r3(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   return 0;
 }
 
 uint32_t zan_operand_chain_506(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_507(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_mask1(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_508(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_509(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_mask1(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_510(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7581,7 +7637,7 @@ uint32_t zan_operand_chain_506(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_507(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_511(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7595,7 +7651,7 @@ uint32_t zan_operand_chain_507(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_508(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_512(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7609,7 +7665,50 @@ uint32_t zan_operand_chain_508(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_509(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_513(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 12);
+  return 0;
+}
+
+uint32_t zan_operand_chain_514(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 12);
+  return 0;
+}
+
+uint32_t zan_operand_chain_515(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 21);
+  return 0;
+}
+
+uint32_t zan_operand_chain_516(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7627,7 +7726,7 @@ uint32_t zan_operand_chain_509(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_510(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_517(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7643,7 +7742,7 @@ uint32_t zan_operand_chain_510(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_511(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_518(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7661,7 +7760,7 @@ uint32_t zan_operand_chain_511(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_512(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_519(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7677,7 +7776,7 @@ uint32_t zan_operand_chain_512(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_513(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_520(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7695,7 +7794,7 @@ uint32_t zan_operand_chain_513(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_514(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_521(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7711,7 +7810,7 @@ uint32_t zan_operand_chain_514(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_515(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_522(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7725,7 +7824,7 @@ uint32_t zan_operand_chain_515(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_516(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_523(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7737,7 +7836,7 @@ uint32_t zan_operand_chain_516(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_517(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_524(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -7751,109 +7850,16 @@ uint32_t zan_operand_chain_517(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_518(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_519(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_masknot0(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_520(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_masknot0(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_521(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_masknot0(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_r3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_522(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_masknot0(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_523(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_524(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
-  return 0;
-}
-
 uint32_t zan_operand_chain_525(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
+  zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 21);
   return 0;
 }
 
@@ -7865,183 +7871,167 @@ uint32_t zan_operand_chain_526(zan_decoded_inst_s* d) {
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
+  zan_nt_xmm_b3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
+  zan_storage_set_bcast(o, 7);
   return 0;
 }
 
 uint32_t zan_operand_chain_527(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
+  zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 7);
   return 0;
 }
 
 uint32_t zan_operand_chain_528(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_r3(d);
+  zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_n3(d);
+  zan_nt_zmm_n3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_529(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
+  zan_storage_set_mem0(o, 1);
+  zan_nt_masknot0(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_mask1(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
-  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_530(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_masknot0(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_531(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_masknot0(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_532(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_masknot0(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_ymm_r3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_533(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
+  zan_nt_zmm_b3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_534(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
   zan_storage_set_imm0(o, 1);
   return 0;
 }
 
-uint32_t zan_operand_chain_531(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_masknot0(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_532(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_535(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_masknot0(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_533(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_b3(d);
+  zan_nt_xmm_b3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_534(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_n3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_storage_set_mem0(o, 1);
-  return 0;
-}
-
-uint32_t zan_operand_chain_535(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
-  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 11);
   return 0;
 }
 
 uint32_t zan_operand_chain_536(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_zmm_r3(d);
+  zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_n3(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 11);
   return 0;
 }
 
 uint32_t zan_operand_chain_537(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_b3(d);
+  zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_r3(d);
+  zan_nt_xmm_b3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 13);
   return 0;
 }
 
 uint32_t zan_operand_chain_538(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_xmm_b3(d);
+  zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_ymm_r3(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 13);
   return 0;
 }
 
@@ -8053,13 +8043,27 @@ uint32_t zan_operand_chain_539(zan_decoded_inst_s* d) {
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr32_b(d);
+  zan_nt_xmm_b3(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 5);
   return 0;
 }
 
 uint32_t zan_operand_chain_540(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 5);
+  return 0;
+}
+
+uint32_t zan_operand_chain_541(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8067,58 +8071,68 @@ uint32_t zan_operand_chain_540(zan_decoded_inst_s* d) {
   zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_gpr32_b(d);
-  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
-  return 0;
-}
-
-uint32_t zan_operand_chain_541(zan_decoded_inst_s* d) {
-  zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
-  zan_nt_zmm_r3(d);
-  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
-  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 4);
   return 0;
 }
 
 uint32_t zan_operand_chain_542(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
-  zan_nt_xmm_r3(d);
+  zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 2);
   return 0;
 }
 
 uint32_t zan_operand_chain_543(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_storage_set_mem0(o, 1);
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 20);
   return 0;
 }
 
 uint32_t zan_operand_chain_544(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mask_r(d);
+  zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_zmm_b3(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_545(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
-  zan_nt_mask_r(d);
+  zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
@@ -8127,9 +8141,16 @@ uint32_t zan_operand_chain_546(zan_decoded_inst_s* d) {
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
-  zan_nt_xmm_b3(d);
+  zan_nt_mask1(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
@@ -8138,11 +8159,351 @@ uint32_t zan_operand_chain_547(zan_decoded_inst_s* d) {
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
   zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
   return 0;
 }
 
 uint32_t zan_operand_chain_548(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg3(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_549(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_imm0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_550(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 8);
+  return 0;
+}
+
+uint32_t zan_operand_chain_551(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 9);
+  return 0;
+}
+
+uint32_t zan_operand_chain_552(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_masknot0(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_553(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_masknot0(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_554(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 6);
+  return 0;
+}
+
+uint32_t zan_operand_chain_555(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_556(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_557(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_558(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_n3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_559(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_560(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_561(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 17);
+  return 0;
+}
+
+uint32_t zan_operand_chain_562(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 14);
+  return 0;
+}
+
+uint32_t zan_operand_chain_563(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 19);
+  return 0;
+}
+
+uint32_t zan_operand_chain_564(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 3);
+  return 0;
+}
+
+uint32_t zan_operand_chain_565(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_566(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_567(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_568(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_storage_set_mem0(o, 1);
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_569(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_570(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_zmm_b3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_571(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_mask_r(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_572(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_573(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  return 0;
+}
+
+uint32_t zan_operand_chain_574(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8153,7 +8514,7 @@ uint32_t zan_operand_chain_548(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_549(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_575(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8162,7 +8523,7 @@ uint32_t zan_operand_chain_549(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_550(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_576(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8173,7 +8534,7 @@ uint32_t zan_operand_chain_550(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_551(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_577(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8184,7 +8545,7 @@ uint32_t zan_operand_chain_551(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_552(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_578(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8196,7 +8557,7 @@ uint32_t zan_operand_chain_552(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_553(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_579(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8206,7 +8567,7 @@ uint32_t zan_operand_chain_553(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_554(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_580(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8218,7 +8579,7 @@ uint32_t zan_operand_chain_554(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_555(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_581(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8228,7 +8589,7 @@ uint32_t zan_operand_chain_555(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_556(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_582(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8240,7 +8601,7 @@ uint32_t zan_operand_chain_556(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_557(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_583(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_n3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8250,7 +8611,7 @@ uint32_t zan_operand_chain_557(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_558(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_584(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8259,7 +8620,7 @@ uint32_t zan_operand_chain_558(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_559(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_585(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8267,10 +8628,11 @@ uint32_t zan_operand_chain_559(zan_decoded_inst_s* d) {
   zan_nt_mask_b(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 23);
   return 0;
 }
 
-uint32_t zan_operand_chain_560(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_586(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8278,10 +8640,11 @@ uint32_t zan_operand_chain_560(zan_decoded_inst_s* d) {
   zan_nt_mask_b(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 24);
   return 0;
 }
 
-uint32_t zan_operand_chain_561(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_587(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8289,10 +8652,11 @@ uint32_t zan_operand_chain_561(zan_decoded_inst_s* d) {
   zan_nt_mask_b(d);
   zan_storage_set_reg1(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 25);
   return 0;
 }
 
-uint32_t zan_operand_chain_562(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_588(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8306,7 +8670,21 @@ uint32_t zan_operand_chain_562(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_563(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_589(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_590(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8318,7 +8696,7 @@ uint32_t zan_operand_chain_563(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_564(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_591(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr32_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8330,7 +8708,7 @@ uint32_t zan_operand_chain_564(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_565(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_592(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8342,7 +8720,7 @@ uint32_t zan_operand_chain_565(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_566(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_593(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8356,7 +8734,7 @@ uint32_t zan_operand_chain_566(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_567(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_594(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8371,7 +8749,7 @@ uint32_t zan_operand_chain_567(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_568(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_595(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8382,7 +8760,7 @@ uint32_t zan_operand_chain_568(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_569(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_596(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8393,7 +8771,7 @@ uint32_t zan_operand_chain_569(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_570(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_597(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8404,7 +8782,7 @@ uint32_t zan_operand_chain_570(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_571(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_598(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8419,7 +8797,7 @@ uint32_t zan_operand_chain_571(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_572(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_599(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8432,7 +8810,7 @@ uint32_t zan_operand_chain_572(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_573(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_600(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8447,7 +8825,7 @@ uint32_t zan_operand_chain_573(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_574(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_601(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8460,7 +8838,7 @@ uint32_t zan_operand_chain_574(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_575(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_602(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_xmm_r3(d);
@@ -8470,7 +8848,7 @@ uint32_t zan_operand_chain_575(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_576(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_603(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8485,7 +8863,7 @@ uint32_t zan_operand_chain_576(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_577(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_604(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_mask1(d);
@@ -8498,7 +8876,7 @@ uint32_t zan_operand_chain_577(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_578(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_605(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8513,7 +8891,7 @@ uint32_t zan_operand_chain_578(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_579(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_606(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_mask1(d);
@@ -8526,7 +8904,7 @@ uint32_t zan_operand_chain_579(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_580(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_607(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_storage_set_mem0(o, 1);
   zan_nt_mask1(d);
@@ -8539,7 +8917,7 @@ uint32_t zan_operand_chain_580(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_581(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_608(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8554,7 +8932,7 @@ uint32_t zan_operand_chain_581(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_582(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_609(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8567,7 +8945,7 @@ uint32_t zan_operand_chain_582(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_583(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_610(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8582,7 +8960,7 @@ uint32_t zan_operand_chain_583(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_584(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_611(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8597,7 +8975,7 @@ uint32_t zan_operand_chain_584(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_585(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_612(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8610,7 +8988,7 @@ uint32_t zan_operand_chain_585(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_586(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_613(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8625,7 +9003,7 @@ uint32_t zan_operand_chain_586(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_587(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_614(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8640,7 +9018,7 @@ uint32_t zan_operand_chain_587(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_588(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_615(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_mask_r(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8655,7 +9033,7 @@ uint32_t zan_operand_chain_588(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_589(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_616(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_gpr64_b(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8667,7 +9045,147 @@ uint32_t zan_operand_chain_589(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_590(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_617(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 17);
+  return 0;
+}
+
+uint32_t zan_operand_chain_618(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 18);
+  return 0;
+}
+
+uint32_t zan_operand_chain_619(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 18);
+  return 0;
+}
+
+uint32_t zan_operand_chain_620(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 19);
+  return 0;
+}
+
+uint32_t zan_operand_chain_621(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 19);
+  return 0;
+}
+
+uint32_t zan_operand_chain_622(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 14);
+  return 0;
+}
+
+uint32_t zan_operand_chain_623(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 15);
+  return 0;
+}
+
+uint32_t zan_operand_chain_624(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 15);
+  return 0;
+}
+
+uint32_t zan_operand_chain_625(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_xmm_b3(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 16);
+  return 0;
+}
+
+uint32_t zan_operand_chain_626(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_mem0(o, 1);
+  zan_storage_set_bcast(o, 16);
+  return 0;
+}
+
+uint32_t zan_operand_chain_627(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8678,10 +9196,86 @@ uint32_t zan_operand_chain_590(zan_decoded_inst_s* d) {
   zan_nt_gpr32_b(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 17);
   return 0;
 }
 
-uint32_t zan_operand_chain_591(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_628(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 18);
+  return 0;
+}
+
+uint32_t zan_operand_chain_629(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 14);
+  return 0;
+}
+
+uint32_t zan_operand_chain_630(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 15);
+  return 0;
+}
+
+uint32_t zan_operand_chain_631(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 16);
+  return 0;
+}
+
+uint32_t zan_operand_chain_632(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask1(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_gpr32_b(d);
+  zan_storage_set_reg2(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 10);
+  return 0;
+}
+
+uint32_t zan_operand_chain_633(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8692,10 +9286,11 @@ uint32_t zan_operand_chain_591(zan_decoded_inst_s* d) {
   zan_nt_gpr64_b(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 11);
   return 0;
 }
 
-uint32_t zan_operand_chain_592(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_634(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8706,10 +9301,11 @@ uint32_t zan_operand_chain_592(zan_decoded_inst_s* d) {
   zan_nt_gpr64_b(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 13);
   return 0;
 }
 
-uint32_t zan_operand_chain_593(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_635(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8720,10 +9316,80 @@ uint32_t zan_operand_chain_593(zan_decoded_inst_s* d) {
   zan_nt_gpr64_b(d);
   zan_storage_set_reg2(o, zan_storage_get_outreg(o));
   if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 5);
   return 0;
 }
 
-uint32_t zan_operand_chain_594(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_636(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_637(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_638(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  return 0;
+}
+
+uint32_t zan_operand_chain_639(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_xmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 27);
+  return 0;
+}
+
+uint32_t zan_operand_chain_640(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_ymm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 14);
+  return 0;
+}
+
+uint32_t zan_operand_chain_641(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* o = &d->_operands;
+  zan_nt_zmm_r3(d);
+  zan_storage_set_reg0(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_nt_mask_b(d);
+  zan_storage_set_reg1(o, zan_storage_get_outreg(o));
+  if (const uint32_t e = zan_storage_get_error(o)) return e;
+  zan_storage_set_bcast(o, 15);
+  return 0;
+}
+
+uint32_t zan_operand_chain_642(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8740,7 +9406,7 @@ uint32_t zan_operand_chain_594(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_595(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_643(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8758,7 +9424,7 @@ uint32_t zan_operand_chain_595(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_596(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_644(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8776,7 +9442,7 @@ uint32_t zan_operand_chain_596(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_597(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_645(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_xmm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8791,7 +9457,7 @@ uint32_t zan_operand_chain_597(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_598(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_646(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_zmm_r3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -8809,7 +9475,7 @@ uint32_t zan_operand_chain_598(zan_decoded_inst_s* d) {
   return 0;
 }
 
-uint32_t zan_operand_chain_599(zan_decoded_inst_s* d) {
+uint32_t zan_operand_chain_647(zan_decoded_inst_s* d) {
   zan_operand_storage_s* o = &d->_operands;
   zan_nt_ymm_b3(d);
   zan_storage_set_reg0(o, zan_storage_get_outreg(o));
@@ -19038,238 +19704,238 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_471,
   zan_operand_chain_480,
   zan_operand_chain_481,
-  zan_operand_chain_473,
   zan_operand_chain_486,
   zan_operand_chain_487,
   zan_operand_chain_488,
   zan_operand_chain_489,
   zan_operand_chain_490,
   zan_operand_chain_491,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_483,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
   zan_operand_chain_492,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_483,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
   zan_operand_chain_493,
   zan_operand_chain_494,
-  zan_operand_chain_471,
   zan_operand_chain_495,
+  zan_operand_chain_471,
   zan_operand_chain_496,
   zan_operand_chain_497,
-  zan_operand_chain_481,
   zan_operand_chain_498,
+  zan_operand_chain_481,
   zan_operand_chain_499,
+  zan_operand_chain_500,
   zan_operand_chain_482,
   zan_operand_chain_483,
   zan_operand_chain_470,
   zan_operand_chain_471,
   zan_operand_chain_480,
   zan_operand_chain_481,
-  zan_operand_chain_497,
-  zan_operand_chain_481,
   zan_operand_chain_498,
+  zan_operand_chain_481,
   zan_operand_chain_499,
+  zan_operand_chain_500,
   zan_operand_chain_482,
   zan_operand_chain_483,
-  zan_operand_chain_492,
   zan_operand_chain_493,
   zan_operand_chain_494,
-  zan_operand_chain_471,
   zan_operand_chain_495,
+  zan_operand_chain_471,
   zan_operand_chain_496,
+  zan_operand_chain_497,
   zan_operand_chain_473,
   zan_operand_chain_472,
-  zan_operand_chain_487,
-  zan_operand_chain_488,
-  zan_operand_chain_489,
-  zan_operand_chain_500,
-  zan_operand_chain_472,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_472,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
   zan_operand_chain_501,
   zan_operand_chain_502,
   zan_operand_chain_503,
   zan_operand_chain_504,
+  zan_operand_chain_472,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_472,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
   zan_operand_chain_505,
   zan_operand_chain_506,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
   zan_operand_chain_507,
-  zan_operand_chain_507,
-  zan_operand_chain_489,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
   zan_operand_chain_508,
-  zan_operand_chain_487,
+  zan_operand_chain_509,
+  zan_operand_chain_510,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
   zan_operand_chain_470,
-  zan_operand_chain_486,
-  zan_operand_chain_473,
-  zan_operand_chain_488,
+  zan_operand_chain_471,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_511,
+  zan_operand_chain_511,
+  zan_operand_chain_503,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_512,
+  zan_operand_chain_501,
+  zan_operand_chain_470,
   zan_operand_chain_487,
-  zan_operand_chain_490,
+  zan_operand_chain_486,
+  zan_operand_chain_513,
+  zan_operand_chain_514,
+  zan_operand_chain_515,
   zan_operand_chain_474,
   zan_operand_chain_475,
   zan_operand_chain_476,
   zan_operand_chain_477,
   zan_operand_chain_478,
   zan_operand_chain_479,
-  zan_operand_chain_509,
-  zan_operand_chain_509,
-  zan_operand_chain_510,
-  zan_operand_chain_511,
-  zan_operand_chain_512,
-  zan_operand_chain_513,
-  zan_operand_chain_514,
-  zan_operand_chain_507,
-  zan_operand_chain_507,
-  zan_operand_chain_489,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_508,
-  zan_operand_chain_487,
-  zan_operand_chain_515,
+  zan_operand_chain_516,
   zan_operand_chain_516,
   zan_operand_chain_517,
-  zan_operand_chain_517,
-  zan_operand_chain_516,
-  zan_operand_chain_489,
-  zan_operand_chain_486,
-  zan_operand_chain_473,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_507,
-  zan_operand_chain_507,
-  zan_operand_chain_489,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_508,
-  zan_operand_chain_487,
   zan_operand_chain_518,
-  zan_operand_chain_501,
-  zan_operand_chain_502,
-  zan_operand_chain_503,
-  zan_operand_chain_504,
-  zan_operand_chain_505,
-  zan_operand_chain_506,
   zan_operand_chain_519,
   zan_operand_chain_520,
   zan_operand_chain_521,
+  zan_operand_chain_511,
+  zan_operand_chain_511,
+  zan_operand_chain_503,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_512,
+  zan_operand_chain_501,
   zan_operand_chain_522,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_523,
   zan_operand_chain_523,
   zan_operand_chain_524,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_490,
-  zan_operand_chain_489,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_472,
-  zan_operand_chain_486,
-  zan_operand_chain_473,
-  zan_operand_chain_489,
-  zan_operand_chain_473,
-  zan_operand_chain_489,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
+  zan_operand_chain_524,
+  zan_operand_chain_523,
   zan_operand_chain_525,
   zan_operand_chain_526,
   zan_operand_chain_527,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_511,
+  zan_operand_chain_511,
+  zan_operand_chain_503,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_512,
+  zan_operand_chain_501,
   zan_operand_chain_528,
+  zan_operand_chain_505,
+  zan_operand_chain_506,
+  zan_operand_chain_507,
+  zan_operand_chain_508,
+  zan_operand_chain_509,
+  zan_operand_chain_510,
   zan_operand_chain_529,
   zan_operand_chain_530,
+  zan_operand_chain_531,
+  zan_operand_chain_532,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_533,
+  zan_operand_chain_533,
+  zan_operand_chain_534,
+  zan_operand_chain_535,
+  zan_operand_chain_536,
+  zan_operand_chain_537,
+  zan_operand_chain_538,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_472,
+  zan_operand_chain_539,
+  zan_operand_chain_540,
+  zan_operand_chain_541,
+  zan_operand_chain_542,
+  zan_operand_chain_543,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_544,
+  zan_operand_chain_545,
+  zan_operand_chain_546,
+  zan_operand_chain_547,
+  zan_operand_chain_548,
+  zan_operand_chain_549,
   zan_operand_chain_482,
   zan_operand_chain_483,
   zan_operand_chain_470,
@@ -19278,78 +19944,78 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_481,
   zan_operand_chain_472,
   zan_operand_chain_473,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
   zan_operand_chain_484,
   zan_operand_chain_484,
   zan_operand_chain_166,
   zan_operand_chain_485,
   zan_operand_chain_485,
   zan_operand_chain_168,
+  zan_operand_chain_550,
+  zan_operand_chain_551,
+  zan_operand_chain_552,
+  zan_operand_chain_553,
+  zan_operand_chain_553,
+  zan_operand_chain_546,
+  zan_operand_chain_546,
+  zan_operand_chain_554,
+  zan_operand_chain_492,
+  zan_operand_chain_523,
+  zan_operand_chain_555,
+  zan_operand_chain_556,
+  zan_operand_chain_557,
+  zan_operand_chain_558,
+  zan_operand_chain_559,
+  zan_operand_chain_505,
+  zan_operand_chain_508,
+  zan_operand_chain_507,
+  zan_operand_chain_560,
+  zan_operand_chain_509,
+  zan_operand_chain_561,
+  zan_operand_chain_562,
+  zan_operand_chain_563,
+  zan_operand_chain_564,
+  zan_operand_chain_565,
+  zan_operand_chain_508,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_507,
+  zan_operand_chain_560,
+  zan_operand_chain_503,
+  zan_operand_chain_566,
+  zan_operand_chain_567,
+  zan_operand_chain_568,
+  zan_operand_chain_569,
   zan_operand_chain_473,
-  zan_operand_chain_473,
-  zan_operand_chain_531,
-  zan_operand_chain_532,
-  zan_operand_chain_532,
-  zan_operand_chain_527,
-  zan_operand_chain_527,
-  zan_operand_chain_473,
-  zan_operand_chain_491,
-  zan_operand_chain_516,
-  zan_operand_chain_533,
-  zan_operand_chain_534,
-  zan_operand_chain_535,
-  zan_operand_chain_536,
-  zan_operand_chain_537,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_508,
+  zan_operand_chain_507,
+  zan_operand_chain_560,
+  zan_operand_chain_509,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_544,
+  zan_operand_chain_559,
+  zan_operand_chain_505,
+  zan_operand_chain_502,
   zan_operand_chain_501,
-  zan_operand_chain_504,
-  zan_operand_chain_503,
-  zan_operand_chain_538,
-  zan_operand_chain_505,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_539,
-  zan_operand_chain_540,
-  zan_operand_chain_539,
-  zan_operand_chain_504,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_503,
-  zan_operand_chain_538,
-  zan_operand_chain_489,
-  zan_operand_chain_541,
-  zan_operand_chain_542,
-  zan_operand_chain_543,
-  zan_operand_chain_486,
-  zan_operand_chain_473,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_504,
-  zan_operand_chain_503,
-  zan_operand_chain_538,
-  zan_operand_chain_505,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_525,
-  zan_operand_chain_537,
-  zan_operand_chain_501,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_505,
+  zan_operand_chain_509,
   zan_operand_chain_482,
   zan_operand_chain_482,
   zan_operand_chain_483,
@@ -19376,73 +20042,73 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_477,
   zan_operand_chain_482,
   zan_operand_chain_483,
+  zan_operand_chain_570,
+  zan_operand_chain_571,
   zan_operand_chain_544,
-  zan_operand_chain_545,
-  zan_operand_chain_525,
-  zan_operand_chain_525,
+  zan_operand_chain_544,
   zan_operand_chain_470,
+  zan_operand_chain_532,
+  zan_operand_chain_531,
+  zan_operand_chain_531,
+  zan_operand_chain_572,
+  zan_operand_chain_572,
+  zan_operand_chain_573,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
   zan_operand_chain_522,
-  zan_operand_chain_521,
-  zan_operand_chain_521,
-  zan_operand_chain_546,
-  zan_operand_chain_546,
-  zan_operand_chain_547,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_515,
-  zan_operand_chain_515,
-  zan_operand_chain_516,
-  zan_operand_chain_517,
-  zan_operand_chain_517,
-  zan_operand_chain_516,
-  zan_operand_chain_519,
+  zan_operand_chain_522,
+  zan_operand_chain_523,
+  zan_operand_chain_524,
+  zan_operand_chain_524,
+  zan_operand_chain_523,
+  zan_operand_chain_529,
   zan_operand_chain_472,
   zan_operand_chain_472,
   zan_operand_chain_473,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
   zan_operand_chain_472,
   zan_operand_chain_472,
   zan_operand_chain_473,
-  zan_operand_chain_497,
-  zan_operand_chain_481,
   zan_operand_chain_498,
+  zan_operand_chain_481,
   zan_operand_chain_499,
+  zan_operand_chain_500,
   zan_operand_chain_482,
   zan_operand_chain_483,
-  zan_operand_chain_492,
   zan_operand_chain_493,
   zan_operand_chain_494,
-  zan_operand_chain_471,
   zan_operand_chain_495,
+  zan_operand_chain_471,
   zan_operand_chain_496,
-  zan_operand_chain_527,
-  zan_operand_chain_527,
+  zan_operand_chain_497,
+  zan_operand_chain_546,
+  zan_operand_chain_546,
   zan_operand_chain_483,
   zan_operand_chain_480,
   zan_operand_chain_480,
@@ -19451,18 +20117,18 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_483,
   zan_operand_chain_470,
   zan_operand_chain_471,
-  zan_operand_chain_497,
-  zan_operand_chain_481,
   zan_operand_chain_498,
+  zan_operand_chain_481,
   zan_operand_chain_499,
+  zan_operand_chain_500,
   zan_operand_chain_482,
   zan_operand_chain_483,
-  zan_operand_chain_492,
   zan_operand_chain_493,
   zan_operand_chain_494,
-  zan_operand_chain_471,
   zan_operand_chain_495,
+  zan_operand_chain_471,
   zan_operand_chain_496,
+  zan_operand_chain_497,
   zan_operand_chain_482,
   zan_operand_chain_482,
   zan_operand_chain_483,
@@ -19474,7 +20140,7 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_483,
   zan_operand_chain_470,
   zan_operand_chain_471,
-  zan_operand_chain_519,
+  zan_operand_chain_529,
   zan_operand_chain_480,
   zan_operand_chain_481,
   zan_operand_chain_482,
@@ -19493,1196 +20159,1034 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_477,
   zan_operand_chain_478,
   zan_operand_chain_479,
-  zan_operand_chain_545,
-  zan_operand_chain_548,
+  zan_operand_chain_571,
+  zan_operand_chain_574,
   zan_operand_chain_472,
   zan_operand_chain_472,
   zan_operand_chain_473,
-  zan_operand_chain_473,
-  zan_operand_chain_544,
-  zan_operand_chain_545,
-  zan_operand_chain_548,
-  zan_operand_chain_544,
-  zan_operand_chain_547,
-  zan_operand_chain_549,
-  zan_operand_chain_550,
-  zan_operand_chain_547,
-  zan_operand_chain_551,
-  zan_operand_chain_542,
-  zan_operand_chain_552,
-  zan_operand_chain_553,
   zan_operand_chain_554,
-  zan_operand_chain_555,
-  zan_operand_chain_556,
-  zan_operand_chain_557,
-  zan_operand_chain_527,
-  zan_operand_chain_527,
-  zan_operand_chain_558,
-  zan_operand_chain_559,
-  zan_operand_chain_560,
-  zan_operand_chain_561,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_484,
-  zan_operand_chain_484,
-  zan_operand_chain_166,
-  zan_operand_chain_485,
-  zan_operand_chain_485,
-  zan_operand_chain_168,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_515,
-  zan_operand_chain_516,
-  zan_operand_chain_517,
-  zan_operand_chain_517,
-  zan_operand_chain_516,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_481,
-  zan_operand_chain_474,
-  zan_operand_chain_475,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_476,
-  zan_operand_chain_477,
-  zan_operand_chain_478,
-  zan_operand_chain_479,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_519,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_519,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_525,
-  zan_operand_chain_525,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_498,
-  zan_operand_chain_499,
-  zan_operand_chain_492,
-  zan_operand_chain_493,
-  zan_operand_chain_495,
-  zan_operand_chain_496,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_562,
-  zan_operand_chain_473,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_490,
-  zan_operand_chain_489,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_546,
-  zan_operand_chain_546,
-  zan_operand_chain_547,
-  zan_operand_chain_563,
-  zan_operand_chain_483,
-  zan_operand_chain_564,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_490,
-  zan_operand_chain_489,
-  zan_operand_chain_562,
-  zan_operand_chain_562,
-  zan_operand_chain_473,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_565,
-  zan_operand_chain_532,
-  zan_operand_chain_531,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_504,
-  zan_operand_chain_503,
-  zan_operand_chain_538,
-  zan_operand_chain_505,
-  zan_operand_chain_566,
-  zan_operand_chain_501,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_484,
-  zan_operand_chain_484,
-  zan_operand_chain_166,
-  zan_operand_chain_485,
-  zan_operand_chain_485,
-  zan_operand_chain_168,
-  zan_operand_chain_552,
-  zan_operand_chain_553,
-  zan_operand_chain_554,
-  zan_operand_chain_555,
-  zan_operand_chain_556,
-  zan_operand_chain_557,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_484,
-  zan_operand_chain_484,
-  zan_operand_chain_166,
-  zan_operand_chain_485,
-  zan_operand_chain_485,
-  zan_operand_chain_168,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_504,
-  zan_operand_chain_503,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_506,
-  zan_operand_chain_505,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_502,
-  zan_operand_chain_501,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_502,
-  zan_operand_chain_501,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_504,
-  zan_operand_chain_503,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_506,
-  zan_operand_chain_505,
-  zan_operand_chain_567,
-  zan_operand_chain_520,
-  zan_operand_chain_521,
-  zan_operand_chain_522,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_478,
-  zan_operand_chain_479,
-  zan_operand_chain_474,
-  zan_operand_chain_475,
-  zan_operand_chain_476,
-  zan_operand_chain_477,
-  zan_operand_chain_472,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_568,
-  zan_operand_chain_547,
-  zan_operand_chain_569,
-  zan_operand_chain_542,
-  zan_operand_chain_546,
-  zan_operand_chain_547,
   zan_operand_chain_570,
-  zan_operand_chain_542,
-  zan_operand_chain_511,
-  zan_operand_chain_511,
-  zan_operand_chain_512,
-  zan_operand_chain_474,
-  zan_operand_chain_475,
-  zan_operand_chain_476,
-  zan_operand_chain_477,
-  zan_operand_chain_478,
-  zan_operand_chain_479,
-  zan_operand_chain_525,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_473,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_498,
-  zan_operand_chain_499,
-  zan_operand_chain_492,
-  zan_operand_chain_493,
-  zan_operand_chain_495,
-  zan_operand_chain_496,
-  zan_operand_chain_523,
-  zan_operand_chain_523,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_473,
-  zan_operand_chain_483,
-  zan_operand_chain_483,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_501,
-  zan_operand_chain_502,
-  zan_operand_chain_503,
-  zan_operand_chain_504,
-  zan_operand_chain_505,
-  zan_operand_chain_506,
   zan_operand_chain_571,
-  zan_operand_chain_572,
-  zan_operand_chain_573,
   zan_operand_chain_574,
-  zan_operand_chain_523,
-  zan_operand_chain_524,
-  zan_operand_chain_566,
-  zan_operand_chain_501,
-  zan_operand_chain_504,
-  zan_operand_chain_503,
-  zan_operand_chain_538,
-  zan_operand_chain_505,
-  zan_operand_chain_562,
-  zan_operand_chain_562,
-  zan_operand_chain_473,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_490,
-  zan_operand_chain_489,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_525,
-  zan_operand_chain_525,
-  zan_operand_chain_472,
-  zan_operand_chain_472,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_484,
-  zan_operand_chain_484,
-  zan_operand_chain_166,
-  zan_operand_chain_485,
-  zan_operand_chain_485,
-  zan_operand_chain_168,
-  zan_operand_chain_478,
-  zan_operand_chain_479,
-  zan_operand_chain_474,
-  zan_operand_chain_475,
-  zan_operand_chain_476,
-  zan_operand_chain_477,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_473,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_472,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_473,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_478,
-  zan_operand_chain_479,
-  zan_operand_chain_474,
-  zan_operand_chain_475,
-  zan_operand_chain_476,
-  zan_operand_chain_477,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_562,
-  zan_operand_chain_562,
-  zan_operand_chain_473,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_490,
-  zan_operand_chain_489,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_507,
-  zan_operand_chain_507,
-  zan_operand_chain_489,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_508,
-  zan_operand_chain_487,
-  zan_operand_chain_507,
-  zan_operand_chain_507,
-  zan_operand_chain_489,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_508,
-  zan_operand_chain_487,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_518,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_518,
-  zan_operand_chain_486,
-  zan_operand_chain_473,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_490,
-  zan_operand_chain_489,
-  zan_operand_chain_474,
-  zan_operand_chain_475,
-  zan_operand_chain_476,
-  zan_operand_chain_477,
-  zan_operand_chain_478,
-  zan_operand_chain_479,
-  zan_operand_chain_537,
-  zan_operand_chain_501,
-  zan_operand_chain_504,
-  zan_operand_chain_503,
-  zan_operand_chain_538,
-  zan_operand_chain_505,
-  zan_operand_chain_537,
-  zan_operand_chain_501,
-  zan_operand_chain_504,
-  zan_operand_chain_503,
-  zan_operand_chain_538,
-  zan_operand_chain_505,
-  zan_operand_chain_565,
-  zan_operand_chain_532,
-  zan_operand_chain_531,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_472,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_472,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_498,
-  zan_operand_chain_499,
-  zan_operand_chain_492,
-  zan_operand_chain_493,
-  zan_operand_chain_495,
-  zan_operand_chain_496,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_472,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_562,
-  zan_operand_chain_473,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_490,
-  zan_operand_chain_489,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_472,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_571,
-  zan_operand_chain_572,
+  zan_operand_chain_570,
   zan_operand_chain_573,
-  zan_operand_chain_574,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_523,
-  zan_operand_chain_524,
-  zan_operand_chain_571,
-  zan_operand_chain_572,
-  zan_operand_chain_573,
-  zan_operand_chain_574,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_472,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_474,
-  zan_operand_chain_475,
-  zan_operand_chain_476,
-  zan_operand_chain_477,
-  zan_operand_chain_478,
-  zan_operand_chain_479,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_523,
-  zan_operand_chain_524,
-  zan_operand_chain_527,
-  zan_operand_chain_528,
-  zan_operand_chain_529,
-  zan_operand_chain_530,
-  zan_operand_chain_525,
-  zan_operand_chain_526,
-  zan_operand_chain_563,
-  zan_operand_chain_575,
-  zan_operand_chain_575,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_502,
-  zan_operand_chain_501,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_504,
-  zan_operand_chain_503,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_506,
-  zan_operand_chain_505,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_516,
-  zan_operand_chain_542,
-  zan_operand_chain_527,
-  zan_operand_chain_527,
-  zan_operand_chain_563,
-  zan_operand_chain_519,
-  zan_operand_chain_527,
-  zan_operand_chain_527,
-  zan_operand_chain_575,
-  zan_operand_chain_575,
-  zan_operand_chain_563,
   zan_operand_chain_575,
   zan_operand_chain_576,
+  zan_operand_chain_573,
   zan_operand_chain_577,
+  zan_operand_chain_567,
   zan_operand_chain_578,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_489,
-  zan_operand_chain_473,
   zan_operand_chain_579,
   zan_operand_chain_580,
   zan_operand_chain_581,
   zan_operand_chain_582,
   zan_operand_chain_583,
-  zan_operand_chain_582,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_581,
-  zan_operand_chain_582,
-  zan_operand_chain_582,
-  zan_operand_chain_511,
-  zan_operand_chain_512,
-  zan_operand_chain_513,
-  zan_operand_chain_514,
-  zan_operand_chain_509,
-  zan_operand_chain_510,
-  zan_operand_chain_511,
-  zan_operand_chain_565,
-  zan_operand_chain_532,
-  zan_operand_chain_531,
-  zan_operand_chain_519,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_565,
-  zan_operand_chain_532,
-  zan_operand_chain_531,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_512,
-  zan_operand_chain_513,
-  zan_operand_chain_514,
-  zan_operand_chain_509,
-  zan_operand_chain_510,
-  zan_operand_chain_511,
-  zan_operand_chain_512,
-  zan_operand_chain_513,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_514,
-  zan_operand_chain_509,
-  zan_operand_chain_510,
-  zan_operand_chain_511,
-  zan_operand_chain_512,
-  zan_operand_chain_497,
-  zan_operand_chain_481,
-  zan_operand_chain_498,
-  zan_operand_chain_499,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_492,
-  zan_operand_chain_493,
-  zan_operand_chain_494,
-  zan_operand_chain_471,
-  zan_operand_chain_495,
-  zan_operand_chain_496,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_513,
-  zan_operand_chain_514,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_490,
-  zan_operand_chain_489,
-  zan_operand_chain_562,
-  zan_operand_chain_473,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_509,
-  zan_operand_chain_510,
-  zan_operand_chain_527,
-  zan_operand_chain_528,
-  zan_operand_chain_529,
-  zan_operand_chain_530,
-  zan_operand_chain_519,
-  zan_operand_chain_515,
-  zan_operand_chain_515,
-  zan_operand_chain_516,
-  zan_operand_chain_517,
-  zan_operand_chain_517,
-  zan_operand_chain_516,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_490,
-  zan_operand_chain_489,
-  zan_operand_chain_562,
-  zan_operand_chain_562,
-  zan_operand_chain_473,
-  zan_operand_chain_527,
-  zan_operand_chain_527,
-  zan_operand_chain_525,
-  zan_operand_chain_473,
-  zan_operand_chain_472,
-  zan_operand_chain_487,
-  zan_operand_chain_488,
-  zan_operand_chain_489,
-  zan_operand_chain_500,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_526,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_492,
-  zan_operand_chain_493,
-  zan_operand_chain_494,
-  zan_operand_chain_471,
-  zan_operand_chain_495,
-  zan_operand_chain_496,
-  zan_operand_chain_497,
-  zan_operand_chain_481,
-  zan_operand_chain_498,
-  zan_operand_chain_499,
+  zan_operand_chain_546,
+  zan_operand_chain_546,
   zan_operand_chain_584,
   zan_operand_chain_585,
   zan_operand_chain_586,
-  zan_operand_chain_585,
+  zan_operand_chain_587,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_481,
   zan_operand_chain_482,
   zan_operand_chain_482,
   zan_operand_chain_483,
-  zan_operand_chain_537,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_484,
+  zan_operand_chain_484,
+  zan_operand_chain_166,
+  zan_operand_chain_485,
+  zan_operand_chain_485,
+  zan_operand_chain_168,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_522,
+  zan_operand_chain_523,
+  zan_operand_chain_524,
+  zan_operand_chain_524,
+  zan_operand_chain_523,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_481,
+  zan_operand_chain_474,
+  zan_operand_chain_475,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_476,
+  zan_operand_chain_477,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_529,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_529,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_544,
+  zan_operand_chain_544,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_499,
+  zan_operand_chain_500,
+  zan_operand_chain_493,
+  zan_operand_chain_494,
+  zan_operand_chain_496,
+  zan_operand_chain_497,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_588,
+  zan_operand_chain_473,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_589,
+  zan_operand_chain_503,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_572,
+  zan_operand_chain_572,
+  zan_operand_chain_573,
+  zan_operand_chain_590,
+  zan_operand_chain_483,
+  zan_operand_chain_591,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_589,
+  zan_operand_chain_503,
+  zan_operand_chain_588,
+  zan_operand_chain_588,
+  zan_operand_chain_473,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_592,
+  zan_operand_chain_553,
+  zan_operand_chain_552,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_508,
+  zan_operand_chain_507,
+  zan_operand_chain_560,
+  zan_operand_chain_509,
+  zan_operand_chain_593,
+  zan_operand_chain_505,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_484,
+  zan_operand_chain_484,
+  zan_operand_chain_166,
+  zan_operand_chain_485,
+  zan_operand_chain_485,
+  zan_operand_chain_168,
+  zan_operand_chain_578,
+  zan_operand_chain_579,
+  zan_operand_chain_580,
+  zan_operand_chain_581,
+  zan_operand_chain_582,
+  zan_operand_chain_583,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_484,
+  zan_operand_chain_484,
+  zan_operand_chain_166,
+  zan_operand_chain_485,
+  zan_operand_chain_485,
+  zan_operand_chain_168,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_508,
+  zan_operand_chain_507,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_510,
+  zan_operand_chain_509,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_506,
+  zan_operand_chain_505,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_506,
+  zan_operand_chain_505,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_508,
+  zan_operand_chain_507,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_510,
+  zan_operand_chain_509,
+  zan_operand_chain_594,
+  zan_operand_chain_530,
+  zan_operand_chain_531,
+  zan_operand_chain_532,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_474,
+  zan_operand_chain_475,
+  zan_operand_chain_476,
+  zan_operand_chain_477,
+  zan_operand_chain_472,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_595,
+  zan_operand_chain_573,
+  zan_operand_chain_596,
+  zan_operand_chain_567,
+  zan_operand_chain_572,
+  zan_operand_chain_573,
+  zan_operand_chain_597,
+  zan_operand_chain_567,
+  zan_operand_chain_518,
+  zan_operand_chain_518,
+  zan_operand_chain_519,
+  zan_operand_chain_474,
+  zan_operand_chain_475,
+  zan_operand_chain_476,
+  zan_operand_chain_477,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_544,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_473,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_499,
+  zan_operand_chain_500,
+  zan_operand_chain_493,
+  zan_operand_chain_494,
+  zan_operand_chain_496,
+  zan_operand_chain_497,
+  zan_operand_chain_533,
+  zan_operand_chain_533,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_473,
+  zan_operand_chain_483,
+  zan_operand_chain_483,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_502,
   zan_operand_chain_501,
   zan_operand_chain_504,
   zan_operand_chain_503,
-  zan_operand_chain_538,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
   zan_operand_chain_505,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_587,
-  zan_operand_chain_588,
-  zan_operand_chain_584,
-  zan_operand_chain_585,
-  zan_operand_chain_586,
-  zan_operand_chain_585,
-  zan_operand_chain_588,
-  zan_operand_chain_585,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_584,
-  zan_operand_chain_585,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_523,
-  zan_operand_chain_523,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_516,
-  zan_operand_chain_542,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_525,
-  zan_operand_chain_525,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_527,
-  zan_operand_chain_527,
-  zan_operand_chain_471,
-  zan_operand_chain_562,
-  zan_operand_chain_473,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_490,
-  zan_operand_chain_489,
-  zan_operand_chain_567,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_527,
-  zan_operand_chain_527,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_509,
+  zan_operand_chain_506,
+  zan_operand_chain_507,
+  zan_operand_chain_508,
   zan_operand_chain_509,
   zan_operand_chain_510,
-  zan_operand_chain_511,
-  zan_operand_chain_512,
-  zan_operand_chain_513,
-  zan_operand_chain_514,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
+  zan_operand_chain_598,
+  zan_operand_chain_599,
+  zan_operand_chain_600,
+  zan_operand_chain_601,
+  zan_operand_chain_533,
+  zan_operand_chain_534,
+  zan_operand_chain_593,
+  zan_operand_chain_505,
+  zan_operand_chain_508,
+  zan_operand_chain_507,
+  zan_operand_chain_560,
+  zan_operand_chain_509,
+  zan_operand_chain_588,
+  zan_operand_chain_588,
+  zan_operand_chain_473,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_589,
+  zan_operand_chain_503,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
   zan_operand_chain_504,
   zan_operand_chain_503,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_506,
-  zan_operand_chain_505,
+  zan_operand_chain_544,
+  zan_operand_chain_544,
+  zan_operand_chain_472,
+  zan_operand_chain_472,
   zan_operand_chain_472,
   zan_operand_chain_473,
   zan_operand_chain_502,
   zan_operand_chain_501,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_490,
-  zan_operand_chain_489,
-  zan_operand_chain_562,
-  zan_operand_chain_562,
-  zan_operand_chain_473,
-  zan_operand_chain_472,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_519,
-  zan_operand_chain_589,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_484,
+  zan_operand_chain_484,
+  zan_operand_chain_166,
+  zan_operand_chain_485,
+  zan_operand_chain_485,
+  zan_operand_chain_168,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_474,
+  zan_operand_chain_475,
+  zan_operand_chain_476,
+  zan_operand_chain_477,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
   zan_operand_chain_471,
-  zan_operand_chain_473,
-  zan_operand_chain_486,
-  zan_operand_chain_489,
-  zan_operand_chain_490,
-  zan_operand_chain_486,
-  zan_operand_chain_473,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_490,
-  zan_operand_chain_489,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_508,
-  zan_operand_chain_487,
-  zan_operand_chain_507,
-  zan_operand_chain_507,
-  zan_operand_chain_489,
   zan_operand_chain_480,
   zan_operand_chain_481,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_490,
-  zan_operand_chain_489,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_473,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
   zan_operand_chain_472,
   zan_operand_chain_473,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_472,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_473,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_474,
+  zan_operand_chain_475,
+  zan_operand_chain_476,
+  zan_operand_chain_477,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_588,
+  zan_operand_chain_588,
+  zan_operand_chain_473,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_589,
+  zan_operand_chain_503,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_511,
+  zan_operand_chain_511,
+  zan_operand_chain_503,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_512,
+  zan_operand_chain_501,
+  zan_operand_chain_511,
+  zan_operand_chain_511,
+  zan_operand_chain_503,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_512,
+  zan_operand_chain_501,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_528,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_528,
+  zan_operand_chain_569,
+  zan_operand_chain_473,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_589,
+  zan_operand_chain_503,
+  zan_operand_chain_474,
+  zan_operand_chain_475,
+  zan_operand_chain_476,
+  zan_operand_chain_477,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_559,
+  zan_operand_chain_505,
+  zan_operand_chain_508,
+  zan_operand_chain_507,
+  zan_operand_chain_560,
+  zan_operand_chain_509,
+  zan_operand_chain_559,
+  zan_operand_chain_505,
+  zan_operand_chain_508,
+  zan_operand_chain_507,
+  zan_operand_chain_560,
+  zan_operand_chain_509,
+  zan_operand_chain_592,
+  zan_operand_chain_553,
+  zan_operand_chain_552,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_472,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_472,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_499,
   zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_565,
-  zan_operand_chain_532,
-  zan_operand_chain_531,
+  zan_operand_chain_493,
+  zan_operand_chain_494,
+  zan_operand_chain_496,
+  zan_operand_chain_497,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_472,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_588,
+  zan_operand_chain_473,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_589,
+  zan_operand_chain_503,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_472,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_598,
+  zan_operand_chain_599,
+  zan_operand_chain_600,
+  zan_operand_chain_601,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_533,
+  zan_operand_chain_534,
+  zan_operand_chain_598,
+  zan_operand_chain_599,
+  zan_operand_chain_600,
+  zan_operand_chain_601,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_472,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_474,
+  zan_operand_chain_475,
+  zan_operand_chain_476,
+  zan_operand_chain_477,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_533,
+  zan_operand_chain_534,
+  zan_operand_chain_546,
+  zan_operand_chain_547,
+  zan_operand_chain_548,
+  zan_operand_chain_549,
+  zan_operand_chain_544,
+  zan_operand_chain_545,
+  zan_operand_chain_590,
+  zan_operand_chain_602,
+  zan_operand_chain_602,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_506,
+  zan_operand_chain_505,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_508,
+  zan_operand_chain_507,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_510,
+  zan_operand_chain_509,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_523,
+  zan_operand_chain_567,
+  zan_operand_chain_546,
+  zan_operand_chain_546,
+  zan_operand_chain_590,
+  zan_operand_chain_529,
+  zan_operand_chain_546,
+  zan_operand_chain_546,
+  zan_operand_chain_602,
+  zan_operand_chain_602,
+  zan_operand_chain_590,
+  zan_operand_chain_602,
+  zan_operand_chain_603,
+  zan_operand_chain_604,
+  zan_operand_chain_605,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_543,
+  zan_operand_chain_550,
+  zan_operand_chain_606,
+  zan_operand_chain_607,
+  zan_operand_chain_608,
+  zan_operand_chain_609,
+  zan_operand_chain_610,
+  zan_operand_chain_609,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_608,
+  zan_operand_chain_609,
+  zan_operand_chain_609,
+  zan_operand_chain_518,
+  zan_operand_chain_519,
   zan_operand_chain_520,
   zan_operand_chain_521,
+  zan_operand_chain_516,
+  zan_operand_chain_517,
+  zan_operand_chain_518,
+  zan_operand_chain_592,
+  zan_operand_chain_553,
+  zan_operand_chain_552,
+  zan_operand_chain_529,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_592,
+  zan_operand_chain_553,
+  zan_operand_chain_552,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_519,
+  zan_operand_chain_520,
+  zan_operand_chain_521,
+  zan_operand_chain_516,
+  zan_operand_chain_517,
+  zan_operand_chain_518,
+  zan_operand_chain_519,
+  zan_operand_chain_520,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_521,
+  zan_operand_chain_516,
+  zan_operand_chain_517,
+  zan_operand_chain_518,
+  zan_operand_chain_519,
+  zan_operand_chain_498,
+  zan_operand_chain_481,
+  zan_operand_chain_499,
+  zan_operand_chain_500,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_493,
+  zan_operand_chain_494,
+  zan_operand_chain_495,
+  zan_operand_chain_471,
+  zan_operand_chain_496,
+  zan_operand_chain_497,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_520,
+  zan_operand_chain_521,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_589,
+  zan_operand_chain_503,
+  zan_operand_chain_588,
+  zan_operand_chain_473,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_516,
+  zan_operand_chain_517,
+  zan_operand_chain_546,
+  zan_operand_chain_547,
+  zan_operand_chain_548,
+  zan_operand_chain_549,
+  zan_operand_chain_529,
   zan_operand_chain_522,
+  zan_operand_chain_522,
+  zan_operand_chain_523,
+  zan_operand_chain_524,
+  zan_operand_chain_524,
+  zan_operand_chain_523,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_589,
+  zan_operand_chain_503,
+  zan_operand_chain_588,
+  zan_operand_chain_588,
+  zan_operand_chain_473,
+  zan_operand_chain_546,
+  zan_operand_chain_546,
+  zan_operand_chain_544,
+  zan_operand_chain_473,
+  zan_operand_chain_472,
+  zan_operand_chain_501,
+  zan_operand_chain_502,
+  zan_operand_chain_503,
+  zan_operand_chain_504,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_545,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_493,
+  zan_operand_chain_494,
+  zan_operand_chain_495,
+  zan_operand_chain_471,
+  zan_operand_chain_496,
+  zan_operand_chain_497,
+  zan_operand_chain_498,
+  zan_operand_chain_481,
+  zan_operand_chain_499,
+  zan_operand_chain_500,
+  zan_operand_chain_611,
+  zan_operand_chain_612,
+  zan_operand_chain_613,
+  zan_operand_chain_612,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_559,
+  zan_operand_chain_505,
+  zan_operand_chain_508,
+  zan_operand_chain_507,
+  zan_operand_chain_560,
+  zan_operand_chain_509,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_614,
+  zan_operand_chain_615,
+  zan_operand_chain_611,
+  zan_operand_chain_612,
+  zan_operand_chain_613,
+  zan_operand_chain_612,
+  zan_operand_chain_615,
+  zan_operand_chain_612,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_611,
+  zan_operand_chain_612,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_533,
+  zan_operand_chain_533,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
   zan_operand_chain_480,
   zan_operand_chain_480,
   zan_operand_chain_481,
@@ -20690,1096 +21194,1258 @@ const zan_chain_fn zan_operand_chains[6476] = {
   zan_operand_chain_483,
   zan_operand_chain_470,
   zan_operand_chain_471,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_519,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_519,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
   zan_operand_chain_482,
   zan_operand_chain_483,
   zan_operand_chain_470,
   zan_operand_chain_471,
   zan_operand_chain_480,
   zan_operand_chain_481,
-  zan_operand_chain_487,
-  zan_operand_chain_490,
-  zan_operand_chain_489,
-  zan_operand_chain_486,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_523,
+  zan_operand_chain_567,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_544,
+  zan_operand_chain_544,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_546,
+  zan_operand_chain_546,
+  zan_operand_chain_471,
+  zan_operand_chain_588,
   zan_operand_chain_473,
-  zan_operand_chain_488,
-  zan_operand_chain_519,
-  zan_operand_chain_490,
-  zan_operand_chain_489,
-  zan_operand_chain_486,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_589,
+  zan_operand_chain_503,
+  zan_operand_chain_594,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_472,
   zan_operand_chain_473,
-  zan_operand_chain_590,
-  zan_operand_chain_540,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_546,
+  zan_operand_chain_546,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_516,
+  zan_operand_chain_516,
+  zan_operand_chain_517,
+  zan_operand_chain_518,
   zan_operand_chain_519,
-  zan_operand_chain_590,
+  zan_operand_chain_520,
+  zan_operand_chain_521,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_508,
+  zan_operand_chain_507,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_510,
+  zan_operand_chain_509,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_506,
+  zan_operand_chain_505,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_589,
+  zan_operand_chain_503,
+  zan_operand_chain_588,
+  zan_operand_chain_588,
+  zan_operand_chain_473,
+  zan_operand_chain_472,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_529,
+  zan_operand_chain_616,
+  zan_operand_chain_471,
   zan_operand_chain_540,
   zan_operand_chain_539,
-  zan_operand_chain_590,
-  zan_operand_chain_523,
-  zan_operand_chain_523,
-  zan_operand_chain_591,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_472,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_541,
-  zan_operand_chain_542,
-  zan_operand_chain_543,
-  zan_operand_chain_592,
-  zan_operand_chain_593,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_490,
-  zan_operand_chain_489,
-  zan_operand_chain_562,
-  zan_operand_chain_473,
-  zan_operand_chain_520,
-  zan_operand_chain_521,
-  zan_operand_chain_522,
-  zan_operand_chain_505,
-  zan_operand_chain_566,
-  zan_operand_chain_501,
-  zan_operand_chain_488,
+  zan_operand_chain_538,
   zan_operand_chain_537,
-  zan_operand_chain_501,
-  zan_operand_chain_504,
-  zan_operand_chain_503,
-  zan_operand_chain_538,
-  zan_operand_chain_505,
-  zan_operand_chain_581,
-  zan_operand_chain_582,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_487,
-  zan_operand_chain_490,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_520,
-  zan_operand_chain_521,
-  zan_operand_chain_522,
-  zan_operand_chain_473,
-  zan_operand_chain_489,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_546,
-  zan_operand_chain_546,
-  zan_operand_chain_547,
-  zan_operand_chain_478,
-  zan_operand_chain_479,
-  zan_operand_chain_474,
-  zan_operand_chain_475,
-  zan_operand_chain_476,
-  zan_operand_chain_477,
-  zan_operand_chain_519,
-  zan_operand_chain_490,
-  zan_operand_chain_489,
-  zan_operand_chain_486,
-  zan_operand_chain_473,
-  zan_operand_chain_504,
-  zan_operand_chain_503,
-  zan_operand_chain_538,
-  zan_operand_chain_505,
-  zan_operand_chain_537,
-  zan_operand_chain_472,
+  zan_operand_chain_569,
   zan_operand_chain_473,
   zan_operand_chain_502,
   zan_operand_chain_501,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_504,
+  zan_operand_chain_589,
   zan_operand_chain_503,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_506,
-  zan_operand_chain_505,
-  zan_operand_chain_501,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_490,
-  zan_operand_chain_489,
-  zan_operand_chain_562,
-  zan_operand_chain_473,
-  zan_operand_chain_504,
-  zan_operand_chain_503,
-  zan_operand_chain_538,
-  zan_operand_chain_505,
-  zan_operand_chain_566,
-  zan_operand_chain_501,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_490,
-  zan_operand_chain_489,
-  zan_operand_chain_486,
-  zan_operand_chain_473,
-  zan_operand_chain_504,
-  zan_operand_chain_503,
-  zan_operand_chain_538,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_498,
-  zan_operand_chain_499,
-  zan_operand_chain_492,
-  zan_operand_chain_493,
-  zan_operand_chain_495,
-  zan_operand_chain_496,
-  zan_operand_chain_537,
-  zan_operand_chain_501,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_490,
-  zan_operand_chain_489,
-  zan_operand_chain_562,
-  zan_operand_chain_473,
-  zan_operand_chain_504,
-  zan_operand_chain_503,
-  zan_operand_chain_538,
-  zan_operand_chain_505,
-  zan_operand_chain_566,
-  zan_operand_chain_501,
-  zan_operand_chain_482,
-  zan_operand_chain_472,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_474,
-  zan_operand_chain_475,
-  zan_operand_chain_476,
-  zan_operand_chain_477,
-  zan_operand_chain_478,
-  zan_operand_chain_479,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_559,
-  zan_operand_chain_560,
-  zan_operand_chain_561,
-  zan_operand_chain_559,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_560,
-  zan_operand_chain_561,
-  zan_operand_chain_523,
-  zan_operand_chain_524,
-  zan_operand_chain_571,
-  zan_operand_chain_572,
-  zan_operand_chain_573,
-  zan_operand_chain_574,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_481,
-  zan_operand_chain_559,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_560,
-  zan_operand_chain_561,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_571,
-  zan_operand_chain_572,
-  zan_operand_chain_573,
-  zan_operand_chain_574,
-  zan_operand_chain_523,
-  zan_operand_chain_524,
-  zan_operand_chain_559,
-  zan_operand_chain_560,
-  zan_operand_chain_561,
-  zan_operand_chain_478,
-  zan_operand_chain_479,
-  zan_operand_chain_474,
-  zan_operand_chain_475,
-  zan_operand_chain_476,
-  zan_operand_chain_477,
-  zan_operand_chain_516,
-  zan_operand_chain_542,
-  zan_operand_chain_484,
-  zan_operand_chain_484,
-  zan_operand_chain_166,
-  zan_operand_chain_485,
-  zan_operand_chain_485,
-  zan_operand_chain_168,
-  zan_operand_chain_565,
-  zan_operand_chain_532,
-  zan_operand_chain_531,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_545,
-  zan_operand_chain_585,
-  zan_operand_chain_527,
-  zan_operand_chain_527,
-  zan_operand_chain_548,
-  zan_operand_chain_544,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_559,
-  zan_operand_chain_560,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_561,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_473,
-  zan_operand_chain_472,
-  zan_operand_chain_487,
-  zan_operand_chain_488,
-  zan_operand_chain_489,
-  zan_operand_chain_500,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_471,
-  zan_operand_chain_497,
-  zan_operand_chain_481,
-  zan_operand_chain_498,
-  zan_operand_chain_499,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_492,
-  zan_operand_chain_493,
-  zan_operand_chain_494,
-  zan_operand_chain_471,
-  zan_operand_chain_495,
-  zan_operand_chain_496,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_490,
-  zan_operand_chain_489,
-  zan_operand_chain_486,
-  zan_operand_chain_473,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_566,
-  zan_operand_chain_501,
-  zan_operand_chain_504,
-  zan_operand_chain_503,
-  zan_operand_chain_538,
-  zan_operand_chain_505,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_508,
-  zan_operand_chain_487,
-  zan_operand_chain_507,
-  zan_operand_chain_507,
-  zan_operand_chain_489,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
   zan_operand_chain_502,
   zan_operand_chain_501,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_504,
-  zan_operand_chain_503,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_506,
-  zan_operand_chain_505,
-  zan_operand_chain_487,
-  zan_operand_chain_503,
-  zan_operand_chain_482,
-  zan_operand_chain_594,
-  zan_operand_chain_472,
-  zan_operand_chain_472,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_483,
-  zan_operand_chain_518,
-  zan_operand_chain_595,
-  zan_operand_chain_530,
-  zan_operand_chain_596,
-  zan_operand_chain_526,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_541,
-  zan_operand_chain_542,
-  zan_operand_chain_543,
-  zan_operand_chain_537,
-  zan_operand_chain_501,
-  zan_operand_chain_504,
-  zan_operand_chain_503,
-  zan_operand_chain_538,
-  zan_operand_chain_505,
-  zan_operand_chain_595,
-  zan_operand_chain_530,
-  zan_operand_chain_596,
-  zan_operand_chain_526,
-  zan_operand_chain_578,
-  zan_operand_chain_579,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_562,
-  zan_operand_chain_473,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_490,
-  zan_operand_chain_489,
-  zan_operand_chain_531,
-  zan_operand_chain_532,
-  zan_operand_chain_532,
-  zan_operand_chain_474,
-  zan_operand_chain_475,
-  zan_operand_chain_476,
-  zan_operand_chain_477,
-  zan_operand_chain_478,
-  zan_operand_chain_479,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_516,
-  zan_operand_chain_542,
-  zan_operand_chain_519,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_597,
-  zan_operand_chain_580,
-  zan_operand_chain_578,
-  zan_operand_chain_579,
-  zan_operand_chain_597,
-  zan_operand_chain_580,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_473,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_519,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_473,
-  zan_operand_chain_472,
-  zan_operand_chain_487,
-  zan_operand_chain_488,
-  zan_operand_chain_489,
-  zan_operand_chain_500,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_598,
-  zan_operand_chain_526,
-  zan_operand_chain_598,
-  zan_operand_chain_526,
-  zan_operand_chain_599,
-  zan_operand_chain_580,
-  zan_operand_chain_599,
-  zan_operand_chain_580,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_595,
-  zan_operand_chain_530,
-  zan_operand_chain_596,
-  zan_operand_chain_526,
-  zan_operand_chain_595,
-  zan_operand_chain_530,
-  zan_operand_chain_501,
-  zan_operand_chain_502,
-  zan_operand_chain_503,
-  zan_operand_chain_504,
-  zan_operand_chain_505,
-  zan_operand_chain_506,
-  zan_operand_chain_474,
-  zan_operand_chain_475,
-  zan_operand_chain_476,
-  zan_operand_chain_477,
-  zan_operand_chain_478,
-  zan_operand_chain_479,
-  zan_operand_chain_596,
-  zan_operand_chain_526,
-  zan_operand_chain_578,
-  zan_operand_chain_579,
-  zan_operand_chain_523,
-  zan_operand_chain_523,
-  zan_operand_chain_597,
-  zan_operand_chain_504,
-  zan_operand_chain_503,
-  zan_operand_chain_538,
-  zan_operand_chain_505,
-  zan_operand_chain_566,
-  zan_operand_chain_501,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_580,
-  zan_operand_chain_578,
-  zan_operand_chain_579,
-  zan_operand_chain_597,
-  zan_operand_chain_580,
-  zan_operand_chain_598,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_472,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_502,
-  zan_operand_chain_501,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_504,
-  zan_operand_chain_503,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_506,
-  zan_operand_chain_505,
-  zan_operand_chain_484,
-  zan_operand_chain_484,
-  zan_operand_chain_166,
-  zan_operand_chain_485,
-  zan_operand_chain_485,
-  zan_operand_chain_168,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_566,
-  zan_operand_chain_501,
-  zan_operand_chain_504,
-  zan_operand_chain_503,
-  zan_operand_chain_538,
-  zan_operand_chain_505,
-  zan_operand_chain_526,
-  zan_operand_chain_598,
-  zan_operand_chain_526,
-  zan_operand_chain_599,
-  zan_operand_chain_580,
-  zan_operand_chain_599,
-  zan_operand_chain_580,
-  zan_operand_chain_573,
-  zan_operand_chain_574,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_502,
-  zan_operand_chain_501,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_504,
-  zan_operand_chain_503,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_506,
-  zan_operand_chain_505,
-  zan_operand_chain_522,
-  zan_operand_chain_521,
-  zan_operand_chain_521,
-  zan_operand_chain_566,
-  zan_operand_chain_501,
-  zan_operand_chain_504,
-  zan_operand_chain_503,
-  zan_operand_chain_538,
-  zan_operand_chain_505,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_524,
-  zan_operand_chain_573,
-  zan_operand_chain_574,
-  zan_operand_chain_523,
-  zan_operand_chain_524,
-  zan_operand_chain_527,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_520,
-  zan_operand_chain_521,
-  zan_operand_chain_522,
-  zan_operand_chain_523,
-  zan_operand_chain_523,
-  zan_operand_chain_528,
-  zan_operand_chain_529,
-  zan_operand_chain_530,
-  zan_operand_chain_526,
-  zan_operand_chain_527,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_528,
-  zan_operand_chain_529,
-  zan_operand_chain_530,
-  zan_operand_chain_525,
-  zan_operand_chain_526,
-  zan_operand_chain_527,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_486,
-  zan_operand_chain_473,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_490,
-  zan_operand_chain_489,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_528,
-  zan_operand_chain_529,
-  zan_operand_chain_530,
-  zan_operand_chain_526,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_502,
-  zan_operand_chain_501,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_504,
-  zan_operand_chain_503,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_506,
-  zan_operand_chain_505,
-  zan_operand_chain_527,
-  zan_operand_chain_528,
-  zan_operand_chain_529,
-  zan_operand_chain_530,
-  zan_operand_chain_525,
-  zan_operand_chain_526,
-  zan_operand_chain_571,
-  zan_operand_chain_572,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_490,
-  zan_operand_chain_489,
-  zan_operand_chain_562,
-  zan_operand_chain_562,
-  zan_operand_chain_473,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_573,
-  zan_operand_chain_574,
-  zan_operand_chain_524,
-  zan_operand_chain_571,
-  zan_operand_chain_572,
-  zan_operand_chain_573,
-  zan_operand_chain_574,
-  zan_operand_chain_528,
-  zan_operand_chain_528,
-  zan_operand_chain_527,
-  zan_operand_chain_528,
-  zan_operand_chain_529,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_530,
-  zan_operand_chain_526,
-  zan_operand_chain_527,
-  zan_operand_chain_528,
-  zan_operand_chain_529,
-  zan_operand_chain_530,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_526,
-  zan_operand_chain_528,
-  zan_operand_chain_528,
-  zan_operand_chain_571,
-  zan_operand_chain_572,
-  zan_operand_chain_573,
-  zan_operand_chain_599,
-  zan_operand_chain_599,
-  zan_operand_chain_574,
-  zan_operand_chain_524,
-  zan_operand_chain_571,
-  zan_operand_chain_572,
-  zan_operand_chain_573,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_511,
-  zan_operand_chain_511,
   zan_operand_chain_512,
-  zan_operand_chain_574,
-  zan_operand_chain_524,
-  zan_operand_chain_528,
-  zan_operand_chain_528,
-  zan_operand_chain_571,
-  zan_operand_chain_572,
-  zan_operand_chain_573,
-  zan_operand_chain_574,
-  zan_operand_chain_524,
-  zan_operand_chain_571,
-  zan_operand_chain_572,
-  zan_operand_chain_573,
-  zan_operand_chain_574,
-  zan_operand_chain_524,
-  zan_operand_chain_528,
-  zan_operand_chain_528,
-  zan_operand_chain_527,
-  zan_operand_chain_528,
-  zan_operand_chain_529,
-  zan_operand_chain_530,
-  zan_operand_chain_526,
-  zan_operand_chain_527,
-  zan_operand_chain_528,
-  zan_operand_chain_471,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
+  zan_operand_chain_501,
+  zan_operand_chain_511,
+  zan_operand_chain_511,
+  zan_operand_chain_503,
   zan_operand_chain_480,
   zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_527,
-  zan_operand_chain_527,
-  zan_operand_chain_529,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
+  zan_operand_chain_489,
+  zan_operand_chain_488,
   zan_operand_chain_491,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_530,
-  zan_operand_chain_487,
-  zan_operand_chain_503,
-  zan_operand_chain_482,
-  zan_operand_chain_594,
-  zan_operand_chain_526,
-  zan_operand_chain_528,
-  zan_operand_chain_528,
-  zan_operand_chain_511,
-  zan_operand_chain_512,
-  zan_operand_chain_513,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_514,
-  zan_operand_chain_509,
-  zan_operand_chain_510,
-  zan_operand_chain_511,
-  zan_operand_chain_512,
-  zan_operand_chain_513,
-  zan_operand_chain_523,
-  zan_operand_chain_584,
-  zan_operand_chain_514,
-  zan_operand_chain_509,
-  zan_operand_chain_510,
-  zan_operand_chain_511,
-  zan_operand_chain_512,
-  zan_operand_chain_513,
-  zan_operand_chain_514,
-  zan_operand_chain_509,
-  zan_operand_chain_510,
-  zan_operand_chain_511,
-  zan_operand_chain_512,
-  zan_operand_chain_513,
-  zan_operand_chain_472,
-  zan_operand_chain_473,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_514,
-  zan_operand_chain_509,
-  zan_operand_chain_510,
-  zan_operand_chain_525,
-  zan_operand_chain_526,
-  zan_operand_chain_527,
-  zan_operand_chain_528,
-  zan_operand_chain_529,
-  zan_operand_chain_530,
-  zan_operand_chain_529,
-  zan_operand_chain_530,
-  zan_operand_chain_525,
-  zan_operand_chain_526,
-  zan_operand_chain_529,
-  zan_operand_chain_530,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_492,
-  zan_operand_chain_493,
-  zan_operand_chain_494,
-  zan_operand_chain_471,
-  zan_operand_chain_495,
-  zan_operand_chain_496,
-  zan_operand_chain_497,
-  zan_operand_chain_481,
-  zan_operand_chain_498,
-  zan_operand_chain_499,
-  zan_operand_chain_497,
-  zan_operand_chain_481,
-  zan_operand_chain_498,
-  zan_operand_chain_499,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_492,
-  zan_operand_chain_493,
-  zan_operand_chain_494,
-  zan_operand_chain_471,
-  zan_operand_chain_495,
-  zan_operand_chain_496,
-  zan_operand_chain_525,
-  zan_operand_chain_526,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_529,
-  zan_operand_chain_530,
-  zan_operand_chain_525,
-  zan_operand_chain_526,
-  zan_operand_chain_480,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_529,
-  zan_operand_chain_530,
-  zan_operand_chain_525,
-  zan_operand_chain_526,
-  zan_operand_chain_585,
-  zan_operand_chain_548,
-  zan_operand_chain_482,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_546,
-  zan_operand_chain_546,
-  zan_operand_chain_547,
-  zan_operand_chain_482,
-  zan_operand_chain_483,
-  zan_operand_chain_470,
-  zan_operand_chain_471,
-  zan_operand_chain_480,
-  zan_operand_chain_481,
+  zan_operand_chain_490,
   zan_operand_chain_472,
   zan_operand_chain_473,
   zan_operand_chain_502,
   zan_operand_chain_501,
-  zan_operand_chain_488,
-  zan_operand_chain_487,
   zan_operand_chain_504,
   zan_operand_chain_503,
-  zan_operand_chain_500,
-  zan_operand_chain_489,
+  zan_operand_chain_592,
+  zan_operand_chain_553,
+  zan_operand_chain_552,
+  zan_operand_chain_530,
+  zan_operand_chain_531,
+  zan_operand_chain_532,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_529,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_529,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_617,
+  zan_operand_chain_618,
+  zan_operand_chain_619,
+  zan_operand_chain_620,
+  zan_operand_chain_621,
+  zan_operand_chain_622,
+  zan_operand_chain_529,
+  zan_operand_chain_623,
+  zan_operand_chain_624,
+  zan_operand_chain_625,
+  zan_operand_chain_626,
+  zan_operand_chain_627,
+  zan_operand_chain_628,
+  zan_operand_chain_529,
+  zan_operand_chain_629,
+  zan_operand_chain_630,
+  zan_operand_chain_631,
+  zan_operand_chain_632,
+  zan_operand_chain_533,
+  zan_operand_chain_533,
+  zan_operand_chain_633,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_472,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_566,
+  zan_operand_chain_567,
+  zan_operand_chain_568,
+  zan_operand_chain_634,
+  zan_operand_chain_635,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_589,
+  zan_operand_chain_503,
+  zan_operand_chain_588,
+  zan_operand_chain_473,
+  zan_operand_chain_530,
+  zan_operand_chain_531,
+  zan_operand_chain_532,
+  zan_operand_chain_509,
+  zan_operand_chain_593,
+  zan_operand_chain_505,
+  zan_operand_chain_502,
+  zan_operand_chain_559,
+  zan_operand_chain_505,
+  zan_operand_chain_508,
+  zan_operand_chain_507,
+  zan_operand_chain_560,
+  zan_operand_chain_509,
+  zan_operand_chain_608,
+  zan_operand_chain_609,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_501,
+  zan_operand_chain_589,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_530,
+  zan_operand_chain_531,
+  zan_operand_chain_532,
+  zan_operand_chain_542,
+  zan_operand_chain_541,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_572,
+  zan_operand_chain_572,
+  zan_operand_chain_573,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_474,
+  zan_operand_chain_475,
+  zan_operand_chain_476,
+  zan_operand_chain_477,
+  zan_operand_chain_529,
+  zan_operand_chain_589,
+  zan_operand_chain_503,
+  zan_operand_chain_569,
+  zan_operand_chain_473,
+  zan_operand_chain_508,
+  zan_operand_chain_507,
+  zan_operand_chain_560,
+  zan_operand_chain_509,
+  zan_operand_chain_559,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
   zan_operand_chain_506,
   zan_operand_chain_505,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_508,
+  zan_operand_chain_507,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_510,
+  zan_operand_chain_509,
+  zan_operand_chain_505,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_589,
+  zan_operand_chain_503,
+  zan_operand_chain_588,
+  zan_operand_chain_473,
+  zan_operand_chain_508,
+  zan_operand_chain_507,
+  zan_operand_chain_560,
+  zan_operand_chain_509,
+  zan_operand_chain_593,
+  zan_operand_chain_505,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_589,
+  zan_operand_chain_503,
+  zan_operand_chain_569,
+  zan_operand_chain_473,
+  zan_operand_chain_508,
+  zan_operand_chain_507,
+  zan_operand_chain_560,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_499,
+  zan_operand_chain_500,
+  zan_operand_chain_493,
+  zan_operand_chain_494,
+  zan_operand_chain_496,
+  zan_operand_chain_497,
+  zan_operand_chain_559,
+  zan_operand_chain_505,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_589,
+  zan_operand_chain_503,
+  zan_operand_chain_588,
+  zan_operand_chain_473,
+  zan_operand_chain_508,
+  zan_operand_chain_507,
+  zan_operand_chain_560,
+  zan_operand_chain_509,
+  zan_operand_chain_593,
+  zan_operand_chain_505,
+  zan_operand_chain_482,
+  zan_operand_chain_472,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_474,
+  zan_operand_chain_475,
+  zan_operand_chain_476,
+  zan_operand_chain_477,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_636,
+  zan_operand_chain_637,
+  zan_operand_chain_638,
+  zan_operand_chain_636,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_637,
+  zan_operand_chain_638,
+  zan_operand_chain_533,
+  zan_operand_chain_534,
+  zan_operand_chain_598,
+  zan_operand_chain_599,
+  zan_operand_chain_600,
+  zan_operand_chain_601,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_481,
+  zan_operand_chain_636,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_637,
+  zan_operand_chain_638,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_598,
+  zan_operand_chain_599,
+  zan_operand_chain_600,
+  zan_operand_chain_601,
+  zan_operand_chain_533,
+  zan_operand_chain_534,
+  zan_operand_chain_636,
+  zan_operand_chain_637,
+  zan_operand_chain_638,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_474,
+  zan_operand_chain_475,
+  zan_operand_chain_476,
+  zan_operand_chain_477,
+  zan_operand_chain_523,
+  zan_operand_chain_567,
+  zan_operand_chain_484,
+  zan_operand_chain_484,
+  zan_operand_chain_166,
+  zan_operand_chain_485,
+  zan_operand_chain_485,
+  zan_operand_chain_168,
+  zan_operand_chain_592,
+  zan_operand_chain_553,
+  zan_operand_chain_552,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_571,
+  zan_operand_chain_612,
+  zan_operand_chain_546,
+  zan_operand_chain_546,
+  zan_operand_chain_574,
+  zan_operand_chain_570,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_639,
+  zan_operand_chain_640,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_641,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_473,
+  zan_operand_chain_472,
+  zan_operand_chain_501,
+  zan_operand_chain_502,
+  zan_operand_chain_503,
+  zan_operand_chain_504,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_471,
+  zan_operand_chain_498,
+  zan_operand_chain_481,
+  zan_operand_chain_499,
+  zan_operand_chain_500,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_493,
+  zan_operand_chain_494,
+  zan_operand_chain_495,
+  zan_operand_chain_471,
+  zan_operand_chain_496,
+  zan_operand_chain_497,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_515,
+  zan_operand_chain_525,
+  zan_operand_chain_526,
+  zan_operand_chain_527,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_593,
+  zan_operand_chain_505,
+  zan_operand_chain_508,
+  zan_operand_chain_507,
+  zan_operand_chain_560,
+  zan_operand_chain_509,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_512,
+  zan_operand_chain_501,
+  zan_operand_chain_511,
+  zan_operand_chain_511,
+  zan_operand_chain_503,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_506,
+  zan_operand_chain_505,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_508,
+  zan_operand_chain_507,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_510,
+  zan_operand_chain_509,
+  zan_operand_chain_501,
+  zan_operand_chain_507,
+  zan_operand_chain_482,
+  zan_operand_chain_642,
+  zan_operand_chain_472,
+  zan_operand_chain_472,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_483,
+  zan_operand_chain_528,
+  zan_operand_chain_643,
+  zan_operand_chain_549,
+  zan_operand_chain_644,
+  zan_operand_chain_545,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_566,
+  zan_operand_chain_567,
+  zan_operand_chain_568,
+  zan_operand_chain_559,
+  zan_operand_chain_505,
+  zan_operand_chain_508,
+  zan_operand_chain_507,
+  zan_operand_chain_560,
+  zan_operand_chain_509,
+  zan_operand_chain_643,
+  zan_operand_chain_549,
+  zan_operand_chain_644,
+  zan_operand_chain_545,
+  zan_operand_chain_605,
+  zan_operand_chain_606,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_588,
+  zan_operand_chain_473,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_589,
+  zan_operand_chain_503,
+  zan_operand_chain_552,
+  zan_operand_chain_553,
+  zan_operand_chain_553,
+  zan_operand_chain_474,
+  zan_operand_chain_475,
+  zan_operand_chain_476,
+  zan_operand_chain_477,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_523,
+  zan_operand_chain_567,
+  zan_operand_chain_529,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_645,
+  zan_operand_chain_607,
+  zan_operand_chain_605,
+  zan_operand_chain_606,
+  zan_operand_chain_645,
+  zan_operand_chain_607,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_551,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_529,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_473,
+  zan_operand_chain_472,
+  zan_operand_chain_501,
+  zan_operand_chain_502,
+  zan_operand_chain_503,
+  zan_operand_chain_504,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_646,
+  zan_operand_chain_545,
+  zan_operand_chain_646,
+  zan_operand_chain_545,
+  zan_operand_chain_647,
+  zan_operand_chain_607,
+  zan_operand_chain_647,
+  zan_operand_chain_607,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_643,
+  zan_operand_chain_549,
+  zan_operand_chain_644,
+  zan_operand_chain_545,
+  zan_operand_chain_643,
+  zan_operand_chain_549,
+  zan_operand_chain_505,
+  zan_operand_chain_506,
+  zan_operand_chain_507,
+  zan_operand_chain_508,
+  zan_operand_chain_509,
+  zan_operand_chain_510,
+  zan_operand_chain_474,
+  zan_operand_chain_475,
+  zan_operand_chain_476,
+  zan_operand_chain_477,
+  zan_operand_chain_478,
+  zan_operand_chain_479,
+  zan_operand_chain_644,
+  zan_operand_chain_545,
+  zan_operand_chain_605,
+  zan_operand_chain_606,
+  zan_operand_chain_533,
+  zan_operand_chain_533,
+  zan_operand_chain_645,
+  zan_operand_chain_508,
+  zan_operand_chain_507,
+  zan_operand_chain_560,
+  zan_operand_chain_509,
+  zan_operand_chain_593,
+  zan_operand_chain_505,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_607,
+  zan_operand_chain_605,
+  zan_operand_chain_606,
+  zan_operand_chain_645,
+  zan_operand_chain_607,
+  zan_operand_chain_646,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_472,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_506,
+  zan_operand_chain_505,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_508,
+  zan_operand_chain_507,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_510,
+  zan_operand_chain_509,
+  zan_operand_chain_484,
+  zan_operand_chain_484,
+  zan_operand_chain_166,
+  zan_operand_chain_485,
+  zan_operand_chain_485,
+  zan_operand_chain_168,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_593,
+  zan_operand_chain_505,
+  zan_operand_chain_508,
+  zan_operand_chain_507,
+  zan_operand_chain_560,
+  zan_operand_chain_509,
+  zan_operand_chain_545,
+  zan_operand_chain_646,
+  zan_operand_chain_545,
+  zan_operand_chain_647,
+  zan_operand_chain_607,
+  zan_operand_chain_647,
+  zan_operand_chain_607,
+  zan_operand_chain_600,
+  zan_operand_chain_601,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_506,
+  zan_operand_chain_505,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_508,
+  zan_operand_chain_507,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_510,
+  zan_operand_chain_509,
+  zan_operand_chain_532,
+  zan_operand_chain_531,
+  zan_operand_chain_531,
+  zan_operand_chain_593,
+  zan_operand_chain_505,
+  zan_operand_chain_508,
+  zan_operand_chain_507,
+  zan_operand_chain_560,
+  zan_operand_chain_509,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_534,
+  zan_operand_chain_600,
+  zan_operand_chain_601,
+  zan_operand_chain_533,
+  zan_operand_chain_534,
+  zan_operand_chain_546,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_530,
+  zan_operand_chain_531,
+  zan_operand_chain_532,
+  zan_operand_chain_533,
+  zan_operand_chain_533,
+  zan_operand_chain_547,
+  zan_operand_chain_548,
+  zan_operand_chain_549,
+  zan_operand_chain_545,
+  zan_operand_chain_546,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_547,
+  zan_operand_chain_548,
+  zan_operand_chain_549,
+  zan_operand_chain_544,
+  zan_operand_chain_545,
+  zan_operand_chain_546,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_569,
+  zan_operand_chain_473,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_589,
+  zan_operand_chain_503,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_547,
+  zan_operand_chain_548,
+  zan_operand_chain_549,
+  zan_operand_chain_545,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_506,
+  zan_operand_chain_505,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_508,
+  zan_operand_chain_507,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_510,
+  zan_operand_chain_509,
+  zan_operand_chain_546,
+  zan_operand_chain_547,
+  zan_operand_chain_548,
+  zan_operand_chain_549,
+  zan_operand_chain_544,
+  zan_operand_chain_545,
+  zan_operand_chain_598,
+  zan_operand_chain_599,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_589,
+  zan_operand_chain_503,
+  zan_operand_chain_588,
+  zan_operand_chain_588,
+  zan_operand_chain_473,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_600,
+  zan_operand_chain_601,
+  zan_operand_chain_534,
+  zan_operand_chain_598,
+  zan_operand_chain_599,
+  zan_operand_chain_600,
+  zan_operand_chain_601,
+  zan_operand_chain_547,
+  zan_operand_chain_547,
+  zan_operand_chain_546,
+  zan_operand_chain_547,
+  zan_operand_chain_548,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_549,
+  zan_operand_chain_545,
+  zan_operand_chain_546,
+  zan_operand_chain_547,
+  zan_operand_chain_548,
+  zan_operand_chain_549,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_545,
+  zan_operand_chain_547,
+  zan_operand_chain_547,
+  zan_operand_chain_598,
+  zan_operand_chain_599,
+  zan_operand_chain_600,
+  zan_operand_chain_647,
+  zan_operand_chain_647,
+  zan_operand_chain_601,
+  zan_operand_chain_534,
+  zan_operand_chain_598,
+  zan_operand_chain_599,
+  zan_operand_chain_600,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_518,
+  zan_operand_chain_518,
+  zan_operand_chain_519,
+  zan_operand_chain_601,
+  zan_operand_chain_534,
+  zan_operand_chain_547,
+  zan_operand_chain_547,
+  zan_operand_chain_598,
+  zan_operand_chain_599,
+  zan_operand_chain_600,
+  zan_operand_chain_601,
+  zan_operand_chain_534,
+  zan_operand_chain_598,
+  zan_operand_chain_599,
+  zan_operand_chain_600,
+  zan_operand_chain_601,
+  zan_operand_chain_534,
+  zan_operand_chain_547,
+  zan_operand_chain_547,
+  zan_operand_chain_546,
+  zan_operand_chain_547,
+  zan_operand_chain_548,
+  zan_operand_chain_549,
+  zan_operand_chain_545,
+  zan_operand_chain_546,
+  zan_operand_chain_547,
+  zan_operand_chain_471,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_546,
+  zan_operand_chain_546,
+  zan_operand_chain_548,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_492,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_549,
+  zan_operand_chain_501,
+  zan_operand_chain_507,
+  zan_operand_chain_482,
+  zan_operand_chain_642,
+  zan_operand_chain_545,
+  zan_operand_chain_547,
+  zan_operand_chain_547,
+  zan_operand_chain_518,
+  zan_operand_chain_519,
+  zan_operand_chain_520,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_521,
+  zan_operand_chain_516,
+  zan_operand_chain_517,
+  zan_operand_chain_518,
+  zan_operand_chain_519,
+  zan_operand_chain_520,
+  zan_operand_chain_533,
+  zan_operand_chain_611,
+  zan_operand_chain_521,
+  zan_operand_chain_516,
+  zan_operand_chain_517,
+  zan_operand_chain_518,
+  zan_operand_chain_519,
+  zan_operand_chain_520,
+  zan_operand_chain_521,
+  zan_operand_chain_516,
+  zan_operand_chain_517,
+  zan_operand_chain_518,
+  zan_operand_chain_519,
+  zan_operand_chain_520,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_521,
+  zan_operand_chain_516,
+  zan_operand_chain_517,
+  zan_operand_chain_544,
+  zan_operand_chain_545,
+  zan_operand_chain_546,
+  zan_operand_chain_547,
+  zan_operand_chain_548,
+  zan_operand_chain_549,
+  zan_operand_chain_548,
+  zan_operand_chain_549,
+  zan_operand_chain_544,
+  zan_operand_chain_545,
+  zan_operand_chain_548,
+  zan_operand_chain_549,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_493,
+  zan_operand_chain_494,
+  zan_operand_chain_495,
+  zan_operand_chain_471,
+  zan_operand_chain_496,
+  zan_operand_chain_497,
+  zan_operand_chain_498,
+  zan_operand_chain_481,
+  zan_operand_chain_499,
+  zan_operand_chain_500,
+  zan_operand_chain_498,
+  zan_operand_chain_481,
+  zan_operand_chain_499,
+  zan_operand_chain_500,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_493,
+  zan_operand_chain_494,
+  zan_operand_chain_495,
+  zan_operand_chain_471,
+  zan_operand_chain_496,
+  zan_operand_chain_497,
+  zan_operand_chain_544,
+  zan_operand_chain_545,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_548,
+  zan_operand_chain_549,
+  zan_operand_chain_544,
+  zan_operand_chain_545,
+  zan_operand_chain_480,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_548,
+  zan_operand_chain_549,
+  zan_operand_chain_544,
+  zan_operand_chain_545,
+  zan_operand_chain_612,
+  zan_operand_chain_574,
+  zan_operand_chain_482,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_572,
+  zan_operand_chain_572,
+  zan_operand_chain_573,
+  zan_operand_chain_482,
+  zan_operand_chain_483,
+  zan_operand_chain_470,
+  zan_operand_chain_471,
+  zan_operand_chain_480,
+  zan_operand_chain_481,
+  zan_operand_chain_472,
+  zan_operand_chain_473,
+  zan_operand_chain_506,
+  zan_operand_chain_505,
+  zan_operand_chain_502,
+  zan_operand_chain_501,
+  zan_operand_chain_508,
+  zan_operand_chain_507,
+  zan_operand_chain_504,
+  zan_operand_chain_503,
+  zan_operand_chain_510,
+  zan_operand_chain_509,
   zan_chain_unused,
   zan_chain_unused,
 };

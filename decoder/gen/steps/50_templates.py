@@ -199,6 +199,13 @@ def check_rules(ctx, t):
     ctx.check(("ONE" in pat) == ("IMPLICIT_ONE" in t.attrs), f"{where}: IMPLICIT_ONE goes with the ONE step")
     ctx.check(("LOCKABLE" in t.attrs) == ("_LOCK_" in t.iform or t.iform.startswith("XCHG_MEM")),
               f"{where}: LOCKABLE is set exactly on the LOCK forms and the XCHG memory forms")
+    ctx.check(("RING0" in t.attrs) == (t.cpl == 0), f"{where}: RING0 goes exactly with privilege level 0")
+    # an always-masked form names a mask register that cannot be k0
+    ctx.check(("MASKOP" in t.attrs) == any(o.value == "MASKNOT0" for o in t.operands),
+              f"{where}: MASKOP goes exactly with a MASKNOT0 operand")
+    # a form that names the flags register says what it does to the flags
+    ctx.check(t.flag_kind is not None or not any(o.value == "RFLAGS" for o in t.operands),
+              f"{where}: an RFLAGS operand needs a flag record")
     ctx.check(t.exc < 50, f"{where}: exception class above 49")
     # rule 5: an element-count step goes with its attribute (4-28 name the NELEM_ steps in order),
     # and the broadcast-aware counts with BROADCAST_ENABLED
