@@ -272,12 +272,27 @@ def write_csv(path, results):
                         r.get("unsupported", ""), r["error"] or ""])
 
 
+SYSTEM_PYTHON = "/usr/bin/python3"
+
+
 def plot(path, results, models):
     try:
         import matplotlib
         matplotlib.use("Agg")
         import matplotlib.pyplot as plt
     except ImportError:
+        # Another Python may come first on the path; Debian's python3-matplotlib is for the system one.
+        if os.path.exists(SYSTEM_PYTHON) and os.path.realpath(sys.executable) != os.path.realpath(SYSTEM_PYTHON):
+            with tempfile.NamedTemporaryFile("w", suffix=".csv", delete=False) as f:
+                tmp = f.name
+            try:
+                write_csv(tmp, results)
+                p = subprocess.run([SYSTEM_PYTHON, os.path.abspath(__file__), "--plot-from", tmp, "--plot", path,
+                                    "--models", ",".join(models)])
+                if p.returncode == 0 and os.path.exists(path):
+                    return True
+            finally:
+                os.unlink(tmp)
         print("warning: matplotlib is not installed (apt-get install python3-matplotlib); no plot written",
               file=sys.stderr)
         return False
@@ -360,6 +375,20 @@ def write_sample(args):
     return 0
 
 
+def read_csv(path):
+    """Per-block results back from a CSV written by write_csv (analysed blocks only)."""
+    results = []
+    with open(path, newline="") as f:
+        for row in csv.DictReader(f):
+            if row["error"]:
+                continue
+            results.append({"model": row["model"], "index": int(row["row"]), "hex": row["hex"],
+                            "measured": float(row["measured"]), "predicted": float(row["predicted"]),
+                            "ape": float(row["ape"]), "signed": float(row["signed_error"]),
+                            "bottleneck": row["bottleneck"], "unsupported": row["unsupported"], "error": None})
+    return results
+
+
 def main(argv=None):
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--tolm", help="the tolm program")
@@ -374,6 +403,7 @@ def main(argv=None):
     ap.add_argument("--gate", metavar="DIR", help="quality gate over DIR/<MODEL>.csv and DIR/figures.json")
     ap.add_argument("--record", action="store_true", help="with --gate: record the MAPE figures")
     ap.add_argument("--slack", type=float, default=0.5, help="with --gate: allowed rise in MAPE points")
+    ap.add_argument("--plot-from", metavar="CSV", help="only draw --plot from a per-block CSV of an earlier run")
     ap.add_argument("--write-sample", metavar="FILE", help="write a fixed sample of --blocks to FILE")
     ap.add_argument("--sample-size", type=int, default=300)
     args = ap.parse_args(argv)
@@ -382,6 +412,12 @@ def main(argv=None):
         if not args.blocks:
             ap.error("--write-sample needs --blocks")
         return write_sample(args)
+    if args.plot_from:
+        if not args.plot:
+            ap.error("--plot-from needs --plot")
+        results = read_csv(args.plot_from)
+        models = args.models.split(",") if args.models else sorted({r["model"] for r in results})
+        return 0 if plot(args.plot, results, models) else 1
     if not args.tolm or not os.access(args.tolm, os.X_OK):
         ap.error("--tolm must name the tolm program")
     if args.gate:

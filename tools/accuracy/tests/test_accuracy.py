@@ -207,6 +207,10 @@ class Gate(unittest.TestCase):
         self.assertEqual(rows[0]["predicted"], "2.0")
         self.assertEqual(rows[0]["ape"], "0.000000")
         self.assertTrue(rows[1]["error"].startswith("exit 1"))
+        # Read back (for --plot-from): the analysed blocks with their figures.
+        back = accuracy.read_csv(out_csv)
+        self.assertEqual([(r["model"], r["index"], r["predicted"], r["measured"]) for r in back],
+                         [("KTE", 0, 2.0, 2.0), ("WRN", 0, 2.0, 2.0)])
 
 
 if __name__ == "__main__":
