@@ -125,8 +125,10 @@ void FrontEnd::createStFrags(inst::Inst& in, Frag* op, int64_t iteration) {
     Frag* d = frags_.CreateFrag(frag::TYPE_STOREDATA, &in, iteration, storeDataUop_, storeDataLatency(in), false, false);
     d->WaitFor(op, 0);
     stores_.push_back(d);
+    // Port 7's address unit handles base plus displacement; only an index register needs the
+    // load ports' units. A SIB byte without an index (an rsp or r12 base) is still a simple address.
     Frag* a = frags_.CreateFrag(frag::TYPE_STOREADDRESS, &in, iteration,
-                                in.HasComplexAddress() ? storeComplexAddressUop_ : storeAddressUop_,
+                                in.HasIndexedAddress() ? storeComplexAddressUop_ : storeAddressUop_,
                                 storeAddressLatency(in), false, false);
     a->MicroFusedSetter(canMicroFuse(in));
     stores_.push_back(a);

@@ -268,6 +268,7 @@ TEST(BackEndAllocation, ConvergenceIsAskedOncePerIterationAfterMinLoopCount) {
   h.tracker.InitTPT(1e9);  // any change passes
   h.tracker.RegisterTimedEvent(3, 10);
   h.tracker.RegisterTimedEvent(4, 20);
+  h.tracker.RegisterTimedEvent(5, 30);  // a figure of 10 per iteration
   inst::Inst* first = h.inst(nopLike());
   inst::Inst* second = h.inst(nopLike());
   auto occurrence = [&](int64_t it) {

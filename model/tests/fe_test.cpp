@@ -255,13 +255,22 @@ TEST(FrontEnd, LastInstructionNeverFusesWithTheNextIteration) {
   EXPECT_FALSE(h.insts[0].MacroFusedFlag);
 }
 
+// Only an index register keeps a store address off port 7: an address encoded with a SIB byte but
+// no index ([rsp+8], [r12+8]) is base plus displacement like [rdi+8].
 TEST(FrontEnd, StoreWithIndexUsesComplexAddressPortsAndIsNotMicroFused) {
-  for (bool indexed : {false, true}) {
+  struct Case {
+    const char* text;
+    bool sib, indexed;
+  };
+  for (const Case& c : {Case{"mov [rdi+8], rax", false, false}, Case{"mov [rsp+8], rax", true, false},
+                        Case{"mov [rdi+rcx*8], rax", true, true}}) {
+    SCOPED_TRACE(c.text);
+    const bool indexed = c.indexed;
     FrontEndHarness h;
-    I st("mov [rdi+rcx*8], rax", 0, {{2, 3, 7}, {4}}, 8);
+    I st(c.text, 0, {{2, 3, 7}, {4}}, 8);
     st.src({RAX}).mem({RDI, RCX});
-    st.f.complexAddress = indexed;
-    st.f.indexedAddress = indexed;
+    st.f.complexAddress = c.sib;
+    st.f.indexedAddress = c.indexed;
     h.init({st}, 1);
     h.fe->RunFE(0, false);
     auto frags = h.drain();

@@ -9,10 +9,10 @@
 namespace tolm::testing_fixture {
 namespace {
 
-// The measured figure spans whole iterations but its ends fall inside them, so it approaches the true
-// value from below by at most one iteration's worth over the measured span.
+// The figure is measured between the same point of two iterations, so a steady block gives its
+// throughput exactly, not one part in the measured iterations low.
 void expectThroughput(const model::RunResult& r, double expected) {
-  EXPECT_NEAR(r.blockThroughput, expected, expected * 0.02 + 0.05) << "loop count " << r.loopCount;
+  EXPECT_NEAR(r.blockThroughput, expected, 1e-9) << "loop count " << r.loopCount;
 }
 
 TEST(FirstPrinciples, DependencyChainOfNAddsTakesNCyclesPerIteration) {

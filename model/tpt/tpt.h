@@ -10,7 +10,7 @@ class Tracker {
   void InitTPT(double accuracy) { convergenceAccuracy_ = accuracy; }
   // A retirement of a fragment of an iteration after warm-up.
   void RegisterTimedEvent(int64_t iteration, int64_t cycle);
-  // Cycles per iteration between the first and the latest measured retirement.
+  // Cycles per iteration, measured between two cycles in which an iteration began to retire.
   double GetTpt() const;
   bool HasConverged();
 
@@ -24,6 +24,14 @@ class Tracker {
   int64_t firstIteration_ = 0;
   double lastRetireCycle_ = -1;
   int64_t lastIteration_ = 0;
+  // An iteration begins to retire with its first fragment (fragments retire in order). The figure
+  // runs from the first cycle after the first measured retirement in which an iteration began
+  // (anchor) to the latest such cycle (latest), each with the oldest iteration that began in it.
+  int64_t startIteration_ = -1;  // the latest iteration that has begun to retire
+  double anchorCycle_ = -1;
+  int64_t anchorIteration_ = 0;
+  double latestStartCycle_ = -1;
+  int64_t latestStartIteration_ = 0;
   double prevThroughput_ = 0;
   bool converged_ = false;
 };

@@ -57,10 +57,11 @@ const Loop kLoops[] = {
     {"stack_sync", "KTE", true, "push rax\nmov rbx, [rsp]\npop rax"},
     // An unsupported instruction is marked X, counts no uops and brings its note.
     {"unsupported", "KTE", false, "f2xm1\nadd rax, rbx"},
-    // A 64-bit divide, chained through rdx:rax: the row's 89-cycle latency per iteration. The report
-    // shows 88.96 because the tracker divides the cycles between the first and the last measured
-    // retirement (one interval fewer than iterations) by the measured iterations.
+    // A 64-bit divide, chained through rdx:rax: the row's 89-cycle latency per iteration.
     {"div", "KTE", true, "div rbx"},
+    // Stores addressed through rsp and r12 (a SIB byte but no index) share port 7 with the plain
+    // base-plus-displacement one; only the indexed store is kept to ports 2 and 3.
+    {"stack_stores", "KTE", true, "mov [rsp+8], rax\nmov [r12+16], rbx\nmov [rdi+8], rcx\nmov [rdi+rsi*8], rdx"},
     // A 128-bit SSE instruction right after a 256-bit AVX one without vzeroupper, on a model with
     // one global SSE/AVX state: the SSE row is marked @ (on KTE, which tracks the state per
     // register, these two registers would not meet).

@@ -106,7 +106,7 @@ TEST(Setup, RealDocumentEveryModel) {
     EXPECT_EQ(k.StoreAddressPorts, (std::vector<int64_t>{2, 3, 7}));
     EXPECT_EQ(k.StoreComplexAddressPorts, (std::vector<int64_t>{2, 3}));
     EXPECT_EQ(k.StoreDataPorts, (std::vector<int64_t>{4}));
-    EXPECT_EQ(k.UOP_LOAD_LATENCY, 5);
+    EXPECT_EQ(k.UOP_LOAD_LATENCY, 4);  // base plus displacement, the pointer-chain case
     EXPECT_EQ(k.UOP_LOAD128_LATENCY, 6);
     EXPECT_EQ(k.UOP_LOAD256_LATENCY, 7);
     EXPECT_EQ(k.UOP_LOAD512_LATENCY, 8);

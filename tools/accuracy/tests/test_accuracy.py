@@ -1,0 +1,217 @@
+"""Tests of the accuracy tool: the figures it computes, the report parsing, the block file and the
+quality gate's verdicts (with a stand-in for tolm)."""
+import csv
+import io
+import itertools
+import json
+import os
+import random
+import stat
+import sys
+import tempfile
+import textwrap
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+
+import accuracy  # noqa: E402
+
+
+def brute_tau_b(xs, ys):
+    conc = disc = tx = ty = 0
+    for (x1, y1), (x2, y2) in itertools.combinations(zip(xs, ys), 2):
+        dx, dy = x1 - x2, y1 - y2
+        if dx == 0 and dy == 0:
+            continue
+        if dx == 0:
+            tx += 1
+        elif dy == 0:
+            ty += 1
+        elif (dx > 0) == (dy > 0):
+            conc += 1
+        else:
+            disc += 1
+    return (conc - disc) / ((conc + disc + tx) * (conc + disc + ty)) ** 0.5
+
+
+class KendallTau(unittest.TestCase):
+    def test_matches_the_pairwise_definition_with_ties(self):
+        rng = random.Random(7)
+        for n in (2, 3, 10, 57, 200):
+            xs = [rng.choice([0.5, 1.0, 1.25, 2.0, 3.0]) for _ in range(n)]
+            ys = [x * rng.choice([0.8, 1.0, 1.0, 1.3]) + rng.choice([0, 0, 0.25]) for x in xs]
+            if len(set(xs)) < 2 or len(set(ys)) < 2:
+                continue
+            self.assertAlmostEqual(accuracy.kendall_tau_b(xs, ys), brute_tau_b(xs, ys), places=12, msg=n)
+
+    def test_orders(self):
+        self.assertAlmostEqual(accuracy.kendall_tau_b([1, 2, 3, 4], [10, 20, 30, 40]), 1.0)
+        self.assertAlmostEqual(accuracy.kendall_tau_b([1, 2, 3, 4], [4, 3, 2, 1]), -1.0)
+
+
+class Figures(unittest.TestCase):
+    def test_summary(self):
+        rows = []
+        for measured, predicted in [(1.0, 1.05), (2.0, 1.5), (4.0, 4.0), (1.0, 1.2)]:
+            rows.append({"measured": measured, "predicted": predicted,
+                         "ape": abs(predicted - measured) / measured,
+                         "signed": (predicted - measured) / measured})
+        s = accuracy.summarize(rows)
+        self.assertAlmostEqual(s["mape"], (5 + 25 + 0 + 20) / 4)
+        self.assertAlmostEqual(s["median_ape"], 12.5)
+        self.assertAlmostEqual(s["within10"], 50)
+        self.assertAlmostEqual(s["within25"], 100)  # 25% itself counts as within
+        self.assertAlmostEqual(s["bias"], (5 - 25 + 0 + 20) / 4)
+        self.assertAlmostEqual(s["under"], 25)
+
+
+REPORT = textwrap.dedent("""\
+
+    Throughput Analysis Report
+    --------------------------
+    Block Throughput: 12.34 Cycles       Throughput Bottleneck: Dependency chains
+    Loop Count:  43
+    | Num Of   |                    Ports pressure in cycles                         |      |
+    -----------------------------------------------------------------------------------------
+    |   0X     |             |      |             |             |      |      |      |      | f2xm1
+    |   2^     | 0.2         | 0.5  | 0.5     0.5 | 0.5     0.5 |      | 0.2  |      |      | add rax, qword ptr [rdi]
+    |   0*F    |             |      |             |             |      |      |      |      | jnz 0x0
+    """)
+
+
+class Parsing(unittest.TestCase):
+    def test_report(self):
+        self.assertEqual(accuracy.parse_report(REPORT), (12.34, "Dependency chains", 1))
+        self.assertIsNone(accuracy.parse_report("Loop Count: 3\n"))
+
+    def test_wrap(self):
+        self.assertEqual(accuracy.wrap("4801d8").hex(), "bb6f000000646790" "4801d8" "bbde000000646790")
+
+    def test_blocks_below_a_quarter_cycle_are_left_out_before_the_limit(self):
+        with tempfile.NamedTemporaryFile("w", suffix=".csv", delete=False) as f:
+            f.write("hex,cycles_per_iteration\n90,1.0\n90,0.2\n91,0.25\n92,3\n93,0.1\n94,5\n")
+        try:
+            blocks, low = accuracy.read_blocks(f.name, limit=3)
+            self.assertEqual([(i, h) for i, h, _ in blocks], [(0, "90"), (2, "91"), (3, "92")])
+            self.assertEqual(low, 1)
+            blocks, low = accuracy.read_blocks(f.name)
+            self.assertEqual(len(blocks), 4)
+            self.assertEqual(low, 2)
+        finally:
+            os.unlink(f.name)
+
+
+# A stand-in for tolm: answers twice the number of block bytes as the block throughput, fails on a
+# block whose first byte is 0xcc.
+FAKE_TOLM = textwrap.dedent("""\
+    #!/usr/bin/env python3
+    import sys
+    data = open(sys.argv[-1], "rb").read()
+    assert sys.argv[1:4] == ["-arch", sys.argv[2], "-reduceout"], sys.argv
+    body = data[8:-8]
+    if body[:1] == b"\\xcc":
+        sys.stderr.write("2026/01/01 00:00:00 ILLEGAL INSTRUCTION - 2\\n")
+        sys.exit(1)
+    print("Block Throughput: %.2f Cycles       Throughput Bottleneck: Backend" % (2 * len(body)))
+    """)
+
+
+class Gate(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.mkdtemp()
+        self.tolm = os.path.join(self.dir, "tolm")
+        with open(self.tolm, "w") as f:
+            f.write(FAKE_TOLM)
+        os.chmod(self.tolm, os.stat(self.tolm).st_mode | stat.S_IEXEC)
+        self.gate = os.path.join(self.dir, "gate")
+        os.mkdir(self.gate)
+
+    def tearDown(self):
+        for root, dirs, files in os.walk(self.dir, topdown=False):
+            for name in files:
+                os.unlink(os.path.join(root, name))
+            for name in dirs:
+                os.rmdir(os.path.join(root, name))
+        os.rmdir(self.dir)
+
+    def sample(self, name, rows):
+        with open(os.path.join(self.gate, name), "w") as f:
+            f.write("hex,cycles_per_iteration\n")
+            for hex_bytes, measured in rows:
+                f.write(f"{hex_bytes},{measured}\n")
+
+    def run_gate(self, *extra):
+        out = io.StringIO()
+        old, sys.stdout = sys.stdout, out
+        try:
+            rc = accuracy.main(["--tolm", self.tolm, "--gate", self.gate, "--no-progress", "--jobs", "2", *extra])
+        finally:
+            sys.stdout = old
+        return rc, out.getvalue()
+
+    def recorded(self):
+        with open(os.path.join(self.gate, "figures.json")) as f:
+            return json.load(f)
+
+    def test_record_then_pass_then_fail_on_a_rise_above_the_slack(self):
+        # Predictions 2, 4, 6 cycles against 2, 4, 5: MAPE 20/3 %.
+        self.sample("skl.csv", [("90", 2), ("9090", 4), ("909090", 5)])
+        rc, out = self.run_gate("--record")
+        self.assertEqual(rc, 0, out)
+        self.assertEqual(self.recorded(), {"KTE": 6.667, "KTX": 6.667})
+        rc, out = self.run_gate()
+        self.assertEqual(rc, 0, out)
+        # Up 0.4 points: still within the slack of 0.5.
+        with open(os.path.join(self.gate, "figures.json"), "w") as f:
+            json.dump({"KTE": 6.267, "KTX": 6.667}, f)
+        self.assertEqual(self.run_gate()[0], 0)
+        with open(os.path.join(self.gate, "figures.json"), "w") as f:
+            json.dump({"KTE": 6.1, "KTX": 6.667}, f)
+        rc, out = self.run_gate()
+        self.assertEqual(rc, 1)
+        self.assertIn("KTE: MAPE 6.667%", out)
+
+    def test_a_failing_block_fails_the_gate_and_names_the_reason(self):
+        self.sample("hsw.csv", [("90", 2), ("cc90", 4)])
+        with open(os.path.join(self.gate, "figures.json"), "w") as f:
+            json.dump({"WRN": 50.0, "LRK": 50.0}, f)
+        rc, out = self.run_gate()
+        self.assertEqual(rc, 1)
+        self.assertIn("exit 1: ILLEGAL INSTRUCTION - 2", out)
+        self.assertIn("WRN: 1 blocks failed", out)
+
+    def test_a_model_without_a_recorded_figure_fails(self):
+        self.sample("skl.csv", [("90", 2)])
+        self.sample("hsw.csv", [("90", 2)])
+        with open(os.path.join(self.gate, "figures.json"), "w") as f:
+            json.dump({"KTE": 0.0, "KTX": 0.0, "WRN": 0.0}, f)
+        rc, out = self.run_gate()
+        self.assertEqual(rc, 1)
+        self.assertIn("LRK: no MAPE recorded", out)
+
+    def test_per_block_csv(self):
+        blocks = os.path.join(self.dir, "blocks.csv")
+        with open(blocks, "w") as f:
+            f.write("hex,cycles_per_iteration\n90,2\ncc,1\n9090,0.1\n")
+        out_csv = os.path.join(self.dir, "out.csv")
+        old, sys.stdout = sys.stdout, io.StringIO()
+        try:
+            rc = accuracy.main(["--tolm", self.tolm, "--blocks", blocks, "--models", "KTE,WRN", "--csv", out_csv,
+                                "--no-progress"])
+        finally:
+            sys.stdout = old
+        self.assertEqual(rc, 0)
+        with open(out_csv) as f:
+            rows = list(csv.DictReader(f))
+        self.assertEqual([(r["model"], r["row"]) for r in rows], [("KTE", "0"), ("KTE", "1"), ("WRN", "0"), ("WRN", "1")])
+        self.assertEqual(rows[0]["predicted"], "2.0")
+        self.assertEqual(rows[0]["ape"], "0.000000")
+        self.assertTrue(rows[1]["error"].startswith("exit 1"))
+        # Read back (for --plot-from): the analysed blocks with their figures.
+        back = accuracy.read_csv(out_csv)
+        self.assertEqual([(r["model"], r["index"], r["predicted"], r["measured"]) for r in back],
+                         [("KTE", 0, 2.0, 2.0), ("WRN", 0, 2.0, 2.0)])
+
+
+if __name__ == "__main__":
+    unittest.main()
