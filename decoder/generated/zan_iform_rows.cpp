@@ -5996,14 +5996,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1497, 0, 0, 44, 0},  // WRSSQ_MEMu64_GPR64u64
   {1498, 0, 0, 44, 0},  // WRUSSD_MEMu32_GPR32u32
   {1499, 0, 0, 44, 0},  // WRUSSQ_MEMu64_GPR64u64
-  {1500, 0, 0, 0, 0},  // XABORT_IMMb
+  {1500, 73, 37, 85, 0},  // XABORT_IMMb
   {1501, 0, 0, 61, 0},  // XADD_GPR8_GPR8
   {1501, 0, 0, 61, 0},  // XADD_GPRv_GPRv
   {1501, 0, 0, 61, 0},  // XADD_MEMb_GPR8
   {1501, 0, 0, 61, 0},  // XADD_MEMv_GPRv
   {1502, 0, 0, 61, 76},  // XADD_LOCK_MEMb_GPR8
   {1502, 0, 0, 61, 76},  // XADD_LOCK_MEMv_GPRv
-  {1503, 0, 0, 0, 0},  // XBEGIN_RELBRz
+  {1503, 24, 37, 85, 0},  // XBEGIN_RELBRz
   {1504, 27, 9, 62, 0},  // XCHG_GPR8_GPR8
   {1504, 27, 9, 62, 0},  // XCHG_GPRv_GPRv
   {1504, 27, 9, 62, 0},  // XCHG_GPRv_OrAX

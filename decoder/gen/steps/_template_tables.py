@@ -307,6 +307,8 @@ def emit_iforms(ctx, rows_of):
     for i in range(1, N_IFORMS):
         name, iclass = forms[i]
         cat, ext, isa = info.get(name) or info.get(iclass) or (0, 0, 0)
+        # isa-set 0 is on no chip: such a form would be refused everywhere as invalid for the chip
+        ctx.check(0 < isa < 109, f"iform {name}: isa-set {isa}, not one of 1-108")
         c = iclass_num[iclass]
         first.setdefault(c, i)
         count[c] += 1
