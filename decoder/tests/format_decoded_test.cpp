@@ -80,6 +80,10 @@ const decoded_case kCases[] = {
     {"push %gs", "0f a8", "push gs", "pushq  %gs"},
     {"pop %gs", "0f a9", "pop gs", "popq  %gs"},
     {"in (%dx),%eax", "ed", "in eax, dx", "in %dx, %eax"},
+    // port string input is no string instruction of the formatter's: its memory operand stays hidden,
+    // where a string move shows both of its own
+    {"insb (%dx),%es:(%rdi)", "6c", "insb ", "insbb  "},
+    {"movsb", "a4", "movsb byte ptr [rdi], byte ptr [rsi]", "movsbb  (%rsi), (%rdi)"},
     {"enter $0x10,$0x0", "c8 10 00 00", "enter 0x10, 0x0", "enterq  $0x10, $0x0"},
     {"xlat", "d7", "xlat ", "xlatb  "},
     {"fxch %st(1)", "d9 c9", "fxch st, st(1)", "fxch %st(1), %st"},
