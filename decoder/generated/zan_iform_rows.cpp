@@ -5,10 +5,10 @@
 
 const zan_iform_row zan_iform_rows[6050] = {
   {0, 0, 0, 0, 0},
-  {1, 0, 0, 62, 0},  // AAA
-  {2, 0, 0, 62, 0},  // AAD_IMMb
-  {3, 0, 0, 62, 0},  // AAM_IMMb
-  {4, 0, 0, 62, 0},  // AAS
+  {1, 28, 9, 62, 0},  // AAA
+  {2, 28, 9, 62, 0},  // AAD_IMMb
+  {3, 28, 9, 62, 0},  // AAM_IMMb
+  {4, 28, 9, 62, 0},  // AAS
   {5, 11, 9, 62, 0},  // ADC_AL_IMMb
   {5, 11, 9, 62, 0},  // ADC_GPR8_GPR8_10
   {5, 11, 9, 62, 0},  // ADC_GPR8_GPR8_12
@@ -27,10 +27,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {5, 11, 9, 62, 0},  // ADC_MEMv_IMMb
   {5, 11, 9, 62, 0},  // ADC_MEMv_IMMz
   {5, 11, 9, 62, 0},  // ADC_OrAX_IMMz
-  {6, 0, 0, 41, 0},  // ADCX_GPR32d_GPR32d
-  {6, 0, 0, 41, 0},  // ADCX_GPR32d_MEMd
-  {6, 0, 0, 41, 0},  // ADCX_GPR64q_GPR64q
-  {6, 0, 0, 41, 0},  // ADCX_GPR64q_MEMq
+  {6, 11, 10, 41, 0},  // ADCX_GPR32d_GPR32d
+  {6, 11, 10, 41, 0},  // ADCX_GPR32d_MEMd
+  {6, 11, 10, 41, 0},  // ADCX_GPR64q_GPR64q
+  {6, 11, 10, 41, 0},  // ADCX_GPR64q_MEMq
   {7, 11, 9, 62, 44},  // ADC_LOCK_MEMb_GPR8
   {7, 11, 9, 62, 44},  // ADC_LOCK_MEMb_IMMb_80r2
   {7, 11, 9, 62, 44},  // ADC_LOCK_MEMb_IMMb_82r2
@@ -63,32 +63,32 @@ const zan_iform_row zan_iform_rows[6050] = {
   {11, 66, 42, 91, 0},  // ADDSD_XMMsd_XMMsd
   {12, 66, 41, 90, 0},  // ADDSS_XMMss_MEMss
   {12, 66, 41, 90, 0},  // ADDSS_XMMss_XMMss
-  {13, 0, 43, 92, 0},  // ADDSUBPD_XMMpd_MEMpd
-  {13, 0, 43, 92, 0},  // ADDSUBPD_XMMpd_XMMpd
-  {14, 0, 43, 92, 0},  // ADDSUBPS_XMMps_MEMps
-  {14, 0, 43, 92, 0},  // ADDSUBPS_XMMps_XMMps
+  {13, 66, 43, 92, 0},  // ADDSUBPD_XMMpd_MEMpd
+  {13, 66, 43, 92, 0},  // ADDSUBPD_XMMpd_XMMpd
+  {14, 66, 43, 92, 0},  // ADDSUBPS_XMMps_MEMps
+  {14, 66, 43, 92, 0},  // ADDSUBPS_XMMps_XMMps
   {15, 11, 9, 62, 98},  // ADD_LOCK_MEMb_GPR8
   {15, 11, 9, 62, 98},  // ADD_LOCK_MEMb_IMMb_80r0
   {15, 11, 9, 62, 98},  // ADD_LOCK_MEMb_IMMb_82r0
   {15, 11, 9, 62, 98},  // ADD_LOCK_MEMv_GPRv
   {15, 11, 9, 62, 98},  // ADD_LOCK_MEMv_IMMb
   {15, 11, 9, 62, 98},  // ADD_LOCK_MEMv_IMMz
-  {16, 0, 0, 41, 0},  // ADOX_GPR32d_GPR32d
-  {16, 0, 0, 41, 0},  // ADOX_GPR32d_MEMd
-  {16, 0, 0, 41, 0},  // ADOX_GPR64q_GPR64q
-  {16, 0, 0, 41, 0},  // ADOX_GPR64q_MEMq
-  {17, 0, 2, 2, 0},  // AESDEC_XMMdq_MEMdq
-  {17, 0, 2, 2, 0},  // AESDEC_XMMdq_XMMdq
-  {18, 0, 2, 2, 0},  // AESDECLAST_XMMdq_MEMdq
-  {18, 0, 2, 2, 0},  // AESDECLAST_XMMdq_XMMdq
-  {19, 0, 2, 2, 0},  // AESENC_XMMdq_MEMdq
-  {19, 0, 2, 2, 0},  // AESENC_XMMdq_XMMdq
-  {20, 0, 2, 2, 0},  // AESENCLAST_XMMdq_MEMdq
-  {20, 0, 2, 2, 0},  // AESENCLAST_XMMdq_XMMdq
-  {21, 0, 2, 2, 0},  // AESIMC_XMMdq_MEMdq
-  {21, 0, 2, 2, 0},  // AESIMC_XMMdq_XMMdq
-  {22, 0, 2, 2, 0},  // AESKEYGENASSIST_XMMdq_MEMdq_IMMb
-  {22, 0, 2, 2, 0},  // AESKEYGENASSIST_XMMdq_XMMdq_IMMb
+  {16, 11, 10, 41, 0},  // ADOX_GPR32d_GPR32d
+  {16, 11, 10, 41, 0},  // ADOX_GPR32d_MEMd
+  {16, 11, 10, 41, 0},  // ADOX_GPR64q_GPR64q
+  {16, 11, 10, 41, 0},  // ADOX_GPR64q_MEMq
+  {17, 2, 2, 2, 0},  // AESDEC_XMMdq_MEMdq
+  {17, 2, 2, 2, 0},  // AESDEC_XMMdq_XMMdq
+  {18, 2, 2, 2, 0},  // AESDECLAST_XMMdq_MEMdq
+  {18, 2, 2, 2, 0},  // AESDECLAST_XMMdq_XMMdq
+  {19, 2, 2, 2, 0},  // AESENC_XMMdq_MEMdq
+  {19, 2, 2, 2, 0},  // AESENC_XMMdq_XMMdq
+  {20, 2, 2, 2, 0},  // AESENCLAST_XMMdq_MEMdq
+  {20, 2, 2, 2, 0},  // AESENCLAST_XMMdq_XMMdq
+  {21, 2, 2, 2, 0},  // AESIMC_XMMdq_MEMdq
+  {21, 2, 2, 2, 0},  // AESIMC_XMMdq_XMMdq
+  {22, 2, 2, 2, 0},  // AESKEYGENASSIST_XMMdq_MEMdq_IMMb
+  {22, 2, 2, 2, 0},  // AESKEYGENASSIST_XMMdq_XMMdq_IMMb
   {23, 39, 9, 62, 0},  // AND_AL_IMMb
   {23, 39, 9, 62, 0},  // AND_GPR8_GPR8_20
   {23, 39, 9, 62, 0},  // AND_GPR8_GPR8_22
@@ -125,8 +125,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {29, 39, 9, 62, 56},  // AND_LOCK_MEMv_GPRv
   {29, 39, 9, 62, 56},  // AND_LOCK_MEMv_IMMb
   {29, 39, 9, 62, 56},  // AND_LOCK_MEMv_IMMz
-  {30, 0, 0, 57, 0},  // ARPL_GPR16_GPR16
-  {30, 0, 0, 57, 0},  // ARPL_MEMw_GPR16
+  {30, 71, 9, 57, 0},  // ARPL_GPR16_GPR16
+  {30, 71, 9, 57, 0},  // ARPL_MEMw_GPR16
   {31, 14, 11, 42, 0},  // BEXTR_VGPR32d_MEMd_VGPR32d
   {31, 14, 11, 42, 0},  // BEXTR_VGPR32d_VGPR32d_VGPR32d
   {31, 14, 11, 42, 0},  // BEXTR_VGPR64q_MEMq_VGPR64q
@@ -155,14 +155,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {37, 72, 48, 100, 0},  // BLCS_VGPR32d_MEMd
   {37, 72, 48, 100, 0},  // BLCS_VGPRyy_GPRvy
   {37, 72, 48, 100, 0},  // BLCS_VGPRyy_MEMy
-  {38, 0, 44, 93, 0},  // BLENDPD_XMMdq_MEMdq_IMMb
-  {38, 0, 44, 93, 0},  // BLENDPD_XMMdq_XMMdq_IMMb
-  {39, 0, 44, 93, 0},  // BLENDPS_XMMdq_MEMdq_IMMb
-  {39, 0, 44, 93, 0},  // BLENDPS_XMMdq_XMMdq_IMMb
-  {40, 0, 44, 93, 0},  // BLENDVPD_XMMdq_MEMdq
-  {40, 0, 44, 93, 0},  // BLENDVPD_XMMdq_XMMdq
-  {41, 0, 44, 93, 0},  // BLENDVPS_XMMdq_MEMdq
-  {41, 0, 44, 93, 0},  // BLENDVPS_XMMdq_XMMdq
+  {38, 66, 44, 93, 0},  // BLENDPD_XMMdq_MEMdq_IMMb
+  {38, 66, 44, 93, 0},  // BLENDPD_XMMdq_XMMdq_IMMb
+  {39, 66, 44, 93, 0},  // BLENDPS_XMMdq_MEMdq_IMMb
+  {39, 66, 44, 93, 0},  // BLENDPS_XMMdq_XMMdq_IMMb
+  {40, 66, 44, 93, 0},  // BLENDVPD_XMMdq_MEMdq
+  {40, 66, 44, 93, 0},  // BLENDVPD_XMMdq_XMMdq
+  {41, 66, 44, 93, 0},  // BLENDVPS_XMMdq_MEMdq
+  {41, 66, 44, 93, 0},  // BLENDVPS_XMMdq_XMMdq
   {42, 72, 48, 100, 0},  // BLSFILL_VGPR32d_GPR32d
   {42, 72, 48, 100, 0},  // BLSFILL_VGPR32d_MEMd
   {42, 72, 48, 100, 0},  // BLSFILL_VGPRyy_GPRvy
@@ -183,111 +183,111 @@ const zan_iform_row zan_iform_rows[6050] = {
   {46, 14, 11, 42, 0},  // BLSR_VGPR32d_VGPR32d
   {46, 14, 11, 42, 0},  // BLSR_VGPR64q_MEMq
   {46, 14, 11, 42, 0},  // BLSR_VGPR64q_VGPR64q
-  {47, 0, 0, 68, 0},  // BNDCL_BND_AGEN
-  {47, 0, 0, 68, 0},  // BNDCL_BND_GPR32
-  {47, 0, 0, 68, 0},  // BNDCL_BND_GPR64
-  {48, 0, 0, 68, 0},  // BNDCN_BND_AGEN
-  {48, 0, 0, 68, 0},  // BNDCN_BND_GPR32
-  {48, 0, 0, 68, 0},  // BNDCN_BND_GPR64
-  {49, 0, 0, 68, 0},  // BNDCU_BND_AGEN
-  {49, 0, 0, 68, 0},  // BNDCU_BND_GPR32
-  {49, 0, 0, 68, 0},  // BNDCU_BND_GPR64
-  {50, 0, 0, 68, 0},  // BNDLDX_BND_MEMbnd32
-  {50, 0, 0, 68, 0},  // BNDLDX_BND_MEMbnd64
-  {51, 0, 0, 68, 0},  // BNDMK_BND_AGEN
-  {52, 0, 0, 68, 0},  // BNDMOV_BND_BND
-  {52, 0, 0, 68, 0},  // BNDMOV_BND_MEMdq
-  {52, 0, 0, 68, 0},  // BNDMOV_BND_MEMq
-  {52, 0, 0, 68, 0},  // BNDMOV_MEMdq_BND
-  {52, 0, 0, 68, 0},  // BNDMOV_MEMq_BND
-  {53, 0, 0, 68, 0},  // BNDSTX_MEMbnd32_BND
-  {53, 0, 0, 68, 0},  // BNDSTX_MEMbnd64_BND
-  {54, 0, 0, 56, 0},  // BOUND_GPRv_MEMa16
-  {54, 0, 0, 56, 0},  // BOUND_GPRv_MEMa32
-  {55, 0, 0, 59, 0},  // BSF_GPRv_GPRv
-  {55, 0, 0, 59, 0},  // BSF_GPRv_MEMv
-  {56, 0, 0, 59, 0},  // BSR_GPRv_GPRv
-  {56, 0, 0, 59, 0},  // BSR_GPRv_MEMv
+  {47, 44, 27, 68, 0},  // BNDCL_BND_AGEN
+  {47, 44, 27, 68, 0},  // BNDCL_BND_GPR32
+  {47, 44, 27, 68, 0},  // BNDCL_BND_GPR64
+  {48, 44, 27, 68, 0},  // BNDCN_BND_AGEN
+  {48, 44, 27, 68, 0},  // BNDCN_BND_GPR32
+  {48, 44, 27, 68, 0},  // BNDCN_BND_GPR64
+  {49, 44, 27, 68, 0},  // BNDCU_BND_AGEN
+  {49, 44, 27, 68, 0},  // BNDCU_BND_GPR32
+  {49, 44, 27, 68, 0},  // BNDCU_BND_GPR64
+  {50, 44, 27, 68, 0},  // BNDLDX_BND_MEMbnd32
+  {50, 44, 27, 68, 0},  // BNDLDX_BND_MEMbnd64
+  {51, 44, 27, 68, 0},  // BNDMK_BND_AGEN
+  {52, 44, 27, 68, 0},  // BNDMOV_BND_BND
+  {52, 44, 27, 68, 0},  // BNDMOV_BND_MEMdq
+  {52, 44, 27, 68, 0},  // BNDMOV_BND_MEMq
+  {52, 44, 27, 68, 0},  // BNDMOV_MEMdq_BND
+  {52, 44, 27, 68, 0},  // BNDMOV_MEMq_BND
+  {53, 44, 27, 68, 0},  // BNDSTX_MEMbnd32_BND
+  {53, 44, 27, 68, 0},  // BNDSTX_MEMbnd64_BND
+  {54, 35, 9, 56, 0},  // BOUND_GPRv_MEMa16
+  {54, 35, 9, 56, 0},  // BOUND_GPRv_MEMa32
+  {55, 12, 9, 59, 0},  // BSF_GPRv_GPRv
+  {55, 12, 9, 59, 0},  // BSF_GPRv_MEMv
+  {56, 12, 9, 59, 0},  // BSR_GPRv_GPRv
+  {56, 12, 9, 59, 0},  // BSR_GPRv_MEMv
   {57, 27, 9, 61, 0},  // BSWAP_GPRv
-  {58, 0, 0, 59, 0},  // BT_GPRv_GPRv
-  {58, 0, 0, 59, 0},  // BT_GPRv_IMMb
-  {58, 0, 0, 59, 0},  // BT_MEMv_GPRv
-  {58, 0, 0, 59, 0},  // BT_MEMv_IMMb
-  {59, 0, 0, 59, 0},  // BTC_GPRv_GPRv
-  {59, 0, 0, 59, 0},  // BTC_GPRv_IMMb
-  {59, 0, 0, 59, 0},  // BTC_MEMv_GPRv
-  {59, 0, 0, 59, 0},  // BTC_MEMv_IMMb
-  {60, 0, 0, 59, 102},  // BTC_LOCK_MEMv_GPRv
-  {60, 0, 0, 59, 102},  // BTC_LOCK_MEMv_IMMb
-  {61, 0, 0, 59, 0},  // BTR_GPRv_GPRv
-  {61, 0, 0, 59, 0},  // BTR_GPRv_IMMb
-  {61, 0, 0, 59, 0},  // BTR_MEMv_GPRv
-  {61, 0, 0, 59, 0},  // BTR_MEMv_IMMb
-  {62, 0, 0, 59, 80},  // BTR_LOCK_MEMv_GPRv
-  {62, 0, 0, 59, 80},  // BTR_LOCK_MEMv_IMMb
-  {63, 0, 0, 59, 0},  // BTS_GPRv_GPRv
-  {63, 0, 0, 59, 0},  // BTS_GPRv_IMMb
-  {63, 0, 0, 59, 0},  // BTS_MEMv_GPRv
-  {63, 0, 0, 59, 0},  // BTS_MEMv_IMMb
-  {64, 0, 0, 59, 10},  // BTS_LOCK_MEMv_GPRv
-  {64, 0, 0, 59, 10},  // BTS_LOCK_MEMv_IMMb
+  {58, 12, 9, 59, 0},  // BT_GPRv_GPRv
+  {58, 12, 9, 59, 0},  // BT_GPRv_IMMb
+  {58, 12, 9, 59, 0},  // BT_MEMv_GPRv
+  {58, 12, 9, 59, 0},  // BT_MEMv_IMMb
+  {59, 12, 9, 59, 0},  // BTC_GPRv_GPRv
+  {59, 12, 9, 59, 0},  // BTC_GPRv_IMMb
+  {59, 12, 9, 59, 0},  // BTC_MEMv_GPRv
+  {59, 12, 9, 59, 0},  // BTC_MEMv_IMMb
+  {60, 12, 9, 59, 102},  // BTC_LOCK_MEMv_GPRv
+  {60, 12, 9, 59, 102},  // BTC_LOCK_MEMv_IMMb
+  {61, 12, 9, 59, 0},  // BTR_GPRv_GPRv
+  {61, 12, 9, 59, 0},  // BTR_GPRv_IMMb
+  {61, 12, 9, 59, 0},  // BTR_MEMv_GPRv
+  {61, 12, 9, 59, 0},  // BTR_MEMv_IMMb
+  {62, 12, 9, 59, 80},  // BTR_LOCK_MEMv_GPRv
+  {62, 12, 9, 59, 80},  // BTR_LOCK_MEMv_IMMb
+  {63, 12, 9, 59, 0},  // BTS_GPRv_GPRv
+  {63, 12, 9, 59, 0},  // BTS_GPRv_IMMb
+  {63, 12, 9, 59, 0},  // BTS_MEMv_GPRv
+  {63, 12, 9, 59, 0},  // BTS_MEMv_IMMb
+  {64, 12, 9, 59, 10},  // BTS_LOCK_MEMv_GPRv
+  {64, 12, 9, 59, 10},  // BTS_LOCK_MEMv_IMMb
   {65, 15, 12, 43, 0},  // BZHI_VGPR32d_MEMd_VGPR32d
   {65, 15, 12, 43, 0},  // BZHI_VGPR32d_VGPR32d_VGPR32d
   {65, 15, 12, 43, 0},  // BZHI_VGPR64q_MEMq_VGPR64q
   {65, 15, 12, 43, 0},  // BZHI_VGPR64q_VGPR64q_VGPR64q
-  {66, 0, 0, 62, 90},  // CALL_FAR_MEMp2
-  {66, 0, 0, 62, 90},  // CALL_FAR_PTRp_IMMw
-  {67, 0, 0, 62, 48},  // CALL_NEAR_GPRv
-  {67, 0, 0, 62, 48},  // CALL_NEAR_MEMv
-  {67, 0, 0, 62, 48},  // CALL_NEAR_RELBRd
-  {67, 0, 0, 62, 48},  // CALL_NEAR_RELBRz
-  {68, 0, 0, 62, 0},  // CBW
-  {69, 0, 0, 59, 0},  // CDQ
-  {70, 0, 0, 65, 0},  // CDQE
-  {71, 0, 0, 88, 0},  // CLAC
-  {72, 0, 0, 62, 0},  // CLC
-  {73, 0, 0, 62, 0},  // CLD
-  {74, 0, 42, 46, 0},  // CLFLUSH_MEMmprefetch
-  {75, 0, 0, 45, 0},  // CLFLUSHOPT_MEMmprefetch
-  {76, 0, 0, 99, 0},  // CLGI
-  {77, 0, 0, 62, 0},  // CLI
-  {78, 0, 0, 44, 0},  // CLRSSBSY_MEMu64
-  {79, 0, 9, 58, 0},  // CLTS
-  {80, 0, 0, 47, 0},  // CLWB_MEMmprefetch
-  {81, 0, 0, 48, 0},  // CLZERO_OrAX
-  {82, 0, 0, 62, 0},  // CMC
-  {83, 0, 0, 75, 0},  // CMOVB_GPRv_GPRv
-  {83, 0, 0, 75, 0},  // CMOVB_GPRv_MEMv
-  {84, 0, 0, 75, 0},  // CMOVBE_GPRv_GPRv
-  {84, 0, 0, 75, 0},  // CMOVBE_GPRv_MEMv
-  {85, 0, 0, 75, 0},  // CMOVL_GPRv_GPRv
-  {85, 0, 0, 75, 0},  // CMOVL_GPRv_MEMv
-  {86, 0, 0, 75, 0},  // CMOVLE_GPRv_GPRv
-  {86, 0, 0, 75, 0},  // CMOVLE_GPRv_MEMv
-  {87, 0, 0, 75, 0},  // CMOVNB_GPRv_GPRv
-  {87, 0, 0, 75, 0},  // CMOVNB_GPRv_MEMv
-  {88, 0, 0, 75, 0},  // CMOVNBE_GPRv_GPRv
-  {88, 0, 0, 75, 0},  // CMOVNBE_GPRv_MEMv
-  {89, 0, 0, 75, 0},  // CMOVNL_GPRv_GPRv
-  {89, 0, 0, 75, 0},  // CMOVNL_GPRv_MEMv
-  {90, 0, 0, 75, 0},  // CMOVNLE_GPRv_GPRv
-  {90, 0, 0, 75, 0},  // CMOVNLE_GPRv_MEMv
-  {91, 0, 0, 75, 0},  // CMOVNO_GPRv_GPRv
-  {91, 0, 0, 75, 0},  // CMOVNO_GPRv_MEMv
-  {92, 0, 0, 75, 0},  // CMOVNP_GPRv_GPRv
-  {92, 0, 0, 75, 0},  // CMOVNP_GPRv_MEMv
-  {93, 0, 0, 75, 0},  // CMOVNS_GPRv_GPRv
-  {93, 0, 0, 75, 0},  // CMOVNS_GPRv_MEMv
-  {94, 0, 0, 75, 0},  // CMOVNZ_GPRv_GPRv
-  {94, 0, 0, 75, 0},  // CMOVNZ_GPRv_MEMv
-  {95, 0, 0, 75, 0},  // CMOVO_GPRv_GPRv
-  {95, 0, 0, 75, 0},  // CMOVO_GPRv_MEMv
-  {96, 0, 0, 75, 0},  // CMOVP_GPRv_GPRv
-  {96, 0, 0, 75, 0},  // CMOVP_GPRv_MEMv
-  {97, 0, 0, 75, 0},  // CMOVS_GPRv_GPRv
-  {97, 0, 0, 75, 0},  // CMOVS_GPRv_MEMv
-  {98, 0, 0, 75, 0},  // CMOVZ_GPRv_GPRv
-  {98, 0, 0, 75, 0},  // CMOVZ_GPRv_MEMv
+  {66, 17, 9, 62, 90},  // CALL_FAR_MEMp2
+  {66, 17, 9, 62, 90},  // CALL_FAR_PTRp_IMMw
+  {67, 17, 9, 62, 48},  // CALL_NEAR_GPRv
+  {67, 17, 9, 62, 48},  // CALL_NEAR_MEMv
+  {67, 17, 9, 62, 48},  // CALL_NEAR_RELBRd
+  {67, 17, 9, 62, 48},  // CALL_NEAR_RELBRz
+  {68, 26, 9, 62, 0},  // CBW
+  {69, 26, 9, 59, 0},  // CDQ
+  {70, 26, 22, 65, 0},  // CDQE
+  {71, 65, 40, 88, 0},  // CLAC
+  {72, 31, 9, 62, 0},  // CLC
+  {73, 31, 9, 62, 0},  // CLD
+  {74, 42, 15, 46, 0},  // CLFLUSH_MEMmprefetch
+  {75, 19, 14, 45, 0},  // CLFLUSHOPT_MEMmprefetch
+  {76, 71, 47, 99, 0},  // CLGI
+  {77, 31, 9, 62, 0},  // CLI
+  {78, 18, 13, 44, 0},  // CLRSSBSY_MEMu64
+  {79, 71, 9, 58, 0},  // CLTS
+  {80, 20, 16, 47, 0},  // CLWB_MEMmprefetch
+  {81, 21, 17, 48, 0},  // CLZERO_OrAX
+  {82, 31, 9, 62, 0},  // CMC
+  {83, 22, 9, 75, 0},  // CMOVB_GPRv_GPRv
+  {83, 22, 9, 75, 0},  // CMOVB_GPRv_MEMv
+  {84, 22, 9, 75, 0},  // CMOVBE_GPRv_GPRv
+  {84, 22, 9, 75, 0},  // CMOVBE_GPRv_MEMv
+  {85, 22, 9, 75, 0},  // CMOVL_GPRv_GPRv
+  {85, 22, 9, 75, 0},  // CMOVL_GPRv_MEMv
+  {86, 22, 9, 75, 0},  // CMOVLE_GPRv_GPRv
+  {86, 22, 9, 75, 0},  // CMOVLE_GPRv_MEMv
+  {87, 22, 9, 75, 0},  // CMOVNB_GPRv_GPRv
+  {87, 22, 9, 75, 0},  // CMOVNB_GPRv_MEMv
+  {88, 22, 9, 75, 0},  // CMOVNBE_GPRv_GPRv
+  {88, 22, 9, 75, 0},  // CMOVNBE_GPRv_MEMv
+  {89, 22, 9, 75, 0},  // CMOVNL_GPRv_GPRv
+  {89, 22, 9, 75, 0},  // CMOVNL_GPRv_MEMv
+  {90, 22, 9, 75, 0},  // CMOVNLE_GPRv_GPRv
+  {90, 22, 9, 75, 0},  // CMOVNLE_GPRv_MEMv
+  {91, 22, 9, 75, 0},  // CMOVNO_GPRv_GPRv
+  {91, 22, 9, 75, 0},  // CMOVNO_GPRv_MEMv
+  {92, 22, 9, 75, 0},  // CMOVNP_GPRv_GPRv
+  {92, 22, 9, 75, 0},  // CMOVNP_GPRv_MEMv
+  {93, 22, 9, 75, 0},  // CMOVNS_GPRv_GPRv
+  {93, 22, 9, 75, 0},  // CMOVNS_GPRv_MEMv
+  {94, 22, 9, 75, 0},  // CMOVNZ_GPRv_GPRv
+  {94, 22, 9, 75, 0},  // CMOVNZ_GPRv_MEMv
+  {95, 22, 9, 75, 0},  // CMOVO_GPRv_GPRv
+  {95, 22, 9, 75, 0},  // CMOVO_GPRv_MEMv
+  {96, 22, 9, 75, 0},  // CMOVP_GPRv_GPRv
+  {96, 22, 9, 75, 0},  // CMOVP_GPRv_MEMv
+  {97, 22, 9, 75, 0},  // CMOVS_GPRv_GPRv
+  {97, 22, 9, 75, 0},  // CMOVS_GPRv_MEMv
+  {98, 22, 9, 75, 0},  // CMOVZ_GPRv_GPRv
+  {98, 22, 9, 75, 0},  // CMOVZ_GPRv_MEMv
   {99, 11, 9, 62, 0},  // CMP_AL_IMMb
   {99, 11, 9, 62, 0},  // CMP_GPR8_GPR8_38
   {99, 11, 9, 62, 0},  // CMP_GPR8_GPR8_3A
@@ -306,44 +306,44 @@ const zan_iform_row zan_iform_rows[6050] = {
   {99, 11, 9, 62, 0},  // CMP_MEMv_IMMb
   {99, 11, 9, 62, 0},  // CMP_MEMv_IMMz
   {99, 11, 9, 62, 0},  // CMP_OrAX_IMMz
-  {100, 0, 42, 91, 0},  // CMPPD_XMMpd_MEMpd_IMMb
-  {100, 0, 42, 91, 0},  // CMPPD_XMMpd_XMMpd_IMMb
-  {101, 0, 41, 90, 0},  // CMPPS_XMMps_MEMps_IMMb
-  {101, 0, 41, 90, 0},  // CMPPS_XMMps_XMMps_IMMb
+  {100, 66, 42, 91, 0},  // CMPPD_XMMpd_MEMpd_IMMb
+  {100, 66, 42, 91, 0},  // CMPPD_XMMpd_XMMpd_IMMb
+  {101, 66, 41, 90, 0},  // CMPPS_XMMps_MEMps_IMMb
+  {101, 66, 41, 90, 0},  // CMPPS_XMMps_XMMps_IMMb
   {102, 67, 9, 62, 0},  // CMPSB
   {103, 67, 9, 59, 0},  // CMPSD
-  {104, 0, 42, 91, 14},  // CMPSD_XMM_XMMsd_MEMsd_IMMb
-  {104, 0, 42, 91, 14},  // CMPSD_XMM_XMMsd_XMMsd_IMMb
+  {104, 66, 42, 91, 14},  // CMPSD_XMM_XMMsd_MEMsd_IMMb
+  {104, 66, 42, 91, 14},  // CMPSD_XMM_XMMsd_XMMsd_IMMb
   {105, 67, 9, 65, 0},  // CMPSQ
-  {106, 0, 41, 90, 0},  // CMPSS_XMMss_MEMss_IMMb
-  {106, 0, 41, 90, 0},  // CMPSS_XMMss_XMMss_IMMb
+  {106, 66, 41, 90, 0},  // CMPSS_XMMss_MEMss_IMMb
+  {106, 66, 41, 90, 0},  // CMPSS_XMMss_XMMss_IMMb
   {107, 67, 9, 62, 0},  // CMPSW
-  {108, 0, 0, 61, 0},  // CMPXCHG_GPR8_GPR8
-  {108, 0, 0, 61, 0},  // CMPXCHG_GPRv_GPRv
-  {108, 0, 0, 61, 0},  // CMPXCHG_MEMb_GPR8
-  {108, 0, 0, 61, 0},  // CMPXCHG_MEMv_GPRv
-  {109, 0, 9, 49, 0},  // CMPXCHG16B_MEMdq
-  {110, 0, 9, 49, 22},  // CMPXCHG16B_LOCK_MEMdq
-  {111, 0, 9, 72, 0},  // CMPXCHG8B_MEMq
-  {112, 0, 9, 72, 36},  // CMPXCHG8B_LOCK_MEMq
-  {113, 0, 0, 61, 86},  // CMPXCHG_LOCK_MEMb_GPR8
-  {113, 0, 0, 61, 86},  // CMPXCHG_LOCK_MEMv_GPRv
+  {108, 60, 9, 61, 0},  // CMPXCHG_GPR8_GPR8
+  {108, 60, 9, 61, 0},  // CMPXCHG_GPRv_GPRv
+  {108, 60, 9, 61, 0},  // CMPXCHG_MEMb_GPR8
+  {108, 60, 9, 61, 0},  // CMPXCHG_MEMv_GPRv
+  {109, 60, 9, 49, 0},  // CMPXCHG16B_MEMdq
+  {110, 60, 9, 49, 22},  // CMPXCHG16B_LOCK_MEMdq
+  {111, 60, 9, 72, 0},  // CMPXCHG8B_MEMq
+  {112, 60, 9, 72, 36},  // CMPXCHG8B_LOCK_MEMq
+  {113, 60, 9, 61, 86},  // CMPXCHG_LOCK_MEMb_GPR8
+  {113, 60, 9, 61, 86},  // CMPXCHG_LOCK_MEMv_GPRv
   {114, 66, 42, 91, 0},  // COMISD_XMMsd_MEMsd
   {114, 66, 42, 91, 0},  // COMISD_XMMsd_XMMsd
   {115, 66, 41, 90, 0},  // COMISS_XMMss_MEMss
   {115, 66, 41, 90, 0},  // COMISS_XMMss_XMMss
-  {116, 0, 0, 61, 0},  // CPUID
-  {117, 0, 0, 65, 0},  // CQO
-  {118, 0, 44, 94, 0},  // CRC32_GPRyy_GPR8b
-  {118, 0, 44, 94, 0},  // CRC32_GPRyy_GPRv
-  {118, 0, 44, 94, 0},  // CRC32_GPRyy_MEMb
-  {118, 0, 44, 94, 0},  // CRC32_GPRyy_MEMv
-  {119, 0, 42, 91, 0},  // CVTDQ2PD_XMMpd_MEMq
-  {119, 0, 42, 91, 0},  // CVTDQ2PD_XMMpd_XMMq
+  {116, 42, 9, 61, 0},  // CPUID
+  {117, 26, 22, 65, 0},  // CQO
+  {118, 66, 44, 94, 0},  // CRC32_GPRyy_GPR8b
+  {118, 66, 44, 94, 0},  // CRC32_GPRyy_GPRv
+  {118, 66, 44, 94, 0},  // CRC32_GPRyy_MEMb
+  {118, 66, 44, 94, 0},  // CRC32_GPRyy_MEMv
+  {119, 26, 42, 91, 0},  // CVTDQ2PD_XMMpd_MEMq
+  {119, 26, 42, 91, 0},  // CVTDQ2PD_XMMpd_XMMq
   {120, 26, 42, 91, 0},  // CVTDQ2PS_XMMps_MEMdq
   {120, 26, 42, 91, 0},  // CVTDQ2PS_XMMps_XMMdq
-  {121, 0, 42, 91, 0},  // CVTPD2DQ_XMMdq_MEMpd
-  {121, 0, 42, 91, 0},  // CVTPD2DQ_XMMdq_XMMpd
+  {121, 26, 42, 91, 0},  // CVTPD2DQ_XMMdq_MEMpd
+  {121, 26, 42, 91, 0},  // CVTPD2DQ_XMMdq_XMMpd
   {122, 26, 42, 91, 0},  // CVTPD2PI_MMXq_MEMpd
   {122, 26, 42, 91, 0},  // CVTPD2PI_MMXq_XMMpd
   {123, 26, 42, 91, 0},  // CVTPD2PS_XMMps_MEMpd
@@ -378,8 +378,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {134, 26, 41, 90, 0},  // CVTSS2SI_GPR32d_XMMss
   {134, 26, 41, 90, 0},  // CVTSS2SI_GPR64q_MEMss
   {134, 26, 41, 90, 0},  // CVTSS2SI_GPR64q_XMMss
-  {135, 0, 42, 91, 0},  // CVTTPD2DQ_XMMdq_MEMpd
-  {135, 0, 42, 91, 0},  // CVTTPD2DQ_XMMdq_XMMpd
+  {135, 26, 42, 91, 0},  // CVTTPD2DQ_XMMdq_MEMpd
+  {135, 26, 42, 91, 0},  // CVTTPD2DQ_XMMdq_XMMpd
   {136, 26, 42, 91, 0},  // CVTTPD2PI_MMXq_MEMpd
   {136, 26, 42, 91, 0},  // CVTTPD2PI_MMXq_XMMpd
   {137, 26, 42, 91, 0},  // CVTTPS2DQ_XMMdq_MEMps
@@ -394,10 +394,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {140, 26, 41, 90, 0},  // CVTTSS2SI_GPR32d_XMMss
   {140, 26, 41, 90, 0},  // CVTTSS2SI_GPR64q_MEMss
   {140, 26, 41, 90, 0},  // CVTTSS2SI_GPR64q_XMMss
-  {141, 0, 0, 62, 0},  // CWD
-  {142, 0, 0, 59, 0},  // CWDE
-  {143, 0, 0, 62, 0},  // DAA
-  {144, 0, 0, 62, 0},  // DAS
+  {141, 26, 9, 62, 0},  // CWD
+  {142, 26, 9, 59, 0},  // CWDE
+  {143, 28, 9, 62, 0},  // DAA
+  {144, 28, 9, 62, 0},  // DAS
   {145, 11, 9, 62, 0},  // DEC_GPR8
   {145, 11, 9, 62, 0},  // DEC_GPRv_48
   {145, 11, 9, 62, 0},  // DEC_GPRv_FFr1
@@ -417,184 +417,184 @@ const zan_iform_row zan_iform_rows[6050] = {
   {150, 66, 42, 91, 0},  // DIVSD_XMMsd_XMMsd
   {151, 66, 41, 90, 0},  // DIVSS_XMMss_MEMss
   {151, 66, 41, 90, 0},  // DIVSS_XMMss_XMMss
-  {152, 0, 44, 93, 0},  // DPPD_XMMdq_MEMdq_IMMb
-  {152, 0, 44, 93, 0},  // DPPD_XMMdq_XMMdq_IMMb
-  {153, 0, 44, 93, 0},  // DPPS_XMMdq_MEMdq_IMMb
-  {153, 0, 44, 93, 0},  // DPPS_XMMdq_XMMdq_IMMb
-  {154, 0, 0, 71, 0},  // EMMS
-  {155, 0, 0, 86, 0},  // ENCLS
-  {156, 0, 0, 86, 0},  // ENCLU
-  {157, 0, 0, 44, 0},  // ENDBR32
-  {158, 0, 0, 44, 0},  // ENDBR64
-  {159, 0, 0, 56, 0},  // ENTER_IMMw_IMMb
-  {160, 0, 44, 93, 0},  // EXTRACTPS_GPR32d_XMMdq_IMMb
-  {160, 0, 44, 93, 0},  // EXTRACTPS_MEMd_XMMps_IMMb
-  {161, 0, 0, 95, 0},  // EXTRQ_XMMq_IMMb_IMMb
-  {161, 0, 0, 95, 0},  // EXTRQ_XMMq_XMMdq
-  {162, 0, 0, 103, 0},  // F2XM1
-  {163, 0, 0, 103, 0},  // FABS
-  {164, 0, 0, 103, 0},  // FADD_ST0_MEMm64real
-  {164, 0, 0, 103, 0},  // FADD_ST0_MEMmem32real
-  {164, 0, 0, 103, 0},  // FADD_ST0_X87
-  {164, 0, 0, 103, 0},  // FADD_X87_ST0
-  {165, 0, 0, 103, 0},  // FADDP_X87_ST0
-  {166, 0, 0, 103, 0},  // FBLD_ST0_MEMmem80dec
-  {167, 0, 0, 103, 0},  // FBSTP_MEMmem80dec_ST0
-  {168, 0, 0, 103, 0},  // FCHS
-  {169, 0, 0, 103, 0},  // FCMOVB_ST0_X87
-  {170, 0, 0, 103, 0},  // FCMOVBE_ST0_X87
-  {171, 0, 0, 103, 0},  // FCMOVE_ST0_X87
-  {172, 0, 0, 103, 0},  // FCMOVNB_ST0_X87
-  {173, 0, 0, 103, 0},  // FCMOVNBE_ST0_X87
-  {174, 0, 0, 103, 0},  // FCMOVNE_ST0_X87
-  {175, 0, 0, 103, 0},  // FCMOVNU_ST0_X87
-  {176, 0, 0, 103, 0},  // FCMOVU_ST0_X87
-  {177, 0, 0, 103, 0},  // FCOM_ST0_MEMm64real
-  {177, 0, 0, 103, 0},  // FCOM_ST0_MEMmem32real
-  {177, 0, 0, 103, 0},  // FCOM_ST0_X87
-  {177, 0, 0, 103, 0},  // FCOM_ST0_X87_DCD0
-  {178, 0, 0, 103, 0},  // FCOMI_ST0_X87
-  {179, 0, 0, 103, 0},  // FCOMIP_ST0_X87
-  {180, 0, 0, 103, 0},  // FCOMP_ST0_MEMm64real
-  {180, 0, 0, 103, 0},  // FCOMP_ST0_MEMmem32real
-  {180, 0, 0, 103, 0},  // FCOMP_ST0_X87
-  {180, 0, 0, 103, 0},  // FCOMP_ST0_X87_DCD1
-  {180, 0, 0, 103, 0},  // FCOMP_ST0_X87_DED0
-  {181, 0, 0, 103, 0},  // FCOMPP
-  {182, 0, 0, 103, 0},  // FCOS
-  {183, 0, 0, 103, 0},  // FDECSTP
-  {184, 0, 0, 103, 0},  // FDISI8087_NOP
-  {185, 0, 0, 103, 0},  // FDIV_ST0_MEMm64real
-  {185, 0, 0, 103, 0},  // FDIV_ST0_MEMmem32real
-  {185, 0, 0, 103, 0},  // FDIV_ST0_X87
-  {185, 0, 0, 103, 0},  // FDIV_X87_ST0
-  {186, 0, 0, 103, 0},  // FDIVP_X87_ST0
-  {187, 0, 0, 103, 0},  // FDIVR_ST0_MEMm64real
-  {187, 0, 0, 103, 0},  // FDIVR_ST0_MEMmem32real
-  {187, 0, 0, 103, 0},  // FDIVR_ST0_X87
-  {187, 0, 0, 103, 0},  // FDIVR_X87_ST0
-  {188, 0, 0, 103, 0},  // FDIVRP_X87_ST0
-  {189, 0, 0, 1, 0},  // FEMMS
-  {190, 0, 0, 103, 0},  // FENI8087_NOP
-  {191, 0, 0, 103, 0},  // FFREE_X87
-  {192, 0, 0, 103, 0},  // FFREEP_X87
-  {193, 0, 0, 103, 0},  // FIADD_ST0_MEMmem16int
-  {193, 0, 0, 103, 0},  // FIADD_ST0_MEMmem32int
-  {194, 0, 0, 103, 0},  // FICOM_ST0_MEMmem16int
-  {194, 0, 0, 103, 0},  // FICOM_ST0_MEMmem32int
-  {195, 0, 0, 103, 0},  // FICOMP_ST0_MEMmem16int
-  {195, 0, 0, 103, 0},  // FICOMP_ST0_MEMmem32int
-  {196, 0, 0, 103, 0},  // FIDIV_ST0_MEMmem16int
-  {196, 0, 0, 103, 0},  // FIDIV_ST0_MEMmem32int
-  {197, 0, 0, 103, 0},  // FIDIVR_ST0_MEMmem16int
-  {197, 0, 0, 103, 0},  // FIDIVR_ST0_MEMmem32int
-  {198, 0, 0, 103, 0},  // FILD_ST0_MEMm64int
-  {198, 0, 0, 103, 0},  // FILD_ST0_MEMmem16int
-  {198, 0, 0, 103, 0},  // FILD_ST0_MEMmem32int
-  {199, 0, 0, 103, 0},  // FIMUL_ST0_MEMmem16int
-  {199, 0, 0, 103, 0},  // FIMUL_ST0_MEMmem32int
-  {200, 0, 0, 103, 0},  // FINCSTP
-  {201, 0, 0, 103, 0},  // FIST_MEMmem16int_ST0
-  {201, 0, 0, 103, 0},  // FIST_MEMmem32int_ST0
-  {202, 0, 0, 103, 0},  // FISTP_MEMm64int_ST0
-  {202, 0, 0, 103, 0},  // FISTP_MEMmem16int_ST0
-  {202, 0, 0, 103, 0},  // FISTP_MEMmem32int_ST0
-  {203, 0, 0, 103, 0},  // FISTTP_MEMm64int_ST0
-  {203, 0, 0, 103, 0},  // FISTTP_MEMmem16int_ST0
-  {203, 0, 0, 103, 0},  // FISTTP_MEMmem32int_ST0
-  {204, 0, 0, 103, 0},  // FISUB_ST0_MEMmem16int
-  {204, 0, 0, 103, 0},  // FISUB_ST0_MEMmem32int
-  {205, 0, 0, 103, 0},  // FISUBR_ST0_MEMmem16int
-  {205, 0, 0, 103, 0},  // FISUBR_ST0_MEMmem32int
-  {206, 0, 0, 103, 0},  // FLD_ST0_MEMm64real
-  {206, 0, 0, 103, 0},  // FLD_ST0_MEMmem32real
-  {206, 0, 0, 103, 0},  // FLD_ST0_MEMmem80real
-  {206, 0, 0, 103, 0},  // FLD_ST0_X87
-  {207, 0, 0, 103, 0},  // FLD1
-  {208, 0, 0, 103, 0},  // FLDCW_MEMmem16
-  {209, 0, 0, 103, 0},  // FLDENV_MEMmem14
-  {209, 0, 0, 103, 0},  // FLDENV_MEMmem28
-  {210, 0, 0, 103, 0},  // FLDL2E
-  {211, 0, 0, 103, 0},  // FLDL2T
-  {212, 0, 0, 103, 0},  // FLDLG2
-  {213, 0, 0, 103, 0},  // FLDLN2
-  {214, 0, 0, 103, 0},  // FLDPI
-  {215, 0, 0, 103, 0},  // FLDZ
-  {216, 0, 0, 103, 0},  // FMUL_ST0_MEMm64real
-  {216, 0, 0, 103, 0},  // FMUL_ST0_MEMmem32real
-  {216, 0, 0, 103, 0},  // FMUL_ST0_X87
-  {216, 0, 0, 103, 0},  // FMUL_X87_ST0
-  {217, 0, 0, 103, 0},  // FMULP_X87_ST0
-  {218, 0, 0, 103, 0},  // FNCLEX
-  {219, 0, 0, 103, 0},  // FNINIT
-  {220, 0, 0, 103, 0},  // FNOP
-  {221, 0, 0, 103, 0},  // FNSAVE_MEMmem108
-  {221, 0, 0, 103, 0},  // FNSAVE_MEMmem94
-  {222, 0, 0, 103, 0},  // FNSTCW_MEMmem16
-  {223, 0, 0, 103, 0},  // FNSTENV_MEMmem14
-  {223, 0, 0, 103, 0},  // FNSTENV_MEMmem28
-  {224, 0, 0, 103, 0},  // FNSTSW_AX
-  {224, 0, 0, 103, 0},  // FNSTSW_MEMmem16
-  {225, 0, 0, 103, 0},  // FPATAN
-  {226, 0, 0, 103, 0},  // FPREM
-  {227, 0, 0, 103, 0},  // FPREM1
-  {228, 0, 0, 103, 0},  // FPTAN
-  {229, 0, 0, 103, 0},  // FRNDINT
-  {230, 0, 0, 103, 0},  // FRSTOR_MEMmem108
-  {230, 0, 0, 103, 0},  // FRSTOR_MEMmem94
-  {231, 0, 0, 103, 0},  // FSCALE
-  {232, 0, 0, 103, 0},  // FSETPM287_NOP
-  {233, 0, 0, 103, 0},  // FSIN
-  {234, 0, 0, 103, 0},  // FSINCOS
-  {235, 0, 0, 103, 0},  // FSQRT
-  {236, 0, 0, 103, 0},  // FST_MEMm64real_ST0
-  {236, 0, 0, 103, 0},  // FST_MEMmem32real_ST0
-  {236, 0, 0, 103, 0},  // FST_X87_ST0
-  {237, 0, 0, 103, 0},  // FSTP_MEMm64real_ST0
-  {237, 0, 0, 103, 0},  // FSTP_MEMmem32real_ST0
-  {237, 0, 0, 103, 0},  // FSTP_MEMmem80real_ST0
-  {237, 0, 0, 103, 0},  // FSTP_X87_ST0
-  {237, 0, 0, 103, 0},  // FSTP_X87_ST0_DFD0
-  {237, 0, 0, 103, 0},  // FSTP_X87_ST0_DFD1
-  {238, 0, 0, 103, 0},  // FSTPNCE_X87_ST0
-  {239, 0, 0, 103, 0},  // FSUB_ST0_MEMm64real
-  {239, 0, 0, 103, 0},  // FSUB_ST0_MEMmem32real
-  {239, 0, 0, 103, 0},  // FSUB_ST0_X87
-  {239, 0, 0, 103, 0},  // FSUB_X87_ST0
-  {240, 0, 0, 103, 0},  // FSUBP_X87_ST0
-  {241, 0, 0, 103, 0},  // FSUBR_ST0_MEMm64real
-  {241, 0, 0, 103, 0},  // FSUBR_ST0_MEMmem32real
-  {241, 0, 0, 103, 0},  // FSUBR_ST0_X87
-  {241, 0, 0, 103, 0},  // FSUBR_X87_ST0
-  {242, 0, 0, 103, 0},  // FSUBRP_X87_ST0
-  {243, 0, 0, 103, 0},  // FTST
-  {244, 0, 0, 103, 0},  // FUCOM_ST0_X87
-  {245, 0, 0, 103, 0},  // FUCOMI_ST0_X87
-  {246, 0, 0, 103, 0},  // FUCOMIP_ST0_X87
-  {247, 0, 0, 103, 0},  // FUCOMP_ST0_X87
-  {248, 0, 0, 103, 0},  // FUCOMPP
-  {249, 0, 0, 103, 0},  // FWAIT
-  {250, 0, 0, 103, 0},  // FXAM
-  {251, 0, 0, 103, 0},  // FXCH_ST0_X87
-  {251, 0, 0, 103, 0},  // FXCH_ST0_X87_DDC1
-  {251, 0, 0, 103, 0},  // FXCH_ST0_X87_DFC1
-  {252, 0, 0, 54, 0},  // FXRSTOR_MEMmfpxenv
-  {253, 0, 0, 55, 0},  // FXRSTOR64_MEMmfpxenv
-  {254, 0, 0, 54, 0},  // FXSAVE_MEMmfpxenv
-  {255, 0, 0, 55, 0},  // FXSAVE64_MEMmfpxenv
-  {256, 0, 0, 103, 0},  // FXTRACT
-  {257, 0, 0, 103, 0},  // FYL2X
-  {258, 0, 0, 103, 0},  // FYL2XP1
-  {259, 0, 0, 89, 0},  // GETSEC
-  {260, 0, 43, 92, 0},  // HADDPD_XMMpd_MEMpd
-  {260, 0, 43, 92, 0},  // HADDPD_XMMpd_XMMpd
-  {261, 0, 43, 92, 0},  // HADDPS_XMMps_MEMps
-  {261, 0, 43, 92, 0},  // HADDPS_XMMps_XMMps
-  {262, 0, 0, 62, 0},  // HLT
-  {263, 0, 43, 92, 0},  // HSUBPD_XMMpd_MEMpd
-  {263, 0, 43, 92, 0},  // HSUBPD_XMMpd_XMMpd
-  {264, 0, 43, 92, 0},  // HSUBPS_XMMps_MEMps
-  {264, 0, 43, 92, 0},  // HSUBPS_XMMps_XMMps
+  {152, 66, 44, 93, 0},  // DPPD_XMMdq_MEMdq_IMMb
+  {152, 66, 44, 93, 0},  // DPPD_XMMdq_XMMdq_IMMb
+  {153, 66, 44, 93, 0},  // DPPS_XMMdq_MEMdq_IMMb
+  {153, 66, 44, 93, 0},  // DPPS_XMMdq_XMMdq_IMMb
+  {154, 43, 24, 71, 0},  // EMMS
+  {155, 62, 38, 86, 0},  // ENCLS
+  {156, 62, 38, 86, 0},  // ENCLU
+  {157, 18, 13, 44, 0},  // ENDBR32
+  {158, 18, 13, 44, 0},  // ENDBR64
+  {159, 42, 9, 56, 0},  // ENTER_IMMw_IMMb
+  {160, 66, 44, 93, 0},  // EXTRACTPS_GPR32d_XMMdq_IMMb
+  {160, 66, 44, 93, 0},  // EXTRACTPS_MEMd_XMMps_IMMb
+  {161, 66, 45, 95, 0},  // EXTRQ_XMMq_IMMb_IMMb
+  {161, 66, 45, 95, 0},  // EXTRQ_XMMq_XMMdq
+  {162, 77, 51, 103, 0},  // F2XM1
+  {163, 77, 51, 103, 0},  // FABS
+  {164, 77, 51, 103, 0},  // FADD_ST0_MEMm64real
+  {164, 77, 51, 103, 0},  // FADD_ST0_MEMmem32real
+  {164, 77, 51, 103, 0},  // FADD_ST0_X87
+  {164, 77, 51, 103, 0},  // FADD_X87_ST0
+  {165, 77, 51, 103, 0},  // FADDP_X87_ST0
+  {166, 77, 51, 103, 0},  // FBLD_ST0_MEMmem80dec
+  {167, 77, 51, 103, 0},  // FBSTP_MEMmem80dec_ST0
+  {168, 77, 51, 103, 0},  // FCHS
+  {169, 30, 51, 103, 0},  // FCMOVB_ST0_X87
+  {170, 30, 51, 103, 0},  // FCMOVBE_ST0_X87
+  {171, 30, 51, 103, 0},  // FCMOVE_ST0_X87
+  {172, 30, 51, 103, 0},  // FCMOVNB_ST0_X87
+  {173, 30, 51, 103, 0},  // FCMOVNBE_ST0_X87
+  {174, 30, 51, 103, 0},  // FCMOVNE_ST0_X87
+  {175, 30, 51, 103, 0},  // FCMOVNU_ST0_X87
+  {176, 30, 51, 103, 0},  // FCMOVU_ST0_X87
+  {177, 77, 51, 103, 0},  // FCOM_ST0_MEMm64real
+  {177, 77, 51, 103, 0},  // FCOM_ST0_MEMmem32real
+  {177, 77, 51, 103, 0},  // FCOM_ST0_X87
+  {177, 77, 51, 103, 0},  // FCOM_ST0_X87_DCD0
+  {178, 77, 51, 103, 0},  // FCOMI_ST0_X87
+  {179, 77, 51, 103, 0},  // FCOMIP_ST0_X87
+  {180, 77, 51, 103, 0},  // FCOMP_ST0_MEMm64real
+  {180, 77, 51, 103, 0},  // FCOMP_ST0_MEMmem32real
+  {180, 77, 51, 103, 0},  // FCOMP_ST0_X87
+  {180, 77, 51, 103, 0},  // FCOMP_ST0_X87_DCD1
+  {180, 77, 51, 103, 0},  // FCOMP_ST0_X87_DED0
+  {181, 77, 51, 103, 0},  // FCOMPP
+  {182, 77, 51, 103, 0},  // FCOS
+  {183, 77, 51, 103, 0},  // FDECSTP
+  {184, 77, 51, 103, 0},  // FDISI8087_NOP
+  {185, 77, 51, 103, 0},  // FDIV_ST0_MEMm64real
+  {185, 77, 51, 103, 0},  // FDIV_ST0_MEMmem32real
+  {185, 77, 51, 103, 0},  // FDIV_ST0_X87
+  {185, 77, 51, 103, 0},  // FDIV_X87_ST0
+  {186, 77, 51, 103, 0},  // FDIVP_X87_ST0
+  {187, 77, 51, 103, 0},  // FDIVR_ST0_MEMm64real
+  {187, 77, 51, 103, 0},  // FDIVR_ST0_MEMmem32real
+  {187, 77, 51, 103, 0},  // FDIVR_ST0_X87
+  {187, 77, 51, 103, 0},  // FDIVR_X87_ST0
+  {188, 77, 51, 103, 0},  // FDIVRP_X87_ST0
+  {189, 1, 1, 1, 0},  // FEMMS
+  {190, 77, 51, 103, 0},  // FENI8087_NOP
+  {191, 77, 51, 103, 0},  // FFREE_X87
+  {192, 77, 51, 103, 0},  // FFREEP_X87
+  {193, 77, 51, 103, 0},  // FIADD_ST0_MEMmem16int
+  {193, 77, 51, 103, 0},  // FIADD_ST0_MEMmem32int
+  {194, 77, 51, 103, 0},  // FICOM_ST0_MEMmem16int
+  {194, 77, 51, 103, 0},  // FICOM_ST0_MEMmem32int
+  {195, 77, 51, 103, 0},  // FICOMP_ST0_MEMmem16int
+  {195, 77, 51, 103, 0},  // FICOMP_ST0_MEMmem32int
+  {196, 77, 51, 103, 0},  // FIDIV_ST0_MEMmem16int
+  {196, 77, 51, 103, 0},  // FIDIV_ST0_MEMmem32int
+  {197, 77, 51, 103, 0},  // FIDIVR_ST0_MEMmem16int
+  {197, 77, 51, 103, 0},  // FIDIVR_ST0_MEMmem32int
+  {198, 77, 51, 103, 0},  // FILD_ST0_MEMm64int
+  {198, 77, 51, 103, 0},  // FILD_ST0_MEMmem16int
+  {198, 77, 51, 103, 0},  // FILD_ST0_MEMmem32int
+  {199, 77, 51, 103, 0},  // FIMUL_ST0_MEMmem16int
+  {199, 77, 51, 103, 0},  // FIMUL_ST0_MEMmem32int
+  {200, 77, 51, 103, 0},  // FINCSTP
+  {201, 77, 51, 103, 0},  // FIST_MEMmem16int_ST0
+  {201, 77, 51, 103, 0},  // FIST_MEMmem32int_ST0
+  {202, 77, 51, 103, 0},  // FISTP_MEMm64int_ST0
+  {202, 77, 51, 103, 0},  // FISTP_MEMmem16int_ST0
+  {202, 77, 51, 103, 0},  // FISTP_MEMmem32int_ST0
+  {203, 77, 51, 103, 0},  // FISTTP_MEMm64int_ST0
+  {203, 77, 51, 103, 0},  // FISTTP_MEMmem16int_ST0
+  {203, 77, 51, 103, 0},  // FISTTP_MEMmem32int_ST0
+  {204, 77, 51, 103, 0},  // FISUB_ST0_MEMmem16int
+  {204, 77, 51, 103, 0},  // FISUB_ST0_MEMmem32int
+  {205, 77, 51, 103, 0},  // FISUBR_ST0_MEMmem16int
+  {205, 77, 51, 103, 0},  // FISUBR_ST0_MEMmem32int
+  {206, 77, 51, 103, 0},  // FLD_ST0_MEMm64real
+  {206, 77, 51, 103, 0},  // FLD_ST0_MEMmem32real
+  {206, 77, 51, 103, 0},  // FLD_ST0_MEMmem80real
+  {206, 77, 51, 103, 0},  // FLD_ST0_X87
+  {207, 77, 51, 103, 0},  // FLD1
+  {208, 77, 51, 103, 0},  // FLDCW_MEMmem16
+  {209, 77, 51, 103, 0},  // FLDENV_MEMmem14
+  {209, 77, 51, 103, 0},  // FLDENV_MEMmem28
+  {210, 77, 51, 103, 0},  // FLDL2E
+  {211, 77, 51, 103, 0},  // FLDL2T
+  {212, 77, 51, 103, 0},  // FLDLG2
+  {213, 77, 51, 103, 0},  // FLDLN2
+  {214, 77, 51, 103, 0},  // FLDPI
+  {215, 77, 51, 103, 0},  // FLDZ
+  {216, 77, 51, 103, 0},  // FMUL_ST0_MEMm64real
+  {216, 77, 51, 103, 0},  // FMUL_ST0_MEMmem32real
+  {216, 77, 51, 103, 0},  // FMUL_ST0_X87
+  {216, 77, 51, 103, 0},  // FMUL_X87_ST0
+  {217, 77, 51, 103, 0},  // FMULP_X87_ST0
+  {218, 77, 51, 103, 0},  // FNCLEX
+  {219, 77, 51, 103, 0},  // FNINIT
+  {220, 77, 51, 103, 0},  // FNOP
+  {221, 77, 51, 103, 0},  // FNSAVE_MEMmem108
+  {221, 77, 51, 103, 0},  // FNSAVE_MEMmem94
+  {222, 77, 51, 103, 0},  // FNSTCW_MEMmem16
+  {223, 77, 51, 103, 0},  // FNSTENV_MEMmem14
+  {223, 77, 51, 103, 0},  // FNSTENV_MEMmem28
+  {224, 77, 51, 103, 0},  // FNSTSW_AX
+  {224, 77, 51, 103, 0},  // FNSTSW_MEMmem16
+  {225, 77, 51, 103, 0},  // FPATAN
+  {226, 77, 51, 103, 0},  // FPREM
+  {227, 77, 51, 103, 0},  // FPREM1
+  {228, 77, 51, 103, 0},  // FPTAN
+  {229, 77, 51, 103, 0},  // FRNDINT
+  {230, 77, 51, 103, 0},  // FRSTOR_MEMmem108
+  {230, 77, 51, 103, 0},  // FRSTOR_MEMmem94
+  {231, 77, 51, 103, 0},  // FSCALE
+  {232, 77, 51, 103, 0},  // FSETPM287_NOP
+  {233, 77, 51, 103, 0},  // FSIN
+  {234, 77, 51, 103, 0},  // FSINCOS
+  {235, 77, 51, 103, 0},  // FSQRT
+  {236, 77, 51, 103, 0},  // FST_MEMm64real_ST0
+  {236, 77, 51, 103, 0},  // FST_MEMmem32real_ST0
+  {236, 77, 51, 103, 0},  // FST_X87_ST0
+  {237, 77, 51, 103, 0},  // FSTP_MEMm64real_ST0
+  {237, 77, 51, 103, 0},  // FSTP_MEMmem32real_ST0
+  {237, 77, 51, 103, 0},  // FSTP_MEMmem80real_ST0
+  {237, 77, 51, 103, 0},  // FSTP_X87_ST0
+  {237, 77, 51, 103, 0},  // FSTP_X87_ST0_DFD0
+  {237, 77, 51, 103, 0},  // FSTP_X87_ST0_DFD1
+  {238, 77, 51, 103, 0},  // FSTPNCE_X87_ST0
+  {239, 77, 51, 103, 0},  // FSUB_ST0_MEMm64real
+  {239, 77, 51, 103, 0},  // FSUB_ST0_MEMmem32real
+  {239, 77, 51, 103, 0},  // FSUB_ST0_X87
+  {239, 77, 51, 103, 0},  // FSUB_X87_ST0
+  {240, 77, 51, 103, 0},  // FSUBP_X87_ST0
+  {241, 77, 51, 103, 0},  // FSUBR_ST0_MEMm64real
+  {241, 77, 51, 103, 0},  // FSUBR_ST0_MEMmem32real
+  {241, 77, 51, 103, 0},  // FSUBR_ST0_X87
+  {241, 77, 51, 103, 0},  // FSUBR_X87_ST0
+  {242, 77, 51, 103, 0},  // FSUBRP_X87_ST0
+  {243, 77, 51, 103, 0},  // FTST
+  {244, 77, 51, 103, 0},  // FUCOM_ST0_X87
+  {245, 77, 51, 103, 0},  // FUCOMI_ST0_X87
+  {246, 77, 51, 103, 0},  // FUCOMIP_ST0_X87
+  {247, 77, 51, 103, 0},  // FUCOMP_ST0_X87
+  {248, 77, 51, 103, 0},  // FUCOMPP
+  {249, 77, 51, 103, 0},  // FWAIT
+  {250, 77, 51, 103, 0},  // FXAM
+  {251, 77, 51, 103, 0},  // FXCH_ST0_X87
+  {251, 77, 51, 103, 0},  // FXCH_ST0_X87_DDC1
+  {251, 77, 51, 103, 0},  // FXCH_ST0_X87_DFC1
+  {252, 79, 9, 54, 0},  // FXRSTOR_MEMmfpxenv
+  {253, 79, 9, 55, 0},  // FXRSTOR64_MEMmfpxenv
+  {254, 79, 9, 54, 0},  // FXSAVE_MEMmfpxenv
+  {255, 79, 9, 55, 0},  // FXSAVE64_MEMmfpxenv
+  {256, 77, 51, 103, 0},  // FXTRACT
+  {257, 77, 51, 103, 0},  // FYL2X
+  {258, 77, 51, 103, 0},  // FYL2XP1
+  {259, 71, 9, 89, 0},  // GETSEC
+  {260, 66, 43, 92, 0},  // HADDPD_XMMpd_MEMpd
+  {260, 66, 43, 92, 0},  // HADDPD_XMMpd_XMMpd
+  {261, 66, 43, 92, 0},  // HADDPS_XMMps_MEMps
+  {261, 66, 43, 92, 0},  // HADDPS_XMMps_XMMps
+  {262, 71, 9, 62, 0},  // HLT
+  {263, 66, 43, 92, 0},  // HSUBPD_XMMpd_MEMpd
+  {263, 66, 43, 92, 0},  // HSUBPD_XMMpd_XMMpd
+  {264, 66, 43, 92, 0},  // HSUBPS_XMMps_MEMps
+  {264, 66, 43, 92, 0},  // HSUBPS_XMMps_XMMps
   {265, 11, 9, 62, 0},  // IDIV_GPR8
   {265, 11, 9, 62, 0},  // IDIV_GPRv
   {265, 11, 9, 62, 0},  // IDIV_MEMb
@@ -609,42 +609,42 @@ const zan_iform_row zan_iform_rows[6050] = {
   {266, 11, 9, 56, 0},  // IMUL_GPRv_MEMv_IMMz
   {266, 11, 9, 62, 0},  // IMUL_MEMb
   {266, 11, 9, 62, 0},  // IMUL_MEMv
-  {267, 0, 0, 62, 0},  // IN_AL_DX
-  {267, 0, 0, 62, 0},  // IN_AL_IMMb
-  {267, 0, 0, 62, 0},  // IN_OeAX_DX
-  {267, 0, 0, 62, 0},  // IN_OeAX_IMMb
+  {267, 36, 9, 62, 0},  // IN_AL_DX
+  {267, 36, 9, 62, 0},  // IN_AL_IMMb
+  {267, 36, 9, 62, 0},  // IN_OeAX_DX
+  {267, 36, 9, 62, 0},  // IN_OeAX_IMMb
   {268, 11, 9, 62, 0},  // INC_GPR8
   {268, 11, 9, 62, 0},  // INC_GPRv_40
   {268, 11, 9, 62, 0},  // INC_GPRv_FFr0
   {268, 11, 9, 62, 0},  // INC_MEMb
   {268, 11, 9, 62, 0},  // INC_MEMv
-  {269, 0, 0, 44, 0},  // INCSSPD_GPR32u8
-  {270, 0, 0, 44, 0},  // INCSSPQ_GPR64u8
+  {269, 18, 13, 44, 0},  // INCSSPD_GPR32u8
+  {270, 18, 13, 44, 0},  // INCSSPQ_GPR64u8
   {271, 11, 9, 62, 94},  // INC_LOCK_MEMb
   {271, 11, 9, 62, 94},  // INC_LOCK_MEMv
-  {272, 67, 9, 56, 0},  // INSB
-  {273, 67, 9, 59, 0},  // INSD
-  {274, 0, 44, 93, 0},  // INSERTPS_XMMps_MEMd_IMMb
-  {274, 0, 44, 93, 0},  // INSERTPS_XMMps_XMMps_IMMb
-  {275, 0, 0, 95, 0},  // INSERTQ_XMMq_XMMdq
-  {275, 0, 0, 95, 0},  // INSERTQ_XMMq_XMMq_IMMb_IMMb
-  {276, 67, 9, 56, 88},  // INSW
-  {277, 0, 0, 62, 0},  // INT_IMMb
-  {278, 0, 0, 59, 0},  // INT1
-  {279, 0, 0, 62, 0},  // INT3
-  {280, 0, 0, 62, 0},  // INTO
-  {281, 0, 9, 61, 0},  // INVD
-  {282, 0, 0, 102, 0},  // INVEPT_GPR32_MEMdq
-  {282, 0, 0, 102, 0},  // INVEPT_GPR64_MEMdq
-  {283, 0, 0, 61, 0},  // INVLPG_MEMb
-  {284, 0, 0, 99, 0},  // INVLPGA_OrAX_ECX
-  {285, 0, 0, 63, 0},  // INVPCID_GPR32_MEMdq
-  {285, 0, 0, 63, 0},  // INVPCID_GPR64_MEMdq
-  {286, 0, 0, 102, 0},  // INVVPID_GPR32_MEMdq
-  {286, 0, 0, 102, 0},  // INVVPID_GPR64_MEMdq
-  {287, 0, 0, 62, 0},  // IRET
-  {288, 0, 0, 59, 0},  // IRETD
-  {289, 0, 0, 65, 0},  // IRETQ
+  {272, 37, 9, 56, 0},  // INSB
+  {273, 37, 9, 59, 0},  // INSD
+  {274, 66, 44, 93, 0},  // INSERTPS_XMMps_MEMd_IMMb
+  {274, 66, 44, 93, 0},  // INSERTPS_XMMps_XMMps_IMMb
+  {275, 66, 45, 95, 0},  // INSERTQ_XMMq_XMMdq
+  {275, 66, 45, 95, 0},  // INSERTQ_XMMq_XMMq_IMMb_IMMb
+  {276, 37, 9, 56, 88},  // INSW
+  {277, 35, 9, 62, 0},  // INT_IMMb
+  {278, 35, 9, 59, 0},  // INT1
+  {279, 35, 9, 62, 0},  // INT3
+  {280, 35, 9, 62, 0},  // INTO
+  {281, 71, 9, 61, 0},  // INVD
+  {282, 75, 50, 102, 0},  // INVEPT_GPR32_MEMdq
+  {282, 75, 50, 102, 0},  // INVEPT_GPR64_MEMdq
+  {283, 71, 9, 61, 0},  // INVLPG_MEMb
+  {284, 71, 47, 99, 0},  // INVLPGA_OrAX_ECX
+  {285, 71, 21, 63, 0},  // INVPCID_GPR32_MEMdq
+  {285, 71, 21, 63, 0},  // INVPCID_GPR64_MEMdq
+  {286, 75, 50, 102, 0},  // INVVPID_GPR32_MEMdq
+  {286, 75, 50, 102, 0},  // INVVPID_GPR64_MEMdq
+  {287, 56, 9, 62, 0},  // IRET
+  {288, 56, 9, 59, 0},  // IRETD
+  {289, 56, 22, 65, 0},  // IRETQ
   {290, 24, 9, 62, 0},  // JB_RELBRb
   {290, 24, 9, 59, 0},  // JB_RELBRd
   {290, 24, 9, 59, 0},  // JB_RELBRz
@@ -659,13 +659,13 @@ const zan_iform_row zan_iform_rows[6050] = {
   {295, 24, 9, 62, 0},  // JLE_RELBRb
   {295, 24, 9, 59, 0},  // JLE_RELBRd
   {295, 24, 9, 59, 0},  // JLE_RELBRz
-  {296, 0, 0, 62, 0},  // JMP_GPRv
-  {296, 0, 0, 62, 0},  // JMP_MEMv
-  {296, 0, 0, 62, 0},  // JMP_RELBRb
-  {296, 0, 0, 62, 0},  // JMP_RELBRd
-  {296, 0, 0, 62, 0},  // JMP_RELBRz
-  {297, 0, 0, 62, 104},  // JMP_FAR_MEMp2
-  {297, 0, 0, 62, 104},  // JMP_FAR_PTRp_IMMw
+  {296, 73, 9, 62, 0},  // JMP_GPRv
+  {296, 73, 9, 62, 0},  // JMP_MEMv
+  {296, 73, 9, 62, 0},  // JMP_RELBRb
+  {296, 73, 9, 62, 0},  // JMP_RELBRd
+  {296, 73, 9, 62, 0},  // JMP_RELBRz
+  {297, 73, 9, 62, 104},  // JMP_FAR_MEMp2
+  {297, 73, 9, 62, 104},  // JMP_FAR_PTRp_IMMw
   {298, 24, 9, 62, 0},  // JNB_RELBRb
   {298, 24, 9, 59, 0},  // JNB_RELBRd
   {298, 24, 9, 59, 0},  // JNB_RELBRz
@@ -770,27 +770,27 @@ const zan_iform_row zan_iform_rows[6050] = {
   {359, 38, 7, 11, 0},  // KXORD_MASKmskw_MASKmskw_MASKmskw_AVX512
   {360, 38, 7, 11, 0},  // KXORQ_MASKmskw_MASKmskw_MASKmskw_AVX512
   {361, 38, 7, 27, 0},  // KXORW_MASKmskw_MASKmskw_MASKmskw_AVX512
-  {362, 0, 0, 64, 0},  // LAHF
-  {363, 0, 9, 57, 0},  // LAR_GPRv_GPRv
-  {363, 0, 9, 57, 0},  // LAR_GPRv_MEMw
-  {364, 27, 43, 92, 0},  // LDDQU_XMMpd_MEMdq
-  {365, 0, 41, 96, 0},  // LDMXCSR_MEMd
-  {366, 0, 0, 62, 0},  // LDS_GPRz_MEMp
-  {367, 0, 0, 62, 0},  // LEA_GPRv_AGEN
-  {368, 0, 0, 56, 0},  // LEAVE
-  {369, 0, 0, 62, 0},  // LES_GPRz_MEMp
-  {370, 0, 42, 91, 0},  // LFENCE
-  {371, 0, 0, 59, 0},  // LFS_GPRv_MEMp2
-  {372, 0, 0, 58, 0},  // LGDT_MEMs
-  {372, 0, 0, 58, 0},  // LGDT_MEMs64
-  {373, 0, 0, 59, 0},  // LGS_GPRv_MEMp2
-  {374, 0, 0, 58, 0},  // LIDT_MEMs
-  {374, 0, 0, 58, 0},  // LIDT_MEMs64
-  {375, 0, 9, 57, 0},  // LLDT_GPR16
-  {375, 0, 9, 57, 0},  // LLDT_MEMw
+  {362, 31, 9, 64, 0},  // LAHF
+  {363, 71, 9, 57, 0},  // LAR_GPRv_GPRv
+  {363, 71, 9, 57, 0},  // LAR_GPRv_MEMw
+  {364, 66, 43, 92, 0},  // LDDQU_XMMpd_MEMdq
+  {365, 66, 41, 96, 0},  // LDMXCSR_MEMd
+  {366, 59, 9, 62, 0},  // LDS_GPRz_MEMp
+  {367, 42, 9, 62, 0},  // LEA_GPRv_AGEN
+  {368, 42, 9, 56, 0},  // LEAVE
+  {369, 59, 9, 62, 0},  // LES_GPRz_MEMp
+  {370, 42, 42, 91, 0},  // LFENCE
+  {371, 59, 9, 59, 0},  // LFS_GPRv_MEMp2
+  {372, 71, 9, 58, 0},  // LGDT_MEMs
+  {372, 71, 9, 58, 0},  // LGDT_MEMs64
+  {373, 59, 9, 59, 0},  // LGS_GPRv_MEMp2
+  {374, 71, 9, 58, 0},  // LIDT_MEMs
+  {374, 71, 9, 58, 0},  // LIDT_MEMs64
+  {375, 71, 9, 57, 0},  // LLDT_GPR16
+  {375, 71, 9, 57, 0},  // LLDT_MEMw
   {376, 78, 52, 104, 0},  // LLWPCB_GPRyy
-  {377, 0, 0, 58, 0},  // LMSW_GPR16
-  {377, 0, 0, 58, 0},  // LMSW_MEMw
+  {377, 71, 9, 58, 0},  // LMSW_GPR16
+  {377, 71, 9, 58, 0},  // LMSW_MEMw
   {378, 67, 9, 62, 0},  // LODSB
   {379, 67, 9, 59, 0},  // LODSD
   {380, 67, 9, 65, 0},  // LODSQ
@@ -798,19 +798,19 @@ const zan_iform_row zan_iform_rows[6050] = {
   {382, 24, 9, 62, 0},  // LOOP_RELBRb
   {383, 24, 9, 62, 0},  // LOOPE_RELBRb
   {384, 24, 9, 62, 0},  // LOOPNE_RELBRb
-  {385, 0, 9, 57, 0},  // LSL_GPRv_GPRz
-  {385, 0, 9, 57, 0},  // LSL_GPRv_MEMw
-  {386, 0, 0, 59, 0},  // LSS_GPRv_MEMp2
-  {387, 0, 9, 57, 0},  // LTR_GPR16
-  {387, 0, 9, 57, 0},  // LTR_MEMw
+  {385, 71, 9, 57, 0},  // LSL_GPRv_GPRz
+  {385, 71, 9, 57, 0},  // LSL_GPRv_MEMw
+  {386, 59, 9, 59, 0},  // LSS_GPRv_MEMp2
+  {387, 71, 9, 57, 0},  // LTR_GPR16
+  {387, 71, 9, 57, 0},  // LTR_MEMw
   {388, 78, 52, 104, 0},  // LWPINS_VGPRyy_GPRvd_IMMd
   {388, 78, 52, 104, 0},  // LWPINS_VGPRyy_MEMd_IMMd
   {389, 78, 52, 104, 0},  // LWPVAL_VGPRyy_GPRvd_IMMd
   {389, 78, 52, 104, 0},  // LWPVAL_VGPRyy_MEMd_IMMd
-  {390, 0, 0, 66, 0},  // LZCNT_GPRv_GPRv
-  {390, 0, 0, 66, 0},  // LZCNT_GPRv_MEMv
+  {390, 41, 23, 66, 0},  // LZCNT_GPRv_GPRv
+  {390, 41, 23, 66, 0},  // LZCNT_GPRv_MEMv
   {391, 27, 42, 91, 0},  // MASKMOVDQU_XMMdq_XMMdq
-  {392, 27, 0, 71, 0},  // MASKMOVQ_MMXq_MMXq
+  {392, 27, 24, 71, 0},  // MASKMOVQ_MMXq_MMXq
   {393, 66, 42, 91, 0},  // MAXPD_XMMpd_MEMpd
   {393, 66, 42, 91, 0},  // MAXPD_XMMpd_XMMpd
   {394, 66, 41, 90, 0},  // MAXPS_XMMps_MEMps
@@ -819,7 +819,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {395, 66, 42, 91, 0},  // MAXSD_XMMsd_XMMsd
   {396, 66, 41, 90, 0},  // MAXSS_XMMss_MEMss
   {396, 66, 41, 90, 0},  // MAXSS_XMMss_XMMss
-  {397, 0, 42, 91, 0},  // MFENCE
+  {397, 42, 42, 91, 0},  // MFENCE
   {398, 66, 42, 91, 0},  // MINPD_XMMpd_MEMpd
   {398, 66, 42, 91, 0},  // MINPD_XMMpd_XMMpd
   {399, 66, 41, 90, 0},  // MINPS_XMMps_MEMps
@@ -828,7 +828,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {400, 66, 42, 91, 0},  // MINSD_XMMsd_XMMsd
   {401, 66, 41, 90, 0},  // MINSS_XMMss_MEMss
   {401, 66, 41, 90, 0},  // MINSS_XMMss_XMMss
-  {402, 0, 0, 92, 0},  // MONITOR
+  {402, 42, 25, 92, 0},  // MONITOR
   {403, 27, 9, 62, 0},  // MOV_AL_MEMb
   {403, 27, 9, 62, 0},  // MOV_GPR8_GPR8_88
   {403, 27, 9, 62, 0},  // MOV_GPR8_GPR8_8A
@@ -859,11 +859,11 @@ const zan_iform_row zan_iform_rows[6050] = {
   {405, 27, 41, 90, 0},  // MOVAPS_XMMps_MEMps
   {405, 27, 41, 90, 0},  // MOVAPS_XMMps_XMMps_0F28
   {405, 27, 41, 90, 0},  // MOVAPS_XMMps_XMMps_0F29
-  {406, 27, 0, 67, 0},  // MOVBE_GPRv_MEMv
-  {406, 27, 0, 67, 0},  // MOVBE_MEMv_GPRv
-  {407, 27, 0, 71, 0},  // MOVD_GPR32_MMXd
+  {406, 27, 26, 67, 0},  // MOVBE_GPRv_MEMv
+  {406, 27, 26, 67, 0},  // MOVBE_MEMv_GPRv
+  {407, 27, 24, 71, 0},  // MOVD_GPR32_MMXd
   {407, 27, 42, 91, 0},  // MOVD_GPR32_XMMd
-  {407, 27, 0, 71, 0},  // MOVD_MEMd_MMXd
+  {407, 27, 24, 71, 0},  // MOVD_MEMd_MMXd
   {407, 27, 42, 91, 0},  // MOVD_MEMd_XMMd
   {407, 27, 24, 71, 0},  // MOVD_MMXq_GPR32
   {407, 27, 24, 71, 0},  // MOVD_MMXq_MEMd
@@ -894,24 +894,24 @@ const zan_iform_row zan_iform_rows[6050] = {
   {419, 27, 41, 90, 0},  // MOVMSKPS_GPR32_XMMps
   {420, 27, 42, 91, 0},  // MOVNTDQ_MEMdq_XMMdq
   {421, 27, 44, 93, 0},  // MOVNTDQA_XMMdq_MEMdq
-  {422, 0, 42, 91, 0},  // MOVNTI_MEMd_GPR32
-  {422, 0, 42, 91, 0},  // MOVNTI_MEMq_GPR64
+  {422, 66, 42, 91, 0},  // MOVNTI_MEMd_GPR32
+  {422, 66, 42, 91, 0},  // MOVNTI_MEMq_GPR64
   {423, 27, 42, 91, 0},  // MOVNTPD_MEMdq_XMMpd
   {424, 27, 41, 90, 0},  // MOVNTPS_MEMdq_XMMps
   {425, 27, 41, 90, 0},  // MOVNTQ_MEMq_MMXq
   {426, 27, 45, 95, 0},  // MOVNTSD_MEMq_XMMq
   {427, 27, 45, 95, 0},  // MOVNTSS_MEMd_XMMd
-  {428, 27, 0, 71, 0},  // MOVQ_GPR64_MMXq
+  {428, 27, 24, 71, 0},  // MOVQ_GPR64_MMXq
   {428, 27, 42, 91, 0},  // MOVQ_GPR64_XMMq
-  {428, 27, 0, 71, 0},  // MOVQ_MEMq_MMXq_0F7E
-  {428, 27, 0, 71, 0},  // MOVQ_MEMq_MMXq_0F7F
+  {428, 27, 24, 71, 0},  // MOVQ_MEMq_MMXq_0F7E
+  {428, 27, 24, 71, 0},  // MOVQ_MEMq_MMXq_0F7F
   {428, 27, 42, 91, 0},  // MOVQ_MEMq_XMMq_0F7E
   {428, 27, 42, 91, 0},  // MOVQ_MEMq_XMMq_0FD6
   {428, 27, 24, 71, 0},  // MOVQ_MMXq_GPR64
   {428, 27, 24, 71, 0},  // MOVQ_MMXq_MEMq_0F6E
   {428, 27, 24, 71, 0},  // MOVQ_MMXq_MEMq_0F6F
   {428, 27, 24, 71, 0},  // MOVQ_MMXq_MMXq_0F6F
-  {428, 27, 0, 71, 0},  // MOVQ_MMXq_MMXq_0F7F
+  {428, 27, 24, 71, 0},  // MOVQ_MMXq_MMXq_0F7F
   {428, 27, 42, 91, 0},  // MOVQ_XMMdq_GPR64
   {428, 27, 42, 91, 0},  // MOVQ_XMMdq_MEMq_0F6E
   {428, 27, 42, 91, 0},  // MOVQ_XMMdq_MEMq_0F7E
@@ -938,8 +938,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {438, 27, 9, 59, 0},  // MOVSX_GPRv_GPR8
   {438, 27, 9, 59, 0},  // MOVSX_GPRv_MEMb
   {438, 27, 9, 59, 0},  // MOVSX_GPRv_MEMw
-  {439, 0, 0, 65, 0},  // MOVSXD_GPRv_GPR32
-  {439, 0, 0, 65, 0},  // MOVSXD_GPRv_MEMd
+  {439, 27, 22, 65, 0},  // MOVSXD_GPRv_GPR32
+  {439, 27, 22, 65, 0},  // MOVSXD_GPRv_MEMd
   {440, 27, 42, 91, 0},  // MOVUPD_MEMpd_XMMpd
   {440, 27, 42, 91, 0},  // MOVUPD_XMMpd_MEMpd
   {440, 27, 42, 91, 0},  // MOVUPD_XMMpd_XMMpd_0F10
@@ -952,16 +952,16 @@ const zan_iform_row zan_iform_rows[6050] = {
   {442, 27, 9, 59, 0},  // MOVZX_GPRv_GPR8
   {442, 27, 9, 59, 0},  // MOVZX_GPRv_MEMb
   {442, 27, 9, 59, 0},  // MOVZX_GPRv_MEMw
-  {443, 0, 9, 59, 68},  // MOV_CR_CR_GPR32
-  {443, 0, 9, 59, 68},  // MOV_CR_CR_GPR64
-  {443, 0, 9, 59, 68},  // MOV_CR_GPR32_CR
-  {443, 0, 9, 59, 68},  // MOV_CR_GPR64_CR
-  {444, 0, 9, 59, 68},  // MOV_DR_DR_GPR32
-  {444, 0, 9, 59, 68},  // MOV_DR_DR_GPR64
-  {444, 0, 9, 59, 68},  // MOV_DR_GPR32_DR
-  {444, 0, 9, 59, 68},  // MOV_DR_GPR64_DR
-  {445, 0, 44, 93, 0},  // MPSADBW_XMMdq_MEMdq_IMMb
-  {445, 0, 44, 93, 0},  // MPSADBW_XMMdq_XMMdq_IMMb
+  {443, 71, 9, 59, 68},  // MOV_CR_CR_GPR32
+  {443, 71, 9, 59, 68},  // MOV_CR_CR_GPR64
+  {443, 71, 9, 59, 68},  // MOV_CR_GPR32_CR
+  {443, 71, 9, 59, 68},  // MOV_CR_GPR64_CR
+  {444, 71, 9, 59, 68},  // MOV_DR_DR_GPR32
+  {444, 71, 9, 59, 68},  // MOV_DR_DR_GPR64
+  {444, 71, 9, 59, 68},  // MOV_DR_GPR32_DR
+  {444, 71, 9, 59, 68},  // MOV_DR_GPR64_DR
+  {445, 66, 44, 93, 0},  // MPSADBW_XMMdq_MEMdq_IMMb
+  {445, 66, 44, 93, 0},  // MPSADBW_XMMdq_XMMdq_IMMb
   {446, 11, 9, 62, 0},  // MUL_GPR8
   {446, 11, 9, 62, 0},  // MUL_GPRv
   {446, 11, 9, 62, 0},  // MUL_MEMb
@@ -978,41 +978,41 @@ const zan_iform_row zan_iform_rows[6050] = {
   {451, 15, 12, 43, 0},  // MULX_VGPR32d_VGPR32d_VGPR32d
   {451, 15, 12, 43, 0},  // MULX_VGPR64q_VGPR64q_MEMq
   {451, 15, 12, 43, 0},  // MULX_VGPR64q_VGPR64q_VGPR64q
-  {452, 0, 0, 92, 0},  // MWAIT
+  {452, 42, 25, 92, 0},  // MWAIT
   {453, 11, 9, 62, 0},  // NEG_GPR8
   {453, 11, 9, 62, 0},  // NEG_GPRv
   {453, 11, 9, 62, 0},  // NEG_MEMb
   {453, 11, 9, 62, 0},  // NEG_MEMv
   {454, 11, 9, 62, 74},  // NEG_LOCK_MEMb
   {454, 11, 9, 62, 74},  // NEG_LOCK_MEMv
-  {455, 0, 0, 62, 0},  // NOP_90
-  {455, 0, 0, 78, 0},  // NOP_GPRv_0F18r0
-  {455, 0, 0, 78, 0},  // NOP_GPRv_0F18r1
-  {455, 0, 0, 78, 0},  // NOP_GPRv_0F18r2
-  {455, 0, 0, 78, 0},  // NOP_GPRv_0F18r3
-  {455, 0, 0, 78, 0},  // NOP_GPRv_0F18r4
-  {455, 0, 0, 78, 0},  // NOP_GPRv_0F18r5
-  {455, 0, 0, 78, 0},  // NOP_GPRv_0F18r6
-  {455, 0, 0, 78, 0},  // NOP_GPRv_0F18r7
-  {455, 0, 0, 78, 0},  // NOP_GPRv_GPRv_0F0D
-  {455, 0, 0, 78, 0},  // NOP_GPRv_GPRv_0F19
-  {455, 0, 0, 78, 0},  // NOP_GPRv_GPRv_0F1A
-  {455, 0, 0, 78, 0},  // NOP_GPRv_GPRv_0F1B
-  {455, 0, 0, 78, 0},  // NOP_GPRv_GPRv_0F1C
-  {455, 0, 0, 78, 0},  // NOP_GPRv_GPRv_0F1D
-  {455, 0, 0, 51, 0},  // NOP_GPRv_GPRv_0F1E
-  {455, 0, 0, 51, 0},  // NOP_GPRv_GPRv_0F1F
-  {455, 0, 0, 78, 0},  // NOP_GPRv_MEM_0F1B
-  {455, 0, 0, 78, 0},  // NOP_GPRv_MEMv_0F1A
-  {455, 0, 0, 78, 0},  // NOP_MEMv_0F18r4
-  {455, 0, 0, 78, 0},  // NOP_MEMv_0F18r5
-  {455, 0, 0, 78, 0},  // NOP_MEMv_0F18r6
-  {455, 0, 0, 78, 0},  // NOP_MEMv_0F18r7
-  {455, 0, 0, 78, 0},  // NOP_MEMv_GPRv_0F19
-  {455, 0, 0, 78, 0},  // NOP_MEMv_GPRv_0F1C
-  {455, 0, 0, 78, 0},  // NOP_MEMv_GPRv_0F1D
-  {455, 0, 0, 51, 0},  // NOP_MEMv_GPRv_0F1E
-  {455, 0, 0, 51, 0},  // NOP_MEMv_GPRv_0F1F
+  {455, 45, 9, 62, 0},  // NOP_90
+  {455, 76, 31, 78, 0},  // NOP_GPRv_0F18r0
+  {455, 76, 31, 78, 0},  // NOP_GPRv_0F18r1
+  {455, 76, 31, 78, 0},  // NOP_GPRv_0F18r2
+  {455, 76, 31, 78, 0},  // NOP_GPRv_0F18r3
+  {455, 76, 31, 78, 0},  // NOP_GPRv_0F18r4
+  {455, 76, 31, 78, 0},  // NOP_GPRv_0F18r5
+  {455, 76, 31, 78, 0},  // NOP_GPRv_0F18r6
+  {455, 76, 31, 78, 0},  // NOP_GPRv_0F18r7
+  {455, 76, 31, 78, 0},  // NOP_GPRv_GPRv_0F0D
+  {455, 76, 31, 78, 0},  // NOP_GPRv_GPRv_0F19
+  {455, 76, 31, 78, 0},  // NOP_GPRv_GPRv_0F1A
+  {455, 76, 31, 78, 0},  // NOP_GPRv_GPRv_0F1B
+  {455, 76, 31, 78, 0},  // NOP_GPRv_GPRv_0F1C
+  {455, 76, 31, 78, 0},  // NOP_GPRv_GPRv_0F1D
+  {455, 76, 9, 51, 0},  // NOP_GPRv_GPRv_0F1E
+  {455, 76, 9, 51, 0},  // NOP_GPRv_GPRv_0F1F
+  {455, 76, 31, 78, 0},  // NOP_GPRv_MEM_0F1B
+  {455, 76, 31, 78, 0},  // NOP_GPRv_MEMv_0F1A
+  {455, 76, 31, 78, 0},  // NOP_MEMv_0F18r4
+  {455, 76, 31, 78, 0},  // NOP_MEMv_0F18r5
+  {455, 76, 31, 78, 0},  // NOP_MEMv_0F18r6
+  {455, 76, 31, 78, 0},  // NOP_MEMv_0F18r7
+  {455, 76, 31, 78, 0},  // NOP_MEMv_GPRv_0F19
+  {455, 76, 31, 78, 0},  // NOP_MEMv_GPRv_0F1C
+  {455, 76, 31, 78, 0},  // NOP_MEMv_GPRv_0F1D
+  {455, 76, 9, 51, 0},  // NOP_MEMv_GPRv_0F1E
+  {455, 76, 9, 51, 0},  // NOP_MEMv_GPRv_0F1F
   {464, 39, 9, 62, 0},  // NOT_GPR8
   {464, 39, 9, 62, 0},  // NOT_GPRv
   {464, 39, 9, 62, 0},  // NOT_MEMb
@@ -1047,25 +1047,25 @@ const zan_iform_row zan_iform_rows[6050] = {
   {469, 39, 9, 62, 40},  // OR_LOCK_MEMv_GPRv
   {469, 39, 9, 62, 40},  // OR_LOCK_MEMv_IMMb
   {469, 39, 9, 62, 40},  // OR_LOCK_MEMv_IMMz
-  {470, 0, 0, 62, 0},  // OUT_DX_AL
-  {470, 0, 0, 62, 0},  // OUT_DX_OeAX
-  {470, 0, 0, 62, 0},  // OUT_IMMb_AL
-  {470, 0, 0, 62, 0},  // OUT_IMMb_OeAX
-  {471, 67, 9, 56, 0},  // OUTSB
-  {472, 67, 9, 59, 0},  // OUTSD
-  {473, 67, 9, 56, 0},  // OUTSW
-  {474, 0, 46, 98, 0},  // PABSB_MMXq_MEMq
-  {474, 0, 46, 98, 0},  // PABSB_MMXq_MMXq
-  {474, 0, 46, 98, 0},  // PABSB_XMMdq_MEMdq
-  {474, 0, 46, 98, 0},  // PABSB_XMMdq_XMMdq
-  {475, 0, 46, 98, 0},  // PABSD_MMXq_MEMq
-  {475, 0, 46, 98, 0},  // PABSD_MMXq_MMXq
-  {475, 0, 46, 98, 0},  // PABSD_XMMdq_MEMdq
-  {475, 0, 46, 98, 0},  // PABSD_XMMdq_XMMdq
-  {476, 0, 46, 98, 0},  // PABSW_MMXq_MEMq
-  {476, 0, 46, 98, 0},  // PABSW_MMXq_MMXq
-  {476, 0, 46, 98, 0},  // PABSW_XMMdq_MEMdq
-  {476, 0, 46, 98, 0},  // PABSW_XMMdq_XMMdq
+  {470, 36, 9, 62, 0},  // OUT_DX_AL
+  {470, 36, 9, 62, 0},  // OUT_DX_OeAX
+  {470, 36, 9, 62, 0},  // OUT_IMMb_AL
+  {470, 36, 9, 62, 0},  // OUT_IMMb_OeAX
+  {471, 37, 9, 56, 0},  // OUTSB
+  {472, 37, 9, 59, 0},  // OUTSD
+  {473, 37, 9, 56, 0},  // OUTSW
+  {474, 66, 46, 98, 0},  // PABSB_MMXq_MEMq
+  {474, 66, 46, 98, 0},  // PABSB_MMXq_MMXq
+  {474, 66, 46, 98, 0},  // PABSB_XMMdq_MEMdq
+  {474, 66, 46, 98, 0},  // PABSB_XMMdq_XMMdq
+  {475, 66, 46, 98, 0},  // PABSD_MMXq_MEMq
+  {475, 66, 46, 98, 0},  // PABSD_MMXq_MMXq
+  {475, 66, 46, 98, 0},  // PABSD_XMMdq_MEMdq
+  {475, 66, 46, 98, 0},  // PABSD_XMMdq_XMMdq
+  {476, 66, 46, 98, 0},  // PABSW_MMXq_MEMq
+  {476, 66, 46, 98, 0},  // PABSW_MMXq_MMXq
+  {476, 66, 46, 98, 0},  // PABSW_XMMdq_MEMdq
+  {476, 66, 46, 98, 0},  // PABSW_XMMdq_XMMdq
   {477, 43, 24, 71, 0},  // PACKSSDW_MMXq_MEMq
   {477, 43, 24, 71, 0},  // PACKSSDW_MMXq_MMXq
   {477, 66, 42, 91, 0},  // PACKSSDW_XMMdq_MEMdq
@@ -1074,91 +1074,91 @@ const zan_iform_row zan_iform_rows[6050] = {
   {478, 43, 24, 71, 0},  // PACKSSWB_MMXq_MMXq
   {478, 66, 42, 91, 0},  // PACKSSWB_XMMdq_MEMdq
   {478, 66, 42, 91, 0},  // PACKSSWB_XMMdq_XMMdq
-  {479, 0, 44, 93, 0},  // PACKUSDW_XMMdq_MEMdq
-  {479, 0, 44, 93, 0},  // PACKUSDW_XMMdq_XMMdq
+  {479, 66, 44, 93, 0},  // PACKUSDW_XMMdq_MEMdq
+  {479, 66, 44, 93, 0},  // PACKUSDW_XMMdq_XMMdq
   {480, 43, 24, 71, 0},  // PACKUSWB_MMXq_MEMq
   {480, 43, 24, 71, 0},  // PACKUSWB_MMXq_MMXq
   {480, 66, 42, 91, 0},  // PACKUSWB_XMMdq_MEMdq
   {480, 66, 42, 91, 0},  // PACKUSWB_XMMdq_XMMdq
-  {481, 0, 0, 71, 0},  // PADDB_MMXq_MEMq
-  {481, 0, 0, 71, 0},  // PADDB_MMXq_MMXq
-  {481, 0, 42, 91, 0},  // PADDB_XMMdq_MEMdq
-  {481, 0, 42, 91, 0},  // PADDB_XMMdq_XMMdq
-  {482, 0, 0, 71, 0},  // PADDD_MMXq_MEMq
-  {482, 0, 0, 71, 0},  // PADDD_MMXq_MMXq
-  {482, 0, 42, 91, 0},  // PADDD_XMMdq_MEMdq
-  {482, 0, 42, 91, 0},  // PADDD_XMMdq_XMMdq
-  {483, 0, 42, 91, 0},  // PADDQ_MMXq_MEMq
-  {483, 0, 42, 91, 0},  // PADDQ_MMXq_MMXq
-  {483, 0, 42, 91, 0},  // PADDQ_XMMdq_MEMdq
-  {483, 0, 42, 91, 0},  // PADDQ_XMMdq_XMMdq
-  {484, 0, 0, 71, 0},  // PADDSB_MMXq_MEMq
-  {484, 0, 0, 71, 0},  // PADDSB_MMXq_MMXq
-  {484, 0, 42, 91, 0},  // PADDSB_XMMdq_MEMdq
-  {484, 0, 42, 91, 0},  // PADDSB_XMMdq_XMMdq
-  {485, 0, 0, 71, 0},  // PADDSW_MMXq_MEMq
-  {485, 0, 0, 71, 0},  // PADDSW_MMXq_MMXq
-  {485, 0, 42, 91, 0},  // PADDSW_XMMdq_MEMdq
-  {485, 0, 42, 91, 0},  // PADDSW_XMMdq_XMMdq
-  {486, 0, 0, 71, 0},  // PADDUSB_MMXq_MEMq
-  {486, 0, 0, 71, 0},  // PADDUSB_MMXq_MMXq
-  {486, 0, 42, 91, 0},  // PADDUSB_XMMdq_MEMdq
-  {486, 0, 42, 91, 0},  // PADDUSB_XMMdq_XMMdq
-  {487, 0, 0, 71, 0},  // PADDUSW_MMXq_MEMq
-  {487, 0, 0, 71, 0},  // PADDUSW_MMXq_MMXq
-  {487, 0, 42, 91, 0},  // PADDUSW_XMMdq_MEMdq
-  {487, 0, 42, 91, 0},  // PADDUSW_XMMdq_XMMdq
-  {488, 0, 0, 71, 0},  // PADDW_MMXq_MEMq
-  {488, 0, 0, 71, 0},  // PADDW_MMXq_MMXq
-  {488, 0, 42, 91, 0},  // PADDW_XMMdq_MEMdq
-  {488, 0, 42, 91, 0},  // PADDW_XMMdq_XMMdq
-  {489, 0, 46, 98, 0},  // PALIGNR_MMXq_MEMq_IMMb
-  {489, 0, 46, 98, 0},  // PALIGNR_MMXq_MMXq_IMMb
-  {489, 0, 46, 98, 0},  // PALIGNR_XMMdq_MEMdq_IMMb
-  {489, 0, 46, 98, 0},  // PALIGNR_XMMdq_XMMdq_IMMb
-  {490, 39, 0, 71, 0},  // PAND_MMXq_MEMq
-  {490, 39, 0, 71, 0},  // PAND_MMXq_MMXq
+  {481, 43, 24, 71, 0},  // PADDB_MMXq_MEMq
+  {481, 43, 24, 71, 0},  // PADDB_MMXq_MMXq
+  {481, 66, 42, 91, 0},  // PADDB_XMMdq_MEMdq
+  {481, 66, 42, 91, 0},  // PADDB_XMMdq_XMMdq
+  {482, 43, 24, 71, 0},  // PADDD_MMXq_MEMq
+  {482, 43, 24, 71, 0},  // PADDD_MMXq_MMXq
+  {482, 66, 42, 91, 0},  // PADDD_XMMdq_MEMdq
+  {482, 66, 42, 91, 0},  // PADDD_XMMdq_XMMdq
+  {483, 43, 42, 91, 0},  // PADDQ_MMXq_MEMq
+  {483, 43, 42, 91, 0},  // PADDQ_MMXq_MMXq
+  {483, 66, 42, 91, 0},  // PADDQ_XMMdq_MEMdq
+  {483, 66, 42, 91, 0},  // PADDQ_XMMdq_XMMdq
+  {484, 43, 24, 71, 0},  // PADDSB_MMXq_MEMq
+  {484, 43, 24, 71, 0},  // PADDSB_MMXq_MMXq
+  {484, 66, 42, 91, 0},  // PADDSB_XMMdq_MEMdq
+  {484, 66, 42, 91, 0},  // PADDSB_XMMdq_XMMdq
+  {485, 43, 24, 71, 0},  // PADDSW_MMXq_MEMq
+  {485, 43, 24, 71, 0},  // PADDSW_MMXq_MMXq
+  {485, 66, 42, 91, 0},  // PADDSW_XMMdq_MEMdq
+  {485, 66, 42, 91, 0},  // PADDSW_XMMdq_XMMdq
+  {486, 43, 24, 71, 0},  // PADDUSB_MMXq_MEMq
+  {486, 43, 24, 71, 0},  // PADDUSB_MMXq_MMXq
+  {486, 66, 42, 91, 0},  // PADDUSB_XMMdq_MEMdq
+  {486, 66, 42, 91, 0},  // PADDUSB_XMMdq_XMMdq
+  {487, 43, 24, 71, 0},  // PADDUSW_MMXq_MEMq
+  {487, 43, 24, 71, 0},  // PADDUSW_MMXq_MMXq
+  {487, 66, 42, 91, 0},  // PADDUSW_XMMdq_MEMdq
+  {487, 66, 42, 91, 0},  // PADDUSW_XMMdq_XMMdq
+  {488, 43, 24, 71, 0},  // PADDW_MMXq_MEMq
+  {488, 43, 24, 71, 0},  // PADDW_MMXq_MMXq
+  {488, 66, 42, 91, 0},  // PADDW_XMMdq_MEMdq
+  {488, 66, 42, 91, 0},  // PADDW_XMMdq_XMMdq
+  {489, 66, 46, 98, 0},  // PALIGNR_MMXq_MEMq_IMMb
+  {489, 66, 46, 98, 0},  // PALIGNR_MMXq_MMXq_IMMb
+  {489, 66, 46, 98, 0},  // PALIGNR_XMMdq_MEMdq_IMMb
+  {489, 66, 46, 98, 0},  // PALIGNR_XMMdq_XMMdq_IMMb
+  {490, 39, 24, 71, 0},  // PAND_MMXq_MEMq
+  {490, 39, 24, 71, 0},  // PAND_MMXq_MMXq
   {490, 39, 42, 91, 0},  // PAND_XMMdq_MEMdq
   {490, 39, 42, 91, 0},  // PAND_XMMdq_XMMdq
-  {491, 39, 0, 71, 0},  // PANDN_MMXq_MEMq
-  {491, 39, 0, 71, 0},  // PANDN_MMXq_MMXq
+  {491, 39, 24, 71, 0},  // PANDN_MMXq_MEMq
+  {491, 39, 24, 71, 0},  // PANDN_MMXq_MMXq
   {491, 39, 42, 91, 0},  // PANDN_XMMdq_MEMdq
   {491, 39, 42, 91, 0},  // PANDN_XMMdq_XMMdq
-  {492, 0, 9, 69, 0},  // PAUSE
-  {493, 0, 41, 90, 0},  // PAVGB_MMXq_MEMq
-  {493, 0, 41, 90, 0},  // PAVGB_MMXq_MMXq
-  {493, 0, 42, 91, 0},  // PAVGB_XMMdq_MEMdq
-  {493, 0, 42, 91, 0},  // PAVGB_XMMdq_XMMdq
-  {494, 0, 0, 1, 0},  // PAVGUSB_MMXq_MEMq
-  {494, 0, 0, 1, 0},  // PAVGUSB_MMXq_MMXq
-  {495, 0, 41, 90, 0},  // PAVGW_MMXq_MEMq
-  {495, 0, 41, 90, 0},  // PAVGW_MMXq_MMXq
-  {495, 0, 42, 91, 0},  // PAVGW_XMMdq_MEMdq
-  {495, 0, 42, 91, 0},  // PAVGW_XMMdq_XMMdq
-  {496, 0, 44, 93, 0},  // PBLENDVB_XMMdq_MEMdq
-  {496, 0, 44, 93, 0},  // PBLENDVB_XMMdq_XMMdq
-  {497, 0, 44, 93, 0},  // PBLENDW_XMMdq_MEMdq_IMMb
-  {497, 0, 44, 93, 0},  // PBLENDW_XMMdq_XMMdq_IMMb
-  {498, 0, 28, 70, 0},  // PCLMULQDQ_XMMdq_MEMdq_IMMb
-  {498, 0, 28, 70, 0},  // PCLMULQDQ_XMMdq_XMMdq_IMMb
-  {499, 0, 0, 71, 0},  // PCMPEQB_MMXq_MEMq
-  {499, 0, 0, 71, 0},  // PCMPEQB_MMXq_MMXq
-  {499, 0, 42, 91, 0},  // PCMPEQB_XMMdq_MEMdq
-  {499, 0, 42, 91, 0},  // PCMPEQB_XMMdq_XMMdq
-  {500, 0, 0, 71, 0},  // PCMPEQD_MMXq_MEMq
-  {500, 0, 0, 71, 0},  // PCMPEQD_MMXq_MMXq
-  {500, 0, 42, 91, 0},  // PCMPEQD_XMMdq_MEMdq
-  {500, 0, 42, 91, 0},  // PCMPEQD_XMMdq_XMMdq
-  {501, 0, 44, 93, 0},  // PCMPEQQ_XMMdq_MEMdq
-  {501, 0, 44, 93, 0},  // PCMPEQQ_XMMdq_XMMdq
-  {502, 0, 0, 71, 0},  // PCMPEQW_MMXq_MEMq
-  {502, 0, 0, 71, 0},  // PCMPEQW_MMXq_MMXq
-  {502, 0, 42, 91, 0},  // PCMPEQW_XMMdq_MEMdq
-  {502, 0, 42, 91, 0},  // PCMPEQW_XMMdq_XMMdq
-  {503, 0, 44, 94, 0},  // PCMPESTRI_XMMdq_MEMdq_IMMb
-  {503, 0, 44, 94, 0},  // PCMPESTRI_XMMdq_XMMdq_IMMb
-  {504, 0, 44, 94, 0},  // PCMPESTRM_XMMdq_MEMdq_IMMb
-  {504, 0, 44, 94, 0},  // PCMPESTRM_XMMdq_XMMdq_IMMb
+  {492, 42, 9, 69, 0},  // PAUSE
+  {493, 43, 41, 90, 0},  // PAVGB_MMXq_MEMq
+  {493, 43, 41, 90, 0},  // PAVGB_MMXq_MMXq
+  {493, 66, 42, 91, 0},  // PAVGB_XMMdq_MEMdq
+  {493, 66, 42, 91, 0},  // PAVGB_XMMdq_XMMdq
+  {494, 1, 1, 1, 0},  // PAVGUSB_MMXq_MEMq
+  {494, 1, 1, 1, 0},  // PAVGUSB_MMXq_MMXq
+  {495, 43, 41, 90, 0},  // PAVGW_MMXq_MEMq
+  {495, 43, 41, 90, 0},  // PAVGW_MMXq_MMXq
+  {495, 66, 42, 91, 0},  // PAVGW_XMMdq_MEMdq
+  {495, 66, 42, 91, 0},  // PAVGW_XMMdq_XMMdq
+  {496, 66, 44, 93, 0},  // PBLENDVB_XMMdq_MEMdq
+  {496, 66, 44, 93, 0},  // PBLENDVB_XMMdq_XMMdq
+  {497, 66, 44, 93, 0},  // PBLENDW_XMMdq_MEMdq_IMMb
+  {497, 66, 44, 93, 0},  // PBLENDW_XMMdq_XMMdq_IMMb
+  {498, 46, 28, 70, 0},  // PCLMULQDQ_XMMdq_MEMdq_IMMb
+  {498, 46, 28, 70, 0},  // PCLMULQDQ_XMMdq_XMMdq_IMMb
+  {499, 43, 24, 71, 0},  // PCMPEQB_MMXq_MEMq
+  {499, 43, 24, 71, 0},  // PCMPEQB_MMXq_MMXq
+  {499, 66, 42, 91, 0},  // PCMPEQB_XMMdq_MEMdq
+  {499, 66, 42, 91, 0},  // PCMPEQB_XMMdq_XMMdq
+  {500, 43, 24, 71, 0},  // PCMPEQD_MMXq_MEMq
+  {500, 43, 24, 71, 0},  // PCMPEQD_MMXq_MMXq
+  {500, 66, 42, 91, 0},  // PCMPEQD_XMMdq_MEMdq
+  {500, 66, 42, 91, 0},  // PCMPEQD_XMMdq_XMMdq
+  {501, 66, 44, 93, 0},  // PCMPEQQ_XMMdq_MEMdq
+  {501, 66, 44, 93, 0},  // PCMPEQQ_XMMdq_XMMdq
+  {502, 43, 24, 71, 0},  // PCMPEQW_MMXq_MEMq
+  {502, 43, 24, 71, 0},  // PCMPEQW_MMXq_MMXq
+  {502, 66, 42, 91, 0},  // PCMPEQW_XMMdq_MEMdq
+  {502, 66, 42, 91, 0},  // PCMPEQW_XMMdq_XMMdq
+  {503, 68, 44, 94, 0},  // PCMPESTRI_XMMdq_MEMdq_IMMb
+  {503, 68, 44, 94, 0},  // PCMPESTRI_XMMdq_XMMdq_IMMb
+  {504, 68, 44, 94, 0},  // PCMPESTRM_XMMdq_MEMdq_IMMb
+  {504, 68, 44, 94, 0},  // PCMPESTRM_XMMdq_XMMdq_IMMb
   {505, 43, 24, 71, 0},  // PCMPGTB_MMXq_MEMq
   {505, 43, 24, 71, 0},  // PCMPGTB_MMXq_MMXq
   {505, 66, 42, 91, 0},  // PCMPGTB_XMMdq_MEMdq
@@ -1167,16 +1167,16 @@ const zan_iform_row zan_iform_rows[6050] = {
   {506, 43, 24, 71, 0},  // PCMPGTD_MMXq_MMXq
   {506, 66, 42, 91, 0},  // PCMPGTD_XMMdq_MEMdq
   {506, 66, 42, 91, 0},  // PCMPGTD_XMMdq_XMMdq
-  {507, 0, 44, 94, 0},  // PCMPGTQ_XMMdq_MEMdq
-  {507, 0, 44, 94, 0},  // PCMPGTQ_XMMdq_XMMdq
+  {507, 66, 44, 94, 0},  // PCMPGTQ_XMMdq_MEMdq
+  {507, 66, 44, 94, 0},  // PCMPGTQ_XMMdq_XMMdq
   {508, 43, 24, 71, 0},  // PCMPGTW_MMXq_MEMq
   {508, 43, 24, 71, 0},  // PCMPGTW_MMXq_MMXq
   {508, 66, 42, 91, 0},  // PCMPGTW_XMMdq_MEMdq
   {508, 66, 42, 91, 0},  // PCMPGTW_XMMdq_XMMdq
-  {509, 0, 44, 94, 0},  // PCMPISTRI_XMMdq_MEMdq_IMMb
-  {509, 0, 44, 94, 0},  // PCMPISTRI_XMMdq_XMMdq_IMMb
-  {510, 0, 44, 94, 0},  // PCMPISTRM_XMMdq_MEMdq_IMMb
-  {510, 0, 44, 94, 0},  // PCMPISTRM_XMMdq_XMMdq_IMMb
+  {509, 68, 44, 94, 0},  // PCMPISTRI_XMMdq_MEMdq_IMMb
+  {509, 68, 44, 94, 0},  // PCMPISTRI_XMMdq_XMMdq_IMMb
+  {510, 68, 44, 94, 0},  // PCMPISTRM_XMMdq_MEMdq_IMMb
+  {510, 68, 44, 94, 0},  // PCMPISTRM_XMMdq_XMMdq_IMMb
   {511, 15, 12, 43, 0},  // PDEP_VGPR32d_VGPR32d_MEMd
   {511, 15, 12, 43, 0},  // PDEP_VGPR32d_VGPR32d_VGPR32d
   {511, 15, 12, 43, 0},  // PDEP_VGPR64q_VGPR64q_MEMq
@@ -1185,333 +1185,333 @@ const zan_iform_row zan_iform_rows[6050] = {
   {512, 15, 12, 43, 0},  // PEXT_VGPR32d_VGPR32d_VGPR32d
   {512, 15, 12, 43, 0},  // PEXT_VGPR64q_VGPR64q_MEMq
   {512, 15, 12, 43, 0},  // PEXT_VGPR64q_VGPR64q_VGPR64q
-  {513, 0, 44, 93, 0},  // PEXTRB_GPR32d_XMMdq_IMMb
-  {513, 0, 44, 93, 0},  // PEXTRB_MEMb_XMMdq_IMMb
-  {514, 0, 44, 93, 0},  // PEXTRD_GPR32d_XMMdq_IMMb
-  {514, 0, 44, 93, 0},  // PEXTRD_MEMd_XMMdq_IMMb
-  {515, 0, 44, 93, 0},  // PEXTRQ_GPR64q_XMMdq_IMMb
-  {515, 0, 44, 93, 0},  // PEXTRQ_MEMq_XMMdq_IMMb
-  {516, 0, 41, 90, 0},  // PEXTRW_GPR32_MMXq_IMMb
-  {516, 0, 42, 91, 0},  // PEXTRW_GPR32_XMMdq_IMMb
-  {517, 0, 44, 93, 82},  // PEXTRW_SSE4_GPR32_XMMdq_IMMb
-  {517, 0, 44, 93, 82},  // PEXTRW_SSE4_MEMw_XMMdq_IMMb
-  {518, 0, 0, 1, 0},  // PF2ID_MMXq_MEMq
-  {518, 0, 0, 1, 0},  // PF2ID_MMXq_MMXq
-  {519, 0, 0, 1, 0},  // PF2IW_MMXq_MEMq
-  {519, 0, 0, 1, 0},  // PF2IW_MMXq_MMXq
-  {520, 0, 0, 1, 0},  // PFACC_MMXq_MEMq
-  {520, 0, 0, 1, 0},  // PFACC_MMXq_MMXq
-  {521, 0, 0, 1, 0},  // PFADD_MMXq_MEMq
-  {521, 0, 0, 1, 0},  // PFADD_MMXq_MMXq
-  {522, 0, 0, 1, 0},  // PFCMPEQ_MMXq_MEMq
-  {522, 0, 0, 1, 0},  // PFCMPEQ_MMXq_MMXq
-  {523, 0, 0, 1, 0},  // PFCMPGE_MMXq_MEMq
-  {523, 0, 0, 1, 0},  // PFCMPGE_MMXq_MMXq
-  {524, 0, 0, 1, 0},  // PFCMPGT_MMXq_MEMq
-  {524, 0, 0, 1, 0},  // PFCMPGT_MMXq_MMXq
-  {525, 0, 0, 1, 0},  // PFCPIT1_MMXq_MEMq
-  {525, 0, 0, 1, 0},  // PFCPIT1_MMXq_MMXq
-  {526, 0, 0, 1, 0},  // PFMAX_MMXq_MEMq
-  {526, 0, 0, 1, 0},  // PFMAX_MMXq_MMXq
-  {527, 0, 0, 1, 0},  // PFMIN_MMXq_MEMq
-  {527, 0, 0, 1, 0},  // PFMIN_MMXq_MMXq
-  {528, 0, 0, 1, 0},  // PFMUL_MMXq_MEMq
-  {528, 0, 0, 1, 0},  // PFMUL_MMXq_MMXq
-  {529, 0, 0, 1, 0},  // PFNACC_MMXq_MEMq
-  {529, 0, 0, 1, 0},  // PFNACC_MMXq_MMXq
-  {530, 0, 0, 1, 0},  // PFPNACC_MMXq_MEMq
-  {530, 0, 0, 1, 0},  // PFPNACC_MMXq_MMXq
-  {531, 0, 0, 1, 0},  // PFRCP_MMXq_MEMq
-  {531, 0, 0, 1, 0},  // PFRCP_MMXq_MMXq
-  {532, 0, 0, 1, 0},  // PFRCPIT2_MMXq_MEMq
-  {532, 0, 0, 1, 0},  // PFRCPIT2_MMXq_MMXq
-  {533, 0, 0, 1, 0},  // PFRSQIT1_MMXq_MEMq
-  {533, 0, 0, 1, 0},  // PFRSQIT1_MMXq_MMXq
-  {534, 0, 0, 1, 0},  // PFSQRT_MMXq_MEMq
-  {534, 0, 0, 1, 0},  // PFSQRT_MMXq_MMXq
-  {535, 0, 0, 1, 0},  // PFSUB_MMXq_MEMq
-  {535, 0, 0, 1, 0},  // PFSUB_MMXq_MMXq
-  {536, 0, 0, 1, 0},  // PFSUBR_MMXq_MEMq
-  {536, 0, 0, 1, 0},  // PFSUBR_MMXq_MMXq
-  {537, 0, 46, 98, 0},  // PHADDD_MMXq_MEMq
-  {537, 0, 46, 98, 0},  // PHADDD_MMXq_MMXq
-  {537, 0, 46, 98, 0},  // PHADDD_XMMdq_MEMdq
-  {537, 0, 46, 98, 0},  // PHADDD_XMMdq_XMMdq
-  {538, 0, 46, 98, 0},  // PHADDSW_MMXq_MEMq
-  {538, 0, 46, 98, 0},  // PHADDSW_MMXq_MMXq
-  {538, 0, 46, 98, 0},  // PHADDSW_XMMdq_MEMdq
-  {538, 0, 46, 98, 0},  // PHADDSW_XMMdq_XMMdq
-  {539, 0, 46, 98, 0},  // PHADDW_MMXq_MEMq
-  {539, 0, 46, 98, 0},  // PHADDW_MMXq_MMXq
-  {539, 0, 46, 98, 0},  // PHADDW_XMMdq_MEMdq
-  {539, 0, 46, 98, 0},  // PHADDW_XMMdq_XMMdq
-  {540, 0, 44, 93, 0},  // PHMINPOSUW_XMMdq_MEMdq
-  {540, 0, 44, 93, 0},  // PHMINPOSUW_XMMdq_XMMdq
-  {541, 0, 46, 98, 0},  // PHSUBD_MMXq_MEMq
-  {541, 0, 46, 98, 0},  // PHSUBD_MMXq_MMXq
-  {541, 0, 46, 98, 0},  // PHSUBD_XMMdq_MEMdq
-  {541, 0, 46, 98, 0},  // PHSUBD_XMMdq_XMMdq
-  {542, 0, 46, 98, 0},  // PHSUBSW_MMXq_MEMq
-  {542, 0, 46, 98, 0},  // PHSUBSW_MMXq_MMXq
-  {542, 0, 46, 98, 0},  // PHSUBSW_XMMdq_MEMdq
-  {542, 0, 46, 98, 0},  // PHSUBSW_XMMdq_XMMdq
-  {543, 0, 46, 98, 0},  // PHSUBW_MMXq_MEMq
-  {543, 0, 46, 98, 0},  // PHSUBW_MMXq_MMXq
-  {543, 0, 46, 98, 0},  // PHSUBW_XMMdq_MEMdq
-  {543, 0, 46, 98, 0},  // PHSUBW_XMMdq_XMMdq
-  {544, 0, 0, 1, 0},  // PI2FD_MMXq_MEMq
-  {544, 0, 0, 1, 0},  // PI2FD_MMXq_MMXq
-  {545, 0, 0, 1, 0},  // PI2FW_MMXq_MEMq
-  {545, 0, 0, 1, 0},  // PI2FW_MMXq_MMXq
-  {546, 0, 44, 93, 0},  // PINSRB_XMMdq_GPR32d_IMMb
-  {546, 0, 44, 93, 0},  // PINSRB_XMMdq_MEMb_IMMb
-  {547, 0, 44, 93, 0},  // PINSRD_XMMdq_GPR32d_IMMb
-  {547, 0, 44, 93, 0},  // PINSRD_XMMdq_MEMd_IMMb
-  {548, 0, 44, 93, 0},  // PINSRQ_XMMdq_GPR64q_IMMb
-  {548, 0, 44, 93, 0},  // PINSRQ_XMMdq_MEMq_IMMb
-  {549, 0, 41, 90, 0},  // PINSRW_MMXq_GPR32_IMMb
-  {549, 0, 41, 90, 0},  // PINSRW_MMXq_MEMw_IMMb
-  {549, 0, 42, 91, 0},  // PINSRW_XMMdq_GPR32_IMMb
-  {549, 0, 42, 91, 0},  // PINSRW_XMMdq_MEMw_IMMb
-  {550, 0, 46, 98, 0},  // PMADDUBSW_MMXq_MEMq
-  {550, 0, 46, 98, 0},  // PMADDUBSW_MMXq_MMXq
-  {550, 0, 46, 98, 0},  // PMADDUBSW_XMMdq_MEMdq
-  {550, 0, 46, 98, 0},  // PMADDUBSW_XMMdq_XMMdq
-  {551, 0, 0, 71, 0},  // PMADDWD_MMXq_MEMq
-  {551, 0, 0, 71, 0},  // PMADDWD_MMXq_MMXq
-  {551, 0, 42, 91, 0},  // PMADDWD_XMMdq_MEMdq
-  {551, 0, 42, 91, 0},  // PMADDWD_XMMdq_XMMdq
-  {552, 0, 44, 93, 0},  // PMAXSB_XMMdq_MEMdq
-  {552, 0, 44, 93, 0},  // PMAXSB_XMMdq_XMMdq
-  {553, 0, 44, 93, 0},  // PMAXSD_XMMdq_MEMdq
-  {553, 0, 44, 93, 0},  // PMAXSD_XMMdq_XMMdq
-  {554, 0, 41, 90, 0},  // PMAXSW_MMXq_MEMq
-  {554, 0, 41, 90, 0},  // PMAXSW_MMXq_MMXq
-  {554, 0, 42, 91, 0},  // PMAXSW_XMMdq_MEMdq
-  {554, 0, 42, 91, 0},  // PMAXSW_XMMdq_XMMdq
-  {555, 0, 41, 90, 0},  // PMAXUB_MMXq_MEMq
-  {555, 0, 41, 90, 0},  // PMAXUB_MMXq_MMXq
-  {555, 0, 42, 91, 0},  // PMAXUB_XMMdq_MEMdq
-  {555, 0, 42, 91, 0},  // PMAXUB_XMMdq_XMMdq
-  {556, 0, 44, 93, 0},  // PMAXUD_XMMdq_MEMdq
-  {556, 0, 44, 93, 0},  // PMAXUD_XMMdq_XMMdq
-  {557, 0, 44, 93, 0},  // PMAXUW_XMMdq_MEMdq
-  {557, 0, 44, 93, 0},  // PMAXUW_XMMdq_XMMdq
-  {558, 0, 44, 93, 0},  // PMINSB_XMMdq_MEMdq
-  {558, 0, 44, 93, 0},  // PMINSB_XMMdq_XMMdq
-  {559, 0, 44, 93, 0},  // PMINSD_XMMdq_MEMdq
-  {559, 0, 44, 93, 0},  // PMINSD_XMMdq_XMMdq
-  {560, 0, 41, 90, 0},  // PMINSW_MMXq_MEMq
-  {560, 0, 41, 90, 0},  // PMINSW_MMXq_MMXq
-  {560, 0, 42, 91, 0},  // PMINSW_XMMdq_MEMdq
-  {560, 0, 42, 91, 0},  // PMINSW_XMMdq_XMMdq
-  {561, 0, 41, 90, 0},  // PMINUB_MMXq_MEMq
-  {561, 0, 41, 90, 0},  // PMINUB_MMXq_MMXq
-  {561, 0, 42, 91, 0},  // PMINUB_XMMdq_MEMdq
-  {561, 0, 42, 91, 0},  // PMINUB_XMMdq_XMMdq
-  {562, 0, 44, 93, 0},  // PMINUD_XMMdq_MEMdq
-  {562, 0, 44, 93, 0},  // PMINUD_XMMdq_XMMdq
-  {563, 0, 44, 93, 0},  // PMINUW_XMMdq_MEMdq
-  {563, 0, 44, 93, 0},  // PMINUW_XMMdq_XMMdq
-  {564, 0, 41, 90, 0},  // PMOVMSKB_GPR32_MMXq
-  {564, 0, 42, 91, 0},  // PMOVMSKB_GPR32_XMMdq
-  {565, 0, 44, 93, 0},  // PMOVSXBD_XMMdq_MEMd
-  {565, 0, 44, 93, 0},  // PMOVSXBD_XMMdq_XMMd
-  {566, 0, 44, 93, 0},  // PMOVSXBQ_XMMdq_MEMw
-  {566, 0, 44, 93, 0},  // PMOVSXBQ_XMMdq_XMMw
-  {567, 0, 44, 93, 0},  // PMOVSXBW_XMMdq_MEMq
-  {567, 0, 44, 93, 0},  // PMOVSXBW_XMMdq_XMMq
-  {568, 0, 44, 93, 0},  // PMOVSXDQ_XMMdq_MEMq
-  {568, 0, 44, 93, 0},  // PMOVSXDQ_XMMdq_XMMq
-  {569, 0, 44, 93, 0},  // PMOVSXWD_XMMdq_MEMq
-  {569, 0, 44, 93, 0},  // PMOVSXWD_XMMdq_XMMq
-  {570, 0, 44, 93, 0},  // PMOVSXWQ_XMMdq_MEMd
-  {570, 0, 44, 93, 0},  // PMOVSXWQ_XMMdq_XMMd
-  {571, 0, 44, 93, 0},  // PMOVZXBD_XMMdq_MEMd
-  {571, 0, 44, 93, 0},  // PMOVZXBD_XMMdq_XMMd
-  {572, 0, 44, 93, 0},  // PMOVZXBQ_XMMdq_MEMw
-  {572, 0, 44, 93, 0},  // PMOVZXBQ_XMMdq_XMMw
-  {573, 0, 44, 93, 0},  // PMOVZXBW_XMMdq_MEMq
-  {573, 0, 44, 93, 0},  // PMOVZXBW_XMMdq_XMMq
-  {574, 0, 44, 93, 0},  // PMOVZXDQ_XMMdq_MEMq
-  {574, 0, 44, 93, 0},  // PMOVZXDQ_XMMdq_XMMq
-  {575, 0, 44, 93, 0},  // PMOVZXWD_XMMdq_MEMq
-  {575, 0, 44, 93, 0},  // PMOVZXWD_XMMdq_XMMq
-  {576, 0, 44, 93, 0},  // PMOVZXWQ_XMMdq_MEMd
-  {576, 0, 44, 93, 0},  // PMOVZXWQ_XMMdq_XMMd
-  {577, 0, 44, 93, 0},  // PMULDQ_XMMdq_MEMdq
-  {577, 0, 44, 93, 0},  // PMULDQ_XMMdq_XMMdq
-  {578, 0, 46, 98, 0},  // PMULHRSW_MMXq_MEMq
-  {578, 0, 46, 98, 0},  // PMULHRSW_MMXq_MMXq
-  {578, 0, 46, 98, 0},  // PMULHRSW_XMMdq_MEMdq
-  {578, 0, 46, 98, 0},  // PMULHRSW_XMMdq_XMMdq
-  {579, 0, 0, 1, 0},  // PMULHRW_MMXq_MEMq
-  {579, 0, 0, 1, 0},  // PMULHRW_MMXq_MMXq
-  {580, 0, 41, 90, 0},  // PMULHUW_MMXq_MEMq
-  {580, 0, 41, 90, 0},  // PMULHUW_MMXq_MMXq
-  {580, 0, 42, 91, 0},  // PMULHUW_XMMdq_MEMdq
-  {580, 0, 42, 91, 0},  // PMULHUW_XMMdq_XMMdq
-  {581, 0, 0, 71, 0},  // PMULHW_MMXq_MEMq
-  {581, 0, 0, 71, 0},  // PMULHW_MMXq_MMXq
-  {581, 0, 42, 91, 0},  // PMULHW_XMMdq_MEMdq
-  {581, 0, 42, 91, 0},  // PMULHW_XMMdq_XMMdq
-  {582, 0, 44, 93, 0},  // PMULLD_XMMdq_MEMdq
-  {582, 0, 44, 93, 0},  // PMULLD_XMMdq_XMMdq
-  {583, 0, 0, 71, 0},  // PMULLW_MMXq_MEMq
-  {583, 0, 0, 71, 0},  // PMULLW_MMXq_MMXq
-  {583, 0, 42, 91, 0},  // PMULLW_XMMdq_MEMdq
-  {583, 0, 42, 91, 0},  // PMULLW_XMMdq_XMMdq
-  {584, 0, 42, 91, 0},  // PMULUDQ_MMXq_MEMq
-  {584, 0, 42, 91, 0},  // PMULUDQ_MMXq_MMXq
-  {584, 0, 42, 91, 0},  // PMULUDQ_XMMdq_MEMdq
-  {584, 0, 42, 91, 0},  // PMULUDQ_XMMdq_XMMdq
-  {585, 0, 0, 62, 0},  // POP_DS
-  {585, 0, 0, 62, 0},  // POP_ES
-  {585, 0, 0, 59, 0},  // POP_FS
-  {585, 0, 0, 62, 0},  // POP_GPRv_51
-  {585, 0, 0, 62, 0},  // POP_GPRv_8F
-  {585, 0, 0, 59, 0},  // POP_GS
-  {585, 0, 0, 62, 0},  // POP_MEMv
-  {585, 0, 0, 62, 0},  // POP_SS
-  {586, 0, 0, 56, 0},  // POPA
-  {587, 0, 0, 59, 0},  // POPAD
-  {588, 0, 0, 74, 0},  // POPCNT_GPRv_GPRv
-  {588, 0, 0, 74, 0},  // POPCNT_GPRv_MEMv
-  {589, 0, 0, 62, 0},  // POPF
-  {590, 0, 0, 59, 0},  // POPFD
-  {591, 0, 0, 65, 0},  // POPFQ
-  {592, 39, 0, 71, 0},  // POR_MMXq_MEMq
-  {592, 39, 0, 71, 0},  // POR_MMXq_MMXq
+  {513, 66, 44, 93, 0},  // PEXTRB_GPR32d_XMMdq_IMMb
+  {513, 66, 44, 93, 0},  // PEXTRB_MEMb_XMMdq_IMMb
+  {514, 66, 44, 93, 0},  // PEXTRD_GPR32d_XMMdq_IMMb
+  {514, 66, 44, 93, 0},  // PEXTRD_MEMd_XMMdq_IMMb
+  {515, 66, 44, 93, 0},  // PEXTRQ_GPR64q_XMMdq_IMMb
+  {515, 66, 44, 93, 0},  // PEXTRQ_MEMq_XMMdq_IMMb
+  {516, 43, 41, 90, 0},  // PEXTRW_GPR32_MMXq_IMMb
+  {516, 66, 42, 91, 0},  // PEXTRW_GPR32_XMMdq_IMMb
+  {517, 66, 44, 93, 82},  // PEXTRW_SSE4_GPR32_XMMdq_IMMb
+  {517, 66, 44, 93, 82},  // PEXTRW_SSE4_MEMw_XMMdq_IMMb
+  {518, 1, 1, 1, 0},  // PF2ID_MMXq_MEMq
+  {518, 1, 1, 1, 0},  // PF2ID_MMXq_MMXq
+  {519, 1, 1, 1, 0},  // PF2IW_MMXq_MEMq
+  {519, 1, 1, 1, 0},  // PF2IW_MMXq_MMXq
+  {520, 1, 1, 1, 0},  // PFACC_MMXq_MEMq
+  {520, 1, 1, 1, 0},  // PFACC_MMXq_MMXq
+  {521, 1, 1, 1, 0},  // PFADD_MMXq_MEMq
+  {521, 1, 1, 1, 0},  // PFADD_MMXq_MMXq
+  {522, 1, 1, 1, 0},  // PFCMPEQ_MMXq_MEMq
+  {522, 1, 1, 1, 0},  // PFCMPEQ_MMXq_MMXq
+  {523, 1, 1, 1, 0},  // PFCMPGE_MMXq_MEMq
+  {523, 1, 1, 1, 0},  // PFCMPGE_MMXq_MMXq
+  {524, 1, 1, 1, 0},  // PFCMPGT_MMXq_MEMq
+  {524, 1, 1, 1, 0},  // PFCMPGT_MMXq_MMXq
+  {525, 1, 1, 1, 0},  // PFCPIT1_MMXq_MEMq
+  {525, 1, 1, 1, 0},  // PFCPIT1_MMXq_MMXq
+  {526, 1, 1, 1, 0},  // PFMAX_MMXq_MEMq
+  {526, 1, 1, 1, 0},  // PFMAX_MMXq_MMXq
+  {527, 1, 1, 1, 0},  // PFMIN_MMXq_MEMq
+  {527, 1, 1, 1, 0},  // PFMIN_MMXq_MMXq
+  {528, 1, 1, 1, 0},  // PFMUL_MMXq_MEMq
+  {528, 1, 1, 1, 0},  // PFMUL_MMXq_MMXq
+  {529, 1, 1, 1, 0},  // PFNACC_MMXq_MEMq
+  {529, 1, 1, 1, 0},  // PFNACC_MMXq_MMXq
+  {530, 1, 1, 1, 0},  // PFPNACC_MMXq_MEMq
+  {530, 1, 1, 1, 0},  // PFPNACC_MMXq_MMXq
+  {531, 1, 1, 1, 0},  // PFRCP_MMXq_MEMq
+  {531, 1, 1, 1, 0},  // PFRCP_MMXq_MMXq
+  {532, 1, 1, 1, 0},  // PFRCPIT2_MMXq_MEMq
+  {532, 1, 1, 1, 0},  // PFRCPIT2_MMXq_MMXq
+  {533, 1, 1, 1, 0},  // PFRSQIT1_MMXq_MEMq
+  {533, 1, 1, 1, 0},  // PFRSQIT1_MMXq_MMXq
+  {534, 1, 1, 1, 0},  // PFSQRT_MMXq_MEMq
+  {534, 1, 1, 1, 0},  // PFSQRT_MMXq_MMXq
+  {535, 1, 1, 1, 0},  // PFSUB_MMXq_MEMq
+  {535, 1, 1, 1, 0},  // PFSUB_MMXq_MMXq
+  {536, 1, 1, 1, 0},  // PFSUBR_MMXq_MEMq
+  {536, 1, 1, 1, 0},  // PFSUBR_MMXq_MMXq
+  {537, 66, 46, 98, 0},  // PHADDD_MMXq_MEMq
+  {537, 66, 46, 98, 0},  // PHADDD_MMXq_MMXq
+  {537, 66, 46, 98, 0},  // PHADDD_XMMdq_MEMdq
+  {537, 66, 46, 98, 0},  // PHADDD_XMMdq_XMMdq
+  {538, 66, 46, 98, 0},  // PHADDSW_MMXq_MEMq
+  {538, 66, 46, 98, 0},  // PHADDSW_MMXq_MMXq
+  {538, 66, 46, 98, 0},  // PHADDSW_XMMdq_MEMdq
+  {538, 66, 46, 98, 0},  // PHADDSW_XMMdq_XMMdq
+  {539, 66, 46, 98, 0},  // PHADDW_MMXq_MEMq
+  {539, 66, 46, 98, 0},  // PHADDW_MMXq_MMXq
+  {539, 66, 46, 98, 0},  // PHADDW_XMMdq_MEMdq
+  {539, 66, 46, 98, 0},  // PHADDW_XMMdq_XMMdq
+  {540, 66, 44, 93, 0},  // PHMINPOSUW_XMMdq_MEMdq
+  {540, 66, 44, 93, 0},  // PHMINPOSUW_XMMdq_XMMdq
+  {541, 66, 46, 98, 0},  // PHSUBD_MMXq_MEMq
+  {541, 66, 46, 98, 0},  // PHSUBD_MMXq_MMXq
+  {541, 66, 46, 98, 0},  // PHSUBD_XMMdq_MEMdq
+  {541, 66, 46, 98, 0},  // PHSUBD_XMMdq_XMMdq
+  {542, 66, 46, 98, 0},  // PHSUBSW_MMXq_MEMq
+  {542, 66, 46, 98, 0},  // PHSUBSW_MMXq_MMXq
+  {542, 66, 46, 98, 0},  // PHSUBSW_XMMdq_MEMdq
+  {542, 66, 46, 98, 0},  // PHSUBSW_XMMdq_XMMdq
+  {543, 66, 46, 98, 0},  // PHSUBW_MMXq_MEMq
+  {543, 66, 46, 98, 0},  // PHSUBW_MMXq_MMXq
+  {543, 66, 46, 98, 0},  // PHSUBW_XMMdq_MEMdq
+  {543, 66, 46, 98, 0},  // PHSUBW_XMMdq_XMMdq
+  {544, 1, 1, 1, 0},  // PI2FD_MMXq_MEMq
+  {544, 1, 1, 1, 0},  // PI2FD_MMXq_MMXq
+  {545, 1, 1, 1, 0},  // PI2FW_MMXq_MEMq
+  {545, 1, 1, 1, 0},  // PI2FW_MMXq_MMXq
+  {546, 66, 44, 93, 0},  // PINSRB_XMMdq_GPR32d_IMMb
+  {546, 66, 44, 93, 0},  // PINSRB_XMMdq_MEMb_IMMb
+  {547, 66, 44, 93, 0},  // PINSRD_XMMdq_GPR32d_IMMb
+  {547, 66, 44, 93, 0},  // PINSRD_XMMdq_MEMd_IMMb
+  {548, 66, 44, 93, 0},  // PINSRQ_XMMdq_GPR64q_IMMb
+  {548, 66, 44, 93, 0},  // PINSRQ_XMMdq_MEMq_IMMb
+  {549, 43, 41, 90, 0},  // PINSRW_MMXq_GPR32_IMMb
+  {549, 43, 41, 90, 0},  // PINSRW_MMXq_MEMw_IMMb
+  {549, 66, 42, 91, 0},  // PINSRW_XMMdq_GPR32_IMMb
+  {549, 66, 42, 91, 0},  // PINSRW_XMMdq_MEMw_IMMb
+  {550, 66, 46, 98, 0},  // PMADDUBSW_MMXq_MEMq
+  {550, 66, 46, 98, 0},  // PMADDUBSW_MMXq_MMXq
+  {550, 66, 46, 98, 0},  // PMADDUBSW_XMMdq_MEMdq
+  {550, 66, 46, 98, 0},  // PMADDUBSW_XMMdq_XMMdq
+  {551, 43, 24, 71, 0},  // PMADDWD_MMXq_MEMq
+  {551, 43, 24, 71, 0},  // PMADDWD_MMXq_MMXq
+  {551, 66, 42, 91, 0},  // PMADDWD_XMMdq_MEMdq
+  {551, 66, 42, 91, 0},  // PMADDWD_XMMdq_XMMdq
+  {552, 66, 44, 93, 0},  // PMAXSB_XMMdq_MEMdq
+  {552, 66, 44, 93, 0},  // PMAXSB_XMMdq_XMMdq
+  {553, 66, 44, 93, 0},  // PMAXSD_XMMdq_MEMdq
+  {553, 66, 44, 93, 0},  // PMAXSD_XMMdq_XMMdq
+  {554, 43, 41, 90, 0},  // PMAXSW_MMXq_MEMq
+  {554, 43, 41, 90, 0},  // PMAXSW_MMXq_MMXq
+  {554, 66, 42, 91, 0},  // PMAXSW_XMMdq_MEMdq
+  {554, 66, 42, 91, 0},  // PMAXSW_XMMdq_XMMdq
+  {555, 43, 41, 90, 0},  // PMAXUB_MMXq_MEMq
+  {555, 43, 41, 90, 0},  // PMAXUB_MMXq_MMXq
+  {555, 66, 42, 91, 0},  // PMAXUB_XMMdq_MEMdq
+  {555, 66, 42, 91, 0},  // PMAXUB_XMMdq_XMMdq
+  {556, 66, 44, 93, 0},  // PMAXUD_XMMdq_MEMdq
+  {556, 66, 44, 93, 0},  // PMAXUD_XMMdq_XMMdq
+  {557, 66, 44, 93, 0},  // PMAXUW_XMMdq_MEMdq
+  {557, 66, 44, 93, 0},  // PMAXUW_XMMdq_XMMdq
+  {558, 66, 44, 93, 0},  // PMINSB_XMMdq_MEMdq
+  {558, 66, 44, 93, 0},  // PMINSB_XMMdq_XMMdq
+  {559, 66, 44, 93, 0},  // PMINSD_XMMdq_MEMdq
+  {559, 66, 44, 93, 0},  // PMINSD_XMMdq_XMMdq
+  {560, 43, 41, 90, 0},  // PMINSW_MMXq_MEMq
+  {560, 43, 41, 90, 0},  // PMINSW_MMXq_MMXq
+  {560, 66, 42, 91, 0},  // PMINSW_XMMdq_MEMdq
+  {560, 66, 42, 91, 0},  // PMINSW_XMMdq_XMMdq
+  {561, 43, 41, 90, 0},  // PMINUB_MMXq_MEMq
+  {561, 43, 41, 90, 0},  // PMINUB_MMXq_MMXq
+  {561, 66, 42, 91, 0},  // PMINUB_XMMdq_MEMdq
+  {561, 66, 42, 91, 0},  // PMINUB_XMMdq_XMMdq
+  {562, 66, 44, 93, 0},  // PMINUD_XMMdq_MEMdq
+  {562, 66, 44, 93, 0},  // PMINUD_XMMdq_XMMdq
+  {563, 66, 44, 93, 0},  // PMINUW_XMMdq_MEMdq
+  {563, 66, 44, 93, 0},  // PMINUW_XMMdq_XMMdq
+  {564, 43, 41, 90, 0},  // PMOVMSKB_GPR32_MMXq
+  {564, 66, 42, 91, 0},  // PMOVMSKB_GPR32_XMMdq
+  {565, 66, 44, 93, 0},  // PMOVSXBD_XMMdq_MEMd
+  {565, 66, 44, 93, 0},  // PMOVSXBD_XMMdq_XMMd
+  {566, 66, 44, 93, 0},  // PMOVSXBQ_XMMdq_MEMw
+  {566, 66, 44, 93, 0},  // PMOVSXBQ_XMMdq_XMMw
+  {567, 66, 44, 93, 0},  // PMOVSXBW_XMMdq_MEMq
+  {567, 66, 44, 93, 0},  // PMOVSXBW_XMMdq_XMMq
+  {568, 66, 44, 93, 0},  // PMOVSXDQ_XMMdq_MEMq
+  {568, 66, 44, 93, 0},  // PMOVSXDQ_XMMdq_XMMq
+  {569, 66, 44, 93, 0},  // PMOVSXWD_XMMdq_MEMq
+  {569, 66, 44, 93, 0},  // PMOVSXWD_XMMdq_XMMq
+  {570, 66, 44, 93, 0},  // PMOVSXWQ_XMMdq_MEMd
+  {570, 66, 44, 93, 0},  // PMOVSXWQ_XMMdq_XMMd
+  {571, 66, 44, 93, 0},  // PMOVZXBD_XMMdq_MEMd
+  {571, 66, 44, 93, 0},  // PMOVZXBD_XMMdq_XMMd
+  {572, 66, 44, 93, 0},  // PMOVZXBQ_XMMdq_MEMw
+  {572, 66, 44, 93, 0},  // PMOVZXBQ_XMMdq_XMMw
+  {573, 66, 44, 93, 0},  // PMOVZXBW_XMMdq_MEMq
+  {573, 66, 44, 93, 0},  // PMOVZXBW_XMMdq_XMMq
+  {574, 66, 44, 93, 0},  // PMOVZXDQ_XMMdq_MEMq
+  {574, 66, 44, 93, 0},  // PMOVZXDQ_XMMdq_XMMq
+  {575, 66, 44, 93, 0},  // PMOVZXWD_XMMdq_MEMq
+  {575, 66, 44, 93, 0},  // PMOVZXWD_XMMdq_XMMq
+  {576, 66, 44, 93, 0},  // PMOVZXWQ_XMMdq_MEMd
+  {576, 66, 44, 93, 0},  // PMOVZXWQ_XMMdq_XMMd
+  {577, 66, 44, 93, 0},  // PMULDQ_XMMdq_MEMdq
+  {577, 66, 44, 93, 0},  // PMULDQ_XMMdq_XMMdq
+  {578, 66, 46, 98, 0},  // PMULHRSW_MMXq_MEMq
+  {578, 66, 46, 98, 0},  // PMULHRSW_MMXq_MMXq
+  {578, 66, 46, 98, 0},  // PMULHRSW_XMMdq_MEMdq
+  {578, 66, 46, 98, 0},  // PMULHRSW_XMMdq_XMMdq
+  {579, 1, 1, 1, 0},  // PMULHRW_MMXq_MEMq
+  {579, 1, 1, 1, 0},  // PMULHRW_MMXq_MMXq
+  {580, 43, 41, 90, 0},  // PMULHUW_MMXq_MEMq
+  {580, 43, 41, 90, 0},  // PMULHUW_MMXq_MMXq
+  {580, 66, 42, 91, 0},  // PMULHUW_XMMdq_MEMdq
+  {580, 66, 42, 91, 0},  // PMULHUW_XMMdq_XMMdq
+  {581, 43, 24, 71, 0},  // PMULHW_MMXq_MEMq
+  {581, 43, 24, 71, 0},  // PMULHW_MMXq_MMXq
+  {581, 66, 42, 91, 0},  // PMULHW_XMMdq_MEMdq
+  {581, 66, 42, 91, 0},  // PMULHW_XMMdq_XMMdq
+  {582, 66, 44, 93, 0},  // PMULLD_XMMdq_MEMdq
+  {582, 66, 44, 93, 0},  // PMULLD_XMMdq_XMMdq
+  {583, 43, 24, 71, 0},  // PMULLW_MMXq_MEMq
+  {583, 43, 24, 71, 0},  // PMULLW_MMXq_MMXq
+  {583, 66, 42, 91, 0},  // PMULLW_XMMdq_MEMdq
+  {583, 66, 42, 91, 0},  // PMULLW_XMMdq_XMMdq
+  {584, 43, 42, 91, 0},  // PMULUDQ_MMXq_MEMq
+  {584, 43, 42, 91, 0},  // PMULUDQ_MMXq_MMXq
+  {584, 66, 42, 91, 0},  // PMULUDQ_XMMdq_MEMdq
+  {584, 66, 42, 91, 0},  // PMULUDQ_XMMdq_XMMdq
+  {585, 48, 9, 62, 0},  // POP_DS
+  {585, 48, 9, 62, 0},  // POP_ES
+  {585, 48, 9, 59, 0},  // POP_FS
+  {585, 48, 9, 62, 0},  // POP_GPRv_51
+  {585, 48, 9, 62, 0},  // POP_GPRv_8F
+  {585, 48, 9, 59, 0},  // POP_GS
+  {585, 48, 9, 62, 0},  // POP_MEMv
+  {585, 48, 9, 62, 0},  // POP_SS
+  {586, 48, 9, 56, 0},  // POPA
+  {587, 48, 9, 59, 0},  // POPAD
+  {588, 12, 9, 74, 0},  // POPCNT_GPRv_GPRv
+  {588, 12, 9, 74, 0},  // POPCNT_GPRv_MEMv
+  {589, 48, 9, 62, 0},  // POPF
+  {590, 48, 9, 59, 0},  // POPFD
+  {591, 48, 22, 65, 0},  // POPFQ
+  {592, 39, 24, 71, 0},  // POR_MMXq_MEMq
+  {592, 39, 24, 71, 0},  // POR_MMXq_MMXq
   {592, 39, 42, 91, 0},  // POR_XMMdq_MEMdq
   {592, 39, 42, 91, 0},  // POR_XMMdq_XMMdq
-  {593, 0, 41, 97, 0},  // PREFETCHNTA_MEMmprefetch
-  {594, 0, 41, 97, 0},  // PREFETCHT0_MEMmprefetch
-  {595, 0, 41, 97, 0},  // PREFETCHT1_MEMmprefetch
-  {596, 0, 41, 97, 0},  // PREFETCHT2_MEMmprefetch
-  {597, 0, 0, 78, 0},  // PREFETCHW_0F0Dr1
-  {597, 0, 0, 78, 0},  // PREFETCHW_0F0Dr3
-  {598, 0, 0, 77, 0},  // PREFETCHWT1_MEMu8
-  {599, 0, 0, 78, 0},  // PREFETCH_EXCLUSIVE_MEMmprefetch
-  {600, 0, 0, 78, 0},  // PREFETCH_RESERVED_0F0Dr4
-  {600, 0, 0, 78, 0},  // PREFETCH_RESERVED_0F0Dr5
-  {600, 0, 0, 78, 0},  // PREFETCH_RESERVED_0F0Dr6
-  {600, 0, 0, 78, 0},  // PREFETCH_RESERVED_0F0Dr7
-  {601, 0, 41, 90, 0},  // PSADBW_MMXq_MEMq
-  {601, 0, 41, 90, 0},  // PSADBW_MMXq_MMXq
-  {601, 0, 42, 91, 0},  // PSADBW_XMMdq_MEMdq
-  {601, 0, 42, 91, 0},  // PSADBW_XMMdq_XMMdq
-  {602, 0, 46, 98, 0},  // PSHUFB_MMXq_MEMq
-  {602, 0, 46, 98, 0},  // PSHUFB_MMXq_MMXq
-  {602, 0, 46, 98, 0},  // PSHUFB_XMMdq_MEMdq
-  {602, 0, 46, 98, 0},  // PSHUFB_XMMdq_XMMdq
-  {603, 0, 42, 91, 0},  // PSHUFD_XMMdq_MEMdq_IMMb
-  {603, 0, 42, 91, 0},  // PSHUFD_XMMdq_XMMdq_IMMb
-  {604, 0, 42, 91, 0},  // PSHUFHW_XMMdq_MEMdq_IMMb
-  {604, 0, 42, 91, 0},  // PSHUFHW_XMMdq_XMMdq_IMMb
-  {605, 0, 42, 91, 0},  // PSHUFLW_XMMdq_MEMdq_IMMb
-  {605, 0, 42, 91, 0},  // PSHUFLW_XMMdq_XMMdq_IMMb
-  {606, 0, 41, 90, 0},  // PSHUFW_MMXq_MEMq_IMMb
-  {606, 0, 41, 90, 0},  // PSHUFW_MMXq_MMXq_IMMb
-  {607, 0, 46, 98, 0},  // PSIGNB_MMXq_MEMq
-  {607, 0, 46, 98, 0},  // PSIGNB_MMXq_MMXq
-  {607, 0, 46, 98, 0},  // PSIGNB_XMMdq_MEMdq
-  {607, 0, 46, 98, 0},  // PSIGNB_XMMdq_XMMdq
-  {608, 0, 46, 98, 0},  // PSIGND_MMXq_MEMq
-  {608, 0, 46, 98, 0},  // PSIGND_MMXq_MMXq
-  {608, 0, 46, 98, 0},  // PSIGND_XMMdq_MEMdq
-  {608, 0, 46, 98, 0},  // PSIGND_XMMdq_XMMdq
-  {609, 0, 46, 98, 0},  // PSIGNW_MMXq_MEMq
-  {609, 0, 46, 98, 0},  // PSIGNW_MMXq_MMXq
-  {609, 0, 46, 98, 0},  // PSIGNW_XMMdq_MEMdq
-  {609, 0, 46, 98, 0},  // PSIGNW_XMMdq_XMMdq
-  {610, 0, 0, 71, 0},  // PSLLD_MMXq_IMMb
-  {610, 0, 0, 71, 0},  // PSLLD_MMXq_MEMq
-  {610, 0, 0, 71, 0},  // PSLLD_MMXq_MMXq
-  {610, 0, 42, 91, 0},  // PSLLD_XMMdq_IMMb
-  {610, 0, 42, 91, 0},  // PSLLD_XMMdq_MEMdq
-  {610, 0, 42, 91, 0},  // PSLLD_XMMdq_XMMdq
-  {611, 0, 42, 91, 0},  // PSLLDQ_XMMdq_IMMb
-  {612, 0, 0, 71, 0},  // PSLLQ_MMXq_IMMb
-  {612, 0, 0, 71, 0},  // PSLLQ_MMXq_MEMq
-  {612, 0, 0, 71, 0},  // PSLLQ_MMXq_MMXq
-  {612, 0, 42, 91, 0},  // PSLLQ_XMMdq_IMMb
-  {612, 0, 42, 91, 0},  // PSLLQ_XMMdq_MEMdq
-  {612, 0, 42, 91, 0},  // PSLLQ_XMMdq_XMMdq
-  {613, 0, 0, 71, 0},  // PSLLW_MMXq_IMMb
-  {613, 0, 0, 71, 0},  // PSLLW_MMXq_MEMq
-  {613, 0, 0, 71, 0},  // PSLLW_MMXq_MMXq
-  {613, 0, 42, 91, 0},  // PSLLW_XMMdq_IMMb
-  {613, 0, 42, 91, 0},  // PSLLW_XMMdq_MEMdq
-  {613, 0, 42, 91, 0},  // PSLLW_XMMdq_XMMdq
-  {614, 0, 0, 71, 0},  // PSRAD_MMXq_IMMb
-  {614, 0, 0, 71, 0},  // PSRAD_MMXq_MEMq
-  {614, 0, 0, 71, 0},  // PSRAD_MMXq_MMXq
-  {614, 0, 42, 91, 0},  // PSRAD_XMMdq_IMMb
-  {614, 0, 42, 91, 0},  // PSRAD_XMMdq_MEMdq
-  {614, 0, 42, 91, 0},  // PSRAD_XMMdq_XMMdq
-  {615, 0, 0, 71, 0},  // PSRAW_MMXq_IMMb
-  {615, 0, 0, 71, 0},  // PSRAW_MMXq_MEMq
-  {615, 0, 0, 71, 0},  // PSRAW_MMXq_MMXq
-  {615, 0, 42, 91, 0},  // PSRAW_XMMdq_IMMb
-  {615, 0, 42, 91, 0},  // PSRAW_XMMdq_MEMdq
-  {615, 0, 42, 91, 0},  // PSRAW_XMMdq_XMMdq
-  {616, 0, 0, 71, 0},  // PSRLD_MMXq_IMMb
-  {616, 0, 0, 71, 0},  // PSRLD_MMXq_MEMq
-  {616, 0, 0, 71, 0},  // PSRLD_MMXq_MMXq
-  {616, 0, 42, 91, 0},  // PSRLD_XMMdq_IMMb
-  {616, 0, 42, 91, 0},  // PSRLD_XMMdq_MEMdq
-  {616, 0, 42, 91, 0},  // PSRLD_XMMdq_XMMdq
-  {617, 0, 42, 91, 0},  // PSRLDQ_XMMdq_IMMb
-  {618, 0, 0, 71, 0},  // PSRLQ_MMXq_IMMb
-  {618, 0, 0, 71, 0},  // PSRLQ_MMXq_MEMq
-  {618, 0, 0, 71, 0},  // PSRLQ_MMXq_MMXq
-  {618, 0, 42, 91, 0},  // PSRLQ_XMMdq_IMMb
-  {618, 0, 42, 91, 0},  // PSRLQ_XMMdq_MEMdq
-  {618, 0, 42, 91, 0},  // PSRLQ_XMMdq_XMMdq
-  {619, 0, 0, 71, 0},  // PSRLW_MMXq_IMMb
-  {619, 0, 0, 71, 0},  // PSRLW_MMXq_MEMq
-  {619, 0, 0, 71, 0},  // PSRLW_MMXq_MMXq
-  {619, 0, 42, 91, 0},  // PSRLW_XMMdq_IMMb
-  {619, 0, 42, 91, 0},  // PSRLW_XMMdq_MEMdq
-  {619, 0, 42, 91, 0},  // PSRLW_XMMdq_XMMdq
-  {620, 0, 0, 71, 0},  // PSUBB_MMXq_MEMq
-  {620, 0, 0, 71, 0},  // PSUBB_MMXq_MMXq
-  {620, 0, 42, 91, 0},  // PSUBB_XMMdq_MEMdq
-  {620, 0, 42, 91, 0},  // PSUBB_XMMdq_XMMdq
-  {621, 0, 0, 71, 0},  // PSUBD_MMXq_MEMq
-  {621, 0, 0, 71, 0},  // PSUBD_MMXq_MMXq
-  {621, 0, 42, 91, 0},  // PSUBD_XMMdq_MEMdq
-  {621, 0, 42, 91, 0},  // PSUBD_XMMdq_XMMdq
-  {622, 0, 42, 91, 0},  // PSUBQ_MMXq_MEMq
-  {622, 0, 42, 91, 0},  // PSUBQ_MMXq_MMXq
-  {622, 0, 42, 91, 0},  // PSUBQ_XMMdq_MEMdq
-  {622, 0, 42, 91, 0},  // PSUBQ_XMMdq_XMMdq
-  {623, 0, 0, 71, 0},  // PSUBSB_MMXq_MEMq
-  {623, 0, 0, 71, 0},  // PSUBSB_MMXq_MMXq
-  {623, 0, 42, 91, 0},  // PSUBSB_XMMdq_MEMdq
-  {623, 0, 42, 91, 0},  // PSUBSB_XMMdq_XMMdq
-  {624, 0, 0, 71, 0},  // PSUBSW_MMXq_MEMq
-  {624, 0, 0, 71, 0},  // PSUBSW_MMXq_MMXq
-  {624, 0, 42, 91, 0},  // PSUBSW_XMMdq_MEMdq
-  {624, 0, 42, 91, 0},  // PSUBSW_XMMdq_XMMdq
-  {625, 0, 0, 71, 0},  // PSUBUSB_MMXq_MEMq
-  {625, 0, 0, 71, 0},  // PSUBUSB_MMXq_MMXq
-  {625, 0, 42, 91, 0},  // PSUBUSB_XMMdq_MEMdq
-  {625, 0, 42, 91, 0},  // PSUBUSB_XMMdq_XMMdq
-  {626, 0, 0, 71, 0},  // PSUBUSW_MMXq_MEMq
-  {626, 0, 0, 71, 0},  // PSUBUSW_MMXq_MMXq
-  {626, 0, 42, 91, 0},  // PSUBUSW_XMMdq_MEMdq
-  {626, 0, 42, 91, 0},  // PSUBUSW_XMMdq_XMMdq
-  {627, 0, 0, 71, 0},  // PSUBW_MMXq_MEMq
-  {627, 0, 0, 71, 0},  // PSUBW_MMXq_MMXq
-  {627, 0, 42, 91, 0},  // PSUBW_XMMdq_MEMdq
-  {627, 0, 42, 91, 0},  // PSUBW_XMMdq_XMMdq
-  {628, 0, 0, 1, 0},  // PSWAPD_MMXq_MEMq
-  {628, 0, 0, 1, 0},  // PSWAPD_MMXq_MMXq
-  {629, 0, 44, 93, 0},  // PTEST_XMMdq_MEMdq
-  {629, 0, 44, 93, 0},  // PTEST_XMMdq_XMMdq
-  {630, 0, 0, 79, 0},  // PTWRITE_GPRy
-  {630, 0, 0, 79, 0},  // PTWRITE_MEMy
+  {593, 49, 41, 97, 0},  // PREFETCHNTA_MEMmprefetch
+  {594, 49, 41, 97, 0},  // PREFETCHT0_MEMmprefetch
+  {595, 49, 41, 97, 0},  // PREFETCHT1_MEMmprefetch
+  {596, 49, 41, 97, 0},  // PREFETCHT2_MEMmprefetch
+  {597, 49, 31, 78, 0},  // PREFETCHW_0F0Dr1
+  {597, 49, 31, 78, 0},  // PREFETCHW_0F0Dr3
+  {598, 50, 30, 77, 0},  // PREFETCHWT1_MEMu8
+  {599, 49, 31, 78, 0},  // PREFETCH_EXCLUSIVE_MEMmprefetch
+  {600, 49, 31, 78, 0},  // PREFETCH_RESERVED_0F0Dr4
+  {600, 49, 31, 78, 0},  // PREFETCH_RESERVED_0F0Dr5
+  {600, 49, 31, 78, 0},  // PREFETCH_RESERVED_0F0Dr6
+  {600, 49, 31, 78, 0},  // PREFETCH_RESERVED_0F0Dr7
+  {601, 43, 41, 90, 0},  // PSADBW_MMXq_MEMq
+  {601, 43, 41, 90, 0},  // PSADBW_MMXq_MMXq
+  {601, 66, 42, 91, 0},  // PSADBW_XMMdq_MEMdq
+  {601, 66, 42, 91, 0},  // PSADBW_XMMdq_XMMdq
+  {602, 66, 46, 98, 0},  // PSHUFB_MMXq_MEMq
+  {602, 66, 46, 98, 0},  // PSHUFB_MMXq_MMXq
+  {602, 66, 46, 98, 0},  // PSHUFB_XMMdq_MEMdq
+  {602, 66, 46, 98, 0},  // PSHUFB_XMMdq_XMMdq
+  {603, 66, 42, 91, 0},  // PSHUFD_XMMdq_MEMdq_IMMb
+  {603, 66, 42, 91, 0},  // PSHUFD_XMMdq_XMMdq_IMMb
+  {604, 66, 42, 91, 0},  // PSHUFHW_XMMdq_MEMdq_IMMb
+  {604, 66, 42, 91, 0},  // PSHUFHW_XMMdq_XMMdq_IMMb
+  {605, 66, 42, 91, 0},  // PSHUFLW_XMMdq_MEMdq_IMMb
+  {605, 66, 42, 91, 0},  // PSHUFLW_XMMdq_XMMdq_IMMb
+  {606, 43, 41, 90, 0},  // PSHUFW_MMXq_MEMq_IMMb
+  {606, 43, 41, 90, 0},  // PSHUFW_MMXq_MMXq_IMMb
+  {607, 66, 46, 98, 0},  // PSIGNB_MMXq_MEMq
+  {607, 66, 46, 98, 0},  // PSIGNB_MMXq_MMXq
+  {607, 66, 46, 98, 0},  // PSIGNB_XMMdq_MEMdq
+  {607, 66, 46, 98, 0},  // PSIGNB_XMMdq_XMMdq
+  {608, 66, 46, 98, 0},  // PSIGND_MMXq_MEMq
+  {608, 66, 46, 98, 0},  // PSIGND_MMXq_MMXq
+  {608, 66, 46, 98, 0},  // PSIGND_XMMdq_MEMdq
+  {608, 66, 46, 98, 0},  // PSIGND_XMMdq_XMMdq
+  {609, 66, 46, 98, 0},  // PSIGNW_MMXq_MEMq
+  {609, 66, 46, 98, 0},  // PSIGNW_MMXq_MMXq
+  {609, 66, 46, 98, 0},  // PSIGNW_XMMdq_MEMdq
+  {609, 66, 46, 98, 0},  // PSIGNW_XMMdq_XMMdq
+  {610, 43, 24, 71, 0},  // PSLLD_MMXq_IMMb
+  {610, 43, 24, 71, 0},  // PSLLD_MMXq_MEMq
+  {610, 43, 24, 71, 0},  // PSLLD_MMXq_MMXq
+  {610, 66, 42, 91, 0},  // PSLLD_XMMdq_IMMb
+  {610, 66, 42, 91, 0},  // PSLLD_XMMdq_MEMdq
+  {610, 66, 42, 91, 0},  // PSLLD_XMMdq_XMMdq
+  {611, 66, 42, 91, 0},  // PSLLDQ_XMMdq_IMMb
+  {612, 43, 24, 71, 0},  // PSLLQ_MMXq_IMMb
+  {612, 43, 24, 71, 0},  // PSLLQ_MMXq_MEMq
+  {612, 43, 24, 71, 0},  // PSLLQ_MMXq_MMXq
+  {612, 66, 42, 91, 0},  // PSLLQ_XMMdq_IMMb
+  {612, 66, 42, 91, 0},  // PSLLQ_XMMdq_MEMdq
+  {612, 66, 42, 91, 0},  // PSLLQ_XMMdq_XMMdq
+  {613, 43, 24, 71, 0},  // PSLLW_MMXq_IMMb
+  {613, 43, 24, 71, 0},  // PSLLW_MMXq_MEMq
+  {613, 43, 24, 71, 0},  // PSLLW_MMXq_MMXq
+  {613, 66, 42, 91, 0},  // PSLLW_XMMdq_IMMb
+  {613, 66, 42, 91, 0},  // PSLLW_XMMdq_MEMdq
+  {613, 66, 42, 91, 0},  // PSLLW_XMMdq_XMMdq
+  {614, 43, 24, 71, 0},  // PSRAD_MMXq_IMMb
+  {614, 43, 24, 71, 0},  // PSRAD_MMXq_MEMq
+  {614, 43, 24, 71, 0},  // PSRAD_MMXq_MMXq
+  {614, 66, 42, 91, 0},  // PSRAD_XMMdq_IMMb
+  {614, 66, 42, 91, 0},  // PSRAD_XMMdq_MEMdq
+  {614, 66, 42, 91, 0},  // PSRAD_XMMdq_XMMdq
+  {615, 43, 24, 71, 0},  // PSRAW_MMXq_IMMb
+  {615, 43, 24, 71, 0},  // PSRAW_MMXq_MEMq
+  {615, 43, 24, 71, 0},  // PSRAW_MMXq_MMXq
+  {615, 66, 42, 91, 0},  // PSRAW_XMMdq_IMMb
+  {615, 66, 42, 91, 0},  // PSRAW_XMMdq_MEMdq
+  {615, 66, 42, 91, 0},  // PSRAW_XMMdq_XMMdq
+  {616, 43, 24, 71, 0},  // PSRLD_MMXq_IMMb
+  {616, 43, 24, 71, 0},  // PSRLD_MMXq_MEMq
+  {616, 43, 24, 71, 0},  // PSRLD_MMXq_MMXq
+  {616, 66, 42, 91, 0},  // PSRLD_XMMdq_IMMb
+  {616, 66, 42, 91, 0},  // PSRLD_XMMdq_MEMdq
+  {616, 66, 42, 91, 0},  // PSRLD_XMMdq_XMMdq
+  {617, 66, 42, 91, 0},  // PSRLDQ_XMMdq_IMMb
+  {618, 43, 24, 71, 0},  // PSRLQ_MMXq_IMMb
+  {618, 43, 24, 71, 0},  // PSRLQ_MMXq_MEMq
+  {618, 43, 24, 71, 0},  // PSRLQ_MMXq_MMXq
+  {618, 66, 42, 91, 0},  // PSRLQ_XMMdq_IMMb
+  {618, 66, 42, 91, 0},  // PSRLQ_XMMdq_MEMdq
+  {618, 66, 42, 91, 0},  // PSRLQ_XMMdq_XMMdq
+  {619, 43, 24, 71, 0},  // PSRLW_MMXq_IMMb
+  {619, 43, 24, 71, 0},  // PSRLW_MMXq_MEMq
+  {619, 43, 24, 71, 0},  // PSRLW_MMXq_MMXq
+  {619, 66, 42, 91, 0},  // PSRLW_XMMdq_IMMb
+  {619, 66, 42, 91, 0},  // PSRLW_XMMdq_MEMdq
+  {619, 66, 42, 91, 0},  // PSRLW_XMMdq_XMMdq
+  {620, 43, 24, 71, 0},  // PSUBB_MMXq_MEMq
+  {620, 43, 24, 71, 0},  // PSUBB_MMXq_MMXq
+  {620, 66, 42, 91, 0},  // PSUBB_XMMdq_MEMdq
+  {620, 66, 42, 91, 0},  // PSUBB_XMMdq_XMMdq
+  {621, 43, 24, 71, 0},  // PSUBD_MMXq_MEMq
+  {621, 43, 24, 71, 0},  // PSUBD_MMXq_MMXq
+  {621, 66, 42, 91, 0},  // PSUBD_XMMdq_MEMdq
+  {621, 66, 42, 91, 0},  // PSUBD_XMMdq_XMMdq
+  {622, 43, 42, 91, 0},  // PSUBQ_MMXq_MEMq
+  {622, 43, 42, 91, 0},  // PSUBQ_MMXq_MMXq
+  {622, 66, 42, 91, 0},  // PSUBQ_XMMdq_MEMdq
+  {622, 66, 42, 91, 0},  // PSUBQ_XMMdq_XMMdq
+  {623, 43, 24, 71, 0},  // PSUBSB_MMXq_MEMq
+  {623, 43, 24, 71, 0},  // PSUBSB_MMXq_MMXq
+  {623, 66, 42, 91, 0},  // PSUBSB_XMMdq_MEMdq
+  {623, 66, 42, 91, 0},  // PSUBSB_XMMdq_XMMdq
+  {624, 43, 24, 71, 0},  // PSUBSW_MMXq_MEMq
+  {624, 43, 24, 71, 0},  // PSUBSW_MMXq_MMXq
+  {624, 66, 42, 91, 0},  // PSUBSW_XMMdq_MEMdq
+  {624, 66, 42, 91, 0},  // PSUBSW_XMMdq_XMMdq
+  {625, 43, 24, 71, 0},  // PSUBUSB_MMXq_MEMq
+  {625, 43, 24, 71, 0},  // PSUBUSB_MMXq_MMXq
+  {625, 66, 42, 91, 0},  // PSUBUSB_XMMdq_MEMdq
+  {625, 66, 42, 91, 0},  // PSUBUSB_XMMdq_XMMdq
+  {626, 43, 24, 71, 0},  // PSUBUSW_MMXq_MEMq
+  {626, 43, 24, 71, 0},  // PSUBUSW_MMXq_MMXq
+  {626, 66, 42, 91, 0},  // PSUBUSW_XMMdq_MEMdq
+  {626, 66, 42, 91, 0},  // PSUBUSW_XMMdq_XMMdq
+  {627, 43, 24, 71, 0},  // PSUBW_MMXq_MEMq
+  {627, 43, 24, 71, 0},  // PSUBW_MMXq_MMXq
+  {627, 66, 42, 91, 0},  // PSUBW_XMMdq_MEMdq
+  {627, 66, 42, 91, 0},  // PSUBW_XMMdq_XMMdq
+  {628, 1, 1, 1, 0},  // PSWAPD_MMXq_MEMq
+  {628, 1, 1, 1, 0},  // PSWAPD_MMXq_MMXq
+  {629, 39, 44, 93, 0},  // PTEST_XMMdq_MEMdq
+  {629, 39, 44, 93, 0},  // PTEST_XMMdq_XMMdq
+  {630, 51, 32, 79, 0},  // PTWRITE_GPRy
+  {630, 51, 32, 79, 0},  // PTWRITE_MEMy
   {631, 43, 24, 71, 0},  // PUNPCKHBW_MMXq_MEMq
   {631, 43, 24, 71, 0},  // PUNPCKHBW_MMXq_MMXd
   {631, 66, 42, 91, 0},  // PUNPCKHBW_XMMdq_MEMdq
@@ -1540,65 +1540,65 @@ const zan_iform_row zan_iform_rows[6050] = {
   {638, 43, 24, 71, 0},  // PUNPCKLWD_MMXq_MMXd
   {638, 66, 42, 91, 0},  // PUNPCKLWD_XMMdq_MEMdq
   {638, 66, 42, 91, 0},  // PUNPCKLWD_XMMdq_XMMq
-  {639, 0, 0, 62, 0},  // PUSH_CS
-  {639, 0, 0, 62, 0},  // PUSH_DS
-  {639, 0, 0, 62, 0},  // PUSH_ES
-  {639, 0, 0, 59, 0},  // PUSH_FS
-  {639, 0, 0, 62, 0},  // PUSH_GPRv_50
-  {639, 0, 0, 62, 0},  // PUSH_GPRv_FFr6
-  {639, 0, 0, 59, 0},  // PUSH_GS
-  {639, 0, 0, 56, 0},  // PUSH_IMMb
-  {639, 0, 0, 56, 0},  // PUSH_IMMz
-  {639, 0, 0, 62, 0},  // PUSH_MEMv
-  {639, 0, 0, 62, 0},  // PUSH_SS
-  {640, 0, 0, 56, 0},  // PUSHA
-  {641, 0, 0, 59, 0},  // PUSHAD
-  {642, 0, 0, 62, 0},  // PUSHF
-  {643, 0, 0, 59, 0},  // PUSHFD
-  {644, 0, 0, 65, 0},  // PUSHFQ
-  {645, 39, 0, 71, 0},  // PXOR_MMXq_MEMq
-  {645, 39, 0, 71, 0},  // PXOR_MMXq_MMXq
+  {639, 52, 9, 62, 0},  // PUSH_CS
+  {639, 52, 9, 62, 0},  // PUSH_DS
+  {639, 52, 9, 62, 0},  // PUSH_ES
+  {639, 52, 9, 59, 0},  // PUSH_FS
+  {639, 52, 9, 62, 0},  // PUSH_GPRv_50
+  {639, 52, 9, 62, 0},  // PUSH_GPRv_FFr6
+  {639, 52, 9, 59, 0},  // PUSH_GS
+  {639, 52, 9, 56, 0},  // PUSH_IMMb
+  {639, 52, 9, 56, 0},  // PUSH_IMMz
+  {639, 52, 9, 62, 0},  // PUSH_MEMv
+  {639, 52, 9, 62, 0},  // PUSH_SS
+  {640, 52, 9, 56, 0},  // PUSHA
+  {641, 52, 9, 59, 0},  // PUSHAD
+  {642, 52, 9, 62, 0},  // PUSHF
+  {643, 52, 9, 59, 0},  // PUSHFD
+  {644, 52, 22, 65, 0},  // PUSHFQ
+  {645, 39, 24, 71, 0},  // PXOR_MMXq_MEMq
+  {645, 39, 24, 71, 0},  // PXOR_MMXq_MMXq
   {645, 39, 42, 91, 0},  // PXOR_XMMdq_MEMdq
   {645, 39, 42, 91, 0},  // PXOR_XMMdq_XMMdq
-  {646, 0, 0, 62, 0},  // RCL_GPR8_CL
-  {646, 0, 0, 56, 0},  // RCL_GPR8_IMMb
-  {646, 0, 0, 62, 0},  // RCL_GPR8_ONE
-  {646, 0, 0, 62, 0},  // RCL_GPRv_CL
-  {646, 0, 0, 56, 0},  // RCL_GPRv_IMMb
-  {646, 0, 0, 62, 0},  // RCL_GPRv_ONE
-  {646, 0, 0, 62, 0},  // RCL_MEMb_CL
-  {646, 0, 0, 56, 0},  // RCL_MEMb_IMMb
-  {646, 0, 0, 62, 0},  // RCL_MEMb_ONE
-  {646, 0, 0, 62, 0},  // RCL_MEMv_CL
-  {646, 0, 0, 56, 0},  // RCL_MEMv_IMMb
-  {646, 0, 0, 62, 0},  // RCL_MEMv_ONE
+  {646, 57, 9, 62, 0},  // RCL_GPR8_CL
+  {646, 57, 9, 56, 0},  // RCL_GPR8_IMMb
+  {646, 57, 9, 62, 0},  // RCL_GPR8_ONE
+  {646, 57, 9, 62, 0},  // RCL_GPRv_CL
+  {646, 57, 9, 56, 0},  // RCL_GPRv_IMMb
+  {646, 57, 9, 62, 0},  // RCL_GPRv_ONE
+  {646, 57, 9, 62, 0},  // RCL_MEMb_CL
+  {646, 57, 9, 56, 0},  // RCL_MEMb_IMMb
+  {646, 57, 9, 62, 0},  // RCL_MEMb_ONE
+  {646, 57, 9, 62, 0},  // RCL_MEMv_CL
+  {646, 57, 9, 56, 0},  // RCL_MEMv_IMMb
+  {646, 57, 9, 62, 0},  // RCL_MEMv_ONE
   {647, 66, 41, 90, 0},  // RCPPS_XMMps_MEMps
   {647, 66, 41, 90, 0},  // RCPPS_XMMps_XMMps
   {648, 66, 41, 90, 0},  // RCPSS_XMMss_MEMss
   {648, 66, 41, 90, 0},  // RCPSS_XMMss_XMMss
-  {649, 0, 0, 62, 0},  // RCR_GPR8_CL
-  {649, 0, 0, 56, 0},  // RCR_GPR8_IMMb
-  {649, 0, 0, 62, 0},  // RCR_GPR8_ONE
-  {649, 0, 0, 62, 0},  // RCR_GPRv_CL
-  {649, 0, 0, 56, 0},  // RCR_GPRv_IMMb
-  {649, 0, 0, 62, 0},  // RCR_GPRv_ONE
-  {649, 0, 0, 62, 0},  // RCR_MEMb_CL
-  {649, 0, 0, 56, 0},  // RCR_MEMb_IMMb
-  {649, 0, 0, 62, 0},  // RCR_MEMb_ONE
-  {649, 0, 0, 62, 0},  // RCR_MEMv_CL
-  {649, 0, 0, 56, 0},  // RCR_MEMv_IMMb
-  {649, 0, 0, 62, 0},  // RCR_MEMv_ONE
-  {650, 0, 0, 84, 0},  // RDFSBASE_GPRy
-  {651, 0, 0, 84, 0},  // RDGSBASE_GPRy
-  {652, 0, 9, 72, 0},  // RDMSR
-  {653, 0, 0, 73, 0},  // RDPKRU
-  {654, 0, 9, 80, 0},  // RDPMC
-  {655, 0, 0, 81, 0},  // RDRAND_GPRv
-  {656, 0, 0, 82, 0},  // RDSEED_GPRv
-  {657, 0, 0, 44, 0},  // RDSSPD_GPR32u32
-  {658, 0, 0, 44, 0},  // RDSSPQ_GPR64u64
-  {659, 0, 9, 72, 0},  // RDTSC
-  {660, 0, 0, 83, 0},  // RDTSCP
+  {649, 57, 9, 62, 0},  // RCR_GPR8_CL
+  {649, 57, 9, 56, 0},  // RCR_GPR8_IMMb
+  {649, 57, 9, 62, 0},  // RCR_GPR8_ONE
+  {649, 57, 9, 62, 0},  // RCR_GPRv_CL
+  {649, 57, 9, 56, 0},  // RCR_GPRv_IMMb
+  {649, 57, 9, 62, 0},  // RCR_GPRv_ONE
+  {649, 57, 9, 62, 0},  // RCR_MEMb_CL
+  {649, 57, 9, 56, 0},  // RCR_MEMb_IMMb
+  {649, 57, 9, 62, 0},  // RCR_MEMb_ONE
+  {649, 57, 9, 62, 0},  // RCR_MEMv_CL
+  {649, 57, 9, 56, 0},  // RCR_MEMv_IMMb
+  {649, 57, 9, 62, 0},  // RCR_MEMv_ONE
+  {650, 55, 36, 84, 0},  // RDFSBASE_GPRy
+  {651, 55, 36, 84, 0},  // RDGSBASE_GPRy
+  {652, 71, 9, 72, 0},  // RDMSR
+  {653, 47, 29, 73, 0},  // RDPKRU
+  {654, 71, 9, 80, 0},  // RDPMC
+  {655, 53, 33, 81, 0},  // RDRAND_GPRv
+  {656, 54, 34, 82, 0},  // RDSEED_GPRv
+  {657, 18, 13, 44, 0},  // RDSSPD_GPR32u32
+  {658, 18, 13, 44, 0},  // RDSSPQ_GPR64u64
+  {659, 71, 9, 72, 0},  // RDTSC
+  {660, 71, 35, 83, 0},  // RDTSCP
   {661, 67, 9, 62, 34},  // REPE_CMPSB
   {662, 67, 9, 59, 14},  // REPE_CMPSD
   {663, 67, 9, 65, 38},  // REPE_CMPSQ
@@ -1615,9 +1615,9 @@ const zan_iform_row zan_iform_rows[6050] = {
   {674, 67, 9, 59, 28},  // REPNE_SCASD
   {675, 67, 9, 65, 30},  // REPNE_SCASQ
   {676, 67, 9, 62, 24},  // REPNE_SCASW
-  {677, 67, 9, 56, 20},  // REP_INSB
-  {678, 67, 9, 59, 100},  // REP_INSD
-  {679, 67, 9, 56, 88},  // REP_INSW
+  {677, 37, 9, 56, 20},  // REP_INSB
+  {678, 37, 9, 59, 100},  // REP_INSD
+  {679, 37, 9, 56, 88},  // REP_INSW
   {680, 67, 9, 62, 32},  // REP_LODSB
   {681, 67, 9, 59, 18},  // REP_LODSD
   {682, 67, 9, 65, 96},  // REP_LODSQ
@@ -1626,78 +1626,78 @@ const zan_iform_row zan_iform_rows[6050] = {
   {685, 67, 9, 59, 2},  // REP_MOVSD
   {686, 67, 9, 65, 66},  // REP_MOVSQ
   {687, 67, 9, 62, 70},  // REP_MOVSW
-  {688, 67, 9, 56, 6},  // REP_OUTSB
-  {689, 67, 9, 59, 26},  // REP_OUTSD
-  {690, 67, 9, 56, 62},  // REP_OUTSW
+  {688, 37, 9, 56, 6},  // REP_OUTSB
+  {689, 37, 9, 59, 26},  // REP_OUTSD
+  {690, 37, 9, 56, 62},  // REP_OUTSW
   {691, 67, 9, 62, 42},  // REP_STOSB
   {692, 67, 9, 59, 4},  // REP_STOSD
   {693, 67, 9, 65, 58},  // REP_STOSQ
   {694, 67, 9, 62, 16},  // REP_STOSW
-  {695, 0, 0, 62, 52},  // RET_FAR
-  {695, 0, 0, 62, 52},  // RET_FAR_IMMw
-  {696, 0, 0, 62, 78},  // RET_NEAR
-  {696, 0, 0, 62, 78},  // RET_NEAR_IMMw
-  {697, 0, 0, 62, 0},  // ROL_GPR8_CL
-  {697, 0, 0, 56, 0},  // ROL_GPR8_IMMb
-  {697, 0, 0, 62, 0},  // ROL_GPR8_ONE
-  {697, 0, 0, 62, 0},  // ROL_GPRv_CL
-  {697, 0, 0, 56, 0},  // ROL_GPRv_IMMb
-  {697, 0, 0, 62, 0},  // ROL_GPRv_ONE
-  {697, 0, 0, 62, 0},  // ROL_MEMb_CL
-  {697, 0, 0, 56, 0},  // ROL_MEMb_IMMb
-  {697, 0, 0, 62, 0},  // ROL_MEMb_ONE
-  {697, 0, 0, 62, 0},  // ROL_MEMv_CL
-  {697, 0, 0, 56, 0},  // ROL_MEMv_IMMb
-  {697, 0, 0, 62, 0},  // ROL_MEMv_ONE
-  {698, 0, 0, 62, 0},  // ROR_GPR8_CL
-  {698, 0, 0, 56, 0},  // ROR_GPR8_IMMb
-  {698, 0, 0, 62, 0},  // ROR_GPR8_ONE
-  {698, 0, 0, 62, 0},  // ROR_GPRv_CL
-  {698, 0, 0, 56, 0},  // ROR_GPRv_IMMb
-  {698, 0, 0, 62, 0},  // ROR_GPRv_ONE
-  {698, 0, 0, 62, 0},  // ROR_MEMb_CL
-  {698, 0, 0, 56, 0},  // ROR_MEMb_IMMb
-  {698, 0, 0, 62, 0},  // ROR_MEMb_ONE
-  {698, 0, 0, 62, 0},  // ROR_MEMv_CL
-  {698, 0, 0, 56, 0},  // ROR_MEMv_IMMb
-  {698, 0, 0, 62, 0},  // ROR_MEMv_ONE
+  {695, 56, 9, 62, 52},  // RET_FAR
+  {695, 56, 9, 62, 52},  // RET_FAR_IMMw
+  {696, 56, 9, 62, 78},  // RET_NEAR
+  {696, 56, 9, 62, 78},  // RET_NEAR_IMMw
+  {697, 57, 9, 62, 0},  // ROL_GPR8_CL
+  {697, 57, 9, 56, 0},  // ROL_GPR8_IMMb
+  {697, 57, 9, 62, 0},  // ROL_GPR8_ONE
+  {697, 57, 9, 62, 0},  // ROL_GPRv_CL
+  {697, 57, 9, 56, 0},  // ROL_GPRv_IMMb
+  {697, 57, 9, 62, 0},  // ROL_GPRv_ONE
+  {697, 57, 9, 62, 0},  // ROL_MEMb_CL
+  {697, 57, 9, 56, 0},  // ROL_MEMb_IMMb
+  {697, 57, 9, 62, 0},  // ROL_MEMb_ONE
+  {697, 57, 9, 62, 0},  // ROL_MEMv_CL
+  {697, 57, 9, 56, 0},  // ROL_MEMv_IMMb
+  {697, 57, 9, 62, 0},  // ROL_MEMv_ONE
+  {698, 57, 9, 62, 0},  // ROR_GPR8_CL
+  {698, 57, 9, 56, 0},  // ROR_GPR8_IMMb
+  {698, 57, 9, 62, 0},  // ROR_GPR8_ONE
+  {698, 57, 9, 62, 0},  // ROR_GPRv_CL
+  {698, 57, 9, 56, 0},  // ROR_GPRv_IMMb
+  {698, 57, 9, 62, 0},  // ROR_GPRv_ONE
+  {698, 57, 9, 62, 0},  // ROR_MEMb_CL
+  {698, 57, 9, 56, 0},  // ROR_MEMb_IMMb
+  {698, 57, 9, 62, 0},  // ROR_MEMb_ONE
+  {698, 57, 9, 62, 0},  // ROR_MEMv_CL
+  {698, 57, 9, 56, 0},  // ROR_MEMv_IMMb
+  {698, 57, 9, 62, 0},  // ROR_MEMv_ONE
   {699, 15, 12, 43, 0},  // RORX_VGPR32d_MEMd_IMMb
   {699, 15, 12, 43, 0},  // RORX_VGPR32d_VGPR32d_IMMb
   {699, 15, 12, 43, 0},  // RORX_VGPR64q_MEMq_IMMb
   {699, 15, 12, 43, 0},  // RORX_VGPR64q_VGPR64q_IMMb
-  {700, 0, 44, 93, 0},  // ROUNDPD_XMMpd_MEMpd_IMMb
-  {700, 0, 44, 93, 0},  // ROUNDPD_XMMpd_XMMpd_IMMb
-  {701, 0, 44, 93, 0},  // ROUNDPS_XMMps_MEMps_IMMb
-  {701, 0, 44, 93, 0},  // ROUNDPS_XMMps_XMMps_IMMb
-  {702, 0, 44, 93, 0},  // ROUNDSD_XMMq_MEMq_IMMb
-  {702, 0, 44, 93, 0},  // ROUNDSD_XMMq_XMMq_IMMb
-  {703, 0, 44, 93, 0},  // ROUNDSS_XMMd_MEMd_IMMb
-  {703, 0, 44, 93, 0},  // ROUNDSS_XMMd_XMMd_IMMb
-  {704, 0, 0, 60, 0},  // RSM
+  {700, 66, 44, 93, 0},  // ROUNDPD_XMMpd_MEMpd_IMMb
+  {700, 66, 44, 93, 0},  // ROUNDPD_XMMpd_XMMpd_IMMb
+  {701, 66, 44, 93, 0},  // ROUNDPS_XMMps_MEMps_IMMb
+  {701, 66, 44, 93, 0},  // ROUNDPS_XMMps_XMMps_IMMb
+  {702, 66, 44, 93, 0},  // ROUNDSD_XMMq_MEMq_IMMb
+  {702, 66, 44, 93, 0},  // ROUNDSD_XMMq_XMMq_IMMb
+  {703, 66, 44, 93, 0},  // ROUNDSS_XMMd_MEMd_IMMb
+  {703, 66, 44, 93, 0},  // ROUNDSS_XMMd_XMMd_IMMb
+  {704, 71, 9, 60, 0},  // RSM
   {705, 66, 41, 90, 0},  // RSQRTPS_XMMps_MEMps
   {705, 66, 41, 90, 0},  // RSQRTPS_XMMps_XMMps
   {706, 66, 41, 90, 0},  // RSQRTSS_XMMss_MEMss
   {706, 66, 41, 90, 0},  // RSQRTSS_XMMss_XMMss
-  {707, 0, 0, 44, 0},  // RSTORSSP_MEMu64
-  {708, 0, 0, 64, 0},  // SAHF
-  {709, 0, 0, 62, 0},  // SALC
-  {710, 0, 0, 62, 0},  // SAR_GPR8_CL
-  {710, 0, 0, 56, 0},  // SAR_GPR8_IMMb
-  {710, 0, 0, 62, 0},  // SAR_GPR8_ONE
-  {710, 0, 0, 62, 0},  // SAR_GPRv_CL
-  {710, 0, 0, 56, 0},  // SAR_GPRv_IMMb
-  {710, 0, 0, 62, 0},  // SAR_GPRv_ONE
-  {710, 0, 0, 62, 0},  // SAR_MEMb_CL
-  {710, 0, 0, 56, 0},  // SAR_MEMb_IMMb
-  {710, 0, 0, 62, 0},  // SAR_MEMb_ONE
-  {710, 0, 0, 62, 0},  // SAR_MEMv_CL
-  {710, 0, 0, 56, 0},  // SAR_MEMv_IMMb
-  {710, 0, 0, 62, 0},  // SAR_MEMv_ONE
+  {707, 18, 13, 44, 0},  // RSTORSSP_MEMu64
+  {708, 31, 9, 64, 0},  // SAHF
+  {709, 42, 9, 62, 0},  // SALC
+  {710, 64, 9, 62, 0},  // SAR_GPR8_CL
+  {710, 64, 9, 56, 0},  // SAR_GPR8_IMMb
+  {710, 64, 9, 62, 0},  // SAR_GPR8_ONE
+  {710, 64, 9, 62, 0},  // SAR_GPRv_CL
+  {710, 64, 9, 56, 0},  // SAR_GPRv_IMMb
+  {710, 64, 9, 62, 0},  // SAR_GPRv_ONE
+  {710, 64, 9, 62, 0},  // SAR_MEMb_CL
+  {710, 64, 9, 56, 0},  // SAR_MEMb_IMMb
+  {710, 64, 9, 62, 0},  // SAR_MEMb_ONE
+  {710, 64, 9, 62, 0},  // SAR_MEMv_CL
+  {710, 64, 9, 56, 0},  // SAR_MEMv_IMMb
+  {710, 64, 9, 62, 0},  // SAR_MEMv_ONE
   {711, 15, 12, 43, 0},  // SARX_VGPR32d_MEMd_VGPR32d
   {711, 15, 12, 43, 0},  // SARX_VGPR32d_VGPR32d_VGPR32d
   {711, 15, 12, 43, 0},  // SARX_VGPR64q_MEMq_VGPR64q
   {711, 15, 12, 43, 0},  // SARX_VGPR64q_VGPR64q_VGPR64q
-  {712, 0, 0, 44, 0},  // SAVESSP
+  {712, 18, 13, 44, 0},  // SAVESSP
   {713, 11, 9, 62, 0},  // SBB_AL_IMMb
   {713, 11, 9, 62, 0},  // SBB_GPR8_GPR8_18
   {713, 11, 9, 62, 0},  // SBB_GPR8_GPR8_1A
@@ -1726,120 +1726,120 @@ const zan_iform_row zan_iform_rows[6050] = {
   {716, 67, 9, 59, 0},  // SCASD
   {717, 67, 9, 65, 0},  // SCASQ
   {718, 67, 9, 62, 0},  // SCASW
-  {719, 0, 0, 59, 0},  // SETB_GPR8
-  {719, 0, 0, 59, 0},  // SETB_MEMb
-  {720, 0, 0, 59, 0},  // SETBE_GPR8
-  {720, 0, 0, 59, 0},  // SETBE_MEMb
-  {721, 0, 0, 59, 0},  // SETL_GPR8
-  {721, 0, 0, 59, 0},  // SETL_MEMb
-  {722, 0, 0, 59, 0},  // SETLE_GPR8
-  {722, 0, 0, 59, 0},  // SETLE_MEMb
-  {723, 0, 0, 59, 0},  // SETNB_GPR8
-  {723, 0, 0, 59, 0},  // SETNB_MEMb
-  {724, 0, 0, 59, 0},  // SETNBE_GPR8
-  {724, 0, 0, 59, 0},  // SETNBE_MEMb
-  {725, 0, 0, 59, 0},  // SETNL_GPR8
-  {725, 0, 0, 59, 0},  // SETNL_MEMb
-  {726, 0, 0, 59, 0},  // SETNLE_GPR8
-  {726, 0, 0, 59, 0},  // SETNLE_MEMb
-  {727, 0, 0, 59, 0},  // SETNO_GPR8
-  {727, 0, 0, 59, 0},  // SETNO_MEMb
-  {728, 0, 0, 59, 0},  // SETNP_GPR8
-  {728, 0, 0, 59, 0},  // SETNP_MEMb
-  {729, 0, 0, 59, 0},  // SETNS_GPR8
-  {729, 0, 0, 59, 0},  // SETNS_MEMb
-  {730, 0, 0, 59, 0},  // SETNZ_GPR8
-  {730, 0, 0, 59, 0},  // SETNZ_MEMb
-  {731, 0, 0, 59, 0},  // SETO_GPR8
-  {731, 0, 0, 59, 0},  // SETO_MEMb
-  {732, 0, 0, 59, 0},  // SETP_GPR8
-  {732, 0, 0, 59, 0},  // SETP_MEMb
-  {733, 0, 0, 59, 0},  // SETS_GPR8
-  {733, 0, 0, 59, 0},  // SETS_MEMb
-  {734, 0, 0, 44, 0},  // SETSSBSY
-  {735, 0, 0, 59, 0},  // SETZ_GPR8
-  {735, 0, 0, 59, 0},  // SETZ_MEMb
-  {736, 0, 41, 90, 0},  // SFENCE
-  {737, 0, 0, 58, 0},  // SGDT_MEMs
-  {737, 0, 0, 58, 0},  // SGDT_MEMs64
-  {738, 0, 0, 87, 0},  // SHA1MSG1_XMMi32_MEMi32_SHA
-  {738, 0, 0, 87, 0},  // SHA1MSG1_XMMi32_XMMi32_SHA
-  {739, 0, 0, 87, 0},  // SHA1MSG2_XMMi32_MEMi32_SHA
-  {739, 0, 0, 87, 0},  // SHA1MSG2_XMMi32_XMMi32_SHA
-  {740, 0, 0, 87, 0},  // SHA1NEXTE_XMMi32_MEMi32_SHA
-  {740, 0, 0, 87, 0},  // SHA1NEXTE_XMMi32_XMMi32_SHA
-  {741, 0, 0, 87, 0},  // SHA1RNDS4_XMMi32_MEMi32_IMM8_SHA
-  {741, 0, 0, 87, 0},  // SHA1RNDS4_XMMi32_XMMi32_IMM8_SHA
-  {742, 0, 0, 87, 0},  // SHA256MSG1_XMMi32_MEMi32_SHA
-  {742, 0, 0, 87, 0},  // SHA256MSG1_XMMi32_XMMi32_SHA
-  {743, 0, 0, 87, 0},  // SHA256MSG2_XMMi32_MEMi32_SHA
-  {743, 0, 0, 87, 0},  // SHA256MSG2_XMMi32_XMMi32_SHA
-  {744, 0, 0, 87, 0},  // SHA256RNDS2_XMMi32_MEMi32_SHA
-  {744, 0, 0, 87, 0},  // SHA256RNDS2_XMMi32_XMMi32_SHA
-  {745, 0, 0, 62, 0},  // SHL_GPR8_CL_D2r4
-  {745, 0, 0, 62, 0},  // SHL_GPR8_CL_D2r6
-  {745, 0, 0, 56, 0},  // SHL_GPR8_IMMb_C0r4
-  {745, 0, 0, 56, 0},  // SHL_GPR8_IMMb_C0r6
-  {745, 0, 0, 62, 0},  // SHL_GPR8_ONE_D0r4
-  {745, 0, 0, 62, 0},  // SHL_GPR8_ONE_D0r6
-  {745, 0, 0, 62, 0},  // SHL_GPRv_CL_D3r4
-  {745, 0, 0, 62, 0},  // SHL_GPRv_CL_D3r6
-  {745, 0, 0, 56, 0},  // SHL_GPRv_IMMb_C1r4
-  {745, 0, 0, 56, 0},  // SHL_GPRv_IMMb_C1r6
-  {745, 0, 0, 62, 0},  // SHL_GPRv_ONE_D1r4
-  {745, 0, 0, 62, 0},  // SHL_GPRv_ONE_D1r6
-  {745, 0, 0, 62, 0},  // SHL_MEMb_CL_D2r4
-  {745, 0, 0, 62, 0},  // SHL_MEMb_CL_D2r6
-  {745, 0, 0, 56, 0},  // SHL_MEMb_IMMb_C0r4
-  {745, 0, 0, 56, 0},  // SHL_MEMb_IMMb_C0r6
-  {745, 0, 0, 62, 0},  // SHL_MEMb_ONE_D0r4
-  {745, 0, 0, 62, 0},  // SHL_MEMb_ONE_D0r6
-  {745, 0, 0, 62, 0},  // SHL_MEMv_CL_D3r4
-  {745, 0, 0, 62, 0},  // SHL_MEMv_CL_D3r6
-  {745, 0, 0, 56, 0},  // SHL_MEMv_IMMb_C1r4
-  {745, 0, 0, 56, 0},  // SHL_MEMv_IMMb_C1r6
-  {745, 0, 0, 62, 0},  // SHL_MEMv_ONE_D1r4
-  {745, 0, 0, 62, 0},  // SHL_MEMv_ONE_D1r6
-  {746, 0, 0, 59, 0},  // SHLD_GPRv_GPRv_CL
-  {746, 0, 0, 59, 0},  // SHLD_GPRv_GPRv_IMMb
-  {746, 0, 0, 59, 0},  // SHLD_MEMv_GPRv_CL
-  {746, 0, 0, 59, 0},  // SHLD_MEMv_GPRv_IMMb
+  {719, 61, 9, 59, 0},  // SETB_GPR8
+  {719, 61, 9, 59, 0},  // SETB_MEMb
+  {720, 61, 9, 59, 0},  // SETBE_GPR8
+  {720, 61, 9, 59, 0},  // SETBE_MEMb
+  {721, 61, 9, 59, 0},  // SETL_GPR8
+  {721, 61, 9, 59, 0},  // SETL_MEMb
+  {722, 61, 9, 59, 0},  // SETLE_GPR8
+  {722, 61, 9, 59, 0},  // SETLE_MEMb
+  {723, 61, 9, 59, 0},  // SETNB_GPR8
+  {723, 61, 9, 59, 0},  // SETNB_MEMb
+  {724, 61, 9, 59, 0},  // SETNBE_GPR8
+  {724, 61, 9, 59, 0},  // SETNBE_MEMb
+  {725, 61, 9, 59, 0},  // SETNL_GPR8
+  {725, 61, 9, 59, 0},  // SETNL_MEMb
+  {726, 61, 9, 59, 0},  // SETNLE_GPR8
+  {726, 61, 9, 59, 0},  // SETNLE_MEMb
+  {727, 61, 9, 59, 0},  // SETNO_GPR8
+  {727, 61, 9, 59, 0},  // SETNO_MEMb
+  {728, 61, 9, 59, 0},  // SETNP_GPR8
+  {728, 61, 9, 59, 0},  // SETNP_MEMb
+  {729, 61, 9, 59, 0},  // SETNS_GPR8
+  {729, 61, 9, 59, 0},  // SETNS_MEMb
+  {730, 61, 9, 59, 0},  // SETNZ_GPR8
+  {730, 61, 9, 59, 0},  // SETNZ_MEMb
+  {731, 61, 9, 59, 0},  // SETO_GPR8
+  {731, 61, 9, 59, 0},  // SETO_MEMb
+  {732, 61, 9, 59, 0},  // SETP_GPR8
+  {732, 61, 9, 59, 0},  // SETP_MEMb
+  {733, 61, 9, 59, 0},  // SETS_GPR8
+  {733, 61, 9, 59, 0},  // SETS_MEMb
+  {734, 18, 13, 44, 0},  // SETSSBSY
+  {735, 61, 9, 59, 0},  // SETZ_GPR8
+  {735, 61, 9, 59, 0},  // SETZ_MEMb
+  {736, 42, 41, 90, 0},  // SFENCE
+  {737, 71, 9, 58, 0},  // SGDT_MEMs
+  {737, 71, 9, 58, 0},  // SGDT_MEMs64
+  {738, 63, 39, 87, 0},  // SHA1MSG1_XMMi32_MEMi32_SHA
+  {738, 63, 39, 87, 0},  // SHA1MSG1_XMMi32_XMMi32_SHA
+  {739, 63, 39, 87, 0},  // SHA1MSG2_XMMi32_MEMi32_SHA
+  {739, 63, 39, 87, 0},  // SHA1MSG2_XMMi32_XMMi32_SHA
+  {740, 63, 39, 87, 0},  // SHA1NEXTE_XMMi32_MEMi32_SHA
+  {740, 63, 39, 87, 0},  // SHA1NEXTE_XMMi32_XMMi32_SHA
+  {741, 63, 39, 87, 0},  // SHA1RNDS4_XMMi32_MEMi32_IMM8_SHA
+  {741, 63, 39, 87, 0},  // SHA1RNDS4_XMMi32_XMMi32_IMM8_SHA
+  {742, 63, 39, 87, 0},  // SHA256MSG1_XMMi32_MEMi32_SHA
+  {742, 63, 39, 87, 0},  // SHA256MSG1_XMMi32_XMMi32_SHA
+  {743, 63, 39, 87, 0},  // SHA256MSG2_XMMi32_MEMi32_SHA
+  {743, 63, 39, 87, 0},  // SHA256MSG2_XMMi32_XMMi32_SHA
+  {744, 63, 39, 87, 0},  // SHA256RNDS2_XMMi32_MEMi32_SHA
+  {744, 63, 39, 87, 0},  // SHA256RNDS2_XMMi32_XMMi32_SHA
+  {745, 64, 9, 62, 0},  // SHL_GPR8_CL_D2r4
+  {745, 64, 9, 62, 0},  // SHL_GPR8_CL_D2r6
+  {745, 64, 9, 56, 0},  // SHL_GPR8_IMMb_C0r4
+  {745, 64, 9, 56, 0},  // SHL_GPR8_IMMb_C0r6
+  {745, 64, 9, 62, 0},  // SHL_GPR8_ONE_D0r4
+  {745, 64, 9, 62, 0},  // SHL_GPR8_ONE_D0r6
+  {745, 64, 9, 62, 0},  // SHL_GPRv_CL_D3r4
+  {745, 64, 9, 62, 0},  // SHL_GPRv_CL_D3r6
+  {745, 64, 9, 56, 0},  // SHL_GPRv_IMMb_C1r4
+  {745, 64, 9, 56, 0},  // SHL_GPRv_IMMb_C1r6
+  {745, 64, 9, 62, 0},  // SHL_GPRv_ONE_D1r4
+  {745, 64, 9, 62, 0},  // SHL_GPRv_ONE_D1r6
+  {745, 64, 9, 62, 0},  // SHL_MEMb_CL_D2r4
+  {745, 64, 9, 62, 0},  // SHL_MEMb_CL_D2r6
+  {745, 64, 9, 56, 0},  // SHL_MEMb_IMMb_C0r4
+  {745, 64, 9, 56, 0},  // SHL_MEMb_IMMb_C0r6
+  {745, 64, 9, 62, 0},  // SHL_MEMb_ONE_D0r4
+  {745, 64, 9, 62, 0},  // SHL_MEMb_ONE_D0r6
+  {745, 64, 9, 62, 0},  // SHL_MEMv_CL_D3r4
+  {745, 64, 9, 62, 0},  // SHL_MEMv_CL_D3r6
+  {745, 64, 9, 56, 0},  // SHL_MEMv_IMMb_C1r4
+  {745, 64, 9, 56, 0},  // SHL_MEMv_IMMb_C1r6
+  {745, 64, 9, 62, 0},  // SHL_MEMv_ONE_D1r4
+  {745, 64, 9, 62, 0},  // SHL_MEMv_ONE_D1r6
+  {746, 64, 9, 59, 0},  // SHLD_GPRv_GPRv_CL
+  {746, 64, 9, 59, 0},  // SHLD_GPRv_GPRv_IMMb
+  {746, 64, 9, 59, 0},  // SHLD_MEMv_GPRv_CL
+  {746, 64, 9, 59, 0},  // SHLD_MEMv_GPRv_IMMb
   {747, 15, 12, 43, 0},  // SHLX_VGPR32d_MEMd_VGPR32d
   {747, 15, 12, 43, 0},  // SHLX_VGPR32d_VGPR32d_VGPR32d
   {747, 15, 12, 43, 0},  // SHLX_VGPR64q_MEMq_VGPR64q
   {747, 15, 12, 43, 0},  // SHLX_VGPR64q_VGPR64q_VGPR64q
-  {748, 0, 0, 62, 0},  // SHR_GPR8_CL
-  {748, 0, 0, 56, 0},  // SHR_GPR8_IMMb
-  {748, 0, 0, 62, 0},  // SHR_GPR8_ONE
-  {748, 0, 0, 62, 0},  // SHR_GPRv_CL
-  {748, 0, 0, 56, 0},  // SHR_GPRv_IMMb
-  {748, 0, 0, 62, 0},  // SHR_GPRv_ONE
-  {748, 0, 0, 62, 0},  // SHR_MEMb_CL
-  {748, 0, 0, 56, 0},  // SHR_MEMb_IMMb
-  {748, 0, 0, 62, 0},  // SHR_MEMb_ONE
-  {748, 0, 0, 62, 0},  // SHR_MEMv_CL
-  {748, 0, 0, 56, 0},  // SHR_MEMv_IMMb
-  {748, 0, 0, 62, 0},  // SHR_MEMv_ONE
-  {749, 0, 0, 59, 0},  // SHRD_GPRv_GPRv_CL
-  {749, 0, 0, 59, 0},  // SHRD_GPRv_GPRv_IMMb
-  {749, 0, 0, 59, 0},  // SHRD_MEMv_GPRv_CL
-  {749, 0, 0, 59, 0},  // SHRD_MEMv_GPRv_IMMb
+  {748, 64, 9, 62, 0},  // SHR_GPR8_CL
+  {748, 64, 9, 56, 0},  // SHR_GPR8_IMMb
+  {748, 64, 9, 62, 0},  // SHR_GPR8_ONE
+  {748, 64, 9, 62, 0},  // SHR_GPRv_CL
+  {748, 64, 9, 56, 0},  // SHR_GPRv_IMMb
+  {748, 64, 9, 62, 0},  // SHR_GPRv_ONE
+  {748, 64, 9, 62, 0},  // SHR_MEMb_CL
+  {748, 64, 9, 56, 0},  // SHR_MEMb_IMMb
+  {748, 64, 9, 62, 0},  // SHR_MEMb_ONE
+  {748, 64, 9, 62, 0},  // SHR_MEMv_CL
+  {748, 64, 9, 56, 0},  // SHR_MEMv_IMMb
+  {748, 64, 9, 62, 0},  // SHR_MEMv_ONE
+  {749, 64, 9, 59, 0},  // SHRD_GPRv_GPRv_CL
+  {749, 64, 9, 59, 0},  // SHRD_GPRv_GPRv_IMMb
+  {749, 64, 9, 59, 0},  // SHRD_MEMv_GPRv_CL
+  {749, 64, 9, 59, 0},  // SHRD_MEMv_GPRv_IMMb
   {750, 15, 12, 43, 0},  // SHRX_VGPR32d_MEMd_VGPR32d
   {750, 15, 12, 43, 0},  // SHRX_VGPR32d_VGPR32d_VGPR32d
   {750, 15, 12, 43, 0},  // SHRX_VGPR64q_MEMq_VGPR64q
   {750, 15, 12, 43, 0},  // SHRX_VGPR64q_VGPR64q_VGPR64q
-  {751, 0, 42, 91, 0},  // SHUFPD_XMMpd_MEMpd_IMMb
-  {751, 0, 42, 91, 0},  // SHUFPD_XMMpd_XMMpd_IMMb
-  {752, 0, 41, 90, 0},  // SHUFPS_XMMps_MEMps_IMMb
-  {752, 0, 41, 90, 0},  // SHUFPS_XMMps_XMMps_IMMb
-  {753, 0, 0, 58, 0},  // SIDT_MEMs
-  {753, 0, 0, 58, 0},  // SIDT_MEMs64
-  {754, 0, 0, 99, 0},  // SKINIT_EAX
-  {755, 0, 9, 57, 0},  // SLDT_GPRv
-  {755, 0, 9, 57, 0},  // SLDT_MEMw
+  {751, 66, 42, 91, 0},  // SHUFPD_XMMpd_MEMpd_IMMb
+  {751, 66, 42, 91, 0},  // SHUFPD_XMMpd_XMMpd_IMMb
+  {752, 66, 41, 90, 0},  // SHUFPS_XMMps_MEMps_IMMb
+  {752, 66, 41, 90, 0},  // SHUFPS_XMMps_XMMps_IMMb
+  {753, 71, 9, 58, 0},  // SIDT_MEMs
+  {753, 71, 9, 58, 0},  // SIDT_MEMs64
+  {754, 71, 47, 99, 0},  // SKINIT_EAX
+  {755, 71, 9, 57, 0},  // SLDT_GPRv
+  {755, 71, 9, 57, 0},  // SLDT_MEMw
   {756, 78, 52, 104, 0},  // SLWPCB_GPRyy
-  {757, 0, 0, 58, 0},  // SMSW_GPRv
-  {757, 0, 0, 58, 0},  // SMSW_MEMw
+  {757, 71, 9, 58, 0},  // SMSW_GPRv
+  {757, 71, 9, 58, 0},  // SMSW_MEMw
   {758, 66, 42, 91, 0},  // SQRTPD_XMMpd_MEMpd
   {758, 66, 42, 91, 0},  // SQRTPD_XMMpd_XMMpd
   {759, 66, 41, 90, 0},  // SQRTPS_XMMps_MEMps
@@ -1848,18 +1848,18 @@ const zan_iform_row zan_iform_rows[6050] = {
   {760, 66, 42, 91, 0},  // SQRTSD_XMMsd_XMMsd
   {761, 66, 41, 90, 0},  // SQRTSS_XMMss_MEMss
   {761, 66, 41, 90, 0},  // SQRTSS_XMMss_XMMss
-  {762, 0, 0, 88, 0},  // STAC
-  {763, 0, 0, 62, 0},  // STC
-  {764, 0, 0, 62, 0},  // STD
-  {765, 0, 0, 99, 0},  // STGI
-  {766, 0, 0, 62, 0},  // STI
-  {767, 0, 41, 96, 0},  // STMXCSR_MEMd
+  {762, 65, 40, 88, 0},  // STAC
+  {763, 31, 9, 62, 0},  // STC
+  {764, 31, 9, 62, 0},  // STD
+  {765, 71, 47, 99, 0},  // STGI
+  {766, 31, 9, 62, 0},  // STI
+  {767, 66, 41, 96, 0},  // STMXCSR_MEMd
   {768, 67, 9, 62, 0},  // STOSB
   {769, 67, 9, 59, 0},  // STOSD
   {770, 67, 9, 65, 0},  // STOSQ
   {771, 67, 9, 62, 0},  // STOSW
-  {772, 0, 9, 57, 0},  // STR_GPRv
-  {772, 0, 9, 57, 0},  // STR_MEMw
+  {772, 71, 9, 57, 0},  // STR_GPRv
+  {772, 71, 9, 57, 0},  // STR_MEMw
   {773, 11, 9, 62, 0},  // SUB_AL_IMMb
   {773, 11, 9, 62, 0},  // SUB_GPR8_GPR8_28
   {773, 11, 9, 62, 0},  // SUB_GPR8_GPR8_2A
@@ -1892,13 +1892,13 @@ const zan_iform_row zan_iform_rows[6050] = {
   {778, 11, 9, 62, 60},  // SUB_LOCK_MEMv_GPRv
   {778, 11, 9, 62, 60},  // SUB_LOCK_MEMv_IMMb
   {778, 11, 9, 62, 60},  // SUB_LOCK_MEMv_IMMz
-  {779, 0, 0, 65, 0},  // SWAPGS
-  {780, 0, 9, 65, 0},  // SYSCALL
-  {781, 0, 0, 3, 92},  // SYSCALL_AMD
-  {782, 0, 9, 75, 0},  // SYSENTER
-  {783, 0, 9, 75, 0},  // SYSEXIT
-  {784, 0, 9, 65, 0},  // SYSRET
-  {785, 0, 0, 3, 12},  // SYSRET_AMD
+  {779, 71, 22, 65, 0},  // SWAPGS
+  {780, 69, 9, 65, 0},  // SYSCALL
+  {781, 69, 9, 3, 92},  // SYSCALL_AMD
+  {782, 69, 9, 75, 0},  // SYSENTER
+  {783, 70, 9, 75, 0},  // SYSEXIT
+  {784, 70, 9, 65, 0},  // SYSRET
+  {785, 70, 9, 3, 12},  // SYSRET_AMD
   {786, 72, 48, 100, 0},  // T1MSKC_VGPR32d_GPRvd
   {786, 72, 48, 100, 0},  // T1MSKC_VGPR32d_MEMd
   {786, 72, 48, 100, 0},  // T1MSKC_VGPRyy_GPRvy
@@ -1917,8 +1917,8 @@ const zan_iform_row zan_iform_rows[6050] = {
   {787, 39, 9, 62, 0},  // TEST_MEMv_IMMz_F7r0
   {787, 39, 9, 62, 0},  // TEST_MEMv_IMMz_F7r1
   {787, 39, 9, 62, 0},  // TEST_OrAX_IMMz
-  {788, 0, 0, 42, 0},  // TZCNT_GPRv_GPRv
-  {788, 0, 0, 42, 0},  // TZCNT_GPRv_MEMv
+  {788, 14, 11, 42, 0},  // TZCNT_GPRv_GPRv
+  {788, 14, 11, 42, 0},  // TZCNT_GPRv_MEMv
   {789, 72, 48, 100, 0},  // TZMSK_VGPR32d_GPR32d
   {789, 72, 48, 100, 0},  // TZMSK_VGPR32d_MEMd
   {789, 72, 48, 100, 0},  // TZMSK_VGPRyy_GPRvy
@@ -1927,7 +1927,7 @@ const zan_iform_row zan_iform_rows[6050] = {
   {790, 66, 42, 91, 0},  // UCOMISD_XMMsd_XMMsd
   {791, 66, 41, 90, 0},  // UCOMISS_XMMss_MEMss
   {791, 66, 41, 90, 0},  // UCOMISS_XMMss_XMMss
-  {792, 0, 9, 75, 0},  // UD2
+  {792, 42, 9, 75, 0},  // UD2
   {793, 66, 42, 91, 0},  // UNPCKHPD_XMMpd_MEMdq
   {793, 66, 42, 91, 0},  // UNPCKHPD_XMMpd_XMMq
   {794, 66, 41, 90, 0},  // UNPCKHPS_XMMps_MEMdq
@@ -2000,46 +2000,46 @@ const zan_iform_row zan_iform_rows[6050] = {
   {814, 6, 6, 25, 0},  // VALIGNQ_YMMu64_MASKmskw_YMMu64_YMMu64_IMM8_AVX512
   {814, 6, 6, 26, 0},  // VALIGNQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_IMM8_AVX512
   {814, 6, 6, 26, 0},  // VALIGNQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_IMM8_AVX512
-  {815, 39, 3, 4, 0},  // VANDNPD_XMMdq_XMMdq_MEMdq
-  {815, 39, 3, 4, 0},  // VANDNPD_XMMdq_XMMdq_XMMdq
-  {815, 6, 6, 15, 0},  // VANDNPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {815, 6, 6, 15, 0},  // VANDNPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {815, 6, 6, 17, 0},  // VANDNPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
-  {815, 6, 6, 17, 0},  // VANDNPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {815, 39, 3, 4, 0},  // VANDNPD_YMMqq_YMMqq_MEMqq
-  {815, 39, 3, 4, 0},  // VANDNPD_YMMqq_YMMqq_YMMqq
-  {815, 6, 6, 18, 0},  // VANDNPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {815, 6, 6, 18, 0},  // VANDNPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {816, 39, 3, 4, 0},  // VANDNPS_XMMdq_XMMdq_MEMdq
-  {816, 39, 3, 4, 0},  // VANDNPS_XMMdq_XMMdq_XMMdq
-  {816, 6, 6, 15, 0},  // VANDNPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {816, 6, 6, 15, 0},  // VANDNPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {816, 6, 6, 17, 0},  // VANDNPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
-  {816, 6, 6, 17, 0},  // VANDNPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {816, 39, 3, 4, 0},  // VANDNPS_YMMqq_YMMqq_MEMqq
-  {816, 39, 3, 4, 0},  // VANDNPS_YMMqq_YMMqq_YMMqq
-  {816, 6, 6, 18, 0},  // VANDNPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {816, 6, 6, 18, 0},  // VANDNPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {817, 39, 3, 4, 0},  // VANDPD_XMMdq_XMMdq_MEMdq
-  {817, 39, 3, 4, 0},  // VANDPD_XMMdq_XMMdq_XMMdq
-  {817, 6, 6, 15, 0},  // VANDPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {817, 6, 6, 15, 0},  // VANDPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {817, 6, 6, 17, 0},  // VANDPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
-  {817, 6, 6, 17, 0},  // VANDPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {817, 39, 3, 4, 0},  // VANDPD_YMMqq_YMMqq_MEMqq
-  {817, 39, 3, 4, 0},  // VANDPD_YMMqq_YMMqq_YMMqq
-  {817, 6, 6, 18, 0},  // VANDPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {817, 6, 6, 18, 0},  // VANDPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {818, 39, 3, 4, 0},  // VANDPS_XMMdq_XMMdq_MEMdq
-  {818, 39, 3, 4, 0},  // VANDPS_XMMdq_XMMdq_XMMdq
-  {818, 6, 6, 15, 0},  // VANDPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {818, 6, 6, 15, 0},  // VANDPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {818, 6, 6, 17, 0},  // VANDPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
-  {818, 6, 6, 17, 0},  // VANDPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {818, 39, 3, 4, 0},  // VANDPS_YMMqq_YMMqq_MEMqq
-  {818, 39, 3, 4, 0},  // VANDPS_YMMqq_YMMqq_YMMqq
-  {818, 6, 6, 18, 0},  // VANDPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {818, 6, 6, 18, 0},  // VANDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {815, 40, 3, 4, 0},  // VANDNPD_XMMdq_XMMdq_MEMdq
+  {815, 40, 3, 4, 0},  // VANDNPD_XMMdq_XMMdq_XMMdq
+  {815, 40, 6, 15, 0},  // VANDNPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {815, 40, 6, 15, 0},  // VANDNPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {815, 40, 6, 17, 0},  // VANDNPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {815, 40, 6, 17, 0},  // VANDNPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {815, 40, 3, 4, 0},  // VANDNPD_YMMqq_YMMqq_MEMqq
+  {815, 40, 3, 4, 0},  // VANDNPD_YMMqq_YMMqq_YMMqq
+  {815, 40, 6, 18, 0},  // VANDNPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {815, 40, 6, 18, 0},  // VANDNPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {816, 40, 3, 4, 0},  // VANDNPS_XMMdq_XMMdq_MEMdq
+  {816, 40, 3, 4, 0},  // VANDNPS_XMMdq_XMMdq_XMMdq
+  {816, 40, 6, 15, 0},  // VANDNPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {816, 40, 6, 15, 0},  // VANDNPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {816, 40, 6, 17, 0},  // VANDNPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {816, 40, 6, 17, 0},  // VANDNPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {816, 40, 3, 4, 0},  // VANDNPS_YMMqq_YMMqq_MEMqq
+  {816, 40, 3, 4, 0},  // VANDNPS_YMMqq_YMMqq_YMMqq
+  {816, 40, 6, 18, 0},  // VANDNPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {816, 40, 6, 18, 0},  // VANDNPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {817, 40, 3, 4, 0},  // VANDPD_XMMdq_XMMdq_MEMdq
+  {817, 40, 3, 4, 0},  // VANDPD_XMMdq_XMMdq_XMMdq
+  {817, 40, 6, 15, 0},  // VANDPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {817, 40, 6, 15, 0},  // VANDPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {817, 40, 6, 17, 0},  // VANDPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {817, 40, 6, 17, 0},  // VANDPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {817, 40, 3, 4, 0},  // VANDPD_YMMqq_YMMqq_MEMqq
+  {817, 40, 3, 4, 0},  // VANDPD_YMMqq_YMMqq_YMMqq
+  {817, 40, 6, 18, 0},  // VANDPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {817, 40, 6, 18, 0},  // VANDPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {818, 40, 3, 4, 0},  // VANDPS_XMMdq_XMMdq_MEMdq
+  {818, 40, 3, 4, 0},  // VANDPS_XMMdq_XMMdq_XMMdq
+  {818, 40, 6, 15, 0},  // VANDPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {818, 40, 6, 15, 0},  // VANDPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {818, 40, 6, 17, 0},  // VANDPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {818, 40, 6, 17, 0},  // VANDPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {818, 40, 3, 4, 0},  // VANDPS_YMMqq_YMMqq_MEMqq
+  {818, 40, 3, 4, 0},  // VANDPS_YMMqq_YMMqq_YMMqq
+  {818, 40, 6, 18, 0},  // VANDPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {818, 40, 6, 18, 0},  // VANDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
   {819, 13, 6, 23, 0},  // VBLENDMPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
   {819, 13, 6, 23, 0},  // VBLENDMPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
   {819, 13, 6, 25, 0},  // VBLENDMPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
@@ -2052,22 +2052,22 @@ const zan_iform_row zan_iform_rows[6050] = {
   {820, 13, 6, 25, 0},  // VBLENDMPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
   {820, 13, 6, 26, 0},  // VBLENDMPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
   {820, 13, 6, 26, 0},  // VBLENDMPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {821, 13, 3, 4, 0},  // VBLENDPD_XMMdq_XMMdq_MEMdq_IMMb
-  {821, 13, 3, 4, 0},  // VBLENDPD_XMMdq_XMMdq_XMMdq_IMMb
-  {821, 13, 3, 4, 0},  // VBLENDPD_YMMqq_YMMqq_MEMqq_IMMb
-  {821, 13, 3, 4, 0},  // VBLENDPD_YMMqq_YMMqq_YMMqq_IMMb
-  {822, 13, 3, 4, 0},  // VBLENDPS_XMMdq_XMMdq_MEMdq_IMMb
-  {822, 13, 3, 4, 0},  // VBLENDPS_XMMdq_XMMdq_XMMdq_IMMb
-  {822, 13, 3, 4, 0},  // VBLENDPS_YMMqq_YMMqq_MEMqq_IMMb
-  {822, 13, 3, 4, 0},  // VBLENDPS_YMMqq_YMMqq_YMMqq_IMMb
-  {823, 13, 3, 4, 0},  // VBLENDVPD_XMMdq_XMMdq_MEMdq_XMMdq
-  {823, 13, 3, 4, 0},  // VBLENDVPD_XMMdq_XMMdq_XMMdq_XMMdq
-  {823, 13, 3, 4, 0},  // VBLENDVPD_YMMqq_YMMqq_MEMqq_YMMqq
-  {823, 13, 3, 4, 0},  // VBLENDVPD_YMMqq_YMMqq_YMMqq_YMMqq
-  {824, 13, 3, 4, 0},  // VBLENDVPS_XMMdq_XMMdq_MEMdq_XMMdq
-  {824, 13, 3, 4, 0},  // VBLENDVPS_XMMdq_XMMdq_XMMdq_XMMdq
-  {824, 13, 3, 4, 0},  // VBLENDVPS_YMMqq_YMMqq_MEMqq_YMMqq
-  {824, 13, 3, 4, 0},  // VBLENDVPS_YMMqq_YMMqq_YMMqq_YMMqq
+  {821, 3, 3, 4, 0},  // VBLENDPD_XMMdq_XMMdq_MEMdq_IMMb
+  {821, 3, 3, 4, 0},  // VBLENDPD_XMMdq_XMMdq_XMMdq_IMMb
+  {821, 3, 3, 4, 0},  // VBLENDPD_YMMqq_YMMqq_MEMqq_IMMb
+  {821, 3, 3, 4, 0},  // VBLENDPD_YMMqq_YMMqq_YMMqq_IMMb
+  {822, 3, 3, 4, 0},  // VBLENDPS_XMMdq_XMMdq_MEMdq_IMMb
+  {822, 3, 3, 4, 0},  // VBLENDPS_XMMdq_XMMdq_XMMdq_IMMb
+  {822, 3, 3, 4, 0},  // VBLENDPS_YMMqq_YMMqq_MEMqq_IMMb
+  {822, 3, 3, 4, 0},  // VBLENDPS_YMMqq_YMMqq_YMMqq_IMMb
+  {823, 3, 3, 4, 0},  // VBLENDVPD_XMMdq_XMMdq_MEMdq_XMMdq
+  {823, 3, 3, 4, 0},  // VBLENDVPD_XMMdq_XMMdq_XMMdq_XMMdq
+  {823, 3, 3, 4, 0},  // VBLENDVPD_YMMqq_YMMqq_MEMqq_YMMqq
+  {823, 3, 3, 4, 0},  // VBLENDVPD_YMMqq_YMMqq_YMMqq_YMMqq
+  {824, 3, 3, 4, 0},  // VBLENDVPS_XMMdq_XMMdq_MEMdq_XMMdq
+  {824, 3, 3, 4, 0},  // VBLENDVPS_XMMdq_XMMdq_XMMdq_XMMdq
+  {824, 3, 3, 4, 0},  // VBLENDVPS_YMMqq_YMMqq_MEMqq_YMMqq
+  {824, 3, 3, 4, 0},  // VBLENDVPS_YMMqq_YMMqq_YMMqq_YMMqq
   {825, 16, 3, 4, 0},  // VBROADCASTF128_YMMqq_MEMdq
   {826, 16, 6, 17, 0},  // VBROADCASTF32X2_YMMf32_MASKmskw_MEMf32_AVX512
   {826, 16, 6, 17, 0},  // VBROADCASTF32X2_YMMf32_MASKmskw_XMMf32_AVX512
@@ -2158,292 +2158,292 @@ const zan_iform_row zan_iform_rows[6050] = {
   {846, 23, 6, 26, 0},  // VCOMPRESSPS_ZMMf32_MASKmskw_ZMMf32_AVX512
   {847, 3, 3, 4, 0},  // VCVTDQ2PD_XMMdq_MEMq
   {847, 3, 3, 4, 0},  // VCVTDQ2PD_XMMdq_XMMq
-  {847, 6, 6, 23, 0},  // VCVTDQ2PD_XMMf64_MASKmskw_MEMi32_AVX512
-  {847, 6, 6, 23, 0},  // VCVTDQ2PD_XMMf64_MASKmskw_XMMi32_AVX512
-  {847, 6, 6, 25, 0},  // VCVTDQ2PD_YMMf64_MASKmskw_MEMi32_AVX512
-  {847, 6, 6, 25, 0},  // VCVTDQ2PD_YMMf64_MASKmskw_XMMi32_AVX512
+  {847, 26, 6, 23, 0},  // VCVTDQ2PD_XMMf64_MASKmskw_MEMi32_AVX512
+  {847, 26, 6, 23, 0},  // VCVTDQ2PD_XMMf64_MASKmskw_XMMi32_AVX512
+  {847, 26, 6, 25, 0},  // VCVTDQ2PD_YMMf64_MASKmskw_MEMi32_AVX512
+  {847, 26, 6, 25, 0},  // VCVTDQ2PD_YMMf64_MASKmskw_XMMi32_AVX512
   {847, 3, 3, 4, 0},  // VCVTDQ2PD_YMMqq_MEMdq
   {847, 3, 3, 4, 0},  // VCVTDQ2PD_YMMqq_XMMdq
-  {847, 6, 6, 26, 0},  // VCVTDQ2PD_ZMMf64_MASKmskw_MEMi32_AVX512
-  {847, 6, 6, 26, 0},  // VCVTDQ2PD_ZMMf64_MASKmskw_YMMi32_AVX512
+  {847, 26, 6, 26, 0},  // VCVTDQ2PD_ZMMf64_MASKmskw_MEMi32_AVX512
+  {847, 26, 6, 26, 0},  // VCVTDQ2PD_ZMMf64_MASKmskw_YMMi32_AVX512
   {848, 3, 3, 4, 0},  // VCVTDQ2PS_XMMdq_MEMdq
   {848, 3, 3, 4, 0},  // VCVTDQ2PS_XMMdq_XMMdq
-  {848, 6, 6, 23, 0},  // VCVTDQ2PS_XMMf32_MASKmskw_MEMi32_AVX512
-  {848, 6, 6, 23, 0},  // VCVTDQ2PS_XMMf32_MASKmskw_XMMi32_AVX512
-  {848, 6, 6, 25, 0},  // VCVTDQ2PS_YMMf32_MASKmskw_MEMi32_AVX512
-  {848, 6, 6, 25, 0},  // VCVTDQ2PS_YMMf32_MASKmskw_YMMi32_AVX512
+  {848, 26, 6, 23, 0},  // VCVTDQ2PS_XMMf32_MASKmskw_MEMi32_AVX512
+  {848, 26, 6, 23, 0},  // VCVTDQ2PS_XMMf32_MASKmskw_XMMi32_AVX512
+  {848, 26, 6, 25, 0},  // VCVTDQ2PS_YMMf32_MASKmskw_MEMi32_AVX512
+  {848, 26, 6, 25, 0},  // VCVTDQ2PS_YMMf32_MASKmskw_YMMi32_AVX512
   {848, 3, 3, 4, 0},  // VCVTDQ2PS_YMMqq_MEMqq
   {848, 3, 3, 4, 0},  // VCVTDQ2PS_YMMqq_YMMqq
-  {848, 6, 6, 26, 0},  // VCVTDQ2PS_ZMMf32_MASKmskw_MEMi32_AVX512
-  {848, 6, 6, 26, 0},  // VCVTDQ2PS_ZMMf32_MASKmskw_ZMMi32_AVX512
+  {848, 26, 6, 26, 0},  // VCVTDQ2PS_ZMMf32_MASKmskw_MEMi32_AVX512
+  {848, 26, 6, 26, 0},  // VCVTDQ2PS_ZMMf32_MASKmskw_ZMMi32_AVX512
   {849, 3, 3, 4, 0},  // VCVTPD2DQ_XMMdq_MEMdq
   {849, 3, 3, 4, 0},  // VCVTPD2DQ_XMMdq_MEMqq
   {849, 3, 3, 4, 0},  // VCVTPD2DQ_XMMdq_XMMdq
   {849, 3, 3, 4, 0},  // VCVTPD2DQ_XMMdq_YMMqq
-  {849, 6, 6, 23, 0},  // VCVTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL128
-  {849, 6, 6, 25, 0},  // VCVTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL256
-  {849, 6, 6, 23, 0},  // VCVTPD2DQ_XMMi32_MASKmskw_XMMf64_AVX512_VL128
-  {849, 6, 6, 25, 0},  // VCVTPD2DQ_XMMi32_MASKmskw_YMMf64_AVX512_VL256
-  {849, 6, 6, 26, 0},  // VCVTPD2DQ_YMMi32_MASKmskw_MEMf64_AVX512_VL512
-  {849, 6, 6, 26, 0},  // VCVTPD2DQ_YMMi32_MASKmskw_ZMMf64_AVX512_VL512
+  {849, 26, 6, 23, 0},  // VCVTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL128
+  {849, 26, 6, 25, 0},  // VCVTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL256
+  {849, 26, 6, 23, 0},  // VCVTPD2DQ_XMMi32_MASKmskw_XMMf64_AVX512_VL128
+  {849, 26, 6, 25, 0},  // VCVTPD2DQ_XMMi32_MASKmskw_YMMf64_AVX512_VL256
+  {849, 26, 6, 26, 0},  // VCVTPD2DQ_YMMi32_MASKmskw_MEMf64_AVX512_VL512
+  {849, 26, 6, 26, 0},  // VCVTPD2DQ_YMMi32_MASKmskw_ZMMf64_AVX512_VL512
   {850, 3, 3, 4, 0},  // VCVTPD2PS_XMMdq_MEMdq
   {850, 3, 3, 4, 0},  // VCVTPD2PS_XMMdq_MEMqq
   {850, 3, 3, 4, 0},  // VCVTPD2PS_XMMdq_XMMdq
   {850, 3, 3, 4, 0},  // VCVTPD2PS_XMMdq_YMMqq
-  {850, 6, 6, 23, 0},  // VCVTPD2PS_XMMf32_MASKmskw_MEMf64_AVX512_VL128
-  {850, 6, 6, 25, 0},  // VCVTPD2PS_XMMf32_MASKmskw_MEMf64_AVX512_VL256
-  {850, 6, 6, 23, 0},  // VCVTPD2PS_XMMf32_MASKmskw_XMMf64_AVX512_VL128
-  {850, 6, 6, 25, 0},  // VCVTPD2PS_XMMf32_MASKmskw_YMMf64_AVX512_VL256
-  {850, 6, 6, 26, 0},  // VCVTPD2PS_YMMf32_MASKmskw_MEMf64_AVX512_VL512
-  {850, 6, 6, 26, 0},  // VCVTPD2PS_YMMf32_MASKmskw_ZMMf64_AVX512_VL512
-  {851, 6, 6, 15, 0},  // VCVTPD2QQ_XMMi64_MASKmskw_MEMf64_AVX512
-  {851, 6, 6, 15, 0},  // VCVTPD2QQ_XMMi64_MASKmskw_XMMf64_AVX512
-  {851, 6, 6, 17, 0},  // VCVTPD2QQ_YMMi64_MASKmskw_MEMf64_AVX512
-  {851, 6, 6, 17, 0},  // VCVTPD2QQ_YMMi64_MASKmskw_YMMf64_AVX512
-  {851, 6, 6, 18, 0},  // VCVTPD2QQ_ZMMi64_MASKmskw_MEMf64_AVX512
-  {851, 6, 6, 18, 0},  // VCVTPD2QQ_ZMMi64_MASKmskw_ZMMf64_AVX512
-  {852, 6, 6, 23, 0},  // VCVTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL128
-  {852, 6, 6, 25, 0},  // VCVTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL256
-  {852, 6, 6, 23, 0},  // VCVTPD2UDQ_XMMu32_MASKmskw_XMMf64_AVX512_VL128
-  {852, 6, 6, 25, 0},  // VCVTPD2UDQ_XMMu32_MASKmskw_YMMf64_AVX512_VL256
-  {852, 6, 6, 26, 0},  // VCVTPD2UDQ_YMMu32_MASKmskw_MEMf64_AVX512_VL512
-  {852, 6, 6, 26, 0},  // VCVTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
-  {853, 6, 6, 15, 0},  // VCVTPD2UQQ_XMMu64_MASKmskw_MEMf64_AVX512
-  {853, 6, 6, 15, 0},  // VCVTPD2UQQ_XMMu64_MASKmskw_XMMf64_AVX512
-  {853, 6, 6, 17, 0},  // VCVTPD2UQQ_YMMu64_MASKmskw_MEMf64_AVX512
-  {853, 6, 6, 17, 0},  // VCVTPD2UQQ_YMMu64_MASKmskw_YMMf64_AVX512
-  {853, 6, 6, 18, 0},  // VCVTPD2UQQ_ZMMu64_MASKmskw_MEMf64_AVX512
-  {853, 6, 6, 18, 0},  // VCVTPD2UQQ_ZMMu64_MASKmskw_ZMMf64_AVX512
+  {850, 26, 6, 23, 0},  // VCVTPD2PS_XMMf32_MASKmskw_MEMf64_AVX512_VL128
+  {850, 26, 6, 25, 0},  // VCVTPD2PS_XMMf32_MASKmskw_MEMf64_AVX512_VL256
+  {850, 26, 6, 23, 0},  // VCVTPD2PS_XMMf32_MASKmskw_XMMf64_AVX512_VL128
+  {850, 26, 6, 25, 0},  // VCVTPD2PS_XMMf32_MASKmskw_YMMf64_AVX512_VL256
+  {850, 26, 6, 26, 0},  // VCVTPD2PS_YMMf32_MASKmskw_MEMf64_AVX512_VL512
+  {850, 26, 6, 26, 0},  // VCVTPD2PS_YMMf32_MASKmskw_ZMMf64_AVX512_VL512
+  {851, 26, 6, 15, 0},  // VCVTPD2QQ_XMMi64_MASKmskw_MEMf64_AVX512
+  {851, 26, 6, 15, 0},  // VCVTPD2QQ_XMMi64_MASKmskw_XMMf64_AVX512
+  {851, 26, 6, 17, 0},  // VCVTPD2QQ_YMMi64_MASKmskw_MEMf64_AVX512
+  {851, 26, 6, 17, 0},  // VCVTPD2QQ_YMMi64_MASKmskw_YMMf64_AVX512
+  {851, 26, 6, 18, 0},  // VCVTPD2QQ_ZMMi64_MASKmskw_MEMf64_AVX512
+  {851, 26, 6, 18, 0},  // VCVTPD2QQ_ZMMi64_MASKmskw_ZMMf64_AVX512
+  {852, 26, 6, 23, 0},  // VCVTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL128
+  {852, 26, 6, 25, 0},  // VCVTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL256
+  {852, 26, 6, 23, 0},  // VCVTPD2UDQ_XMMu32_MASKmskw_XMMf64_AVX512_VL128
+  {852, 26, 6, 25, 0},  // VCVTPD2UDQ_XMMu32_MASKmskw_YMMf64_AVX512_VL256
+  {852, 26, 6, 26, 0},  // VCVTPD2UDQ_YMMu32_MASKmskw_MEMf64_AVX512_VL512
+  {852, 26, 6, 26, 0},  // VCVTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
+  {853, 26, 6, 15, 0},  // VCVTPD2UQQ_XMMu64_MASKmskw_MEMf64_AVX512
+  {853, 26, 6, 15, 0},  // VCVTPD2UQQ_XMMu64_MASKmskw_XMMf64_AVX512
+  {853, 26, 6, 17, 0},  // VCVTPD2UQQ_YMMu64_MASKmskw_MEMf64_AVX512
+  {853, 26, 6, 17, 0},  // VCVTPD2UQQ_YMMu64_MASKmskw_YMMf64_AVX512
+  {853, 26, 6, 18, 0},  // VCVTPD2UQQ_ZMMu64_MASKmskw_MEMf64_AVX512
+  {853, 26, 6, 18, 0},  // VCVTPD2UQQ_ZMMu64_MASKmskw_ZMMf64_AVX512
   {854, 26, 18, 50, 0},  // VCVTPH2PS_XMMdq_MEMq
   {854, 26, 18, 50, 0},  // VCVTPH2PS_XMMdq_XMMq
-  {854, 6, 6, 23, 0},  // VCVTPH2PS_XMMf32_MASKmskw_MEMf16_AVX512
-  {854, 6, 6, 23, 0},  // VCVTPH2PS_XMMf32_MASKmskw_XMMf16_AVX512
-  {854, 6, 6, 25, 0},  // VCVTPH2PS_YMMf32_MASKmskw_MEMf16_AVX512
-  {854, 6, 6, 25, 0},  // VCVTPH2PS_YMMf32_MASKmskw_XMMf16_AVX512
+  {854, 26, 6, 23, 0},  // VCVTPH2PS_XMMf32_MASKmskw_MEMf16_AVX512
+  {854, 26, 6, 23, 0},  // VCVTPH2PS_XMMf32_MASKmskw_XMMf16_AVX512
+  {854, 26, 6, 25, 0},  // VCVTPH2PS_YMMf32_MASKmskw_MEMf16_AVX512
+  {854, 26, 6, 25, 0},  // VCVTPH2PS_YMMf32_MASKmskw_XMMf16_AVX512
   {854, 26, 18, 50, 0},  // VCVTPH2PS_YMMqq_MEMdq
   {854, 26, 18, 50, 0},  // VCVTPH2PS_YMMqq_XMMdq
-  {854, 6, 6, 26, 0},  // VCVTPH2PS_ZMMf32_MASKmskw_MEMf16_AVX512
-  {854, 6, 6, 26, 0},  // VCVTPH2PS_ZMMf32_MASKmskw_YMMf16_AVX512
+  {854, 26, 6, 26, 0},  // VCVTPH2PS_ZMMf32_MASKmskw_MEMf16_AVX512
+  {854, 26, 6, 26, 0},  // VCVTPH2PS_ZMMf32_MASKmskw_YMMf16_AVX512
   {855, 3, 3, 4, 0},  // VCVTPS2DQ_XMMdq_MEMdq
   {855, 3, 3, 4, 0},  // VCVTPS2DQ_XMMdq_XMMdq
-  {855, 6, 6, 23, 0},  // VCVTPS2DQ_XMMi32_MASKmskw_MEMf32_AVX512
-  {855, 6, 6, 23, 0},  // VCVTPS2DQ_XMMi32_MASKmskw_XMMf32_AVX512
-  {855, 6, 6, 25, 0},  // VCVTPS2DQ_YMMi32_MASKmskw_MEMf32_AVX512
-  {855, 6, 6, 25, 0},  // VCVTPS2DQ_YMMi32_MASKmskw_YMMf32_AVX512
+  {855, 26, 6, 23, 0},  // VCVTPS2DQ_XMMi32_MASKmskw_MEMf32_AVX512
+  {855, 26, 6, 23, 0},  // VCVTPS2DQ_XMMi32_MASKmskw_XMMf32_AVX512
+  {855, 26, 6, 25, 0},  // VCVTPS2DQ_YMMi32_MASKmskw_MEMf32_AVX512
+  {855, 26, 6, 25, 0},  // VCVTPS2DQ_YMMi32_MASKmskw_YMMf32_AVX512
   {855, 3, 3, 4, 0},  // VCVTPS2DQ_YMMqq_MEMqq
   {855, 3, 3, 4, 0},  // VCVTPS2DQ_YMMqq_YMMqq
-  {855, 6, 6, 26, 0},  // VCVTPS2DQ_ZMMi32_MASKmskw_MEMf32_AVX512
-  {855, 6, 6, 26, 0},  // VCVTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
+  {855, 26, 6, 26, 0},  // VCVTPS2DQ_ZMMi32_MASKmskw_MEMf32_AVX512
+  {855, 26, 6, 26, 0},  // VCVTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
   {856, 3, 3, 4, 0},  // VCVTPS2PD_XMMdq_MEMq
   {856, 3, 3, 4, 0},  // VCVTPS2PD_XMMdq_XMMq
-  {856, 6, 6, 23, 0},  // VCVTPS2PD_XMMf64_MASKmskw_MEMf32_AVX512
-  {856, 6, 6, 23, 0},  // VCVTPS2PD_XMMf64_MASKmskw_XMMf32_AVX512
-  {856, 6, 6, 25, 0},  // VCVTPS2PD_YMMf64_MASKmskw_MEMf32_AVX512
-  {856, 6, 6, 25, 0},  // VCVTPS2PD_YMMf64_MASKmskw_XMMf32_AVX512
+  {856, 26, 6, 23, 0},  // VCVTPS2PD_XMMf64_MASKmskw_MEMf32_AVX512
+  {856, 26, 6, 23, 0},  // VCVTPS2PD_XMMf64_MASKmskw_XMMf32_AVX512
+  {856, 26, 6, 25, 0},  // VCVTPS2PD_YMMf64_MASKmskw_MEMf32_AVX512
+  {856, 26, 6, 25, 0},  // VCVTPS2PD_YMMf64_MASKmskw_XMMf32_AVX512
   {856, 3, 3, 4, 0},  // VCVTPS2PD_YMMqq_MEMdq
   {856, 3, 3, 4, 0},  // VCVTPS2PD_YMMqq_XMMdq
-  {856, 6, 6, 26, 0},  // VCVTPS2PD_ZMMf64_MASKmskw_MEMf32_AVX512
-  {856, 6, 6, 26, 0},  // VCVTPS2PD_ZMMf64_MASKmskw_YMMf32_AVX512
+  {856, 26, 6, 26, 0},  // VCVTPS2PD_ZMMf64_MASKmskw_MEMf32_AVX512
+  {856, 26, 6, 26, 0},  // VCVTPS2PD_ZMMf64_MASKmskw_YMMf32_AVX512
   {857, 26, 18, 50, 0},  // VCVTPS2PH_MEMdq_YMMqq_IMMb
-  {857, 6, 6, 23, 0},  // VCVTPS2PH_MEMf16_MASKmskw_XMMf32_IMM8_AVX512
-  {857, 6, 6, 25, 0},  // VCVTPS2PH_MEMf16_MASKmskw_YMMf32_IMM8_AVX512
-  {857, 6, 6, 26, 0},  // VCVTPS2PH_MEMf16_MASKmskw_ZMMf32_IMM8_AVX512
+  {857, 26, 6, 23, 0},  // VCVTPS2PH_MEMf16_MASKmskw_XMMf32_IMM8_AVX512
+  {857, 26, 6, 25, 0},  // VCVTPS2PH_MEMf16_MASKmskw_YMMf32_IMM8_AVX512
+  {857, 26, 6, 26, 0},  // VCVTPS2PH_MEMf16_MASKmskw_ZMMf32_IMM8_AVX512
   {857, 26, 18, 50, 0},  // VCVTPS2PH_MEMq_XMMdq_IMMb
   {857, 26, 18, 50, 0},  // VCVTPS2PH_XMMdq_YMMqq_IMMb
-  {857, 6, 6, 23, 0},  // VCVTPS2PH_XMMf16_MASKmskw_XMMf32_IMM8_AVX512
-  {857, 6, 6, 25, 0},  // VCVTPS2PH_XMMf16_MASKmskw_YMMf32_IMM8_AVX512
+  {857, 26, 6, 23, 0},  // VCVTPS2PH_XMMf16_MASKmskw_XMMf32_IMM8_AVX512
+  {857, 26, 6, 25, 0},  // VCVTPS2PH_XMMf16_MASKmskw_YMMf32_IMM8_AVX512
   {857, 26, 18, 50, 0},  // VCVTPS2PH_XMMq_XMMdq_IMMb
-  {857, 6, 6, 26, 0},  // VCVTPS2PH_YMMf16_MASKmskw_ZMMf32_IMM8_AVX512
-  {858, 6, 6, 15, 0},  // VCVTPS2QQ_XMMi64_MASKmskw_MEMf32_AVX512
-  {858, 6, 6, 15, 0},  // VCVTPS2QQ_XMMi64_MASKmskw_XMMf32_AVX512
-  {858, 6, 6, 17, 0},  // VCVTPS2QQ_YMMi64_MASKmskw_MEMf32_AVX512
-  {858, 6, 6, 17, 0},  // VCVTPS2QQ_YMMi64_MASKmskw_XMMf32_AVX512
-  {858, 6, 6, 18, 0},  // VCVTPS2QQ_ZMMi64_MASKmskw_MEMf32_AVX512
-  {858, 6, 6, 18, 0},  // VCVTPS2QQ_ZMMi64_MASKmskw_YMMf32_AVX512
-  {859, 6, 6, 23, 0},  // VCVTPS2UDQ_XMMu32_MASKmskw_MEMf32_AVX512
-  {859, 6, 6, 23, 0},  // VCVTPS2UDQ_XMMu32_MASKmskw_XMMf32_AVX512
-  {859, 6, 6, 25, 0},  // VCVTPS2UDQ_YMMu32_MASKmskw_MEMf32_AVX512
-  {859, 6, 6, 25, 0},  // VCVTPS2UDQ_YMMu32_MASKmskw_YMMf32_AVX512
-  {859, 6, 6, 26, 0},  // VCVTPS2UDQ_ZMMu32_MASKmskw_MEMf32_AVX512
-  {859, 6, 6, 26, 0},  // VCVTPS2UDQ_ZMMu32_MASKmskw_ZMMf32_AVX512
-  {860, 6, 6, 15, 0},  // VCVTPS2UQQ_XMMu64_MASKmskw_MEMf32_AVX512
-  {860, 6, 6, 15, 0},  // VCVTPS2UQQ_XMMu64_MASKmskw_XMMf32_AVX512
-  {860, 6, 6, 17, 0},  // VCVTPS2UQQ_YMMu64_MASKmskw_MEMf32_AVX512
-  {860, 6, 6, 17, 0},  // VCVTPS2UQQ_YMMu64_MASKmskw_XMMf32_AVX512
-  {860, 6, 6, 18, 0},  // VCVTPS2UQQ_ZMMu64_MASKmskw_MEMf32_AVX512
-  {860, 6, 6, 18, 0},  // VCVTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
-  {861, 6, 6, 15, 0},  // VCVTQQ2PD_XMMi64_MASKmskw_MEMf64_AVX512
-  {861, 6, 6, 15, 0},  // VCVTQQ2PD_XMMi64_MASKmskw_XMMf64_AVX512
-  {861, 6, 6, 17, 0},  // VCVTQQ2PD_YMMi64_MASKmskw_MEMf64_AVX512
-  {861, 6, 6, 17, 0},  // VCVTQQ2PD_YMMi64_MASKmskw_YMMf64_AVX512
-  {861, 6, 6, 18, 0},  // VCVTQQ2PD_ZMMi64_MASKmskw_MEMf64_AVX512
-  {861, 6, 6, 18, 0},  // VCVTQQ2PD_ZMMi64_MASKmskw_ZMMf64_AVX512
-  {862, 6, 6, 15, 0},  // VCVTQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL128
-  {862, 6, 6, 17, 0},  // VCVTQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL256
-  {862, 6, 6, 15, 0},  // VCVTQQ2PS_XMMf32_MASKmskw_XMMu64_AVX512_VL128
-  {862, 6, 6, 17, 0},  // VCVTQQ2PS_XMMf32_MASKmskw_YMMu64_AVX512_VL256
-  {862, 6, 6, 18, 0},  // VCVTQQ2PS_YMMf32_MASKmskw_MEMu64_AVX512_VL512
-  {862, 6, 6, 18, 0},  // VCVTQQ2PS_YMMf32_MASKmskw_ZMMu64_AVX512_VL512
+  {857, 26, 6, 26, 0},  // VCVTPS2PH_YMMf16_MASKmskw_ZMMf32_IMM8_AVX512
+  {858, 26, 6, 15, 0},  // VCVTPS2QQ_XMMi64_MASKmskw_MEMf32_AVX512
+  {858, 26, 6, 15, 0},  // VCVTPS2QQ_XMMi64_MASKmskw_XMMf32_AVX512
+  {858, 26, 6, 17, 0},  // VCVTPS2QQ_YMMi64_MASKmskw_MEMf32_AVX512
+  {858, 26, 6, 17, 0},  // VCVTPS2QQ_YMMi64_MASKmskw_XMMf32_AVX512
+  {858, 26, 6, 18, 0},  // VCVTPS2QQ_ZMMi64_MASKmskw_MEMf32_AVX512
+  {858, 26, 6, 18, 0},  // VCVTPS2QQ_ZMMi64_MASKmskw_YMMf32_AVX512
+  {859, 26, 6, 23, 0},  // VCVTPS2UDQ_XMMu32_MASKmskw_MEMf32_AVX512
+  {859, 26, 6, 23, 0},  // VCVTPS2UDQ_XMMu32_MASKmskw_XMMf32_AVX512
+  {859, 26, 6, 25, 0},  // VCVTPS2UDQ_YMMu32_MASKmskw_MEMf32_AVX512
+  {859, 26, 6, 25, 0},  // VCVTPS2UDQ_YMMu32_MASKmskw_YMMf32_AVX512
+  {859, 26, 6, 26, 0},  // VCVTPS2UDQ_ZMMu32_MASKmskw_MEMf32_AVX512
+  {859, 26, 6, 26, 0},  // VCVTPS2UDQ_ZMMu32_MASKmskw_ZMMf32_AVX512
+  {860, 26, 6, 15, 0},  // VCVTPS2UQQ_XMMu64_MASKmskw_MEMf32_AVX512
+  {860, 26, 6, 15, 0},  // VCVTPS2UQQ_XMMu64_MASKmskw_XMMf32_AVX512
+  {860, 26, 6, 17, 0},  // VCVTPS2UQQ_YMMu64_MASKmskw_MEMf32_AVX512
+  {860, 26, 6, 17, 0},  // VCVTPS2UQQ_YMMu64_MASKmskw_XMMf32_AVX512
+  {860, 26, 6, 18, 0},  // VCVTPS2UQQ_ZMMu64_MASKmskw_MEMf32_AVX512
+  {860, 26, 6, 18, 0},  // VCVTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
+  {861, 26, 6, 15, 0},  // VCVTQQ2PD_XMMi64_MASKmskw_MEMf64_AVX512
+  {861, 26, 6, 15, 0},  // VCVTQQ2PD_XMMi64_MASKmskw_XMMf64_AVX512
+  {861, 26, 6, 17, 0},  // VCVTQQ2PD_YMMi64_MASKmskw_MEMf64_AVX512
+  {861, 26, 6, 17, 0},  // VCVTQQ2PD_YMMi64_MASKmskw_YMMf64_AVX512
+  {861, 26, 6, 18, 0},  // VCVTQQ2PD_ZMMi64_MASKmskw_MEMf64_AVX512
+  {861, 26, 6, 18, 0},  // VCVTQQ2PD_ZMMi64_MASKmskw_ZMMf64_AVX512
+  {862, 26, 6, 15, 0},  // VCVTQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL128
+  {862, 26, 6, 17, 0},  // VCVTQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL256
+  {862, 26, 6, 15, 0},  // VCVTQQ2PS_XMMf32_MASKmskw_XMMu64_AVX512_VL128
+  {862, 26, 6, 17, 0},  // VCVTQQ2PS_XMMf32_MASKmskw_YMMu64_AVX512_VL256
+  {862, 26, 6, 18, 0},  // VCVTQQ2PS_YMMf32_MASKmskw_MEMu64_AVX512_VL512
+  {862, 26, 6, 18, 0},  // VCVTQQ2PS_YMMf32_MASKmskw_ZMMu64_AVX512_VL512
   {863, 3, 3, 4, 0},  // VCVTSD2SI_GPR32d_MEMq
   {863, 3, 3, 4, 0},  // VCVTSD2SI_GPR32d_XMMq
-  {863, 6, 6, 28, 0},  // VCVTSD2SI_GPR32i32_MEMf64_AVX512
-  {863, 6, 6, 28, 0},  // VCVTSD2SI_GPR32i32_XMMf64_AVX512
-  {863, 6, 6, 28, 0},  // VCVTSD2SI_GPR64i64_MEMf64_AVX512
-  {863, 6, 6, 28, 0},  // VCVTSD2SI_GPR64i64_XMMf64_AVX512
+  {863, 26, 6, 28, 0},  // VCVTSD2SI_GPR32i32_MEMf64_AVX512
+  {863, 26, 6, 28, 0},  // VCVTSD2SI_GPR32i32_XMMf64_AVX512
+  {863, 26, 6, 28, 0},  // VCVTSD2SI_GPR64i64_MEMf64_AVX512
+  {863, 26, 6, 28, 0},  // VCVTSD2SI_GPR64i64_XMMf64_AVX512
   {863, 3, 3, 4, 0},  // VCVTSD2SI_GPR64q_MEMq
   {863, 3, 3, 4, 0},  // VCVTSD2SI_GPR64q_XMMq
   {864, 3, 3, 4, 0},  // VCVTSD2SS_XMMdq_XMMdq_MEMq
   {864, 3, 3, 4, 0},  // VCVTSD2SS_XMMdq_XMMdq_XMMq
-  {864, 6, 6, 28, 0},  // VCVTSD2SS_XMMf32_MASKmskw_XMMf64_MEMf64_AVX512
-  {864, 6, 6, 28, 0},  // VCVTSD2SS_XMMf32_MASKmskw_XMMf64_XMMf64_AVX512
-  {865, 6, 6, 28, 0},  // VCVTSD2USI_GPR32u32_MEMf64_AVX512
-  {865, 6, 6, 28, 0},  // VCVTSD2USI_GPR32u32_XMMf64_AVX512
-  {865, 6, 6, 28, 0},  // VCVTSD2USI_GPR64u64_MEMf64_AVX512
-  {865, 6, 6, 28, 0},  // VCVTSD2USI_GPR64u64_XMMf64_AVX512
+  {864, 26, 6, 28, 0},  // VCVTSD2SS_XMMf32_MASKmskw_XMMf64_MEMf64_AVX512
+  {864, 26, 6, 28, 0},  // VCVTSD2SS_XMMf32_MASKmskw_XMMf64_XMMf64_AVX512
+  {865, 26, 6, 28, 0},  // VCVTSD2USI_GPR32u32_MEMf64_AVX512
+  {865, 26, 6, 28, 0},  // VCVTSD2USI_GPR32u32_XMMf64_AVX512
+  {865, 26, 6, 28, 0},  // VCVTSD2USI_GPR64u64_MEMf64_AVX512
+  {865, 26, 6, 28, 0},  // VCVTSD2USI_GPR64u64_XMMf64_AVX512
   {866, 3, 3, 4, 0},  // VCVTSI2SD_XMMdq_XMMdq_GPR32d
   {866, 3, 3, 4, 0},  // VCVTSI2SD_XMMdq_XMMdq_GPR64q
   {866, 3, 3, 4, 0},  // VCVTSI2SD_XMMdq_XMMdq_MEMd
   {866, 3, 3, 4, 0},  // VCVTSI2SD_XMMdq_XMMdq_MEMq
-  {866, 6, 6, 28, 0},  // VCVTSI2SD_XMMf64_XMMf64_GPR32i32_AVX512
-  {866, 6, 6, 28, 0},  // VCVTSI2SD_XMMf64_XMMf64_GPR64i64_AVX512
-  {866, 6, 6, 28, 0},  // VCVTSI2SD_XMMf64_XMMf64_MEMi32_AVX512
-  {866, 6, 6, 28, 0},  // VCVTSI2SD_XMMf64_XMMf64_MEMi64_AVX512
+  {866, 26, 6, 28, 0},  // VCVTSI2SD_XMMf64_XMMf64_GPR32i32_AVX512
+  {866, 26, 6, 28, 0},  // VCVTSI2SD_XMMf64_XMMf64_GPR64i64_AVX512
+  {866, 26, 6, 28, 0},  // VCVTSI2SD_XMMf64_XMMf64_MEMi32_AVX512
+  {866, 26, 6, 28, 0},  // VCVTSI2SD_XMMf64_XMMf64_MEMi64_AVX512
   {867, 3, 3, 4, 0},  // VCVTSI2SS_XMMdq_XMMdq_GPR32d
   {867, 3, 3, 4, 0},  // VCVTSI2SS_XMMdq_XMMdq_GPR64q
   {867, 3, 3, 4, 0},  // VCVTSI2SS_XMMdq_XMMdq_MEMd
   {867, 3, 3, 4, 0},  // VCVTSI2SS_XMMdq_XMMdq_MEMq
-  {867, 6, 6, 28, 0},  // VCVTSI2SS_XMMf32_XMMf32_GPR32i32_AVX512
-  {867, 6, 6, 28, 0},  // VCVTSI2SS_XMMf32_XMMf32_GPR64i64_AVX512
-  {867, 6, 6, 28, 0},  // VCVTSI2SS_XMMf32_XMMf32_MEMi32_AVX512
-  {867, 6, 6, 28, 0},  // VCVTSI2SS_XMMf32_XMMf32_MEMi64_AVX512
+  {867, 26, 6, 28, 0},  // VCVTSI2SS_XMMf32_XMMf32_GPR32i32_AVX512
+  {867, 26, 6, 28, 0},  // VCVTSI2SS_XMMf32_XMMf32_GPR64i64_AVX512
+  {867, 26, 6, 28, 0},  // VCVTSI2SS_XMMf32_XMMf32_MEMi32_AVX512
+  {867, 26, 6, 28, 0},  // VCVTSI2SS_XMMf32_XMMf32_MEMi64_AVX512
   {868, 3, 3, 4, 0},  // VCVTSS2SD_XMMdq_XMMdq_MEMd
   {868, 3, 3, 4, 0},  // VCVTSS2SD_XMMdq_XMMdq_XMMd
-  {868, 6, 6, 28, 0},  // VCVTSS2SD_XMMf64_MASKmskw_XMMf32_MEMf32_AVX512
-  {868, 6, 6, 28, 0},  // VCVTSS2SD_XMMf64_MASKmskw_XMMf32_XMMf32_AVX512
+  {868, 26, 6, 28, 0},  // VCVTSS2SD_XMMf64_MASKmskw_XMMf32_MEMf32_AVX512
+  {868, 26, 6, 28, 0},  // VCVTSS2SD_XMMf64_MASKmskw_XMMf32_XMMf32_AVX512
   {869, 3, 3, 4, 0},  // VCVTSS2SI_GPR32d_MEMd
   {869, 3, 3, 4, 0},  // VCVTSS2SI_GPR32d_XMMd
-  {869, 6, 6, 28, 0},  // VCVTSS2SI_GPR32i32_MEMf32_AVX512
-  {869, 6, 6, 28, 0},  // VCVTSS2SI_GPR32i32_XMMf32_AVX512
-  {869, 6, 6, 28, 0},  // VCVTSS2SI_GPR64i64_MEMf32_AVX512
-  {869, 6, 6, 28, 0},  // VCVTSS2SI_GPR64i64_XMMf32_AVX512
+  {869, 26, 6, 28, 0},  // VCVTSS2SI_GPR32i32_MEMf32_AVX512
+  {869, 26, 6, 28, 0},  // VCVTSS2SI_GPR32i32_XMMf32_AVX512
+  {869, 26, 6, 28, 0},  // VCVTSS2SI_GPR64i64_MEMf32_AVX512
+  {869, 26, 6, 28, 0},  // VCVTSS2SI_GPR64i64_XMMf32_AVX512
   {869, 3, 3, 4, 0},  // VCVTSS2SI_GPR64q_MEMd
   {869, 3, 3, 4, 0},  // VCVTSS2SI_GPR64q_XMMd
-  {870, 6, 6, 28, 0},  // VCVTSS2USI_GPR32u32_MEMf32_AVX512
-  {870, 6, 6, 28, 0},  // VCVTSS2USI_GPR32u32_XMMf32_AVX512
-  {870, 6, 6, 28, 0},  // VCVTSS2USI_GPR64u64_MEMf32_AVX512
-  {870, 6, 6, 28, 0},  // VCVTSS2USI_GPR64u64_XMMf32_AVX512
+  {870, 26, 6, 28, 0},  // VCVTSS2USI_GPR32u32_MEMf32_AVX512
+  {870, 26, 6, 28, 0},  // VCVTSS2USI_GPR32u32_XMMf32_AVX512
+  {870, 26, 6, 28, 0},  // VCVTSS2USI_GPR64u64_MEMf32_AVX512
+  {870, 26, 6, 28, 0},  // VCVTSS2USI_GPR64u64_XMMf32_AVX512
   {871, 3, 3, 4, 0},  // VCVTTPD2DQ_XMMdq_MEMdq
   {871, 3, 3, 4, 0},  // VCVTTPD2DQ_XMMdq_MEMqq
   {871, 3, 3, 4, 0},  // VCVTTPD2DQ_XMMdq_XMMdq
   {871, 3, 3, 4, 0},  // VCVTTPD2DQ_XMMdq_YMMqq
-  {871, 6, 6, 23, 0},  // VCVTTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL128
-  {871, 6, 6, 25, 0},  // VCVTTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL256
-  {871, 6, 6, 23, 0},  // VCVTTPD2DQ_XMMi32_MASKmskw_XMMf64_AVX512_VL128
-  {871, 6, 6, 25, 0},  // VCVTTPD2DQ_XMMi32_MASKmskw_YMMf64_AVX512_VL256
-  {871, 6, 6, 26, 0},  // VCVTTPD2DQ_YMMi32_MASKmskw_MEMf64_AVX512_VL512
-  {871, 6, 6, 26, 0},  // VCVTTPD2DQ_YMMi32_MASKmskw_ZMMf64_AVX512_VL512
-  {872, 6, 6, 15, 0},  // VCVTTPD2QQ_XMMi64_MASKmskw_MEMf64_AVX512
-  {872, 6, 6, 15, 0},  // VCVTTPD2QQ_XMMi64_MASKmskw_XMMf64_AVX512
-  {872, 6, 6, 17, 0},  // VCVTTPD2QQ_YMMi64_MASKmskw_MEMf64_AVX512
-  {872, 6, 6, 17, 0},  // VCVTTPD2QQ_YMMi64_MASKmskw_YMMf64_AVX512
-  {872, 6, 6, 18, 0},  // VCVTTPD2QQ_ZMMi64_MASKmskw_MEMf64_AVX512
-  {872, 6, 6, 18, 0},  // VCVTTPD2QQ_ZMMi64_MASKmskw_ZMMf64_AVX512
-  {873, 6, 6, 23, 0},  // VCVTTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL128
-  {873, 6, 6, 25, 0},  // VCVTTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL256
-  {873, 6, 6, 23, 0},  // VCVTTPD2UDQ_XMMu32_MASKmskw_XMMf64_AVX512_VL128
-  {873, 6, 6, 25, 0},  // VCVTTPD2UDQ_XMMu32_MASKmskw_YMMf64_AVX512_VL256
-  {873, 6, 6, 26, 0},  // VCVTTPD2UDQ_YMMu32_MASKmskw_MEMf64_AVX512_VL512
-  {873, 6, 6, 26, 0},  // VCVTTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
-  {874, 6, 6, 15, 0},  // VCVTTPD2UQQ_XMMu64_MASKmskw_MEMf64_AVX512
-  {874, 6, 6, 15, 0},  // VCVTTPD2UQQ_XMMu64_MASKmskw_XMMf64_AVX512
-  {874, 6, 6, 17, 0},  // VCVTTPD2UQQ_YMMu64_MASKmskw_MEMf64_AVX512
-  {874, 6, 6, 17, 0},  // VCVTTPD2UQQ_YMMu64_MASKmskw_YMMf64_AVX512
-  {874, 6, 6, 18, 0},  // VCVTTPD2UQQ_ZMMu64_MASKmskw_MEMf64_AVX512
-  {874, 6, 6, 18, 0},  // VCVTTPD2UQQ_ZMMu64_MASKmskw_ZMMf64_AVX512
+  {871, 26, 6, 23, 0},  // VCVTTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL128
+  {871, 26, 6, 25, 0},  // VCVTTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL256
+  {871, 26, 6, 23, 0},  // VCVTTPD2DQ_XMMi32_MASKmskw_XMMf64_AVX512_VL128
+  {871, 26, 6, 25, 0},  // VCVTTPD2DQ_XMMi32_MASKmskw_YMMf64_AVX512_VL256
+  {871, 26, 6, 26, 0},  // VCVTTPD2DQ_YMMi32_MASKmskw_MEMf64_AVX512_VL512
+  {871, 26, 6, 26, 0},  // VCVTTPD2DQ_YMMi32_MASKmskw_ZMMf64_AVX512_VL512
+  {872, 26, 6, 15, 0},  // VCVTTPD2QQ_XMMi64_MASKmskw_MEMf64_AVX512
+  {872, 26, 6, 15, 0},  // VCVTTPD2QQ_XMMi64_MASKmskw_XMMf64_AVX512
+  {872, 26, 6, 17, 0},  // VCVTTPD2QQ_YMMi64_MASKmskw_MEMf64_AVX512
+  {872, 26, 6, 17, 0},  // VCVTTPD2QQ_YMMi64_MASKmskw_YMMf64_AVX512
+  {872, 26, 6, 18, 0},  // VCVTTPD2QQ_ZMMi64_MASKmskw_MEMf64_AVX512
+  {872, 26, 6, 18, 0},  // VCVTTPD2QQ_ZMMi64_MASKmskw_ZMMf64_AVX512
+  {873, 26, 6, 23, 0},  // VCVTTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL128
+  {873, 26, 6, 25, 0},  // VCVTTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL256
+  {873, 26, 6, 23, 0},  // VCVTTPD2UDQ_XMMu32_MASKmskw_XMMf64_AVX512_VL128
+  {873, 26, 6, 25, 0},  // VCVTTPD2UDQ_XMMu32_MASKmskw_YMMf64_AVX512_VL256
+  {873, 26, 6, 26, 0},  // VCVTTPD2UDQ_YMMu32_MASKmskw_MEMf64_AVX512_VL512
+  {873, 26, 6, 26, 0},  // VCVTTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
+  {874, 26, 6, 15, 0},  // VCVTTPD2UQQ_XMMu64_MASKmskw_MEMf64_AVX512
+  {874, 26, 6, 15, 0},  // VCVTTPD2UQQ_XMMu64_MASKmskw_XMMf64_AVX512
+  {874, 26, 6, 17, 0},  // VCVTTPD2UQQ_YMMu64_MASKmskw_MEMf64_AVX512
+  {874, 26, 6, 17, 0},  // VCVTTPD2UQQ_YMMu64_MASKmskw_YMMf64_AVX512
+  {874, 26, 6, 18, 0},  // VCVTTPD2UQQ_ZMMu64_MASKmskw_MEMf64_AVX512
+  {874, 26, 6, 18, 0},  // VCVTTPD2UQQ_ZMMu64_MASKmskw_ZMMf64_AVX512
   {875, 3, 3, 4, 0},  // VCVTTPS2DQ_XMMdq_MEMdq
   {875, 3, 3, 4, 0},  // VCVTTPS2DQ_XMMdq_XMMdq
-  {875, 6, 6, 23, 0},  // VCVTTPS2DQ_XMMi32_MASKmskw_MEMf32_AVX512
-  {875, 6, 6, 23, 0},  // VCVTTPS2DQ_XMMi32_MASKmskw_XMMf32_AVX512
-  {875, 6, 6, 25, 0},  // VCVTTPS2DQ_YMMi32_MASKmskw_MEMf32_AVX512
-  {875, 6, 6, 25, 0},  // VCVTTPS2DQ_YMMi32_MASKmskw_YMMf32_AVX512
+  {875, 26, 6, 23, 0},  // VCVTTPS2DQ_XMMi32_MASKmskw_MEMf32_AVX512
+  {875, 26, 6, 23, 0},  // VCVTTPS2DQ_XMMi32_MASKmskw_XMMf32_AVX512
+  {875, 26, 6, 25, 0},  // VCVTTPS2DQ_YMMi32_MASKmskw_MEMf32_AVX512
+  {875, 26, 6, 25, 0},  // VCVTTPS2DQ_YMMi32_MASKmskw_YMMf32_AVX512
   {875, 3, 3, 4, 0},  // VCVTTPS2DQ_YMMqq_MEMqq
   {875, 3, 3, 4, 0},  // VCVTTPS2DQ_YMMqq_YMMqq
-  {875, 6, 6, 26, 0},  // VCVTTPS2DQ_ZMMi32_MASKmskw_MEMf32_AVX512
-  {875, 6, 6, 26, 0},  // VCVTTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
-  {876, 6, 6, 15, 0},  // VCVTTPS2QQ_XMMi64_MASKmskw_MEMf32_AVX512
-  {876, 6, 6, 15, 0},  // VCVTTPS2QQ_XMMi64_MASKmskw_XMMf32_AVX512
-  {876, 6, 6, 17, 0},  // VCVTTPS2QQ_YMMi64_MASKmskw_MEMf32_AVX512
-  {876, 6, 6, 17, 0},  // VCVTTPS2QQ_YMMi64_MASKmskw_XMMf32_AVX512
-  {876, 6, 6, 18, 0},  // VCVTTPS2QQ_ZMMi64_MASKmskw_MEMf32_AVX512
-  {876, 6, 6, 18, 0},  // VCVTTPS2QQ_ZMMi64_MASKmskw_YMMf32_AVX512
-  {877, 6, 6, 23, 0},  // VCVTTPS2UDQ_XMMu32_MASKmskw_MEMf32_AVX512
-  {877, 6, 6, 23, 0},  // VCVTTPS2UDQ_XMMu32_MASKmskw_XMMf32_AVX512
-  {877, 6, 6, 25, 0},  // VCVTTPS2UDQ_YMMu32_MASKmskw_MEMf32_AVX512
-  {877, 6, 6, 25, 0},  // VCVTTPS2UDQ_YMMu32_MASKmskw_YMMf32_AVX512
-  {877, 6, 6, 26, 0},  // VCVTTPS2UDQ_ZMMu32_MASKmskw_MEMf32_AVX512
-  {877, 6, 6, 26, 0},  // VCVTTPS2UDQ_ZMMu32_MASKmskw_ZMMf32_AVX512
-  {878, 6, 6, 15, 0},  // VCVTTPS2UQQ_XMMu64_MASKmskw_MEMf32_AVX512
-  {878, 6, 6, 15, 0},  // VCVTTPS2UQQ_XMMu64_MASKmskw_XMMf32_AVX512
-  {878, 6, 6, 17, 0},  // VCVTTPS2UQQ_YMMu64_MASKmskw_MEMf32_AVX512
-  {878, 6, 6, 17, 0},  // VCVTTPS2UQQ_YMMu64_MASKmskw_XMMf32_AVX512
-  {878, 6, 6, 18, 0},  // VCVTTPS2UQQ_ZMMu64_MASKmskw_MEMf32_AVX512
-  {878, 6, 6, 18, 0},  // VCVTTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
+  {875, 26, 6, 26, 0},  // VCVTTPS2DQ_ZMMi32_MASKmskw_MEMf32_AVX512
+  {875, 26, 6, 26, 0},  // VCVTTPS2DQ_ZMMi32_MASKmskw_ZMMf32_AVX512
+  {876, 26, 6, 15, 0},  // VCVTTPS2QQ_XMMi64_MASKmskw_MEMf32_AVX512
+  {876, 26, 6, 15, 0},  // VCVTTPS2QQ_XMMi64_MASKmskw_XMMf32_AVX512
+  {876, 26, 6, 17, 0},  // VCVTTPS2QQ_YMMi64_MASKmskw_MEMf32_AVX512
+  {876, 26, 6, 17, 0},  // VCVTTPS2QQ_YMMi64_MASKmskw_XMMf32_AVX512
+  {876, 26, 6, 18, 0},  // VCVTTPS2QQ_ZMMi64_MASKmskw_MEMf32_AVX512
+  {876, 26, 6, 18, 0},  // VCVTTPS2QQ_ZMMi64_MASKmskw_YMMf32_AVX512
+  {877, 26, 6, 23, 0},  // VCVTTPS2UDQ_XMMu32_MASKmskw_MEMf32_AVX512
+  {877, 26, 6, 23, 0},  // VCVTTPS2UDQ_XMMu32_MASKmskw_XMMf32_AVX512
+  {877, 26, 6, 25, 0},  // VCVTTPS2UDQ_YMMu32_MASKmskw_MEMf32_AVX512
+  {877, 26, 6, 25, 0},  // VCVTTPS2UDQ_YMMu32_MASKmskw_YMMf32_AVX512
+  {877, 26, 6, 26, 0},  // VCVTTPS2UDQ_ZMMu32_MASKmskw_MEMf32_AVX512
+  {877, 26, 6, 26, 0},  // VCVTTPS2UDQ_ZMMu32_MASKmskw_ZMMf32_AVX512
+  {878, 26, 6, 15, 0},  // VCVTTPS2UQQ_XMMu64_MASKmskw_MEMf32_AVX512
+  {878, 26, 6, 15, 0},  // VCVTTPS2UQQ_XMMu64_MASKmskw_XMMf32_AVX512
+  {878, 26, 6, 17, 0},  // VCVTTPS2UQQ_YMMu64_MASKmskw_MEMf32_AVX512
+  {878, 26, 6, 17, 0},  // VCVTTPS2UQQ_YMMu64_MASKmskw_XMMf32_AVX512
+  {878, 26, 6, 18, 0},  // VCVTTPS2UQQ_ZMMu64_MASKmskw_MEMf32_AVX512
+  {878, 26, 6, 18, 0},  // VCVTTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
   {879, 3, 3, 4, 0},  // VCVTTSD2SI_GPR32d_MEMq
   {879, 3, 3, 4, 0},  // VCVTTSD2SI_GPR32d_XMMq
-  {879, 6, 6, 28, 0},  // VCVTTSD2SI_GPR32i32_MEMf64_AVX512
-  {879, 6, 6, 28, 0},  // VCVTTSD2SI_GPR32i32_XMMf64_AVX512
-  {879, 6, 6, 28, 0},  // VCVTTSD2SI_GPR64i64_MEMf64_AVX512
-  {879, 6, 6, 28, 0},  // VCVTTSD2SI_GPR64i64_XMMf64_AVX512
+  {879, 26, 6, 28, 0},  // VCVTTSD2SI_GPR32i32_MEMf64_AVX512
+  {879, 26, 6, 28, 0},  // VCVTTSD2SI_GPR32i32_XMMf64_AVX512
+  {879, 26, 6, 28, 0},  // VCVTTSD2SI_GPR64i64_MEMf64_AVX512
+  {879, 26, 6, 28, 0},  // VCVTTSD2SI_GPR64i64_XMMf64_AVX512
   {879, 3, 3, 4, 0},  // VCVTTSD2SI_GPR64q_MEMq
   {879, 3, 3, 4, 0},  // VCVTTSD2SI_GPR64q_XMMq
-  {880, 6, 6, 28, 0},  // VCVTTSD2USI_GPR32u32_MEMf64_AVX512
-  {880, 6, 6, 28, 0},  // VCVTTSD2USI_GPR32u32_XMMf64_AVX512
-  {880, 6, 6, 28, 0},  // VCVTTSD2USI_GPR64u64_MEMf64_AVX512
-  {880, 6, 6, 28, 0},  // VCVTTSD2USI_GPR64u64_XMMf64_AVX512
+  {880, 26, 6, 28, 0},  // VCVTTSD2USI_GPR32u32_MEMf64_AVX512
+  {880, 26, 6, 28, 0},  // VCVTTSD2USI_GPR32u32_XMMf64_AVX512
+  {880, 26, 6, 28, 0},  // VCVTTSD2USI_GPR64u64_MEMf64_AVX512
+  {880, 26, 6, 28, 0},  // VCVTTSD2USI_GPR64u64_XMMf64_AVX512
   {881, 3, 3, 4, 0},  // VCVTTSS2SI_GPR32d_MEMd
   {881, 3, 3, 4, 0},  // VCVTTSS2SI_GPR32d_XMMd
-  {881, 6, 6, 28, 0},  // VCVTTSS2SI_GPR32i32_MEMf32_AVX512
-  {881, 6, 6, 28, 0},  // VCVTTSS2SI_GPR32i32_XMMf32_AVX512
-  {881, 6, 6, 28, 0},  // VCVTTSS2SI_GPR64i64_MEMf32_AVX512
-  {881, 6, 6, 28, 0},  // VCVTTSS2SI_GPR64i64_XMMf32_AVX512
+  {881, 26, 6, 28, 0},  // VCVTTSS2SI_GPR32i32_MEMf32_AVX512
+  {881, 26, 6, 28, 0},  // VCVTTSS2SI_GPR32i32_XMMf32_AVX512
+  {881, 26, 6, 28, 0},  // VCVTTSS2SI_GPR64i64_MEMf32_AVX512
+  {881, 26, 6, 28, 0},  // VCVTTSS2SI_GPR64i64_XMMf32_AVX512
   {881, 3, 3, 4, 0},  // VCVTTSS2SI_GPR64q_MEMd
   {881, 3, 3, 4, 0},  // VCVTTSS2SI_GPR64q_XMMd
-  {882, 6, 6, 28, 0},  // VCVTTSS2USI_GPR32u32_MEMf32_AVX512
-  {882, 6, 6, 28, 0},  // VCVTTSS2USI_GPR32u32_XMMf32_AVX512
-  {882, 6, 6, 28, 0},  // VCVTTSS2USI_GPR64u64_MEMf32_AVX512
-  {882, 6, 6, 28, 0},  // VCVTTSS2USI_GPR64u64_XMMf32_AVX512
-  {883, 6, 6, 23, 0},  // VCVTUDQ2PD_XMMf64_MASKmskw_MEMu32_AVX512
-  {883, 6, 6, 23, 0},  // VCVTUDQ2PD_XMMf64_MASKmskw_XMMu32_AVX512
-  {883, 6, 6, 25, 0},  // VCVTUDQ2PD_YMMf64_MASKmskw_MEMu32_AVX512
-  {883, 6, 6, 25, 0},  // VCVTUDQ2PD_YMMf64_MASKmskw_XMMu32_AVX512
-  {883, 6, 6, 26, 0},  // VCVTUDQ2PD_ZMMf64_MASKmskw_MEMu32_AVX512
-  {883, 6, 6, 26, 0},  // VCVTUDQ2PD_ZMMf64_MASKmskw_YMMu32_AVX512
-  {884, 6, 6, 23, 0},  // VCVTUDQ2PS_XMMf32_MASKmskw_MEMu32_AVX512
-  {884, 6, 6, 23, 0},  // VCVTUDQ2PS_XMMf32_MASKmskw_XMMu32_AVX512
-  {884, 6, 6, 25, 0},  // VCVTUDQ2PS_YMMf32_MASKmskw_MEMu32_AVX512
-  {884, 6, 6, 25, 0},  // VCVTUDQ2PS_YMMf32_MASKmskw_YMMu32_AVX512
-  {884, 6, 6, 26, 0},  // VCVTUDQ2PS_ZMMf32_MASKmskw_MEMu32_AVX512
-  {884, 6, 6, 26, 0},  // VCVTUDQ2PS_ZMMf32_MASKmskw_ZMMu32_AVX512
-  {885, 6, 6, 15, 0},  // VCVTUQQ2PD_XMMf64_MASKmskw_MEMu64_AVX512
-  {885, 6, 6, 15, 0},  // VCVTUQQ2PD_XMMf64_MASKmskw_XMMu64_AVX512
-  {885, 6, 6, 17, 0},  // VCVTUQQ2PD_YMMf64_MASKmskw_MEMu64_AVX512
-  {885, 6, 6, 17, 0},  // VCVTUQQ2PD_YMMf64_MASKmskw_YMMu64_AVX512
-  {885, 6, 6, 18, 0},  // VCVTUQQ2PD_ZMMf64_MASKmskw_MEMu64_AVX512
-  {885, 6, 6, 18, 0},  // VCVTUQQ2PD_ZMMf64_MASKmskw_ZMMu64_AVX512
-  {886, 6, 6, 15, 0},  // VCVTUQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL128
-  {886, 6, 6, 17, 0},  // VCVTUQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL256
-  {886, 6, 6, 15, 0},  // VCVTUQQ2PS_XMMf32_MASKmskw_XMMu64_AVX512_VL128
-  {886, 6, 6, 17, 0},  // VCVTUQQ2PS_XMMf32_MASKmskw_YMMu64_AVX512_VL256
-  {886, 6, 6, 18, 0},  // VCVTUQQ2PS_YMMf32_MASKmskw_MEMu64_AVX512_VL512
-  {886, 6, 6, 18, 0},  // VCVTUQQ2PS_YMMf32_MASKmskw_ZMMu64_AVX512_VL512
-  {887, 6, 6, 28, 0},  // VCVTUSI2SD_XMMf64_XMMf64_GPR32u32_AVX512
-  {887, 6, 6, 28, 0},  // VCVTUSI2SD_XMMf64_XMMf64_GPR64u64_AVX512
-  {887, 6, 6, 28, 0},  // VCVTUSI2SD_XMMf64_XMMf64_MEMu32_AVX512
-  {887, 6, 6, 28, 0},  // VCVTUSI2SD_XMMf64_XMMf64_MEMu64_AVX512
-  {888, 6, 6, 28, 0},  // VCVTUSI2SS_XMMf32_XMMf32_GPR32u32_AVX512
-  {888, 6, 6, 28, 0},  // VCVTUSI2SS_XMMf32_XMMf32_GPR64u64_AVX512
-  {888, 6, 6, 28, 0},  // VCVTUSI2SS_XMMf32_XMMf32_MEMu32_AVX512
-  {888, 6, 6, 28, 0},  // VCVTUSI2SS_XMMf32_XMMf32_MEMu64_AVX512
+  {882, 26, 6, 28, 0},  // VCVTTSS2USI_GPR32u32_MEMf32_AVX512
+  {882, 26, 6, 28, 0},  // VCVTTSS2USI_GPR32u32_XMMf32_AVX512
+  {882, 26, 6, 28, 0},  // VCVTTSS2USI_GPR64u64_MEMf32_AVX512
+  {882, 26, 6, 28, 0},  // VCVTTSS2USI_GPR64u64_XMMf32_AVX512
+  {883, 26, 6, 23, 0},  // VCVTUDQ2PD_XMMf64_MASKmskw_MEMu32_AVX512
+  {883, 26, 6, 23, 0},  // VCVTUDQ2PD_XMMf64_MASKmskw_XMMu32_AVX512
+  {883, 26, 6, 25, 0},  // VCVTUDQ2PD_YMMf64_MASKmskw_MEMu32_AVX512
+  {883, 26, 6, 25, 0},  // VCVTUDQ2PD_YMMf64_MASKmskw_XMMu32_AVX512
+  {883, 26, 6, 26, 0},  // VCVTUDQ2PD_ZMMf64_MASKmskw_MEMu32_AVX512
+  {883, 26, 6, 26, 0},  // VCVTUDQ2PD_ZMMf64_MASKmskw_YMMu32_AVX512
+  {884, 26, 6, 23, 0},  // VCVTUDQ2PS_XMMf32_MASKmskw_MEMu32_AVX512
+  {884, 26, 6, 23, 0},  // VCVTUDQ2PS_XMMf32_MASKmskw_XMMu32_AVX512
+  {884, 26, 6, 25, 0},  // VCVTUDQ2PS_YMMf32_MASKmskw_MEMu32_AVX512
+  {884, 26, 6, 25, 0},  // VCVTUDQ2PS_YMMf32_MASKmskw_YMMu32_AVX512
+  {884, 26, 6, 26, 0},  // VCVTUDQ2PS_ZMMf32_MASKmskw_MEMu32_AVX512
+  {884, 26, 6, 26, 0},  // VCVTUDQ2PS_ZMMf32_MASKmskw_ZMMu32_AVX512
+  {885, 26, 6, 15, 0},  // VCVTUQQ2PD_XMMf64_MASKmskw_MEMu64_AVX512
+  {885, 26, 6, 15, 0},  // VCVTUQQ2PD_XMMf64_MASKmskw_XMMu64_AVX512
+  {885, 26, 6, 17, 0},  // VCVTUQQ2PD_YMMf64_MASKmskw_MEMu64_AVX512
+  {885, 26, 6, 17, 0},  // VCVTUQQ2PD_YMMf64_MASKmskw_YMMu64_AVX512
+  {885, 26, 6, 18, 0},  // VCVTUQQ2PD_ZMMf64_MASKmskw_MEMu64_AVX512
+  {885, 26, 6, 18, 0},  // VCVTUQQ2PD_ZMMf64_MASKmskw_ZMMu64_AVX512
+  {886, 26, 6, 15, 0},  // VCVTUQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL128
+  {886, 26, 6, 17, 0},  // VCVTUQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL256
+  {886, 26, 6, 15, 0},  // VCVTUQQ2PS_XMMf32_MASKmskw_XMMu64_AVX512_VL128
+  {886, 26, 6, 17, 0},  // VCVTUQQ2PS_XMMf32_MASKmskw_YMMu64_AVX512_VL256
+  {886, 26, 6, 18, 0},  // VCVTUQQ2PS_YMMf32_MASKmskw_MEMu64_AVX512_VL512
+  {886, 26, 6, 18, 0},  // VCVTUQQ2PS_YMMf32_MASKmskw_ZMMu64_AVX512_VL512
+  {887, 26, 6, 28, 0},  // VCVTUSI2SD_XMMf64_XMMf64_GPR32u32_AVX512
+  {887, 26, 6, 28, 0},  // VCVTUSI2SD_XMMf64_XMMf64_GPR64u64_AVX512
+  {887, 26, 6, 28, 0},  // VCVTUSI2SD_XMMf64_XMMf64_MEMu32_AVX512
+  {887, 26, 6, 28, 0},  // VCVTUSI2SD_XMMf64_XMMf64_MEMu64_AVX512
+  {888, 26, 6, 28, 0},  // VCVTUSI2SS_XMMf32_XMMf32_GPR32u32_AVX512
+  {888, 26, 6, 28, 0},  // VCVTUSI2SS_XMMf32_XMMf32_GPR64u64_AVX512
+  {888, 26, 6, 28, 0},  // VCVTUSI2SS_XMMf32_XMMf32_MEMu32_AVX512
+  {888, 26, 6, 28, 0},  // VCVTUSI2SS_XMMf32_XMMf32_MEMu64_AVX512
   {889, 6, 6, 7, 0},  // VDBPSADBW_XMMu16_MASKmskw_XMMu8_MEMu8_IMM8_AVX512
   {889, 6, 6, 7, 0},  // VDBPSADBW_XMMu16_MASKmskw_XMMu8_XMMu8_IMM8_AVX512
   {889, 6, 6, 9, 0},  // VDBPSADBW_YMMu16_MASKmskw_YMMu8_MEMu8_IMM8_AVX512
@@ -2484,10 +2484,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {895, 3, 3, 4, 0},  // VDPPS_XMMdq_XMMdq_XMMdq_IMMb
   {895, 3, 3, 4, 0},  // VDPPS_YMMqq_YMMqq_MEMqq_IMMb
   {895, 3, 3, 4, 0},  // VDPPS_YMMqq_YMMqq_YMMqq_IMMb
-  {896, 0, 9, 57, 0},  // VERR_GPR16
-  {896, 0, 9, 57, 0},  // VERR_MEMw
-  {897, 0, 9, 57, 0},  // VERW_GPR16
-  {897, 0, 9, 57, 0},  // VERW_MEMw
+  {896, 71, 9, 57, 0},  // VERR_GPR16
+  {896, 71, 9, 57, 0},  // VERR_MEMw
+  {897, 71, 9, 57, 0},  // VERW_GPR16
+  {897, 71, 9, 57, 0},  // VERW_MEMw
   {898, 6, 6, 21, 0},  // VEXP2PD_ZMMf64_MASKmskw_MEMf64_AVX512ER
   {898, 6, 6, 21, 0},  // VEXP2PD_ZMMf64_MASKmskw_ZMMf64_AVX512ER
   {899, 6, 6, 21, 0},  // VEXP2PS_ZMMf32_MASKmskw_MEMf32_AVX512ER
@@ -3248,18 +3248,18 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1039, 3, 3, 4, 0},  // VINSERTPS_XMMdq_XMMdq_XMMdq_IMMb
   {1039, 6, 6, 24, 0},  // VINSERTPS_XMMf32_XMMf32_MEMf32_IMM8_AVX512
   {1039, 6, 6, 24, 0},  // VINSERTPS_XMMf32_XMMf32_XMMf32_IMM8_AVX512
-  {1040, 27, 3, 4, 0},  // VLDDQU_XMMdq_MEMdq
-  {1040, 27, 3, 4, 0},  // VLDDQU_YMMqq_MEMqq
+  {1040, 3, 3, 4, 0},  // VLDDQU_XMMdq_MEMdq
+  {1040, 3, 3, 4, 0},  // VLDDQU_YMMqq_MEMqq
   {1041, 3, 3, 4, 0},  // VLDMXCSR_MEMd
   {1042, 27, 3, 4, 0},  // VMASKMOVDQU_XMMdq_XMMdq
-  {1043, 27, 3, 4, 0},  // VMASKMOVPD_MEMdq_XMMdq_XMMdq
-  {1043, 27, 3, 4, 0},  // VMASKMOVPD_MEMqq_YMMqq_YMMqq
-  {1043, 27, 3, 4, 0},  // VMASKMOVPD_XMMdq_XMMdq_MEMdq
-  {1043, 27, 3, 4, 0},  // VMASKMOVPD_YMMqq_YMMqq_MEMqq
-  {1044, 27, 3, 4, 0},  // VMASKMOVPS_MEMdq_XMMdq_XMMdq
-  {1044, 27, 3, 4, 0},  // VMASKMOVPS_MEMqq_YMMqq_YMMqq
-  {1044, 27, 3, 4, 0},  // VMASKMOVPS_XMMdq_XMMdq_MEMdq
-  {1044, 27, 3, 4, 0},  // VMASKMOVPS_YMMqq_YMMqq_MEMqq
+  {1043, 3, 3, 4, 0},  // VMASKMOVPD_MEMdq_XMMdq_XMMdq
+  {1043, 3, 3, 4, 0},  // VMASKMOVPD_MEMqq_YMMqq_YMMqq
+  {1043, 3, 3, 4, 0},  // VMASKMOVPD_XMMdq_XMMdq_MEMdq
+  {1043, 3, 3, 4, 0},  // VMASKMOVPD_YMMqq_YMMqq_MEMqq
+  {1044, 3, 3, 4, 0},  // VMASKMOVPS_MEMdq_XMMdq_XMMdq
+  {1044, 3, 3, 4, 0},  // VMASKMOVPS_MEMqq_YMMqq_YMMqq
+  {1044, 3, 3, 4, 0},  // VMASKMOVPS_XMMdq_XMMdq_MEMdq
+  {1044, 3, 3, 4, 0},  // VMASKMOVPS_YMMqq_YMMqq_MEMqq
   {1045, 3, 3, 4, 0},  // VMAXPD_XMMdq_XMMdq_MEMdq
   {1045, 3, 3, 4, 0},  // VMAXPD_XMMdq_XMMdq_XMMdq
   {1045, 6, 6, 23, 0},  // VMAXPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
@@ -3288,9 +3288,9 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1048, 3, 3, 4, 0},  // VMAXSS_XMMdq_XMMdq_XMMd
   {1048, 6, 6, 28, 0},  // VMAXSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {1048, 6, 6, 28, 0},  // VMAXSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {1049, 0, 0, 102, 0},  // VMCALL
-  {1050, 0, 0, 102, 0},  // VMCLEAR_MEMq
-  {1051, 0, 0, 101, 0},  // VMFUNC
+  {1049, 75, 50, 102, 0},  // VMCALL
+  {1050, 75, 50, 102, 0},  // VMCLEAR_MEMq
+  {1051, 75, 49, 101, 0},  // VMFUNC
   {1052, 3, 3, 4, 0},  // VMINPD_XMMdq_XMMdq_MEMdq
   {1052, 3, 3, 4, 0},  // VMINPD_XMMdq_XMMdq_XMMdq
   {1052, 6, 6, 23, 0},  // VMINPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
@@ -3319,9 +3319,9 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1055, 3, 3, 4, 0},  // VMINSS_XMMdq_XMMdq_XMMd
   {1055, 6, 6, 28, 0},  // VMINSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {1055, 6, 6, 28, 0},  // VMINSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {1056, 0, 0, 102, 0},  // VMLAUNCH
-  {1057, 0, 0, 99, 0},  // VMLOAD_OrAX
-  {1058, 0, 0, 99, 0},  // VMMCALL
+  {1056, 75, 50, 102, 0},  // VMLAUNCH
+  {1057, 71, 47, 99, 0},  // VMLOAD_OrAX
+  {1058, 71, 47, 99, 0},  // VMMCALL
   {1059, 27, 3, 4, 0},  // VMOVAPD_MEMdq_XMMdq
   {1059, 27, 6, 23, 0},  // VMOVAPD_MEMf64_MASKmskw_XMMf64_AVX512
   {1059, 27, 6, 25, 0},  // VMOVAPD_MEMf64_MASKmskw_YMMf64_AVX512
@@ -3573,15 +3573,15 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1090, 3, 3, 4, 0},  // VMPSADBW_XMMdq_XMMdq_XMMdq_IMMb
   {1090, 4, 4, 5, 0},  // VMPSADBW_YMMqq_YMMqq_MEMqq_IMMb
   {1090, 4, 4, 5, 0},  // VMPSADBW_YMMqq_YMMqq_YMMqq_IMMb
-  {1091, 0, 0, 102, 0},  // VMPTRLD_MEMq
-  {1092, 0, 0, 102, 0},  // VMPTRST_MEMq
-  {1093, 0, 0, 102, 0},  // VMREAD_GPR32_GPR32
-  {1093, 0, 0, 102, 0},  // VMREAD_GPR64_GPR64
-  {1093, 0, 0, 102, 0},  // VMREAD_MEMd_GPR32
-  {1093, 0, 0, 102, 0},  // VMREAD_MEMq_GPR64
-  {1094, 0, 0, 102, 0},  // VMRESUME
-  {1095, 0, 0, 99, 0},  // VMRUN_OrAX
-  {1096, 0, 0, 99, 0},  // VMSAVE
+  {1091, 75, 50, 102, 0},  // VMPTRLD_MEMq
+  {1092, 75, 50, 102, 0},  // VMPTRST_MEMq
+  {1093, 75, 50, 102, 0},  // VMREAD_GPR32_GPR32
+  {1093, 75, 50, 102, 0},  // VMREAD_GPR64_GPR64
+  {1093, 75, 50, 102, 0},  // VMREAD_MEMd_GPR32
+  {1093, 75, 50, 102, 0},  // VMREAD_MEMq_GPR64
+  {1094, 75, 50, 102, 0},  // VMRESUME
+  {1095, 71, 47, 99, 0},  // VMRUN_OrAX
+  {1096, 71, 47, 99, 0},  // VMSAVE
   {1097, 3, 3, 4, 0},  // VMULPD_XMMdq_XMMdq_MEMdq
   {1097, 3, 3, 4, 0},  // VMULPD_XMMdq_XMMdq_XMMdq
   {1097, 6, 6, 23, 0},  // VMULPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
@@ -3610,34 +3610,34 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1100, 3, 3, 4, 0},  // VMULSS_XMMdq_XMMdq_XMMd
   {1100, 6, 6, 28, 0},  // VMULSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {1100, 6, 6, 28, 0},  // VMULSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {1101, 0, 0, 102, 0},  // VMWRITE_GPR32_GPR32
-  {1101, 0, 0, 102, 0},  // VMWRITE_GPR32_MEMd
-  {1101, 0, 0, 102, 0},  // VMWRITE_GPR64_GPR64
-  {1101, 0, 0, 102, 0},  // VMWRITE_GPR64_MEMq
-  {1102, 0, 0, 102, 0},  // VMXOFF
-  {1103, 0, 0, 102, 0},  // VMXON_MEMq
-  {1104, 39, 3, 4, 0},  // VORPD_XMMdq_XMMdq_MEMdq
-  {1104, 39, 3, 4, 0},  // VORPD_XMMdq_XMMdq_XMMdq
-  {1104, 6, 6, 15, 0},  // VORPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {1104, 6, 6, 15, 0},  // VORPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {1104, 6, 6, 17, 0},  // VORPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
-  {1104, 6, 6, 17, 0},  // VORPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {1104, 39, 3, 4, 0},  // VORPD_YMMqq_YMMqq_MEMqq
-  {1104, 39, 3, 4, 0},  // VORPD_YMMqq_YMMqq_YMMqq
-  {1104, 6, 6, 18, 0},  // VORPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {1104, 6, 6, 18, 0},  // VORPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {1105, 39, 3, 4, 0},  // VORPS_XMMdq_XMMdq_MEMdq
-  {1105, 39, 3, 4, 0},  // VORPS_XMMdq_XMMdq_XMMdq
-  {1105, 6, 6, 15, 0},  // VORPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {1105, 6, 6, 15, 0},  // VORPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {1105, 6, 6, 17, 0},  // VORPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
-  {1105, 6, 6, 17, 0},  // VORPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {1105, 39, 3, 4, 0},  // VORPS_YMMqq_YMMqq_MEMqq
-  {1105, 39, 3, 4, 0},  // VORPS_YMMqq_YMMqq_YMMqq
-  {1105, 6, 6, 18, 0},  // VORPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {1105, 6, 6, 18, 0},  // VORPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {1106, 6, 6, 32, 0},  // VP4DPWSSD_ZMMi32_MASKmskw_ZMMi16_MEMu32_AVX512
-  {1107, 6, 6, 32, 0},  // VP4DPWSSDS_ZMMi32_MASKmskw_ZMMi16_MEMu32_AVX512
+  {1101, 75, 50, 102, 0},  // VMWRITE_GPR32_GPR32
+  {1101, 75, 50, 102, 0},  // VMWRITE_GPR32_MEMd
+  {1101, 75, 50, 102, 0},  // VMWRITE_GPR64_GPR64
+  {1101, 75, 50, 102, 0},  // VMWRITE_GPR64_MEMq
+  {1102, 75, 50, 102, 0},  // VMXOFF
+  {1103, 75, 50, 102, 0},  // VMXON_MEMq
+  {1104, 40, 3, 4, 0},  // VORPD_XMMdq_XMMdq_MEMdq
+  {1104, 40, 3, 4, 0},  // VORPD_XMMdq_XMMdq_XMMdq
+  {1104, 40, 6, 15, 0},  // VORPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {1104, 40, 6, 15, 0},  // VORPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {1104, 40, 6, 17, 0},  // VORPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {1104, 40, 6, 17, 0},  // VORPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {1104, 40, 3, 4, 0},  // VORPD_YMMqq_YMMqq_MEMqq
+  {1104, 40, 3, 4, 0},  // VORPD_YMMqq_YMMqq_YMMqq
+  {1104, 40, 6, 18, 0},  // VORPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {1104, 40, 6, 18, 0},  // VORPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {1105, 40, 3, 4, 0},  // VORPS_XMMdq_XMMdq_MEMdq
+  {1105, 40, 3, 4, 0},  // VORPS_XMMdq_XMMdq_XMMdq
+  {1105, 40, 6, 15, 0},  // VORPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {1105, 40, 6, 15, 0},  // VORPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {1105, 40, 6, 17, 0},  // VORPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {1105, 40, 6, 17, 0},  // VORPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {1105, 40, 3, 4, 0},  // VORPS_YMMqq_YMMqq_MEMqq
+  {1105, 40, 3, 4, 0},  // VORPS_YMMqq_YMMqq_YMMqq
+  {1105, 40, 6, 18, 0},  // VORPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {1105, 40, 6, 18, 0},  // VORPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {1106, 8, 6, 32, 0},  // VP4DPWSSD_ZMMi32_MASKmskw_ZMMi16_MEMu32_AVX512
+  {1107, 8, 6, 32, 0},  // VP4DPWSSDS_ZMMi32_MASKmskw_ZMMi16_MEMu32_AVX512
   {1108, 3, 3, 4, 0},  // VPABSB_XMMdq_MEMdq
   {1108, 3, 3, 4, 0},  // VPABSB_XMMdq_XMMdq
   {1108, 6, 6, 7, 0},  // VPABSB_XMMi8_MASKmskw_MEMi8_AVX512
@@ -3856,10 +3856,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1132, 6, 6, 9, 0},  // VPAVGW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
   {1132, 6, 6, 10, 0},  // VPAVGW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
   {1132, 6, 6, 10, 0},  // VPAVGW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {1133, 13, 4, 5, 0},  // VPBLENDD_XMMdq_XMMdq_MEMdq_IMMb
-  {1133, 13, 4, 5, 0},  // VPBLENDD_XMMdq_XMMdq_XMMdq_IMMb
-  {1133, 13, 4, 5, 0},  // VPBLENDD_YMMqq_YMMqq_MEMqq_IMMb
-  {1133, 13, 4, 5, 0},  // VPBLENDD_YMMqq_YMMqq_YMMqq_IMMb
+  {1133, 4, 4, 5, 0},  // VPBLENDD_XMMdq_XMMdq_MEMdq_IMMb
+  {1133, 4, 4, 5, 0},  // VPBLENDD_XMMdq_XMMdq_XMMdq_IMMb
+  {1133, 4, 4, 5, 0},  // VPBLENDD_YMMqq_YMMqq_MEMqq_IMMb
+  {1133, 4, 4, 5, 0},  // VPBLENDD_YMMqq_YMMqq_YMMqq_IMMb
   {1134, 13, 6, 7, 0},  // VPBLENDMB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
   {1134, 13, 6, 7, 0},  // VPBLENDMB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
   {1134, 13, 6, 9, 0},  // VPBLENDMB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
@@ -3884,14 +3884,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1137, 13, 6, 9, 0},  // VPBLENDMW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
   {1137, 13, 6, 10, 0},  // VPBLENDMW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
   {1137, 13, 6, 10, 0},  // VPBLENDMW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {1138, 13, 3, 4, 0},  // VPBLENDVB_XMMdq_XMMdq_MEMdq_XMMdq
-  {1138, 13, 3, 4, 0},  // VPBLENDVB_XMMdq_XMMdq_XMMdq_XMMdq
-  {1138, 13, 4, 5, 0},  // VPBLENDVB_YMMqq_YMMqq_MEMqq_YMMqq
-  {1138, 13, 4, 5, 0},  // VPBLENDVB_YMMqq_YMMqq_YMMqq_YMMqq
-  {1139, 13, 3, 4, 0},  // VPBLENDW_XMMdq_XMMdq_MEMdq_IMMb
-  {1139, 13, 3, 4, 0},  // VPBLENDW_XMMdq_XMMdq_XMMdq_IMMb
-  {1139, 13, 4, 5, 0},  // VPBLENDW_YMMqq_YMMqq_MEMqq_IMMb
-  {1139, 13, 4, 5, 0},  // VPBLENDW_YMMqq_YMMqq_YMMqq_IMMb
+  {1138, 3, 3, 4, 0},  // VPBLENDVB_XMMdq_XMMdq_MEMdq_XMMdq
+  {1138, 3, 3, 4, 0},  // VPBLENDVB_XMMdq_XMMdq_XMMdq_XMMdq
+  {1138, 4, 4, 5, 0},  // VPBLENDVB_YMMqq_YMMqq_MEMqq_YMMqq
+  {1138, 4, 4, 5, 0},  // VPBLENDVB_YMMqq_YMMqq_YMMqq_YMMqq
+  {1139, 3, 3, 4, 0},  // VPBLENDW_XMMdq_XMMdq_MEMdq_IMMb
+  {1139, 3, 3, 4, 0},  // VPBLENDW_XMMdq_XMMdq_XMMdq_IMMb
+  {1139, 4, 4, 5, 0},  // VPBLENDW_YMMqq_YMMqq_MEMqq_IMMb
+  {1139, 4, 4, 5, 0},  // VPBLENDW_YMMqq_YMMqq_YMMqq_IMMb
   {1140, 16, 4, 5, 0},  // VPBROADCASTB_XMMdq_MEMb
   {1140, 16, 4, 5, 0},  // VPBROADCASTB_XMMdq_XMMb
   {1140, 16, 6, 7, 0},  // VPBROADCASTB_XMMu8_MASKmskw_GPR32u8_AVX512
@@ -4138,24 +4138,24 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1180, 3, 3, 4, 0},  // VPERM2F128_YMMqq_YMMqq_YMMqq_IMMb
   {1181, 4, 4, 5, 0},  // VPERM2I128_YMMqq_YMMqq_MEMqq_IMMb
   {1181, 4, 4, 5, 0},  // VPERM2I128_YMMqq_YMMqq_YMMqq_IMMb
-  {1182, 6, 6, 36, 0},  // VPERMB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
-  {1182, 6, 6, 36, 0},  // VPERMB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {1182, 6, 6, 37, 0},  // VPERMB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
-  {1182, 6, 6, 37, 0},  // VPERMB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
-  {1182, 6, 6, 38, 0},  // VPERMB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
-  {1182, 6, 6, 38, 0},  // VPERMB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {1182, 9, 6, 36, 0},  // VPERMB_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {1182, 9, 6, 36, 0},  // VPERMB_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {1182, 9, 6, 37, 0},  // VPERMB_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {1182, 9, 6, 37, 0},  // VPERMB_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {1182, 9, 6, 38, 0},  // VPERMB_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
+  {1182, 9, 6, 38, 0},  // VPERMB_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
   {1183, 4, 4, 5, 0},  // VPERMD_YMMqq_YMMqq_MEMqq
   {1183, 4, 4, 5, 0},  // VPERMD_YMMqq_YMMqq_YMMqq
   {1183, 6, 6, 25, 0},  // VPERMD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
   {1183, 6, 6, 25, 0},  // VPERMD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
   {1183, 6, 6, 26, 0},  // VPERMD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
   {1183, 6, 6, 26, 0},  // VPERMD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {1184, 6, 6, 36, 0},  // VPERMI2B_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
-  {1184, 6, 6, 36, 0},  // VPERMI2B_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {1184, 6, 6, 37, 0},  // VPERMI2B_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
-  {1184, 6, 6, 37, 0},  // VPERMI2B_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
-  {1184, 6, 6, 38, 0},  // VPERMI2B_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
-  {1184, 6, 6, 38, 0},  // VPERMI2B_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {1184, 9, 6, 36, 0},  // VPERMI2B_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {1184, 9, 6, 36, 0},  // VPERMI2B_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {1184, 9, 6, 37, 0},  // VPERMI2B_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {1184, 9, 6, 37, 0},  // VPERMI2B_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {1184, 9, 6, 38, 0},  // VPERMI2B_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
+  {1184, 9, 6, 38, 0},  // VPERMI2B_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
   {1185, 6, 6, 23, 0},  // VPERMI2D_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
   {1185, 6, 6, 23, 0},  // VPERMI2D_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
   {1185, 6, 6, 25, 0},  // VPERMI2D_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
@@ -4264,12 +4264,12 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1196, 6, 6, 26, 0},  // VPERMQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
   {1196, 6, 6, 26, 0},  // VPERMQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
   {1196, 6, 6, 26, 0},  // VPERMQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
-  {1197, 6, 6, 36, 0},  // VPERMT2B_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
-  {1197, 6, 6, 36, 0},  // VPERMT2B_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
-  {1197, 6, 6, 37, 0},  // VPERMT2B_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
-  {1197, 6, 6, 37, 0},  // VPERMT2B_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
-  {1197, 6, 6, 38, 0},  // VPERMT2B_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
-  {1197, 6, 6, 38, 0},  // VPERMT2B_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
+  {1197, 9, 6, 36, 0},  // VPERMT2B_XMMu8_MASKmskw_XMMu8_MEMu8_AVX512
+  {1197, 9, 6, 36, 0},  // VPERMT2B_XMMu8_MASKmskw_XMMu8_XMMu8_AVX512
+  {1197, 9, 6, 37, 0},  // VPERMT2B_YMMu8_MASKmskw_YMMu8_MEMu8_AVX512
+  {1197, 9, 6, 37, 0},  // VPERMT2B_YMMu8_MASKmskw_YMMu8_YMMu8_AVX512
+  {1197, 9, 6, 38, 0},  // VPERMT2B_ZMMu8_MASKmskw_ZMMu8_MEMu8_AVX512
+  {1197, 9, 6, 38, 0},  // VPERMT2B_ZMMu8_MASKmskw_ZMMu8_ZMMu8_AVX512
   {1198, 6, 6, 23, 0},  // VPERMT2D_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
   {1198, 6, 6, 23, 0},  // VPERMT2D_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
   {1198, 6, 6, 25, 0},  // VPERMT2D_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
@@ -4497,14 +4497,14 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1257, 4, 4, 5, 0},  // VPMADDWD_YMMqq_YMMqq_YMMqq
   {1257, 6, 6, 10, 0},  // VPMADDWD_ZMMi32_MASKmskw_ZMMi16_MEMi16_AVX512
   {1257, 6, 6, 10, 0},  // VPMADDWD_ZMMi32_MASKmskw_ZMMi16_ZMMi16_AVX512
-  {1258, 27, 4, 5, 0},  // VPMASKMOVD_MEMdq_XMMdq_XMMdq
-  {1258, 27, 4, 5, 0},  // VPMASKMOVD_MEMqq_YMMqq_YMMqq
-  {1258, 27, 4, 5, 0},  // VPMASKMOVD_XMMdq_XMMdq_MEMdq
-  {1258, 27, 4, 5, 0},  // VPMASKMOVD_YMMqq_YMMqq_MEMqq
-  {1259, 27, 4, 5, 0},  // VPMASKMOVQ_MEMdq_XMMdq_XMMdq
-  {1259, 27, 4, 5, 0},  // VPMASKMOVQ_MEMqq_YMMqq_YMMqq
-  {1259, 27, 4, 5, 0},  // VPMASKMOVQ_XMMdq_XMMdq_MEMdq
-  {1259, 27, 4, 5, 0},  // VPMASKMOVQ_YMMqq_YMMqq_MEMqq
+  {1258, 4, 4, 5, 0},  // VPMASKMOVD_MEMdq_XMMdq_XMMdq
+  {1258, 4, 4, 5, 0},  // VPMASKMOVD_MEMqq_YMMqq_YMMqq
+  {1258, 4, 4, 5, 0},  // VPMASKMOVD_XMMdq_XMMdq_MEMdq
+  {1258, 4, 4, 5, 0},  // VPMASKMOVD_YMMqq_YMMqq_MEMqq
+  {1259, 4, 4, 5, 0},  // VPMASKMOVQ_MEMdq_XMMdq_XMMdq
+  {1259, 4, 4, 5, 0},  // VPMASKMOVQ_MEMqq_YMMqq_YMMqq
+  {1259, 4, 4, 5, 0},  // VPMASKMOVQ_XMMdq_XMMdq_MEMdq
+  {1259, 4, 4, 5, 0},  // VPMASKMOVQ_YMMqq_YMMqq_MEMqq
   {1260, 3, 3, 4, 0},  // VPMAXSB_XMMdq_XMMdq_MEMdq
   {1260, 3, 3, 4, 0},  // VPMAXSB_XMMdq_XMMdq_XMMdq
   {1260, 6, 6, 7, 0},  // VPMAXSB_XMMi8_MASKmskw_XMMi8_MEMi8_AVX512
@@ -4969,12 +4969,12 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1321, 6, 6, 9, 0},  // VPMULLW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
   {1321, 6, 6, 10, 0},  // VPMULLW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
   {1321, 6, 6, 10, 0},  // VPMULLW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-  {1322, 6, 6, 36, 0},  // VPMULTISHIFTQB_XMMu8_MASKmskw_XMMu8_MEMu64_AVX512
-  {1322, 6, 6, 36, 0},  // VPMULTISHIFTQB_XMMu8_MASKmskw_XMMu8_XMMu64_AVX512
-  {1322, 6, 6, 37, 0},  // VPMULTISHIFTQB_YMMu8_MASKmskw_YMMu8_MEMu64_AVX512
-  {1322, 6, 6, 37, 0},  // VPMULTISHIFTQB_YMMu8_MASKmskw_YMMu8_YMMu64_AVX512
-  {1322, 6, 6, 38, 0},  // VPMULTISHIFTQB_ZMMu8_MASKmskw_ZMMu8_MEMu64_AVX512
-  {1322, 6, 6, 38, 0},  // VPMULTISHIFTQB_ZMMu8_MASKmskw_ZMMu8_ZMMu64_AVX512
+  {1322, 9, 6, 36, 0},  // VPMULTISHIFTQB_XMMu8_MASKmskw_XMMu8_MEMu64_AVX512
+  {1322, 9, 6, 36, 0},  // VPMULTISHIFTQB_XMMu8_MASKmskw_XMMu8_XMMu64_AVX512
+  {1322, 9, 6, 37, 0},  // VPMULTISHIFTQB_YMMu8_MASKmskw_YMMu8_MEMu64_AVX512
+  {1322, 9, 6, 37, 0},  // VPMULTISHIFTQB_YMMu8_MASKmskw_YMMu8_YMMu64_AVX512
+  {1322, 9, 6, 38, 0},  // VPMULTISHIFTQB_ZMMu8_MASKmskw_ZMMu8_MEMu64_AVX512
+  {1322, 9, 6, 38, 0},  // VPMULTISHIFTQB_ZMMu8_MASKmskw_ZMMu8_ZMMu64_AVX512
   {1323, 3, 3, 4, 0},  // VPMULUDQ_XMMdq_XMMdq_MEMdq
   {1323, 3, 3, 4, 0},  // VPMULUDQ_XMMdq_XMMdq_XMMdq
   {1323, 6, 6, 23, 0},  // VPMULUDQ_XMMu64_MASKmskw_XMMu32_MEMu32_AVX512
@@ -4985,10 +4985,10 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1323, 6, 6, 25, 0},  // VPMULUDQ_YMMu64_MASKmskw_YMMu32_YMMu32_AVX512
   {1323, 6, 6, 26, 0},  // VPMULUDQ_ZMMu64_MASKmskw_ZMMu32_MEMu32_AVX512
   {1323, 6, 6, 26, 0},  // VPMULUDQ_ZMMu64_MASKmskw_ZMMu32_ZMMu32_AVX512
-  {1324, 6, 6, 39, 0},  // VPOPCNTD_ZMMu32_MASKmskw_MEMu32_AVX512
-  {1324, 6, 6, 39, 0},  // VPOPCNTD_ZMMu32_MASKmskw_ZMMu32_AVX512
-  {1325, 6, 6, 39, 0},  // VPOPCNTQ_ZMMu64_MASKmskw_MEMu64_AVX512
-  {1325, 6, 6, 39, 0},  // VPOPCNTQ_ZMMu64_MASKmskw_ZMMu64_AVX512
+  {1324, 10, 6, 39, 0},  // VPOPCNTD_ZMMu32_MASKmskw_MEMu32_AVX512
+  {1324, 10, 6, 39, 0},  // VPOPCNTD_ZMMu32_MASKmskw_ZMMu32_AVX512
+  {1325, 10, 6, 39, 0},  // VPOPCNTQ_ZMMu64_MASKmskw_MEMu64_AVX512
+  {1325, 10, 6, 39, 0},  // VPOPCNTQ_ZMMu64_MASKmskw_ZMMu64_AVX512
   {1326, 39, 3, 4, 0},  // VPOR_XMMdq_XMMdq_MEMdq
   {1326, 39, 3, 4, 0},  // VPOR_XMMdq_XMMdq_XMMdq
   {1326, 39, 4, 5, 0},  // VPOR_YMMqq_YMMqq_MEMqq
@@ -5086,18 +5086,18 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1342, 6, 6, 9, 0},  // VPSADBW_YMMu16_YMMu8_YMMu8_AVX512
   {1342, 6, 6, 10, 0},  // VPSADBW_ZMMu16_ZMMu8_MEMu8_AVX512
   {1342, 6, 6, 10, 0},  // VPSADBW_ZMMu16_ZMMu8_ZMMu8_AVX512
-  {1343, 59, 6, 23, 0},  // VPSCATTERDD_MEMu32_MASKmskw_XMMu32_AVX512_VL128
-  {1343, 59, 6, 25, 0},  // VPSCATTERDD_MEMu32_MASKmskw_YMMu32_AVX512_VL256
-  {1343, 59, 6, 26, 0},  // VPSCATTERDD_MEMu32_MASKmskw_ZMMu32_AVX512_VL512
-  {1344, 59, 6, 23, 0},  // VPSCATTERDQ_MEMu64_MASKmskw_XMMu64_AVX512_VL128
-  {1344, 59, 6, 25, 0},  // VPSCATTERDQ_MEMu64_MASKmskw_YMMu64_AVX512_VL256
-  {1344, 59, 6, 26, 0},  // VPSCATTERDQ_MEMu64_MASKmskw_ZMMu64_AVX512_VL512
-  {1345, 59, 6, 23, 0},  // VPSCATTERQD_MEMu32_MASKmskw_XMMu32_AVX512_VL128
-  {1345, 59, 6, 25, 0},  // VPSCATTERQD_MEMu32_MASKmskw_XMMu32_AVX512_VL256
-  {1345, 59, 6, 26, 0},  // VPSCATTERQD_MEMu32_MASKmskw_YMMu32_AVX512_VL512
-  {1346, 59, 6, 23, 0},  // VPSCATTERQQ_MEMu64_MASKmskw_XMMu64_AVX512_VL128
-  {1346, 59, 6, 25, 0},  // VPSCATTERQQ_MEMu64_MASKmskw_YMMu64_AVX512_VL256
-  {1346, 59, 6, 26, 0},  // VPSCATTERQQ_MEMu64_MASKmskw_ZMMu64_AVX512_VL512
+  {1343, 58, 6, 23, 0},  // VPSCATTERDD_MEMu32_MASKmskw_XMMu32_AVX512_VL128
+  {1343, 58, 6, 25, 0},  // VPSCATTERDD_MEMu32_MASKmskw_YMMu32_AVX512_VL256
+  {1343, 58, 6, 26, 0},  // VPSCATTERDD_MEMu32_MASKmskw_ZMMu32_AVX512_VL512
+  {1344, 58, 6, 23, 0},  // VPSCATTERDQ_MEMu64_MASKmskw_XMMu64_AVX512_VL128
+  {1344, 58, 6, 25, 0},  // VPSCATTERDQ_MEMu64_MASKmskw_YMMu64_AVX512_VL256
+  {1344, 58, 6, 26, 0},  // VPSCATTERDQ_MEMu64_MASKmskw_ZMMu64_AVX512_VL512
+  {1345, 58, 6, 23, 0},  // VPSCATTERQD_MEMu32_MASKmskw_XMMu32_AVX512_VL128
+  {1345, 58, 6, 25, 0},  // VPSCATTERQD_MEMu32_MASKmskw_XMMu32_AVX512_VL256
+  {1345, 58, 6, 26, 0},  // VPSCATTERQD_MEMu32_MASKmskw_YMMu32_AVX512_VL512
+  {1346, 58, 6, 23, 0},  // VPSCATTERQQ_MEMu64_MASKmskw_XMMu64_AVX512_VL128
+  {1346, 58, 6, 25, 0},  // VPSCATTERQQ_MEMu64_MASKmskw_YMMu64_AVX512_VL256
+  {1346, 58, 6, 26, 0},  // VPSCATTERQQ_MEMu64_MASKmskw_ZMMu64_AVX512_VL512
   {1347, 78, 52, 104, 0},  // VPSHAB_XMMdq_MEMdq_XMMdq
   {1347, 78, 52, 104, 0},  // VPSHAB_XMMdq_XMMdq_MEMdq
   {1347, 78, 52, 104, 0},  // VPSHAB_XMMdq_XMMdq_XMMdq
@@ -5796,12 +5796,12 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1450, 6, 6, 28, 0},  // VSCALEFSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
   {1451, 6, 6, 28, 0},  // VSCALEFSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
   {1451, 6, 6, 28, 0},  // VSCALEFSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {1452, 59, 6, 23, 0},  // VSCATTERDPD_MEMf64_MASKmskw_XMMf64_AVX512_VL128
-  {1452, 59, 6, 25, 0},  // VSCATTERDPD_MEMf64_MASKmskw_YMMf64_AVX512_VL256
-  {1452, 59, 6, 26, 0},  // VSCATTERDPD_MEMf64_MASKmskw_ZMMf64_AVX512_VL512
-  {1453, 59, 6, 23, 0},  // VSCATTERDPS_MEMf32_MASKmskw_XMMf32_AVX512_VL128
-  {1453, 59, 6, 25, 0},  // VSCATTERDPS_MEMf32_MASKmskw_YMMf32_AVX512_VL256
-  {1453, 59, 6, 26, 0},  // VSCATTERDPS_MEMf32_MASKmskw_ZMMf32_AVX512_VL512
+  {1452, 58, 6, 23, 0},  // VSCATTERDPD_MEMf64_MASKmskw_XMMf64_AVX512_VL128
+  {1452, 58, 6, 25, 0},  // VSCATTERDPD_MEMf64_MASKmskw_YMMf64_AVX512_VL256
+  {1452, 58, 6, 26, 0},  // VSCATTERDPD_MEMf64_MASKmskw_ZMMf64_AVX512_VL512
+  {1453, 58, 6, 23, 0},  // VSCATTERDPS_MEMf32_MASKmskw_XMMf32_AVX512_VL128
+  {1453, 58, 6, 25, 0},  // VSCATTERDPS_MEMf32_MASKmskw_YMMf32_AVX512_VL256
+  {1453, 58, 6, 26, 0},  // VSCATTERDPS_MEMf32_MASKmskw_ZMMf32_AVX512_VL512
   {1454, 49, 6, 29, 0},  // VSCATTERPF0DPD_MEMf64_MASKmskw_AVX512PF_VL512
   {1455, 49, 6, 29, 0},  // VSCATTERPF0DPS_MEMf32_MASKmskw_AVX512PF_VL512
   {1456, 49, 6, 29, 0},  // VSCATTERPF0QPD_MEMf64_MASKmskw_AVX512PF_VL512
@@ -5810,12 +5810,12 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1459, 49, 6, 29, 0},  // VSCATTERPF1DPS_MEMf32_MASKmskw_AVX512PF_VL512
   {1460, 49, 6, 29, 0},  // VSCATTERPF1QPD_MEMf64_MASKmskw_AVX512PF_VL512
   {1461, 49, 6, 29, 0},  // VSCATTERPF1QPS_MEMf32_MASKmskw_AVX512PF_VL512
-  {1462, 59, 6, 23, 0},  // VSCATTERQPD_MEMf64_MASKmskw_XMMf64_AVX512_VL128
-  {1462, 59, 6, 25, 0},  // VSCATTERQPD_MEMf64_MASKmskw_YMMf64_AVX512_VL256
-  {1462, 59, 6, 26, 0},  // VSCATTERQPD_MEMf64_MASKmskw_ZMMf64_AVX512_VL512
-  {1463, 59, 6, 23, 0},  // VSCATTERQPS_MEMf32_MASKmskw_XMMf32_AVX512_VL128
-  {1463, 59, 6, 25, 0},  // VSCATTERQPS_MEMf32_MASKmskw_XMMf32_AVX512_VL256
-  {1463, 59, 6, 26, 0},  // VSCATTERQPS_MEMf32_MASKmskw_YMMf32_AVX512_VL512
+  {1462, 58, 6, 23, 0},  // VSCATTERQPD_MEMf64_MASKmskw_XMMf64_AVX512_VL128
+  {1462, 58, 6, 25, 0},  // VSCATTERQPD_MEMf64_MASKmskw_YMMf64_AVX512_VL256
+  {1462, 58, 6, 26, 0},  // VSCATTERQPD_MEMf64_MASKmskw_ZMMf64_AVX512_VL512
+  {1463, 58, 6, 23, 0},  // VSCATTERQPS_MEMf32_MASKmskw_XMMf32_AVX512_VL128
+  {1463, 58, 6, 25, 0},  // VSCATTERQPS_MEMf32_MASKmskw_XMMf32_AVX512_VL256
+  {1463, 58, 6, 26, 0},  // VSCATTERQPS_MEMf32_MASKmskw_YMMf32_AVX512_VL512
   {1464, 6, 6, 25, 0},  // VSHUFF32X4_YMMf32_MASKmskw_YMMf32_MEMf32_IMM8_AVX512
   {1464, 6, 6, 25, 0},  // VSHUFF32X4_YMMf32_MASKmskw_YMMf32_YMMf32_IMM8_AVX512
   {1464, 6, 6, 26, 0},  // VSHUFF32X4_ZMMf32_MASKmskw_ZMMf32_MEMf32_IMM8_AVX512
@@ -5965,53 +5965,53 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1486, 3, 3, 4, 0},  // VUNPCKLPS_YMMqq_YMMqq_YMMqq
   {1486, 6, 6, 26, 0},  // VUNPCKLPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
   {1486, 6, 6, 26, 0},  // VUNPCKLPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-  {1487, 39, 3, 4, 0},  // VXORPD_XMMdq_XMMdq_MEMdq
-  {1487, 39, 3, 4, 0},  // VXORPD_XMMdq_XMMdq_XMMdq
-  {1487, 6, 6, 15, 0},  // VXORPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
-  {1487, 6, 6, 15, 0},  // VXORPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
-  {1487, 6, 6, 17, 0},  // VXORPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
-  {1487, 6, 6, 17, 0},  // VXORPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-  {1487, 39, 3, 4, 0},  // VXORPD_YMMqq_YMMqq_MEMqq
-  {1487, 39, 3, 4, 0},  // VXORPD_YMMqq_YMMqq_YMMqq
-  {1487, 6, 6, 18, 0},  // VXORPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-  {1487, 6, 6, 18, 0},  // VXORPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
-  {1488, 39, 3, 4, 0},  // VXORPS_XMMdq_XMMdq_MEMdq
-  {1488, 39, 3, 4, 0},  // VXORPS_XMMdq_XMMdq_XMMdq
-  {1488, 6, 6, 15, 0},  // VXORPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
-  {1488, 6, 6, 15, 0},  // VXORPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-  {1488, 6, 6, 17, 0},  // VXORPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
-  {1488, 6, 6, 17, 0},  // VXORPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-  {1488, 39, 3, 4, 0},  // VXORPS_YMMqq_YMMqq_MEMqq
-  {1488, 39, 3, 4, 0},  // VXORPS_YMMqq_YMMqq_YMMqq
-  {1488, 6, 6, 18, 0},  // VXORPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-  {1488, 6, 6, 18, 0},  // VXORPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+  {1487, 40, 3, 4, 0},  // VXORPD_XMMdq_XMMdq_MEMdq
+  {1487, 40, 3, 4, 0},  // VXORPD_XMMdq_XMMdq_XMMdq
+  {1487, 40, 6, 15, 0},  // VXORPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
+  {1487, 40, 6, 15, 0},  // VXORPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
+  {1487, 40, 6, 17, 0},  // VXORPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
+  {1487, 40, 6, 17, 0},  // VXORPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
+  {1487, 40, 3, 4, 0},  // VXORPD_YMMqq_YMMqq_MEMqq
+  {1487, 40, 3, 4, 0},  // VXORPD_YMMqq_YMMqq_YMMqq
+  {1487, 40, 6, 18, 0},  // VXORPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+  {1487, 40, 6, 18, 0},  // VXORPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+  {1488, 40, 3, 4, 0},  // VXORPS_XMMdq_XMMdq_MEMdq
+  {1488, 40, 3, 4, 0},  // VXORPS_XMMdq_XMMdq_XMMdq
+  {1488, 40, 6, 15, 0},  // VXORPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
+  {1488, 40, 6, 15, 0},  // VXORPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
+  {1488, 40, 6, 17, 0},  // VXORPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
+  {1488, 40, 6, 17, 0},  // VXORPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
+  {1488, 40, 3, 4, 0},  // VXORPS_YMMqq_YMMqq_MEMqq
+  {1488, 40, 3, 4, 0},  // VXORPS_YMMqq_YMMqq_YMMqq
+  {1488, 40, 6, 18, 0},  // VXORPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+  {1488, 40, 6, 18, 0},  // VXORPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
   {1489, 3, 3, 4, 0},  // VZEROALL
   {1490, 3, 3, 4, 0},  // VZEROUPPER
-  {1491, 0, 9, 61, 0},  // WBINVD
-  {1492, 0, 0, 84, 0},  // WRFSBASE_GPRy
-  {1493, 0, 0, 84, 0},  // WRGSBASE_GPRy
-  {1494, 0, 9, 72, 0},  // WRMSR
-  {1495, 0, 0, 73, 0},  // WRPKRU
-  {1496, 0, 0, 44, 0},  // WRSSD_MEMu32_GPR32u32
-  {1497, 0, 0, 44, 0},  // WRSSQ_MEMu64_GPR64u64
-  {1498, 0, 0, 44, 0},  // WRUSSD_MEMu32_GPR32u32
-  {1499, 0, 0, 44, 0},  // WRUSSQ_MEMu64_GPR64u64
-  {1500, 0, 0, 0, 0},  // XABORT_IMMb
-  {1501, 0, 0, 61, 0},  // XADD_GPR8_GPR8
-  {1501, 0, 0, 61, 0},  // XADD_GPRv_GPRv
-  {1501, 0, 0, 61, 0},  // XADD_MEMb_GPR8
-  {1501, 0, 0, 61, 0},  // XADD_MEMv_GPRv
-  {1502, 0, 0, 61, 76},  // XADD_LOCK_MEMb_GPR8
-  {1502, 0, 0, 61, 76},  // XADD_LOCK_MEMv_GPRv
-  {1503, 0, 0, 0, 0},  // XBEGIN_RELBRz
+  {1491, 71, 9, 61, 0},  // WBINVD
+  {1492, 55, 36, 84, 0},  // WRFSBASE_GPRy
+  {1493, 55, 36, 84, 0},  // WRGSBASE_GPRy
+  {1494, 71, 9, 72, 0},  // WRMSR
+  {1495, 47, 29, 73, 0},  // WRPKRU
+  {1496, 18, 13, 44, 0},  // WRSSD_MEMu32_GPR32u32
+  {1497, 18, 13, 44, 0},  // WRSSQ_MEMu64_GPR64u64
+  {1498, 18, 13, 44, 0},  // WRUSSD_MEMu32_GPR32u32
+  {1499, 18, 13, 44, 0},  // WRUSSQ_MEMu64_GPR64u64
+  {1500, 73, 37, 85, 0},  // XABORT_IMMb
+  {1501, 60, 9, 61, 0},  // XADD_GPR8_GPR8
+  {1501, 60, 9, 61, 0},  // XADD_GPRv_GPRv
+  {1501, 60, 9, 61, 0},  // XADD_MEMb_GPR8
+  {1501, 60, 9, 61, 0},  // XADD_MEMv_GPRv
+  {1502, 60, 9, 61, 76},  // XADD_LOCK_MEMb_GPR8
+  {1502, 60, 9, 61, 76},  // XADD_LOCK_MEMv_GPRv
+  {1503, 24, 37, 85, 0},  // XBEGIN_RELBRz
   {1504, 27, 9, 62, 0},  // XCHG_GPR8_GPR8
   {1504, 27, 9, 62, 0},  // XCHG_GPRv_GPRv
   {1504, 27, 9, 62, 0},  // XCHG_GPRv_OrAX
   {1504, 27, 9, 62, 0},  // XCHG_MEMb_GPR8
   {1504, 27, 9, 62, 0},  // XCHG_MEMv_GPRv
-  {1505, 24, 0, 85, 0},  // XEND
-  {1506, 0, 0, 105, 0},  // XGETBV
-  {1507, 0, 0, 62, 0},  // XLAT
+  {1505, 24, 37, 85, 0},  // XEND
+  {1506, 79, 53, 105, 0},  // XGETBV
+  {1507, 42, 9, 62, 0},  // XLAT
   {1508, 39, 9, 62, 0},  // XOR_AL_IMMb
   {1508, 39, 9, 62, 0},  // XOR_GPR8_GPR8_30
   {1508, 39, 9, 62, 0},  // XOR_GPR8_GPR8_32
@@ -6040,20 +6040,20 @@ const zan_iform_row zan_iform_rows[6050] = {
   {1511, 39, 9, 62, 64},  // XOR_LOCK_MEMv_GPRv
   {1511, 39, 9, 62, 64},  // XOR_LOCK_MEMv_IMMb
   {1511, 39, 9, 62, 64},  // XOR_LOCK_MEMv_IMMz
-  {1512, 0, 0, 105, 0},  // XRSTOR_MEMmxsave
-  {1513, 0, 0, 105, 0},  // XRSTOR64_MEMmxsave
-  {1514, 0, 0, 108, 0},  // XRSTORS_MEMmxsave
-  {1515, 0, 0, 108, 0},  // XRSTORS64_MEMmxsave
-  {1516, 0, 0, 105, 0},  // XSAVE_MEMmxsave
-  {1517, 0, 0, 105, 0},  // XSAVE64_MEMmxsave
-  {1518, 0, 0, 106, 0},  // XSAVEC_MEMmxsave
-  {1519, 0, 0, 106, 0},  // XSAVEC64_MEMmxsave
-  {1520, 0, 0, 107, 0},  // XSAVEOPT_MEMmxsave
-  {1521, 0, 0, 107, 0},  // XSAVEOPT64_MEMmxsave
-  {1522, 0, 0, 108, 0},  // XSAVES_MEMmxsave
-  {1523, 0, 0, 108, 0},  // XSAVES64_MEMmxsave
-  {1524, 0, 0, 105, 0},  // XSETBV
-  {1525, 0, 0, 85, 0},  // XTEST
+  {1512, 79, 53, 105, 0},  // XRSTOR_MEMmxsave
+  {1513, 79, 53, 105, 0},  // XRSTOR64_MEMmxsave
+  {1514, 79, 56, 108, 0},  // XRSTORS_MEMmxsave
+  {1515, 79, 56, 108, 0},  // XRSTORS64_MEMmxsave
+  {1516, 79, 53, 105, 0},  // XSAVE_MEMmxsave
+  {1517, 79, 53, 105, 0},  // XSAVE64_MEMmxsave
+  {1518, 79, 54, 106, 0},  // XSAVEC_MEMmxsave
+  {1519, 79, 54, 106, 0},  // XSAVEC64_MEMmxsave
+  {1520, 80, 55, 107, 0},  // XSAVEOPT_MEMmxsave
+  {1521, 80, 55, 107, 0},  // XSAVEOPT64_MEMmxsave
+  {1522, 79, 56, 108, 0},  // XSAVES_MEMmxsave
+  {1523, 79, 56, 108, 0},  // XSAVES64_MEMmxsave
+  {1524, 79, 53, 105, 0},  // XSETBV
+  {1525, 39, 37, 85, 0},  // XTEST
 };
 
 const uint32_t zan_iclass_iform_count[1527] = {

@@ -31,12 +31,17 @@ int32_t zan_decoded_inst_write_summary(const zan_decoded_inst_s* p, char* buf, i
   room = zan_text_append(buf, " ", room);
   room = zan_text_append(buf, zan_iform_enum_t2str(zan_inst_iform_enum(t)), room);
   room = zan_text_append(buf, " ", room);
-  room = zan_decoded_inst_dump_operand_values(p, text_end(buf), room);
+  // The dump and the operand-template text answer for their own piece of the buffer, not for the
+  // whole text: the room left is taken again from what the buffer now holds, so that a cut summary
+  // still gets its line break.
+  zan_decoded_inst_dump_operand_values(p, text_end(buf), room);
+  room = blen - static_cast<int32_t>(zan_string_length(buf));
   room = zan_text_append(buf, "\n", room);
   for (uint32_t i = 0; i < zan_inst_noperands(t); ++i) {
     room = zan_print_decimal(text_end(buf), i, room);
     room = zan_text_append(buf, "\t\t", room);
-    room = zan_operand_template_print(zan_inst_operand(t, i), text_end(buf), room);
+    zan_operand_template_print(zan_inst_operand(t, i), text_end(buf), room);
+    room = blen - static_cast<int32_t>(zan_string_length(buf));
     room = zan_text_append(buf, "\n", room);
   }
   char text[200];

@@ -43,9 +43,8 @@ uint32_t zan_ild_length_only(zan_decoded_inst_s* d, const uint8_t* bytes, uint32
   zan_ild_run(d);
   if (zan_storage_get_out_of_bytes(s)) return 1;
   if (zan_storage_get_map(s) == 12) return 2;
-  // Any other stored error (a prefix before a VEX payload, an undefined opcode slot, a clear EVEX
-  // U bit...) still means the bytes are no instruction.
-  if (zan_storage_get_error(s) != ZAN_ERROR_NONE) return 3;
+  // Other stored errors (an undefined opcode slot, a clear EVEX U bit...) stay in `error` for the
+  // caller to read; the answer only tells a short buffer and an invalid map apart.
   return 0;
 }
 

@@ -73,7 +73,17 @@ const decoded_case kCases[] = {
     {"addr32 nop", "67 90", "addr32 nop ", "addr32 nop "},
     {"pause", "f3 90", "pause ", "pause "},
     {"pushf", "9c", "pushfq ", "pushfqq  "},
+    // the segment register is the only operand of its push or pop (objdump: push fs / push %fs);
+    // the AT&T suffix comes from the stack slot, as for pushfq
+    {"push %fs", "0f a0", "push fs", "pushq  %fs"},
+    {"pop %fs", "0f a1", "pop fs", "popq  %fs"},
+    {"push %gs", "0f a8", "push gs", "pushq  %gs"},
+    {"pop %gs", "0f a9", "pop gs", "popq  %gs"},
     {"in (%dx),%eax", "ed", "in eax, dx", "in %dx, %eax"},
+    // port string input is no string instruction of the formatter's: its memory operand stays hidden,
+    // where a string move shows both of its own
+    {"insb (%dx),%es:(%rdi)", "6c", "insb ", "insbb  "},
+    {"movsb", "a4", "movsb byte ptr [rdi], byte ptr [rsi]", "movsbb  (%rsi), (%rdi)"},
     {"enter $0x10,$0x0", "c8 10 00 00", "enter 0x10, 0x0", "enterq  $0x10, $0x0"},
     {"xlat", "d7", "xlat ", "xlatb  "},
     {"fxch %st(1)", "d9 c9", "fxch st, st(1)", "fxch %st(1), %st"},
@@ -104,6 +114,32 @@ TEST(FormatDecoded, AssembledBytesInBothSyntaxes) {
     zan_decoded_inst_set_mode(&d, 1, 8);
     ASSERT_EQ(zan_decode_with_offset(&d, bytes.data(), 0, bytes.size()), ZAN_ERROR_NONE);
     ASSERT_EQ(d._decoded_length, bytes.size());
+    char text[500];
+    ASSERT_EQ(zan_format_with_callback(ZAN_SYNTAX_DEST_FIRST, &d, text, sizeof text, 0, nullptr, nullptr), 1);
+    EXPECT_EQ(std::string(text), c.dest_first);
+    ASSERT_EQ(zan_format_with_callback(ZAN_SYNTAX_ATT, &d, text, sizeof text, 0, nullptr, nullptr), 1);
+    EXPECT_EQ(std::string(text), c.att);
+  }
+}
+
+// The one-byte segment pushes and pops exist outside 64-bit mode only; like FS and GS their register
+// is shown (objdump -M intel: push es, pop ds).
+TEST(FormatDecoded, SegmentPushAndPopShowTheirRegisterIn32BitMode) {
+  zan_tables_init();
+  const struct {
+    const char* bytes;
+    const char* dest_first;
+    const char* att;
+  } cases[] = {{"06", "push es", "pushl  %es"}, {"07", "pop es", "popl  %es"}, {"0e", "push cs", "pushl  %cs"},
+               {"16", "push ss", "pushl  %ss"}, {"17", "pop ss", "popl  %ss"}, {"1e", "push ds", "pushl  %ds"},
+               {"1f", "pop ds", "popl  %ds"}, {"0f a0", "push fs", "pushl  %fs"}, {"0f a9", "pop gs", "popl  %gs"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    const std::vector<uint8_t> bytes = bytes_of(c.bytes);
+    zan_decoded_inst_s d;
+    zan_decoded_inst_zero(&d);
+    zan_decoded_inst_set_mode(&d, 2, 4);
+    ASSERT_EQ(zan_decode_with_offset(&d, bytes.data(), 0, bytes.size()), ZAN_ERROR_NONE);
     char text[500];
     ASSERT_EQ(zan_format_with_callback(ZAN_SYNTAX_DEST_FIRST, &d, text, sizeof text, 0, nullptr, nullptr), 1);
     EXPECT_EQ(std::string(text), c.dest_first);

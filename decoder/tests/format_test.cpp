@@ -719,6 +719,24 @@ TEST(FormatDumps, SummaryListsOperandTemplatesThenTheText) {
   EXPECT_EQ(std::string(buf), "NOT DECODED YET");
 }
 
+// A piece that does not fit is left out whole; the room after it is what the buffer still has, so
+// the line break after a cut values line or operand line still goes in.
+TEST(FormatDumps, CutSummaryStillBreaksItsLines) {
+  const record add("ADD_GPRv_GPRv_01", regs(ZAN_REG_RAX, ZAN_REG_RBX));
+  ASSERT_TRUE(add.found());
+  char buf[1000];
+  const std::string head = "ADD ADD_GPRv_GPRv_01 ";
+  zan_decoded_inst_write_summary(&add.d, buf, static_cast<int32_t>(head.size()) + 2);
+  EXPECT_EQ(std::string(buf), head + "\n");
+
+  char whole[1000];
+  zan_decoded_inst_write_summary(&add.d, whole, sizeof whole);
+  const std::string full = whole;
+  const size_t operand0 = full.find("\n0\t\t") + 4;  // after the tabs of operand line 0
+  zan_decoded_inst_write_summary(&add.d, buf, static_cast<int32_t>(operand0) + 2);
+  EXPECT_EQ(std::string(buf), full.substr(0, operand0) + "\n");
+}
+
 TEST(FormatDumps, SummaryNeverRunsPastItsRoom) {
   const record add("ADD_GPRv_GPRv_01", regs(ZAN_REG_RAX, ZAN_REG_RBX));
   ASSERT_TRUE(add.found());

@@ -15,7 +15,7 @@ struct IldCase {
   uint32_t chip;
   bool realmode;
   const char* bytes;
-  uint32_t status;  // 0 fine, 1 out of bytes, 2 bad map, 3 other error
+  uint32_t status;  // 0 length found or another error stored, 1 out of bytes, 2 bad map
   uint32_t length;
   uint32_t error;
   std::vector<FieldWant> fields;
@@ -96,7 +96,7 @@ const IldCase kCases[] = {
     {"evex_in_32bit", kMode32, 0, false, "62 F1 7C 48 58 C1", 0, 6, 0,
      {ILD_FIELD(vexvalid, 2), ILD_FIELD(map, 1), ILD_FIELD(vl, 2), ILD_FIELD(llrc, 2), ILD_FIELD(vexdest4, 0),
       ILD_FIELD(ubit, 1), ILD_FIELD(rexrr, 0), ILD_FIELD(rexb, 0)}},
-    {"evex_v_prime_outside_64bit", kMode32, 0, false, "62 F1 7C 40 58 C1", 3, 6, ZAN_ERROR_BAD_EVEX_V_PRIME,
+    {"evex_v_prime_outside_64bit", kMode32, 0, false, "62 F1 7C 40 58 C1", 0, 6, ZAN_ERROR_BAD_EVEX_V_PRIME,
      {ILD_FIELD(vexdest4, 1), ILD_FIELD(vexvalid, 2)}},
     {"evex_v_prime_in_64bit", kMode64, 0, false, "62 F1 7C 40 58 C1", 0, 6, 0, {ILD_FIELD(vexdest4, 1)}},
     {"evex_payload_bits", kMode64, 0, false, "62 72 FD BD 58 C1", 0, 6, 0,
@@ -106,11 +106,11 @@ const IldCase kCases[] = {
     {"evex_r_prime", kMode64, 0, false, "62 E1 7C 48 58 C1", 0, 6, 0, {ILD_FIELD(rexrr, 1)}},
     {"evex_map3_takes_imm8", kMode64, 0, false, "62 F3 7D 48 03 C1 05", 0, 7, 0,
      {ILD_FIELD(map, 3), ILD_FIELD(imm_width, 8), ILD_FIELD(uimm0, 5)}},
-    {"evex_u_clear_then_legacy_opcode", kMode64, 0, false, "62 F1 78 48 58 90", 3, 6, ZAN_ERROR_BAD_EVEX_UBIT,
+    {"evex_u_clear_then_legacy_opcode", kMode64, 0, false, "62 F1 78 48 58 90", 0, 6, ZAN_ERROR_BAD_EVEX_UBIT,
      {ILD_FIELD(vexvalid, 0), ILD_FIELD(ubit, 0), ILD_FIELD(map, 0), ILD_FIELD(nominal_opcode, 0x90)}},
     {"evex_u_clear_out_of_bytes_wins", kMode64, 0, false, "62 F1 78 48 58", 1, 5, ZAN_ERROR_BUFFER_TOO_SHORT,
      {ILD_FIELD(out_of_bytes, 1)}},
-    {"evex_map0_prefix_opcode_is_undefined", kMode64, 0, false, "62 F0 7C 48 66 C0", 3, 6,
+    {"evex_map0_prefix_opcode_is_undefined", kMode64, 0, false, "62 F0 7C 48 66 C0", 0, 6,
      ZAN_ERROR_GENERAL_ERROR, {ILD_FIELD(map, 0)}},
     {"pop_when_reg_is_0", kMode32, 0, false, "8F C0", 0, 2, 0,
      {ILD_FIELD(vexvalid, 0), ILD_FIELD(nominal_opcode, 0x8F)}},
@@ -127,15 +127,15 @@ const IldCase kCases[] = {
      {ILD_FIELD(map, 10), ILD_FIELD(imm_width, 32), ILD_FIELD(uimm0, 0x44332211)}},
     {"xop_bad_map", kMode64, 0, false, "8F EB 78 00 C0", 2, 5, ZAN_ERROR_BAD_MAP,
      {ILD_FIELD(map, 12), ILD_FIELD(vexvalid, 3)}},
-    {"osz_before_vex", kMode64, 0, false, "66 C5 F8 77", 3, 4, ZAN_ERROR_BAD_LEGACY_PREFIX, {}},
-    {"rep_before_vex", kMode32, 0, false, "F3 C5 F8 77", 3, 4, ZAN_ERROR_BAD_LEGACY_PREFIX, {}},
-    {"rex_before_vex", kMode64, 0, false, "48 C5 F8 77", 3, 4, ZAN_ERROR_BAD_REX_PREFIX, {}},
-    {"rex_and_osz_before_vex", kMode64, 0, false, "66 48 C5 F8 77", 3, 5, ZAN_ERROR_BAD_REX_PREFIX, {}},
-    {"rex_before_evex", kMode64, 0, false, "40 62 F1 7C 48 58 C1", 3, 7, ZAN_ERROR_BAD_REX_PREFIX, {}},
+    {"osz_before_vex", kMode64, 0, false, "66 C5 F8 77", 0, 4, ZAN_ERROR_BAD_LEGACY_PREFIX, {}},
+    {"rep_before_vex", kMode32, 0, false, "F3 C5 F8 77", 0, 4, ZAN_ERROR_BAD_LEGACY_PREFIX, {}},
+    {"rex_before_vex", kMode64, 0, false, "48 C5 F8 77", 0, 4, ZAN_ERROR_BAD_REX_PREFIX, {}},
+    {"rex_and_osz_before_vex", kMode64, 0, false, "66 48 C5 F8 77", 0, 5, ZAN_ERROR_BAD_REX_PREFIX, {}},
+    {"rex_before_evex", kMode64, 0, false, "40 62 F1 7C 48 58 C1", 0, 7, ZAN_ERROR_BAD_REX_PREFIX, {}},
     {"lock_seg_asz_before_vex_allowed", kMode64, 0, false, "67 64 C5 F8 77", 0, 5, 0, {ILD_FIELD(asz, 1)}},
-    {"vex_in_real_mode", kMode16, 0, true, "C5 F8 77", 3, 3, ZAN_ERROR_INVALID_MODE, {}},
+    {"vex_in_real_mode", kMode16, 0, true, "C5 F8 77", 0, 3, ZAN_ERROR_INVALID_MODE, {}},
     {"vex_in_protected_16bit", kMode16, 0, false, "C5 F8 77", 0, 3, 0, {ILD_FIELD(vexvalid, 1)}},
-    {"legacy_prefix_and_real_mode", kMode16, 0, true, "66 C5 F8 77", 3, 4, ZAN_ERROR_INVALID_MODE, {}},
+    {"legacy_prefix_and_real_mode", kMode16, 0, true, "66 C5 F8 77", 0, 4, ZAN_ERROR_INVALID_MODE, {}},
     // ---- escapes and maps ----
     {"map_0f", kMode64, 0, false, "0F A2", 0, 2, 0,
      {ILD_FIELD(map, 1), ILD_FIELD(nominal_opcode, 0xA2), ILD_FIELD(pos_nominal_opcode, 1), ILD_FIELD(srm, 2)}},
@@ -155,8 +155,8 @@ const IldCase kCases[] = {
      {ILD_FIELD(nominal_opcode, 0x9E), ILD_FIELD(disp, 0x44332211)}},
     {"amd3dnow_missing_suffix", kMode64, 0, false, "0F 0F C1", 1, 3, ZAN_ERROR_BUFFER_TOO_SHORT,
      {ILD_FIELD(nominal_opcode, 0x0F)}},
-    {"undefined_0f04", kMode64, 0, false, "0F 04 C0", 3, 3, ZAN_ERROR_GENERAL_ERROR, {}},
-    {"undefined_0fff", kMode32, 0, false, "0F FF C0", 3, 3, ZAN_ERROR_GENERAL_ERROR, {}},
+    {"undefined_0f04", kMode64, 0, false, "0F 04 C0", 0, 3, ZAN_ERROR_GENERAL_ERROR, {}},
+    {"undefined_0fff", kMode32, 0, false, "0F FF C0", 0, 3, ZAN_ERROR_GENERAL_ERROR, {}},
     // ---- ModRM, SIB, displacement ----
     {"sib_no_base_disp32", kMode64, 0, false, "8B 04 25 11 22 33 44", 0, 7, 0,
      {ILD_FIELD(has_sib, 1), ILD_FIELD(sibbase, 5), ILD_FIELD(sibindex, 4), ILD_FIELD(disp_width, 32),

@@ -142,5 +142,22 @@ TEST(MarkerFixtures, AssembledFilesThroughTheProgram) {
   EXPECT_EQ(Bytes(raw.end() - static_cast<std::ptrdiff_t>(kEnd9.size()), raw.end()), kEnd9);
 }
 
+// Restricted transactional memory is on every chip the analyzer models, so a loop that starts,
+// tests, aborts and ends a transaction is analysed, not refused as an illegal instruction.
+TEST(MarkerFixtures, TransactionalLoopIsAnalysedOnEveryChip) {
+  const std::string dir = tolm_test::FreshDirectory("TransactionalLoop");
+  const std::string source =
+      ".text\n mov $111, %ebx\n .byte 0x64, 0x67, 0x90\n1:\n xbegin 2f\n add (%rdi), %rax\n xtest\n"
+      " xend\n2:\n dec %rcx\n jnz 1b\n xabort $1\n mov $222, %ebx\n .byte 0x64, 0x67, 0x90\n ret\n";
+  const std::string file = tolm_test::Assemble(dir, "rtm", source, false);
+  for (const char* arch : {"WRN", "LRK", "KTE", "KTX"}) {
+    SCOPED_TRACE(arch);
+    tolm_test::Outcome o = tolm_test::Run(TOLM_EXE, {"-arch", arch, file}, dir);
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(instructionRows(o.out), 7) << o.out;
+  }
+}
+
 }  // namespace
 }  // namespace tolm

@@ -352,6 +352,7 @@ def run(ctx):
     ctx.shared["iform"] = forms
     ctx.shared["iform_number"] = {n: i for i, (n, _) in enumerate(forms)}
     ctx.shared["reg"] = regs
+    ctx.shared["numbers"] = numbers
     ctx.shared["enums"] = dict(values, iclass=iclasses, iform=iform_names, reg=regs)
     ctx.shared["enum_types"] = dict({key: ctype for key, ctype, _ in NAMED + NUMBER_ONLY},
                                     iclass="zan_iclass_enum_t", iform="zan_iform_enum_t", reg="zan_reg_enum_t")

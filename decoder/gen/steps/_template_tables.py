@@ -304,13 +304,26 @@ def emit_iforms(ctx, rows_of):
            "  {0, 0, 0, 0, 0},"]
     first = {}
     count = collections.Counter()
+    # every category and extension has its number and name; the rows use each of them
+    numbers = ctx.shared["numbers"]
+    categories = {v for v, n in numbers["category"] if n not in ("INVALID", "LAST")}
+    extensions = {v for v, n in numbers["extension"] if n not in ("INVALID", "LAST")}
+    used_cat, used_ext = set(), set()
     for i in range(1, N_IFORMS):
         name, iclass = forms[i]
         cat, ext, isa = info.get(name) or info.get(iclass) or (0, 0, 0)
+        # isa-set 0 is on no chip: such a form would be refused everywhere as invalid for the chip
+        ctx.check(0 < isa < 109, f"iform {name}: isa-set {isa}, not one of 1-108")
+        ctx.check(cat in categories, f"iform {name}: category {cat} is not one enum_numbers.tsv lists")
+        ctx.check(ext in extensions, f"iform {name}: extension {ext} is not one enum_numbers.tsv lists")
+        used_cat.add(cat)
+        used_ext.add(ext)
         c = iclass_num[iclass]
         first.setdefault(c, i)
         count[c] += 1
         out.append(f"  {{{c}, {cat}, {ext}, {isa}, {pair_of.get(iclass, 0)}}},  // {name}")
+    ctx.check(used_cat == categories, f"categories no iform row uses: {sorted(categories - used_cat)}")
+    ctx.check(used_ext == extensions, f"extensions no iform row uses: {sorted(extensions - used_ext)}")
     out += ["};", "", f"const uint32_t zan_iclass_iform_count[{len(iclasses)}] = {{"]
     out += ["  " + ", ".join(str(count[c]) for c in range(i, min(i + 16, len(iclasses)))) + ","
             for i in range(0, len(iclasses), 16)]

@@ -12,8 +12,8 @@ void zan_ild_run(zan_decoded_inst_s* d);
 
 // Length decoding alone: applies the chip settings of the record's chip, stores the bytes and
 // max_bytes = min(length, 15), runs the length decoder. Returns 1 when it ran out of bytes, else 2
-// for an undefined map, else 3 when it stored any other error, else 0 (`_decoded_length` is then the
-// length).
+// for an undefined map, else 0; any other error it stored stays in `error` (without one,
+// `_decoded_length` is the length).
 uint32_t zan_ild_length_only(zan_decoded_inst_s* d, const uint8_t* bytes, uint32_t length);
 
 // Length-decoder mode of a machine mode: 1 -> 2 (64-bit), 2 and 4 -> 1, 3, 5 and 6 -> 0; any other

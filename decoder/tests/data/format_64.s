@@ -87,6 +87,10 @@ start:
 	pop %r15
 	push (%rax)
 	pop 0x8(%rsp)
+	push %fs
+	pop %fs
+	push %gs
+	pop %gs
 	pushf
 	popf
 	leave

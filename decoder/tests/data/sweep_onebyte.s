@@ -18,3 +18,5 @@
 	nopw 0(%rax,%rax,1)
 	jnz .
 	ret
+	xbegin .+0x100                 # iform=XBEGIN_RELBRz
+	xabort $1                      # iform=XABORT_IMMb

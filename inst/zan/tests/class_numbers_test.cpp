@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -293,8 +294,8 @@ TEST(ClassNumbers, SingleNumbers) {
   EXPECT_EQ(ZAN_EXTENSION_SSE4, 44u);
   EXPECT_EQ(ZAN_EXTENSION_SSSE3, 46u);
 
-  // And the iform rows that carry them. Rows the decoder has not filled yet (category and extension
-  // 0) are checked once it has.
+  // And the iform rows that carry them, among them the forms of the SSE family (region 1 and the
+  // zero idioms read the extension) and general-purpose forms the rules must not mistake for them.
   zan_tables_init();
   const struct {
     const char* iform;
@@ -304,36 +305,65 @@ TEST(ClassNumbers, SingleNumbers) {
       {"VBLENDMPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512", 13, 6},
       {"VBROADCASTSS_YMMqq_XMMdq", 16, 4},
       {"JNZ_RELBRb", 24, 9},
+      {"XBEGIN_RELBRz", 24, 37},
+      {"XEND", 24, 37},
       {"MOV_GPRv_GPRv_89", 27, 9},
+      {"MOVSXD_GPRv_GPR32", 27, 22},
       {"KXORW_MASKmskw_MASKmskw_MASKmskw_AVX512", 38, 7},
       {"AND_GPRv_GPRv_21", 39, 9},
+      {"VPTESTMD_MASKmskw_MASKmskw_ZMMu32_ZMMu32_AVX512", 39, 6},
       {"VFMADD231PS_XMMdq_XMMdq_XMMdq", 74, 19},
-      {"AESENC_XMMdq_XMMdq", 0, 2},
-      {"VADDPS_YMMqq_YMMqq_YMMqq", 0, 3},
-      {"VPADDD_YMMqq_YMMqq_YMMqq", 0, 4},
-      {"VGATHERDPS_YMMf32_MEMqq_YMMi32_VL256", 0, 5},
-      {"PCLMULQDQ_XMMdq_XMMdq_IMMb", 0, 28},
-      {"ADDPS_XMMps_XMMps", 0, 41},
-      {"PXOR_XMMdq_XMMdq", 0, 42},
-      {"ADDSUBPS_XMMps_XMMps", 0, 43},
-      {"PMULLD_XMMdq_XMMdq", 0, 44},
-      {"PSHUFB_XMMdq_XMMdq", 0, 46},
+      {"AESENC_XMMdq_XMMdq", 2, 2},
+      {"VADDPS_YMMqq_YMMqq_YMMqq", 3, 3},
+      {"VPADDD_YMMqq_YMMqq_YMMqq", 4, 4},
+      {"VBLENDVPS_YMMqq_YMMqq_YMMqq_YMMqq", 3, 3},
+      {"VGATHERDPS_YMMf32_MEMqq_YMMi32_VL256", 5, 5},
+      {"PCLMULQDQ_XMMdq_XMMdq_IMMb", 46, 28},
+      {"ADDPS_XMMps_XMMps", 66, 41},
+      {"PXOR_XMMdq_XMMdq", 39, 42},
+      {"PADDB_XMMdq_XMMdq", 66, 42},
+      {"PADDB_MMXq_MMXq", 43, 24},
+      {"ADDSUBPS_XMMps_XMMps", 66, 43},
+      {"PMULLD_XMMdq_XMMdq", 66, 44},
+      {"PCMPESTRI_XMMdq_XMMdq_IMMb", 68, 44},
+      {"PSHUFB_XMMdq_XMMdq", 66, 46},
+      {"CALL_NEAR_RELBRd", 17, 9},
+      {"RET_NEAR", 56, 9},
+      {"JMP_RELBRb", 73, 9},
+      {"PUSH_GPRv_50", 52, 9},
+      {"POP_GPRv_51", 48, 9},
+      {"LEA_GPRv_AGEN", 42, 9},
+      {"CMOVZ_GPRv_GPRv", 22, 9},
+      {"SETZ_GPR8", 61, 9},
+      {"NOP_90", 45, 9},
+      {"NOP_GPRv_GPRv_0F1F", 76, 9},
+      {"SHL_GPRv_IMMb_C1r4", 64, 9},
+      {"ROL_GPRv_IMMb", 57, 9},
+      {"BT_GPRv_GPRv", 12, 9},
+      {"SHA256RNDS2_XMMi32_XMMi32_SHA", 63, 39},
+      {"EXTRQ_XMMq_IMMb_IMMb", 66, 45},
+      {"ENDBR64", 18, 13},
+      {"FADD_ST0_X87", 77, 51},
   };
-  int unfilled = 0;
   for (const auto& r : rows) {
     SCOPED_TRACE(r.iform);
     const uint32_t iform = zan_iform_enum_t_from_str(r.iform);
     ASSERT_NE(iform, 0u);
-    if (zan_iform_to_extension(iform) == 0) {
-      ++unfilled;
-      continue;
-    }
-    if (r.category != 0) {
-      EXPECT_EQ(zan_iform_to_category(iform), r.category);
-    }
+    EXPECT_EQ(zan_iform_to_category(iform), r.category);
     EXPECT_EQ(zan_iform_to_extension(iform), r.extension);
   }
-  if (unfilled) std::printf("%d iform rows without category and extension yet\n", unfilled);
+  // Each category a rule compares with holds the classes it stands for, and no others: counted by
+  // iclass over every iform, with the first and last class of the computational AVX-512 forms.
+  std::map<uint32_t, std::set<uint32_t>> classes;
+  for (uint32_t iform = 1; iform < static_cast<uint32_t>(zan_iform_enum_t_last()); ++iform) {
+    EXPECT_NE(zan_iform_to_category(iform), 0u) << zan_iform_enum_t2str(iform);
+    EXPECT_NE(zan_iform_to_extension(iform), 0u) << zan_iform_enum_t2str(iform);
+    classes[zan_iform_to_category(iform)].insert(zan_iform_to_iclass(iform));
+  }
+  const std::pair<uint32_t, size_t> counts[] = {{6, 254}, {13, 6}, {16, 20}, {24, 24}, {27, 110}, {38, 51}, {74, 60}};
+  for (const auto& [category, n] : counts) EXPECT_EQ(classes[category].size(), n) << "category " << category;
+  EXPECT_STREQ(zan_iclass_enum_t2str(*classes[6].begin()), "VADDPD");
+  EXPECT_STREQ(zan_iclass_enum_t2str(*classes[6].rbegin()), "VUNPCKLPS");
   EXPECT_EQ(ZAN_ATTRIBUTE_SIMD_SCALAR, 71u);
   EXPECT_EQ(ZAN_ATTRIBUTE_BYTEOP, 3u);
 }
