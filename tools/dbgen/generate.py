@@ -205,7 +205,7 @@ def main(argv=None):
         print(f"generate.py: {e}", file=sys.stderr)
         return 2
     for p in problems:
-        print(f"generate.py: hand-kept row: {p}", file=sys.stderr)
+        print(f"generate.py: {p}", file=sys.stderr)
     if problems:
         return 1
     stale = []

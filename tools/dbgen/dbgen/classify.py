@@ -108,8 +108,28 @@ def mem_width_from_name(facts):
         if t in _MEM_WIDTH:
             return _MEM_WIDTH[t]
         if re.match(r"^MEM[fiu](8|16|32|64)$", t) and facts.iform.endswith(("_AVX512", "_AVX512ER", "_AVX512CD", "_AVX512PF")):
-            return facts.vector_bits
+            return facts.vector_bits // _narrowing(facts.iclass)
     return 0
+
+
+_EXTRACT_WIDTH = re.compile(r"^VEXTRACT[FI](32X4|64X2|32X8|64X4)$")
+_NARROWING_MOVE = re.compile(r"^VPMOV(US|S)?([DQW])([BWD])$")
+_ELEMENT_BITS = {"B": 8, "W": 16, "D": 32, "Q": 64}
+
+
+def _narrowing(iclass):
+    """How many times narrower than the vector the memory operand of an element-typed EVEX form
+    is: extracts store a lane, narrowing moves and half-precision conversions store their
+    narrower elements."""
+    m = _EXTRACT_WIDTH.match(iclass)
+    if m:
+        return 4 if m.group(1) in ("32X4", "64X2") else 2
+    m = _NARROWING_MOVE.match(iclass)
+    if m and _ELEMENT_BITS[m.group(2)] > _ELEMENT_BITS[m.group(3)]:
+        return _ELEMENT_BITS[m.group(2)] // _ELEMENT_BITS[m.group(3)]
+    if iclass == "VCVTPS2PH":
+        return 2
+    return 1
 
 
 def utype(facts, model, supported=True):
@@ -226,7 +246,8 @@ def facts_for(iform, iclass, form=None, decoded=None):
         f.vector_bits = max(f.vector_bits, decoded.vector_bits)
         f.mem_read = "r" in decoded.mem_action
         f.mem_write = "w" in decoded.mem_action
-        f.mem_bits = decoded.mem_bits
+        # The decoder gives no width for the element-typed EVEX memory operands; the name does.
+        f.mem_bits = decoded.mem_bits or mem_width_from_name(f)
         return f
     if form is not None:
         u = order_form_uops(form)
@@ -250,4 +271,4 @@ def order_form_uops(form):
         ops = [x for x in rest if x not in (uopmod.STORE_ADDRESS, uopmod.STORE_DATA)]
         stores = [x for x in rest if x in (uopmod.STORE_ADDRESS, uopmod.STORE_DATA)]
         u = loads + ops + pad + stores
-    return u[:uopmod.MAX_UOPS]
+    return uopmod.cap(u)

@@ -4,6 +4,7 @@ from collections import Counter, defaultdict
 from dataclasses import dataclass
 
 from . import classify, select
+from . import uops as uopmod
 from .iforms import ROW_COUNT
 
 
@@ -90,18 +91,25 @@ def build_table(model, forms, decodes, iform_names, iclass_of, overrides):
             groups[d.iform].append((f, d))
     rows = [UNSUPPORTED] * ROW_COUNT
     sources = {}
+    facts_of = {}
     for number, members in groups.items():
         rep = select.representative([f for f, _ in members])
         dec = next(d for f, d in members if f is rep)
         name = iform_names[number]
         facts = classify.facts_for(name, iclass_of.get(name, name), rep, dec)
         twin = select.register_twin(rep, by_name)
+        u = uopmod.complete_stores(classify.order_form_uops(rep), facts.mem_read, facts.mem_write)
         rows[number] = Row(classify.latency(rep, twin, facts), classify.exe_stack(facts, model),
-                           classify.utype(facts, model), tuple(classify.order_form_uops(rep)))
+                           classify.utype(facts, model), tuple(u))
         sources[number] = rep.name
+        facts_of[number] = facts
     decoded_of = {f.name: d for f, d in zip(forms, decodes) if d.ok}
     measured = list(rows)
     problems = apply_overrides(model, rows, sources, overrides, by_name, number_of, iclass_of, decoded_of)
+    for number, facts in sorted(facts_of.items()):
+        why = uopmod.store_problem(rows[number].uops, facts.mem_write, facts.iclass) if rows[number].supported() else None
+        if why:
+            problems.append(f"{model} {iform_names[number]} ({sources[number]}): {why}")
     stats = _stats(forms, decodes, rows, groups)
     # Where a hand-kept row replaced a measured one and differs from it: what calibration of the
     # rules would have to explain.
