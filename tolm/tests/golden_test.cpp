@@ -56,7 +56,7 @@ const Loop kLoops[] = {
     // per cycle bounds the loop at 1 cycle.
     {"stack_sync", "KTE", true, "push rax\nmov rbx, [rsp]\npop rax"},
     // An unsupported instruction is marked X, counts no uops and brings its note.
-    {"unsupported", "KTE", false, "f2xm1\nadd rax, rbx"},
+    {"unsupported", "KTE", false, "fbld tbyte ptr [rsi]\nadd rax, rbx"},
     // A 64-bit divide, chained through rdx:rax: the row's 89-cycle latency per iteration. The report
     // shows 88.96 because the tracker divides the cycles between the first and the last measured
     // retirement (one interval fewer than iterations) by the measured iterations.

@@ -24,7 +24,7 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from dbgen import assemble, emit, figures, iforms, measurements, overrides, tables, uops  # noqa: E402
+from dbgen import assemble, emit, figures, iforms, measurements, overrides, public, tables, uops  # noqa: E402
 
 MODELS = ("LRK", "WRN", "KTE", "KTX")
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -32,6 +32,7 @@ DATA = os.path.join(HERE, "data")
 FORMS_DIR = os.path.join(DATA, "forms")
 OUT_DIR = os.path.join(ROOT, "inst", "itypes", "generated")
 REPORT = os.path.join(HERE, "coverage.md")
+PUBLIC = os.path.join(DATA, "public_figures.tsv")
 # Counts of the reference tables, for the coverage report: supported rows, rows per
 # memory-access kind 0-11 (kind 9 unused) and per execution domain 0-5.
 TARGET_SUPPORTED = {"LRK": 2690, "WRN": 2680, "KTE": 2694, "KTX": 5194}
@@ -51,7 +52,7 @@ TARGET_DOMAINS = {
 FORMS_HEADER = (
     "# Measured rows of {model} with their checked machine code and what the decoder made of it.\n"
     "# Written by tools/dbgen/generate.py --refresh from data/measurements/{model}.csv and\n"
-    "# {model}.encodings.tsv: status is the assembler check (ok, fixed, repaired, failed; see\n"
+    "# {model}.encodings.tsv, then the rows of data/public_figures.tsv for {model}: status is the assembler check (ok, fixed, repaired, failed; see\n"
     "# dbgen/assemble.py), decode is \"OK iform name length vector-bits memory-operands masking\",\n"
     "# \"ERR error\", \"BADHEX\" or \"-\" (not decoded).\n"
     "#row\tname\tstatus\tasm\thex\tdecode\n")
@@ -82,8 +83,13 @@ def run_decoder(decoder, hex_lines):
     return [tables.Decoded.parse(" ".join(line.split("\t"))) for line in out]
 
 
+def public_forms(model, first_index):
+    return public.forms_for(model, public.load(PUBLIC), first_index)
+
+
 def refresh(model, decoder):
     forms = measurements.load_model(*measurement_paths(model))
+    forms += public_forms(model, len(forms))
     assemble.check_forms(forms)
     if decoder:
         decodes = run_decoder(decoder, [f.hex or "-" for f in forms])
@@ -101,6 +107,7 @@ def refresh(model, decoder):
 def load_forms(model):
     """The measured rows with the stored assembler and decoder results."""
     forms = measurements.read_csv(measurement_paths(model)[0])
+    forms += public_forms(model, len(forms))
     decodes = []
     path = forms_path(model)
     with open(path, encoding="utf-8") as f:
@@ -130,10 +137,13 @@ def render_report(results):
         out.append(f"| {label} | " + " | ".join(str(f(results[m])) for m in MODELS) + " |\n")
 
     line("measured rows", lambda b: b.stats["measured"])
+    line("rows from published tables", lambda b: b.stats["published"])
     for status in ("ok", "fixed", "repaired", "failed"):
         line(f"assembler: {status}", lambda b, s=status: b.stats["assembled"].get(s, 0))
     line("rows decoded", lambda b: b.stats["decoded"])
     line("iforms with a measured row", lambda b: b.stats["iforms_measured"])
+    line("iforms from published tables only", lambda b: b.stats["iforms_published"])
+    line("iforms taking the row of another encoding", lambda b: b.stats["other_encodings"])
     line("supported rows", lambda b: b.stats["supported"])
     line("reference supported rows", lambda b: "")
     out[-1] = "| reference supported rows | " + " | ".join(str(TARGET_SUPPORTED[m]) for m in MODELS) + " |\n"
@@ -201,7 +211,7 @@ def main(argv=None):
                 refresh(m, args.decoder)
         files, problems = build_all()
     except (measurements.MeasurementError, overrides.OverrideError, tables.TableError, figures.FigureError,
-            assemble.AssemblerError, OSError) as e:
+            assemble.AssemblerError, public.PublicFigureError, OSError) as e:
         print(f"generate.py: {e}", file=sys.stderr)
         return 2
     for p in problems:

@@ -4,7 +4,8 @@ Several measured rows can decode to one iform (operand sizes of a GPRv form, mas
 unmasked EVEX forms, broadcast and full-width memory, embedded rounding). The row kept is the
 plainest: unmasked over masked, full-width memory over broadcast, no embedded rounding or
 suppressed exceptions, 64-bit operands first (high-byte registers last); then a row whose
-ports were measured, a general immediate over a literal 0, then the first in file order.
+ports were measured, a general immediate over a literal 0, then the first in file order. A row
+from the published tables (data/public_figures.tsv) comes after every measured row.
 """
 import re
 
@@ -38,7 +39,8 @@ def gpr_rank(form):
 def rank(form):
     # A literal 0 operand is a measurement with a zero immediate or count, which some forms
     # treat specially; a general immediate is the plainer case.
-    return (is_masked(form), is_broadcast(form), has_rounding(form), gpr_rank(form),
+    # A row from the published tables stands only where nothing was measured.
+    return (bool(form.source), is_masked(form), is_broadcast(form), has_rounding(form), gpr_rank(form),
             not form.ports, "0" in form.kinds, form.index)
 
 

@@ -58,7 +58,11 @@ class Building(unittest.TestCase):
         self.assertEqual(built.stats["iforms_measured"], 5)
         self.assertEqual(built.stats["undecoded_by_family"], {"BASE": 1})
         self.assertEqual(built.rows[0], tables.UNSUPPORTED)
-        self.assertEqual(sum(r.supported() for r in built.rows), 5)
+        # ADD_GPRv_GPRv_03 was not measured; it is the same operation as the measured 01 encoding.
+        self.assertEqual(built.rows[NUM["ADD_GPRv_GPRv_03"]], built.rows[NUM["ADD_GPRv_GPRv_01"]])
+        self.assertEqual(built.sources[NUM["ADD_GPRv_GPRv_03"]], "encoding of ADD_GPRv_GPRv_01")
+        self.assertEqual(built.stats["other_encodings"], 1)
+        self.assertEqual(sum(r.supported() for r in built.rows), 6)
 
     def test_hand_kept_rows_win_over_measured_rows(self):
         hand = parse_overrides("*\tADD_GPRv_MEMv\t1\t0\t2\t{2,3} {0,1,5}\tADD (R64, M64)\n")
@@ -98,6 +102,26 @@ class Building(unittest.TestCase):
         bad[0] = Decoded(True, 48, "ADD_GPRv_MEMv", 3, 0, 1, 0, "r", 64)
         with self.assertRaises(tables.TableError):
             build_table("LRK", self.forms, bad, NAMES, ICLASS, [])
+
+
+class OtherEncodings(unittest.TestCase):
+    def test_operation_stems(self):
+        cases = [("SHL_GPRv_CL_D3r6", "SHL_GPRv_CL"), ("SHL_GPRv_CL_D3r4", "SHL_GPRv_CL"),
+                 ("ADC_GPR8_IMMb_82r2", "ADC_GPR8_IMMb"), ("FCOMP_ST0_X87_DED0", "FCOMP_ST0_X87"),
+                 ("MOVQ_XMMdq_MEMq_0F6E", "MOVQ_XMMdq_MEMq"), ("JNZ_RELBRz", "JNZ_RELBRd"),
+                 ("NOP_GPRv_GPRv_0F1C", "NOP_GPRv_GPRv"),
+                 # operands stay: a register and a memory form never share a row
+                 ("ADD_GPRv_MEMv", "ADD_GPRv_MEMv"), ("VADDPS_YMMqq_YMMqq_YMMqq", "VADDPS_YMMqq_YMMqq_YMMqq"),
+                 ("FADD", "FADD")]
+        for name, stem in cases:
+            with self.subTest(name=name):
+                self.assertEqual(tables.operation_stem(name), stem)
+        # Every iform of the decoder whose stem differs from its name shares it with another
+        # encoding of the same iclass: the rule never joins two instructions.
+        by_stem = {}
+        for n in NAMES[1:]:
+            by_stem.setdefault(tables.operation_stem(n), set()).add(ICLASS.get(n, n))
+        self.assertEqual([s for s, c in by_stem.items() if len(c) > 1], [])
 
 
 class HandKeptRows(unittest.TestCase):
