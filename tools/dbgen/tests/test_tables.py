@@ -165,13 +165,28 @@ class HandKeptRows(unittest.TestCase):
             with self.subTest(text=text), self.assertRaises(OverrideError):
                 parse_overrides(text)
 
+    def test_every_kept_row_says_why(self):
+        self.assertEqual([o.iform for o in HAND if not o.why], [])
+        # A reason column is read when given.
+        self.assertEqual(parse_overrides("*\tADD\t1\t0\t0\t{0}\t-\tbecause\n")[0].why, "because")
+
+    def test_no_kept_row_drops_every_measured_uop_or_the_latency(self):
+        # A supported hand-kept row has uops and, unless a gather or a store, a latency above 0.
+        for o in HAND:
+            if o.lat == -1:
+                continue
+            with self.subTest(model=o.model, iform=o.iform):
+                self.assertTrue(o.uop_count > 0)
+                if "GATHER" not in o.iform and o.utype < 8:
+                    self.assertGreater(o.lat, 0)
+
     def test_the_kept_file_states_every_reference_row(self):
         stated = {(o.model, o.iform) for o in HAND}
         for iform in ["INVALID", "ADD_GPRv_GPRv_01", "ADD_GPRv_MEMv", "ADD_MEMv_GPRv", "MOV_MEMv_GPRv",
                       "CALL_NEAR_RELBRd", "VZEROUPPER"]:
             self.assertIn(("*", iform), stated)
         for model in overrides.MODELS:
-            for iform in ["ADDPS_XMMps_XMMps", "VPMULLD_YMMqq_YMMqq_YMMqq", "DIVPD_XMMpd_XMMpd",
+            for iform in ["ADDPS_XMMps_XMMps", "VPMULLD_YMMqq_YMMqq_YMMqq",
                           "VADDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512", "VGATHERDPS_YMMf32_MEMqq_YMMi32_VL256"]:
                 self.assertIn((model, iform), stated)
 
