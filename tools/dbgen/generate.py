@@ -24,7 +24,7 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from dbgen import assemble, emit, figures, iforms, measurements, overrides, public, tables, uops  # noqa: E402
+from dbgen import assemble, emit, figures, gaps, iforms, measurements, overrides, public, tables, uops  # noqa: E402
 
 MODELS = ("LRK", "WRN", "KTE", "KTX")
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -169,6 +169,25 @@ def render_report(results, hand=()):
                        + (f"; {reason}" if reason else "") + "\n")
     if not any_kept:
         out.append("- none\n")
+    out.append("\n## Forms the model's chip runs that have no row, by family\n\n")
+    out.append("Counts per model, the reason, then the forms (marked with the models that lack them "
+               "where the models differ).\n\n")
+    chip_sets, isa_sets = gaps.load_chip_sets(ROOT), gaps.load_isa_sets(ROOT)
+    iclass_of = iforms.load_iclass_of(ROOT)
+    missing = {m: gaps.missing_forms(m, results[m].rows, names, iclass_of, isa_sets, chip_sets) for m in MODELS}
+    families = [f for f, _, _ in gaps.FAMILIES] + [gaps.OTHER[0]]
+    for fam in families:
+        counts = [len(missing[m].get(fam, [])) for m in MODELS]
+        if not any(counts):
+            continue
+        out.append(f"- **{fam}** (" + ", ".join(f"`{m}` {c}" for m, c in zip(MODELS, counts)) + f"): "
+                   f"{gaps.reason_of(fam)}.\n")
+        forms = sorted(set().union(*[missing[m].get(fam, []) for m in MODELS]))
+        shown = []
+        for name in forms:
+            lacking = [m for m in MODELS if name in missing[m].get(fam, [])]
+            shown.append(name if len(lacking) == len(MODELS) else f"{name} ({'/'.join(lacking)})")
+        out.append("  " + ", ".join(shown) + "\n")
     out.append("\n## Rows not decoded, by extension\n\n")
     for m in MODELS:
         fam = results[m].stats["undecoded_by_family"]

@@ -129,8 +129,18 @@ _ENCODING_TOKEN = re.compile(r"^(0F)?[0-9A-F]{2}(r[0-7])?$|^[0-9A-F]{4}$")
 _SAME_OPERAND = {"RELBRz": "RELBRd"}
 
 
+# Forms whose name differs from the measured form of the same operation by more than encoding
+# tokens: the register form of PEXTRW through 0F 3A 15, and the hint NOPs of 0F 18 with a
+# register or a memory operand that no prefetch uses.
+_SAME_OPERATION = {"PEXTRW_SSE4_GPR32_XMMdq_IMMb": "PEXTRW_GPR32_XMMdq_IMMb"}
+_SAME_OPERATION.update({f"NOP_GPRv_0F18r{r}": "NOP_GPRv_GPRv" for r in range(8)})
+_SAME_OPERATION.update({f"NOP_MEMv_0F18r{r}": "NOP_MEMv_GPRv" for r in range(4, 8)})
+
+
 def operation_stem(iform):
     """The iform name without its encoding tokens: "SHL_GPRv_CL_D3r6" -> "SHL_GPRv_CL"."""
+    if iform in _SAME_OPERATION:
+        return _SAME_OPERATION[iform]
     tokens = [_SAME_OPERAND.get(t, t) for t in iform.split("_")]
     while len(tokens) > 1 and _ENCODING_TOKEN.match(tokens[-1]):
         tokens.pop()

@@ -109,7 +109,8 @@ class OtherEncodings(unittest.TestCase):
         cases = [("SHL_GPRv_CL_D3r6", "SHL_GPRv_CL"), ("SHL_GPRv_CL_D3r4", "SHL_GPRv_CL"),
                  ("ADC_GPR8_IMMb_82r2", "ADC_GPR8_IMMb"), ("FCOMP_ST0_X87_DED0", "FCOMP_ST0_X87"),
                  ("MOVQ_XMMdq_MEMq_0F6E", "MOVQ_XMMdq_MEMq"), ("JNZ_RELBRz", "JNZ_RELBRd"),
-                 ("NOP_GPRv_GPRv_0F1C", "NOP_GPRv_GPRv"),
+                 ("NOP_GPRv_GPRv_0F1C", "NOP_GPRv_GPRv"), ("NOP_MEMv_0F18r5", "NOP_MEMv_GPRv"),
+                 ("PEXTRW_SSE4_GPR32_XMMdq_IMMb", "PEXTRW_GPR32_XMMdq_IMMb"),
                  # operands stay: a register and a memory form never share a row
                  ("ADD_GPRv_MEMv", "ADD_GPRv_MEMv"), ("VADDPS_YMMqq_YMMqq_YMMqq", "VADDPS_YMMqq_YMMqq_YMMqq"),
                  ("FADD", "FADD")]
@@ -117,11 +118,12 @@ class OtherEncodings(unittest.TestCase):
             with self.subTest(name=name):
                 self.assertEqual(tables.operation_stem(name), stem)
         # Every iform of the decoder whose stem differs from its name shares it with another
-        # encoding of the same iclass: the rule never joins two instructions.
+        # encoding of the same iclass: the rule never joins two instructions (PEXTRW through
+        # 0F 3A 15 has an iclass of its own and is named in the rule's list).
         by_stem = {}
         for n in NAMES[1:]:
             by_stem.setdefault(tables.operation_stem(n), set()).add(ICLASS.get(n, n))
-        self.assertEqual([s for s, c in by_stem.items() if len(c) > 1], [])
+        self.assertEqual([s for s, c in by_stem.items() if len(c) > 1], ["PEXTRW_GPR32_XMMdq_IMMb"])
 
 
 class HandKeptRows(unittest.TestCase):
