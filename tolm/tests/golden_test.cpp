@@ -57,10 +57,11 @@ const Loop kLoops[] = {
     {"stack_sync", "KTE", true, "push rax\nmov rbx, [rsp]\npop rax"},
     // An unsupported instruction is marked X, counts no uops and brings its note.
     {"unsupported", "KTE", false, "fbld tbyte ptr [rsi]\nadd rax, rbx"},
-    // A 64-bit divide, chained through rdx:rax: the row's 89-cycle latency per iteration. The report
-    // shows 88.96 because the tracker divides the cycles between the first and the last measured
-    // retirement (one interval fewer than iterations) by the measured iterations.
-    {"div", "KTE", true, "div rbx"},
+    // A 32-bit divide, chained through edx:eax: the row's 26-cycle latency per iteration (the middle
+    // of the measured 23-28; DIV_GPRv keeps the 32-bit row, the size compiled code divides in). The
+    // report shows 25.99 because the tracker divides the cycles between the first and the last
+    // measured retirement (one interval fewer than iterations) by the measured iterations.
+    {"div", "KTE", true, "div ebx"},
     // A 128-bit SSE instruction right after a 256-bit AVX one without vzeroupper, on a model with
     // one global SSE/AVX state: the SSE row is marked @ (on KTE, which tracks the state per
     // register, these two registers would not meet).

@@ -213,8 +213,10 @@ def exe_stack(facts, model, supported=True):
 
 
 def latency(form, twin, facts, supported=True):
-    """The row's latency: the measured figure of the register form (its highest), since the
-    simulator adds the load latency itself; 0 for gathers and scatters, whose latency comes from
+    """The row's latency: the measured figure of the register form (its highest: where the
+    range spans the operand pairs, the slowest path to the result), since the simulator adds the
+    load latency itself; the middle of the range for divides and square roots, whose range spans
+    operand values; 0 for gathers and scatters, whose latency comes from
     their own tables; the fused uop count where nothing was measured (CALL: 2); 0 for other
     stores, whose data latency the store knobs give."""
     if not supported:
@@ -228,10 +230,26 @@ def latency(form, twin, facts, supported=True):
     if facts.mem_write and not facts.mem_read:
         return 0
     src = twin if (twin is not None and facts.mem_read and twin.latency is not None) else form
+    if is_divide(facts.iclass) and src.latency.low < src.latency.high:
+        return common_divide_latency(src.latency)
     if src is form and facts.mem_read:
         # No register twin: the lowest figure is the one that does not run through the load.
         return int(round(form.latency.lowest()))
     return int(round(src.latency.highest()))
+
+
+_DIVIDE = re.compile(r"^V?(I?DIV|DIVP[SDH]|DIVS[SDH]|SQRTP[SDH]|SQRTS[SDH])$")
+
+
+def is_divide(iclass):
+    """Integer and vector divides and square roots: the forms whose latency depends on the values."""
+    return _DIVIDE.match(iclass) is not None
+
+
+def common_divide_latency(lat):
+    """A divide's measured range runs from easy to hard operand values; the middle of it (halves
+    rounded up) stands for the values a loop meets, where the top would be the worst case."""
+    return int((lat.low + lat.high) / 2 + 0.5)
 
 
 def facts_for(iform, iclass, form=None, decoded=None):

@@ -47,9 +47,9 @@ TEST(ModelTables, ReferenceRowsComeOutAsStated) {
       {"KTX", 54, 4, 2, 0, {{0, 1, 5}}},
       {"LRK", 4944, 10, 3, 0, {{0}, {0}}},
       {"KTE", 4944, 8, 3, 0, {{0, 1, 5}, {0, 1, 5}}},
-      // DIVPD keeps its measured latency on the models where the stated row has 0: a divide is
-      // never free.
-      {"WRN", 406, 20, 2, 0, {{0}}},
+      // DIVPD keeps its measured latency on the models where the stated row has 0 (a divide is
+      // never free): the middle of the measured 10-20.
+      {"WRN", 406, 15, 2, 0, {{0}}},
       {"KTX", 406, 14, 2, 0, {{0}}},
       {"LRK", 1955, -1, 0, 1, {}},
       {"KTE", 1955, -1, 0, 1, {}},
