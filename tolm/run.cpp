@@ -61,6 +61,24 @@ void closeTrace() {
   runState.traceFile = nullptr;
 }
 
+// A report or trace that did not reach its file (a full disk, a closed pipe) must not end as a
+// success: once everything is written, the stream is flushed and its error flag read.
+void checkWritten(std::FILE* stream, const char* what) {
+  if (stream == nullptr) return;
+  errno = 0;
+  const bool flushed = std::fflush(stream) == 0;
+  if (flushed && !std::ferror(stream)) return;
+  std::string message = std::string("FATAL: could not write the ") + what;
+  // The reason is known only when the last flush failed; an earlier failed write left just the
+  // stream's error flag.
+  if (!flushed && errno != 0) {
+    std::string reason = std::strerror(errno);
+    if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z') reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
+    message += ": " + reason;
+  }
+  platform::Fatal(message);
+}
+
 }  // namespace
 
 int Run(int argc, char** argv) {
@@ -102,7 +120,9 @@ int Run(int argc, char** argv) {
 
   analyseBlock(*block);
 
+  checkWritten(runState.traceFile, "trace");
   closeTrace();
+  checkWritten(stdout, "report");
   return 0;
 }
 

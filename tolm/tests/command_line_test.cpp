@@ -203,6 +203,30 @@ TEST_F(CommandLine, NoTraceFileOnVersionOrEmptyName) {
   EXPECT_FALSE(tolm_test::Exists(dir_ + "/.txt"));
 }
 
+// A report or trace that cannot be written ends the run with a message and status 1, not 0.
+TEST_F(CommandLine, FailedWritesOfTheReportOrTraceAreFatal) {
+  // The reason is named when the failing write is the last flush; a long trace fails earlier.
+  struct Case {
+    std::string command, err;
+  } cases[] = {
+      {"exec '" + kExe + "' block.o > /dev/full", "FATAL: could not write the report(: no space left on device)?\n"},
+      {"exec '" + kExe + "' -reduceout block.o > /dev/full",
+       "FATAL: could not write the report(: no space left on device)?\n"},
+      {"exec '" + kExe + "' -trace /dev/full block.o > /dev/null",
+       "FATAL: could not write the trace(: no space left on device)?\n"},
+  };
+  for (const Case& c : cases) {
+    Outcome o = tolm_test::Run("/bin/sh", {"-c", c.command}, dir_);
+    SCOPED_TRACE(c.command);
+    EXPECT_TRUE(std::regex_match(o.err, std::regex(c.err))) << o.err;
+    EXPECT_EQ(o.status, 1);
+  }
+  // Written to a file that takes it, the same run ends with status 0.
+  Outcome o = tolm_test::Run("/bin/sh", {"-c", "exec '" + kExe + "' -trace t.txt block.o > /dev/null"}, dir_);
+  EXPECT_EQ(o.rawErr, "");
+  EXPECT_EQ(o.status, 0);
+}
+
 TEST_F(CommandLine, TraceNamingTheInputFileLeavesTheInputAlone) {
   const std::string before = tolm_test::ReadFile(dir_ + "/block.o");
   ASSERT_FALSE(before.empty());

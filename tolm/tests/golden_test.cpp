@@ -56,9 +56,10 @@ const Loop kLoops[] = {
     // per cycle bounds the loop at 1 cycle.
     {"stack_sync", "KTE", true, "push rax\nmov rbx, [rsp]\npop rax"},
     // An unsupported instruction is marked X, counts no uops and brings its note.
-    {"unsupported", "KTE", false, "f2xm1\nadd rax, rbx"},
-    // A 64-bit divide, chained through rdx:rax: the row's 89-cycle latency per iteration.
-    {"div", "KTE", true, "div rbx"},
+    {"unsupported", "KTE", false, "fbld tbyte ptr [rsi]\nadd rax, rbx"},
+    // A 32-bit divide, chained through edx:eax: the row's 26-cycle latency per iteration (the middle
+    // of the measured 23-28; DIV_GPRv keeps the 32-bit row, the size compiled code divides in).
+    {"div", "KTE", true, "div ebx"},
     // Stores addressed through rsp and r12 (a SIB byte but no index) share port 7 with the plain
     // base-plus-displacement one; only the indexed store is kept to ports 2 and 3.
     {"stack_stores", "KTE", true, "mov [rsp+8], rax\nmov [r12+16], rbx\nmov [rdi+8], rcx\nmov [rdi+rsi*8], rdx"},

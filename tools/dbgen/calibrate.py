@@ -30,7 +30,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import generate  # noqa: E402
-from dbgen import iforms, overrides, tables  # noqa: E402
+from dbgen import classify, iforms, overrides, tables  # noqa: E402
 
 START = "mov ebx, 111\n.byte 0x64, 0x67, 0x90\n"
 END = "mov ebx, 222\n.byte 0x64, 0x67, 0x90\n"
@@ -90,6 +90,9 @@ def register(tok):
     m = re.fullmatch(r"k(\d)", tok)
     if m:
         return ("mask", int(m.group(1)), None)
+    m = re.fullmatch(r"st(?:\((\d)\))?", tok)
+    if m:
+        return ("x87", int(m.group(1) or 0), None)
     return None
 
 
@@ -130,7 +133,7 @@ def block_lines(asm, model, copies_wanted):
         raise Skip("masked form")
     used = set()
     for o in ops:
-        for tok in re.findall(r"[a-z0-9]+", o.lower()):
+        for tok in re.findall(r"st\(\d\)|[a-z0-9]+", o.lower()):
             r = register(tok)
             if r:
                 used.add((r[0], r[1]))
@@ -160,6 +163,12 @@ def block_lines(asm, model, copies_wanted):
         names = [f"{width}mm{n}" for n in pool]
     elif cls == "mmx":
         names = [f"mm{n}" for n in range(8) if ("mmx", n) not in used]
+    elif cls == "x87" and dreg[1] == 0:
+        raise Skip("x87 stack-top destination")
+    elif cls == "x87":
+        # The stack top is every form's implicit operand; only st(1)..st(7) destinations are
+        # independent copies.
+        names = [f"st({n})" for n in range(1, 8) if ("x87", n) not in used]
     else:
         names = [f"k{n}" for n in range(1, 8) if ("mask", n) not in used]
     copies = min(copies_wanted, len(names))
@@ -183,6 +192,15 @@ def reads_destination(asm):
                         r"rorx|kmov\w|knot\w)$", mnem)
 
 
+def category(iform, row, iclass=None):
+    """The group a form is reported in besides the whole: "x87" (x87 and its state), "store" or ""."""
+    if iform.startswith("F") and classify.is_x87(classify.facts_for(iform, iclass or iform.split("_")[0])):
+        return "x87"
+    if row.utype >= 7:
+        return "store"
+    return ""
+
+
 def build_sample(model, forms, decodes, names, iclass_of, hand, copies):
     """(iform name, form, lines, copies) per eligible form, and the skipped reasons."""
     built = tables.build_table(model, forms, decodes, names, iclass_of, hand)
@@ -204,7 +222,7 @@ def build_sample(model, forms, decodes, names, iclass_of, hand, copies):
                 lat = f.latency.high if f.latency is not None and f.latency.high is not None else 1
                 if lat / n > tp * 1.02:
                     raise Skip("copies would still be latency bound")
-            sample.append((names[number], f, lines, n))
+            sample.append((names[number], f, lines, n, category(names[number], row, iclass_of.get(names[number]))))
         except Skip as s:
             skipped[str(s)] = skipped.get(str(s), 0) + 1
     return sample, skipped
@@ -214,7 +232,7 @@ def _write_source(sample, path):
     """Writes the blocks, each in its own section; answers the block of every source line."""
     src = [".intel_syntax noprefix", ".text"]
     owner = [None, None]
-    for i, (_, _, lines, _) in enumerate(sample):
+    for i, (_, _, lines, _, _) in enumerate(sample):
         text = [f".section .text.b{i},\"ax\""] + (START + "\n".join(lines) + "\n" + END).splitlines()
         src += text
         owner += [i] * len(text)
@@ -280,11 +298,11 @@ def calibrate(model, tolm, copies, jobs, limit=0):
             skipped["copies do not assemble"] = before - len(sample)
         with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
             tps = list(pool.map(lambda p: block_throughput(tolm, model, p), paths))
-    for (iform, f, _, n), tp in zip(sample, tps):
+    for (iform, f, _, n, cat), tp in zip(sample, tps):
         measured = f.throughput[0]
         got = None if tp is None else tp / n
         err = math.inf if got is None else abs(got - measured) / measured
-        results.append((iform, f.name, measured, got, err))
+        results.append((iform, f.name, measured, got, err, cat))
     return results, skipped
 
 
@@ -300,9 +318,14 @@ def report(model, results, skipped, tolerance, show_worst):
         c = sum(1 for r in results if lo < r[4] <= hi or (lo < 0 and r[4] == 0))
         print(f"  {label:>20}: {c}")
         lo = hi
+    for cat, label in (("store", "stores"), ("x87", "x87 forms")):
+        part = [r for r in results if r[5] == cat]
+        good = sum(1 for r in part if r[4] <= tolerance)
+        print(f"  {label}: {len(part)} in the sample, {good} ({100.0 * good / max(len(part), 1):.1f}%) within "
+              f"{100 * tolerance:.0f}%")
     print("  left out: " + ", ".join(f"{v} {k}" for k, v in sorted(skipped.items())))
     worst = sorted(results, key=lambda r: -r[4])[:show_worst]
-    for iform, name, measured, got, err in worst:
+    for iform, name, measured, got, err, _ in worst:
         if err <= tolerance:
             break
         got_s = "none" if got is None else f"{got:.3f}"

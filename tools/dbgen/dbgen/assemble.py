@@ -102,6 +102,46 @@ def repair_line(name, asm):
     return None
 
 
+_OPCODE_SUFFIX = re.compile(r"^[A-Z0-9_]+?_(?:0F)?([0-9A-F]{2})$")
+_LEGACY_PREFIXES = {0x66, 0xF2, 0xF3, 0xF0, 0x2E, 0x3E, 0x26, 0x36, 0x64, 0x65, 0x67}
+
+
+def named_opcode(name):
+    """The opcode byte a row's name spells ("VMOVAPS_28 (XMM, XMM)" -> 0x28, "MOVQ_0FD6 (...)" ->
+    0xD6), or None. Such rows measure one of two encodings of the same register form."""
+    if _LEA.match(name):
+        return None  # "LEA_B_D8": an address form, not an opcode
+    m = _OPCODE_SUFFIX.match(name.split(" (")[0])
+    return int(m.group(1), 16) if m else None
+
+
+def opcode_byte(hx):
+    """The opcode byte of one instruction's machine code (after prefixes, REX, VEX/EVEX and the
+    0F escapes), or None when the bytes end first."""
+    b = bytes.fromhex(hx)
+    i = 0
+    while i < len(b) and (b[i] in _LEGACY_PREFIXES or 0x40 <= b[i] <= 0x4F):
+        i += 1
+    if i < len(b) and b[i] in (0xC5, 0xC4, 0x62):
+        i += {0xC5: 2, 0xC4: 3, 0x62: 4}[b[i]]
+    elif i < len(b) and b[i] == 0x0F:
+        i += 1
+        if i < len(b) and b[i] in (0x38, 0x3A):
+            i += 1
+    return b[i] if i < len(b) else None
+
+
+def direction_variants(asm):
+    """Both explicit encodings of a two-way register form: the {load} and {store} lines."""
+    bare = re.sub(r"^\{(load|store)\} ", "", asm)
+    return [f"{{load}} {bare}", f"{{store}} {bare}"]
+
+
+def opcode_mismatch(name, hx):
+    want = named_opcode(name)
+    return want is not None and bool(hx) and opcode_byte(hx) != want
+
+
 def _run(cmd, **kw):
     return subprocess.run(cmd, capture_output=True, text=True, **kw)
 
@@ -206,12 +246,21 @@ def check_forms(forms, workdir=None):
             fix = repair_line(f.name, f.asm)
             if fix and fix != f.asm and rendered_wrongly(f.name, f.asm):
                 retry.append((f, fix))
+    # A row named for one opcode of a two-way register move ("VMOVAPS_28", "MOVQ_0FD6") whose line
+    # assembles to the other opcode: the side file gives both rows one line. The {load} or
+    # {store} line whose bytes carry the named opcode is taken.
+    for f in forms:
+        if f.asm_status in ("ok", "fixed") and opcode_mismatch(f.name, f.hex):
+            for line in direction_variants(f.asm):
+                retry.append((f, line))
     if retry:
         second = assemble_lines([fix for _, fix in retry], workdir)
         for (f, fix), (hx, err) in zip(retry, second):
-            if hx:
+            if hx and named_opcode(f.name) is not None and opcode_mismatch(f.name, hx):
+                continue
+            if hx and f.asm_status != "repaired":
                 f.asm, f.hex, f.asm_status = fix, hx, "repaired"
-            elif f.asm_status not in ("ok", "fixed"):
+            elif not hx and f.asm_status not in ("ok", "fixed", "repaired"):
                 f.asm_status = "failed"
     counts = {}
     for f in forms:

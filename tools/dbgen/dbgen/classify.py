@@ -108,8 +108,28 @@ def mem_width_from_name(facts):
         if t in _MEM_WIDTH:
             return _MEM_WIDTH[t]
         if re.match(r"^MEM[fiu](8|16|32|64)$", t) and facts.iform.endswith(("_AVX512", "_AVX512ER", "_AVX512CD", "_AVX512PF")):
-            return facts.vector_bits
+            return facts.vector_bits // _narrowing(facts.iclass)
     return 0
+
+
+_EXTRACT_WIDTH = re.compile(r"^VEXTRACT[FI](32X4|64X2|32X8|64X4)$")
+_NARROWING_MOVE = re.compile(r"^VPMOV(US|S)?([DQW])([BWD])$")
+_ELEMENT_BITS = {"B": 8, "W": 16, "D": 32, "Q": 64}
+
+
+def _narrowing(iclass):
+    """How many times narrower than the vector the memory operand of an element-typed EVEX form
+    is: extracts store a lane, narrowing moves and half-precision conversions store their
+    narrower elements."""
+    m = _EXTRACT_WIDTH.match(iclass)
+    if m:
+        return 4 if m.group(1) in ("32X4", "64X2") else 2
+    m = _NARROWING_MOVE.match(iclass)
+    if m and _ELEMENT_BITS[m.group(2)] > _ELEMENT_BITS[m.group(3)]:
+        return _ELEMENT_BITS[m.group(2)] // _ELEMENT_BITS[m.group(3)]
+    if iclass == "VCVTPS2PH":
+        return 2
+    return 1
 
 
 def utype(facts, model, supported=True):
@@ -193,8 +213,10 @@ def exe_stack(facts, model, supported=True):
 
 
 def latency(form, twin, facts, supported=True):
-    """The row's latency: the measured figure of the register form (its highest), since the
-    simulator adds the load latency itself; 0 for gathers and scatters, whose latency comes from
+    """The row's latency: the measured figure of the register form (its highest: where the
+    range spans the operand pairs, the slowest path to the result), since the simulator adds the
+    load latency itself; the middle of the range for divides and square roots, whose range spans
+    operand values; 0 for gathers and scatters, whose latency comes from
     their own tables; the fused uop count where nothing was measured (CALL: 2); 0 for other
     stores, whose data latency the store knobs give."""
     if not supported:
@@ -208,10 +230,26 @@ def latency(form, twin, facts, supported=True):
     if facts.mem_write and not facts.mem_read:
         return 0
     src = twin if (twin is not None and facts.mem_read and twin.latency is not None) else form
+    if is_divide(facts.iclass) and src.latency.low < src.latency.high:
+        return common_divide_latency(src.latency)
     if src is form and facts.mem_read:
         # No register twin: the lowest figure is the one that does not run through the load.
         return int(round(form.latency.lowest()))
     return int(round(src.latency.highest()))
+
+
+_DIVIDE = re.compile(r"^V?(I?DIV|DIVP[SDH]|DIVS[SDH]|SQRTP[SDH]|SQRTS[SDH])$")
+
+
+def is_divide(iclass):
+    """Integer and vector divides and square roots: the forms whose latency depends on the values."""
+    return _DIVIDE.match(iclass) is not None
+
+
+def common_divide_latency(lat):
+    """A divide's measured range runs from easy to hard operand values; the middle of it (halves
+    rounded up) stands for the values a loop meets, where the top would be the worst case."""
+    return int((lat.low + lat.high) / 2 + 0.5)
 
 
 def facts_for(iform, iclass, form=None, decoded=None):
@@ -226,7 +264,8 @@ def facts_for(iform, iclass, form=None, decoded=None):
         f.vector_bits = max(f.vector_bits, decoded.vector_bits)
         f.mem_read = "r" in decoded.mem_action
         f.mem_write = "w" in decoded.mem_action
-        f.mem_bits = decoded.mem_bits
+        # The decoder gives no width for the element-typed EVEX memory operands; the name does.
+        f.mem_bits = decoded.mem_bits or mem_width_from_name(f)
         return f
     if form is not None:
         u = order_form_uops(form)
@@ -250,4 +289,4 @@ def order_form_uops(form):
         ops = [x for x in rest if x not in (uopmod.STORE_ADDRESS, uopmod.STORE_DATA)]
         stores = [x for x in rest if x in (uopmod.STORE_ADDRESS, uopmod.STORE_DATA)]
         u = loads + ops + pad + stores
-    return u[:uopmod.MAX_UOPS]
+    return uopmod.cap(u)

@@ -127,6 +127,7 @@ class Form:
     asm: str = ""
     hex: str = ""           # machine code; "" when none is known
     asm_status: str = ""    # see assemble.py
+    source: str = ""        # "" for a measured row; else the published table the figures come from
     mnemonic: str = field(init=False)
     kinds: list = field(init=False)
 

@@ -21,6 +21,7 @@ class Override:
     uops: list          # port tuples; None when only the count is fixed
     uop_count: int      # the fixed count when uops is None
     source: str         # the measured row that stands for the iform ("-" for none)
+    why: str = ""       # the reason the row is kept by hand
 
     def models(self):
         return MODELS if self.model == "*" else (self.model,)
@@ -32,9 +33,10 @@ def parse_overrides(text, path="overrides.tsv"):
         if not line.strip() or line.startswith("#"):
             continue
         cols = line.split("\t")
-        if len(cols) != 7:
-            raise OverrideError(f"{path}:{n}: expected 7 tab-separated columns, got {len(cols)}")
-        model, iform, lat, exe, ut, uops_text, source = cols
+        if len(cols) not in (7, 8):
+            raise OverrideError(f"{path}:{n}: expected 7 or 8 tab-separated columns, got {len(cols)}")
+        model, iform, lat, exe, ut, uops_text, source = cols[:7]
+        why = cols[7].strip() if len(cols) == 8 else ""
         if model != "*" and model not in MODELS:
             raise OverrideError(f"{path}:{n}: unknown model {model!r}")
         try:
@@ -56,7 +58,7 @@ def parse_overrides(text, path="overrides.tsv"):
             count = len(uop_list)
         if lat == -1 and count:
             raise OverrideError(f"{path}:{n}: an unsupported row has no uops")
-        out.append(Override(model, iform, lat, exe, ut, uop_list, count, source))
+        out.append(Override(model, iform, lat, exe, ut, uop_list, count, source, why))
     seen = set()
     for o in out:
         for m in o.models():

@@ -1,16 +1,26 @@
 """Choosing the measured row that stands for an iform, and a memory form's register twin.
 
 Several measured rows can decode to one iform (operand sizes of a GPRv form, masked and
-unmasked EVEX forms, broadcast and full-width memory, embedded rounding). The row kept is the
-plainest: unmasked over masked, full-width memory over broadcast, no embedded rounding or
-suppressed exceptions, 64-bit operands first (high-byte registers last); then a row whose
-ports were measured, a general immediate over a literal 0, then the first in file order.
+unmasked EVEX forms, broadcast and full-width memory, embedded rounding, the address forms of
+LEA). The row kept is the one real code uses most: unmasked over masked, full-width memory over
+broadcast, no embedded rounding or suppressed exceptions, 32-bit operands first (the default
+operand size in 64-bit mode and the size of C's int: the divides, one-operand multiplies, BSWAP
+and immediate moves compilers emit are the 32-bit ones), then 64, 16 and 8 bits (high-byte
+registers last); for LEA the base-plus-displacement address; then a row whose ports were
+measured, a general immediate over a literal 0, then the first in file order. A row from the
+published tables (data/public_figures.tsv) comes after every measured row.
 """
 import re
 
-# High-byte registers come last: they cost merge uops the plain forms do not.
-_GPR_RANK = {"R64": 0, "M64": 0, "R32": 1, "M32": 1, "R16": 2, "M16": 2, "R8": 3, "R8l": 3, "M8": 3, "R8h": 4,
-             "RAX": 0, "EAX": 1, "AX": 2, "AL": 3}
+# 32-bit operands first: the size compiled code uses most where the sizes cost differently
+# (DIV R32: 10 uops and 23-28 cycles on KTE; DIV R64: 36 uops and up to 89). High-byte registers
+# come last: they cost merge uops the plain forms do not.
+_GPR_RANK = {"R32": 0, "M32": 0, "R64": 1, "M64": 1, "R16": 2, "M16": 2, "R8": 3, "R8l": 3, "M8": 3, "R8h": 4,
+             "EAX": 0, "RAX": 1, "AX": 2, "AL": 3}
+# The LEA address forms, most common in compiled code first: base plus an 8-bit displacement
+# (locals, struct fields), base plus scaled index, base alone; three-part addresses (slower on
+# every model) last.
+_ADDRESS_RANK = {"B_D8": 0, "B_IS": 1, "B_I": 2, "B": 3, "B_D32": 4, "R_D32": 5}
 
 
 def is_masked(form):
@@ -35,11 +45,18 @@ def gpr_rank(form):
     return (ranks[0], max(ranks)) if ranks else (0, 0)
 
 
+def address_rank(form):
+    """Rank of a LEA row's address form ("LEA_B_D8 (R64)" -> 0); 0 for every other row."""
+    m = re.match(r"^LEA_([A-Z0-9_]+)$", form.mnemonic)
+    return _ADDRESS_RANK.get(m.group(1), len(_ADDRESS_RANK)) if m else 0
+
+
 def rank(form):
     # A literal 0 operand is a measurement with a zero immediate or count, which some forms
     # treat specially; a general immediate is the plainer case.
-    return (is_masked(form), is_broadcast(form), has_rounding(form), gpr_rank(form),
-            not form.ports, "0" in form.kinds, form.index)
+    # A row from the published tables stands only where nothing was measured.
+    return (bool(form.source), is_masked(form), is_broadcast(form), has_rounding(form), gpr_rank(form),
+            address_rank(form), not form.ports, "0" in form.kinds, form.index)
 
 
 def representative(forms):

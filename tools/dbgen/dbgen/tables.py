@@ -1,9 +1,11 @@
 """Building one model's table: measured rows grouped by decoded iform, one representative each,
 figures by the classifier, then the hand-kept rows on top."""
+import re
 from collections import Counter, defaultdict
 from dataclasses import dataclass
 
 from . import classify, select
+from . import uops as uopmod
 from .iforms import ROW_COUNT
 
 
@@ -90,24 +92,83 @@ def build_table(model, forms, decodes, iform_names, iclass_of, overrides):
             groups[d.iform].append((f, d))
     rows = [UNSUPPORTED] * ROW_COUNT
     sources = {}
+    facts_of = {}
     for number, members in groups.items():
         rep = select.representative([f for f, _ in members])
         dec = next(d for f, d in members if f is rep)
         name = iform_names[number]
         facts = classify.facts_for(name, iclass_of.get(name, name), rep, dec)
         twin = select.register_twin(rep, by_name)
+        u = uopmod.complete_stores(classify.order_form_uops(rep), facts.mem_read, facts.mem_write)
         rows[number] = Row(classify.latency(rep, twin, facts), classify.exe_stack(facts, model),
-                           classify.utype(facts, model), tuple(classify.order_form_uops(rep)))
+                           classify.utype(facts, model), tuple(u))
         sources[number] = rep.name
+        facts_of[number] = facts
+    aliases = fill_other_encodings(rows, sources, iform_names, groups)
     decoded_of = {f.name: d for f, d in zip(forms, decodes) if d.ok}
     measured = list(rows)
     problems = apply_overrides(model, rows, sources, overrides, by_name, number_of, iclass_of, decoded_of)
+    for number, facts in sorted(facts_of.items()):
+        why = uopmod.store_problem(rows[number].uops, facts.mem_write, facts.iclass) if rows[number].supported() else None
+        if why:
+            problems.append(f"{model} {iform_names[number]} ({sources[number]}): {why}")
     stats = _stats(forms, decodes, rows, groups)
+    stats["other_encodings"] = aliases
     # Where a hand-kept row replaced a measured one and differs from it: what calibration of the
     # rules would have to explain.
     stats["kept_over_measured"] = [(n, measured[n], rows[n]) for n in range(len(rows))
                                    if measured[n].supported() and measured[n] != rows[n]]
     return Built(rows, sources, problems, stats)
+
+
+# The last tokens of an iform name that spell its encoding (opcode byte, ModRM.reg digit, the
+# x87 alias opcodes such as DCD0), not its operands.
+_ENCODING_TOKEN = re.compile(r"^(0F)?[0-9A-F]{2}(r[0-7])?$|^[0-9A-F]{4}$")
+# Operand tokens that name the same operation: a near branch with an operand-size prefix still
+# takes a 32-bit displacement in 64-bit mode.
+_SAME_OPERAND = {"RELBRz": "RELBRd"}
+
+
+# Forms whose name differs from the measured form of the same operation by more than encoding
+# tokens: the register form of PEXTRW through 0F 3A 15, and the hint NOPs of 0F 18 with a
+# register or a memory operand that no prefetch uses.
+_SAME_OPERATION = {"PEXTRW_SSE4_GPR32_XMMdq_IMMb": "PEXTRW_GPR32_XMMdq_IMMb"}
+_SAME_OPERATION.update({f"NOP_GPRv_0F18r{r}": "NOP_GPRv_GPRv" for r in range(8)})
+_SAME_OPERATION.update({f"NOP_MEMv_0F18r{r}": "NOP_MEMv_GPRv" for r in range(4, 8)})
+
+
+def operation_stem(iform):
+    """The iform name without its encoding tokens: "SHL_GPRv_CL_D3r6" -> "SHL_GPRv_CL"."""
+    if iform in _SAME_OPERATION:
+        return _SAME_OPERATION[iform]
+    tokens = [_SAME_OPERAND.get(t, t) for t in iform.split("_")]
+    while len(tokens) > 1 and _ENCODING_TOKEN.match(tokens[-1]):
+        tokens.pop()
+    return "_".join(tokens)
+
+
+def fill_other_encodings(rows, sources, iform_names, groups):
+    """An iform that no row was measured for, but that is another encoding of a measured
+    operation (the 82 forms of the 80 group, SAL written as SHL /6, TEST /1, the x87 alias
+    opcodes, the reserved NOPs, MOVQ through 0F 6E/7E, a prefixed near branch), takes the row
+    of that operation. Where several encodings were measured, the one with the most measured
+    rows (then the lowest number) stands. Answers the number of iforms filled."""
+    by_stem = {}
+    for number in sorted(groups):
+        stem = operation_stem(iform_names[number])
+        best = by_stem.get(stem)
+        if best is None or len(groups[number]) > len(groups[best]):
+            by_stem[stem] = number
+    filled = 0
+    for number in range(1, len(rows)):
+        if rows[number].supported() or number in groups:
+            continue
+        src = by_stem.get(operation_stem(iform_names[number]))
+        if src is not None:
+            rows[number] = rows[src]
+            sources[number] = f"encoding of {iform_names[src]}"
+            filled += 1
+    return filled
 
 
 def apply_overrides(model, rows, sources, overrides, by_name, number_of, iclass_of, decoded_of=None):
@@ -152,18 +213,20 @@ def apply_overrides(model, rows, sources, overrides, by_name, number_of, iclass_
 
 
 def _stats(forms, decodes, rows, groups):
-    asm = Counter(f.asm_status or "unchecked" for f in forms)
+    asm = Counter(f.asm_status or "unchecked" for f in forms if not f.source)
     errors = Counter(d.error for d in decodes if not d.ok)
     undecoded_by_family = Counter(f.family for f, d in zip(forms, decodes) if not d.ok)
     utypes = Counter(r.utype for r in rows)
     domains = Counter(r.exe_stack for r in rows)
     return {
-        "measured": len(forms),
+        "measured": sum(1 for f in forms if not f.source),
+        "published": sum(1 for f in forms if f.source),
         "assembled": dict(sorted(asm.items())),
         "decoded": sum(1 for d in decodes if d.ok),
         "decode_errors": dict(errors.most_common()),
         "undecoded_by_family": dict(undecoded_by_family.most_common()),
-        "iforms_measured": len(groups),
+        "iforms_measured": sum(1 for m in groups.values() if any(not f.source for f, _ in m)),
+        "iforms_published": sum(1 for m in groups.values() if all(f.source for f, _ in m)),
         "supported": sum(1 for r in rows if r.supported()),
         "utypes": dict(sorted(utypes.items())),
         "domains": dict(sorted(domains.items())),

@@ -33,7 +33,66 @@ def order_uops(ports, fused=0):
     out = loads + ops + addrs + datas
     if not out and fused > 0:
         out = [ANY_ALU] * fused
-    return out[:MAX_UOPS]
+    return cap(out)
+
+
+def cap(uops):
+    """At most MAX_UOPS uops; the operation uops give way first, so a long string store keeps the
+    store-address and store-data uops the front end builds its store from."""
+    if len(uops) <= MAX_UOPS:
+        return list(uops)
+    keep = [u for u in uops if u in (STORE_ADDRESS, STORE_DATA)][:MAX_UOPS // 2]
+    rest = [u for u in uops if u not in (STORE_ADDRESS, STORE_DATA)][:MAX_UOPS - len(keep)]
+    return order(rest + keep)
+
+
+def order(uops):
+    """Loads, operations, store addresses, store data; the order within each kind kept."""
+    return ([u for u in uops if u == LOAD] + [u for u in uops if u not in (LOAD, STORE_ADDRESS, STORE_DATA)]
+            + [u for u in uops if u == STORE_ADDRESS] + [u for u in uops if u == STORE_DATA])
+
+
+def complete_stores(uops, reads_memory, writes_memory):
+    """The uops of a form that writes memory, with one store-address uop per store-data uop.
+
+    The measurements show a store address on ports 2 and 3 only (not 7) where the address was
+    complex or the store is a string or non-temporal one (MOVNTI, STOS, masked stores, lock
+    add); the front end builds a store only from uops on the store-address ports {2,3,7}, so
+    such a {2,3} uop would be taken as a load and the store-data uop lost with it. Loads beyond
+    the one a read-modify-write form needs become store addresses, as many as there are
+    store-data uops."""
+    if not writes_memory:
+        return list(uops)
+    out = list(uops)
+    missing = out.count(STORE_DATA) - out.count(STORE_ADDRESS)
+    spare = out.count(LOAD) - (1 if reads_memory else 0)
+    for i in range(len(out) - 1, -1, -1):
+        if missing <= 0 or spare <= 0:
+            break
+        if out[i] == LOAD:
+            out[i] = STORE_ADDRESS
+            missing -= 1
+            spare -= 1
+    # Store data without any load to take the address from (XSAVE on KTE measures its stores on
+    # port 4 alone): every store still needs its address uop.
+    out += [STORE_ADDRESS] * max(missing, 0)
+    return cap(order(out))
+
+
+# Forms that write memory but whose measurement shows no store-data uop at all; none is invented.
+# The repeated port inputs were measured with a port that delivers nothing, so nothing was stored.
+STORELESS_MEASUREMENTS = {"REP_INSB", "REP_INSW", "REP_INSD"}
+
+
+def store_problem(uops, writes_memory, iclass=""):
+    """Why a row that writes memory cannot make a store, or None."""
+    if not writes_memory or iclass in STORELESS_MEASUREMENTS:
+        return None
+    if STORE_DATA not in uops:
+        return "writes memory but has no store-data uop {4}"
+    if STORE_ADDRESS not in uops:
+        return "writes memory but has no store-address uop {2,3,7}"
+    return None
 
 
 def has_load(uops):

@@ -39,6 +39,19 @@ class RepairRules(unittest.TestCase):
         self.assertFalse(assemble.rendered_wrongly("ADD (R64, R64)", "add rcx, rdx"))
 
 
+class OpcodeDirection(unittest.TestCase):
+    def test_named_and_encoded_opcodes(self):
+        self.assertEqual(assemble.named_opcode("VMOVAPS_28 (YMM, YMM)"), 0x28)
+        self.assertEqual(assemble.named_opcode("MOVQ_0FD6 (XMM, XMM)"), 0xD6)
+        self.assertEqual(assemble.named_opcode("MOVSD_XMM_0F11 (XMM, XMM)"), 0x11)
+        self.assertIsNone(assemble.named_opcode("LEA_B_D8 (R64)"))
+        self.assertIsNone(assemble.named_opcode("VADDPS (YMM, YMM, YMM)"))
+        for hx, op in [("c5fc28c1", 0x28), ("c4e1f97ec9", 0x7E), ("62f17c48294e01", 0x29), ("660fd6d1", 0xD6),
+                       ("66480f7ec9", 0x7E), ("4801d1", 0x01), ("660f3a0fca01", 0x0F), ("f30f", None)]:
+            with self.subTest(hex=hx):
+                self.assertEqual(assemble.opcode_byte(hx), op)
+
+
 @unittest.skipUnless(HAVE_AS, "GNU binutils not installed")
 class Batch(unittest.TestCase):
     def test_bytes_per_line_with_failures_and_branches(self):
@@ -67,6 +80,22 @@ class Batch(unittest.TestCase):
         self.assertEqual((forms[2].asm, forms[2].hex), ("lea rcx, [rax]", "488d08"))
         self.assertEqual(forms[3].hex, "")
         self.assertEqual(counts, {"ok": 1, "fixed": 1, "repaired": 1, "failed": 1})
+
+    def test_both_encodings_of_a_register_move_get_their_own_bytes(self):
+        # The side file gives the two opcodes of a register move one {store} line (or one plain
+        # line); each row must carry the bytes of the opcode its name spells.
+        forms = forms_from_csv([
+            '"VMOVAPS_28 (YMM, YMM)","AVX","[0;1]","0.25","1 / 0",""',
+            '"VMOVAPS_29 (YMM, YMM)","AVX","[0;1]","0.25","1 / 0",""',
+            '"MOVDQA_0F6F (XMM, XMM)","SSE2","[0;1]","0.25","1 / 0",""',
+            '"MOVDQA_0F7F (XMM, XMM)","SSE2","[0;1]","0.25","1 / 0",""',
+        ])
+        lines = ["{store} vmovaps ymm1, ymm2", "{store} vmovaps ymm1, ymm2", "movdqa xmm1, xmm2", "movdqa xmm1, xmm2"]
+        for f, asm in zip(forms, lines):
+            f.asm, f.hex = asm, ""
+        assemble.check_forms(forms)
+        self.assertEqual([f.hex for f in forms], ["c5fc28ca", "c5fc29d1", "660f6fca", "660f7fd1"])
+        self.assertEqual([f.asm_status for f in forms], ["repaired", "fixed", "fixed", "repaired"])
 
 
 if __name__ == "__main__":

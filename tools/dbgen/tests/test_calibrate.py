@@ -17,6 +17,8 @@ class BlockLines(unittest.TestCase):
             ("addps xmm1, xmmword ptr [rsi+0x40]", "KTE", "addps xmm0, xmmword ptr [rsi+0x40]", 15),
             ("vaddps zmm1, zmm2, zmm3", "KTX", "vaddps zmm31, zmm2, zmm3", 29),
             ("kandw k1, k2, k3", "KTX", "kandw k4, k2, k3", 4),
+            # x87: the stack top is read by every copy; the copies write st(2)..st(7)
+            ("fadd st(1), st", "KTE", "fadd st(7), st", 6),
         ]
         for asm, model, want, copies in cases:
             with self.subTest(asm=asm):
@@ -37,10 +39,19 @@ class BlockLines(unittest.TestCase):
 
     def test_forms_a_block_cannot_isolate_are_left_out(self):
         for asm in ["div rcx", "adc rcx, rdx", "push rcx", "cmovz rcx, rdx", "rep movsb", "nop",
-                    "mov ah, dl", "vaddps zmm1{k1}, zmm2, zmm3", "jmp rcx"]:
+                    "mov ah, dl", "vaddps zmm1{k1}, zmm2, zmm3", "jmp rcx", "fadd st, st(1)"]:
             with self.subTest(asm=asm):
                 with self.assertRaises(calibrate.Skip):
                     calibrate.block_lines(asm, "KTX", 12)
+
+    def test_stores_and_x87_forms_are_reported_apart(self):
+        from dbgen.tables import Row
+        self.assertEqual(calibrate.category("FADD_X87_ST0", Row(3, 0, 0, ((5,),))), "x87")
+        self.assertEqual(calibrate.category("FSTP_MEMm64real_ST0", Row(0, 0, 8, ((2, 3, 7), (4,)))), "x87")
+        self.assertEqual(calibrate.category("MOV_MEMv_GPRv", Row(0, 0, 8, ((2, 3, 7), (4,)))), "store")
+        self.assertEqual(calibrate.category("ADD_MEMv_GPRv", Row(1, 0, 7, ())), "store")
+        self.assertEqual(calibrate.category("FNSTSW_AX", Row(3, 0, 0, ()), "FNSTSW"), "")
+        self.assertEqual(calibrate.category("ADD_GPRv_GPRv_01", Row(1, 0, 0, ())), "")
 
     def test_which_destinations_are_also_read(self):
         self.assertTrue(calibrate.reads_destination("add rcx, rdx"))

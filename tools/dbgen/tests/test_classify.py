@@ -102,6 +102,10 @@ class LatencyRule(unittest.TestCase):
             '"1*p015+8*p23+1*p4+3*p5"',
             '"AESIMC (XMM, M128)","AES","[≤19;≤20]","2.00 / 2.00","3 / 3","1*p23+2*p5"',
             '"DIVPD (XMM, XMM)","SSE2","[≤10.0;≤14]","1.00 / 8.02","1 / 1","1*p0"',
+            '"DIV (R32)","BASE","[23;28]","4.00","10 / 10","2*p0+8*p0156"',
+            '"DIV (M32)","BASE","[≤26;≤33]","4.00","10 / 11","2*p0+8*p0156+1*p23"',
+            '"VSQRTPD (YMM, YMM)","AVX","[13;19]","6.00","1 / 1","1*p0"',
+            '"PINSRD (XMM, R32, I8)","SSE4","[1;4]","2.00","2 / 2","1*p5+1*p0"',
             '"CALL_NEAR (Rel32)","BASE","","1.00 / 1.00","2 / 3","1*p06+1*p237+1*p4"',
         ])
         self.f = {f.name: f for f in rows}
@@ -110,9 +114,21 @@ class LatencyRule(unittest.TestCase):
         form = self.f[name]
         return classify.latency(form, self.f.get(twin), facts_for(iform, iclass, form))
 
+    def test_which_forms_are_divides(self):
+        for iclass in ["DIV", "IDIV", "DIVPS", "VDIVPD", "DIVSS", "VDIVSD", "SQRTPD", "VSQRTPS", "VSQRTSS"]:
+            self.assertTrue(classify.is_divide(iclass), iclass)
+        for iclass in ["FDIV", "VRSQRT14PS", "RSQRTPS", "DIVX", "VPDIV", "MUL"]:
+            self.assertFalse(classify.is_divide(iclass), iclass)
+
     def test_rules(self):
-        # register form: the highest figure
-        self.assertEqual(self.lat("DIVPD (XMM, XMM)", "DIVPD_XMMpd_XMMpd", "DIVPD"), 14)
+        # register form: the highest figure (the slowest operand's path)
+        self.assertEqual(self.lat("PINSRD (XMM, R32, I8)", "PINSRD_XMMdq_GPR32d_IMMb", "PINSRD"), 4)
+        # divides and square roots: the middle of the value-dependent range, halves up
+        self.assertEqual(self.lat("DIVPD (XMM, XMM)", "DIVPD_XMMpd_XMMpd", "DIVPD"), 12)
+        self.assertEqual(self.lat("DIV (R32)", "DIV_GPRv", "DIV"), 26)
+        self.assertEqual(self.lat("VSQRTPD (YMM, YMM)", "VSQRTPD_YMMqq_YMMqq", "VSQRTPD"), 16)
+        # a divide's memory form: the middle of its register twin's range
+        self.assertEqual(self.lat("DIV (M32)", "DIV_MEMv", "DIV", twin="DIV (R32)"), 26)
         # memory form: its register twin's figure, not the one through the load
         self.assertEqual(self.lat("ADD (R64, M64)", "ADD_GPRv_MEMv", "ADD", twin="ADD (R64, R64)"), 1)
         # memory form without a measured twin: the lowest figure

@@ -1,5 +1,7 @@
+import os
 import unittest
 
+from dbgen import measurements, public, select
 from dbgen.measurements import (Latency, MeasurementError, parse_latency, parse_name, parse_ports,
                                 parse_throughput, parse_uops)
 from tests.helpers import forms_from_csv
@@ -93,3 +95,38 @@ class ReadingRows(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class PublishedRows(unittest.TestCase):
+    ROW = "KTE,KTX\tFADD (ST0, M64)\tfadd qword ptr [rsi+0x40]\t3\t1\t1 / 2\t1*p5+1*p23\tAgner Fog, Skylake\n"
+
+    def test_rows_become_forms_of_their_models_after_the_measured_ones(self):
+        rows = public.parse(self.ROW)
+        forms = public.forms_for("KTX", rows, 100)
+        self.assertEqual([(f.index, f.name, f.asm, f.uops, f.source) for f in forms],
+                         [(100, "FADD (ST0, M64)", "fadd qword ptr [rsi+0x40]", (1, 2), "Agner Fog, Skylake")])
+        self.assertEqual(public.forms_for("WRN", rows, 100), [])
+
+    def test_a_measured_row_wins_over_a_published_one(self):
+        pub = public.forms_for("KTE", public.parse(self.ROW), 0)[0]
+        measured = measurements.Form(7, "FADD (ST0, M64)", "X87", None, (1.0, None), (1, 2), [(1, (5,)), (1, (2, 3))])
+        self.assertIs(select.representative([pub, measured]), measured)
+
+    def test_bad_rows(self):
+        for text in ["KTE\tFADD\tfadd\t3\t1\t1 / 1\t1*p5\n",                 # no source column
+                     "SKL\tFADD\tfadd\t3\t1\t1 / 1\t1*p5\tAgner\n",          # unknown model
+                     "KTE\tFADD\tfadd\t3\t1\t1 / 1\t1*p5\t \n",               # empty source
+                     "KTE\tFADD\t\t3\t1\t1 / 1\t1*p5\tAgner\n"]:             # no assembly line
+            with self.subTest(text=text), self.assertRaises(public.PublicFigureError):
+                public.parse(text)
+        rows = public.parse("KTE\tFADD\tfadd\t3\t1\t1 / 1\t1*x5\tAgner\n")
+        with self.assertRaises(public.PublicFigureError):
+            public.forms_for("KTE", rows, 0)   # bad port term
+        rows = public.parse("KTE\tFADD\tfadd\t3\t1\t1 / 1\t1*p5\tAgner\n" * 2)
+        with self.assertRaises(public.PublicFigureError):
+            public.forms_for("KTE", rows, 0)   # given twice
+
+    def test_the_committed_file_reads(self):
+        rows = public.load(os.path.join(os.path.dirname(__file__), "..", "data", "public_figures.tsv"))
+        for model in public.MODELS:
+            self.assertTrue(public.forms_for(model, rows, 0))

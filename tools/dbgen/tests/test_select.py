@@ -27,6 +27,16 @@ ROWS = [
     ('"NOP (R64)","BASE","","0.25","1 / 0",""', "nop rcx"),
     ('"NOP_1 (R64)","BASE","","0.25","1 / 0","1*p0156"', "nop rcx"),
     ('"NOP (R32)","BASE","","0.25","1 / 0","1*p0156"', "nop ecx"),
+    ('"DIV (R16)","BASE","[21;24]","4.00","10 / 10","2*p0+8*p0156"', "div cx"),
+    ('"DIV (R32)","BASE","[23;28]","4.00","10 / 10","2*p0+8*p0156"', "div ecx"),
+    ('"DIV (R64)","BASE","[5;89]","8.25","36 / 33","2*p0+34*p0156"', "div rcx"),
+    ('"LEA_B (R64)","BASE","1","0.50","1 / 1","1*p15"', "lea rcx, [rax]"),
+    ('"LEA_B_D8 (R64)","BASE","1","0.50","1 / 1","1*p15"', "lea rcx, [rax+0x8]"),
+    ('"LEA_B_IS (R64)","BASE","1","0.50","1 / 1","1*p15"', "lea rcx, [rax+rbx*4]"),
+    ('"LEA_B_I_D8 (R64)","BASE","3","1.00","1 / 1","1*p1"', "lea rcx, [rax+rbx*1+0x8]"),
+    ('"LEA_B_I_D8 (R32)","BASE","3","1.00","1 / 1","1*p1"', "lea ecx, [rax+rbx*1+0x8]"),
+    ('"LEA_B_I_D32 (R64)","BASE","3","1.00","1 / 1","1*p1"', "lea rcx, [rax+rbx*1+0x12345678]"),
+    ('"LEA_R_D32 (R64)","BASE","","1.00","1 / 1","1*p1"', "lea rcx, [rip+0x12345678]"),
     ('"IN (AX, DX)","BASE","60","35.0","18 / 18","1*p0"', "in ax, dx"),
     ('"IN (EAX, DX)","BASE","60","35.0","18 / 18","1*p0"', "in eax, dx"),
     ('"AND (R8h, I8)","BASE","1","0.25 / 0.28","1 / 1","1*p0156"', "and ch, 0x1"),
@@ -67,9 +77,17 @@ class Representative(unittest.TestCase):
             (("VADDPS (ZMM, ZMM, M32_1to16)", "VADDPS (ZMM, ZMM, M512)"), "VADDPS (ZMM, ZMM, M512)"),
             # masking is weighed before broadcast
             (("VADDPS (ZMM, K, ZMM, M512)", "VADDPS (ZMM, ZMM, M32_1to16)"), "VADDPS (ZMM, ZMM, M32_1to16)"),
-            # 64-bit operands first, then 32, 16, 8
-            (("ADD (R16, R16)", "ADD (R8l, R8l)", "ADD (R32, R32)", "ADD (R64, R64)"), "ADD (R64, R64)"),
-            (("ADD (R16, R16)", "ADD (R8l, R8l)", "ADD (R32, R32)"), "ADD (R32, R32)"),
+            # 32-bit operands first, then 64, 16, 8
+            (("ADD (R16, R16)", "ADD (R8l, R8l)", "ADD (R32, R32)", "ADD (R64, R64)"), "ADD (R32, R32)"),
+            (("ADD (R16, R16)", "ADD (R8l, R8l)", "ADD (R64, R64)"), "ADD (R64, R64)"),
+            (("ADD (R16, R16)", "ADD (R8l, R8l)"), "ADD (R16, R16)"),
+            (("DIV (R64)", "DIV (R16)", "DIV (R32)"), "DIV (R32)"),
+            # LEA: base plus 8-bit displacement, then base plus scaled index; three-part addresses last
+            (("LEA_B_I_D8 (R64)", "LEA_B (R64)", "LEA_B_D8 (R64)", "LEA_B_IS (R64)"), "LEA_B_D8 (R64)"),
+            (("LEA_B_I_D8 (R64)", "LEA_B (R64)", "LEA_B_IS (R64)"), "LEA_B_IS (R64)"),
+            (("LEA_B_I_D8 (R64)", "LEA_B_I_D32 (R64)", "LEA_R_D32 (R64)"), "LEA_R_D32 (R64)"),
+            # operand size before address form
+            (("LEA_B_D8 (R64)", "LEA_B_I_D8 (R32)"), "LEA_B_I_D8 (R32)"),
             # fixed registers by their size too
             (("IN (AX, DX)", "IN (EAX, DX)"), "IN (EAX, DX)"),
             # high-byte registers last
@@ -80,7 +98,8 @@ class Representative(unittest.TestCase):
             # measured ports over none
             (("NOP (R64)", "NOP_1 (R64)"), "NOP_1 (R64)"),
             # but operand size is weighed first
-            (("NOP (R64)", "NOP (R32)"), "NOP (R64)"),
+            (("NOP (R64)", "NOP (R32)"), "NOP (R32)"),
+            (("NOP_1 (R64)", "NOP (R32)"), "NOP (R32)"),
             # otherwise the first in file order
             (("VADDPS_Z (ZMM, K, ZMM, ZMM)", "VADDPS (ZMM, K, ZMM, ZMM)"), "VADDPS (ZMM, K, ZMM, ZMM)"),
             # masking is weighed before rounding

@@ -58,7 +58,11 @@ class Building(unittest.TestCase):
         self.assertEqual(built.stats["iforms_measured"], 5)
         self.assertEqual(built.stats["undecoded_by_family"], {"BASE": 1})
         self.assertEqual(built.rows[0], tables.UNSUPPORTED)
-        self.assertEqual(sum(r.supported() for r in built.rows), 5)
+        # ADD_GPRv_GPRv_03 was not measured; it is the same operation as the measured 01 encoding.
+        self.assertEqual(built.rows[NUM["ADD_GPRv_GPRv_03"]], built.rows[NUM["ADD_GPRv_GPRv_01"]])
+        self.assertEqual(built.sources[NUM["ADD_GPRv_GPRv_03"]], "encoding of ADD_GPRv_GPRv_01")
+        self.assertEqual(built.stats["other_encodings"], 1)
+        self.assertEqual(sum(r.supported() for r in built.rows), 6)
 
     def test_hand_kept_rows_win_over_measured_rows(self):
         hand = parse_overrides("*\tADD_GPRv_MEMv\t1\t0\t2\t{2,3} {0,1,5}\tADD (R64, M64)\n")
@@ -98,6 +102,28 @@ class Building(unittest.TestCase):
         bad[0] = Decoded(True, 48, "ADD_GPRv_MEMv", 3, 0, 1, 0, "r", 64)
         with self.assertRaises(tables.TableError):
             build_table("LRK", self.forms, bad, NAMES, ICLASS, [])
+
+
+class OtherEncodings(unittest.TestCase):
+    def test_operation_stems(self):
+        cases = [("SHL_GPRv_CL_D3r6", "SHL_GPRv_CL"), ("SHL_GPRv_CL_D3r4", "SHL_GPRv_CL"),
+                 ("ADC_GPR8_IMMb_82r2", "ADC_GPR8_IMMb"), ("FCOMP_ST0_X87_DED0", "FCOMP_ST0_X87"),
+                 ("MOVQ_XMMdq_MEMq_0F6E", "MOVQ_XMMdq_MEMq"), ("JNZ_RELBRz", "JNZ_RELBRd"),
+                 ("NOP_GPRv_GPRv_0F1C", "NOP_GPRv_GPRv"), ("NOP_MEMv_0F18r5", "NOP_MEMv_GPRv"),
+                 ("PEXTRW_SSE4_GPR32_XMMdq_IMMb", "PEXTRW_GPR32_XMMdq_IMMb"),
+                 # operands stay: a register and a memory form never share a row
+                 ("ADD_GPRv_MEMv", "ADD_GPRv_MEMv"), ("VADDPS_YMMqq_YMMqq_YMMqq", "VADDPS_YMMqq_YMMqq_YMMqq"),
+                 ("FADD", "FADD")]
+        for name, stem in cases:
+            with self.subTest(name=name):
+                self.assertEqual(tables.operation_stem(name), stem)
+        # Every iform of the decoder whose stem differs from its name shares it with another
+        # encoding of the same iclass: the rule never joins two instructions (PEXTRW through
+        # 0F 3A 15 has an iclass of its own and is named in the rule's list).
+        by_stem = {}
+        for n in NAMES[1:]:
+            by_stem.setdefault(tables.operation_stem(n), set()).add(ICLASS.get(n, n))
+        self.assertEqual([s for s, c in by_stem.items() if len(c) > 1], ["PEXTRW_GPR32_XMMdq_IMMb"])
 
 
 class HandKeptRows(unittest.TestCase):
@@ -141,13 +167,28 @@ class HandKeptRows(unittest.TestCase):
             with self.subTest(text=text), self.assertRaises(OverrideError):
                 parse_overrides(text)
 
+    def test_every_kept_row_says_why(self):
+        self.assertEqual([o.iform for o in HAND if not o.why], [])
+        # A reason column is read when given.
+        self.assertEqual(parse_overrides("*\tADD\t1\t0\t0\t{0}\t-\tbecause\n")[0].why, "because")
+
+    def test_no_kept_row_drops_every_measured_uop_or_the_latency(self):
+        # A supported hand-kept row has uops and, unless a gather or a store, a latency above 0.
+        for o in HAND:
+            if o.lat == -1:
+                continue
+            with self.subTest(model=o.model, iform=o.iform):
+                self.assertTrue(o.uop_count > 0)
+                if "GATHER" not in o.iform and o.utype < 8:
+                    self.assertGreater(o.lat, 0)
+
     def test_the_kept_file_states_every_reference_row(self):
         stated = {(o.model, o.iform) for o in HAND}
         for iform in ["INVALID", "ADD_GPRv_GPRv_01", "ADD_GPRv_MEMv", "ADD_MEMv_GPRv", "MOV_MEMv_GPRv",
                       "CALL_NEAR_RELBRd", "VZEROUPPER"]:
             self.assertIn(("*", iform), stated)
         for model in overrides.MODELS:
-            for iform in ["ADDPS_XMMps_XMMps", "VPMULLD_YMMqq_YMMqq_YMMqq", "DIVPD_XMMpd_XMMpd",
+            for iform in ["ADDPS_XMMps_XMMps", "VPMULLD_YMMqq_YMMqq_YMMqq",
                           "VADDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512", "VGATHERDPS_YMMf32_MEMqq_YMMi32_VL256"]:
                 self.assertIn((model, iform), stated)
 

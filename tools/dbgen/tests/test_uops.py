@@ -1,7 +1,7 @@
 import unittest
 
 from dbgen.measurements import parse_ports
-from dbgen.uops import UopError, format_uops, order_uops, parse_uops_text
+from dbgen.uops import UopError, complete_stores, format_uops, order_uops, parse_uops_text, store_problem
 
 
 class UopOrder(unittest.TestCase):
@@ -37,11 +37,44 @@ class UopOrder(unittest.TestCase):
     def test_capped_at_a_hundred(self):
         self.assertEqual(len(order_uops(parse_ports("150*p0156"))), 100)
 
+    def test_a_long_string_store_keeps_its_store_uops_under_the_cap(self):
+        got = order_uops(parse_ports("120*p0156+16*p237+16*p4"))
+        self.assertEqual(len(got), 100)
+        self.assertEqual((got.count((2, 3, 7)), got.count((4,))), (16, 16))
+        self.assertEqual(got[-1], (4,))
+
     def test_text_round_trip(self):
         for text in ["none", "{2,3} {0,1,5,6} {2,3,7} {4}", "{0}"]:
             self.assertEqual(format_uops(parse_uops_text(text)), text)
         with self.assertRaises(UopError):
             parse_uops_text("{0} 1")
+
+
+class StoreCompletion(unittest.TestCase):
+    # (measured ports, reads memory, writes memory, row the table keeps)
+    CASES = [
+        ("1*p23+1*p4", False, True, "{2,3,7} {4}"),                                   # MOVNTI
+        ("1*p0156+1*p23+1*p4", False, True, "{0,1,5,6} {2,3,7} {4}"),                 # STOSQ
+        ("4*p0156+2*p06+2*p23+1*p4", True, True,                                       # lock add
+         "{2,3} {0,1,5,6} {0,1,5,6} {0,1,5,6} {0,1,5,6} {0,6} {0,6} {2,3,7} {4}"),
+        ("1*p0+4*p23+2*p4+2*p5", False, True, "{2,3} {2,3} {0} {5} {5} {2,3,7} {2,3,7} {4} {4}"),  # MASKMOVDQU
+        ("1*p0156+1*p23+1*p237+1*p4", True, True, "{2,3} {0,1,5,6} {2,3,7} {4}"),     # add [m], r: as measured
+        ("2*p0+2*p4", False, True, "{0} {0} {2,3,7} {2,3,7} {4} {4}"),                # data without addresses
+        ("1*p23+1*p5", True, False, "{2,3} {5}"),                                      # a load stays a load
+    ]
+
+    def test_every_store_data_uop_gets_its_address(self):
+        for ports, reads, writes, want in self.CASES:
+            with self.subTest(ports=ports):
+                got = complete_stores(order_uops(parse_ports(ports)), reads, writes)
+                self.assertEqual(format_uops(got), want)
+                self.assertIsNone(store_problem(got, writes))
+
+    def test_a_store_without_store_uops_is_a_problem(self):
+        self.assertIn("store-data", store_problem(order_uops(parse_ports("1*p0")), True))
+        self.assertIn("store-address", store_problem([(4,)], True))
+        self.assertIsNone(store_problem(order_uops(parse_ports("1*p0")), False))
+        self.assertIsNone(store_problem([], True, "REP_INSB"))
 
 
 if __name__ == "__main__":

@@ -47,7 +47,9 @@ TEST(ModelTables, ReferenceRowsComeOutAsStated) {
       {"KTX", 54, 4, 2, 0, {{0, 1, 5}}},
       {"LRK", 4944, 10, 3, 0, {{0}, {0}}},
       {"KTE", 4944, 8, 3, 0, {{0, 1, 5}, {0, 1, 5}}},
-      {"WRN", 406, 0, 2, 0, {{0}}},
+      // DIVPD keeps its measured latency on the models where the stated row has 0 (a divide is
+      // never free): the middle of the measured 10-20.
+      {"WRN", 406, 15, 2, 0, {{0}}},
       {"KTX", 406, 14, 2, 0, {{0}}},
       {"LRK", 1955, -1, 0, 1, {}},
       {"KTE", 1955, -1, 0, 1, {}},
@@ -112,8 +114,15 @@ TEST(ModelTables, EveryRowIsWellFormed) {
       if (std::string(m) != "KTX") {
         ASSERT_TRUE(r.utype != 6 && r.utype != 11);
       }
-      for (const auto& uop : db::UopsOf(t, r)) {
+      const Uops uops = db::UopsOf(t, r);
+      for (const auto& uop : uops) {
         ASSERT_NE(std::find(known.begin(), known.end(), uop), known.end());
+      }
+      // A row that stores carries the store-address and store-data uops the front end builds the
+      // store from.
+      if (r.utype >= 7 && r.lat != -1) {
+        ASSERT_NE(std::find(uops.begin(), uops.end(), std::vector<int64_t>{2, 3, 7}), uops.end());
+        ASSERT_NE(std::find(uops.begin(), uops.end(), std::vector<int64_t>{4}), uops.end());
       }
     }
   }

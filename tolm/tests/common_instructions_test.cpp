@@ -1,0 +1,156 @@
+// Common instructions, one per block, through the built program on every model: each must be
+// supported, report its uop count, and put pressure on exactly the ports its kind needs (register
+// moves eliminated, stores on the store-data port 4 and the store-address ports, x87 on the
+// float units).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "process.h"
+
+namespace {
+
+const std::string kExe = TOLM_EXE;
+
+// What the report's row of the block's one instruction says.
+struct Row {
+  bool found = false;
+  bool unsupported = false;  // marked X
+  int uops = -1;
+  std::string ports;  // the ports with pressure, in order, e.g. "2347"
+};
+
+// Cells of an instruction row: uops, then ports 0 to 7, then the instruction text.
+Row rowOf(const std::string& report) {
+  Row row;
+  std::istringstream lines(report);
+  std::string line;
+  static const std::regex rowStart(R"(^\|\s+(\d+)([X^*#F@]*)\s*\|)");
+  while (std::getline(lines, line)) {
+    std::smatch m;
+    if (!std::regex_search(line, m, rowStart)) continue;
+    row.found = true;
+    row.uops = std::stoi(m[1]);
+    row.unsupported = m[2].str().find('X') != std::string::npos;
+    std::vector<std::string> cells;
+    std::string cell;
+    std::istringstream parts(line);
+    while (std::getline(parts, cell, '|')) cells.push_back(cell);
+    // cells[0] is empty (before the first bar), [1] the uops, [2..9] ports 0..7.
+    for (int port = 0; port < 8 && port + 2 < static_cast<int>(cells.size()); ++port) {
+      std::istringstream values(cells[port + 2]);
+      double pressure = 0;
+      if (values >> pressure && pressure > 0) row.ports += static_cast<char>('0' + port);
+    }
+    break;
+  }
+  return row;
+}
+
+struct Case {
+  const char* models;  // "*" for all four, else the model codes
+  const char* insn;    // GNU as, Intel syntax
+  int uops;            // 0: not checked (the models differ)
+  const char* ports;   // exactly the ports that carry pressure
+};
+
+const Case kCases[] = {
+    // Register moves of the default encoding, eliminated at rename: one uop on no port.
+    {"*", "vmovaps ymm0, ymm1", 1, ""},
+    {"*", "vmovups xmm5, xmm4", 1, ""},
+    {"*", "vmovapd xmm0, xmm1", 1, ""},
+    {"*", "vmovdqa ymm2, ymm3", 1, ""},
+    {"*", "vmovdqu xmm2, xmm3", 1, ""},
+    {"*", "movaps xmm0, xmm1", 1, ""},
+    {"*", "movupd xmm0, xmm1", 1, ""},
+    {"*", "movdqa xmm0, xmm1", 1, ""},
+    {"*", "movdqu xmm0, xmm1", 1, ""},
+    // Register moves that merge or zero part of the register run on a port.
+    {"*", "movss xmm0, xmm1", 1, "5"},
+    {"*", "movq xmm0, xmm1", 1, "015"},
+    {"*", "vmovq xmm0, xmm1", 1, "015"},
+    {"LRK WRN", "movq mm0, mm1", 1, "015"},
+    {"KTE KTX", "movq mm0, mm1", 1, "05"},
+    // Stores: store data on port 4, a simple address on 2, 3 or 7, an indexed one on 2 or 3.
+    {"*", "mov qword ptr [rsi+8], rax", 2, "2347"},
+    {"*", "vmovaps ymmword ptr [rsi], ymm1", 2, "2347"},
+    {"*", "movups xmmword ptr [rsi], xmm1", 2, "2347"},
+    {"*", "vmovups ymmword ptr [rsi+rcx*4], ymm1", 2, "234"},
+    {"*", "movnti qword ptr [rsi], rax", 2, "2347"},
+    {"*", "vextractf128 xmmword ptr [rsi], ymm1, 1", 2, "2347"},
+    {"*", "stosq", 3, "01234567"},
+    {"LRK WRN", "vmaskmovps ymmword ptr [rsi], ymm1, ymm2", 4, "012347"},
+    {"KTE KTX", "vmaskmovps ymmword ptr [rsi], ymm1, ymm2", 3, "02347"},
+    {"KTE KTX", "vpmaskmovd xmmword ptr [rsi], xmm1, xmm2", 3, "02347"},
+    // Load, operation and store of one operand.
+    {"*", "add qword ptr [rsi], rax", 4, "01234567"},
+    {"LRK KTE KTX", "lock add qword ptr [rsi], rax", 9, "01234567"},
+    {"WRN", "lock add qword ptr [rsi], rax", 8, "01234567"},
+    {"*", "rep stosq", 0, "01234567"},
+    // x87 arithmetic on the float add unit (port 1 before Skylake, port 5 after), multiply and
+    // divide on port 0; loads on 2 and 3; stores as above.
+    {"LRK WRN", "fadd st, st(1)", 1, "1"},
+    {"KTE KTX", "fadd st, st(1)", 1, "5"},
+    {"LRK WRN", "fsubp st(1), st", 1, "1"},
+    {"KTE KTX", "fsubp st(1), st", 1, "5"},
+    {"*", "fmul st(1), st", 1, "0"},
+    {"*", "fdivp st(1), st", 1, "0"},
+    {"LRK WRN", "fadd qword ptr [rsi]", 2, "123"},
+    {"KTE KTX", "fadd qword ptr [rsi]", 2, "235"},
+    {"*", "fld qword ptr [rsi]", 1, "23"},
+    {"LRK WRN", "fld st(1)", 1, "01"},
+    {"KTE KTX", "fld st(1)", 1, "05"},
+    {"LRK WRN", "fild dword ptr [rsi]", 2, "0123"},
+    {"KTE KTX", "fild dword ptr [rsi]", 2, "235"},
+    {"*", "fstp qword ptr [rsi]", 2, "2347"},
+    {"*", "fst dword ptr [rsi]", 2, "2347"},
+    {"*", "fistp dword ptr [rsi]", 3, "12347"},
+    {"LRK WRN", "fxch st(1)", 2, "01"},
+    {"KTE KTX", "fxch st(1)", 2, "0156"},
+    {"LRK WRN", "fcomip st, st(1)", 3, "015"},
+    {"KTE KTX", "fcomip st, st(1)", 3, "05"},
+    // 512-bit and masked stores on the model that has them.
+    {"KTX", "vmovaps zmmword ptr [rsi], zmm1", 2, "2347"},
+    {"KTX", "vmovaps zmmword ptr [rsi]{k1}, zmm1", 2, "2347"},
+    {"KTX", "vmovdqu32 ymmword ptr [rsi]{k1}, ymm1", 2, "2347"},
+    {"KTX", "vmovaps zmm0, zmm1", 1, ""},
+};
+
+bool runsOn(const Case& c, const std::string& model) {
+  return std::string(c.models) == "*" || (" " + std::string(c.models) + " ").find(" " + model + " ") != std::string::npos;
+}
+
+class CommonInstructions : public testing::Test {
+ protected:
+  void SetUp() override { dir_ = tolm_test::FreshDirectory("common_instructions"); }
+  std::string dir_;
+};
+
+TEST_F(CommonInstructions, SupportedWithTheirUopsAndPorts) {
+  int n = 0;
+  for (const Case& c : kCases) {
+    const std::string name = "b" + std::to_string(n++);
+    tolm_test::Assemble(dir_, name,
+                        std::string(".intel_syntax noprefix\n.text\nmov ebx, 111\n.byte 0x64, 0x67, 0x90\n") + c.insn +
+                            "\nmov ebx, 222\n.byte 0x64, 0x67, 0x90\n",
+                        false);
+    for (const char* model : {"LRK", "WRN", "KTE", "KTX"}) {
+      if (!runsOn(c, model)) continue;
+      SCOPED_TRACE(std::string(model) + ": " + c.insn);
+      tolm_test::Outcome o = tolm_test::Run(kExe, {"-arch", model, name + ".o"}, dir_);
+      ASSERT_EQ(o.status, 0) << o.err;
+      const Row row = rowOf(o.out);
+      ASSERT_TRUE(row.found) << o.out;
+      EXPECT_FALSE(row.unsupported) << o.out;
+      if (c.uops > 0) EXPECT_EQ(row.uops, c.uops) << o.out;
+      EXPECT_EQ(row.ports, c.ports) << o.out;
+    }
+  }
+}
+
+}  // namespace
