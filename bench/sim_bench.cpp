@@ -31,9 +31,9 @@ struct Lcg {
 zan::ZanReg gpr(int64_t n) { return zan::MakeReg(74 + n); }
 zan::ZanReg ymmReg(int64_t n) { return zan::MakeReg(218 + n); }
 
-std::vector<inst::Inst> makeBlock(int n, pt::TraceStore& store, int64_t numOfPorts) {
+std::vector<inst::Inst> makeBlock(int n, int64_t numOfPorts) {
   Lcg rng{0x5eed0000u + static_cast<uint64_t>(n)};
-  inst::InstBuilder b(store, numOfPorts);
+  inst::InstBuilder b(numOfPorts);
   std::vector<inst::Inst> out;
   auto add = [&](zan::ZanFacts f, int64_t lat, itypes::UopList uops, int64_t utype = 0, int64_t stack = 0,
                  inst::FormFigures fig = {}) {
@@ -125,10 +125,9 @@ void BM_Simulate(benchmark::State& state, std::string model) {
   int64_t cycles = 0, loops = 0, fragments = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    pt::TraceStore store;
-    auto block = makeBlock(n, store, k.NumOfPorts);
+    auto block = makeBlock(n, k.NumOfPorts);
     state.ResumeTiming();
-    model::RunResult r = model::Run(block, c.MaxLoopCount, c.MinLoopCount, c.ConvergenceAccuracy, k, c, store);
+    model::RunResult r = model::Run(block, c.MaxLoopCount, c.MinLoopCount, c.ConvergenceAccuracy, k, c, nullptr);
     cycles += r.cycles;
     loops += r.loopCount;
     fragments += r.fragments;

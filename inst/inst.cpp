@@ -109,7 +109,6 @@ Inst InstBuilder::CreateInst(zan::Zan z, itypes::IRec row, FormFigures figures) 
   } else if (in.IsScatterIform()) {
     in.Lat = std::max<int64_t>(in.Lat, in.ScatterInstLatency());
   }
-  store_.AddInst(in.id, in.zan::Zan::String());
   return in;
 }
 

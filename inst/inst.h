@@ -8,7 +8,6 @@
 
 #include "inst/itypes/irec.h"
 #include "inst/zan/zan.h"
-#include "stats/pt/store.h"
 
 namespace tolm::inst {
 
@@ -72,15 +71,13 @@ class Inst : public zan::Zan, public itypes::IRec {
   FormFigures figures_;
 };
 
-// Makes the block's instruction records, numbering them from 0 in creation order and recording each
-// in the trace store.
+// Makes the block's instruction records, numbering them from 0 in creation order.
 class InstBuilder {
  public:
-  InstBuilder(pt::TraceStore& store, int64_t numOfPorts) : store_(store), numOfPorts_(numOfPorts) {}
+  explicit InstBuilder(int64_t numOfPorts) : numOfPorts_(numOfPorts) {}
   Inst CreateInst(zan::Zan z, itypes::IRec row, FormFigures figures = {});
 
  private:
-  pt::TraceStore& store_;
   int64_t numOfPorts_;
   int64_t counter_ = 0;
 };

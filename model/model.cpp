@@ -49,13 +49,16 @@ int64_t CycleLimit(const std::vector<inst::Inst>& insts, const arch::ArchKnobs& 
 
 RunResult Run(std::vector<inst::Inst>& insts, int64_t MaxLoopCount, int64_t MinLoopCount,
               double ConvergenceAccuracy, const arch::ArchKnobs& knobs, const constants::ConfigKnobs& config,
-              pt::TraceStore& store, int64_t cycleLimit) {
+              pt::TraceStore* trace, int64_t cycleLimit) {
   if (insts.empty()) platform::Fatal("the marked block holds no instruction; there is nothing to analyse");
   if (knobs.MachineWidth < 1) {
     platform::Fatal("FATAL: MachineWidth must be at least 1, is " + std::to_string(knobs.MachineWidth));
   }
 
-  frag::Frags frags(store);
+  if (trace != nullptr) {
+    for (const inst::Inst& in : insts) trace->AddInst(in.GetId(), in.zan::Zan::String());
+  }
+  frag::Frags frags(trace);
   frag::FragQueue idq;
   sched::Scheduler scheduler;
   tpt::Tracker tracker;

@@ -28,9 +28,10 @@ struct RunResult {
 int64_t CycleLimit(const std::vector<inst::Inst>& insts, const arch::ArchKnobs& knobs, int64_t maxLoopCount);
 
 // Simulates the block; fatal for an empty block, a machine width below 1, or a run that exceeds
-// the cycle limit (CycleLimit unless `cycleLimit` is 0 or above). The instruction records receive the run's marks and statistics.
+// the cycle limit (CycleLimit unless `cycleLimit` is 0 or above). The instruction records receive the
+// run's marks and statistics. With a trace store the run is recorded in it; without one nothing is.
 RunResult Run(std::vector<inst::Inst>& insts, int64_t MaxLoopCount, int64_t MinLoopCount,
               double ConvergenceAccuracy, const arch::ArchKnobs& knobs, const constants::ConfigKnobs& config,
-              pt::TraceStore& store, int64_t cycleLimit = -1);
+              pt::TraceStore* trace, int64_t cycleLimit = -1);
 
 }  // namespace tolm::model

@@ -65,8 +65,8 @@ void BackEnd::avxPortSuppersion(Frag& f) {
   }
 }
 
-void BackEnd::stallEvent(const Frag& f, int64_t cycle, const char* note) {
-  frags_.Store().AddEvent(f.id, cycle, "_", note);
+void BackEnd::stallEvent(Frag& f, int64_t cycle, const char* note) {
+  frags_.Record(f, cycle, "_", [note] { return std::string(note); });
 }
 
 std::pair<bool, bool> BackEnd::RunBE(int64_t cycle, bool converged) {
@@ -142,6 +142,8 @@ int64_t runObj::Run(int64_t cycle) {
 
 int64_t runObj::allocToSready(int64_t cycle) {
   if (!f->Ready(cycle)) return 1;
+  // Readiness is asked only in this state, so the producers need not be kept for this fragment.
+  f->ReleaseWaits();
   f->SetState(f->UopCount() == 0 ? EXECUTED : SREADY, cycle);
   return sched::kRunAgainNow;
 }
@@ -171,7 +173,7 @@ int64_t runObj::sreadyToDispatch(int64_t cycle) {
   be_->modifyRs(*f->I, f->T, -1);
   if (!f->DispatchedAllUops()) return sched::kRunAgainNow;
   std::string note;
-  if (be_->frags_.Store().Keeps(cycle)) note = "ports: " + formatPorts(*f->BindedTo);
+  if (be_->frags_.Keeps(cycle)) note = "ports: " + formatPorts(*f->BindedTo);
   f->SetState(DISPATCHED, cycle, std::move(note));
   return 1;
 }
@@ -214,6 +216,7 @@ int64_t runObj::retireToPostRetire(int64_t cycle) {
 int64_t runObj::postRetireToRemove() {
   if (f->I->IsVecInstr()) be_->vecPrfCount_ -= f->UopCount();
   be_->freeRunners_.push_back(this);
+  be_->frags_.Release(f);
   return sched::kRemove;
 }
 

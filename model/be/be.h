@@ -22,7 +22,7 @@ using frag::UopList;
 
 struct PortEntry {
   int64_t load = 0;
-  Frag* lastUser = nullptr;
+  int64_t lastUser = -1;  // id of the fragment that last dispatched a uop here; -1 for none
 };
 using Ports = std::vector<PortEntry>;
 
@@ -31,7 +31,8 @@ struct Resources {
   int64_t divUnit = 0;  // the divider is busy in every cycle below this
 };
 
-// Last writer per dependency id.
+// Last writer per dependency id. Each slot holds its fragment (Frags::Hold), so a writer long retired
+// stays readable for the consumers that link to it later.
 struct Regs {
   static constexpr int64_t kSize = 500;
   std::array<Frag*, kSize> last{};
@@ -119,7 +120,7 @@ class BackEnd {
   // GatherFSM on and the fragment's instruction a gather.
   bool gatherCounting(const Frag& f) const;
   int64_t gatherWeight(const Frag& f) const { return f.I->GetVecNumElements() / 2; }
-  void stallEvent(const Frag& f, int64_t cycle, const char* note);
+  void stallEvent(Frag& f, int64_t cycle, const char* note);
 
   const arch::ArchKnobs& k_;
   const constants::ConfigKnobs& c_;

@@ -90,12 +90,9 @@ bool BackEnd::DispatchOneUop(Resources& res, Frag& f, int64_t cycle) {
     if (divUnitOp(p, f) && res.divUnit > cycle) return false;
     const PortEntry& e = table[static_cast<size_t>(p)];
     if (e.load > cycle) {
-      std::string note;
-      if (frags_.Store().Keeps(cycle)) {
-        note = "Conflict on port " + std::to_string(p) + " with frag " +
-               std::to_string(e.lastUser ? e.lastUser->id : -1);
-      }
-      frags_.Store().AddEvent(f.id, cycle, "c", std::move(note));
+      frags_.Record(f, cycle, "c", [&] {
+        return "Conflict on port " + std::to_string(p) + " with frag " + std::to_string(e.lastUser);
+      });
       return false;
     }
   }
@@ -105,7 +102,7 @@ bool BackEnd::DispatchOneUop(Resources& res, Frag& f, int64_t cycle) {
     PortEntry& e = table[static_cast<size_t>(p)];
     if (e.load > cycle) platform::Fatal("port appears multiple times in BindedTo");
     e.load = cycle + w;
-    e.lastUser = &f;
+    e.lastUser = f.id;
     if (divUnitOp(p, f)) {
       // Occupancy adds to the busy-until value itself: an idle divider lets later uops through until
       // the accumulated occupancies overtake the cycle count.

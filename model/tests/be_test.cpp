@@ -17,7 +17,7 @@ struct BackEndHarness {
   arch::ArchKnobs k = TestKnobs();
   constants::ConfigKnobs c = TestConfig();
   pt::TraceStore store;
-  frag::Frags frags{store};
+  frag::Frags frags{&store};
   frag::FragQueue idq;
   sched::Scheduler s;
   tpt::Tracker tracker;

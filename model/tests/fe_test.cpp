@@ -14,14 +14,14 @@ using frag::Frag;
 struct FrontEndHarness {
   arch::ArchKnobs k = TestKnobs();
   pt::TraceStore store;
-  frag::Frags frags{store};
+  frag::Frags frags{&store};
   frag::FragQueue idq;
   inst::SseAvxState sse;
   std::vector<inst::Inst> insts;
   std::unique_ptr<fe::FrontEnd> fe;
 
   void init(std::vector<I> specs, int64_t maxLoopCount = 100) {
-    insts = Build(std::move(specs), store);
+    insts = Build(std::move(specs));
     fe = std::make_unique<fe::FrontEnd>(k, frags, sse);
     fe->InitFE(&insts, &idq, maxLoopCount);
   }

@@ -173,11 +173,10 @@ TEST(DriverDeath, UopOnAPortOutsideTheModelIsFatal) {
 }
 
 TEST(DriverDeath, RunPastTheCycleLimitIsFatal) {
-  pt::TraceStore store;
-  auto insts = Build({I("slow", 50, {{0}}).src({RAX}).dst({RAX})}, store);
+  auto insts = Build({I("slow", 50, {{0}}).src({RAX}).dst({RAX})});
   auto k = TestKnobs();
   auto c = TestConfig();
-  EXPECT_EXIT(model::Run(insts, 100, 10, 0, k, c, store, 300), testing::ExitedWithCode(1),
+  EXPECT_EXIT(model::Run(insts, 100, 10, 0, k, c, nullptr, 300), testing::ExitedWithCode(1),
               "fragments were still in flight after 300 cycles");
 }
 
@@ -189,9 +188,8 @@ TEST(Driver, CycleLimitIsFarAboveRealRuns) {
   slow.fig.divBlockedCount = 14;
   auto c = TestConfig();
   c.MaxLoopCount = 30;
-  pt::TraceStore store;
-  auto insts = Build({slow, slow}, store);
-  auto r = model::Run(insts, c.MaxLoopCount, c.MinLoopCount, 0, TestKnobs(), c, store);
+  auto insts = Build({slow, slow});
+  auto r = model::Run(insts, c.MaxLoopCount, c.MinLoopCount, 0, TestKnobs(), c, nullptr);
   EXPECT_LT(r.cycles * 10, model::CycleLimit(insts, TestKnobs(), c.MaxLoopCount));
 }
 

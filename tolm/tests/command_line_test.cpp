@@ -164,7 +164,9 @@ TEST_F(CommandLine, TraceWindowAboveTheLargestIsCutWithANote) {
   Outcome o = run({"-trace", "t.txt", "-trace-cycle-count", "20000", "block.o"});
   const std::string note =
       "NOTE: trace-cycle-count 20000 is above the largest trace window; the trace shows cycles 0 to 9999\n";
-  EXPECT_TRUE(isReport(o.out, note, "KTE", false));
+  // The note goes to standard error, so standard output holds the report alone.
+  EXPECT_TRUE(isReport(o.out, "", "KTE", false));
+  EXPECT_EQ(o.rawErr, note);
   EXPECT_EQ(o.status, 0);
   // The header row has one cell per cycle of the window.
   const std::string trace = tolm_test::ReadFile(dir_ + "/t.txt");
@@ -173,6 +175,7 @@ TEST_F(CommandLine, TraceWindowAboveTheLargestIsCutWithANote) {
 
   o = run({"-trace", "t.txt", "-trace-cycle-count", "10000", "block.o"});
   EXPECT_TRUE(isReport(o.out, "", "KTE", false));
+  EXPECT_EQ(o.rawErr, "");
 }
 
 TEST_F(CommandLine, FatalMessagesCarryTheDateTimePrefixButUsageDoesNot) {

@@ -103,8 +103,7 @@ class GoldenReports : public testing::Test {
     const std::string bin =
         tolm_test::Assemble(dir_, loop.name, std::string(".intel_syntax noprefix\n.text\n.Ll:\n") + loop.body + "\n", true);
     const std::string bytes = readFile(bin);
-    pt::TraceStore store;
-    Analysis a = Analyse(Bytes(bytes.begin(), bytes.end()), store);
+    Analysis a = Analyse(Bytes(bytes.begin(), bytes.end()), nullptr);
     classic::ReportInputs in = ReportInputsOf(a.result);
     in.fileName = std::string(loop.name) + ".o";
     in.modelName = loop.model;
