@@ -79,9 +79,12 @@ RunResult Run(std::vector<inst::Inst>& insts, int64_t MaxLoopCount, int64_t MinL
                       std::to_string(limit) + " cycles (iteration " + std::to_string(frontEnd.LoopCount()) +
                       " of " + std::to_string(MaxLoopCount) + ")");
     }
-    feDone = frontEnd.RunFE(cycle, converged);
+    frontEnd.RunFE(cycle, converged);
     std::tie(beDone, converged) = backEnd.RunBE(cycle, converged);
     scDone = scheduler.Go(cycle);
+    if (converged) frontEnd.Flush();
+    // Asked after the back end: the front end may owe issue until the back end has drawn on it.
+    feDone = frontEnd.Done();
     ++cycle;
   }
 
@@ -95,6 +98,7 @@ RunResult Run(std::vector<inst::Inst>& insts, int64_t MaxLoopCount, int64_t MinL
   r.LBArrayStall = backEnd.LBArrayStall;
   r.cycles = cycle;
   r.fragments = frags.Count();
+  r.peakFragments = frags.PeakLive();
   return r;
 }
 

@@ -21,7 +21,13 @@ struct RunResult {
   bool LBArrayStall = false;
   int64_t cycles = 0;     // cycles simulated
   int64_t fragments = 0;  // fragments made by the front end
+  int64_t peakFragments = 0;  // the most fragments held at once
 };
+
+// The largest block simulated. The run's time grows with the block times the iterations it takes to
+// converge (up to MaxLoopCount), so past this size a run could take hours; the figure comes from
+// the measurements in the README's benchmark section.
+constexpr size_t kMaxBlockInstructions = 200000;
 
 // Upper bound on the cycles of a run: far above what any block can legitimately take for
 // `maxLoopCount` iterations, so that reaching it means the pipeline stopped making progress.

@@ -5,6 +5,7 @@
 
 #include "arch/arch.h"
 #include "constants/constants.h"
+#include "infra/platform/log.h"
 #include "inst/db.h"
 #include "stats/pt/pt.h"
 #include "tolm/run.h"
@@ -15,7 +16,11 @@ namespace tolm {
 Analysis Analyse(const Bytes& block, pt::TraceStore* trace) {
   Analysis a;
   inst::InstBuilder builder(arch::archKnobs.NumOfPorts);
-  a.insts = inst::Diss(block, arch::archKnobs.ZanArch, builder);
+  a.insts = inst::Diss(block, arch::archKnobs.ZanArch, builder, model::kMaxBlockInstructions);
+  if (a.insts.size() > model::kMaxBlockInstructions) {
+    platform::Fatal("FATAL: the block holds more than " + std::to_string(model::kMaxBlockInstructions) +
+                    " instructions, the most tolm simulates");
+  }
   const constants::ConfigKnobs& c = constants::configKnobs;
   a.result = model::Run(a.insts, c.MaxLoopCount, c.MinLoopCount, c.ConvergenceAccuracy, arch::archKnobs, c, trace);
   return a;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <memory>
 #include <unordered_map>
@@ -191,8 +192,12 @@ class Frags {
 
 // The IDQ: fragments from the front end to the back end, oldest first. A ring that only grows, so
 // the steady state pushes and pops without allocating.
+//
+// The front end may hold back issue it owes (see FrontEnd); a queue found empty first asks it, through
+// the refill, for the fragments it would have pushed by now, so a reader never sees the difference.
 class FragQueue {
  public:
+  void SetRefill(std::function<void()> refill) { refill_ = std::move(refill); }
   void Push(Frag* f);
   Frag* Top() const { return ring_[head_]; }
   Frag* Bottom() const { return ring_[(head_ + size_ - 1) & (ring_.size() - 1)]; }
@@ -202,12 +207,16 @@ class FragQueue {
     --size_;
     return f;
   }
-  bool IsEmpty() const { return size_ == 0; }
+  bool IsEmpty() {
+    if (size_ == 0 && refill_) refill_();
+    return size_ == 0;
+  }
   size_t Size() const { return size_; }
   Frag* At(size_t i) const { return ring_[(head_ + i) & (ring_.size() - 1)]; }
   std::string String() const;
 
  private:
+  std::function<void()> refill_;
   std::vector<Frag*> ring_;  // size a power of two
   size_t head_ = 0;
   size_t size_ = 0;
