@@ -1,5 +1,7 @@
 #include "model/be/be.h"
 
+#include <typeinfo>
+
 #include "infra/platform/log.h"
 
 namespace tolm::be {
@@ -69,7 +71,18 @@ void BackEnd::stallEvent(Frag& f, int64_t cycle, const char* note) {
   frags_.Record(f, cycle, "_", [note] { return std::string(note); });
 }
 
+void BackEnd::refreshRetireBudget(int64_t cycle) {
+  // The budget is refreshed in the first retirement attempt of a cycle, never in cycle 0.
+  if (cycle == retireBudgetCycle_) return;
+  retireBudgetCycle_ = cycle;
+  retireBudget_ = manageCredit(retireBudget_);
+}
+
 std::pair<bool, bool> BackEnd::RunBE(int64_t cycle, bool converged) {
+  // Every fragment in EXECUTED tries to retire in every cycle, and the first try refreshes the
+  // retirement budget. Parked fragments do not run, so their try is made here, before the cycle's
+  // scheduler pass, where it would otherwise have come first.
+  if (executedCount_ > 0) refreshRetireBudget(cycle);
   if (converged) return {true, true};
   allocBudget_ = manageCredit(allocBudget_);
   while (allocBudget_ > 0) {
@@ -105,6 +118,7 @@ std::pair<bool, bool> BackEnd::RunBE(int64_t cycle, bool converged) {
     } else {
       r = &runners_.emplace_back(head, this);
     }
+    window_.push_back(r);
     scheduler_->Add(r, cycle);
   }
   return {false, false};
@@ -124,11 +138,39 @@ void BackEnd::prepareAndAlloc(Frag& f, int64_t cycle) {
 }
 
 bool runObj::After(const sched::Runner& other) const {
-  auto* o = dynamic_cast<const runObj*>(&other);
-  return o != nullptr && f->InOrder > o->f->InOrder;
+  if (typeid(other) != typeid(runObj)) return false;
+  return f->InOrder > static_cast<const runObj&>(other).f->InOrder;
 }
 
 int64_t runObj::Run(int64_t cycle) {
+  const int64_t answer = step(cycle);
+  // Once a retirement's own steps are over, the fragments parked behind it get their turn, in the
+  // order the scheduler would have run them: after it, oldest first.
+  if (answer != sched::kRunAgainNow && be_->wakePending_ && !be_->waking_) be_->wakeOldest(cycle);
+  return answer;
+}
+
+void BackEnd::wakeOldest(int64_t cycle) {
+  waking_ = true;
+  while (wakePending_) {
+    wakePending_ = false;
+    if (window_.empty() || !window_.front()->parked) break;
+    runObj* r = window_.front();
+    r->parked = false;
+    int64_t answer = r->Run(cycle);
+    while (answer == sched::kRunAgainNow) answer = r->Run(cycle);
+    // It is the oldest now, so it does not park again; it either left the machine or waits.
+    if (answer >= 0) scheduler_->Add(r, cycle + answer);
+  }
+  waking_ = false;
+}
+
+void BackEnd::setExecuted(Frag& f, int64_t cycle) {
+  ++executedCount_;
+  f.SetState(EXECUTED, cycle);
+}
+
+int64_t runObj::step(int64_t cycle) {
   switch (f->state) {
     case ALLOC: return allocToSready(cycle);
     case SREADY: return sreadyToDispatch(cycle);
@@ -144,7 +186,11 @@ int64_t runObj::allocToSready(int64_t cycle) {
   if (!f->Ready(cycle)) return 1;
   // Readiness is asked only in this state, so the producers need not be kept for this fragment.
   f->ReleaseWaits();
-  f->SetState(f->UopCount() == 0 ? EXECUTED : SREADY, cycle);
+  if (f->UopCount() == 0) {
+    be_->setExecuted(*f, cycle);
+  } else {
+    f->SetState(SREADY, cycle);
+  }
   return sched::kRunAgainNow;
 }
 
@@ -164,7 +210,7 @@ int64_t runObj::sreadyToDispatch(int64_t cycle) {
   auto [zeroIdiom, executes] = f->I->IsZeroIdiom();
   if (zeroIdiom && !executes) {
     be_->modifyRs(*f->I, f->T, -f->UopCount());
-    f->SetState(EXECUTED, cycle);
+    be_->setExecuted(*f, cycle);
     return sched::kRunAgainNow;
   }
   if (!minimalGapToAllocPassed(cycle)) return 1;
@@ -179,18 +225,22 @@ int64_t runObj::sreadyToDispatch(int64_t cycle) {
 }
 
 int64_t runObj::dispatchToWriteback(int64_t cycle) {
-  if (cycle < f->SwitchStateTime[DISPATCHED] + f->ComputeWritebackLatency()) return 1;
-  f->SetState(EXECUTED, cycle);
+  // Nothing can change the result cycle any more: sleep until then instead of asking every cycle.
+  const int64_t ready = f->SwitchStateTime[DISPATCHED] + f->ComputeWritebackLatency();
+  if (cycle < ready) return ready - cycle;
+  be_->setExecuted(*f, cycle);
   return sched::kRunAgainNow;
 }
 
 int64_t runObj::writebackToRetire(int64_t cycle) {
   BackEnd& be = *be_;
-  if (cycle != be.retireBudgetCycle_) {
-    be.retireBudgetCycle_ = cycle;
-    be.retireBudget_ = be.manageCredit(be.retireBudget_);
+  be.refreshRetireBudget(cycle);
+  if (f->InOrder != be.retiredCount_ + 1) {
+    // Only the oldest can retire. The others leave the scheduler until the retirement of the one
+    // before them wakes them (wakeOldest), so a long wait behind a slow fragment costs nothing per cycle.
+    parked = true;
+    return sched::kRemove;
   }
-  if (f->InOrder != be.retiredCount_ + 1) return 1;
   if (cycle < f->SwitchStateTime[EXECUTED] + be.k_.MinimalWritebackToRetireTime) return 1;
   if (be.retireBudget_ <= 0) return 1;
   const bool gathered = be.gatherCounting(*f);
@@ -201,6 +251,9 @@ int64_t runObj::writebackToRetire(int64_t cycle) {
     be.retireBudget_ -= f->UopCount();
   }
   ++be.retiredCount_;
+  --be.executedCount_;
+  be.window_.pop_front();
+  be.wakePending_ = true;
   f->SetState(RETIRED, cycle);
   if (f->T == TYPE_LOAD) be.lbCount_ -= gathered ? be.gatherWeight(*f) : f->UopCount();
   if (f->loopCount > be.c_.Warmup) be.tracker_.RegisterTimedEvent(f->loopCount, cycle);
@@ -208,7 +261,8 @@ int64_t runObj::writebackToRetire(int64_t cycle) {
 }
 
 int64_t runObj::retireToPostRetire(int64_t cycle) {
-  if (cycle < f->SwitchStateTime[RETIRED] + be_->k_.RetirePostRetireDelay) return 1;
+  const int64_t due = f->SwitchStateTime[RETIRED] + be_->k_.RetirePostRetireDelay;
+  if (cycle < due) return due - cycle;
   f->SetState(POST_RETIRED, cycle);
   return sched::kRunAgainNow;
 }

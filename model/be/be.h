@@ -47,6 +47,34 @@ std::string formatPorts(const UopList& ports);
 
 class BackEnd;
 
+// A first-in first-out ring that only grows: pushing and popping in the steady state allocates nothing.
+template <typename T>
+class Ring {
+ public:
+  bool empty() const { return size_ == 0; }
+  size_t size() const { return size_; }
+  T& front() { return items_[head_]; }
+  void pop_front() {
+    head_ = (head_ + 1) & (items_.size() - 1);
+    --size_;
+  }
+  void push_back(T item) {
+    if (size_ == items_.size()) {
+      std::vector<T> bigger(items_.empty() ? 64 : items_.size() * 2);
+      for (size_t i = 0; i < size_; ++i) bigger[i] = items_[(head_ + i) & (items_.size() - 1)];
+      items_ = std::move(bigger);
+      head_ = 0;
+    }
+    items_[(head_ + size_) & (items_.size() - 1)] = item;
+    ++size_;
+  }
+
+ private:
+  std::vector<T> items_;  // size a power of two
+  size_t head_ = 0;
+  size_t size_ = 0;
+};
+
 // Drives one allocated fragment through its states for the scheduler.
 class runObj : public sched::Runner {
  public:
@@ -56,8 +84,11 @@ class runObj : public sched::Runner {
   std::string String() const override { return f->String(); }
 
   Frag* f;
+  // Waiting, out of the scheduler, for every older fragment to retire (see writebackToRetire).
+  bool parked = false;
 
  private:
+  int64_t step(int64_t cycle);
   int64_t allocToSready(int64_t cycle);
   int64_t sreadyToDispatch(int64_t cycle);
   bool minimalGapToAllocPassed(int64_t cycle) const;
@@ -121,6 +152,10 @@ class BackEnd {
   bool gatherCounting(const Frag& f) const;
   int64_t gatherWeight(const Frag& f) const { return f.I->GetVecNumElements() / 2; }
   void stallEvent(Frag& f, int64_t cycle, const char* note);
+  void setExecuted(Frag& f, int64_t cycle);
+  void refreshRetireBudget(int64_t cycle);
+  // Runs the parked fragments that have become the oldest, from the cycle's retirement on.
+  void wakeOldest(int64_t cycle);
 
   const arch::ArchKnobs& k_;
   const constants::ConfigKnobs& c_;
@@ -144,9 +179,14 @@ class BackEnd {
   int64_t retireBudgetCycle_ = 0;
   int64_t retiredCount_ = 0;
 
-  // Runners are recycled once the scheduler has dropped them.
+  // Runners are recycled once their fragment has left the machine.
   std::deque<runObj> runners_;
   std::vector<runObj*> freeRunners_;
+  // The reorder window: the runners of the allocated fragments not yet retired, oldest first.
+  Ring<runObj*> window_;
+  int64_t executedCount_ = 0;  // fragments in EXECUTED
+  bool wakePending_ = false;   // a fragment retired; the next oldest may be parked
+  bool waking_ = false;
   UopList bound_;  // scratch for binding
 };
 
