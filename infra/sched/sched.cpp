@@ -9,19 +9,31 @@ namespace tolm::sched {
 
 bool Scheduler::Add(Runner* runner, int64_t cycle) {
   if (cycle < 0) platform::Fatal("cTime<0, cTime is: " + std::to_string(cycle));
-  if (runner == nullptr || members_.count(runner) != 0) {
+  if (runner == nullptr || runner->scheduled_) {
     platform::Fatal("the same run object was schduled more then once, run object: " +
                (runner ? runner->String() : std::string("<nil>")));
   }
-  members_.insert(runner);
+  runner->scheduled_ = true;
+  ++members_;
   if (inPass_) {
     // A pass works on the list as it was when the pass began.
     added_.push_back({runner, cycle});
     return true;
   }
-  size_t pos = sortedInsertPosition(runner);
-  entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(pos), Entry{runner, cycle});
+  insert(Entry{runner, cycle});
   return true;
+}
+
+void Scheduler::insert(const Entry& e) {
+  // The oldest runner coming back goes in front; the room left by runners removed from the front
+  // takes it without shifting the list.
+  if (head_ > 0 && head_ < entries_.size() && entries_[head_].runner != nullptr &&
+      entries_[head_].runner->After(*e.runner)) {
+    entries_[--head_] = e;
+    return;
+  }
+  size_t pos = sortedInsertPosition(e.runner);
+  entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(pos), e);
 }
 
 size_t Scheduler::sortedInsertPosition(const Runner* runner) const {
@@ -44,8 +56,24 @@ size_t Scheduler::sortedInsertPosition(const Runner* runner) const {
 }
 
 void Scheduler::Remove(Runner* runner) {
-  members_.erase(runner);
+  if (runner->scheduled_) {
+    runner->scheduled_ = false;
+    --members_;
+  }
   sliceDelete(runner);
+}
+
+void Scheduler::removeAt(size_t index) {
+  Runner* runner = entries_[index].runner;
+  runner->scheduled_ = false;
+  --members_;
+  entries_[index].runner = nullptr;
+  if (index == head_) {
+    ++head_;
+  } else {
+    ++holes_;
+  }
+  if (!inPass_) compact();
 }
 
 void Scheduler::sliceDelete(Runner* runner) {
@@ -103,7 +131,8 @@ bool Scheduler::runMe(size_t index, int64_t cycle) {
   while (answer == kRunAgainNow) answer = runner->Run(cycle);
   if (answer < kRemove) platform::Fatal(std::to_string(answer));
   if (answer == kRemove) {
-    Remove(runner);
+    // The runner is still at `index`: nothing moves the list during a pass.
+    removeAt(index);
     return false;
   }
   if (answer == kRunAfterOthers) return true;
@@ -113,7 +142,7 @@ bool Scheduler::runMe(size_t index, int64_t cycle) {
 }
 
 bool Scheduler::Go(int64_t cycle) {
-  if (members_.empty()) return true;
+  if (members_ == 0) return true;
   bool again = true;
   while (again) {
     again = false;
@@ -130,13 +159,10 @@ bool Scheduler::Go(int64_t cycle) {
     }
     inPass_ = false;
     compact();
-    for (const Entry& e : added_) {
-      size_t pos = sortedInsertPosition(e.runner);
-      entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(pos), e);
-    }
+    for (const Entry& e : added_) insert(e);
     added_.clear();
   }
-  return members_.empty();
+  return members_ == 0;
 }
 
 std::string Scheduler::String() const {

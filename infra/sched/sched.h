@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace tolm::sched {
@@ -21,6 +20,11 @@ class Runner {
   virtual bool After(const Runner& other) const = 0;
   virtual int64_t Run(int64_t cycle) = 0;
   virtual std::string String() const = 0;
+
+ private:
+  friend class Scheduler;
+  // Registration is kept on the runner itself: asking costs no lookup and registering no allocation.
+  bool scheduled_ = false;
 };
 
 class Scheduler {
@@ -33,8 +37,8 @@ class Scheduler {
   bool Go(int64_t cycle);
   std::string String() const;
 
-  size_t Size() const { return members_.size(); }
-  bool Contains(const Runner* runner) const { return members_.count(runner) != 0; }
+  size_t Size() const { return members_; }
+  bool Contains(const Runner* runner) const { return runner->scheduled_; }
   // Due cycle of a registered runner, -1 when it is not registered.
   int64_t DueCycle(const Runner* runner) const;
 
@@ -44,7 +48,9 @@ class Scheduler {
     int64_t due;
   };
   size_t sortedInsertPosition(const Runner* runner) const;
+  void insert(const Entry& e);
   void sliceDelete(Runner* runner);
+  void removeAt(size_t index);
   // Runs one runner and acts on its answer; true when it asked for another pass in this cycle.
   bool runMe(size_t index, int64_t cycle);
   void compact();
@@ -57,7 +63,7 @@ class Scheduler {
   bool inPass_ = false;
   size_t passEnd_ = 0;
   std::vector<Entry> added_;  // runners registered during a pass; they join the list after it
-  std::unordered_set<const Runner*> members_;
+  size_t members_ = 0;
 };
 
 }  // namespace tolm::sched
