@@ -33,6 +33,14 @@ void Scheduler::insert(const Entry& e) {
     return;
   }
   size_t pos = sortedInsertPosition(e.runner);
+  if (head_ > 0 && pos - head_ < entries_.size() - pos) {
+    // Nearer the front: shift the shorter part, into the room before the head.
+    std::move(entries_.begin() + static_cast<std::ptrdiff_t>(head_), entries_.begin() + static_cast<std::ptrdiff_t>(pos),
+              entries_.begin() + static_cast<std::ptrdiff_t>(head_ - 1));
+    --head_;
+    entries_[pos - 1] = e;
+    return;
+  }
   entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(pos), e);
 }
 
@@ -43,6 +51,15 @@ size_t Scheduler::sortedInsertPosition(const Runner* runner) const {
   // Appending is the usual case (allocation order), so test the newest entry first.
   const Entry& last = entries_.back();
   if (last.runner != nullptr && !last.runner->After(*runner)) return hi;
+  // Otherwise it is most often a runner coming back near the front: gallop from there to bound the
+  // bisection.
+  for (size_t step = 1; lo + step < hi; step *= 2) {
+    const Runner* r = entries_[lo + step].runner;
+    if (r != nullptr && r->After(*runner)) {
+      hi = lo + step;
+      break;
+    }
+  }
   while (lo < hi) {
     size_t mid = lo + (hi - lo) / 2;
     const Runner* r = entries_[mid].runner;
@@ -109,7 +126,7 @@ void Scheduler::compact() {
   if (head_ == entries_.size()) {
     entries_.clear();
     head_ = 0;
-  } else if (head_ > 1024 && head_ * 2 > entries_.size()) {
+  } else if (head_ > 1024 && head_ * 4 > entries_.size() * 3) {
     entries_.erase(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(head_));
     head_ = 0;
   }

@@ -128,6 +128,7 @@ void BackEnd::prepareAndAlloc(Frag& f, int64_t cycle) {
   avxPortSuppersion(f);
   Bind(bindPorts_, f);
   f.FMALatancyFixup();
+  f.bypassClass = f.GetVecBypassType();
   CreateRegisterDependencies(regs_, f);
   f.InOrder = ++allocCount_;
   f.SetState(ALLOC, cycle);

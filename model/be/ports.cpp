@@ -119,8 +119,8 @@ bool BackEnd::DispatchOneUop(Resources& res, Frag& f, int64_t cycle) {
 int64_t BackEnd::interstackOverhead(const zan::ZanReg& reg, const Frag& producer, const Frag& consumer) const {
   if (zan::IsGPR(reg) && consumer.I->IsInterstack()) return 1;
   int64_t overhead = 0;
-  const int64_t pc = producer.GetVecBypassType();
-  const int64_t cc = consumer.GetVecBypassType();
+  const int64_t pc = producer.BypassClass();
+  const int64_t cc = consumer.BypassClass();
   if (pc >= 0 && cc >= 0) {
     const auto& table = k_.VecBypassTable;
     // A table without the row or column gives no extra cycles rather than a read past its end.

@@ -93,6 +93,7 @@ Frag* Frags::CreateFrag(FragType t, inst::Inst* in, int64_t iteration, const Uop
   f.SwitchStateTime = {};
   f.FirstUopDispatchCycle = 0;
   f.BeginningOfMessage = beginning;
+  f.bypassClass = Frag::kBypassUnknown;
   f.owner = this;
   f.tracedUopCount = static_cast<int64_t>(interned->size());
   f.traced = false;
@@ -101,6 +102,12 @@ Frag* Frags::CreateFrag(FragType t, inst::Inst* in, int64_t iteration, const Uop
 }
 
 void Frag::SetUops(const UopList& uops) { Uops = owner->Pool().Intern(uops); }
+
+void Frag::SetState(FragState s, int64_t cycle) {
+  state = s;
+  SwitchStateTime[static_cast<size_t>(s)] = cycle;
+  owner->Record(*this, cycle, StateName(s), [] { return std::string(); });
+}
 
 void Frag::SetState(FragState s, int64_t cycle, std::string note) {
   state = s;

@@ -119,7 +119,8 @@ struct Frag {
   void SetUops(const UopList& uops);
   bool IsMicroFused() const { return microFused; }
 
-  void SetState(FragState s, int64_t cycle, std::string note = {});
+  void SetState(FragState s, int64_t cycle);
+  void SetState(FragState s, int64_t cycle, std::string note);
   void ZeroUops();
   std::string String() const;
 
@@ -134,6 +135,11 @@ struct Frag {
   bool isBoundToPort(int64_t port) const;
   void FMALatancyFixup();
   int64_t GetVecBypassType() const;
+  // GetVecBypassType, which is fixed once the uops are bound: kept by the back end at allocation
+  // (kBypassUnknown before), since every link to the fragment asks for it.
+  static constexpr int64_t kBypassUnknown = -2;
+  int64_t bypassClass = kBypassUnknown;
+  int64_t BypassClass() const { return bypassClass != kBypassUnknown ? bypassClass : GetVecBypassType(); }
 };
 
 // Owns the fragments of a run, numbers them and records them in the trace store when there is one.
