@@ -47,6 +47,9 @@ class Inst : public zan::Zan, public itypes::IRec {
   bool MacroFusedFlag = false;
   bool EspSyncUopFlag = false;
   bool SseAvxPenaltyFlag = false;
+  // The form has no figures on this model (its row's latency is -1). Kept apart from `Lat`, which the
+  // front end changes as it issues (the stack engine sets it for pushes and pops, a sync uop adds one).
+  bool Unsupported = false;
   std::array<int64_t, kMaxPorts> PortStats{};
   int64_t DivUnitStats = 0;
   std::vector<int64_t> LoadUnitStats;

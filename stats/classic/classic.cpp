@@ -89,7 +89,7 @@ std::string printNotes(const std::vector<inst::Inst>& insts, bool anyStall, bool
   bool penalty = false, unsupported = false;
   for (const inst::Inst& in : insts) {
     penalty = penalty || in.SseAvxPenaltyFlag;
-    unsupported = unsupported || in.Lat == -1;
+    unsupported = unsupported || in.Unsupported;
   }
   std::string text;
   if (penalty || unsupported || anyStall || gatherSeen) text += "Analysis Notes:\n";
@@ -110,7 +110,7 @@ std::string bottleNeck(double feThroughput, double blockThroughput, bool anyStal
 }
 
 std::string specialCharHandling(const inst::Inst& in) {
-  if (in.Lat == -1) return "X";
+  if (in.Unsupported) return "X";
   int64_t bound = in.DivUnitStats;
   for (int64_t s : in.PortStats) bound += s;
   std::string marks;

@@ -57,6 +57,9 @@ const Loop kLoops[] = {
     {"stack_sync", "KTE", true, "push rax\nmov rbx, [rsp]\npop rax"},
     // An unsupported instruction is marked X, counts no uops and brings its note.
     {"unsupported", "KTE", false, "f2xm1\nadd rax, rbx"},
+    // An unsupported form the stack engine handles (it sets a pop's latency) is still marked X and
+    // brings the note.
+    {"unsupported_pop", "KTE", false, "pop fs\nadd rax, rbx"},
     // A 64-bit divide, chained through rdx:rax: the row's 89-cycle latency per iteration. The report
     // shows 88.96 because the tracker divides the cycles between the first and the last measured
     // retirement (one interval fewer than iterations) by the measured iterations.
