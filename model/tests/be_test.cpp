@@ -76,7 +76,11 @@ TEST(BackEndStages, LoneFragmentTimeline) {
   h.start();
   Frag* f = h.push(h.inst(Add(RAX, RBX)), frag::TYPE_OP, {{0, 1, 5, 6}}, 1);
   for (int c = 0; c < 4; ++c) h.cycle(c);
-  EXPECT_FALSE(h.s.Go(4) && false);
+  // Retired in cycle 3, the fragment is still in flight until its post-retirement step.
+  EXPECT_EQ(h.s.Size(), 1u);
+  h.be->RunBE(4, false);
+  // Cycle 4 post-retires and removes it: the scheduler answers that nothing is left.
+  EXPECT_TRUE(h.s.Go(4));
   EXPECT_EQ(h.timeline(f), (std::vector<int64_t>{-1, 0, 0, 1, 2, 3, 4}));
   EXPECT_EQ(h.s.Size(), 0u);
   EXPECT_EQ(h.notes(f, "DISPATCHED"), (std::vector<std::string>{"ports: [[0]]"}));
