@@ -230,4 +230,26 @@ TEST_F(CommandLine, TraceNamingTheInputFileLeavesTheInputAlone) {
   EXPECT_EQ(tolm_test::ReadFile(dir_ + "/block.o"), before);
 }
 
+// Fragments without uops take no allocation slot, so a block of unsupported instructions brings every
+// iteration into the first cycles. The trace then keeps the first fragments its cell budget allows,
+// says so on standard error, and the report is the same as without a trace.
+TEST_F(CommandLine, TraceOfAFloodOfFragmentsIsCutWithANote) {
+  tolm_test::Assemble(dir_, "flood",
+                      ".text\n mov $111, %ebx\n .byte 0x64, 0x67, 0x90\n .rept 100\n f2xm1\n .endr\n"
+                      " mov $222, %ebx\n .byte 0x64, 0x67, 0x90\n",
+                      false);
+  const Outcome plain = run({"flood.o"});
+  const Outcome traced = run({"-trace", "t.txt", "-trace-cycle-count", "10000", "flood.o"});
+  EXPECT_EQ(traced.status, 0);
+  EXPECT_EQ(traced.out, plain.out);
+  EXPECT_TRUE(std::regex_match(traced.rawErr, std::regex("NOTE: the trace shows the first [0-9]+ fragments only: "
+                                                         "a trace holds at most [0-9]+ cells\n")))
+      << traced.rawErr;
+  const std::string trace = tolm_test::ReadFile(dir_ + "/t.txt");
+  // At most two rows per fragment kept (its instruction's and its own), each of 10,000 cells.
+  EXPECT_LT(trace.size(), size_t{2} * (size_t{1} << 25) + (size_t{1} << 20));
+  EXPECT_NE(trace.find("f2xm1"), std::string::npos);
+  EXPECT_NE(trace.rfind("Loop Count:"), std::string::npos);
+}
+
 }  // namespace
