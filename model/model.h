@@ -25,9 +25,9 @@ struct RunResult {
 };
 
 // The largest block simulated. The run's time grows with the block times the iterations it takes to
-// converge (up to MaxLoopCount), so past this size a run could take hours; the figure comes from
-// the measurements in the README's benchmark section.
-constexpr size_t kMaxBlockInstructions = 200000;
+// converge (up to MaxLoopCount): 100,000 instructions of real code take about 5 s and 120 MB at 41
+// iterations, so about a minute if the figures never settle (the README's benchmark section).
+constexpr size_t kMaxBlockInstructions = 100000;
 
 // Upper bound on the cycles of a run: far above what any block can legitimately take for
 // `maxLoopCount` iterations, so that reaching it means the pipeline stopped making progress.

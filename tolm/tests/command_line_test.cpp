@@ -252,4 +252,18 @@ TEST_F(CommandLine, TraceOfAFloodOfFragmentsIsCutWithANote) {
   EXPECT_NE(trace.rfind("Loop Count:"), std::string::npos);
 }
 
+// The size limit is decided from the decoded block, before any simulation.
+TEST_F(CommandLine, BlockAboveTheSizeLimitIsRefused) {
+  const std::string block = [](int nops) {
+    return ".text\n mov $111, %ebx\n .byte 0x64, 0x67, 0x90\n .rept " + std::to_string(nops) +
+           "\n nop\n .endr\n mov $222, %ebx\n .byte 0x64, 0x67, 0x90\n";
+  }(100001);
+  tolm_test::Assemble(dir_, "big", block, false);
+  Outcome o = run({"big.o"});
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.out, "");
+  EXPECT_EQ(o.err, "FATAL: the block holds more than 100000 instructions, the most tolm simulates\n");
+  EXPECT_NE(o.rawErr, o.err);  // with the date-time prefix
+}
+
 }  // namespace
