@@ -30,7 +30,7 @@ END = bytes.fromhex("BBDE000000646790")
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DEFAULT_CSV_DIR = os.path.normpath(os.path.join(ROOT, "..", "shared", "data", "blocks"))
 REAL_COUNT = 20000
-ENCODING = re.compile(r"^\s*(\S.*?)\s*# encoding: \[([^\]]*)\]")
+ENCODING = re.compile(r"# encoding: \[([^\]]*)\]")
 
 
 def llvm_mc():
@@ -67,10 +67,15 @@ def disassemble(mc, code):
     if run.returncode != 0 or "warning" in run.stderr or "error" in run.stderr:
         return None
     insts = []
+    pending = ""  # an instruction whose comment (# imm = ...) pushed its encoding to the next line
     for line in run.stdout.splitlines():
-        m = ENCODING.match(line)
+        text = line.split("#", 1)[0].strip()
+        m = ENCODING.search(line)
         if m:
-            insts.append((m.group(1), len(m.group(2).split(","))))
+            insts.append((text or pending, len(m.group(1).split(","))))
+            pending = ""
+        elif text and not text.startswith("."):
+            pending = text
     return insts if sum(n for _, n in insts) == len(code) else None
 
 
