@@ -184,7 +184,11 @@ int64_t runObj::step(int64_t cycle) {
 }
 
 int64_t runObj::allocToSready(int64_t cycle) {
-  if (!f->Ready(cycle)) return 1;
+  if (!f->Ready(cycle)) {
+    // Once every producer has dispatched nothing can move the cycle it becomes ready: sleep till then.
+    const int64_t at = f->ReadyAt();
+    return at > cycle ? at - cycle : 1;
+  }
   // Readiness is asked only in this state, so the producers need not be kept for this fragment.
   f->ReleaseWaits();
   if (f->UopCount() == 0) {
@@ -195,13 +199,14 @@ int64_t runObj::allocToSready(int64_t cycle) {
   return sched::kRunAgainNow;
 }
 
-bool runObj::minimalGapToAllocPassed(int64_t cycle) const {
+int64_t runObj::allocGap() const {
   const arch::ArchKnobs& k = be_->k_;
-  int64_t gap = f->T == TYPE_LOAD            ? k.MinimalLoadAllocToDispatchTime
-                : f->T == TYPE_STOREADDRESS ? k.MinimalStoreAddressAllocToDispatchTime
-                                            : k.MinimalAllocToDispatchTime;
-  return cycle >= f->SwitchStateTime[ALLOC] + gap;
+  return f->T == TYPE_LOAD            ? k.MinimalLoadAllocToDispatchTime
+         : f->T == TYPE_STOREADDRESS ? k.MinimalStoreAddressAllocToDispatchTime
+                                     : k.MinimalAllocToDispatchTime;
 }
+
+bool runObj::minimalGapToAllocPassed(int64_t cycle) const { return cycle >= f->SwitchStateTime[ALLOC] + allocGap(); }
 
 bool runObj::minimalGapSreadyToDispatch(int64_t cycle) const {
   return cycle >= f->SwitchStateTime[SREADY] + be_->k_.MinimalSreadyToDispatchTime;
@@ -214,8 +219,11 @@ int64_t runObj::sreadyToDispatch(int64_t cycle) {
     be_->setExecuted(*f, cycle);
     return sched::kRunAgainNow;
   }
-  if (!minimalGapToAllocPassed(cycle)) return 1;
-  if (!minimalGapSreadyToDispatch(cycle)) return 1;
+  if (!minimalGapToAllocPassed(cycle) || !minimalGapSreadyToDispatch(cycle)) {
+    // Both gaps end at fixed cycles: sleep until the later one.
+    const int64_t at = std::max(f->SwitchStateTime[ALLOC] + allocGap(), f->SwitchStateTime[SREADY] + be_->k_.MinimalSreadyToDispatchTime);
+    return at - cycle;
+  }
   if (!be_->DispatchOneUop(be_->resources_, *f, cycle)) return 1;
   be_->modifyRs(*f->I, f->T, -1);
   if (!f->DispatchedAllUops()) return sched::kRunAgainNow;

@@ -91,6 +91,7 @@ class runObj : public sched::Runner {
   int64_t step(int64_t cycle);
   int64_t allocToSready(int64_t cycle);
   int64_t sreadyToDispatch(int64_t cycle);
+  int64_t allocGap() const;
   bool minimalGapToAllocPassed(int64_t cycle) const;
   bool minimalGapSreadyToDispatch(int64_t cycle) const;
   int64_t dispatchToWriteback(int64_t cycle);

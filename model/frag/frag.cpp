@@ -1,5 +1,7 @@
 #include "model/frag/frag.h"
 
+#include <algorithm>
+
 #include "infra/platform/log.h"
 
 namespace tolm::frag {
@@ -148,6 +150,16 @@ bool Frag::Ready(int64_t cycle) const {
     if (w.f->SwitchStateTime[DISPATCHED] + w.f->ComputeWritebackLatency() + w.interStackOvhd > cycle) return false;
   }
   return true;
+}
+
+int64_t Frag::ReadyAt() const {
+  int64_t at = 0;
+  for (size_t i = 0; i < waitingFor.size(); ++i) {
+    const waitForType& w = waitingFor[i];
+    if (w.f->state < DISPATCHED) return -1;
+    at = std::max(at, w.f->SwitchStateTime[DISPATCHED] + w.f->ComputeWritebackLatency() + w.interStackOvhd);
+  }
+  return at;
 }
 
 void Frag::MicroFusedSetter(bool flag) {

@@ -129,6 +129,9 @@ struct Frag {
   void ReleaseWaits();
   int64_t ComputeWritebackLatency() const;
   bool Ready(int64_t cycle) const;
+  // The first cycle at which Ready holds, once every producer has dispatched (their result cycles
+  // are fixed then); -1 while some producer has not.
+  int64_t ReadyAt() const;
   bool DispatchedAllUops() const { return BindedTo != nullptr && IndexUopToDispatch == static_cast<int64_t>(BindedTo->size()); }
 
   void MicroFusedSetter(bool flag);

@@ -66,13 +66,16 @@ TEST_F(FragFixture, ReadyNeedsEveryProducerDispatchedAndItsLatencyElapsed) {
   consumer->WaitFor(p, 0);
   p->SetState(SREADY, 0);
   EXPECT_FALSE(consumer->Ready(1000));
+  EXPECT_EQ(consumer->ReadyAt(), -1);  // not known before the producer dispatches
   p->FirstUopDispatchCycle = 10;
   p->SetState(DISPATCHED, 12);
   EXPECT_FALSE(consumer->Ready(14));
   EXPECT_TRUE(consumer->Ready(15));
+  EXPECT_EQ(consumer->ReadyAt(), 15);
   p->Lat = 1;
   EXPECT_FALSE(consumer->Ready(11));
   EXPECT_TRUE(consumer->Ready(12));
+  EXPECT_EQ(consumer->ReadyAt(), 12);
 }
 
 TEST_F(FragFixture, OverheadShiftsReadinessAndEveryProducerCounts) {
