@@ -1,9 +1,10 @@
 // Simulates blocks of 10, 100 and 1,000 instructions to convergence on each machine model of the
 // built-in configuration and reports the time per simulated cycle.
 //
-// The decoder bridge does not feed the simulator yet, so the blocks are generated: a fixed-seed mix
+// The blocks are generated, so the figure is the simulator's alone (no decoding): a fixed-seed mix
 // of register adds, loads, load-ops, stores, vector floating point, multiplies, divides, stack
-// operations and compare-and-branch pairs, with the registers chosen so that some chains form.
+// operations and compare-and-branch pairs, with the registers chosen so that some chains form. The
+// run records no trace, as a run without -trace.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

@@ -82,6 +82,7 @@ RunResult Run(std::vector<inst::Inst>& insts, int64_t MaxLoopCount, int64_t MinL
     frontEnd.RunFE(cycle, converged);
     std::tie(beDone, converged) = backEnd.RunBE(cycle, converged);
     scDone = scheduler.Go(cycle);
+    scDone = backEnd.PostRetire(cycle) && scDone;
     if (converged) frontEnd.Flush();
     // Asked after the back end: the front end may owe issue until the back end has drawn on it.
     feDone = frontEnd.Done();

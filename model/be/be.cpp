@@ -166,6 +166,17 @@ void BackEnd::wakeOldest(int64_t cycle) {
   waking_ = false;
 }
 
+bool BackEnd::PostRetire(int64_t cycle) {
+  while (!postRetire_.empty()) {
+    runObj* r = postRetire_.front();
+    if (r->f->SwitchStateTime[RETIRED] + k_.RetirePostRetireDelay > cycle) return false;
+    postRetire_.pop_front();
+    while (r->Run(cycle) == sched::kRunAgainNow) {
+    }
+  }
+  return true;
+}
+
 void BackEnd::setExecuted(Frag& f, int64_t cycle) {
   ++executedCount_;
   f.SetState(EXECUTED, cycle);
@@ -271,7 +282,10 @@ int64_t runObj::writebackToRetire(int64_t cycle) {
 
 int64_t runObj::retireToPostRetire(int64_t cycle) {
   const int64_t due = f->SwitchStateTime[RETIRED] + be_->k_.RetirePostRetireDelay;
-  if (cycle < due) return due - cycle;
+  if (cycle < due) {
+    be_->postRetire_.push_back(this);
+    return sched::kRemove;
+  }
   f->SetState(POST_RETIRED, cycle);
   return sched::kRunAgainNow;
 }

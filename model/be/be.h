@@ -111,6 +111,9 @@ class BackEnd {
   // One allocation step; answers (done, converged).
   std::pair<bool, bool> RunBE(int64_t cycle, bool converged);
   int64_t manageCredit(int64_t credit) const;
+  // The cycle's last step, after the scheduler's: fragments whose post-retirement delay is over enter
+  // POST_RETIRED and leave the machine. Answers whether none is left waiting.
+  bool PostRetire(int64_t cycle);
 
   // Ports and divider.
   void Bind(Ports& table, Frag& f);
@@ -186,6 +189,10 @@ class BackEnd {
   // The reorder window: the runners of the allocated fragments not yet retired, oldest first.
   Ring<runObj*> window_;
   int64_t executedCount_ = 0;  // fragments in EXECUTED
+  // Retired fragments waiting out RetirePostRetireDelay, in retirement order, which is also the order
+  // their delays end in. Only the allocation step reads what their leaving frees, so they wait here
+  // rather than in the scheduler.
+  Ring<runObj*> postRetire_;
   bool wakePending_ = false;   // a fragment retired; the next oldest may be parked
   bool waking_ = false;
   UopList bound_;  // scratch for binding

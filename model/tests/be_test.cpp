@@ -41,6 +41,7 @@ struct BackEndHarness {
   std::pair<bool, bool> cycle(int64_t c) {
     auto r = be->RunBE(c, false);
     s.Go(c);
+    be->PostRetire(c);
     return r;
   }
   // Cycle at which the fragment entered each state, -1 for states it never entered.
@@ -76,11 +77,12 @@ TEST(BackEndStages, LoneFragmentTimeline) {
   h.start();
   Frag* f = h.push(h.inst(Add(RAX, RBX)), frag::TYPE_OP, {{0, 1, 5, 6}}, 1);
   for (int c = 0; c < 4; ++c) h.cycle(c);
-  // Retired in cycle 3, the fragment is still in flight until its post-retirement step.
-  EXPECT_EQ(h.s.Size(), 1u);
+  // Retired in cycle 3, the fragment is still in the machine until its post-retirement step.
+  EXPECT_FALSE(h.be->PostRetire(3));
   h.be->RunBE(4, false);
-  // Cycle 4 post-retires and removes it: the scheduler answers that nothing is left.
   EXPECT_TRUE(h.s.Go(4));
+  // Cycle 4 post-retires it, and nothing is left.
+  EXPECT_TRUE(h.be->PostRetire(4));
   EXPECT_EQ(h.timeline(f), (std::vector<int64_t>{-1, 0, 0, 1, 2, 3, 4}));
   EXPECT_EQ(h.s.Size(), 0u);
   EXPECT_EQ(h.notes(f, "DISPATCHED"), (std::vector<std::string>{"ports: [[0]]"}));
