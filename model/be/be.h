@@ -196,6 +196,7 @@ class BackEnd {
   bool wakePending_ = false;   // a fragment retired; the next oldest may be parked
   bool waking_ = false;
   UopList bound_;  // scratch for binding
+  std::vector<const UopList*> singleBound_;  // per port, the interned list of one uop bound to it
 };
 
 }  // namespace tolm::be

@@ -56,6 +56,14 @@ void BackEnd::Bind(Ports& table, Frag& f) {
     bound_[u].assign(1, port);
     ++u;
   }
+  if (bound_.size() == 1) {
+    // Most fragments have one uop: their bound list is one of a handful, kept per port.
+    const size_t port = static_cast<size_t>(bound_[0][0]);
+    if (singleBound_.size() <= port) singleBound_.resize(port + 1, nullptr);
+    if (singleBound_[port] == nullptr) singleBound_[port] = frags_.Pool().Intern(bound_);
+    f.BindedTo = singleBound_[port];
+    return;
+  }
   f.BindedTo = frags_.Pool().Intern(bound_);
 }
 
