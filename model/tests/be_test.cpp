@@ -254,6 +254,22 @@ TEST(BackEndRetirement, InOrderAndAtMostTheWidthPerCycle) {
   EXPECT_EQ(h.timeline(quick[3])[frag::RETIRED], slowRetired + 1);
 }
 
+// The retirement budget is refreshed in every cycle in which some finished fragment tries to retire,
+// even one that must wait for an older one: a deficit left by a wide fragment is paid back while a
+// younger fragment waits behind a slow one, so both retire as soon as the slow one may.
+TEST(BackEndRetirement, DeficitIsPaidBackWhileFinishedFragmentsWait) {
+  BackEndHarness h;
+  h.start();
+  h.push(h.inst(nopLike()), frag::TYPE_OP, UopList(20, {0, 1, 5, 6}), 1);  // leaves a deficit of 16
+  Frag* slow = h.push(h.inst(nopLike()), frag::TYPE_OP, {{0, 1, 5, 6}}, 40);
+  Frag* quick = h.push(h.inst(nopLike()), frag::TYPE_OP, {{0, 1, 5, 6}}, 1);
+  for (int c = 0; c < 80; ++c) h.cycle(c);
+  const auto s = h.timeline(slow), q = h.timeline(quick);
+  ASSERT_GT(s[frag::EXECUTED], q[frag::EXECUTED] + 8);  // the quick one waits long enough
+  EXPECT_EQ(s[frag::RETIRED], s[frag::EXECUTED] + h.k.MinimalWritebackToRetireTime);
+  EXPECT_EQ(q[frag::RETIRED], s[frag::RETIRED]);
+}
+
 TEST(BackEndRetirement, WarmUpRetirementsAreNotMeasured) {
   BackEndHarness h;
   h.c.Warmup = 1;
