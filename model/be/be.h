@@ -195,7 +195,7 @@ class BackEnd {
   Ring<runObj*> postRetire_;
   bool wakePending_ = false;   // a fragment retired; the next oldest may be parked
   bool waking_ = false;
-  UopList bound_;  // scratch for binding
+  std::vector<UopList> boundBySize_;  // scratch for binding, by uop count
   std::vector<const UopList*> singleBound_;  // per port, the interned list of one uop bound to it
 };
 

@@ -34,8 +34,11 @@ std::string formatPorts(const UopList& ports) { return inst::FormatUops(ports); 
 
 void BackEnd::Bind(Ports& table, Frag& f) {
   const int64_t weight = gatherCounting(f) && f.T == TYPE_LOAD ? gatherWeight(f) : 1;
-  // The scratch lists keep their storage from fragment to fragment.
-  bound_.resize(f.Uops->size());
+  // One scratch list per uop count, each of one-port lists: filling it in place allocates nothing.
+  const size_t n = f.Uops->size();
+  if (boundBySize_.size() <= n) boundBySize_.resize(n + 1);
+  UopList& bound = boundBySize_[n];
+  if (bound.size() != n) bound.assign(n, itypes::PortList(1, 0));
   size_t u = 0;
   for (const auto& uop : *f.Uops) {
     // The database and the knobs are outside the simulator's control: a uop that could never be
@@ -53,18 +56,18 @@ void BackEnd::Bind(Ports& table, Frag& f) {
     }
     const int64_t port = findLeastLoadedPort(table, uop);
     table[static_cast<size_t>(port)].load += weight;
-    bound_[u].assign(1, port);
+    bound[u][0] = port;
     ++u;
   }
-  if (bound_.size() == 1) {
+  if (bound.size() == 1) {
     // Most fragments have one uop: their bound list is one of a handful, kept per port.
-    const size_t port = static_cast<size_t>(bound_[0][0]);
+    const size_t port = static_cast<size_t>(bound[0][0]);
     if (singleBound_.size() <= port) singleBound_.resize(port + 1, nullptr);
-    if (singleBound_[port] == nullptr) singleBound_[port] = frags_.Pool().Intern(bound_);
+    if (singleBound_[port] == nullptr) singleBound_[port] = frags_.Pool().Intern(bound);
     f.BindedTo = singleBound_[port];
     return;
   }
-  f.BindedTo = frags_.Pool().Intern(bound_);
+  f.BindedTo = frags_.Pool().Intern(bound);
 }
 
 bool BackEnd::divUnitOp(int64_t port, const Frag& f) const { return port == 0 && f.I->IsDivUnitIform(); }
