@@ -14,6 +14,7 @@ bool Scheduler::Add(Runner* runner, int64_t cycle) {
                (runner ? runner->String() : std::string("<nil>")));
   }
   runner->scheduled_ = true;
+  runner->slot_ = SIZE_MAX;
   ++members_;
   if (inPass_) {
     // A pass works on the list as it was when the pass began.
@@ -30,6 +31,7 @@ void Scheduler::insert(const Entry& e) {
   if (head_ > 0 && head_ < entries_.size() && entries_[head_].runner != nullptr &&
       entries_[head_].runner->After(*e.runner)) {
     entries_[--head_] = e;
+    e.runner->slot_ = head_;
     return;
   }
   size_t pos = sortedInsertPosition(e.runner);
@@ -39,9 +41,30 @@ void Scheduler::insert(const Entry& e) {
               entries_.begin() + static_cast<std::ptrdiff_t>(head_ - 1));
     --head_;
     entries_[pos - 1] = e;
+    for (size_t i = head_; i < pos; ++i) entries_[i].runner->slot_ = i;
     return;
   }
   entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(pos), e);
+  renumber(pos);
+}
+
+void Scheduler::renumber(size_t from) {
+  for (size_t i = from; i < entries_.size(); ++i) {
+    if (entries_[i].runner != nullptr) entries_[i].runner->slot_ = i;
+  }
+}
+
+void Scheduler::Wake(Runner* runner, int64_t cycle) {
+  if (!runner->scheduled_) return;
+  if (runner->slot_ == SIZE_MAX) {
+    for (Entry& e : added_) {
+      if (e.runner == runner && e.due > cycle) e.due = cycle;
+    }
+    return;
+  }
+  Entry& e = entries_[runner->slot_];
+  const int64_t due = inPass_ && runner->slot_ <= passAt_ ? cycle + 1 : cycle;
+  if (e.due > due) e.due = due;
 }
 
 size_t Scheduler::sortedInsertPosition(const Runner* runner) const {
@@ -94,6 +117,7 @@ void Scheduler::removeAt(size_t index) {
 }
 
 void Scheduler::sliceDelete(Runner* runner) {
+  runner->slot_ = SIZE_MAX;
   for (size_t i = head_; i < entries_.size(); ++i) {
     if (entries_[i].runner != runner) continue;
     entries_[i].runner = nullptr;
@@ -122,6 +146,7 @@ void Scheduler::compact() {
     entries_.erase(std::remove_if(first, entries_.end(), [](const Entry& e) { return e.runner == nullptr; }),
                    entries_.end());
     holes_ = 0;
+    renumber(head_);
   }
   if (head_ == entries_.size()) {
     entries_.clear();
@@ -129,6 +154,7 @@ void Scheduler::compact() {
   } else if (head_ > 1024 && head_ * 4 > entries_.size() * 3) {
     entries_.erase(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(head_));
     head_ = 0;
+    renumber(0);
   }
 }
 
@@ -166,6 +192,7 @@ bool Scheduler::Go(int64_t cycle) {
     inPass_ = true;
     passEnd_ = entries_.size();
     for (size_t i = head_; i < passEnd_; ++i) {
+      passAt_ = i;
       Entry& e = entries_[i];
       if (e.runner == nullptr) continue;
       if (e.due < cycle) {

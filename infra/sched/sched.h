@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ class Runner {
   friend class Scheduler;
   // Registration is kept on the runner itself: asking costs no lookup and registering no allocation.
   bool scheduled_ = false;
+  size_t slot_ = SIZE_MAX;  // its place in the run list; SIZE_MAX while it waits to join the list
 };
 
 class Scheduler {
@@ -33,6 +35,10 @@ class Scheduler {
   bool Add(Runner* runner, int64_t cycle);
   // Unregisters `runner`; logs an error line when it is not registered.
   void Remove(Runner* runner);
+  // Makes a registered runner due at `cycle` if it was due later: a runner waiting for something
+  // whose time it cannot know can sleep until it is told. A runner the current pass has already
+  // passed is due in the next cycle instead, as if it had been run and found it had to wait.
+  void Wake(Runner* runner, int64_t cycle);
   // Runs everything due at `cycle`; true when nothing is registered afterwards.
   bool Go(int64_t cycle);
   std::string String() const;
@@ -54,6 +60,7 @@ class Scheduler {
   // Runs one runner and acts on its answer; true when it asked for another pass in this cycle.
   bool runMe(size_t index, int64_t cycle);
   void compact();
+  void renumber(size_t from);
 
   // The run list lives in entries_[head_ ..]; removing the oldest runner only advances head_, so the
   // common case (runners leave in allocation order) costs no shifting.
@@ -62,6 +69,7 @@ class Scheduler {
   size_t holes_ = 0;
   bool inPass_ = false;
   size_t passEnd_ = 0;
+  size_t passAt_ = 0;  // the index the pass is at
   std::vector<Entry> added_;  // runners registered during a pass; they join the list after it
   size_t members_ = 0;
 };

@@ -180,6 +180,16 @@ bool BackEnd::PostRetire(int64_t cycle) {
 void BackEnd::setExecuted(Frag& f, int64_t cycle) {
   ++executedCount_;
   f.SetState(EXECUTED, cycle);
+  wakeSleepers(f, cycle);
+}
+
+void BackEnd::wakeSleepers(Frag& f, int64_t cycle) {
+  for (int64_t inOrder : f.sleepers) {
+    // A consumer has not retired (it has not even run), so it is still in the reorder window.
+    runObj* r = window_[static_cast<size_t>(inOrder - retiredCount_ - 1)];
+    scheduler_->Wake(r, cycle);
+  }
+  f.sleepers.clear();
 }
 
 int64_t runObj::step(int64_t cycle) {
@@ -196,7 +206,12 @@ int64_t runObj::step(int64_t cycle) {
 
 int64_t runObj::allocToSready(int64_t cycle) {
   if (!f->Ready(cycle)) {
-    // Once every producer has dispatched nothing can move the cycle it becomes ready: sleep till then.
+    // Until a producer dispatches, its result cycle is unknown: sleep until it tells. Once every
+    // producer has dispatched nothing can move the cycle this one becomes ready: sleep till then.
+    if (Frag* producer = f->FirstUndispatchedProducer()) {
+      producer->sleepers.push_back(f->InOrder);
+      return kSleep;
+    }
     const int64_t at = f->ReadyAt();
     return at > cycle ? at - cycle : 1;
   }
@@ -241,6 +256,7 @@ int64_t runObj::sreadyToDispatch(int64_t cycle) {
   std::string note;
   if (be_->frags_.Keeps(cycle)) note = "ports: " + formatPorts(*f->BindedTo);
   f->SetState(DISPATCHED, cycle, std::move(note));
+  be_->wakeSleepers(*f, cycle);
   return 1;
 }
 

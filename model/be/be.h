@@ -47,6 +47,9 @@ std::string formatPorts(const UopList& ports);
 
 class BackEnd;
 
+// A runner's answer for "until woken": far beyond any run, yet far from overflowing.
+constexpr int64_t kSleep = int64_t{1} << 40;
+
 // A first-in first-out ring that only grows: pushing and popping in the steady state allocates nothing.
 template <typename T>
 class Ring {
@@ -54,6 +57,7 @@ class Ring {
   bool empty() const { return size_ == 0; }
   size_t size() const { return size_; }
   T& front() { return items_[head_]; }
+  T& operator[](size_t i) { return items_[(head_ + i) & (items_.size() - 1)]; }
   void pop_front() {
     head_ = (head_ + 1) & (items_.size() - 1);
     --size_;
@@ -157,6 +161,8 @@ class BackEnd {
   int64_t gatherWeight(const Frag& f) const { return f.I->GetVecNumElements() / 2; }
   void stallEvent(Frag& f, int64_t cycle, const char* note);
   void setExecuted(Frag& f, int64_t cycle);
+  // Once `f` has dispatched (or finished without dispatch), the consumers sleeping on it run again.
+  void wakeSleepers(Frag& f, int64_t cycle);
   void refreshRetireBudget(int64_t cycle);
   // Runs the parked fragments that have become the oldest, from the cycle's retirement on.
   void wakeOldest(int64_t cycle);

@@ -82,6 +82,7 @@ Frag* Frags::CreateFrag(FragType t, inst::Inst* in, int64_t iteration, const Uop
   f.id = ++counter_;
   f.InOrder = 0;
   f.waitingFor.clear();
+  f.sleepers.clear();
   f.IndexUopToDispatch = 0;
   f.T = t;
   f.I = in;
@@ -160,6 +161,13 @@ int64_t Frag::ReadyAt() const {
     at = std::max(at, w.f->SwitchStateTime[DISPATCHED] + w.f->ComputeWritebackLatency() + w.interStackOvhd);
   }
   return at;
+}
+
+Frag* Frag::FirstUndispatchedProducer() const {
+  for (size_t i = 0; i < waitingFor.size(); ++i) {
+    if (waitingFor[i].f->state < DISPATCHED) return waitingFor[i].f;
+  }
+  return nullptr;
 }
 
 void Frag::MicroFusedSetter(bool flag) {

@@ -110,6 +110,9 @@ struct Frag {
   // Holders of this fragment: the pipeline from creation until it leaves the back end, each consumer
   // still waiting for it and each last-writer slot naming it. At 0 it goes back to the free list.
   int64_t refs = 0;
+  // Allocation numbers (InOrder) of the consumers sleeping until this fragment dispatches; kept for
+  // the back end, which wakes them.
+  std::vector<int64_t> sleepers;
 
   int64_t GetId() const { return id; }
   FragState GetState() const { return state; }
@@ -132,6 +135,8 @@ struct Frag {
   // The first cycle at which Ready holds, once every producer has dispatched (their result cycles
   // are fixed then); -1 while some producer has not.
   int64_t ReadyAt() const;
+  // A producer that has not dispatched yet, or null.
+  Frag* FirstUndispatchedProducer() const;
   bool DispatchedAllUops() const { return BindedTo != nullptr && IndexUopToDispatch == static_cast<int64_t>(BindedTo->size()); }
 
   void MicroFusedSetter(bool flag);
