@@ -1,9 +1,10 @@
 // Simulates blocks of 10, 100 and 1,000 instructions to convergence on each machine model of the
 // built-in configuration and reports the time per simulated cycle.
 //
-// The decoder bridge does not feed the simulator yet, so the blocks are generated: a fixed-seed mix
+// The blocks are generated, so the figure is the simulator's alone (no decoding): a fixed-seed mix
 // of register adds, loads, load-ops, stores, vector floating point, multiplies, divides, stack
-// operations and compare-and-branch pairs, with the registers chosen so that some chains form.
+// operations and compare-and-branch pairs, with the registers chosen so that some chains form. The
+// run records no trace, as a run without -trace.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -31,9 +32,9 @@ struct Lcg {
 zan::ZanReg gpr(int64_t n) { return zan::MakeReg(74 + n); }
 zan::ZanReg ymmReg(int64_t n) { return zan::MakeReg(218 + n); }
 
-std::vector<inst::Inst> makeBlock(int n, pt::TraceStore& store, int64_t numOfPorts) {
+std::vector<inst::Inst> makeBlock(int n, int64_t numOfPorts) {
   Lcg rng{0x5eed0000u + static_cast<uint64_t>(n)};
-  inst::InstBuilder b(store, numOfPorts);
+  inst::InstBuilder b(numOfPorts);
   std::vector<inst::Inst> out;
   auto add = [&](zan::ZanFacts f, int64_t lat, itypes::UopList uops, int64_t utype = 0, int64_t stack = 0,
                  inst::FormFigures fig = {}) {
@@ -125,10 +126,9 @@ void BM_Simulate(benchmark::State& state, std::string model) {
   int64_t cycles = 0, loops = 0, fragments = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    pt::TraceStore store;
-    auto block = makeBlock(n, store, k.NumOfPorts);
+    auto block = makeBlock(n, k.NumOfPorts);
     state.ResumeTiming();
-    model::RunResult r = model::Run(block, c.MaxLoopCount, c.MinLoopCount, c.ConvergenceAccuracy, k, c, store);
+    model::RunResult r = model::Run(block, c.MaxLoopCount, c.MinLoopCount, c.ConvergenceAccuracy, k, c, nullptr);
     cycles += r.cycles;
     loops += r.loopCount;
     fragments += r.fragments;

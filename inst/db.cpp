@@ -1,5 +1,8 @@
 #include "inst/db.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "infra/platform/log.h"
 #include "inst/itypes/generated/model_tables.h"
 #include "inst/zan/bridge.h"
@@ -55,15 +58,18 @@ FormFigures FiguresOf(const zan::Zan& z) {
   return f;
 }
 
-std::vector<Inst> Diss(std::span<const uint8_t> block, std::string_view zanArch, InstBuilder& builder) {
-  std::vector<zan::Zan> decoded = zan::Diss(block, zanArch);
+std::vector<Inst> Diss(std::span<const uint8_t> block, std::string_view zanArch, InstBuilder& builder,
+                       size_t maxInsts) {
   std::vector<Inst> insts;
-  insts.reserve(decoded.size());
-  for (zan::Zan& z : decoded) {
+  // Every instruction takes a byte at least. Room that is reserved but never written is never touched,
+  // so this costs no memory and spares the copies of a growing list.
+  insts.reserve(std::min(block.size(), maxInsts + 1));
+  zan::DissEach(block, zanArch, [&](zan::Zan&& z) {
     itypes::IRec row = DBRow(z.Enu());
     FormFigures figures = FiguresOf(z);
     insts.push_back(builder.CreateInst(std::move(z), std::move(row), figures));
-  }
+    return insts.size() <= maxInsts;
+  });
   return insts;
 }
 

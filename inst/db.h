@@ -38,7 +38,10 @@ int64_t DivUnitBlockedCount(int64_t iform, std::string_view model);
 FormFigures FiguresOf(const zan::Zan& z);
 
 // The block's instruction records in block order: decoded for the chip of `zanArch` (fatal on a
-// decode error, see zan::Diss), each with its row of the selected table and its figures.
-std::vector<Inst> Diss(std::span<const uint8_t> block, std::string_view zanArch, InstBuilder& builder);
+// decode error, see zan::Diss), each with its row of the selected table and its figures. Decoding
+// stops after `maxInsts` + 1 instructions, so a caller with a size limit sees it was passed without
+// holding the whole block.
+std::vector<Inst> Diss(std::span<const uint8_t> block, std::string_view zanArch, InstBuilder& builder,
+                       size_t maxInsts = SIZE_MAX - 1);
 
 }  // namespace tolm::inst

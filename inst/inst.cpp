@@ -8,7 +8,9 @@ namespace tolm::inst {
 
 Inst::Inst(int64_t id_, zan::Zan z, itypes::IRec row, FormFigures figures, int64_t numOfPorts)
     : zan::Zan(std::move(z)), itypes::IRec(std::move(row)), id(id_),
-      LoadUnitStats(static_cast<size_t>(numOfPorts > 0 ? numOfPorts : 0), 0), figures_(figures) {}
+      LoadUnitStats(static_cast<size_t>(numOfPorts > 0 ? numOfPorts : 0), 0), figures_(figures) {
+  Unsupported = Lat == -1;
+}
 
 bool Inst::IsMoveEliminated() const {
   if (!IsMoveEliminationInstr()) return false;
@@ -109,7 +111,8 @@ Inst InstBuilder::CreateInst(zan::Zan z, itypes::IRec row, FormFigures figures) 
   } else if (in.IsScatterIform()) {
     in.Lat = std::max<int64_t>(in.Lat, in.ScatterInstLatency());
   }
-  store_.AddInst(in.id, in.zan::Zan::String());
+  // A gather or scatter latency taken over the row's stands for figures the model has.
+  in.Unsupported = in.Lat == -1;
   return in;
 }
 

@@ -8,7 +8,6 @@
 
 #include "inst/itypes/irec.h"
 #include "inst/zan/zan.h"
-#include "stats/pt/store.h"
 
 namespace tolm::inst {
 
@@ -48,6 +47,9 @@ class Inst : public zan::Zan, public itypes::IRec {
   bool MacroFusedFlag = false;
   bool EspSyncUopFlag = false;
   bool SseAvxPenaltyFlag = false;
+  // The form has no figures on this model (its row's latency is -1). Kept apart from `Lat`, which the
+  // front end changes as it issues (the stack engine sets it for pushes and pops, a sync uop adds one).
+  bool Unsupported = false;
   std::array<int64_t, kMaxPorts> PortStats{};
   int64_t DivUnitStats = 0;
   std::vector<int64_t> LoadUnitStats;
@@ -72,15 +74,13 @@ class Inst : public zan::Zan, public itypes::IRec {
   FormFigures figures_;
 };
 
-// Makes the block's instruction records, numbering them from 0 in creation order and recording each
-// in the trace store.
+// Makes the block's instruction records, numbering them from 0 in creation order.
 class InstBuilder {
  public:
-  InstBuilder(pt::TraceStore& store, int64_t numOfPorts) : store_(store), numOfPorts_(numOfPorts) {}
+  explicit InstBuilder(int64_t numOfPorts) : numOfPorts_(numOfPorts) {}
   Inst CreateInst(zan::Zan z, itypes::IRec row, FormFigures figures = {});
 
  private:
-  pt::TraceStore& store_;
   int64_t numOfPorts_;
   int64_t counter_ = 0;
 };

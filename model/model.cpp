@@ -49,13 +49,16 @@ int64_t CycleLimit(const std::vector<inst::Inst>& insts, const arch::ArchKnobs& 
 
 RunResult Run(std::vector<inst::Inst>& insts, int64_t MaxLoopCount, int64_t MinLoopCount,
               double ConvergenceAccuracy, const arch::ArchKnobs& knobs, const constants::ConfigKnobs& config,
-              pt::TraceStore& store, int64_t cycleLimit) {
+              pt::TraceStore* trace, int64_t cycleLimit) {
   if (insts.empty()) platform::Fatal("the marked block holds no instruction; there is nothing to analyse");
   if (knobs.MachineWidth < 1) {
     platform::Fatal("FATAL: MachineWidth must be at least 1, is " + std::to_string(knobs.MachineWidth));
   }
 
-  frag::Frags frags(store);
+  if (trace != nullptr) {
+    for (const inst::Inst& in : insts) trace->AddInst(in.GetId(), in.zan::Zan::String());
+  }
+  frag::Frags frags(trace);
   frag::FragQueue idq;
   sched::Scheduler scheduler;
   tpt::Tracker tracker;
@@ -76,9 +79,13 @@ RunResult Run(std::vector<inst::Inst>& insts, int64_t MaxLoopCount, int64_t MinL
                       std::to_string(limit) + " cycles (iteration " + std::to_string(frontEnd.LoopCount()) +
                       " of " + std::to_string(MaxLoopCount) + ")");
     }
-    feDone = frontEnd.RunFE(cycle, converged);
+    frontEnd.RunFE(cycle, converged);
     std::tie(beDone, converged) = backEnd.RunBE(cycle, converged);
     scDone = scheduler.Go(cycle);
+    scDone = backEnd.PostRetire(cycle) && scDone;
+    if (converged) frontEnd.Flush();
+    // Asked after the back end: the front end may owe issue until the back end has drawn on it.
+    feDone = frontEnd.Done();
     ++cycle;
   }
 
@@ -92,6 +99,7 @@ RunResult Run(std::vector<inst::Inst>& insts, int64_t MaxLoopCount, int64_t MinL
   r.LBArrayStall = backEnd.LBArrayStall;
   r.cycles = cycle;
   r.fragments = frags.Count();
+  r.peakFragments = frags.PeakLive();
   return r;
 }
 

@@ -21,16 +21,23 @@ struct RunResult {
   bool LBArrayStall = false;
   int64_t cycles = 0;     // cycles simulated
   int64_t fragments = 0;  // fragments made by the front end
+  int64_t peakFragments = 0;  // the most fragments held at once
 };
+
+// The largest block simulated. The run's time grows with the block times the iterations it takes to
+// converge (up to MaxLoopCount): 100,000 instructions of real code take about 5 s and 120 MB at 41
+// iterations, so about a minute if the figures never settle (the README's benchmark section).
+constexpr size_t kMaxBlockInstructions = 100000;
 
 // Upper bound on the cycles of a run: far above what any block can legitimately take for
 // `maxLoopCount` iterations, so that reaching it means the pipeline stopped making progress.
 int64_t CycleLimit(const std::vector<inst::Inst>& insts, const arch::ArchKnobs& knobs, int64_t maxLoopCount);
 
 // Simulates the block; fatal for an empty block, a machine width below 1, or a run that exceeds
-// the cycle limit (CycleLimit unless `cycleLimit` is 0 or above). The instruction records receive the run's marks and statistics.
+// the cycle limit (CycleLimit unless `cycleLimit` is 0 or above). The instruction records receive the
+// run's marks and statistics. With a trace store the run is recorded in it; without one nothing is.
 RunResult Run(std::vector<inst::Inst>& insts, int64_t MaxLoopCount, int64_t MinLoopCount,
               double ConvergenceAccuracy, const arch::ArchKnobs& knobs, const constants::ConfigKnobs& config,
-              pt::TraceStore& store, int64_t cycleLimit = -1);
+              pt::TraceStore* trace, int64_t cycleLimit = -1);
 
 }  // namespace tolm::model

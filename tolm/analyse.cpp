@@ -1,9 +1,11 @@
 #include "tolm/analyse.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "arch/arch.h"
 #include "constants/constants.h"
+#include "infra/platform/log.h"
 #include "inst/db.h"
 #include "stats/pt/pt.h"
 #include "tolm/run.h"
@@ -11,12 +13,16 @@
 
 namespace tolm {
 
-Analysis Analyse(const Bytes& block, pt::TraceStore& store) {
+Analysis Analyse(const Bytes& block, pt::TraceStore* trace) {
   Analysis a;
-  inst::InstBuilder builder(store, arch::archKnobs.NumOfPorts);
-  a.insts = inst::Diss(block, arch::archKnobs.ZanArch, builder);
+  inst::InstBuilder builder(arch::archKnobs.NumOfPorts);
+  a.insts = inst::Diss(block, arch::archKnobs.ZanArch, builder, model::kMaxBlockInstructions);
+  if (a.insts.size() > model::kMaxBlockInstructions) {
+    platform::Fatal("FATAL: the block holds more than " + std::to_string(model::kMaxBlockInstructions) +
+                    " instructions, the most tolm simulates");
+  }
   const constants::ConfigKnobs& c = constants::configKnobs;
-  a.result = model::Run(a.insts, c.MaxLoopCount, c.MinLoopCount, c.ConvergenceAccuracy, arch::archKnobs, c, store);
+  a.result = model::Run(a.insts, c.MaxLoopCount, c.MinLoopCount, c.ConvergenceAccuracy, arch::archKnobs, c, trace);
   return a;
 }
 
@@ -40,17 +46,25 @@ classic::ReportInputs ReportInputsOf(const model::RunResult& result) {
 }
 
 void analyseBlock(const Bytes& block) {
+  // Notes on the trace go to standard error: standard output holds the report alone.
   pt::TraceWriter writer;
+  std::optional<pt::TraceStore> store;
   if (runState.traceFile != nullptr) {
     writer.SetOutput(runState.traceFile);
     if (!writer.SetMaxCycleCount(runState.traceWindow)) {
-      std::printf("NOTE: trace-cycle-count %lld is above the largest trace window; the trace shows cycles 0 to %lld\n",
-                  static_cast<long long>(runState.traceWindow), static_cast<long long>(writer.WindowEnd() - 1));
+      std::fprintf(stderr, "NOTE: trace-cycle-count %lld is above the largest trace window; the trace shows cycles 0 to %lld\n",
+                   static_cast<long long>(runState.traceWindow), static_cast<long long>(writer.WindowEnd() - 1));
+    }
+    store.emplace(writer.WindowEnd());
+  }
+  Analysis a = Analyse(block, store ? &*store : nullptr);
+  if (store) {
+    writer.Show(*store, a.result.loopCount, a.result.blockThroughput);
+    if (store->Cut()) {
+      std::fprintf(stderr, "NOTE: the trace shows the first %lld fragments only: a trace holds at most %lld cells\n",
+                   static_cast<long long>(store->MaxFrags()), static_cast<long long>(pt::kMaxTraceCells));
     }
   }
-  pt::TraceStore store(writer.WindowEnd());
-  Analysis a = Analyse(block, store);
-  if (runState.traceFile != nullptr) writer.Show(store, a.result.loopCount, a.result.blockThroughput);
   classic::ClassicOutput(ReportInputsOf(a.result), a.insts);
 }
 

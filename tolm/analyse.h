@@ -18,9 +18,9 @@ struct Analysis {
 };
 
 // Decodes the block for the configured model (fatal on a decode error), gives each instruction its
-// database row and simulates the loop with the global settings. `store` records what the trace can
-// show. Needs the configuration set-up to have run.
-Analysis Analyse(const Bytes& block, pt::TraceStore& store);
+// database row and simulates the loop with the global settings. `trace`, when given, records what the
+// trace can show. Needs the configuration set-up to have run.
+Analysis Analyse(const Bytes& block, pt::TraceStore* trace);
 
 // What the report needs besides the instructions, from the run state, the settings and the result.
 classic::ReportInputs ReportInputsOf(const model::RunResult& result);

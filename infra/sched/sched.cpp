@@ -9,19 +9,62 @@ namespace tolm::sched {
 
 bool Scheduler::Add(Runner* runner, int64_t cycle) {
   if (cycle < 0) platform::Fatal("cTime<0, cTime is: " + std::to_string(cycle));
-  if (runner == nullptr || members_.count(runner) != 0) {
+  if (runner == nullptr || runner->scheduled_) {
     platform::Fatal("the same run object was schduled more then once, run object: " +
                (runner ? runner->String() : std::string("<nil>")));
   }
-  members_.insert(runner);
+  runner->scheduled_ = true;
+  runner->slot_ = SIZE_MAX;
+  ++members_;
   if (inPass_) {
     // A pass works on the list as it was when the pass began.
     added_.push_back({runner, cycle});
     return true;
   }
-  size_t pos = sortedInsertPosition(runner);
-  entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(pos), Entry{runner, cycle});
+  insert(Entry{runner, cycle});
   return true;
+}
+
+void Scheduler::insert(const Entry& e) {
+  // The oldest runner coming back goes in front; the room left by runners removed from the front
+  // takes it without shifting the list.
+  if (head_ > 0 && head_ < entries_.size() && entries_[head_].runner != nullptr &&
+      entries_[head_].runner->After(*e.runner)) {
+    entries_[--head_] = e;
+    e.runner->slot_ = head_;
+    return;
+  }
+  size_t pos = sortedInsertPosition(e.runner);
+  if (head_ > 0 && pos - head_ < entries_.size() - pos) {
+    // Nearer the front: shift the shorter part, into the room before the head.
+    std::move(entries_.begin() + static_cast<std::ptrdiff_t>(head_), entries_.begin() + static_cast<std::ptrdiff_t>(pos),
+              entries_.begin() + static_cast<std::ptrdiff_t>(head_ - 1));
+    --head_;
+    entries_[pos - 1] = e;
+    for (size_t i = head_; i < pos; ++i) entries_[i].runner->slot_ = i;
+    return;
+  }
+  entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(pos), e);
+  renumber(pos);
+}
+
+void Scheduler::renumber(size_t from) {
+  for (size_t i = from; i < entries_.size(); ++i) {
+    if (entries_[i].runner != nullptr) entries_[i].runner->slot_ = i;
+  }
+}
+
+void Scheduler::Wake(Runner* runner, int64_t cycle) {
+  if (!runner->scheduled_) return;
+  if (runner->slot_ == SIZE_MAX) {
+    for (Entry& e : added_) {
+      if (e.runner == runner && e.due > cycle) e.due = cycle;
+    }
+    return;
+  }
+  Entry& e = entries_[runner->slot_];
+  const int64_t due = inPass_ && runner->slot_ <= passAt_ ? cycle + 1 : cycle;
+  if (e.due > due) e.due = due;
 }
 
 size_t Scheduler::sortedInsertPosition(const Runner* runner) const {
@@ -31,6 +74,15 @@ size_t Scheduler::sortedInsertPosition(const Runner* runner) const {
   // Appending is the usual case (allocation order), so test the newest entry first.
   const Entry& last = entries_.back();
   if (last.runner != nullptr && !last.runner->After(*runner)) return hi;
+  // Otherwise it is most often a runner coming back near the front: gallop from there to bound the
+  // bisection.
+  for (size_t step = 1; lo + step < hi; step *= 2) {
+    const Runner* r = entries_[lo + step].runner;
+    if (r != nullptr && r->After(*runner)) {
+      hi = lo + step;
+      break;
+    }
+  }
   while (lo < hi) {
     size_t mid = lo + (hi - lo) / 2;
     const Runner* r = entries_[mid].runner;
@@ -44,11 +96,28 @@ size_t Scheduler::sortedInsertPosition(const Runner* runner) const {
 }
 
 void Scheduler::Remove(Runner* runner) {
-  members_.erase(runner);
+  if (runner->scheduled_) {
+    runner->scheduled_ = false;
+    --members_;
+  }
   sliceDelete(runner);
 }
 
+void Scheduler::removeAt(size_t index) {
+  Runner* runner = entries_[index].runner;
+  runner->scheduled_ = false;
+  --members_;
+  entries_[index].runner = nullptr;
+  if (index == head_) {
+    ++head_;
+  } else {
+    ++holes_;
+  }
+  if (!inPass_) compact();
+}
+
 void Scheduler::sliceDelete(Runner* runner) {
+  runner->slot_ = SIZE_MAX;
   for (size_t i = head_; i < entries_.size(); ++i) {
     if (entries_[i].runner != runner) continue;
     entries_[i].runner = nullptr;
@@ -77,13 +146,15 @@ void Scheduler::compact() {
     entries_.erase(std::remove_if(first, entries_.end(), [](const Entry& e) { return e.runner == nullptr; }),
                    entries_.end());
     holes_ = 0;
+    renumber(head_);
   }
   if (head_ == entries_.size()) {
     entries_.clear();
     head_ = 0;
-  } else if (head_ > 1024 && head_ * 2 > entries_.size()) {
+  } else if (head_ > 1024 && head_ * 4 > entries_.size() * 3) {
     entries_.erase(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(head_));
     head_ = 0;
+    renumber(0);
   }
 }
 
@@ -103,7 +174,8 @@ bool Scheduler::runMe(size_t index, int64_t cycle) {
   while (answer == kRunAgainNow) answer = runner->Run(cycle);
   if (answer < kRemove) platform::Fatal(std::to_string(answer));
   if (answer == kRemove) {
-    Remove(runner);
+    // The runner is still at `index`: nothing moves the list during a pass.
+    removeAt(index);
     return false;
   }
   if (answer == kRunAfterOthers) return true;
@@ -113,13 +185,14 @@ bool Scheduler::runMe(size_t index, int64_t cycle) {
 }
 
 bool Scheduler::Go(int64_t cycle) {
-  if (members_.empty()) return true;
+  if (members_ == 0) return true;
   bool again = true;
   while (again) {
     again = false;
     inPass_ = true;
     passEnd_ = entries_.size();
     for (size_t i = head_; i < passEnd_; ++i) {
+      passAt_ = i;
       Entry& e = entries_[i];
       if (e.runner == nullptr) continue;
       if (e.due < cycle) {
@@ -130,13 +203,10 @@ bool Scheduler::Go(int64_t cycle) {
     }
     inPass_ = false;
     compact();
-    for (const Entry& e : added_) {
-      size_t pos = sortedInsertPosition(e.runner);
-      entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(pos), e);
-    }
+    for (const Entry& e : added_) insert(e);
     added_.clear();
   }
-  return members_.empty();
+  return members_ == 0;
 }
 
 std::string Scheduler::String() const {

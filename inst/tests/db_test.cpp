@@ -8,7 +8,6 @@
 
 #include "inst/db.h"
 #include "inst/zan/bridge.h"
-#include "stats/pt/store.h"
 #include "zan/zan.h"
 
 namespace tolm::inst {
@@ -79,8 +78,7 @@ TEST(FormFiguresDeathTest, ModelsWithoutAFigure) {
 
 // A gather's latency is the larger of its row's and its gather figure.
 TEST(CreateInst, GatherLatencyFromTheFigures) {
-  pt::TraceStore store;
-  InstBuilder builder(store, 8);
+  InstBuilder builder(8);
   zan::ZanFacts f;
   f.iform = iformNamed("VGATHERDPS_XMMf32_MEMdq_XMMi32_VL128");
   f.gather = true;
@@ -102,8 +100,7 @@ TEST(CreateInst, GatherLatencyFromTheFigures) {
 
 TEST(Diss, RecordsInBlockOrderWithTheirRows) {
   InitDB("KTE");
-  pt::TraceStore store;
-  InstBuilder builder(store, 8);
+  InstBuilder builder(8);
   // add rax, rbx; add [rbx], eax; mov [rbx], eax; add rax, rbx
   const std::vector<uint8_t> block = {0x48, 0x01, 0xd8, 0x01, 0x03, 0x89, 0x03, 0x48, 0x01, 0xd8};
   std::vector<Inst> insts = Diss(block, "KTE", builder);
@@ -115,14 +112,11 @@ TEST(Diss, RecordsInBlockOrderWithTheirRows) {
   EXPECT_EQ(insts[2].Utype, 8);
   EXPECT_EQ(insts[2].Uops, (itypes::UopList{{2, 3, 7}, {4}}));
   EXPECT_EQ(insts[3].Enu(), insts[0].Enu());
-  ASSERT_NE(store.Inst(3), nullptr);
-  EXPECT_EQ(store.Inst(3)->Op, insts[3].zan::Zan::String());
 }
 
 TEST(DissDeathTest, DecodeErrorEndsTheRun) {
   InitDB("KTE");
-  pt::TraceStore store;
-  InstBuilder builder(store, 8);
+  InstBuilder builder(8);
   const std::vector<uint8_t> cut = {0x48, 0x01, 0xd8, 0x48, 0x01};
   EXPECT_EXIT(Diss(cut, "KTE", builder), testing::ExitedWithCode(1), "ILLEGAL INSTRUCTION - 1\n");
 }

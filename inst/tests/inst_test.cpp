@@ -119,9 +119,8 @@ TEST(ShouldDropBlendUop, NeedsK0MoveUopAndLoad) {
   }
 }
 
-TEST(CreateInst, NumbersInBlockOrderAndRecordsTheText) {
-  pt::TraceStore store;
-  InstBuilder b(store, 8);
+TEST(CreateInst, NumbersInBlockOrder) {
+  InstBuilder b(8);
   zan::ZanFacts f;
   f.iform = 39;
   f.text = "add rax, rbx";
@@ -130,13 +129,10 @@ TEST(CreateInst, NumbersInBlockOrderAndRecordsTheText) {
   EXPECT_EQ(a.GetId(), 0);
   EXPECT_EQ(c.GetId(), 1);
   EXPECT_EQ(c.LoadUnitStats.size(), 8u);
-  ASSERT_NE(store.Inst(1), nullptr);
-  EXPECT_EQ(store.Inst(1)->Op, "add rax, rbx");
 }
 
 TEST(CreateInst, GatherAndScatterLatencyTakeTheLarger) {
-  pt::TraceStore store;
-  InstBuilder b(store, 8);
+  InstBuilder b(8);
   zan::ZanFacts g;
   g.gather = true;
   itypes::IRec unsupported;  // Lat -1, no uops

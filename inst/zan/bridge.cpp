@@ -258,9 +258,13 @@ ZanFacts FromDecoded(const zan_decoded_inst_s& d) {
   return f;
 }
 
-DissOutcome TryDiss(std::span<const uint8_t> block, uint32_t chip) {
+namespace {
+
+// Decodes instruction after instruction until the block ends, `take` answers false, or a decode
+// fails; answers the error (0 for none) and the offset it stopped at.
+std::pair<uint32_t, size_t> decodeEach(std::span<const uint8_t> block, uint32_t chip,
+                                       const std::function<bool(Zan&&)>& take) {
   StartUp();
-  DissOutcome out;
   size_t offset = 0;
   while (offset < block.size()) {
     zan_decoded_inst_s record;
@@ -268,24 +272,45 @@ DissOutcome TryDiss(std::span<const uint8_t> block, uint32_t chip) {
     zan_decoded_inst_set_mode(&record, machineState.mode, machineState.stackAddressWidth);
     zan_decoded_inst_set_input_chip(&record, static_cast<zan_chip_enum_t>(chip));
     const zan_error_enum_t error = zan_decode_with_offset(&record, block.data(), offset, block.size() - offset);
-    if (error != ZAN_ERROR_NONE) {
-      out.insts.clear();
-      out.error = error;
-      out.errorOffset = offset;
-      return out;
-    }
-    out.insts.emplace_back(FromDecoded(record));
+    if (error != ZAN_ERROR_NONE) return {error, offset};
     offset += zan_decoded_inst_get_length(&record);
+    if (!take(Zan(FromDecoded(record)))) break;
+  }
+  return {0, offset};
+}
+
+uint32_t runChip(std::string_view zanArch) {
+  const uint32_t chip = ChipOf(zanArch);
+  if (chip == 0) platform::Fatal("Arch: " + std::string(zanArch) + " is not supported");
+  return chip;
+}
+
+}  // namespace
+
+DissOutcome TryDiss(std::span<const uint8_t> block, uint32_t chip) {
+  DissOutcome out;
+  auto [error, offset] = decodeEach(block, chip, [&](Zan&& z) {
+    out.insts.push_back(std::move(z));
+    return true;
+  });
+  if (error != 0) {
+    out.insts.clear();
+    out.error = error;
+    out.errorOffset = offset;
   }
   return out;
 }
 
 std::vector<Zan> Diss(std::span<const uint8_t> block, std::string_view zanArch) {
-  const uint32_t chip = ChipOf(zanArch);
-  if (chip == 0) platform::Fatal("Arch: " + std::string(zanArch) + " is not supported");
+  const uint32_t chip = runChip(zanArch);
   DissOutcome outcome = TryDiss(block, chip);
   if (outcome.error != 0) platform::Fatal("ILLEGAL INSTRUCTION - " + std::to_string(outcome.error));
   return std::move(outcome.insts);
+}
+
+void DissEach(std::span<const uint8_t> block, std::string_view zanArch, const std::function<bool(Zan&&)>& take) {
+  const uint32_t error = decodeEach(block, runChip(zanArch), take).first;
+  if (error != 0) platform::Fatal("ILLEGAL INSTRUCTION - " + std::to_string(error));
 }
 
 std::span<const MemberList> MemberLists() {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ DissOutcome TryDiss(std::span<const uint8_t> block, uint32_t chip);
 // The run's decode: fatal "Arch: <value> is not supported" for an unknown `ZanArch` (checked before
 // any decode, also for an empty block) and "ILLEGAL INSTRUCTION - <error number>" on any decode error.
 std::vector<Zan> Diss(std::span<const uint8_t> block, std::string_view zanArch);
+// The same decode, handing each instruction to `take` as soon as it is decoded, so a caller that keeps
+// its own records never holds a second copy of the whole block. `take` answers false to stop early.
+void DissEach(std::span<const uint8_t> block, std::string_view zanArch, const std::function<bool(Zan&&)>& take);
 
 // The facts of one successfully decoded record.
 ZanFacts FromDecoded(const zan_decoded_inst_s& d);

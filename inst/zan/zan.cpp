@@ -34,20 +34,22 @@ int64_t trackedRegClass(int64_t n) {
 ZanReg MakeReg(int64_t n) { return ZanReg{n, trackedRegClass(n), consolidate(n)}; }
 
 Zan::Zan(ZanFacts facts) : f_(std::move(facts)) {
-  allSrcs_ = f_.srcOps;
-  allSrcs_.insert(allSrcs_.end(), f_.memSrcs.begin(), f_.memSrcs.end());
-  for (const ZanReg& r : allSrcs_) {
-    if (isStackPointer(r)) {
-      hasSPSource_ = true;
-    } else {
-      srcsNoSP_.push_back(r);
+  // The derived lists are kept only where they differ from a list already held: most instructions
+  // have no memory source and no stack pointer, and a block can hold many instructions.
+  if (!f_.memSrcs.empty()) {
+    allSrcs_ = f_.srcOps;
+    allSrcs_.insert(allSrcs_.end(), f_.memSrcs.begin(), f_.memSrcs.end());
+  }
+  for (const ZanReg& r : AllSrcs()) hasSPSource_ = hasSPSource_ || isStackPointer(r);
+  for (const ZanReg& r : f_.dstOps) hasSPDest_ = hasSPDest_ || isStackPointer(r);
+  if (hasSPSource_) {
+    for (const ZanReg& r : AllSrcs()) {
+      if (!isStackPointer(r)) srcsNoSP_.push_back(r);
     }
   }
-  for (const ZanReg& r : f_.dstOps) {
-    if (isStackPointer(r)) {
-      hasSPDest_ = true;
-    } else {
-      dstsNoSP_.push_back(r);
+  if (hasSPDest_) {
+    for (const ZanReg& r : f_.dstOps) {
+      if (!isStackPointer(r)) dstsNoSP_.push_back(r);
     }
   }
 }

@@ -115,17 +115,20 @@ class Zan {
   std::pair<const RegList&, const RegList&> GetSrcDstFromOps() const { return {f_.srcOps, f_.dstOps}; }
   const RegList& GetSrcFromMemOp() const { return f_.memSrcs; }
   // Operand sources followed by the address registers, and the operand destinations.
-  std::pair<const RegList&, const RegList&> GetSrcDstRegs() const { return {allSrcs_, f_.dstOps}; }
+  std::pair<const RegList&, const RegList&> GetSrcDstRegs() const { return {AllSrcs(), f_.dstOps}; }
   bool HasSPSource() const { return hasSPSource_; }
   bool HasSPDest() const { return hasSPDest_; }
   // GetSrcDstRegs without the 16-, 32- and 64-bit stack pointer.
-  std::pair<const RegList&, const RegList&> FilterSpSrcDst() const { return {srcsNoSP_, dstsNoSP_}; }
+  std::pair<const RegList&, const RegList&> FilterSpSrcDst() const {
+    return {hasSPSource_ ? srcsNoSP_ : AllSrcs(), hasSPDest_ ? dstsNoSP_ : f_.dstOps};
+  }
 
   const ZanFacts& Facts() const { return f_; }
 
  private:
   ZanFacts f_;
-  RegList allSrcs_, srcsNoSP_, dstsNoSP_;
+  const RegList& AllSrcs() const { return f_.memSrcs.empty() ? f_.srcOps : allSrcs_; }
+  RegList allSrcs_, srcsNoSP_, dstsNoSP_;  // each empty where the list it derives from serves
   bool hasSPSource_ = false, hasSPDest_ = false;
 };
 

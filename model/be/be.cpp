@@ -1,5 +1,7 @@
 #include "model/be/be.h"
 
+#include <typeinfo>
+
 #include "infra/platform/log.h"
 
 namespace tolm::be {
@@ -65,11 +67,22 @@ void BackEnd::avxPortSuppersion(Frag& f) {
   }
 }
 
-void BackEnd::stallEvent(const Frag& f, int64_t cycle, const char* note) {
-  frags_.Store().AddEvent(f.id, cycle, "_", note);
+void BackEnd::stallEvent(Frag& f, int64_t cycle, const char* note) {
+  frags_.Record(f, cycle, "_", [note] { return std::string(note); });
+}
+
+void BackEnd::refreshRetireBudget(int64_t cycle) {
+  // The budget is refreshed in the first retirement attempt of a cycle, never in cycle 0.
+  if (cycle == retireBudgetCycle_) return;
+  retireBudgetCycle_ = cycle;
+  retireBudget_ = manageCredit(retireBudget_);
 }
 
 std::pair<bool, bool> BackEnd::RunBE(int64_t cycle, bool converged) {
+  // Every fragment in EXECUTED tries to retire in every cycle, and the first try refreshes the
+  // retirement budget. Parked fragments do not run, so their try is made here, before the cycle's
+  // scheduler pass, where it would otherwise have come first.
+  if (executedCount_ > 0) refreshRetireBudget(cycle);
   if (converged) return {true, true};
   allocBudget_ = manageCredit(allocBudget_);
   while (allocBudget_ > 0) {
@@ -105,6 +118,7 @@ std::pair<bool, bool> BackEnd::RunBE(int64_t cycle, bool converged) {
     } else {
       r = &runners_.emplace_back(head, this);
     }
+    window_.push_back(r);
     scheduler_->Add(r, cycle);
   }
   return {false, false};
@@ -114,6 +128,7 @@ void BackEnd::prepareAndAlloc(Frag& f, int64_t cycle) {
   avxPortSuppersion(f);
   Bind(bindPorts_, f);
   f.FMALatancyFixup();
+  f.bypassClass = f.GetVecBypassType();
   CreateRegisterDependencies(regs_, f);
   f.InOrder = ++allocCount_;
   f.SetState(ALLOC, cycle);
@@ -124,11 +139,60 @@ void BackEnd::prepareAndAlloc(Frag& f, int64_t cycle) {
 }
 
 bool runObj::After(const sched::Runner& other) const {
-  auto* o = dynamic_cast<const runObj*>(&other);
-  return o != nullptr && f->InOrder > o->f->InOrder;
+  if (typeid(other) != typeid(runObj)) return false;
+  return f->InOrder > static_cast<const runObj&>(other).f->InOrder;
 }
 
 int64_t runObj::Run(int64_t cycle) {
+  const int64_t answer = step(cycle);
+  // Once a retirement's own steps are over, the fragments parked behind it get their turn, in the
+  // order the scheduler would have run them: after it, oldest first.
+  if (answer != sched::kRunAgainNow && be_->wakePending_ && !be_->waking_) be_->wakeOldest(cycle);
+  return answer;
+}
+
+void BackEnd::wakeOldest(int64_t cycle) {
+  waking_ = true;
+  while (wakePending_) {
+    wakePending_ = false;
+    if (window_.empty() || !window_.front()->parked) break;
+    runObj* r = window_.front();
+    r->parked = false;
+    int64_t answer = r->Run(cycle);
+    while (answer == sched::kRunAgainNow) answer = r->Run(cycle);
+    // It is the oldest now, so it does not park again; it either left the machine or waits.
+    if (answer >= 0) scheduler_->Add(r, cycle + answer);
+  }
+  waking_ = false;
+}
+
+bool BackEnd::PostRetire(int64_t cycle) {
+  while (!postRetire_.empty()) {
+    runObj* r = postRetire_.front();
+    if (r->f->SwitchStateTime[RETIRED] + k_.RetirePostRetireDelay > cycle) return false;
+    postRetire_.pop_front();
+    while (r->Run(cycle) == sched::kRunAgainNow) {
+    }
+  }
+  return true;
+}
+
+void BackEnd::setExecuted(Frag& f, int64_t cycle) {
+  ++executedCount_;
+  f.SetState(EXECUTED, cycle);
+  wakeSleepers(f, cycle);
+}
+
+void BackEnd::wakeSleepers(Frag& f, int64_t cycle) {
+  for (int64_t inOrder : f.sleepers) {
+    // A consumer has not retired (it has not even run), so it is still in the reorder window.
+    runObj* r = window_[static_cast<size_t>(inOrder - retiredCount_ - 1)];
+    scheduler_->Wake(r, cycle);
+  }
+  f.sleepers.clear();
+}
+
+int64_t runObj::step(int64_t cycle) {
   switch (f->state) {
     case ALLOC: return allocToSready(cycle);
     case SREADY: return sreadyToDispatch(cycle);
@@ -141,18 +205,34 @@ int64_t runObj::Run(int64_t cycle) {
 }
 
 int64_t runObj::allocToSready(int64_t cycle) {
-  if (!f->Ready(cycle)) return 1;
-  f->SetState(f->UopCount() == 0 ? EXECUTED : SREADY, cycle);
+  if (!f->Ready(cycle)) {
+    // Until a producer dispatches, its result cycle is unknown: sleep until it tells. Once every
+    // producer has dispatched nothing can move the cycle this one becomes ready: sleep till then.
+    if (Frag* producer = f->FirstUndispatchedProducer()) {
+      producer->sleepers.push_back(f->InOrder);
+      return kSleep;
+    }
+    const int64_t at = f->ReadyAt();
+    return at > cycle ? at - cycle : 1;
+  }
+  // Readiness is asked only in this state, so the producers need not be kept for this fragment.
+  f->ReleaseWaits();
+  if (f->UopCount() == 0) {
+    be_->setExecuted(*f, cycle);
+  } else {
+    f->SetState(SREADY, cycle);
+  }
   return sched::kRunAgainNow;
 }
 
-bool runObj::minimalGapToAllocPassed(int64_t cycle) const {
+int64_t runObj::allocGap() const {
   const arch::ArchKnobs& k = be_->k_;
-  int64_t gap = f->T == TYPE_LOAD            ? k.MinimalLoadAllocToDispatchTime
-                : f->T == TYPE_STOREADDRESS ? k.MinimalStoreAddressAllocToDispatchTime
-                                            : k.MinimalAllocToDispatchTime;
-  return cycle >= f->SwitchStateTime[ALLOC] + gap;
+  return f->T == TYPE_LOAD            ? k.MinimalLoadAllocToDispatchTime
+         : f->T == TYPE_STOREADDRESS ? k.MinimalStoreAddressAllocToDispatchTime
+                                     : k.MinimalAllocToDispatchTime;
 }
+
+bool runObj::minimalGapToAllocPassed(int64_t cycle) const { return cycle >= f->SwitchStateTime[ALLOC] + allocGap(); }
 
 bool runObj::minimalGapSreadyToDispatch(int64_t cycle) const {
   return cycle >= f->SwitchStateTime[SREADY] + be_->k_.MinimalSreadyToDispatchTime;
@@ -162,33 +242,41 @@ int64_t runObj::sreadyToDispatch(int64_t cycle) {
   auto [zeroIdiom, executes] = f->I->IsZeroIdiom();
   if (zeroIdiom && !executes) {
     be_->modifyRs(*f->I, f->T, -f->UopCount());
-    f->SetState(EXECUTED, cycle);
+    be_->setExecuted(*f, cycle);
     return sched::kRunAgainNow;
   }
-  if (!minimalGapToAllocPassed(cycle)) return 1;
-  if (!minimalGapSreadyToDispatch(cycle)) return 1;
+  if (!minimalGapToAllocPassed(cycle) || !minimalGapSreadyToDispatch(cycle)) {
+    // Both gaps end at fixed cycles: sleep until the later one.
+    const int64_t at = std::max(f->SwitchStateTime[ALLOC] + allocGap(), f->SwitchStateTime[SREADY] + be_->k_.MinimalSreadyToDispatchTime);
+    return at - cycle;
+  }
   if (!be_->DispatchOneUop(be_->resources_, *f, cycle)) return 1;
   be_->modifyRs(*f->I, f->T, -1);
   if (!f->DispatchedAllUops()) return sched::kRunAgainNow;
   std::string note;
-  if (be_->frags_.Store().Keeps(cycle)) note = "ports: " + formatPorts(*f->BindedTo);
+  if (be_->frags_.Keeps(cycle)) note = "ports: " + formatPorts(*f->BindedTo);
   f->SetState(DISPATCHED, cycle, std::move(note));
+  be_->wakeSleepers(*f, cycle);
   return 1;
 }
 
 int64_t runObj::dispatchToWriteback(int64_t cycle) {
-  if (cycle < f->SwitchStateTime[DISPATCHED] + f->ComputeWritebackLatency()) return 1;
-  f->SetState(EXECUTED, cycle);
+  // Nothing can change the result cycle any more: sleep until then instead of asking every cycle.
+  const int64_t ready = f->SwitchStateTime[DISPATCHED] + f->ComputeWritebackLatency();
+  if (cycle < ready) return ready - cycle;
+  be_->setExecuted(*f, cycle);
   return sched::kRunAgainNow;
 }
 
 int64_t runObj::writebackToRetire(int64_t cycle) {
   BackEnd& be = *be_;
-  if (cycle != be.retireBudgetCycle_) {
-    be.retireBudgetCycle_ = cycle;
-    be.retireBudget_ = be.manageCredit(be.retireBudget_);
+  be.refreshRetireBudget(cycle);
+  if (f->InOrder != be.retiredCount_ + 1) {
+    // Only the oldest can retire. The others leave the scheduler until the retirement of the one
+    // before them wakes them (wakeOldest), so a long wait behind a slow fragment costs nothing per cycle.
+    parked = true;
+    return sched::kRemove;
   }
-  if (f->InOrder != be.retiredCount_ + 1) return 1;
   if (cycle < f->SwitchStateTime[EXECUTED] + be.k_.MinimalWritebackToRetireTime) return 1;
   if (be.retireBudget_ <= 0) return 1;
   const bool gathered = be.gatherCounting(*f);
@@ -199,6 +287,9 @@ int64_t runObj::writebackToRetire(int64_t cycle) {
     be.retireBudget_ -= f->UopCount();
   }
   ++be.retiredCount_;
+  --be.executedCount_;
+  be.window_.pop_front();
+  be.wakePending_ = true;
   f->SetState(RETIRED, cycle);
   if (f->T == TYPE_LOAD) be.lbCount_ -= gathered ? be.gatherWeight(*f) : f->UopCount();
   if (f->loopCount > be.c_.Warmup) be.tracker_.RegisterTimedEvent(f->loopCount, cycle);
@@ -206,7 +297,11 @@ int64_t runObj::writebackToRetire(int64_t cycle) {
 }
 
 int64_t runObj::retireToPostRetire(int64_t cycle) {
-  if (cycle < f->SwitchStateTime[RETIRED] + be_->k_.RetirePostRetireDelay) return 1;
+  const int64_t due = f->SwitchStateTime[RETIRED] + be_->k_.RetirePostRetireDelay;
+  if (cycle < due) {
+    be_->postRetire_.push_back(this);
+    return sched::kRemove;
+  }
   f->SetState(POST_RETIRED, cycle);
   return sched::kRunAgainNow;
 }
@@ -214,6 +309,7 @@ int64_t runObj::retireToPostRetire(int64_t cycle) {
 int64_t runObj::postRetireToRemove() {
   if (f->I->IsVecInstr()) be_->vecPrfCount_ -= f->UopCount();
   be_->freeRunners_.push_back(this);
+  be_->frags_.Release(f);
   return sched::kRemove;
 }
 

@@ -22,7 +22,7 @@ using frag::UopList;
 
 struct PortEntry {
   int64_t load = 0;
-  Frag* lastUser = nullptr;
+  int64_t lastUser = -1;  // id of the fragment that last dispatched a uop here; -1 for none
 };
 using Ports = std::vector<PortEntry>;
 
@@ -31,7 +31,8 @@ struct Resources {
   int64_t divUnit = 0;  // the divider is busy in every cycle below this
 };
 
-// Last writer per dependency id.
+// Last writer per dependency id. Each slot holds its fragment (Frags::Hold), so a writer long retired
+// stays readable for the consumers that link to it later.
 struct Regs {
   static constexpr int64_t kSize = 500;
   std::array<Frag*, kSize> last{};
@@ -46,6 +47,38 @@ std::string formatPorts(const UopList& ports);
 
 class BackEnd;
 
+// A runner's answer for "until woken": far beyond any run, yet far from overflowing.
+constexpr int64_t kSleep = int64_t{1} << 40;
+
+// A first-in first-out ring that only grows: pushing and popping in the steady state allocates nothing.
+template <typename T>
+class Ring {
+ public:
+  bool empty() const { return size_ == 0; }
+  size_t size() const { return size_; }
+  T& front() { return items_[head_]; }
+  T& operator[](size_t i) { return items_[(head_ + i) & (items_.size() - 1)]; }
+  void pop_front() {
+    head_ = (head_ + 1) & (items_.size() - 1);
+    --size_;
+  }
+  void push_back(T item) {
+    if (size_ == items_.size()) {
+      std::vector<T> bigger(items_.empty() ? 64 : items_.size() * 2);
+      for (size_t i = 0; i < size_; ++i) bigger[i] = items_[(head_ + i) & (items_.size() - 1)];
+      items_ = std::move(bigger);
+      head_ = 0;
+    }
+    items_[(head_ + size_) & (items_.size() - 1)] = item;
+    ++size_;
+  }
+
+ private:
+  std::vector<T> items_;  // size a power of two
+  size_t head_ = 0;
+  size_t size_ = 0;
+};
+
 // Drives one allocated fragment through its states for the scheduler.
 class runObj : public sched::Runner {
  public:
@@ -55,10 +88,14 @@ class runObj : public sched::Runner {
   std::string String() const override { return f->String(); }
 
   Frag* f;
+  // Waiting, out of the scheduler, for every older fragment to retire (see writebackToRetire).
+  bool parked = false;
 
  private:
+  int64_t step(int64_t cycle);
   int64_t allocToSready(int64_t cycle);
   int64_t sreadyToDispatch(int64_t cycle);
+  int64_t allocGap() const;
   bool minimalGapToAllocPassed(int64_t cycle) const;
   bool minimalGapSreadyToDispatch(int64_t cycle) const;
   int64_t dispatchToWriteback(int64_t cycle);
@@ -78,6 +115,9 @@ class BackEnd {
   // One allocation step; answers (done, converged).
   std::pair<bool, bool> RunBE(int64_t cycle, bool converged);
   int64_t manageCredit(int64_t credit) const;
+  // The cycle's last step, after the scheduler's: fragments whose post-retirement delay is over enter
+  // POST_RETIRED and leave the machine. Answers whether none is left waiting.
+  bool PostRetire(int64_t cycle);
 
   // Ports and divider.
   void Bind(Ports& table, Frag& f);
@@ -119,7 +159,13 @@ class BackEnd {
   // GatherFSM on and the fragment's instruction a gather.
   bool gatherCounting(const Frag& f) const;
   int64_t gatherWeight(const Frag& f) const { return f.I->GetVecNumElements() / 2; }
-  void stallEvent(const Frag& f, int64_t cycle, const char* note);
+  void stallEvent(Frag& f, int64_t cycle, const char* note);
+  void setExecuted(Frag& f, int64_t cycle);
+  // Once `f` has dispatched (or finished without dispatch), the consumers sleeping on it run again.
+  void wakeSleepers(Frag& f, int64_t cycle);
+  void refreshRetireBudget(int64_t cycle);
+  // Runs the parked fragments that have become the oldest, from the cycle's retirement on.
+  void wakeOldest(int64_t cycle);
 
   const arch::ArchKnobs& k_;
   const constants::ConfigKnobs& c_;
@@ -143,10 +189,20 @@ class BackEnd {
   int64_t retireBudgetCycle_ = 0;
   int64_t retiredCount_ = 0;
 
-  // Runners are recycled once the scheduler has dropped them.
+  // Runners are recycled once their fragment has left the machine.
   std::deque<runObj> runners_;
   std::vector<runObj*> freeRunners_;
-  UopList bound_;  // scratch for binding
+  // The reorder window: the runners of the allocated fragments not yet retired, oldest first.
+  Ring<runObj*> window_;
+  int64_t executedCount_ = 0;  // fragments in EXECUTED
+  // Retired fragments waiting out RetirePostRetireDelay, in retirement order, which is also the order
+  // their delays end in. Only the allocation step reads what their leaving frees, so they wait here
+  // rather than in the scheduler.
+  Ring<runObj*> postRetire_;
+  bool wakePending_ = false;   // a fragment retired; the next oldest may be parked
+  bool waking_ = false;
+  std::vector<UopList> boundBySize_;  // scratch for binding, by uop count
+  std::vector<const UopList*> singleBound_;  // per port, the interned list of one uop bound to it
 };
 
 }  // namespace tolm::be

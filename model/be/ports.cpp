@@ -34,8 +34,11 @@ std::string formatPorts(const UopList& ports) { return inst::FormatUops(ports); 
 
 void BackEnd::Bind(Ports& table, Frag& f) {
   const int64_t weight = gatherCounting(f) && f.T == TYPE_LOAD ? gatherWeight(f) : 1;
-  // The scratch lists keep their storage from fragment to fragment.
-  bound_.resize(f.Uops->size());
+  // One scratch list per uop count, each of one-port lists: filling it in place allocates nothing.
+  const size_t n = f.Uops->size();
+  if (boundBySize_.size() <= n) boundBySize_.resize(n + 1);
+  UopList& bound = boundBySize_[n];
+  if (bound.size() != n) bound.assign(n, itypes::PortList(1, 0));
   size_t u = 0;
   for (const auto& uop : *f.Uops) {
     // The database and the knobs are outside the simulator's control: a uop that could never be
@@ -53,10 +56,18 @@ void BackEnd::Bind(Ports& table, Frag& f) {
     }
     const int64_t port = findLeastLoadedPort(table, uop);
     table[static_cast<size_t>(port)].load += weight;
-    bound_[u].assign(1, port);
+    bound[u][0] = port;
     ++u;
   }
-  f.BindedTo = frags_.Pool().Intern(bound_);
+  if (bound.size() == 1) {
+    // Most fragments have one uop: their bound list is one of a handful, kept per port.
+    const size_t port = static_cast<size_t>(bound[0][0]);
+    if (singleBound_.size() <= port) singleBound_.resize(port + 1, nullptr);
+    if (singleBound_[port] == nullptr) singleBound_[port] = frags_.Pool().Intern(bound);
+    f.BindedTo = singleBound_[port];
+    return;
+  }
+  f.BindedTo = frags_.Pool().Intern(bound);
 }
 
 bool BackEnd::divUnitOp(int64_t port, const Frag& f) const { return port == 0 && f.I->IsDivUnitIform(); }
@@ -90,12 +101,9 @@ bool BackEnd::DispatchOneUop(Resources& res, Frag& f, int64_t cycle) {
     if (divUnitOp(p, f) && res.divUnit > cycle) return false;
     const PortEntry& e = table[static_cast<size_t>(p)];
     if (e.load > cycle) {
-      std::string note;
-      if (frags_.Store().Keeps(cycle)) {
-        note = "Conflict on port " + std::to_string(p) + " with frag " +
-               std::to_string(e.lastUser ? e.lastUser->id : -1);
-      }
-      frags_.Store().AddEvent(f.id, cycle, "c", std::move(note));
+      frags_.Record(f, cycle, "c", [&] {
+        return "Conflict on port " + std::to_string(p) + " with frag " + std::to_string(e.lastUser);
+      });
       return false;
     }
   }
@@ -105,7 +113,7 @@ bool BackEnd::DispatchOneUop(Resources& res, Frag& f, int64_t cycle) {
     PortEntry& e = table[static_cast<size_t>(p)];
     if (e.load > cycle) platform::Fatal("port appears multiple times in BindedTo");
     e.load = cycle + w;
-    e.lastUser = &f;
+    e.lastUser = f.id;
     if (divUnitOp(p, f)) {
       // Occupancy adds to the busy-until value itself: an idle divider lets later uops through until
       // the accumulated occupancies overtake the cycle count.
@@ -122,8 +130,8 @@ bool BackEnd::DispatchOneUop(Resources& res, Frag& f, int64_t cycle) {
 int64_t BackEnd::interstackOverhead(const zan::ZanReg& reg, const Frag& producer, const Frag& consumer) const {
   if (zan::IsGPR(reg) && consumer.I->IsInterstack()) return 1;
   int64_t overhead = 0;
-  const int64_t pc = producer.GetVecBypassType();
-  const int64_t cc = consumer.GetVecBypassType();
+  const int64_t pc = producer.BypassClass();
+  const int64_t cc = consumer.BypassClass();
   if (pc >= 0 && cc >= 0) {
     const auto& table = k_.VecBypassTable;
     // A table without the row or column gives no extra cycles rather than a read past its end.

@@ -36,7 +36,11 @@ void BackEnd::CreateRegisterDependencies(Regs& regs, Frag& f) {
     if (producer != nullptr) f.WaitFor(producer, interstackOverhead(r, *producer, f));
   }
   for (const zan::ZanReg& r : *dsts) {
-    if (inTable(r.Id)) regs.last[static_cast<size_t>(r.Id)] = &f;
+    if (!inTable(r.Id)) continue;
+    Frag*& slot = regs.last[static_cast<size_t>(r.Id)];
+    frag::Frags::Hold(&f);
+    if (slot != nullptr) frags_.Release(slot);
+    slot = &f;
   }
 }
 

@@ -19,6 +19,7 @@ void FrontEnd::InitFE(std::vector<inst::Inst>* insts, frag::FragQueue* idq, int6
   opCache_.assign(insts->size(), OpUops{});
   idq_ = idq;
   maxLoopCount_ = maxLoopCount;
+  idq_->SetRefill([this] { refill(); });
 }
 
 int64_t FrontEnd::OverheadTo(int64_t count) const {
@@ -27,7 +28,37 @@ int64_t FrontEnd::OverheadTo(int64_t count) const {
 }
 
 bool FrontEnd::RunFE(int64_t cycle, bool converged) {
-  if (converged) return true;
+  if (converged) {
+    Flush();
+    stopped_ = true;
+    return true;
+  }
+  target_ = cycle;
+  if (nextCycle_ == cycle && idq_->Size() < kLookahead) issueCycle(cycle);
+  return Done();
+}
+
+bool FrontEnd::Done() const { return stopped_ || (nextCycle_ > target_ && lastAnswer_); }
+
+void FrontEnd::refill() {
+  while (idq_->Size() == 0 && nextCycle_ <= target_) issueCycle(nextCycle_);
+}
+
+void FrontEnd::Flush() {
+  while (nextCycle_ <= target_) {
+    issueCycle(nextCycle_);
+    // Nothing is allocated after convergence: the fragments go straight back.
+    while (idq_->Size() != 0) frags_.Release(idq_->GetNext());
+  }
+}
+
+bool FrontEnd::issueCycle(int64_t cycle) {
+  nextCycle_ = cycle + 1;
+  lastAnswer_ = issueFor(cycle);
+  return lastAnswer_;
+}
+
+bool FrontEnd::issueFor(int64_t cycle) {
   const int64_t n = static_cast<int64_t>(insts_->size());
   for (;;) {
     // An instruction is issued whole; one that overdraws the cycle's slots borrows from later cycles.

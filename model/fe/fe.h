@@ -22,7 +22,20 @@ class FrontEnd {
 
   void InitFE(std::vector<inst::Inst>* insts, frag::FragQueue* idq, int64_t maxLoopCount);
   // Issues for one cycle; true once converged or after `maxLoopCount` iterations.
+  //
+  // The front end issues at its own pace whatever the back end takes, so in a loop the back end
+  // cannot keep up with, the IDQ would grow with every cycle run. Instead, while the IDQ holds
+  // kLookahead fragments the cycle's issue is owed: it is done, cycle by cycle and in order, when the
+  // IDQ runs empty (its refill), or at convergence. Each cycle's issue is exactly what it would have
+  // been, only later, and the back end reads nothing the front end changes but the fragments.
   bool RunFE(int64_t cycle, bool converged);
+  // Called once the back end found convergence in `cycle`: the issue owed up to it happens now, for
+  // the marks it sets on the instructions; its fragments are never allocated and are dropped.
+  void Flush();
+  // Whether the front end is done as of the last cycle given to RunFE, for the driver's end test.
+  // Exact once nothing is owed: that is, whenever the back end found the IDQ empty or converged.
+  bool Done() const;
+  static constexpr size_t kLookahead = 256;
   int64_t GetFeUopcount() const { return feUopCount_; }
   int64_t LoopCount() const { return loopCount_; }
 
@@ -30,6 +43,10 @@ class FrontEnd {
   int64_t OverheadTo(int64_t count) const;
 
  private:
+  // The issue of one cycle, as the front end's own rules give it; answers its done flag.
+  bool issueCycle(int64_t cycle);
+  bool issueFor(int64_t cycle);
+  void refill();
   int64_t fePushToIDQ(inst::Inst& in, int64_t iteration);
   frag::Frag* createOpFrag(inst::Inst& in, int64_t iteration);
   void createLdFrags(inst::Inst& in, frag::Frag* op, int64_t iteration);
@@ -54,6 +71,10 @@ class FrontEnd {
   int64_t instIndex_ = 0;
   int64_t gatherState_ = 0;
   int64_t espOffset_ = 0;
+  int64_t target_ = -1;     // the last cycle given to RunFE
+  int64_t nextCycle_ = 0;   // the first cycle whose issue is not done yet
+  bool lastAnswer_ = false;  // issueCycle's answer for nextCycle_ - 1
+  bool stopped_ = false;     // RunFE was told the run converged
 
   const frag::UopList* loadUop_;
   const frag::UopList* storeDataUop_;

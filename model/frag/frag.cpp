@@ -1,5 +1,7 @@
 #include "model/frag/frag.h"
 
+#include <algorithm>
+
 #include "infra/platform/log.h"
 
 namespace tolm::frag {
@@ -41,11 +43,31 @@ const UopList* UopPool::WithoutPort(const UopList* uops, int64_t port) {
 }
 
 Frag* Frags::allocate() {
-  if (used_ == kChunk) {
-    chunks_.push_back(std::make_unique<Frag[]>(kChunk));
-    used_ = 0;
+  Frag* f;
+  if (!free_.empty()) {
+    f = free_.back();
+    free_.pop_back();
+  } else {
+    if (used_ == kChunk) {
+      chunks_.push_back(std::make_unique<Frag[]>(kChunk));
+      used_ = 0;
+    }
+    f = &chunks_.back()[used_++];
   }
-  return &chunks_.back()[used_++];
+  if (++live_ > peakLive_) peakLive_ = live_;
+  return f;
+}
+
+void Frags::Release(Frag* f) {
+  if (--f->refs > 0) return;
+  f->ReleaseWaits();
+  free_.push_back(f);
+  --live_;
+}
+
+void Frags::UpdateTracedUops(Frag& f, int64_t uops) {
+  f.tracedUopCount = uops;
+  if (store_ != nullptr && f.traced) store_->UpdateFragUopCount(f.id, uops);
 }
 
 Frag* Frags::CreateFrag(FragType t, inst::Inst* in, int64_t iteration, const UopList& uops, int64_t lat, bool bogus,
@@ -56,7 +78,12 @@ Frag* Frags::CreateFrag(FragType t, inst::Inst* in, int64_t iteration, const Uop
 Frag* Frags::CreateFrag(FragType t, inst::Inst* in, int64_t iteration, const UopList* interned, int64_t lat,
                         bool bogus, bool beginning) {
   Frag& f = *allocate();
+  // Every field is set again: the record may be a recycled one.
   f.id = ++counter_;
+  f.InOrder = 0;
+  f.waitingFor.clear();
+  f.sleepers.clear();
+  f.IndexUopToDispatch = 0;
   f.T = t;
   f.I = in;
   f.loopCount = iteration;
@@ -64,23 +91,36 @@ Frag* Frags::CreateFrag(FragType t, inst::Inst* in, int64_t iteration, const Uop
   f.BindedTo = pool_.Empty();
   f.Lat = lat;
   f.Bogus = bogus;
+  f.microFused = false;
+  f.state = PREALLOC;
+  f.SwitchStateTime = {};
+  f.FirstUopDispatchCycle = 0;
   f.BeginningOfMessage = beginning;
+  f.bypassClass = Frag::kBypassUnknown;
   f.owner = this;
-  store_.AddFrag(f.id, in->GetId(), iteration, static_cast<int64_t>(interned->size()), TypeName(t), bogus);
+  f.tracedUopCount = static_cast<int64_t>(interned->size());
+  f.traced = false;
+  f.refs = 1;  // the pipeline's own hold, dropped when the fragment leaves the back end
   return &f;
 }
 
 void Frag::SetUops(const UopList& uops) { Uops = owner->Pool().Intern(uops); }
 
+void Frag::SetState(FragState s, int64_t cycle) {
+  state = s;
+  SwitchStateTime[static_cast<size_t>(s)] = cycle;
+  owner->Record(*this, cycle, StateName(s), [] { return std::string(); });
+}
+
 void Frag::SetState(FragState s, int64_t cycle, std::string note) {
   state = s;
   SwitchStateTime[static_cast<size_t>(s)] = cycle;
-  owner->Store().AddEvent(id, cycle, StateName(s), std::move(note));
+  owner->Record(*this, cycle, StateName(s), [&] { return std::move(note); });
 }
 
 void Frag::ZeroUops() {
   Uops = owner->Pool().Empty();
-  owner->Store().UpdateFragUopCount(id, 0);
+  owner->UpdateTracedUops(*this, 0);
 }
 
 std::string Frag::String() const {
@@ -90,7 +130,13 @@ std::string Frag::String() const {
 
 void Frag::WaitFor(Frag* producer, int64_t overhead) {
   if (producer == nullptr) platform::Fatal("frag " + std::to_string(id) + " trying to wait for frag <nil>\n");
+  Frags::Hold(producer);
   waitingFor.push_back({producer, overhead});
+}
+
+void Frag::ReleaseWaits() {
+  for (size_t i = 0; i < waitingFor.size(); ++i) owner->Release(waitingFor[i].f);
+  waitingFor.clear();
 }
 
 int64_t Frag::ComputeWritebackLatency() const {
@@ -105,6 +151,23 @@ bool Frag::Ready(int64_t cycle) const {
     if (w.f->SwitchStateTime[DISPATCHED] + w.f->ComputeWritebackLatency() + w.interStackOvhd > cycle) return false;
   }
   return true;
+}
+
+int64_t Frag::ReadyAt() const {
+  int64_t at = 0;
+  for (size_t i = 0; i < waitingFor.size(); ++i) {
+    const waitForType& w = waitingFor[i];
+    if (w.f->state < DISPATCHED) return -1;
+    at = std::max(at, w.f->SwitchStateTime[DISPATCHED] + w.f->ComputeWritebackLatency() + w.interStackOvhd);
+  }
+  return at;
+}
+
+Frag* Frag::FirstUndispatchedProducer() const {
+  for (size_t i = 0; i < waitingFor.size(); ++i) {
+    if (waitingFor[i].f->state < DISPATCHED) return waitingFor[i].f;
+  }
+  return nullptr;
 }
 
 void Frag::MicroFusedSetter(bool flag) {
@@ -143,12 +206,19 @@ int64_t Frag::GetVecBypassType() const {
 
 void FragQueue::Push(Frag* f) {
   if (f == nullptr) platform::Fatal("trying to push nil entry");
-  q_.push_back(f);
+  if (size_ == ring_.size()) {
+    std::vector<Frag*> bigger(ring_.empty() ? 64 : ring_.size() * 2);
+    for (size_t i = 0; i < size_; ++i) bigger[i] = At(i);
+    ring_ = std::move(bigger);
+    head_ = 0;
+  }
+  ring_[(head_ + size_) & (ring_.size() - 1)] = f;
+  ++size_;
 }
 
 std::string FragQueue::String() const {
   std::string out;
-  for (const Frag* f : q_) out += f->String() + "\n";
+  for (size_t i = 0; i < size_; ++i) out += At(i)->String() + "\n";
   return out;
 }
 

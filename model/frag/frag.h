@@ -4,7 +4,7 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
+#include <functional>
 #include <string>
 #include <memory>
 #include <unordered_map>
@@ -60,6 +60,11 @@ struct waitForType {
 // A short list of producers kept inline; most fragments wait for at most a few.
 class WaitList {
  public:
+  // Keeps the spill storage, so a recycled fragment waits without allocating again.
+  void clear() {
+    more_.clear();
+    n_ = 0;
+  }
   void push_back(const waitForType& w) {
     if (n_ < kInline) {
       inline_[n_] = w;
@@ -98,6 +103,16 @@ struct Frag {
   int64_t FirstUopDispatchCycle = 0;
   bool BeginningOfMessage = false;
   Frags* owner = nullptr;
+  // The uop count the trace shows: the count at creation, or 0 once the uops are cleared.
+  int64_t tracedUopCount = 0;
+  // Whether the trace store holds this fragment's record (it is made at its first recorded event).
+  bool traced = false;
+  // Holders of this fragment: the pipeline from creation until it leaves the back end, each consumer
+  // still waiting for it and each last-writer slot naming it. At 0 it goes back to the free list.
+  int64_t refs = 0;
+  // Allocation numbers (InOrder) of the consumers sleeping until this fragment dispatches; kept for
+  // the back end, which wakes them.
+  std::vector<int64_t> sleepers;
 
   int64_t GetId() const { return id; }
   FragState GetState() const { return state; }
@@ -107,26 +122,40 @@ struct Frag {
   void SetUops(const UopList& uops);
   bool IsMicroFused() const { return microFused; }
 
-  void SetState(FragState s, int64_t cycle, std::string note = {});
+  void SetState(FragState s, int64_t cycle);
+  void SetState(FragState s, int64_t cycle, std::string note);
   void ZeroUops();
   std::string String() const;
 
   void WaitFor(Frag* producer, int64_t overhead);
+  // Drops the producer links once they can no longer matter (the fragment is ready).
+  void ReleaseWaits();
   int64_t ComputeWritebackLatency() const;
   bool Ready(int64_t cycle) const;
+  // The first cycle at which Ready holds, once every producer has dispatched (their result cycles
+  // are fixed then); -1 while some producer has not.
+  int64_t ReadyAt() const;
+  // A producer that has not dispatched yet, or null.
+  Frag* FirstUndispatchedProducer() const;
   bool DispatchedAllUops() const { return BindedTo != nullptr && IndexUopToDispatch == static_cast<int64_t>(BindedTo->size()); }
 
   void MicroFusedSetter(bool flag);
   bool isBoundToPort(int64_t port) const;
   void FMALatancyFixup();
   int64_t GetVecBypassType() const;
+  // GetVecBypassType, which is fixed once the uops are bound: kept by the back end at allocation
+  // (kBypassUnknown before), since every link to the fragment asks for it.
+  static constexpr int64_t kBypassUnknown = -2;
+  int64_t bypassClass = kBypassUnknown;
+  int64_t BypassClass() const { return bypassClass != kBypassUnknown ? bypassClass : GetVecBypassType(); }
 };
 
-// Owns every fragment of a run (they live until the run ends), numbers them and records them in the
-// trace store.
+// Owns the fragments of a run, numbers them and records them in the trace store when there is one.
+// A fragment is recycled once nothing refers to it any more (see `refs`), so the storage follows the
+// fragments in flight, not the length of the run.
 class Frags {
  public:
-  explicit Frags(pt::TraceStore& store) : store_(store) {}
+  explicit Frags(pt::TraceStore* store = nullptr) : store_(store) {}
   Frags(const Frags&) = delete;
   Frags& operator=(const Frags&) = delete;
 
@@ -135,39 +164,76 @@ class Frags {
   Frag* CreateFrag(FragType t, inst::Inst* in, int64_t iteration, const UopList* interned, int64_t lat, bool bogus,
                    bool beginning);
 
-  pt::TraceStore& Store() { return store_; }
   UopPool& Pool() { return pool_; }
   int64_t Count() const { return counter_; }
+  // Fragments in use (made and not yet recycled) and the most there ever were at once.
+  int64_t Live() const { return live_; }
+  int64_t PeakLive() const { return peakLive_; }
+
+  // Records an event of `f` in the trace store, if there is one and it still keeps `cycle`; the
+  // fragment's own record is made with its first event. `note` is only asked for when kept.
+  template <typename Note>
+  void Record(Frag& f, int64_t cycle, const char* event, Note&& note) {
+    if (store_ == nullptr || !store_->Keeps(cycle)) return;
+    if (!f.traced) {
+      if (!store_->AddFrag(f.id, f.I->GetId(), f.loopCount, f.tracedUopCount, TypeName(f.T), f.Bogus)) return;
+      f.traced = true;
+    }
+    store_->AddEvent(f.id, cycle, event, note());
+  }
+  void UpdateTracedUops(Frag& f, int64_t uops);
+  // Whether an event at `cycle` could still be recorded; spares building notes nobody reads.
+  bool Keeps(int64_t cycle) const { return store_ != nullptr && store_->Keeps(cycle); }
+
+  // Reference counting; Release of the last holder recycles the fragment.
+  static void Hold(Frag* f) { ++f->refs; }
+  void Release(Frag* f);
 
  private:
   Frag* allocate();
 
-  pt::TraceStore& store_;
+  pt::TraceStore* store_;
   UopPool pool_;
-  // Fragments live in fixed-size chunks: stable addresses, one allocation per few thousand.
-  static constexpr size_t kChunk = 4096;
+  // Fragments live in fixed-size chunks, so their addresses stay put; freed ones are reused first.
+  static constexpr size_t kChunk = 1024;
   std::vector<std::unique_ptr<Frag[]>> chunks_;
+  std::vector<Frag*> free_;
   size_t used_ = kChunk;
   int64_t counter_ = 0;
+  int64_t live_ = 0;
+  int64_t peakLive_ = 0;
 };
 
-// The IDQ: fragments from the front end to the back end, oldest first.
+// The IDQ: fragments from the front end to the back end, oldest first. A ring that only grows, so
+// the steady state pushes and pops without allocating.
+//
+// The front end may hold back issue it owes (see FrontEnd); a queue found empty first asks it, through
+// the refill, for the fragments it would have pushed by now, so a reader never sees the difference.
 class FragQueue {
  public:
+  void SetRefill(std::function<void()> refill) { refill_ = std::move(refill); }
   void Push(Frag* f);
-  Frag* Top() const { return q_.front(); }
-  Frag* Bottom() const { return q_.back(); }
+  Frag* Top() const { return ring_[head_]; }
+  Frag* Bottom() const { return ring_[(head_ + size_ - 1) & (ring_.size() - 1)]; }
   Frag* GetNext() {
-    Frag* f = q_.front();
-    q_.pop_front();
+    Frag* f = ring_[head_];
+    head_ = (head_ + 1) & (ring_.size() - 1);
+    --size_;
     return f;
   }
-  bool IsEmpty() const { return q_.empty(); }
-  size_t Size() const { return q_.size(); }
+  bool IsEmpty() {
+    if (size_ == 0 && refill_) refill_();
+    return size_ == 0;
+  }
+  size_t Size() const { return size_; }
+  Frag* At(size_t i) const { return ring_[(head_ + i) & (ring_.size() - 1)]; }
   std::string String() const;
 
  private:
-  std::deque<Frag*> q_;
+  std::function<void()> refill_;
+  std::vector<Frag*> ring_;  // size a power of two
+  size_t head_ = 0;
+  size_t size_ = 0;
 };
 
 }  // namespace tolm::frag

@@ -17,7 +17,7 @@ struct BackEndHarness {
   arch::ArchKnobs k = TestKnobs();
   constants::ConfigKnobs c = TestConfig();
   pt::TraceStore store;
-  frag::Frags frags{store};
+  frag::Frags frags{&store};
   frag::FragQueue idq;
   sched::Scheduler s;
   tpt::Tracker tracker;
@@ -41,6 +41,7 @@ struct BackEndHarness {
   std::pair<bool, bool> cycle(int64_t c) {
     auto r = be->RunBE(c, false);
     s.Go(c);
+    be->PostRetire(c);
     return r;
   }
   // Cycle at which the fragment entered each state, -1 for states it never entered.
@@ -76,7 +77,12 @@ TEST(BackEndStages, LoneFragmentTimeline) {
   h.start();
   Frag* f = h.push(h.inst(Add(RAX, RBX)), frag::TYPE_OP, {{0, 1, 5, 6}}, 1);
   for (int c = 0; c < 4; ++c) h.cycle(c);
-  EXPECT_FALSE(h.s.Go(4) && false);
+  // Retired in cycle 3, the fragment is still in the machine until its post-retirement step.
+  EXPECT_FALSE(h.be->PostRetire(3));
+  h.be->RunBE(4, false);
+  EXPECT_TRUE(h.s.Go(4));
+  // Cycle 4 post-retires it, and nothing is left.
+  EXPECT_TRUE(h.be->PostRetire(4));
   EXPECT_EQ(h.timeline(f), (std::vector<int64_t>{-1, 0, 0, 1, 2, 3, 4}));
   EXPECT_EQ(h.s.Size(), 0u);
   EXPECT_EQ(h.notes(f, "DISPATCHED"), (std::vector<std::string>{"ports: [[0]]"}));
@@ -246,6 +252,22 @@ TEST(BackEndRetirement, InOrderAndAtMostTheWidthPerCycle) {
   // The width of 4 lets three quick ones retire with the slow one, the other three a cycle later.
   EXPECT_EQ(h.timeline(quick[2])[frag::RETIRED], slowRetired);
   EXPECT_EQ(h.timeline(quick[3])[frag::RETIRED], slowRetired + 1);
+}
+
+// The retirement budget is refreshed in every cycle in which some finished fragment tries to retire,
+// even one that must wait for an older one: a deficit left by a wide fragment is paid back while a
+// younger fragment waits behind a slow one, so both retire as soon as the slow one may.
+TEST(BackEndRetirement, DeficitIsPaidBackWhileFinishedFragmentsWait) {
+  BackEndHarness h;
+  h.start();
+  h.push(h.inst(nopLike()), frag::TYPE_OP, UopList(20, {0, 1, 5, 6}), 1);  // leaves a deficit of 16
+  Frag* slow = h.push(h.inst(nopLike()), frag::TYPE_OP, {{0, 1, 5, 6}}, 40);
+  Frag* quick = h.push(h.inst(nopLike()), frag::TYPE_OP, {{0, 1, 5, 6}}, 1);
+  for (int c = 0; c < 80; ++c) h.cycle(c);
+  const auto s = h.timeline(slow), q = h.timeline(quick);
+  ASSERT_GT(s[frag::EXECUTED], q[frag::EXECUTED] + 8);  // the quick one waits long enough
+  EXPECT_EQ(s[frag::RETIRED], s[frag::EXECUTED] + h.k.MinimalWritebackToRetireTime);
+  EXPECT_EQ(q[frag::RETIRED], s[frag::RETIRED]);
 }
 
 TEST(BackEndRetirement, WarmUpRetirementsAreNotMeasured) {

@@ -14,14 +14,14 @@ using frag::Frag;
 struct FrontEndHarness {
   arch::ArchKnobs k = TestKnobs();
   pt::TraceStore store;
-  frag::Frags frags{store};
+  frag::Frags frags{&store};
   frag::FragQueue idq;
   inst::SseAvxState sse;
   std::vector<inst::Inst> insts;
   std::unique_ptr<fe::FrontEnd> fe;
 
   void init(std::vector<I> specs, int64_t maxLoopCount = 100) {
-    insts = Build(std::move(specs), store);
+    insts = Build(std::move(specs));
     fe = std::make_unique<fe::FrontEnd>(k, frags, sse);
     fe->InitFE(&insts, &idq, maxLoopCount);
   }
@@ -75,6 +75,59 @@ TEST(FrontEnd, StopsAfterMaxLoopCountIterations) {
   for (int c = 0; c < 10 && !done; ++c) done = h.fe->RunFE(c, false);
   EXPECT_TRUE(done);
   EXPECT_EQ(h.drain().size(), 6u);
+}
+
+// Issue held back while the IDQ is full comes out exactly as it would have, cycle by cycle: the same
+// fragments in the same order, the same uop count and the same marks on the instructions.
+TEST(FrontEnd, HeldBackIssueIsTheSameIssueLater) {
+  auto block = [] {
+    I gather("vgatherdps", 20, {{0}, {2, 3}, {2, 3}, {5}}, 4);
+    gather.f.gather = true;
+    gather.f.vecNumElements = 8;
+    I cmp = nop();
+    cmp.f.macroFusionCandidate = true;
+    I jcc("jnz", 1, {{0, 6}});
+    jcc.f.conditionalBranch = true;
+    return std::vector<I>{nop(3), gather, nop(6), cmp, jcc, I("unsupported", -1, {})};
+  };
+  struct Issued {
+    int64_t inst, iteration, type, uops;
+    bool operator==(const Issued&) const = default;
+  };
+  auto describe = [](const std::vector<Frag*>& frags) {
+    std::vector<Issued> out;
+    for (const Frag* f : frags) out.push_back({f->I->GetId(), f->loopCount, f->T, f->UopCount()});
+    return out;
+  };
+  const int64_t cycles = 3000;
+  FrontEndHarness eager;
+  eager.init(block(), 400);
+  std::vector<Frag*> eagerFrags;
+  for (int64_t c = 0; c < cycles; ++c) {
+    eager.fe->RunFE(c, false);
+    for (Frag* f : eager.drain()) eagerFrags.push_back(f);
+  }
+  FrontEndHarness held;
+  held.init(block(), 400);
+  std::vector<Frag*> heldFrags;
+  for (int64_t c = 0; c < cycles; ++c) {
+    held.fe->RunFE(c, false);
+    ASSERT_LE(held.idq.Size(), fe::FrontEnd::kLookahead + 64);
+    // Drawn on only now and then, and then only a little, as a slow back end would.
+    if (c % 50 == 0) {
+      for (int i = 0; i < 20 && !held.idq.IsEmpty(); ++i) heldFrags.push_back(held.idq.GetNext());
+    }
+  }
+  for (Frag* f : held.drain()) heldFrags.push_back(f);
+  ASSERT_GT(eagerFrags.size(), 1000u);
+  EXPECT_TRUE(describe(eagerFrags) == describe(heldFrags));
+  EXPECT_EQ(held.fe->GetFeUopcount(), eager.fe->GetFeUopcount());
+  EXPECT_EQ(held.fe->LoopCount(), eager.fe->LoopCount());
+  EXPECT_EQ(held.fe->Done(), eager.fe->Done());
+  for (size_t i = 0; i < eager.insts.size(); ++i) {
+    EXPECT_EQ(held.insts[i].MacroFusedFlag, eager.insts[i].MacroFusedFlag) << i;
+    EXPECT_EQ(held.insts[i].Uops, eager.insts[i].Uops) << i;
+  }
 }
 
 TEST(FrontEnd, MicrocodeSwitchRounding) {

@@ -120,8 +120,8 @@ inline I Add(int64_t dstReg, int64_t srcReg) {
 // An instruction without registers, for tests that only look at fragment timing.
 inline I nopLike() { return I("nop", 1, {{0, 1, 5, 6}}); }
 
-inline std::vector<inst::Inst> Build(std::vector<I> specs, pt::TraceStore& store, int64_t numOfPorts = 8) {
-  inst::InstBuilder b(store, numOfPorts);
+inline std::vector<inst::Inst> Build(std::vector<I> specs, int64_t numOfPorts = 8) {
+  inst::InstBuilder b(numOfPorts);
   std::vector<inst::Inst> out;
   for (I& s : specs) out.push_back(b.CreateInst(zan::Zan(s.f), s.row, s.fig));
   return out;
@@ -134,10 +134,9 @@ struct Outcome {
 
 inline Outcome Simulate(std::vector<I> specs, const arch::ArchKnobs& k = TestKnobs(),
                         const constants::ConfigKnobs& c = TestConfig()) {
-  pt::TraceStore store;
   Outcome o;
-  o.insts = Build(std::move(specs), store, k.NumOfPorts);
-  o.r = model::Run(o.insts, c.MaxLoopCount, c.MinLoopCount, c.ConvergenceAccuracy, k, c, store);
+  o.insts = Build(std::move(specs), k.NumOfPorts);
+  o.r = model::Run(o.insts, c.MaxLoopCount, c.MinLoopCount, c.ConvergenceAccuracy, k, c, nullptr);
   return o;
 }
 

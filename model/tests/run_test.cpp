@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "model/fe/fe.h"
 #include "model/tests/fixture.h"
 
 namespace tolm::testing_fixture {
@@ -173,12 +174,29 @@ TEST(DriverDeath, UopOnAPortOutsideTheModelIsFatal) {
 }
 
 TEST(DriverDeath, RunPastTheCycleLimitIsFatal) {
-  pt::TraceStore store;
-  auto insts = Build({I("slow", 50, {{0}}).src({RAX}).dst({RAX})}, store);
+  auto insts = Build({I("slow", 50, {{0}}).src({RAX}).dst({RAX})});
   auto k = TestKnobs();
   auto c = TestConfig();
-  EXPECT_EXIT(model::Run(insts, 100, 10, 0, k, c, store, 300), testing::ExitedWithCode(1),
+  EXPECT_EXIT(model::Run(insts, 100, 10, 0, k, c, nullptr, 300), testing::ExitedWithCode(1),
               "fragments were still in flight after 300 cycles");
+}
+
+// A loop the back end cannot keep up with (a long chain) runs every iteration; the fragments held
+// at once stay those in flight plus the IDQ's lookahead, however many cycles the run takes.
+TEST(Driver, FragmentsHeldFollowTheWorkInFlightNotTheRunLength) {
+  auto c = TestConfig();
+  c.ConvergenceAccuracy = 0;  // never converges: MaxLoopCount iterations
+  std::vector<int64_t> peaks;
+  for (int64_t iterations : {400, 3000}) {
+    c.MaxLoopCount = iterations;
+    auto o = Simulate({I("slow", 30, {{0}}).src({RAX}).dst({RAX}), nopLike(), nopLike(), nopLike()}, TestKnobs(), c);
+    EXPECT_EQ(o.r.fragments, 4 * iterations);
+    EXPECT_GT(o.r.cycles, 30 * iterations);
+    // The chain's fragments fill the reservation station (one uop each), the rest wait to retire.
+    EXPECT_LT(o.r.peakFragments, static_cast<int64_t>(fe::FrontEnd::kLookahead) + 4 * TestKnobs().RsSize + 64);
+    peaks.push_back(o.r.peakFragments);
+  }
+  EXPECT_EQ(peaks[0], peaks[1]);
 }
 
 TEST(Driver, CycleLimitIsFarAboveRealRuns) {
@@ -189,9 +207,8 @@ TEST(Driver, CycleLimitIsFarAboveRealRuns) {
   slow.fig.divBlockedCount = 14;
   auto c = TestConfig();
   c.MaxLoopCount = 30;
-  pt::TraceStore store;
-  auto insts = Build({slow, slow}, store);
-  auto r = model::Run(insts, c.MaxLoopCount, c.MinLoopCount, 0, TestKnobs(), c, store);
+  auto insts = Build({slow, slow});
+  auto r = model::Run(insts, c.MaxLoopCount, c.MinLoopCount, 0, TestKnobs(), c, nullptr);
   EXPECT_LT(r.cycles * 10, model::CycleLimit(insts, TestKnobs(), c.MaxLoopCount));
 }
 

@@ -65,11 +65,12 @@ std::string printHeader(const ReportInputs& in) {
          "Analysis Type - Throughput\n";
 }
 
-std::string printSummary(const std::vector<inst::Inst>& insts, double d) {
-  std::string text =
-      "| Num Of   |                    Ports pressure in cycles                         |      |\n"
+// The rows go to `put` one by one: a block of many instructions never has its whole table in memory.
+template <typename Put>
+void printSummary(const std::vector<inst::Inst>& insts, double d, Put&& put) {
+  put("| Num Of   |                    Ports pressure in cycles                         |      |\n"
       "|  Uops    |  0  - DV    |  1   |  2  -  D    |  3  -  D    |  4   |  5   |  6   |  7   |\n" +
-      std::string(89, '-') + "\n";
+      std::string(89, '-') + "\n");
   int64_t total = 0;
   for (const inst::Inst& in : insts) {
     const int64_t uops = static_cast<int64_t>(in.Uops.size());
@@ -80,16 +81,16 @@ std::string printSummary(const std::vector<inst::Inst>& insts, double d) {
         in.PortStats[1] / d, in.PortStats[2] / d, loadStat(in, 0) / d, in.PortStats[3] / d, loadStat(in, 1) / d,
         in.PortStats[4] / d, in.PortStats[5] / d, in.PortStats[6] / d, in.PortStats[7] / d, in.zan::Zan::String().c_str());
     replaceAll(row, " 0.0", "    ");
-    text += row;
+    put(row);
   }
-  return text + platform::Format("Total Num Of Uops: %ld\n", static_cast<long>(total));
+  put(platform::Format("Total Num Of Uops: %ld\n", static_cast<long>(total)));
 }
 
 std::string printNotes(const std::vector<inst::Inst>& insts, bool anyStall, bool gatherSeen) {
   bool penalty = false, unsupported = false;
   for (const inst::Inst& in : insts) {
     penalty = penalty || in.SseAvxPenaltyFlag;
-    unsupported = unsupported || in.Lat == -1;
+    unsupported = unsupported || in.Unsupported;
   }
   std::string text;
   if (penalty || unsupported || anyStall || gatherSeen) text += "Analysis Notes:\n";
@@ -110,7 +111,7 @@ std::string bottleNeck(double feThroughput, double blockThroughput, bool anyStal
 }
 
 std::string specialCharHandling(const inst::Inst& in) {
-  if (in.Lat == -1) return "X";
+  if (in.Unsupported) return "X";
   int64_t bound = in.DivUnitStats;
   for (int64_t s : in.PortStats) bound += s;
   std::string marks;
@@ -122,7 +123,10 @@ std::string specialCharHandling(const inst::Inst& in) {
   return marks;
 }
 
-std::string ReportText(const ReportInputs& in, const std::vector<inst::Inst>& insts) {
+namespace {
+
+template <typename Put>
+void printReport(const ReportInputs& in, const std::vector<inst::Inst>& insts, Put&& put) {
   const double d = static_cast<double>(in.loopCount - in.Warmup);
   const bool anyStall = in.RsStall || in.VecPrfStall || in.LBArrayStall;
   const Totals t = sum(insts, in.NumOfPorts, in.NumLoadUnits);
@@ -146,8 +150,16 @@ std::string ReportText(const ReportInputs& in, const std::vector<inst::Inst>& in
       port(0), t.div / d, port(1), port(2), load(0), port(3), load(1), port(4), port(5), port(6), port(7));
   text += dashes + "\n";
   text += in.reduced ? std::string("\n") : std::string(kLegend) + "\n";
-  text += printSummary(insts, d);
-  if (!in.reduced) text += printNotes(insts, anyStall, t.gatherSeen);
+  put(text);
+  printSummary(insts, d, put);
+  if (!in.reduced) put(printNotes(insts, anyStall, t.gatherSeen));
+}
+
+}  // namespace
+
+std::string ReportText(const ReportInputs& in, const std::vector<inst::Inst>& insts) {
+  std::string text;
+  printReport(in, insts, [&](const std::string& part) { text += part; });
   return text;
 }
 
@@ -164,8 +176,7 @@ void ClassicOutput(const ReportInputs& in, const std::vector<inst::Inst>& insts)
         "per-iteration figures can be reported",
         static_cast<long>(in.Warmup), static_cast<long>(in.loopCount)));
   }
-  std::string text = ReportText(in, insts);
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  printReport(in, insts, [](const std::string& part) { std::fwrite(part.data(), 1, part.size(), stdout); });
 }
 
 }  // namespace tolm::classic

@@ -51,7 +51,8 @@ void beautify(std::string& row) {
   }
 }
 
-std::string TraceWriter::Text(const TraceStore& store, int64_t loopCount, double blockThroughput) const {
+template <typename Sink>
+void TraceWriter::render(const TraceStore& store, int64_t loopCount, double blockThroughput, Sink&& put) const {
   const int64_t width = windowEnd_ - windowStart_;
   std::unordered_map<int64_t, std::string> rows;
   std::vector<int64_t> fragOrder;
@@ -70,7 +71,7 @@ std::string TraceWriter::Text(const TraceStore& store, int64_t loopCount, double
 
   std::string ruler;
   for (int64_t i = 0; i < width / 10; ++i) ruler += "0123456789";
-  std::string text = platform::Format("it|in|Dissasembly                                       :%s\n", ruler.c_str());
+  put(platform::Format("it|in|Dissasembly                                       :%s\n", ruler.c_str()));
 
   static const fragData unknown{};
   bool first = true;
@@ -80,9 +81,9 @@ std::string TraceWriter::Text(const TraceStore& store, int64_t loopCount, double
     if (frag == nullptr) frag = &unknown;
     if (first || frag->InstId != lastInst) {
       const instData* inst = store.Inst(frag->InstId);
-      text += platform::Format("%s%2ld|%2ld|%-50s:%s\n", "", static_cast<long>(frag->Iteration),
-                               static_cast<long>(frag->InstId), inst ? inst->Op.c_str() : "",
-                               createEmptyLine(width).c_str());
+      put(platform::Format("%s%2ld|%2ld|%-50s:%s\n", "", static_cast<long>(frag->Iteration),
+                           static_cast<long>(frag->InstId), inst ? inst->Op.c_str() : "",
+                           createEmptyLine(width).c_str()));
     }
     first = false;
     lastInst = frag->InstId;
@@ -90,18 +91,26 @@ std::string TraceWriter::Text(const TraceStore& store, int64_t loopCount, double
     std::string& row = rows[id];
     beautify(row);
     std::string label = platform::Format("    %s (%ld uops)", frag->T, static_cast<long>(frag->UopCount));
-    text += platform::Format("%s%2ld|%2ld|%-50s:%s%s\n", "", static_cast<long>(frag->Iteration),
-                             static_cast<long>(frag->InstId), label.c_str(), row.c_str(), "");
+    put(platform::Format("%s%2ld|%2ld|%-50s:%s%s\n", "", static_cast<long>(frag->Iteration),
+                         static_cast<long>(frag->InstId), label.c_str(), row.c_str(), ""));
+    // A row is written once; its cells are not needed again.
+    std::string().swap(row);
   }
-  text += platform::Format("Loop Count:%ld\n", static_cast<long>(loopCount));
-  text += platform::Format("Block throughput: %f\n", blockThroughput);
+  put(platform::Format("Loop Count:%ld\n", static_cast<long>(loopCount)));
+  put(platform::Format("Block throughput: %f\n", blockThroughput));
+}
+
+std::string TraceWriter::Text(const TraceStore& store, int64_t loopCount, double blockThroughput) const {
+  std::string text;
+  render(store, loopCount, blockThroughput, [&](const std::string& line) { text += line; });
   return text;
 }
 
 void TraceWriter::Show(const TraceStore& store, int64_t loopCount, double blockThroughput) const {
   if (out_ == nullptr) return;
-  std::string text = Text(store, loopCount, blockThroughput);
-  std::fwrite(text.data(), 1, text.size(), out_);
+  // Written line by line as rendered: the whole text of a wide window never sits in memory.
+  render(store, loopCount, blockThroughput,
+         [&](const std::string& line) { std::fwrite(line.data(), 1, line.size(), out_); });
 }
 
 }  // namespace tolm::pt

@@ -28,6 +28,9 @@ class TraceWriter {
   std::string Text(const TraceStore& store, int64_t loopCount, double blockThroughput) const;
 
  private:
+  template <typename Sink>
+  void render(const TraceStore& store, int64_t loopCount, double blockThroughput, Sink&& put) const;
+
   std::FILE* out_ = nullptr;
   int64_t windowStart_ = 0;
   int64_t windowEnd_ = kDefaultWindowEnd;

@@ -4,10 +4,15 @@ namespace tolm::pt {
 
 void TraceStore::AddInst(int64_t id, const std::string& text) { insts_[id] = instData{id, text}; }
 
-void TraceStore::AddFrag(int64_t id, int64_t instId, int64_t iteration, int64_t uopCount, const char* typeName,
+bool TraceStore::AddFrag(int64_t id, int64_t instId, int64_t iteration, int64_t uopCount, const char* typeName,
                          bool bogus) {
-  if (closed_) return;
+  if (closed_) return false;
+  if (frags_.size() >= maxFrags_ && frags_.count(id) == 0) {
+    cut_ = true;
+    return false;
+  }
   frags_[id] = fragData{id, instId, iteration, uopCount, typeName, bogus};
+  return true;
 }
 
 void TraceStore::UpdateFragUopCount(int64_t fragId, int64_t uopCount) {

@@ -164,7 +164,9 @@ TEST_F(CommandLine, TraceWindowAboveTheLargestIsCutWithANote) {
   Outcome o = run({"-trace", "t.txt", "-trace-cycle-count", "20000", "block.o"});
   const std::string note =
       "NOTE: trace-cycle-count 20000 is above the largest trace window; the trace shows cycles 0 to 9999\n";
-  EXPECT_TRUE(isReport(o.out, note, "KTE", false));
+  // The note goes to standard error, so standard output holds the report alone.
+  EXPECT_TRUE(isReport(o.out, "", "KTE", false));
+  EXPECT_EQ(o.rawErr, note);
   EXPECT_EQ(o.status, 0);
   // The header row has one cell per cycle of the window.
   const std::string trace = tolm_test::ReadFile(dir_ + "/t.txt");
@@ -173,6 +175,7 @@ TEST_F(CommandLine, TraceWindowAboveTheLargestIsCutWithANote) {
 
   o = run({"-trace", "t.txt", "-trace-cycle-count", "10000", "block.o"});
   EXPECT_TRUE(isReport(o.out, "", "KTE", false));
+  EXPECT_EQ(o.rawErr, "");
 }
 
 TEST_F(CommandLine, FatalMessagesCarryTheDateTimePrefixButUsageDoesNot) {
@@ -249,6 +252,42 @@ TEST_F(CommandLine, TraceNamingTheInputFileLeavesTheInputAlone) {
       isReport(o.out, "COULD NOT OPEN FILE -  ./block.o: is also the input file block.o; not overwriting it\n",
                "KTE", false));
   EXPECT_EQ(tolm_test::ReadFile(dir_ + "/block.o"), before);
+}
+
+// Fragments without uops take no allocation slot, so a block of unsupported instructions brings every
+// iteration into the first cycles. The trace then keeps the first fragments its cell budget allows,
+// says so on standard error, and the report is the same as without a trace.
+TEST_F(CommandLine, TraceOfAFloodOfFragmentsIsCutWithANote) {
+  tolm_test::Assemble(dir_, "flood",
+                      ".text\n mov $111, %ebx\n .byte 0x64, 0x67, 0x90\n .rept 100\n fbld (%rsi)\n .endr\n"
+                      " mov $222, %ebx\n .byte 0x64, 0x67, 0x90\n",
+                      false);
+  const Outcome plain = run({"flood.o"});
+  const Outcome traced = run({"-trace", "t.txt", "-trace-cycle-count", "10000", "flood.o"});
+  EXPECT_EQ(traced.status, 0);
+  EXPECT_EQ(traced.out, plain.out);
+  EXPECT_TRUE(std::regex_match(traced.rawErr, std::regex("NOTE: the trace shows the first [0-9]+ fragments only: "
+                                                         "a trace holds at most [0-9]+ cells\n")))
+      << traced.rawErr;
+  const std::string trace = tolm_test::ReadFile(dir_ + "/t.txt");
+  // At most two rows per fragment kept (its instruction's and its own), each of 10,000 cells.
+  EXPECT_LT(trace.size(), size_t{2} * (size_t{1} << 25) + (size_t{1} << 20));
+  EXPECT_NE(trace.find("fbld"), std::string::npos);
+  EXPECT_NE(trace.rfind("Loop Count:"), std::string::npos);
+}
+
+// The size limit is decided from the decoded block, before any simulation.
+TEST_F(CommandLine, BlockAboveTheSizeLimitIsRefused) {
+  const std::string block = [](int nops) {
+    return ".text\n mov $111, %ebx\n .byte 0x64, 0x67, 0x90\n .rept " + std::to_string(nops) +
+           "\n nop\n .endr\n mov $222, %ebx\n .byte 0x64, 0x67, 0x90\n";
+  }(100001);
+  tolm_test::Assemble(dir_, "big", block, false);
+  Outcome o = run({"big.o"});
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.out, "");
+  EXPECT_EQ(o.err, "FATAL: the block holds more than 100000 instructions, the most tolm simulates\n");
+  EXPECT_NE(o.rawErr, o.err);  // with the date-time prefix
 }
 
 }  // namespace

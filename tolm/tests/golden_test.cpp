@@ -57,6 +57,9 @@ const Loop kLoops[] = {
     {"stack_sync", "KTE", true, "push rax\nmov rbx, [rsp]\npop rax"},
     // An unsupported instruction is marked X, counts no uops and brings its note.
     {"unsupported", "KTE", false, "fbld tbyte ptr [rsi]\nadd rax, rbx"},
+    // An unsupported form the stack engine handles (it sets a pop's latency) is still marked X and
+    // brings the note.
+    {"unsupported_pop", "KTE", false, "pop fs\nadd rax, rbx"},
     // A 32-bit divide, chained through edx:eax: the row's 26-cycle latency per iteration (the middle
     // of the measured 23-28; DIV_GPRv keeps the 32-bit row, the size compiled code divides in).
     {"div", "KTE", true, "div ebx"},
@@ -105,8 +108,7 @@ class GoldenReports : public testing::Test {
     const std::string bin =
         tolm_test::Assemble(dir_, loop.name, std::string(".intel_syntax noprefix\n.text\n.Ll:\n") + loop.body + "\n", true);
     const std::string bytes = readFile(bin);
-    pt::TraceStore store;
-    Analysis a = Analyse(Bytes(bytes.begin(), bytes.end()), store);
+    Analysis a = Analyse(Bytes(bytes.begin(), bytes.end()), nullptr);
     classic::ReportInputs in = ReportInputsOf(a.result);
     in.fileName = std::string(loop.name) + ".o";
     in.modelName = loop.model;

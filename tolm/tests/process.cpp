@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -26,11 +27,30 @@ void WriteFile(const std::string& path, const std::string& bytes) { std::ofstrea
 
 bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 
+namespace {
+// The directories this process made; removed when it ends, so nothing piles up between runs.
+struct Made {
+  std::vector<std::string> dirs;
+  pid_t owner = getpid();
+  ~Made() {
+    // A death test's child ends through exit too; the directories are its parent's to remove.
+    if (getpid() != owner) return;
+    std::error_code ignored;
+    for (const std::string& dir : dirs) std::filesystem::remove_all(dir, ignored);
+  }
+};
+Made made;
+}  // namespace
+
 std::string FreshDirectory(const std::string& name) {
-  std::filesystem::path dir = std::filesystem::path(TOLM_BINARY_DIR) / "tolm-test-dirs" / name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir.string();
+  // A directory of its own for every call (mkdtemp), so two test runs sharing a build tree, or two
+  // tests of one name, never write into each other's files.
+  std::filesystem::path base = std::filesystem::path(TOLM_BINARY_DIR) / "tolm-test-dirs";
+  std::filesystem::create_directories(base);
+  std::string pattern = (base / (name + "-XXXXXX")).string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a directory like " + pattern);
+  made.dirs.push_back(pattern);
+  return pattern;
 }
 
 Outcome Run(const std::string& program, const std::vector<std::string>& arguments, const std::string& directory) {

@@ -16,7 +16,7 @@ struct Outcome {
 // Runs `program` with `arguments` in `directory`, standard input from /dev/null.
 Outcome Run(const std::string& program, const std::vector<std::string>& arguments, const std::string& directory);
 
-// A fresh, empty directory for one test.
+// A fresh, empty directory of its own, named after `name`; removed when the test program ends.
 std::string FreshDirectory(const std::string& name);
 
 std::string ReadFile(const std::string& path);

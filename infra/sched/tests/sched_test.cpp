@@ -34,6 +34,48 @@ class Scripted : public Runner {
   std::vector<std::string>* log_;
 };
 
+// A scripted runner that, when it runs, wakes other runners.
+class Waker : public Scripted {
+ public:
+  Waker(std::string name, int64_t order, std::deque<int64_t> answers, std::vector<std::string>* log, Scheduler* s,
+        std::vector<Runner*> wakes)
+      : Scripted(std::move(name), order, std::move(answers), log), s_(s), wakes_(std::move(wakes)) {}
+  int64_t Run(int64_t cycle) override {
+    for (Runner* r : wakes_) s_->Wake(r, cycle);
+    return Scripted::Run(cycle);
+  }
+
+ private:
+  Scheduler* s_;
+  std::vector<Runner*> wakes_;
+};
+
+// A sleeping runner woken by one before it in the list runs in the same pass; one the pass has
+// already gone by runs in the next cycle, as if it had been run and told to wait.
+TEST(Scheduler, WakeRunsLaterRunnersNowAndEarlierOnesNextCycle) {
+  std::vector<std::string> log;
+  const int64_t sleep = 1000;
+  Scripted early("early", 1, {sleep, 1}, &log), late("late", 3, {sleep, 1}, &log);
+  Scheduler s;
+  Waker waker("waker", 2, {1, 1}, &log, &s, {&early, &late});
+  s.Add(&early, 0);
+  s.Add(&waker, 1);
+  s.Add(&late, 0);
+  s.Go(0);
+  EXPECT_EQ(log, (std::vector<std::string>{"early", "late"}));
+  log.clear();
+  s.Go(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"waker", "late"}));
+  EXPECT_EQ(s.DueCycle(&early), 2);
+  EXPECT_EQ(s.DueCycle(&late), 2);
+  log.clear();
+  s.Go(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"early", "waker", "late"}));
+  // A runner already due sooner keeps its cycle.
+  s.Wake(&early, 500);
+  EXPECT_EQ(s.DueCycle(&early), 3);
+}
+
 TEST(Scheduler, EmptyGoAnswersDoneWithoutRunning) {
   Scheduler s;
   EXPECT_TRUE(s.Go(0));

@@ -15,11 +15,11 @@ inst::Inst makeInst(zan::ZanFacts f = {}, int64_t exeStack = 0, int64_t lat = 1)
 
 struct FragFixture : testing::Test {
   pt::TraceStore store;
-  Frags frags{store};
+  Frags frags{&store};
   inst::Inst in = makeInst();
 };
 
-TEST_F(FragFixture, IdsStartAtOneAndAreRecorded) {
+TEST_F(FragFixture, IdsStartAtOneAndAreRecordedWithTheirFirstEvent) {
   Frag* a = frags.CreateFrag(TYPE_OP, &in, 0, UopList{{0, 1}}, 1, false, false);
   Frag* b = frags.CreateFrag(TYPE_LOAD, &in, 2, UopList{{2, 3}}, 5, false, true);
   EXPECT_EQ(a->id, 1);
@@ -27,7 +27,11 @@ TEST_F(FragFixture, IdsStartAtOneAndAreRecorded) {
   EXPECT_EQ(b->state, PREALLOC);
   EXPECT_EQ(b->InOrder, 0);
   EXPECT_TRUE(b->BeginningOfMessage);
+  // A fragment that never shows in the trace costs the store nothing.
+  EXPECT_EQ(store.Frag(2), nullptr);
+  b->SetState(ALLOC, 0);
   ASSERT_NE(store.Frag(2), nullptr);
+  EXPECT_EQ(store.Frag(1), nullptr);
   EXPECT_STREQ(store.Frag(2)->T, "TYPE_LOAD");
   EXPECT_EQ(store.Frag(2)->Iteration, 2);
   EXPECT_EQ(store.Frag(2)->UopCount, 1);
@@ -47,6 +51,7 @@ TEST_F(FragFixture, SetStateRecordsTheCycleAndTheEvent) {
 TEST_F(FragFixture, SetUopsKeepsTheTracedCountAndZeroUopsClearsIt) {
   Frag* f = frags.CreateFrag(TYPE_OP, &in, 0, UopList{{0}, {1}}, 1, false, false);
   f->SetUops({{5}});
+  f->SetState(ALLOC, 0);
   EXPECT_EQ(f->UopCount(), 1);
   EXPECT_EQ(store.Frag(f->id)->UopCount, 2);
   f->ZeroUops();
@@ -61,13 +66,16 @@ TEST_F(FragFixture, ReadyNeedsEveryProducerDispatchedAndItsLatencyElapsed) {
   consumer->WaitFor(p, 0);
   p->SetState(SREADY, 0);
   EXPECT_FALSE(consumer->Ready(1000));
+  EXPECT_EQ(consumer->ReadyAt(), -1);  // not known before the producer dispatches
   p->FirstUopDispatchCycle = 10;
   p->SetState(DISPATCHED, 12);
   EXPECT_FALSE(consumer->Ready(14));
   EXPECT_TRUE(consumer->Ready(15));
+  EXPECT_EQ(consumer->ReadyAt(), 15);
   p->Lat = 1;
   EXPECT_FALSE(consumer->Ready(11));
   EXPECT_TRUE(consumer->Ready(12));
+  EXPECT_EQ(consumer->ReadyAt(), 12);
 }
 
 TEST_F(FragFixture, OverheadShiftsReadinessAndEveryProducerCounts) {
@@ -152,6 +160,45 @@ TEST_F(FragFixture, QueueIsFirstInFirstOut) {
   EXPECT_EQ(q.GetNext(), a);
   EXPECT_EQ(q.GetNext(), b);
   EXPECT_TRUE(q.IsEmpty());
+}
+
+TEST_F(FragFixture, QueueKeepsItsOrderAcrossGrowthAndWrapAround) {
+  FragQueue q;
+  std::vector<Frag*> made;
+  size_t next = 0;
+  // Pops lag behind pushes, so the ring wraps around and grows while holding fragments.
+  for (int round = 0; round < 300; ++round) {
+    made.push_back(frags.CreateFrag(TYPE_OP, &in, round, UopList{}, 0, true, false));
+    q.Push(made.back());
+    EXPECT_EQ(q.Bottom(), made.back());
+    if (round % 3 == 2) {
+      ASSERT_EQ(q.GetNext(), made[next++]);
+    }
+  }
+  while (!q.IsEmpty()) ASSERT_EQ(q.GetNext(), made[next++]);
+  EXPECT_EQ(next, made.size());
+}
+
+TEST_F(FragFixture, RecycledOnlyOnceNoHolderIsLeft) {
+  Frag* producer = frags.CreateFrag(TYPE_OP, &in, 0, UopList{{0}}, 3, false, false);
+  Frag* consumer = frags.CreateFrag(TYPE_OP, &in, 0, UopList{{1}}, 1, false, false);
+  consumer->WaitFor(producer, 0);
+  producer->FirstUopDispatchCycle = 4;
+  producer->SetState(DISPATCHED, 4);
+  frags.Release(producer);  // the pipeline is done with it, the consumer is not
+  EXPECT_EQ(frags.Live(), 2);
+  EXPECT_FALSE(consumer->Ready(6));
+  EXPECT_TRUE(consumer->Ready(7));  // still reads the producer's timing
+  consumer->ReleaseWaits();
+  EXPECT_EQ(frags.Live(), 1);
+  // The freed record comes back with every field fresh.
+  Frag* again = frags.CreateFrag(TYPE_LOAD, &in, 1, UopList{{2}}, 5, false, false);
+  EXPECT_EQ(again, producer);
+  EXPECT_EQ(again->id, 3);
+  EXPECT_EQ(again->state, PREALLOC);
+  EXPECT_EQ(again->SwitchStateTime[DISPATCHED], 0);
+  EXPECT_EQ(again->waitingFor.size(), 0u);
+  EXPECT_EQ(frags.PeakLive(), 2);
 }
 
 TEST_F(FragFixture, WaitingForNothingAndPushingNothingAreFatal) {

@@ -62,6 +62,9 @@ TEST(Marks, UnsupportedShowsOnlyXAndOthersInOrder) {
   inst::Inst bad = makeInst(0, "UD2", -1, 1);
   bad.MicroFusedFlag = bad.MacroFusedFlag = true;
   EXPECT_EQ(specialCharHandling(bad), "X");
+  // The stack engine sets a pop's latency as it issues it; an unsupported pop stays unsupported.
+  bad.Lat = 0;
+  EXPECT_EQ(specialCharHandling(bad), "X");
   inst::Inst all = makeInst(1, "ADD", 1, 1);
   all.MicroFusedFlag = all.MacroFusedFlag = all.EspSyncUopFlag = all.SseAvxPenaltyFlag = true;
   EXPECT_EQ(specialCharHandling(all), "*^F#@");

@@ -55,6 +55,21 @@ TEST(TraceStore, StopsRecordingPastTheWindowEnd) {
   EXPECT_FALSE(s.Keeps(3));
 }
 
+TEST(TraceStore, TakesNoMoreFragmentsThanItsCellsAllow) {
+  TraceStore s(kMaxTraceCells / 2);
+  ASSERT_EQ(s.MaxFrags(), 2u);
+  EXPECT_TRUE(s.AddFrag(1, 0, 0, 1, "TYPE_OP", false));
+  EXPECT_TRUE(s.AddFrag(2, 0, 0, 1, "TYPE_OP", false));
+  EXPECT_FALSE(s.Cut());
+  EXPECT_FALSE(s.AddFrag(3, 0, 0, 1, "TYPE_OP", false));
+  EXPECT_TRUE(s.Cut());
+  EXPECT_EQ(s.Frag(3), nullptr);
+  // A fragment already held may still be replaced.
+  EXPECT_TRUE(s.AddFrag(2, 0, 4, 1, "TYPE_OP", false));
+  EXPECT_EQ(s.Frag(2)->Iteration, 4);
+  EXPECT_EQ(TraceStore(150).MaxFrags(), static_cast<size_t>(kMaxTraceCells / 150));
+}
+
 TEST(TraceStore, WindowOfZeroOrBelowIsTheDefault) {
   TraceStore s(0);
   EXPECT_EQ(s.WindowEnd(), 150);

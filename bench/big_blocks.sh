@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Wall time and peak memory of tolm on the big fixtures, next to llvm-mca on the same real code.
+#
+#   bash bench/big_blocks.sh [TOLM] [FIXTURES]
+#
+# TOLM defaults to build/tolm/tolm, FIXTURES to /tmp/tolm-fixtures (made by bench/fixtures.py when
+# missing). llvm-mca-19 (apt-get install llvm-19) runs 100 iterations of the same 20,000 instructions.
+# One run each: time and memory come from GNU time; on a busy machine, run it twice.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+tolm=${1:-$root/build/tolm/tolm}
+fix=${2:-/tmp/tolm-fixtures}
+[ -f "$fix/real20k.bin" ] || python3 "$root/bench/fixtures.py" "$fix"
+trace=$(mktemp)
+trap 'rm -f "$trace"' EXIT
+
+measure() {  # label, command...
+  local label=$1
+  shift
+  /usr/bin/time -f "%e %M" -o "$trace.time" "$@" >/dev/null 2>"$trace.err" || true
+  read -r secs kb < <(tail -n 1 "$trace.time")  # past GNU time's line on a non-zero status
+  printf '%-44s %8.2f s %8.1f MB\n' "$label" "$secs" "$(echo "$kb / 1024" | bc -l)"
+}
+
+measure "tolm, 20,000 instructions of real code" "$tolm" "$fix/real20k.bin"
+mca=$(command -v llvm-mca-19 || command -v llvm-mca || true)
+if [ -n "$mca" ]; then
+  measure "$(basename "$mca") -iterations=100, the same code" "$mca" -iterations=100 "$fix/real20k.s"
+fi
+measure "tolm, 100,000 one-byte NOPs" "$tolm" "$fix/nops100k.bin"
+measure "tolm, 1,000,000 NOPs (refused)" "$tolm" "$fix/nops1m.bin"
+measure "tolm -trace-cycle-count 10000, 100 F2XM1" "$tolm" -trace "$trace" -trace-cycle-count 10000 \
+  "$fix/unsupported100.bin"
+printf '%-44s %8.1f MB\n' "  trace file written" "$(echo "$(stat -c %s "$trace") / 1048576" | bc -l)"
+rm -f "$trace.time" "$trace.err"
