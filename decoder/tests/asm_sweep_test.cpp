@@ -96,7 +96,7 @@ class AsmSweep : public ::testing::TestWithParam<std::filesystem::path> {
 };
 
 TEST_P(AsmSweep, EveryInstructionDecodesToObjdumpsLength) {
-  if (!ildtest::HaveGnuTools()) GTEST_SKIP() << "GNU as and objdump are needed";
+  ILDTEST_NEED_GNU_TOOLS();
   const SweepFile f = ReadSweep(GetParam());
   ASSERT_FALSE(f.insns.empty()) << f.name << " has no instructions";
   const zan_chip_enum_t chip = ChipNamed(f.chip);
@@ -165,7 +165,7 @@ std::string FileTestName(const ::testing::TestParamInfo<std::filesystem::path>& 
 // analyzer's chips first, and must not be refused as invalid for that chip. A form whose iform row
 // names an isa-set no chip has (0, say) is refused everywhere and fails here.
 TEST(EveryIform, DecodesOnAChipThatHasItsIsaSet) {
-  if (!ildtest::HaveGnuTools()) GTEST_SKIP() << "GNU as and objdump are needed";
+  ILDTEST_NEED_GNU_TOOLS();
   zan_tables_init();
   zan_chip_features everything{};
   for (uint32_t isa = 0; isa < 256; ++isa) zan_set_chip_feature(&everything, isa, 1);

@@ -36,7 +36,7 @@ using evextest::WithoutEvexMark;
 // broadcast) or a full 32-bit one. objdump names the compare predicates of VCMP in the mnemonic,
 // so those are compared by displacement only.
 TEST(Evex1Decode, OperandsAndDisplacementsMatchObjdump) {
-  if (!ildtest::HaveGnuTools()) GTEST_SKIP() << "GNU as and objdump are needed";
+  ILDTEST_NEED_GNU_TOOLS();
   const std::string src = std::string(TOLM_SOURCE_DIR) + "/decoder/tests/data/sweep_evex1.s";
   const auto listed = ildtest::AssembleAndList(src, "", "", "evex1_disp");
   ASSERT_GT(listed.size(), 1000u);

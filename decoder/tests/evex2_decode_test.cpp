@@ -33,7 +33,7 @@ using evextest::WithoutEvexMark;
 // displacement, whether compressed (scaled by the memory operand's size, or one element under
 // broadcast) or a full 32-bit one.
 TEST(Evex2Decode, OperandsAndDisplacementsMatchObjdump) {
-  if (!ildtest::HaveGnuTools()) GTEST_SKIP() << "GNU as and objdump are needed";
+  ILDTEST_NEED_GNU_TOOLS();
   const std::string src = std::string(TOLM_SOURCE_DIR) + "/decoder/tests/data/sweep_evex2.s";
   const auto listed = ildtest::AssembleAndList(src, "", "", "evex2_disp");
   ASSERT_GT(listed.size(), 1000u);

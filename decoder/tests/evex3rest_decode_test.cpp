@@ -39,7 +39,7 @@ std::vector<ildtest::Listed> Sweep(const char* file, const char* as_flags, const
 // displacement, whether compressed (scaled by the memory operand's size, or one element under
 // broadcast) or a full 32-bit one.
 TEST(Evex3RestDecode, OperandsAndDisplacementsMatchObjdump) {
-  if (!ildtest::HaveGnuTools()) GTEST_SKIP() << "GNU as and objdump are needed";
+  ILDTEST_NEED_GNU_TOOLS();
   const std::regex cmp(R"(^vpcmp[a-z]+[bw] )");
   int compressed = 0, checked = 0, listed_total = 0;
   struct Run {

@@ -74,7 +74,7 @@ std::string Ours(const std::string& text, std::string* mnemonic) {
 }
 
 void CompareWithObjdump(const std::string& sweep, size_t at_least, bool att) {
-  if (!ildtest::HaveGnuTools()) GTEST_SKIP() << "GNU as and objdump are needed";
+  ILDTEST_NEED_GNU_TOOLS();
   zan_tables_init();
   const std::string source = std::string(TOLM_SOURCE_DIR) + "/decoder/tests/data/" + sweep + ".s";
   const std::vector<Listed> list =

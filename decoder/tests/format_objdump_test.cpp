@@ -107,7 +107,7 @@ bool names_implicit_operands(const zan_decoded_inst_s& d) {
 }
 
 TEST(FormatVsObjdump, OneByteMapInstructionsAgree) {
-  if (!ildtest::HaveGnuTools()) GTEST_SKIP() << "GNU as and objdump are needed";
+  ILDTEST_NEED_GNU_TOOLS();
   zan_tables_init();
   const std::string source = std::string(TOLM_SOURCE_DIR) + "/decoder/tests/data/format_64.s";
   const std::vector<Listed> list = ildtest::AssembleAndList(source, "--64", "-M intel", "format_64");

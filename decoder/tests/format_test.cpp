@@ -638,10 +638,9 @@ fill_fn evex_regs(uint32_t mask, uint32_t zeroing) {
   };
 }
 
-// Needs the EVEX templates; skipped while the template table does not hold them.
 TEST(FormatDecorators, WriteMaskInBracesAfterTheDestination) {
   const char* iform = "VPADDD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512";
-  if (template_of(iform) == nullptr) GTEST_SKIP() << "no EVEX templates yet";
+  ASSERT_NE(template_of(iform), nullptr);
   const record masked(iform, evex_regs(ZAN_REG_K1, 1), 2, 6);
   EXPECT_EQ(intel(masked), "vpaddd zmm1{k1}{z}, zmm2, zmm3");
   EXPECT_EQ(att(masked), "vpaddd %zmm3, %zmm2, %zmm1{%k1}{z}");
@@ -657,10 +656,9 @@ TEST(FormatDecorators, WriteMaskInBracesAfterTheDestination) {
   EXPECT_EQ(format(unmasked.d, ZAN_SYNTAX_DEST_FIRST, &plain), "vpaddd zmm1, k0, zmm2, zmm3");
 }
 
-// Needs the bound-register templates; skipped while the template table does not hold them.
 TEST(FormatOperands, PointerIndexRegisterPrintsAsAnOperandOfItsOwn) {
   const char* iform = "BNDLDX_BND_MEMbnd64";
-  if (template_of(iform) == nullptr) GTEST_SKIP() << "no bound-register templates yet";
+  ASSERT_NE(template_of(iform), nullptr);
   const record r(iform, both(regs(ZAN_REG_BND0), mem0(ZAN_REG_RAX, ZAN_REG_RCX, 1, 0, 0)), 3, 4);
   const std::string text = intel(r);
   EXPECT_EQ(text.substr(0, 13), "bndldx bnd0, ") << text;

@@ -34,7 +34,7 @@ class IldVsObjdump : public ::testing::TestWithParam<ModeFile> {
 };
 
 TEST_P(IldVsObjdump, LengthsAgree) {
-  if (!HaveGnuTools()) GTEST_SKIP() << "GNU as and objdump are needed";
+  ILDTEST_NEED_GNU_TOOLS();
   const ModeFile& mf = GetParam();
   const std::vector<Listed> listed = Listing();
   ASSERT_GT(listed.size(), 20u) << "assembling " << mf.file << " failed";
@@ -60,7 +60,7 @@ TEST_P(IldVsObjdump, LengthsAgree) {
 // Every instruction cut short at every byte runs out of bytes and reads nothing past the cut (the
 // bytes sit against a guard page).
 TEST_P(IldVsObjdump, EveryCutRunsOutOfBytes) {
-  if (!HaveGnuTools()) GTEST_SKIP() << "GNU as and objdump are needed";
+  ILDTEST_NEED_GNU_TOOLS();
   const std::vector<Listed> listed = Listing();
   ASSERT_GT(listed.size(), 20u);
   for (const Listed& l : listed) {
@@ -76,7 +76,7 @@ TEST_P(IldVsObjdump, EveryCutRunsOutOfBytes) {
 // Segment prefixes that change nothing pad each instruction: to exactly 15 bytes it still decodes,
 // one byte more is too long, whatever number of bytes follows.
 TEST_P(IldVsObjdump, FifteenByteLimit) {
-  if (!HaveGnuTools()) GTEST_SKIP() << "GNU as and objdump are needed";
+  ILDTEST_NEED_GNU_TOOLS();
   const uint32_t mode = GetParam().mode;
   // 64-bit mode ignores CS/DS/ES/SS overrides; elsewhere a DS override on top of the
   // instruction's own segment prefix changes nothing either but the segment.

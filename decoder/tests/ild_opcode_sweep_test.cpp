@@ -59,9 +59,7 @@ struct Sweep {
 class OpcodeSweep : public ::testing::TestWithParam<Sweep> {};
 
 TEST_P(OpcodeSweep, LengthsAgreeWithObjdump) {
-  if (!HaveGnuTools()) {
-    GTEST_SKIP() << "GNU as and objdump are needed";
-  }
+  ILDTEST_NEED_GNU_TOOLS();
   const Sweep& sw = GetParam();
   std::vector<Candidate> candidates;
   for (int map = 0; map < 2; ++map) {

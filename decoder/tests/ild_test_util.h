@@ -148,6 +148,16 @@ inline bool HaveGnuTools() {
   return !RunCommand("as --version 2>/dev/null").empty() && !RunCommand("objdump --version 2>/dev/null").empty();
 }
 
+// The test script installs GNU as and objdump and sets TOLM_REQUIRE_GNU_TOOLS, so there a missing
+// tool fails the tests that need it instead of skipping them unseen.
+inline bool GnuToolsRequired() { return std::getenv("TOLM_REQUIRE_GNU_TOOLS") != nullptr; }
+#define ILDTEST_NEED_GNU_TOOLS()                                                         \
+  if (::ildtest::HaveGnuTools()) {                                                       \
+  } else if (::ildtest::GnuToolsRequired())                                              \
+    FAIL() << "GNU as and objdump are needed (scripts/deps.sh installs them)";            \
+  else                                                                                   \
+    GTEST_SKIP() << "GNU as and objdump are needed"
+
 // One expected operand-storage field value, read through its accessor.
 struct FieldWant {
   const char* name;

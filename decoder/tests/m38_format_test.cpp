@@ -39,7 +39,7 @@ std::string Fold(const std::string& raw, bool* imm_named, bool* unsized) {
 }
 
 TEST(M38Format, DestinationFirstAgreesWithObjdumpIntel) {
-  if (!ildtest::HaveGnuTools()) GTEST_SKIP() << "GNU as and objdump are needed";
+  ILDTEST_NEED_GNU_TOOLS();
   zan_tables_init();
   const std::string source = std::string(TOLM_SOURCE_DIR) + "/decoder/tests/data/sweep_m38.s";
   const std::vector<Listed> list = ildtest::AssembleAndList(source, "--64", "-M intel", "m38_format");

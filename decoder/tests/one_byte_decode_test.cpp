@@ -48,9 +48,7 @@ class OneByteDecode : public ::testing::TestWithParam<ModeCases> {
 };
 
 TEST_P(OneByteDecode, GivesIformAndOperands) {
-  if (!ildtest::HaveGnuTools()) {
-    GTEST_SKIP() << "GNU as and objdump are needed";
-  }
+  ILDTEST_NEED_GNU_TOOLS();
   const ModeCases& mc = GetParam();
   const std::vector<std::vector<uint8_t>> insns = Assemble(mc);
   ASSERT_EQ(insns.size(), mc.cases.size() + 1) << "assembling the " << mc.tag << " cases failed";

@@ -58,7 +58,7 @@ std::string NormaliseObjdump(const std::string& raw) {
 class SseaFormat : public ::testing::TestWithParam<SweepMode> {};
 
 TEST_P(SseaFormat, DestinationFirstTextAgreesWithObjdump) {
-  if (!ildtest::HaveGnuTools()) GTEST_SKIP() << "GNU as and objdump are needed";
+  ILDTEST_NEED_GNU_TOOLS();
   zan_tables_init();
   const SweepMode& m = GetParam();
   const std::vector<Listed> list = AssembleAndList(m);

@@ -102,7 +102,7 @@ std::pair<std::string, std::string> NormaliseObjdumpAtt(const std::string& raw) 
 }
 
 TEST(SsebFormat, AttTextAgreesWithObjdump) {
-  if (!ildtest::HaveGnuTools()) GTEST_SKIP() << "GNU as and objdump are needed";
+  ILDTEST_NEED_GNU_TOOLS();
   zan_tables_init();
   std::vector<Listed> list = AssembleAndList("sweep_sseb", true);
   ASSERT_GT(list.size(), 300u) << "assembling sweep_sseb.s failed";
@@ -126,7 +126,7 @@ TEST(SsebFormat, AttTextAgreesWithObjdump) {
 }
 
 TEST(SsebFormat, DestinationFirstTextAgreesWithObjdump) {
-  if (!ildtest::HaveGnuTools()) GTEST_SKIP() << "GNU as and objdump are needed";
+  ILDTEST_NEED_GNU_TOOLS();
   zan_tables_init();
   const std::vector<Listed> list = AssembleAndList("sweep_sseb", false);
   ASSERT_GT(list.size(), 300u) << "assembling sweep_sseb.s failed";

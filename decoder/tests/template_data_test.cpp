@@ -40,7 +40,7 @@ class TemplateData : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { zan_tables_init(); }
   void SetUp() override {
-    if (!ildtest::HaveGnuTools()) GTEST_SKIP() << "GNU as and objdump are needed";
+    ILDTEST_NEED_GNU_TOOLS();
   }
 };
 

@@ -48,9 +48,7 @@ class Vex23Decode : public ::testing::TestWithParam<ModeCases> {
 };
 
 TEST_P(Vex23Decode, GivesIformAndOperands) {
-  if (!ildtest::HaveGnuTools()) {
-    GTEST_SKIP() << "GNU as and objdump are needed";
-  }
+  ILDTEST_NEED_GNU_TOOLS();
   const ModeCases& mc = GetParam();
   const std::vector<std::vector<uint8_t>> insns = Assemble(mc);
   ASSERT_EQ(insns.size(), mc.cases.size()) << "assembling the " << mc.tag << " cases failed";

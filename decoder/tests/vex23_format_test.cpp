@@ -51,7 +51,7 @@ std::string OurOperands(const std::string& text, std::string* mnemonic) {
 }
 
 void CompareWithObjdump(bool att) {
-  if (!ildtest::HaveGnuTools()) GTEST_SKIP() << "GNU as and objdump are needed";
+  ILDTEST_NEED_GNU_TOOLS();
   zan_tables_init();
   const std::string source = std::string(TOLM_SOURCE_DIR) + "/decoder/tests/data/sweep_vex23.s";
   const std::vector<Listed> list =

@@ -288,7 +288,7 @@ TEST(DissDeathTest, FatalMessages) {
 
 TEST(DissDeathTest, InstructionTheChipDoesNotHave) {
   const Bytes evex = {0x62, 0xf1, 0x6c, 0x48, 0x58, 0xcb};  // vaddps zmm1, zmm2, zmm3
-  if (TryDiss(evex, ZAN_CHIP_KITE_SERVER).error != 0) GTEST_SKIP() << "the decoder does not take EVEX yet";
+  EXPECT_EQ(TryDiss(evex, ZAN_CHIP_KITE_SERVER).error, ZAN_ERROR_NONE);
   EXPECT_EQ(TryDiss(evex, ZAN_CHIP_WREN).error, ZAN_ERROR_INVALID_FOR_CHIP);
   EXPECT_EXIT(Diss(evex, "WRN"), testing::ExitedWithCode(1), "ILLEGAL INSTRUCTION - 3\n");
 }

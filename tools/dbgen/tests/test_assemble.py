@@ -1,3 +1,4 @@
+import os
 import shutil
 import unittest
 
@@ -52,7 +53,7 @@ class OpcodeDirection(unittest.TestCase):
                 self.assertEqual(assemble.opcode_byte(hx), op)
 
 
-@unittest.skipUnless(HAVE_AS, "GNU binutils not installed")
+@unittest.skipUnless(HAVE_AS or os.environ.get("TOLM_REQUIRE_GNU_TOOLS"), "GNU binutils not installed")
 class Batch(unittest.TestCase):
     def test_bytes_per_line_with_failures_and_branches(self):
         got = assemble.assemble_lines(["add rcx, rdx", "not_an_instruction rax", "jmp 1f",
