@@ -50,7 +50,8 @@ const Loop kLoops[] = {
     {"store_loop", "KTX", true, "mov [rdi], rax\nadd rdi, 8\nsub rcx, 1\njnz .Ll"},
     // A zero idiom needs no port and breaks the chain: 2 uops, 0.5 cycles on 4-wide issue.
     {"zero_idiom", "KTE", true, "xor eax, eax\nadd rax, rbx"},
-    // Push and pop: the stack engine tracks rsp, the store and the load go to their ports.
+    // Push and pop: the stack engine tracks rsp, the store and the load go to their ports; the
+    // pop's load takes its own issue slot (no operation uop to fuse into, no ^).
     {"push_pop", "KTE", true, "push rax\npop rbx"},
     // An explicit read of rsp after a push: the stack engine issues a sync uop first (#). One store
     // per cycle bounds the loop at 1 cycle.
