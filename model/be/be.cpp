@@ -63,8 +63,26 @@ void BackEnd::avxPortSuppersion(Frag& f) {
   const int64_t vl = f.I->GetVecLength();
   if (vl == 512) f.Uops = frags_.Pool().WithoutPort(f.Uops, 1);
   if ((f.I->ExeStack == 2 || f.I->IsSimdImulClass()) && (vl == 128 || vl == 256)) {
-    f.Uops = frags_.Pool().WithoutPort(f.Uops, avx512Count_ > 0 ? 1 : 5);
+    f.Uops = withoutSharedPort(f.Uops, avx512Count_ > 0 ? 1 : 5);
   }
+}
+
+// The port taken from the 128- and 256-bit floating-point uops is one they share with other
+// units; a uop that runs on that port alone (the floating-point logic, blends and conversion
+// halves that the older chips execute on port 5 only) still needs it, or the instruction would
+// complete on no port in no time.
+const UopList* BackEnd::withoutSharedPort(const UopList* uops, int64_t port) {
+  const UopList* out = frags_.Pool().WithoutPort(uops, port);
+  if (out->size() == uops->size()) return out;
+  UopList kept;
+  for (const auto& uop : *uops) {
+    itypes::PortList ports;
+    for (int64_t p : uop) {
+      if (p != port) ports.push_back(p);
+    }
+    kept.push_back(ports.empty() ? uop : std::move(ports));
+  }
+  return frags_.Pool().Intern(kept);
 }
 
 void BackEnd::stallEvent(Frag& f, int64_t cycle, const char* note) {

@@ -155,6 +155,7 @@ class BackEnd {
   void modifyRs(const inst::Inst& in, frag::FragType t, int64_t n);
   void updateAvx512Count(const inst::Inst& in, int64_t n);
   void avxPortSuppersion(Frag& f);
+  const UopList* withoutSharedPort(const UopList* uops, int64_t port);
   void prepareAndAlloc(Frag& f, int64_t cycle);
   // GatherFSM on and the fragment's instruction a gather.
   bool gatherCounting(const Frag& f) const;

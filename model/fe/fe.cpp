@@ -141,7 +141,9 @@ void FrontEnd::createLdFrags(inst::Inst& in, Frag* op, int64_t iteration) {
     int64_t lat = loadLatency(in);
     if (fsmGather) lat += in.GetVecNumElements() / 2 - 1;
     Frag* f = frags_.CreateFrag(frag::TYPE_LOAD, &in, iteration, loadUop_, lat, false, false);
-    f->MicroFusedSetter(canMicroFuse(in));
+    // A load fuses into its instruction's operation uop; where the operation fragment has none
+    // (POP, RET, LDDQU, the prefetches) the load is the uop that takes the issue slot.
+    f->MicroFusedSetter(canMicroFuse(in) && op->UopCount() > 0);
     if (fsmGather && loads_.empty()) f->MicroFusedSetter(true);
     op->WaitFor(f, 0);
     loads_.push_back(f);

@@ -436,18 +436,24 @@ TEST(BackEndPorts, WarmUpIterationsLoadThePortsButAreNotCounted) {
 }
 
 TEST(BackEndPorts, PortSuppressionForWideAndVectorInstructions) {
+  // A 128- or 256-bit floating-point uop that runs on port 5 alone (the logic operations of the
+  // older chips) keeps it; the other uops of the same instruction still lose port 5.
   struct {
     int64_t vl;
     int64_t stack;
+    UopList in;
     UopList out;
-  } cases[] = {{512, 0, {{0, 5}}}, {256, 2, {{0, 1}}}, {128, 2, {{0, 1}}}, {256, 3, {{0, 1, 5}}}, {0, 2, {{0, 1, 5}}}};
+  } cases[] = {{512, 0, {{0, 1, 5}}, {{0, 5}}},      {256, 2, {{0, 1, 5}}, {{0, 1}}},
+               {128, 2, {{0, 1, 5}}, {{0, 1}}},      {256, 3, {{0, 1, 5}}, {{0, 1, 5}}},
+               {0, 2, {{0, 1, 5}}, {{0, 1, 5}}},     {128, 2, {{5}}, {{5}}},
+               {256, 2, {{0}, {5}, {1, 5}}, {{0}, {5}, {1}}}, {512, 0, {{1}, {0, 5}}, {{0, 5}}}};
   for (auto c : cases) {
     BackEndHarness h;
     h.start();
-    I v("v", 4, {{0, 1, 5}});
+    I v("v", 4, c.in);
     v.f.vecLength = c.vl;
     v.row.ExeStack = c.stack;
-    Frag* f = h.push(h.inst(v), frag::TYPE_OP, {{0, 1, 5}}, 4);
+    Frag* f = h.push(h.inst(v), frag::TYPE_OP, c.in, 4);
     h.be->RunBE(0, false);
     EXPECT_EQ(f->GetUops(), c.out) << c.vl << " " << c.stack;
   }

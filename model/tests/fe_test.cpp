@@ -340,6 +340,8 @@ TEST(FrontEnd, StoreWithIndexUsesComplexAddressPortsAndIsNotMicroFused) {
   }
 }
 
+// The pop's load has no operation uop to fuse into, so it takes the issue slot itself: four pops
+// issue per cycle, not an unbounded number.
 TEST(FrontEnd, PopGivesALoadAndABogusOperation) {
   FrontEndHarness h;
   I pop("pop rax", 2, {{2, 3}}, 2);
@@ -351,8 +353,32 @@ TEST(FrontEnd, PopGivesALoadAndABogusOperation) {
   auto frags = h.drain();
   ASSERT_EQ(frags.size(), 2u);
   EXPECT_EQ(frags[0]->T, frag::TYPE_LOAD);
+  EXPECT_FALSE(frags[0]->microFused);
   EXPECT_TRUE(frags[1]->Bogus);
   EXPECT_EQ(frags[1]->Lat, 0);
+  EXPECT_EQ(h.fe->GetFeUopcount(), 1);
+}
+
+TEST(FrontEnd, LoadWithoutAnOperationUopIsNotMicroFused) {
+  struct Case {
+    const char* text;
+    itypes::UopList uops;
+    bool fused;
+    int64_t slots;
+  };
+  for (const Case& c : {Case{"lddqu xmm0, [rsi]", {{2, 3}}, false, 1},
+                        Case{"add rax, [rsi]", {{2, 3}, {0, 1, 5, 6}}, true, 1}}) {
+    SCOPED_TRACE(c.text);
+    FrontEndHarness h;
+    I ld(c.text, 1, c.uops, 2);
+    ld.src({RAX}).mem({RSI});
+    h.init({ld}, 1);
+    h.fe->RunFE(0, false);
+    auto frags = h.drain();
+    ASSERT_EQ(frags[0]->T, frag::TYPE_LOAD);
+    EXPECT_EQ(frags[0]->microFused, c.fused);
+    EXPECT_EQ(h.fe->GetFeUopcount(), c.slots);
+  }
 }
 
 TEST(FrontEnd, LoadAndStoreInstructionMakesOpFirstButQueuesLoadFirst) {

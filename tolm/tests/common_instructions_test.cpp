@@ -76,6 +76,12 @@ const Case kCases[] = {
     {"*", "vmovq xmm0, xmm1", 1, "015"},
     {"LRK WRN", "movq mm0, mm1", 1, "015"},
     {"KTE KTX", "movq mm0, mm1", 1, "05"},
+    // Floating-point logic runs on port 5 alone before Skylake and on the integer ALUs after;
+    // a 128- or 256-bit floating-point uop with other candidates leaves port 5 to the shuffles.
+    {"LRK WRN", "vxorpd xmm1, xmm2, xmm3", 1, "5"},
+    {"LRK WRN", "vandps ymm1, ymm2, ymm3", 1, "5"},
+    {"KTE KTX", "vxorpd xmm1, xmm2, xmm3", 1, "015"},
+    {"LRK WRN", "vblendps xmm1, xmm2, xmm3, 5", 1, "01"},
     // Stores: store data on port 4, a simple address on 2, 3 or 7, an indexed one on 2 or 3.
     {"*", "mov qword ptr [rsi+8], rax", 2, "2347"},
     {"*", "vmovaps ymmword ptr [rsi], ymm1", 2, "2347"},

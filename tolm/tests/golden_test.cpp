@@ -50,7 +50,8 @@ const Loop kLoops[] = {
     {"store_loop", "KTX", true, "mov [rdi], rax\nadd rdi, 8\nsub rcx, 1\njnz .Ll"},
     // A zero idiom needs no port and breaks the chain: 2 uops, 0.5 cycles on 4-wide issue.
     {"zero_idiom", "KTE", true, "xor eax, eax\nadd rax, rbx"},
-    // Push and pop: the stack engine tracks rsp, the store and the load go to their ports.
+    // Push and pop: the stack engine tracks rsp, the store and the load go to their ports; the
+    // pop's load takes its own issue slot (no operation uop to fuse into, no ^).
     {"push_pop", "KTE", true, "push rax\npop rbx"},
     // An explicit read of rsp after a push: the stack engine issues a sync uop first (#). One store
     // per cycle bounds the loop at 1 cycle.
@@ -63,6 +64,12 @@ const Loop kLoops[] = {
     // A 32-bit divide, chained through edx:eax: the row's 26-cycle latency per iteration (the middle
     // of the measured 23-28; DIV_GPRv keeps the 32-bit row, the size compiled code divides in).
     {"div", "KTE", true, "div ebx"},
+    // Two independent scalar double divides: the divider takes 8 cycles for each (the measured
+    // reciprocal throughput of DIVSD on this generation), so 16 cycles on port 0's divider.
+    {"divsd_pair", "WRN", true, "divsd xmm0, xmm1\ndivsd xmm2, xmm1"},
+    // Two chains of floating-point xors, which this generation runs on port 5 only: the VEX forms
+    // keep that port (no zero idiom here: the sources differ), so 2 cycles per iteration.
+    {"fp_xor_chains", "WRN", true, "vxorpd xmm1, xmm1, xmm2\nvxorps ymm3, ymm3, ymm2"},
     // Stores addressed through rsp and r12 (a SIB byte but no index) share port 7 with the plain
     // base-plus-displacement one; only the indexed store is kept to ports 2 and 3.
     {"stack_stores", "KTE", true, "mov [rsp+8], rax\nmov [r12+16], rbx\nmov [rdi+8], rcx\nmov [rdi+rsi*8], rdx"},

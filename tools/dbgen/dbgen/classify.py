@@ -235,6 +235,12 @@ def latency(form, twin, facts, supported=True):
     if src is form and facts.mem_read:
         # No register twin: the lowest figure is the one that does not run through the load.
         return int(round(form.latency.lowest()))
+    if src.latency.high_is_bound and not src.latency.low_is_bound:
+        # Only a bound for the slowest pair ("[4;≤7]"): that path crosses from the general-purpose
+        # registers, measured through a chain with a move back, and the cross-domain link adds its
+        # own cycle; the exact figure is the vector operand's path, the one a loop carries
+        # (CVTSI2SD merging into the register it rewrites every iteration).
+        return int(round(src.latency.lowest()))
     return int(round(src.latency.highest()))
 
 

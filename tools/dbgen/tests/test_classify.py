@@ -106,6 +106,9 @@ class LatencyRule(unittest.TestCase):
             '"DIV (M32)","BASE","[≤26;≤33]","4.00","10 / 11","2*p0+8*p0156+1*p23"',
             '"VSQRTPD (YMM, YMM)","AVX","[13;19]","6.00","1 / 1","1*p0"',
             '"PINSRD (XMM, R32, I8)","SSE4","[1;4]","2.00","2 / 2","1*p5+1*p0"',
+            '"CVTSI2SD (XMM, R32)","SSE2","[4;≤7]","1.00 / 1.00","2 / 2","1*p01+1*p5"',
+            '"CVTSI2SD (XMM, M32)","SSE2","[4;≤11]","0.50 / 0.53","1 / 2","1*p01+1*p23"',
+            '"SHLD (R64, R64, I8)","BASE","[≤1;3]","1.00","1 / 1","1*p1"',
             '"CALL_NEAR (Rel32)","BASE","","1.00 / 1.00","2 / 3","1*p06+1*p237+1*p4"',
         ])
         self.f = {f.name: f for f in rows}
@@ -123,6 +126,12 @@ class LatencyRule(unittest.TestCase):
     def test_rules(self):
         # register form: the highest figure (the slowest operand's path)
         self.assertEqual(self.lat("PINSRD (XMM, R32, I8)", "PINSRD_XMMdq_GPR32d_IMMb", "PINSRD"), 4)
+        # ... unless only that figure is a bound: the exact path of the vector operand, also for
+        # the memory form through its twin; a bound at the low end leaves the exact top
+        self.assertEqual(self.lat("CVTSI2SD (XMM, R32)", "CVTSI2SD_XMMsd_GPR32d", "CVTSI2SD"), 4)
+        self.assertEqual(self.lat("CVTSI2SD (XMM, M32)", "CVTSI2SD_XMMsd_MEMd", "CVTSI2SD",
+                                  twin="CVTSI2SD (XMM, R32)"), 4)
+        self.assertEqual(self.lat("SHLD (R64, R64, I8)", "SHLD_GPRv_GPRv_IMMb", "SHLD"), 3)
         # divides and square roots: the middle of the value-dependent range, halves up
         self.assertEqual(self.lat("DIVPD (XMM, XMM)", "DIVPD_XMMpd_XMMpd", "DIVPD"), 12)
         self.assertEqual(self.lat("DIV (R32)", "DIV_GPRv", "DIV"), 26)

@@ -177,7 +177,7 @@ TEST(FormFigures, ListedUnlistedAndMissingValues) {
       {K::ScatterLatency, 3144, "LRK", 0},
       // divider
       {K::DivBlockedCount, 406, "LRK", 4},
-      {K::DivBlockedCount, 406, "WRN", 14},
+      {K::DivBlockedCount, 406, "WRN", 8},
       {K::DivBlockedCount, 1837, "KTE", 6},
       {K::DivBlockedCount, 2455, "KTX", 8},
       {K::DivBlockedCount, 2455, "KTE", std::nullopt},
