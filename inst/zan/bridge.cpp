@@ -134,9 +134,12 @@ bool destIsNeverSrc(uint32_t iform) {
   return zan_iform_to_extension(iform) == ZAN_EXTENSION_AVX512VEX;
 }
 
+// A conditionally written register (CW: the destination of CMOVcc, BSF, BSR, FCMOVcc) keeps its old
+// value when the condition fails, so the uop reads it whether or not the write happens: a loop that
+// updates a register through CMOVcc carries a dependency through it, as the hardware measures.
 bool isSourceAction(uint32_t action) {
   return action == ZAN_OPERAND_ACTION_R || action == ZAN_OPERAND_ACTION_CR || action == ZAN_OPERAND_ACTION_RW ||
-         action == ZAN_OPERAND_ACTION_RCW || action == ZAN_OPERAND_ACTION_CRW;
+         action == ZAN_OPERAND_ACTION_RCW || action == ZAN_OPERAND_ACTION_CRW || action == ZAN_OPERAND_ACTION_CW;
 }
 
 bool isDestinationAction(uint32_t action) {

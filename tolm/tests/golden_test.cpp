@@ -77,6 +77,9 @@ const Loop kLoops[] = {
     // one global SSE/AVX state: the SSE row is marked @ (on KTE, which tracks the state per
     // register, these two registers would not meet).
     {"sse_after_avx", "WRN", false, "vaddps ymm0, ymm1, ymm2\naddps xmm3, xmm4"},
+    // cmovl reads the register it may leave unchanged, and bsr its destination (kept when the
+    // source is zero): a 1-cycle chain through rax and a 3-cycle one through rcx, 3 cycles.
+    {"cmov_bsr_chains", "KTE", true, "cmovl rax, rbx\nbsr rcx, rdx"},
     // An AVX2 gather: one load uop per element on the load ports, its mask consumed and rewritten
     // each iteration.
     {"gather", "KTE", false, "vpgatherdd ymm0, [rdi+ymm1*4], ymm2"},

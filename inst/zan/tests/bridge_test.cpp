@@ -122,6 +122,11 @@ const Case kCases[] = {
     {"div rbx", {0x48, 0xf7, 0xf3}, "div=0 src=[103,100,102] dst=[100,102]"},
     {"imul rax, rbx, 1000", {0x48, 0x69, 0xc3, 0xe8, 0x03, 0x00, 0x00}, "micro=0 src=[103] dst=[100]"},
     {"nop", {0x90}, "src=[] dst=[] esp=0"},
+    // A conditionally written destination keeps its old value when the condition fails: it is read.
+    {"cmove rax, rbx", {0x48, 0x0f, 0x44, 0xc3}, "src=[100,103] dst=[100]"},
+    {"cmovne eax, [rbx]", {0x0f, 0x45, 0x03}, "src=[100] dst=[100] mem=[103]"},
+    {"bsr rax, rbx", {0x48, 0x0f, 0xbd, 0xc3}, "src=[100,103] dst=[100]"},
+    {"bsf ecx, edx", {0x0f, 0xbc, 0xca}, "src=[101,102] dst=[101]"},
 
     // Two-byte, VEX and EVEX maps.
     {"pxor xmm1, xmm1", {0x66, 0x0f, 0xef, 0xc9}, "zero=1,0 region=1 ext=42 src=[201,201] dst=[201]", false},
