@@ -54,7 +54,9 @@ TEST(FormFigures, GatherScatterAndDividerByModel) {
       {"VGATHERDPS_ZMMf32_MASKmskw_MEMf32_AVX512_VL512", "KTX", 23, 0, 0},
       {"VPSCATTERDD_MEMu32_MASKmskw_ZMMu32_AVX512_VL512", "KTX", -5, 17, 0},
       {"DIVPD_XMMpd_XMMpd", "WRN", -5, 0, 8},
-      {"SQRTPD_XMMpd_XMMpd", "LRK", -5, 0, 13},
+      {"SQRTPD_XMMpd_XMMpd", "LRK", -5, 0, 8},
+      {"SQRTSD_XMMsd_XMMsd", "LRK", -5, 0, 4},  // the scalar form half the packed one
+      {"DIVSD_XMMsd_XMMsd", "LRK", -5, 0, 4},
       {"VDIVPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512", "KTX", -5, 0, 8},
       {"ADD_GPRv_GPRv_01", "KTE", -5, 0, 0},
   };

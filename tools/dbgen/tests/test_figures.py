@@ -15,7 +15,7 @@ class FormFigures(unittest.TestCase):
         self.assertEqual({k: len(v) for k, v in t.items()}, {"gather": 40, "scatter": 24, "div": 54})
         self.assertEqual(t["gather"][NUM["VGATHERDPS_YMMf32_MEMqq_YMMi32_VL256"]], [19, -5, 19, 19])
         self.assertEqual(t["scatter"][NUM["VSCATTERDPS_MEMf32_MASKmskw_ZMMf32_AVX512_VL512"]], [None, None, None, 17])
-        self.assertEqual(t["div"][NUM["VSQRTPD_ZMMf64_MASKmskw_ZMMf64_AVX512"]], [None, None, None, 12])
+        self.assertEqual(t["div"][NUM["VSQRTPD_ZMMf64_MASKmskw_ZMMf64_AVX512"]], [None, None, None, 9])
 
     def test_errors(self):
         cases = [

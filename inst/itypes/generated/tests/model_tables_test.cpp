@@ -176,9 +176,9 @@ TEST(FormFigures, ListedUnlistedAndMissingValues) {
       {K::ScatterLatency, 5797, "LRK", std::nullopt},
       {K::ScatterLatency, 3144, "LRK", 0},
       // divider
-      {K::DivBlockedCount, 406, "LRK", 4},
+      {K::DivBlockedCount, 406, "LRK", 8},  // packed: 8, the scalar divide 4
       {K::DivBlockedCount, 406, "WRN", 8},
-      {K::DivBlockedCount, 1837, "KTE", 6},
+      {K::DivBlockedCount, 1837, "KTE", 5},  // measured 4.5, a half rounded up
       {K::DivBlockedCount, 2455, "KTX", 8},
       {K::DivBlockedCount, 2455, "KTE", std::nullopt},
       {K::DivBlockedCount, 5867, "KTX", 6},
