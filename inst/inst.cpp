@@ -15,6 +15,14 @@ Inst::Inst(int64_t id_, zan::Zan z, itypes::IRec row, FormFigures figures, int64
 bool Inst::IsMoveEliminated() const {
   if (!IsMoveEliminationInstr()) return false;
   if (IsLoad() || IsStore()) return false;
+  // Renaming can only point the destination at the source's physical register when they are two
+  // registers: a move onto itself (mov eax, eax; movzx edx, dl), which zero-extends in place, runs
+  // on an ALU with its latency.
+  for (const zan::ZanReg& src : SrcOps()) {
+    for (const zan::ZanReg& dst : DstOps()) {
+      if (src.Id == dst.Id) return false;
+    }
+  }
   // An EVEX move is eliminated only when unmasked.
   return !IsExtAVX512EVEX() || IsMaskRegisterK0(1);
 }

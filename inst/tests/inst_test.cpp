@@ -85,6 +85,8 @@ struct MoveCase {
   int64_t extension;
   bool k0;
   bool eliminated;
+  int64_t srcId = 103;  // dependency ids of the move's source and destination register
+  int64_t dstId = 100;
 };
 
 TEST(IsMoveEliminated, Table) {
@@ -95,12 +97,17 @@ TEST(IsMoveEliminated, Table) {
       {"store", true, 8, 0, false, false},
       {"masked EVEX move", true, 0, 6, false, false},
       {"unmasked EVEX move", true, 0, 6, true, true},
+      // A move onto its own register (mov eax, eax; movzx edx, dl) zero-extends in place.
+      {"onto itself", true, 0, 0, false, false, 100, 100},
+      {"vector onto itself", true, 0, 0, false, false, 201, 201},
   };
   for (const MoveCase& c : cases) {
     zan::ZanFacts f;
     f.moveEliminationInstr = c.candidate;
     f.extension = c.extension;
     f.maskK0Operands = c.k0 ? 2u : 0u;
+    f.srcOps = {zan::ZanReg{0, 0, c.srcId}};
+    f.dstOps = {zan::ZanReg{0, 0, c.dstId}};
     itypes::IRec row;
     row.Lat = 1;
     row.Utype = c.utype;

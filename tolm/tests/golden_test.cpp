@@ -80,6 +80,9 @@ const Loop kLoops[] = {
     // cmovl reads the register it may leave unchanged, and bsr its destination (kept when the
     // source is zero): a 1-cycle chain through rax and a 3-cycle one through rcx, 3 cycles.
     {"cmov_bsr_chains", "KTE", true, "cmovl rax, rbx\nbsr rcx, rdx"},
+    // A move onto its own register is not eliminated: movzx edx, dl takes a port and its cycle,
+    // so with the shift the chain through rdx is 2 cycles; mov ecx, ebx is eliminated.
+    {"self_move", "KTE", true, "shr dl, 3\nmovzx edx, dl\nmov ecx, ebx"},
     // An AVX2 gather: one load uop per element on the load ports, its mask consumed and rewritten
     // each iteration.
     {"gather", "KTE", false, "vpgatherdd ymm0, [rdi+ymm1*4], ymm2"},
