@@ -149,7 +149,7 @@ TEST(CreateInst, GatherAndScatterLatencyTakeTheLarger) {
 TEST(InstString, DebugForm) {
   zan::ZanFacts f;
   f.text = "add rax, rbx";
-  f.iformName = "ZAN_IFORM_ADD_GPRv_GPRv_01";
+  f.iform = 39;  // ADD_GPRv_GPRv_01
   f.srcOps = {zan::MakeReg(74), zan::MakeReg(77)};
   f.dstOps = {zan::MakeReg(74)};
   itypes::IRec row;
