@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 
 #include "infra/platform/log.h"
 #include "inst/itypes/generated/model_tables.h"
@@ -14,6 +15,8 @@ namespace {
 struct Selected {
   std::string model;
   const itypes::db::RawTable* table = nullptr;
+  // The rows handed out so far, by iform: the copies share their uop lists.
+  std::unordered_map<int64_t, itypes::IRec> rows;
 };
 Selected selected;
 
@@ -28,14 +31,16 @@ int64_t figure(itypes::db::FormFigure kind, int64_t iform, std::string_view mode
 void InitDB(const std::string& modelName) {
   const itypes::db::RawTable* table = itypes::db::FindTable(modelName);
   if (table == nullptr) platform::Fatal("Architecture " + modelName + " does not have a database file.");
-  selected = {modelName, table};
+  selected = {modelName, table, {}};
 }
 
 const std::string& DBModel() { return selected.model; }
 
 itypes::IRec DBRow(int64_t iform) {
   if (selected.table == nullptr) platform::Fatal("FATAL: no instruction database selected");
-  return itypes::db::RecordOf(*selected.table, iform);
+  auto [at, added] = selected.rows.try_emplace(iform);
+  if (added) at->second = itypes::db::RecordOf(*selected.table, iform);
+  return at->second;
 }
 
 int64_t GatherInstLatency(int64_t iform, std::string_view model) {

@@ -8,7 +8,8 @@ namespace tolm::inst {
 
 Inst::Inst(int64_t id_, zan::Zan z, itypes::IRec row, FormFigures figures, int64_t numOfPorts)
     : zan::Zan(std::move(z)), itypes::IRec(std::move(row)), id(id_),
-      LoadUnitStats(static_cast<size_t>(numOfPorts > 0 ? numOfPorts : 0), 0), figures_(figures) {
+      PortStats(static_cast<size_t>(std::clamp<int64_t>(numOfPorts, 0, kMaxPorts))),
+      LoadUnitStats(static_cast<size_t>(numOfPorts > 0 ? numOfPorts : 0)), figures_(figures) {
   Unsupported = Lat == -1;
 }
 

@@ -1,8 +1,9 @@
 // One instruction of the analysed block: its decoded facts, its database row, its marks and statistics.
 #pragma once
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,55 @@ class SseAvxState {
   std::vector<int8_t> regStates_;  // absent registers read as state 0, as a fresh entry would
 };
 
+// Statistics counters of one instruction, one per port or load unit, all 0 at start. The storage is
+// made at the first count, and sized by the model's port count rather than the most ports a model may
+// have: a block can hold many instructions, and many never count on a load unit.
+class Counters {
+ public:
+  Counters() = default;
+  explicit Counters(size_t n) : n_(n) {}
+  Counters(const Counters& other) : n_(other.n_) {
+    if (other.v_) {
+      v_ = std::make_unique<int64_t[]>(n_);
+      std::copy(other.v_.get(), other.v_.get() + n_, v_.get());
+    }
+  }
+  Counters& operator=(const Counters& other) {
+    if (this != &other) *this = Counters(other);
+    return *this;
+  }
+  Counters(Counters&&) noexcept = default;
+  Counters& operator=(Counters&&) noexcept = default;
+
+  size_t size() const { return n_; }
+  int64_t operator[](size_t i) const { return v_ ? v_[i] : 0; }
+  int64_t& operator[](size_t i) {
+    if (!v_) v_ = std::make_unique<int64_t[]>(n_);  // zeroed
+    return v_[i];
+  }
+
+  class const_iterator {
+   public:
+    const_iterator(const Counters* c, size_t i) : c_(c), i_(i) {}
+    int64_t operator*() const { return (*c_)[i_]; }
+    const_iterator& operator++() {
+      ++i_;
+      return *this;
+    }
+    bool operator==(const const_iterator& other) const { return i_ == other.i_; }
+
+   private:
+    const Counters* c_;
+    size_t i_;
+  };
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, n_}; }
+
+ private:
+  std::unique_ptr<int64_t[]> v_;
+  size_t n_ = 0;
+};
+
 // The instruction embeds its decoded facts and its row, so the model asks `inst.IsGatherIform()` and
 // reads `inst.Lat` directly.
 class Inst : public zan::Zan, public itypes::IRec {
@@ -50,14 +100,10 @@ class Inst : public zan::Zan, public itypes::IRec {
   // The form has no figures on this model (its row's latency is -1). Kept apart from `Lat`, which the
   // front end changes as it issues (the stack engine sets it for pushes and pops, a sync uop adds one).
   bool Unsupported = false;
-  std::array<int64_t, kMaxPorts> PortStats{};
+  // Indexed by port, `NumOfPorts` long (at most kMaxPorts).
+  Counters PortStats;
   int64_t DivUnitStats = 0;
-  std::vector<int64_t> LoadUnitStats;
-  // The uops a conditional branch hands to the instruction it is macro-fused into. The first fusion
-  // empties the branch's own row (the report counts no uops for a fused branch), so they are kept here
-  // for the fusions of later iterations.
-  itypes::UopList FusedBranchUops;
-  bool FusedBranchUopsTaken = false;
+  Counters LoadUnitStats;
 
   int64_t GetId() const { return id; }
   int64_t GatherInstLatency() const { return figures_.gatherLatency; }

@@ -26,6 +26,12 @@ bool Scheduler::Add(Runner* runner, int64_t cycle) {
 }
 
 void Scheduler::insert(const Entry& e) {
+  // Appending is the usual case (allocation order): nothing to shift or renumber but the new entry.
+  if (head_ < entries_.size() && entries_.back().runner != nullptr && !entries_.back().runner->After(*e.runner)) {
+    entries_.push_back(e);
+    e.runner->slot_ = entries_.size() - 1;
+    return;
+  }
   // The oldest runner coming back goes in front; the room left by runners removed from the front
   // takes it without shifting the list.
   if (head_ > 0 && head_ < entries_.size() && entries_[head_].runner != nullptr &&
@@ -41,7 +47,9 @@ void Scheduler::insert(const Entry& e) {
               entries_.begin() + static_cast<std::ptrdiff_t>(head_ - 1));
     --head_;
     entries_[pos - 1] = e;
-    for (size_t i = head_; i < pos; ++i) entries_[i].runner->slot_ = i;
+    for (size_t i = head_; i < pos; ++i) {
+      if (entries_[i].runner != nullptr) entries_[i].runner->slot_ = i;
+    }
     return;
   }
   entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(pos), e);
@@ -83,13 +91,15 @@ size_t Scheduler::sortedInsertPosition(const Runner* runner) const {
       break;
     }
   }
+  // A hole answers for the first runner after it: the list may keep a few holes between passes.
   while (lo < hi) {
     size_t mid = lo + (hi - lo) / 2;
-    const Runner* r = entries_[mid].runner;
-    if (r != nullptr && r->After(*runner)) {
+    size_t at = mid;
+    while (at < hi && entries_[at].runner == nullptr) ++at;
+    if (at == hi || entries_[at].runner->After(*runner)) {
       hi = mid;
     } else {
-      lo = mid + 1;
+      lo = at + 1;
     }
   }
   return lo;
@@ -139,9 +149,14 @@ void Scheduler::sliceDelete(Runner* runner) {
 }
 
 void Scheduler::compact() {
-  // Skip leading holes; squeeze interior holes only when there are some.
+  // Skip leading holes and drop trailing ones; squeeze interior holes only when there are many.
   while (head_ < entries_.size() && entries_[head_].runner == nullptr) ++head_;
-  if (holes_ != 0) {
+  while (entries_.size() > head_ && entries_.back().runner == nullptr) {
+    entries_.pop_back();
+    if (holes_ != 0) --holes_;
+  }
+  // Squeezing renumbers every runner behind the first hole; a few holes cost less to step over.
+  if (holes_ != 0 && holes_ * 4 > entries_.size() - head_) {
     auto first = entries_.begin() + static_cast<std::ptrdiff_t>(head_);
     entries_.erase(std::remove_if(first, entries_.end(), [](const Entry& e) { return e.runner == nullptr; }),
                    entries_.end());
@@ -151,6 +166,7 @@ void Scheduler::compact() {
   if (head_ == entries_.size()) {
     entries_.clear();
     head_ = 0;
+    holes_ = 0;
   } else if (head_ > 1024 && head_ * 4 > entries_.size() * 3) {
     entries_.erase(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(head_));
     head_ = 0;

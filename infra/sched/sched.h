@@ -50,7 +50,7 @@ class Scheduler {
 
  private:
   struct Entry {
-    Runner* runner;  // null once removed during a pass; compacted after the pass
+    Runner* runner;  // null once removed; squeezed out once holes are a quarter of the list
     int64_t due;
   };
   size_t sortedInsertPosition(const Runner* runner) const;

@@ -116,6 +116,35 @@ TEST(Diss, RecordsInBlockOrderWithTheirRows) {
   EXPECT_EQ(insts[3].Enu(), insts[0].Enu());
 }
 
+// Identical encodings share one decoded record and one uop list; what the front end changes on one
+// instruction (its list replaced, its counters) stays with that instruction.
+TEST(Diss, IdenticalInstructionsShareTheirRecordsButNotTheirChanges) {
+  InitDB("KTE");
+  InstBuilder builder(8);
+  // add rax, rbx; add rax, rcx; add rax, rbx
+  const std::vector<uint8_t> block = {0x48, 0x01, 0xd8, 0x48, 0x01, 0xc8, 0x48, 0x01, 0xd8};
+  std::vector<Inst> insts = Diss(block, "KTE", builder);
+  ASSERT_EQ(insts.size(), 3u);
+  EXPECT_EQ(&insts[0].Facts(), &insts[2].Facts());
+  EXPECT_NE(&insts[0].Facts(), &insts[1].Facts());
+  EXPECT_EQ(insts[2].zan::Zan::String(), "add rax, rbx");
+  EXPECT_EQ(&insts[0].Uops.List(), &insts[1].Uops.List());
+
+  insts[0].Uops = itypes::UopList{{5}};
+  insts[1].Uops.push_back({6});
+  insts[0].PortStats[5] += 3;
+  EXPECT_EQ(insts[0].Uops, (itypes::UopList{{5}}));
+  EXPECT_EQ(insts[1].Uops, (itypes::UopList{{0, 1, 5, 6}, {6}}));
+  EXPECT_EQ(insts[2].Uops, (itypes::UopList{{0, 1, 5, 6}}));
+  EXPECT_EQ(DBRow(39).Uops, (itypes::UopList{{0, 1, 5, 6}}));
+  EXPECT_EQ(insts[2].PortStats[5], 0);
+
+  Inst copy = insts[0];
+  copy.PortStats[5] += 1;
+  EXPECT_EQ(insts[0].PortStats[5], 3);
+  EXPECT_EQ(copy.PortStats[5], 4);
+}
+
 TEST(DissDeathTest, DecodeErrorEndsTheRun) {
   InitDB("KTE");
   InstBuilder builder(8);

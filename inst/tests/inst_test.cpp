@@ -136,6 +136,19 @@ TEST(CreateInst, NumbersInBlockOrder) {
   EXPECT_EQ(a.GetId(), 0);
   EXPECT_EQ(c.GetId(), 1);
   EXPECT_EQ(c.LoadUnitStats.size(), 8u);
+  EXPECT_EQ(c.PortStats.size(), 8u);
+  int64_t counted = 0;
+  size_t ports = 0;
+  for (int64_t s : c.PortStats) counted += s, ++ports;
+  EXPECT_EQ(ports, 8u);
+  EXPECT_EQ(counted, 0);
+  c.PortStats[7] += 2;
+  c.LoadUnitStats[1] += 1;
+  counted = 0;
+  for (int64_t s : c.PortStats) counted += s;
+  EXPECT_EQ(counted, 2);
+  EXPECT_EQ(c.LoadUnitStats[1], 1);
+  EXPECT_EQ(c.LoadUnitStats[0], 0);
 }
 
 TEST(CreateInst, GatherAndScatterLatencyTakeTheLarger) {
@@ -156,7 +169,7 @@ TEST(CreateInst, GatherAndScatterLatencyTakeTheLarger) {
 TEST(InstString, DebugForm) {
   zan::ZanFacts f;
   f.text = "add rax, rbx";
-  f.iformName = "ZAN_IFORM_ADD_GPRv_GPRv_01";
+  f.iform = 39;  // ADD_GPRv_GPRv_01
   f.srcOps = {zan::MakeReg(74), zan::MakeReg(77)};
   f.dstOps = {zan::MakeReg(74)};
   itypes::IRec row;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 #include "infra/debuglog/debuglog.h"
 #include "infra/platform/log.h"
@@ -216,7 +218,6 @@ ZanFacts FromDecoded(const zan_decoded_inst_s& d) {
 
   f.iform = iform;
   f.text = Text(d);
-  f.iformName = IformEnum2Str(iform);
   f.extension = extension;
   f.vecLength = zan_decoded_inst_vector_length_bits(&d);
   f.vecNumElements = zan_decoded_inst_operand_elements(&d, 0);
@@ -268,6 +269,8 @@ namespace {
 std::pair<uint32_t, size_t> decodeEach(std::span<const uint8_t> block, uint32_t chip,
                                        const std::function<bool(Zan&&)>& take) {
   StartUp();
+  // Identical encodings decode to identical facts: they share one record.
+  std::unordered_map<std::string_view, Zan> seen;
   size_t offset = 0;
   while (offset < block.size()) {
     zan_decoded_inst_s record;
@@ -276,8 +279,12 @@ std::pair<uint32_t, size_t> decodeEach(std::span<const uint8_t> block, uint32_t 
     zan_decoded_inst_set_input_chip(&record, static_cast<zan_chip_enum_t>(chip));
     const zan_error_enum_t error = zan_decode_with_offset(&record, block.data(), offset, block.size() - offset);
     if (error != ZAN_ERROR_NONE) return {error, offset};
-    offset += zan_decoded_inst_get_length(&record);
-    if (!take(Zan(FromDecoded(record)))) break;
+    const size_t length = zan_decoded_inst_get_length(&record);
+    const std::string_view bytes(reinterpret_cast<const char*>(block.data() + offset), length);
+    offset += length;
+    auto [at, added] = seen.try_emplace(bytes);
+    if (added) at->second = Zan(FromDecoded(record));
+    if (!take(Zan(at->second))) break;
   }
   return {0, offset};
 }

@@ -1,5 +1,7 @@
 #include "inst/zan/zan.h"
 
+#include "inst/zan/bridge.h"
+
 namespace tolm::zan {
 
 namespace {
@@ -33,25 +35,37 @@ int64_t trackedRegClass(int64_t n) {
 
 ZanReg MakeReg(int64_t n) { return ZanReg{n, trackedRegClass(n), consolidate(n)}; }
 
-Zan::Zan(ZanFacts facts) : f_(std::move(facts)) {
-  // The derived lists are kept only where they differ from a list already held: most instructions
-  // have no memory source and no stack pointer, and a block can hold many instructions.
-  if (!f_.memSrcs.empty()) {
-    allSrcs_ = f_.srcOps;
-    allSrcs_.insert(allSrcs_.end(), f_.memSrcs.begin(), f_.memSrcs.end());
-  }
-  for (const ZanReg& r : AllSrcs()) hasSPSource_ = hasSPSource_ || isStackPointer(r);
-  for (const ZanReg& r : f_.dstOps) hasSPDest_ = hasSPDest_ || isStackPointer(r);
-  if (hasSPSource_) {
-    for (const ZanReg& r : AllSrcs()) {
-      if (!isStackPointer(r)) srcsNoSP_.push_back(r);
-    }
-  }
-  if (hasSPDest_) {
-    for (const ZanReg& r : f_.dstOps) {
-      if (!isStackPointer(r)) dstsNoSP_.push_back(r);
-    }
-  }
+Zan::Zan() {
+  static const std::shared_ptr<const Record> blank = std::make_shared<const Record>();
+  r_ = blank;
 }
+
+Zan::Zan(ZanFacts facts) {
+  auto r = std::make_shared<Record>();
+  r->facts = std::move(facts);
+  const ZanFacts& f = r->facts;
+  // The derived lists are kept only where they differ from a list already held: most instructions
+  // have no memory source and no stack pointer.
+  if (!f.memSrcs.empty()) {
+    r->allSrcs = f.srcOps;
+    r->allSrcs.insert(r->allSrcs.end(), f.memSrcs.begin(), f.memSrcs.end());
+  }
+  const RegList& srcs = f.memSrcs.empty() ? f.srcOps : r->allSrcs;
+  for (const ZanReg& reg : srcs) r->hasSPSource = r->hasSPSource || isStackPointer(reg);
+  for (const ZanReg& reg : f.dstOps) r->hasSPDest = r->hasSPDest || isStackPointer(reg);
+  if (r->hasSPSource) {
+    for (const ZanReg& reg : srcs) {
+      if (!isStackPointer(reg)) r->srcsNoSP.push_back(reg);
+    }
+  }
+  if (r->hasSPDest) {
+    for (const ZanReg& reg : f.dstOps) {
+      if (!isStackPointer(reg)) r->dstsNoSP.push_back(reg);
+    }
+  }
+  r_ = std::move(r);
+}
+
+std::string Zan::IformEnum2Str() const { return zan::IformEnum2Str(r_->facts.iform); }
 
 }  // namespace tolm::zan

@@ -5,9 +5,14 @@
 // `ZanFacts` record that is filled once per instruction, by the decoder bridge from a decoded record,
 // or by hand in tests. Asking is then a field read, which also keeps the simulator's hot loop free of
 // decoder calls.
+//
+// A block repeats many instructions byte for byte (and a big block of one instruction repeats it
+// throughout), so the record is shared: copies of a `Zan` hold one immutable record, and the decode
+// hands identical encodings the same one.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,7 +43,6 @@ constexpr int64_t kRegSP = 46, kRegESP = 62, kRegRSP = 78, kRegK0 = 114;
 struct ZanFacts {
   int64_t iform = 0;           // Enu
   std::string text;            // String: destination-first instruction text
-  std::string iformName;       // IformEnum2Str: "ZAN_IFORM_" + name
   int64_t extension = 0;
   int64_t vecLength = 0;       // bits; 0 for legacy encodings
   int64_t vecNumElements = 0;  // elements of template operand 0
@@ -71,65 +75,71 @@ struct ZanFacts {
 
 class Zan {
  public:
-  Zan() = default;
+  Zan();
   explicit Zan(ZanFacts facts);
 
-  int64_t Enu() const { return f_.iform; }
-  const std::string& String() const { return f_.text; }
-  const std::string& IformEnum2Str() const { return f_.iformName; }
+  int64_t Enu() const { return r_->facts.iform; }
+  const std::string& String() const { return r_->facts.text; }
+  // "ZAN_IFORM_" + the iform's name, made when asked (only debug texts ask).
+  std::string IformEnum2Str() const;
 
-  int64_t GetExtension() const { return f_.extension; }
-  bool IsExtAVX512EVEX() const { return f_.extension == 6; }
-  int64_t GetVecLength() const { return f_.vecLength; }
-  bool IsVecInstr() const { return f_.vecLength > 0; }
-  int64_t GetVecNumElements() const { return f_.vecNumElements; }
-  bool IsMergeMode() const { return f_.mergeMode; }
+  int64_t GetExtension() const { return r_->facts.extension; }
+  bool IsExtAVX512EVEX() const { return r_->facts.extension == 6; }
+  int64_t GetVecLength() const { return r_->facts.vecLength; }
+  bool IsVecInstr() const { return r_->facts.vecLength > 0; }
+  int64_t GetVecNumElements() const { return r_->facts.vecNumElements; }
+  bool IsMergeMode() const { return r_->facts.mergeMode; }
   bool IsMaskRegisterK0(int64_t operand) const {
-    return operand >= 0 && operand < 32 && ((f_.maskK0Operands >> operand) & 1u) != 0;
+    return operand >= 0 && operand < 32 && ((r_->facts.maskK0Operands >> operand) & 1u) != 0;
   }
-  bool IsConditionalBranch() const { return f_.conditionalBranch; }
-  bool ContainMovUop() const { return f_.containMovUop; }
-  bool IsFMA() const { return f_.fma; }
-  bool IsVzero() const { return f_.vzero; }
-  bool IsDivUnitIform() const { return f_.divUnit; }
-  bool IsSimdImulClass() const { return f_.simdImul; }
-  bool IsScatterIform() const { return f_.scatter; }
-  bool IsGatherIform() const { return f_.gather; }
-  bool IsVblendvIform() const { return f_.vblendv; }
-  bool IsPushPopCallRet() const { return f_.pushPopCallRet; }
-  bool IsMacroFusionCandidate() const { return f_.macroFusionCandidate; }
-  bool IsMicroFusionCandidate() const { return f_.microFusionCandidate; }
-  bool IsInterstack() const { return f_.interstack; }
-  bool IsMoveEliminationInstr() const { return f_.moveEliminationInstr; }
-  bool IsLeaGprvAgen() const { return f_.leaAgen; }
+  bool IsConditionalBranch() const { return r_->facts.conditionalBranch; }
+  bool ContainMovUop() const { return r_->facts.containMovUop; }
+  bool IsFMA() const { return r_->facts.fma; }
+  bool IsVzero() const { return r_->facts.vzero; }
+  bool IsDivUnitIform() const { return r_->facts.divUnit; }
+  bool IsSimdImulClass() const { return r_->facts.simdImul; }
+  bool IsScatterIform() const { return r_->facts.scatter; }
+  bool IsGatherIform() const { return r_->facts.gather; }
+  bool IsVblendvIform() const { return r_->facts.vblendv; }
+  bool IsPushPopCallRet() const { return r_->facts.pushPopCallRet; }
+  bool IsMacroFusionCandidate() const { return r_->facts.macroFusionCandidate; }
+  bool IsMicroFusionCandidate() const { return r_->facts.microFusionCandidate; }
+  bool IsInterstack() const { return r_->facts.interstack; }
+  bool IsMoveEliminationInstr() const { return r_->facts.moveEliminationInstr; }
+  bool IsLeaGprvAgen() const { return r_->facts.leaAgen; }
   // (zero idiom, still executes)
-  std::pair<bool, bool> IsZeroIdiom() const { return {f_.zeroIdiom, f_.zeroIdiomExecutes}; }
-  int64_t GetEspOffset() const { return f_.espOffset; }
-  int64_t GetRegion() const { return f_.region; }
-  bool HasComplexAddress() const { return f_.complexAddress; }
-  bool HasIndexedAddress() const { return f_.indexedAddress; }
+  std::pair<bool, bool> IsZeroIdiom() const { return {r_->facts.zeroIdiom, r_->facts.zeroIdiomExecutes}; }
+  int64_t GetEspOffset() const { return r_->facts.espOffset; }
+  int64_t GetRegion() const { return r_->facts.region; }
+  bool HasComplexAddress() const { return r_->facts.complexAddress; }
+  bool HasIndexedAddress() const { return r_->facts.indexedAddress; }
 
   // (sources, destinations) of the template operands.
-  const RegList& SrcOps() const { return f_.srcOps; }
-  const RegList& DstOps() const { return f_.dstOps; }
-  std::pair<const RegList&, const RegList&> GetSrcDstFromOps() const { return {f_.srcOps, f_.dstOps}; }
-  const RegList& GetSrcFromMemOp() const { return f_.memSrcs; }
+  const RegList& SrcOps() const { return r_->facts.srcOps; }
+  const RegList& DstOps() const { return r_->facts.dstOps; }
+  std::pair<const RegList&, const RegList&> GetSrcDstFromOps() const { return {r_->facts.srcOps, r_->facts.dstOps}; }
+  const RegList& GetSrcFromMemOp() const { return r_->facts.memSrcs; }
   // Operand sources followed by the address registers, and the operand destinations.
-  std::pair<const RegList&, const RegList&> GetSrcDstRegs() const { return {AllSrcs(), f_.dstOps}; }
-  bool HasSPSource() const { return hasSPSource_; }
-  bool HasSPDest() const { return hasSPDest_; }
+  std::pair<const RegList&, const RegList&> GetSrcDstRegs() const { return {AllSrcs(), r_->facts.dstOps}; }
+  bool HasSPSource() const { return r_->hasSPSource; }
+  bool HasSPDest() const { return r_->hasSPDest; }
   // GetSrcDstRegs without the 16-, 32- and 64-bit stack pointer.
   std::pair<const RegList&, const RegList&> FilterSpSrcDst() const {
-    return {hasSPSource_ ? srcsNoSP_ : AllSrcs(), hasSPDest_ ? dstsNoSP_ : f_.dstOps};
+    return {r_->hasSPSource ? r_->srcsNoSP : AllSrcs(), r_->hasSPDest ? r_->dstsNoSP : r_->facts.dstOps};
   }
 
-  const ZanFacts& Facts() const { return f_; }
+  const ZanFacts& Facts() const { return r_->facts; }
 
  private:
-  ZanFacts f_;
-  const RegList& AllSrcs() const { return f_.memSrcs.empty() ? f_.srcOps : allSrcs_; }
-  RegList allSrcs_, srcsNoSP_, dstsNoSP_;  // each empty where the list it derives from serves
-  bool hasSPSource_ = false, hasSPDest_ = false;
+  // The facts and the lists derived from them, fixed once made.
+  struct Record {
+    ZanFacts facts;
+    RegList allSrcs, srcsNoSP, dstsNoSP;  // each empty where the list it derives from serves
+    bool hasSPSource = false, hasSPDest = false;
+  };
+    const RegList& AllSrcs() const { return r_->facts.memSrcs.empty() ? r_->facts.srcOps : r_->allSrcs; }
+
+  std::shared_ptr<const Record> r_;
 };
 
 }  // namespace tolm::zan

@@ -245,7 +245,7 @@ void FrontEnd::removeBlendUop(inst::Inst& in) {
     }
   }
   in.Uops = std::move(kept);
-  cacheOf(in) = OpUops{};
+  cacheOf(in).plain = cacheOf(in).withSync = nullptr;
 }
 
 bool FrontEnd::tryToMacroFuse(int64_t iteration) {
@@ -255,15 +255,15 @@ bool FrontEnd::tryToMacroFuse(int64_t iteration) {
   inst::Inst& prev = *last->I;
   if (prev.IsZeroIdiom().first) return false;
   if (!prev.IsMacroFusionCandidate() || !next.IsConditionalBranch()) return false;
-  // The branch's row is emptied at the first fusion; later iterations take the uops kept then.
-  if (!next.FusedBranchUopsTaken) {
-    next.FusedBranchUops = std::move(next.Uops);
+  // The branch's row is emptied at the first fusion (the report counts no uops for a fused branch);
+  // later iterations take the uops kept then.
+  OpUops& cached = cacheOf(next);
+  if (cached.fusedBranch == nullptr) {
+    cached.fusedBranch = frags_.Pool().Intern(next.Uops);
+    cached.plain = cached.withSync = nullptr;
     next.Uops.clear();
-    next.FusedBranchUopsTaken = true;
-    cacheOf(next) = OpUops{};
   }
-  const frag::UopList*& taken = cacheOf(next).fusedBranch;
-  if (taken == nullptr) taken = frags_.Pool().Intern(next.FusedBranchUops);
+  const frag::UopList* taken = cached.fusedBranch;
   if (prev.MicroFusedFlag) {
     const frag::UopList*& joined = joined_[{last->Uops, taken}];
     if (joined == nullptr) {

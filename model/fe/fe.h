@@ -85,7 +85,8 @@ class FrontEnd {
   frag::UopList scratch_;
   // Per instruction position, the operation fragment's uop list with and without a sync uop. It
   // depends only on the instruction's row, which only this front end changes (blend drop, fusion),
-  // and those changes clear the entry.
+  // and those changes clear the entry. `fusedBranch` holds a conditional branch's own uops, which
+  // its first macro-fusion takes out of its row, for the fusions of later iterations.
   struct OpUops {
     const frag::UopList* plain = nullptr;
     const frag::UopList* withSync = nullptr;

@@ -106,12 +106,6 @@ Frag* Frags::CreateFrag(FragType t, inst::Inst* in, int64_t iteration, const Uop
 
 void Frag::SetUops(const UopList& uops) { Uops = owner->Pool().Intern(uops); }
 
-void Frag::SetState(FragState s, int64_t cycle) {
-  state = s;
-  SwitchStateTime[static_cast<size_t>(s)] = cycle;
-  owner->Record(*this, cycle, StateName(s), [] { return std::string(); });
-}
-
 void Frag::SetState(FragState s, int64_t cycle, std::string note) {
   state = s;
   SwitchStateTime[static_cast<size_t>(s)] = cycle;
@@ -189,6 +183,10 @@ void Frag::FMALatancyFixup() {
 
 int64_t Frag::GetVecBypassType() const {
   const int64_t s = I->ExeStack;
+  // Only the vector domains look at the bound ports; every fragment asks once, at allocation.
+  if (s == 1) return 4;
+  if (s == 4) return 8;
+  if (s != 2 && s != 3 && s != 5) return -1;
   const bool imul = I->IsSimdImulClass();
   const bool p01 = isBoundToPort(0) || isBoundToPort(1);
   const bool p5 = isBoundToPort(5);

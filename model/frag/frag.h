@@ -122,7 +122,8 @@ struct Frag {
   void SetUops(const UopList& uops);
   bool IsMicroFused() const { return microFused; }
 
-  void SetState(FragState s, int64_t cycle);
+  // Defined after Frags, whose trace recording it calls: every fragment changes state several times.
+  inline void SetState(FragState s, int64_t cycle);
   void SetState(FragState s, int64_t cycle, std::string note);
   void ZeroUops();
   std::string String() const;
@@ -235,5 +236,11 @@ class FragQueue {
   size_t head_ = 0;
   size_t size_ = 0;
 };
+
+inline void Frag::SetState(FragState s, int64_t cycle) {
+  state = s;
+  SwitchStateTime[static_cast<size_t>(s)] = cycle;
+  if (owner->Keeps(cycle)) owner->Record(*this, cycle, StateName(s), [] { return std::string(); });
+}
 
 }  // namespace tolm::frag

@@ -158,6 +158,34 @@ TEST(Scheduler, ManyRunnersLeavingOutOfOrderKeepTheRestInOrder) {
   for (size_t k = 0; k < log.size(); ++k) EXPECT_EQ(log[k], std::to_string(2 * k));
 }
 
+// A few runners leaving from the middle leave holes that stay in the list for a while; runners added
+// then still take their places by order, also next to and between the holes.
+TEST(Scheduler, RunnersAddedAmongHolesKeepTheOrder) {
+  std::vector<std::string> log;
+  std::deque<Scripted> rs;
+  Scheduler s;
+  for (int order = 0; order < 40; order += 2) {
+    const bool leaves = order == 10 || order == 14 || order == 30;
+    rs.emplace_back(std::to_string(order), order, leaves ? std::deque<int64_t>{-2} : std::deque<int64_t>{1, -2}, &log);
+    s.Add(&rs.back(), 0);
+  }
+  s.Go(0);
+  for (int order : {11, 13, 15, 29, 31, 39, 10, 1}) {
+    rs.emplace_back(std::to_string(order), order, std::deque<int64_t>{-2}, &log);
+    s.Add(&rs.back(), 1);
+  }
+  log.clear();
+  EXPECT_TRUE(s.Go(1));
+  std::vector<std::string> expected;
+  for (int order = 0; order < 40; ++order) {
+    const bool kept = order % 2 == 0 && order != 10 && order != 14 && order != 30;
+    const bool added = order == 11 || order == 13 || order == 15 || order == 29 || order == 31 || order == 39 ||
+                       order == 10 || order == 1;
+    if (kept || added) expected.push_back(std::to_string(order));
+  }
+  EXPECT_EQ(log, expected);
+}
+
 TEST(SchedulerDeath, AddAtCycleZeroIsAcceptedAndNegativeIsFatal) {
   std::vector<std::string> log;
   Scripted a("a", 1, {}, &log);
