@@ -29,7 +29,7 @@ if [ -n "$mca" ]; then
 fi
 measure "tolm, 100,000 one-byte NOPs" "$tolm" "$fix/nops100k.bin"
 measure "tolm, 1,000,000 NOPs (refused)" "$tolm" "$fix/nops1m.bin"
-measure "tolm -trace-cycle-count 10000, 100 F2XM1" "$tolm" -trace "$trace" -trace-cycle-count 10000 \
+measure "tolm -trace-cycle-count 10000, 100 FBLD" "$tolm" -trace "$trace" -trace-cycle-count 10000 \
   "$fix/unsupported100.bin"
 printf '%-44s %8.1f MB\n' "  trace file written" "$(echo "$(stat -c %s "$trace") / 1048576" | bc -l)"
 rm -f "$trace.time" "$trace.err"

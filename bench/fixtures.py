@@ -11,7 +11,7 @@ BB 6F 00 00 00 64 67 90 and the end marker BB DE 00 00 00 64 67 90. Written to O
                           the same instructions as assembly text for llvm-mca
   nops100k.bin            100,000 one-byte NOPs
   nops1m.bin              1,000,000 one-byte NOPs (above the block-size limit)
-  unsupported100.bin      100 F2XM1, an instruction the models do not support
+  unsupported100.bin      100 FBLD (a BCD load), an instruction the models do not support
 
 The CSV files are the measured blocks of ../shared/data/blocks (columns hex, cycles_per_iteration).
 llvm-mc (any version) splits the real code into instructions. Nothing here is committed: the files are
@@ -146,7 +146,7 @@ def main():
         out.write(asm)
     write(os.path.join(args.outdir, "nops100k.bin"), marked(b"\x90" * 100000))
     write(os.path.join(args.outdir, "nops1m.bin"), marked(b"\x90" * 1000000))
-    write(os.path.join(args.outdir, "unsupported100.bin"), marked(b"\xd9\xf0" * 100))
+    write(os.path.join(args.outdir, "unsupported100.bin"), marked(b"\xdf\x26" * 100))
 
 
 if __name__ == "__main__":
