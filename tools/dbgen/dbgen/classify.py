@@ -212,7 +212,46 @@ def exe_stack(facts, model, supported=True):
     return VECTOR_INT
 
 
-def latency(form, twin, facts, supported=True):
+@dataclass
+class ModelFigures:
+    """Figures of a model's measured rows that other rows' latencies are read against.
+
+    move_leg: one leg of the round trip between the general-purpose and the vector registers.
+    The measurements give MOVD each way only as a bound "<=n", taken through a chain with the
+    move back and one cycle subtracted for it; the round trip is n+1 cycles and each move half
+    of it (KTE: <=3 each way, round trip 4, 2 a move; WRN: <=1, round trip 2, 1 a move).
+    """
+    move_leg: int = 1
+
+
+_GPR_KIND = re.compile(r"^R(8|16|32|64)$")
+_VECTOR_KIND = re.compile(r"^(XMM|YMM|ZMM|MM)$")
+
+
+def model_figures(forms):
+    """ModelFigures from a model's measured rows (a list of measurements.Form)."""
+    figures = ModelFigures()
+    by_name = {f.name: f for f in forms}
+    there = by_name.get("MOVD (XMM, R32)")
+    back = by_name.get("MOVD (R32, XMM)")
+    if there is not None and back is not None and _is_bare_bound(there.latency) \
+            and _is_bare_bound(back.latency) and there.latency.high == back.latency.high:
+        figures.move_leg = max(1, int(there.latency.high + 1) // 2)
+    return figures
+
+
+def _is_bare_bound(lat):
+    return lat is not None and lat.low == lat.high and lat.low_is_bound and lat.high_is_bound
+
+
+def crosses_register_files(form):
+    """A register form between a general-purpose and a vector (or MMX) register: MOVD, MOVMSKPS,
+    CVTSD2SI, PMOVMSKB."""
+    kinds = form.kinds
+    return any(_GPR_KIND.match(k) for k in kinds) and any(_VECTOR_KIND.match(k) for k in kinds)
+
+
+def latency(form, twin, facts, supported=True, figures=None):
     """The row's latency: the measured figure of the register form (its highest: where the
     range spans the operand pairs, the slowest path to the result), since the simulator adds the
     load latency itself; the middle of the range for divides and square roots, whose range spans
@@ -235,6 +274,11 @@ def latency(form, twin, facts, supported=True):
     if src is form and facts.mem_read:
         # No register twin: the lowest figure is the one that does not run through the load.
         return int(round(form.latency.lowest()))
+    figures = figures or ModelFigures()
+    if _is_bare_bound(src.latency) and crosses_register_files(src):
+        # Only a bound, measured through a round trip with a move back and one cycle taken off
+        # for that move: the move back's own leg comes off instead (CVTSD2SI <=7 on KTE: 6).
+        return max(1, int(round(src.latency.high)) + 1 - figures.move_leg)
     if src.latency.high_is_bound and not src.latency.low_is_bound:
         # Only a bound for the slowest pair ("[4;≤7]"): that path crosses from the general-purpose
         # registers, measured through a chain with a move back, and the cross-domain link adds its

@@ -155,6 +155,66 @@ class LatencyRule(unittest.TestCase):
                                           facts_for("ADD_GPRv_GPRv_01", "ADD"), supported=False), -1)
 
 
+class RoundTripBound(unittest.TestCase):
+    """A move between the general-purpose and vector registers measured only as "<=n" through a
+    round trip: the model's MOVD pair gives one leg, which comes off the bound instead of 1."""
+
+    ROWS = {
+        # the KTE figures: MOVD <=3 each way (round trip 4), CVTSD2SI <=7 (6 and a 2-cycle move)
+        "KTE": ['"MOVD (XMM, R32)","SSE2","≤3","1.00","1 / 1","1*p5"',
+                '"MOVD (R32, XMM)","SSE2","≤3","1.00","1 / 1","1*p0"',
+                '"MOVQ (R64, XMM)","SSE2","≤3","1.00","1 / 1","1*p0"',
+                '"MOVD (MM, R32)","MMX","≤3","1.00","1 / 1","1*p5"',
+                '"CVTSD2SI (R32, XMM)","SSE2","≤7","1.00","2 / 2","1*p0+1*p01"',
+                '"CVTSD2SI (R32, M64)","SSE2","[≤7;≤12]","1.00","3 / 3","1*p0+1*p01+1*p23"',
+                '"PMOVMSKB (R32, XMM)","SSE2","≤3","1.00","1 / 1","1*p0"',
+                '"COMISD (XMM, XMM)","SSE2","≤3","1.00","1 / 1","1*p0"',
+                '"MOVDQ2Q (MM, XMM)","SSE2","≤3","1.00","2 / 2","1*p0+1*p015"',
+                '"PINSRD (XMM, R32, I8)","SSE4","[1;≤4]","2.00","2 / 2","1*p5+1*p0"'],
+        # the WRN figures: <=1 each way, a round trip of 2 and 1 a move: the bound stands
+        "WRN": ['"MOVD (XMM, R32)","SSE2","≤1","1.00","1 / 1","1*p5"',
+                '"MOVD (R32, XMM)","SSE2","≤1","1.00","1 / 1","1*p0"',
+                '"CVTSD2SI (R32, XMM)","SSE2","≤5","1.00","2 / 2","1*p0+1*p1"'],
+    }
+
+    def lat(self, model, name, iform, iclass, twin=None):
+        forms = forms_from_csv(self.ROWS[model])
+        by_name = {f.name: f for f in forms}
+        form = by_name[name]
+        return classify.latency(form, by_name.get(twin), facts_for(iform, iclass, form),
+                                figures=classify.model_figures(forms))
+
+    def test_one_leg_of_the_round_trip(self):
+        cases = [
+            ("KTE", "MOVD (XMM, R32)", "MOVD_XMMdq_GPR32", "MOVD", None, 2),
+            ("KTE", "MOVD (R32, XMM)", "MOVD_GPR32_XMMd", "MOVD", None, 2),
+            ("KTE", "MOVQ (R64, XMM)", "MOVQ_GPR64_XMMq", "MOVQ", None, 2),
+            ("KTE", "MOVD (MM, R32)", "MOVD_MMXq_GPR32", "MOVD", None, 2),
+            ("KTE", "CVTSD2SI (R32, XMM)", "CVTSD2SI_GPR32d_XMMsd", "CVTSD2SI", None, 6),
+            ("KTE", "PMOVMSKB (R32, XMM)", "PMOVMSKB_GPR32_XMMdq", "PMOVMSKB", None, 2),
+            # the memory form reads its register twin's figure through the same rule
+            ("KTE", "CVTSD2SI (R32, M64)", "CVTSD2SI_GPR32d_MEMsd", "CVTSD2SI", "CVTSD2SI (R32, XMM)", 6),
+            # no general-purpose register, or not a bare bound: untouched
+            ("KTE", "COMISD (XMM, XMM)", "COMISD_XMMsd_XMMsd", "COMISD", None, 3),
+            ("KTE", "MOVDQ2Q (MM, XMM)", "MOVDQ2Q_MMXq_XMMq", "MOVDQ2Q", None, 3),
+            ("KTE", "PINSRD (XMM, R32, I8)", "PINSRD_XMMdq_GPR32d_IMMb", "PINSRD", None, 1),
+            ("WRN", "MOVD (XMM, R32)", "MOVD_XMMdq_GPR32", "MOVD", None, 1),
+            ("WRN", "CVTSD2SI (R32, XMM)", "CVTSD2SI_GPR32d_XMMsd", "CVTSD2SI", None, 5),
+        ]
+        for model, name, iform, iclass, twin, want in cases:
+            with self.subTest(model=model, name=name):
+                self.assertEqual(self.lat(model, name, iform, iclass, twin), want)
+
+    def test_leg_needs_both_moves_as_equal_bounds(self):
+        self.assertEqual(classify.model_figures(forms_from_csv(self.ROWS["KTE"])).move_leg, 2)
+        self.assertEqual(classify.model_figures(forms_from_csv(self.ROWS["WRN"])).move_leg, 1)
+        one_way = forms_from_csv(self.ROWS["KTE"][:1])
+        self.assertEqual(classify.model_figures(one_way).move_leg, 1)
+        exact = forms_from_csv(['"MOVD (XMM, R32)","SSE2","3","1.00","1 / 1","1*p5"',
+                                '"MOVD (R32, XMM)","SSE2","3","1.00","1 / 1","1*p0"'])
+        self.assertEqual(classify.model_figures(exact).move_leg, 1)
+
+
 class FactsFromMeasurement(unittest.TestCase):
     def test_memory_actions_follow_the_uops(self):
         rows = forms_from_csv([
