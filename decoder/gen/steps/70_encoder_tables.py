@@ -20,7 +20,6 @@ Reads ctx.shared 'iform', 'iclass', 'templates' and 'operand_fields'; checks the
 does) and writes zan_encoder_values.h/.cpp, which the start-up fill copies into the tables.
 """
 import collections
-import os
 import re
 
 N_ICLASSES = 1525          # classes 1-1525 get a group; LAST is 1526
@@ -93,22 +92,8 @@ def operand_orders(ctx):
 
 
 def check_design(ctx, built):
-    pinned = {}
-    path = ctx.data("encoder_totals.tsv")
-    with open(path) as f:
-        for n, line in enumerate(f, 1):
-            if line.strip() and not line.startswith("#"):
-                name, design, value = line.rstrip("\n").split("\t")[:3]
-                ctx.check(DESIGN.get(name) == int(design), f"encoder_totals.tsv:{n}: {name} is not a design figure of {design}")
-                pinned[name] = int(value)
-    for name, want in DESIGN.items():
-        got = built[name]
-        if name in pinned:
-            ctx.check(got == pinned[name], f"{name}: {got}, pinned at {pinned[name]} in encoder_totals.tsv"
-                      + (" (now the design's value: drop the row)" if got == want else ""))
-            ctx.check(pinned[name] != want, f"encoder_totals.tsv: {name} pinned at the design's value")
-        else:
-            ctx.check(got == want, f"{name}: {got}, the design has {want}")
+    from steps import _template_tables
+    _template_tables.check_pinned_totals(ctx, "encoder_totals.tsv", DESIGN, built)
 
 
 HEADER_H = """\

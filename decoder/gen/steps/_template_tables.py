@@ -253,22 +253,29 @@ def check_complete(ctx, templates, op_rows, index_list, sets, records, pairs, co
     for n in range(12):
         built[f"templates with {n} operands"] = counts.get(n, 0)
     ctx.check(set(counts) <= set(range(12)), f"operand counts {dict(counts)}")
+    check_pinned_totals(ctx, "template_totals.tsv", DESIGN_TOTALS, built)
+
+
+def check_pinned_totals(ctx, filename, design, built):
+    """Checks built figures against the design's. A figure this data does not reach is pinned in
+    `filename` at the value it has, so that any move shows: the check fails when a pinned figure moves
+    (update the row) or reaches the design's value (drop the row)."""
     pinned = {}
-    path = ctx.data("template_totals.tsv")
+    path = ctx.data(filename)
     if os.path.exists(path):
         with open(path) as f:
             for n, line in enumerate(f, 1):
                 if line.strip() and not line.startswith("#"):
-                    name, design, value = line.rstrip("\n").split("\t")[:3]
-                    ctx.check(name in DESIGN_TOTALS and int(design) == DESIGN_TOTALS[name],
-                              f"template_totals.tsv:{n}: {name} is not a design total of {design}")
+                    name, stated, value = line.rstrip("\n").split("\t")[:3]
+                    ctx.check(name in design and int(stated) == design[name],
+                              f"{filename}:{n}: {name} is not a design figure of {stated}")
                     pinned[name] = int(value)
-    for name, want in DESIGN_TOTALS.items():
+    for name, want in design.items():
         got = built[name]
         if name in pinned:
-            ctx.check(got == pinned[name], f"{name}: {got}, pinned at {pinned[name]} in template_totals.tsv"
+            ctx.check(got == pinned[name], f"{name}: {got}, pinned at {pinned[name]} in {filename}"
                       + (" (now the design's value: drop the row)" if got == want else ""))
-            ctx.check(pinned[name] != want, f"template_totals.tsv: {name} pinned at the design's value")
+            ctx.check(pinned[name] != want, f"{filename}: {name} pinned at the design's value")
         else:
             ctx.check(got == want, f"{name}: {got}, the design has {want}")
 
