@@ -117,6 +117,11 @@ void Scheduler::removeAt(size_t index) {
   Runner* runner = entries_[index].runner;
   runner->scheduled_ = false;
   --members_;
+  vacate(index);
+}
+
+// An emptied slot at the head moves the head on; one further in stays as a hole until compaction.
+void Scheduler::vacate(size_t index) {
   entries_[index].runner = nullptr;
   if (index == head_) {
     ++head_;
@@ -130,13 +135,7 @@ void Scheduler::sliceDelete(Runner* runner) {
   runner->slot_ = SIZE_MAX;
   for (size_t i = head_; i < entries_.size(); ++i) {
     if (entries_[i].runner != runner) continue;
-    entries_[i].runner = nullptr;
-    if (i == head_) {
-      ++head_;
-    } else {
-      ++holes_;
-    }
-    if (!inPass_) compact();
+    vacate(i);
     return;
   }
   for (size_t i = 0; i < added_.size(); ++i) {

@@ -57,6 +57,7 @@ class Scheduler {
   void insert(const Entry& e);
   void sliceDelete(Runner* runner);
   void removeAt(size_t index);
+  void vacate(size_t index);
   // Runs one runner and acts on its answer; true when it asked for another pass in this cycle.
   bool runMe(size_t index, int64_t cycle);
   void compact();
