@@ -24,9 +24,8 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from dbgen import assemble, emit, figures, gaps, iforms, measurements, overrides, public, tables, uops  # noqa: E402
+from dbgen import MODELS, assemble, emit, figures, gaps, iforms, measurements, overrides, public, tables, uops  # noqa: E402
 
-MODELS = ("LRK", "WRN", "KTE", "KTX")
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 DATA = os.path.join(HERE, "data")
 FORMS_DIR = os.path.join(DATA, "forms")

@@ -9,9 +9,9 @@ memory width) may be filled from the measurement's uops; see facts_for().
 import re
 from dataclasses import dataclass, field
 
+from . import MODELS
 from . import uops as uopmod
 
-MODELS = ("LRK", "WRN", "KTE", "KTX")
 # Models whose vector units run the floating-point logic and blend operations in the integer
 # domain.
 INT_DOMAIN_FP_LOGIC = ("KTE", "KTX")

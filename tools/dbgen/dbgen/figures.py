@@ -2,9 +2,9 @@
 cycles): read from data/form_figures.tsv, checked against the decoder's iforms, written as
 sorted C++ arrays the lookup searches."""
 from .emit import HEADER
+from . import MODELS
 
 TABLES = {"gather": "kGatherRows", "scatter": "kScatterRows", "div": "kDivRows"}
-MODELS = ("LRK", "WRN", "KTE", "KTX")
 NO_FIGURE = -32768
 
 

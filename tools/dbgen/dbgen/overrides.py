@@ -2,9 +2,8 @@
 The generator applies them after the measured rows and checks them against the classifier."""
 from dataclasses import dataclass
 
+from . import MODELS
 from . import uops as uopmod
-
-MODELS = ("LRK", "WRN", "KTE", "KTX")
 
 
 class OverrideError(ValueError):

@@ -5,9 +5,7 @@ style, an assembly line, the figures in the measurement files' notation and the 
 figures. The rows join each model's measured rows (after them, so a measured row always wins the
 choice of representative) and go through the same assembler, decoder and classifier.
 """
-from . import measurements
-
-MODELS = ("LRK", "WRN", "KTE", "KTX")
+from . import MODELS, measurements
 
 
 class PublicFigureError(ValueError):
