@@ -104,21 +104,28 @@ std::vector<uint8_t> bytes_of(const char* text) {
   return out;
 }
 
+// Decodes `text` (hex bytes) alone in the given mode and checks that all of it is one instruction
+// with the two texts given.
+void expect_both_syntaxes(const char* text, uint32_t mode, uint32_t stack_width, const char* dest_first,
+                          const char* att) {
+  const std::vector<uint8_t> bytes = bytes_of(text);
+  zan_decoded_inst_s d;
+  zan_decoded_inst_zero(&d);
+  zan_decoded_inst_set_mode(&d, mode, stack_width);
+  ASSERT_EQ(zan_decode_with_offset(&d, bytes.data(), 0, bytes.size()), ZAN_ERROR_NONE);
+  ASSERT_EQ(d._decoded_length, bytes.size());
+  char out[500];
+  ASSERT_EQ(zan_format_with_callback(ZAN_SYNTAX_DEST_FIRST, &d, out, sizeof out, 0, nullptr, nullptr), 1);
+  EXPECT_EQ(std::string(out), dest_first);
+  ASSERT_EQ(zan_format_with_callback(ZAN_SYNTAX_ATT, &d, out, sizeof out, 0, nullptr, nullptr), 1);
+  EXPECT_EQ(std::string(out), att);
+}
+
 TEST(FormatDecoded, AssembledBytesInBothSyntaxes) {
   zan_tables_init();
   for (const decoded_case& c : kCases) {
     SCOPED_TRACE(std::string(c.source) + " [" + c.bytes + "]");
-    const std::vector<uint8_t> bytes = bytes_of(c.bytes);
-    zan_decoded_inst_s d;
-    zan_decoded_inst_zero(&d);
-    zan_decoded_inst_set_mode(&d, 1, 8);
-    ASSERT_EQ(zan_decode_with_offset(&d, bytes.data(), 0, bytes.size()), ZAN_ERROR_NONE);
-    ASSERT_EQ(d._decoded_length, bytes.size());
-    char text[500];
-    ASSERT_EQ(zan_format_with_callback(ZAN_SYNTAX_DEST_FIRST, &d, text, sizeof text, 0, nullptr, nullptr), 1);
-    EXPECT_EQ(std::string(text), c.dest_first);
-    ASSERT_EQ(zan_format_with_callback(ZAN_SYNTAX_ATT, &d, text, sizeof text, 0, nullptr, nullptr), 1);
-    EXPECT_EQ(std::string(text), c.att);
+    expect_both_syntaxes(c.bytes, 1, 8, c.dest_first, c.att);
   }
 }
 
@@ -135,16 +142,7 @@ TEST(FormatDecoded, SegmentPushAndPopShowTheirRegisterIn32BitMode) {
                {"1f", "pop ds", "popl  %ds"}, {"0f a0", "push fs", "pushl  %fs"}, {"0f a9", "pop gs", "popl  %gs"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes);
-    const std::vector<uint8_t> bytes = bytes_of(c.bytes);
-    zan_decoded_inst_s d;
-    zan_decoded_inst_zero(&d);
-    zan_decoded_inst_set_mode(&d, 2, 4);
-    ASSERT_EQ(zan_decode_with_offset(&d, bytes.data(), 0, bytes.size()), ZAN_ERROR_NONE);
-    char text[500];
-    ASSERT_EQ(zan_format_with_callback(ZAN_SYNTAX_DEST_FIRST, &d, text, sizeof text, 0, nullptr, nullptr), 1);
-    EXPECT_EQ(std::string(text), c.dest_first);
-    ASSERT_EQ(zan_format_with_callback(ZAN_SYNTAX_ATT, &d, text, sizeof text, 0, nullptr, nullptr), 1);
-    EXPECT_EQ(std::string(text), c.att);
+    expect_both_syntaxes(c.bytes, 2, 4, c.dest_first, c.att);
   }
 }
 
