@@ -47,17 +47,15 @@ void Scheduler::insert(const Entry& e) {
               entries_.begin() + static_cast<std::ptrdiff_t>(head_ - 1));
     --head_;
     entries_[pos - 1] = e;
-    for (size_t i = head_; i < pos; ++i) {
-      if (entries_[i].runner != nullptr) entries_[i].runner->slot_ = i;
-    }
+    renumber(head_, pos);
     return;
   }
   entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(pos), e);
   renumber(pos);
 }
 
-void Scheduler::renumber(size_t from) {
-  for (size_t i = from; i < entries_.size(); ++i) {
+void Scheduler::renumber(size_t from, size_t to) {
+  for (size_t i = from; i < std::min(to, entries_.size()); ++i) {
     if (entries_[i].runner != nullptr) entries_[i].runner->slot_ = i;
   }
 }
@@ -79,11 +77,8 @@ size_t Scheduler::sortedInsertPosition(const Runner* runner) const {
   // First position whose runner comes after the new one; equals stay in registration order.
   size_t lo = head_, hi = entries_.size();
   if (lo == hi) return hi;
-  // Appending is the usual case (allocation order), so test the newest entry first.
-  const Entry& last = entries_.back();
-  if (last.runner != nullptr && !last.runner->After(*runner)) return hi;
-  // Otherwise it is most often a runner coming back near the front: gallop from there to bound the
-  // bisection.
+  // Appends never get here (insert takes them first); what does is most often a runner coming back
+  // near the front: gallop from there to bound the bisection.
   for (size_t step = 1; lo + step < hi; step *= 2) {
     const Runner* r = entries_[lo + step].runner;
     if (r != nullptr && r->After(*runner)) {

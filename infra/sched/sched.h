@@ -61,7 +61,7 @@ class Scheduler {
   // Runs one runner and acts on its answer; true when it asked for another pass in this cycle.
   bool runMe(size_t index, int64_t cycle);
   void compact();
-  void renumber(size_t from);
+  void renumber(size_t from, size_t to = SIZE_MAX);
 
   // The run list lives in entries_[head_ ..]; removing the oldest runner only advances head_, so the
   // common case (runners leave in allocation order) costs no shifting.
