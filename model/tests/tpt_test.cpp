@@ -135,6 +135,30 @@ TEST(Tracker, ConvergesOnceTheWindowRepeats) {
   }
 }
 
+// Retirement every 3 cycles, each iteration holding port 5 for `held` cycles: a rhythm faster than
+// its busiest port is still the start-up (the port's work was done before the window).
+TEST(Tracker, NoSteadyStateIsFasterThanItsBusiestPort) {
+  struct Case {
+    int64_t held;  // cycles on port 5 per iteration
+    double accuracy;
+    bool converges;
+  } cases[] = {{3, 0.001, true}, {2, 0.001, true}, {4, 0.001, false}, {4, 0.5, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.held);
+    Tracker t;
+    t.InitTPT(c.accuracy, 4);
+    bool converged = false;
+    for (int64_t i = 11; i <= 30; ++i) {
+      t.RegisterTimedEvent(i, 3 * i);
+      t.RegisterPortCycles(i, 1, 1);
+      t.RegisterPortCycles(i, 5, c.held - 1);
+      t.RegisterPortCycles(i, 5, 1);
+      converged = t.HasConverged();
+    }
+    EXPECT_EQ(converged, c.converges);
+  }
+}
+
 // Once converged, the figure is the steady state found; the drain of the iterations in flight does
 // not move it.
 TEST(Tracker, ConvergedFigureStays) {

@@ -13,6 +13,8 @@ class Tracker {
   void InitTPT(double accuracy, int64_t window);
   // A retirement of a fragment of an iteration after warm-up.
   void RegisterTimedEvent(int64_t iteration, int64_t cycle);
+  // The cycles a uop of the fragment just registered held `port`.
+  void RegisterPortCycles(int64_t iteration, int64_t port, int64_t cycles);
   // Cycles per iteration: the steady figure once converged; before that (and in a run that never
   // converges) the figure between two cycles in which an iteration began to retire.
   double GetTpt() const;
@@ -43,6 +45,8 @@ class Tracker {
   // The cycle in which each of the latest `window_` + 1 iterations began to retire, by iteration
   // modulo its size, from iteration `firstBegun_` on.
   std::vector<int64_t> began_;
+  // The cycles the retired fragments of those iterations held each port, by the same index.
+  std::vector<std::vector<int64_t>> portCycles_;
   int64_t firstBegun_ = -1;
   int64_t testedIteration_ = -1;  // startIteration_ at the latest convergence test
   double steadyThroughput_ = 0;

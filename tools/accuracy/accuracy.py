@@ -12,14 +12,18 @@ wrapped in the two markers, written to a raw file and run through `tolm -arch MO
 one process per block on every core. Per model the program prints the blocks analysed and failed
 (with the reasons), the mean and median absolute percentage error, the shares within 10% and 25%,
 Kendall's tau-b between measured and predicted, and the signed bias (mean of (predicted -
-measured) / measured), overall and split by the bottleneck tolm reports. --csv writes one row per
-block and model; --plot draws predicted against measured on log axes (needs matplotlib; skipped
-with a warning without it).
+measured) / measured), overall and split by the bottleneck tolm reports; then the distribution of
+the loop counts (a run that reaches --max-loop-count, the configuration's MaxLoopCount, did not
+converge) and the converged runs whose block throughput is below their busiest port's cycles per
+iteration beyond the rounding of the report (a port takes one uop a cycle, so no steady state is
+faster). Without --limit every block of the file runs. --csv writes one row per block and model;
+--plot draws predicted against measured on log axes (needs matplotlib; skipped with a warning
+without it).
 
 Quality gate (a CTest): --gate DIR runs `DIR/skl.csv` on KTE and KTX and `DIR/hsw.csv` on WRN and
-LRK (the samples present) and fails
-(exit 1) when a model's MAPE is more than --slack points (0.5) above the figure recorded in
-`DIR/figures.json`, or when a block fails. --gate DIR --record writes the figures instead.
+LRK (the samples present) and fails (exit 1) when a model's MAPE is more than --slack points (0.5)
+above the figure recorded in `DIR/figures.json`, when a block fails, or when a converged run claims
+fewer cycles than its busiest port. --gate DIR --record writes the figures instead.
 """
 import argparse
 import concurrent.futures
@@ -395,6 +399,8 @@ def gate(args):
         s = report(m, GATE_SAMPLES[m], mine, samples[m][1], cap=args.max_loop_count)
         if s["failed"]:
             failures.append(f"{m}: {s['failed']} blocks failed")
+        if s.get("port_bound_violations"):
+            failures.append(f"{m}: {s['port_bound_violations']} converged runs claim fewer cycles than their busiest port")
         if args.record:
             figures[m] = round(s["mape"], 3)
         elif m not in recorded:
