@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "infra/platform/log.h"
 #include "tolm/input.h"
+#include "tolm/object_format.h"
 
 namespace tolm {
 
@@ -186,6 +188,10 @@ std::optional<Bytes> readCode(const std::string& fileName, size_t keep) {
   Input input(fileName);
   BlockFinder finder(keep);
   input.Scan([&finder](std::span<const uint8_t> piece) { return finder.Feed(piece); });
+  const ReadAt read = [&input](uint64_t offset, size_t length) { return input.Read(offset, length); };
+  if (std::optional<std::string> what = ThirtyTwoBitX86(read, finder.StartPosition())) {
+    platform::Fatal("FATAL: " + fileName + " is " + *what + ": tolm reads 64-bit code only");
+  }
   return blockOf(finder);
 }
 

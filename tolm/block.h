@@ -75,7 +75,8 @@ class BlockFinder {
 std::optional<Bytes> cutBlock(std::span<const uint8_t> file);
 
 // Reads the file (fatal when it cannot be read) and cuts the block out of it, keeping at most `keep`
-// bytes of it (see BlockFinder).
+// bytes of it (see BlockFinder). Fatal, before any decoding, when the file's header says it holds
+// 32-bit x86 code where the block is (see ThirtyTwoBitX86).
 std::optional<Bytes> readCode(const std::string& fileName, size_t keep = SIZE_MAX);
 
 }  // namespace tolm

@@ -95,6 +95,10 @@ void Input::scanStream(const std::function<bool(std::span<const uint8_t>)>& take
     if (got < 0) failRead(errno);
     if (got == 0) return;
     const size_t length = static_cast<size_t>(got);
+    if (head_.size() < kStreamHead) {
+      const size_t count = std::min(length, kStreamHead - head_.size());
+      head_.insert(head_.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count));
+    }
     total += length;
     if (total > kMaxStreamBytes) {
       platform::Fatal("FATAL: read " + name_ + ": the input is a stream of more than " +
@@ -103,6 +107,26 @@ void Input::scanStream(const std::function<bool(std::span<const uint8_t>)>& take
     }
     if (take({buffer.data(), length})) return;
   }
+}
+
+std::vector<uint8_t> Input::Read(uint64_t offset, size_t length) const {
+  if (stream_) {
+    if (offset >= head_.size()) return {};
+    const size_t from = static_cast<size_t>(offset);
+    const size_t count = std::min(length, head_.size() - from);
+    return {head_.begin() + static_cast<std::ptrdiff_t>(from), head_.begin() + static_cast<std::ptrdiff_t>(from + count)};
+  }
+  if (offset >= size_) return {};
+  std::vector<uint8_t> bytes(static_cast<size_t>(std::min<uint64_t>(length, size_ - offset)));
+  size_t have = 0;
+  while (have < bytes.size()) {
+    const ssize_t got = readSome(fd_, bytes.data() + have, bytes.size() - have, static_cast<off_t>(offset + have), true);
+    if (got < 0) failRead(errno);
+    if (got == 0) break;
+    have += static_cast<size_t>(got);
+  }
+  bytes.resize(have);
+  return bytes;
 }
 
 }  // namespace tolm

@@ -23,6 +23,9 @@ inline constexpr uint64_t kMaxStreamBytes = uint64_t{1} << 30;
 // mapping calls cost nothing next to the search.
 inline constexpr size_t kMapWindow = size_t{16} << 20;
 
+// The first bytes of a stream kept for `Read`: the headers of the object formats tolm looks at.
+inline constexpr size_t kStreamHead = size_t{64} << 10;
+
 class Input {
  public:
   // Opens the file; fatal with the system's reason when it cannot be opened or is a directory.
@@ -35,6 +38,10 @@ class Input {
   // fails, and when a stream goes on past kMaxStreamBytes.
   void Scan(const std::function<bool(std::span<const uint8_t>)>& take);
 
+  // Up to `length` bytes at `offset`, fewer past the end. Of a stream only the first kStreamHead bytes
+  // are known, and only once Scan passed them.
+  std::vector<uint8_t> Read(uint64_t offset, size_t length) const;
+
  private:
   void scanStream(const std::function<bool(std::span<const uint8_t>)>& take);
   // Reads from `offset` to the end of the file (a regular file that cannot be mapped).
@@ -45,6 +52,7 @@ class Input {
   int fd_ = -1;
   bool stream_ = false;
   uint64_t size_ = 0;  // of a regular file
+  std::vector<uint8_t> head_;  // of a stream
 };
 
 }  // namespace tolm
