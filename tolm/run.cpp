@@ -100,7 +100,8 @@ int Run(int argc, char** argv) {
   // The local time zone is read now, while memory is certainly there for it.
   tzset();
   try {
-    return run(argc, argv);
+    // Library code reports a fatal condition upward; it is printed here, once, as it always was.
+    return platform::CatchFatal([argc, argv] { return run(argc, argv); });
   } catch (const std::bad_alloc&) {
     // What the handler does not see: an array whose size cannot even be computed.
     platform::LogLine(kOutOfMemory);

@@ -1,7 +1,6 @@
 #include "infra/platform/log.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 
 namespace platform {
@@ -35,9 +34,26 @@ void LogLine(std::string_view message) {
   std::fflush(stderr);
 }
 
-void Fatal(std::string_view message) {
-  LogLine(message);
-  std::exit(1);
+void Fatal(std::string_view message) { throw FatalError(std::string(message)); }
+
+int CatchFatal(const std::function<int()>& body) {
+  try {
+    return body();
+  } catch (const FatalError& error) {
+    LogLine(error.what());
+    return 1;
+  }
+}
+
+std::optional<std::string> FatalLineOf(const std::function<void()>& run) {
+  try {
+    run();
+  } catch (const FatalError& error) {
+    std::string line = DateTimePrefix() + error.what();
+    if (line.back() != '\n') line.push_back('\n');
+    return line;
+  }
+  return std::nullopt;
 }
 
 }  // namespace platform

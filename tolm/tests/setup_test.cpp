@@ -8,6 +8,7 @@
 #include "constants/constants.h"
 #include "constants/stored_config.h"
 #include "process.h"
+#include "infra/platform/expect_fatal.h"
 
 namespace tolm {
 namespace {
@@ -199,7 +200,7 @@ TEST(SetupDeathTest, FatalMessages) {
     SCOPED_TRACE(c.what);
     std::string pattern = fatalLine(c.message);
     if (c.prefixOnly) pattern.resize(pattern.size() - 2);  // drop the "\n$" anchor
-    EXPECT_EXIT(setupFromDocument(c.document, c.model), testing::ExitedWithCode(1), pattern);
+    EXPECT_FATAL(setupFromDocument(c.document, c.model), pattern);
   }
 }
 
@@ -244,7 +245,7 @@ TEST(SetupDeathTest, KnobsOutsideTheirBounds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EXIT(setupFromDocument(c.document, "KTE"), testing::ExitedWithCode(1), fatalLine(c.message));
+    EXPECT_FATAL(setupFromDocument(c.document, "KTE"), fatalLine(c.message));
   }
 }
 
