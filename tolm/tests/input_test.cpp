@@ -12,6 +12,21 @@
 
 namespace {
 
+// The address sanitizer reserves terabytes of address space and keeps shadow memory for what the
+// program touched: neither a limit of the address space nor the peak memory means the same there.
+#if defined(__SANITIZE_ADDRESS__)
+#define TOLM_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TOLM_ASAN 1
+#endif
+#endif
+#ifdef TOLM_ASAN
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 using tolm_test::Launch;
 using tolm_test::Outcome;
 
@@ -77,14 +92,16 @@ TEST_F(Inputs, BigFilesAndStreams) {
     EXPECT_EQ(c.outcome.status, c.status);
     EXPECT_EQ(c.outcome.err, c.err);
     EXPECT_EQ(c.outcome.out.find(kOneCycle) != std::string::npos, c.report) << c.outcome.out;
-    EXPECT_LT(c.outcome.peakKB, kPeakLimitKB);
+    if (!kSanitized) {
+      EXPECT_LT(c.outcome.peakKB, kPeakLimitKB);
+    }
   }
 }
 
 // Under a limit of the address space, the program either reports or ends with the out-of-memory
 // message and status 1, whatever allocation the limit stops.
 TEST_F(Inputs, MemoryLimit) {
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef TOLM_ASAN
   GTEST_SKIP() << "the address sanitizer reserves more address space than any limit here";
 #else
   constexpr unsigned long long kMiB = 1 << 20;
