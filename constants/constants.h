@@ -30,8 +30,13 @@ aux::Error SetupFromJSON(std::string_view plainDocument);
 // Exact, case-sensitive match against the keys of ArchKnobs.
 bool ArchSupported(std::string_view modelName);
 
+// The most iterations a run may issue. Convergence takes tens to a few hundred; a million already
+// takes minutes on a block of thousands of instructions, and more would make a block that never
+// settles run practically forever.
+inline constexpr int64_t kMaxLoopCountLimit = 1000000;
+
 // Refuses settings that would leave no measured iteration (the report divides by the loop count
-// minus Warmup).
+// minus Warmup, so Warmup must not be negative either) and a MaxLoopCount above kMaxLoopCountLimit.
 aux::Error CheckValues();
 
 }  // namespace constants

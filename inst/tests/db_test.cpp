@@ -9,6 +9,7 @@
 #include "inst/db.h"
 #include "inst/zan/bridge.h"
 #include "zan/zan.h"
+#include "infra/platform/expect_fatal.h"
 
 namespace tolm::inst {
 namespace {
@@ -37,8 +38,8 @@ TEST(InitDB, SelectsTheNamedModelsTable) {
 
 TEST(InitDBDeathTest, UnknownModels) {
   for (const char* model : {"default", "SKL", "kte", ""}) {
-    EXPECT_EXIT(InitDB(model), testing::ExitedWithCode(1),
-                "Architecture " + std::string(model) + " does not have a database file\\.\n");
+    EXPECT_FATAL(InitDB(model),
+                 "Architecture " + std::string(model) + " does not have a database file\\.\n");
   }
 }
 
@@ -73,9 +74,9 @@ TEST(FormFiguresDeathTest, ModelsWithoutAFigure) {
   const int64_t scatter = iformNamed("VPSCATTERDD_MEMu32_MASKmskw_ZMMu32_AVX512_VL512");
   const int64_t zmmDiv = iformNamed("VDIVPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512");
   const int64_t gather = iformNamed("VGATHERDPS_XMMf32_MEMdq_XMMi32_VL128");
-  EXPECT_EXIT(ScatterInstLatency(scatter, "KTE"), testing::ExitedWithCode(1), "Arch: KTE is not supported\n");
-  EXPECT_EXIT(DivUnitBlockedCount(zmmDiv, "LRK"), testing::ExitedWithCode(1), "Arch: LRK is not supported\n");
-  EXPECT_EXIT(GatherInstLatency(gather, "SKL"), testing::ExitedWithCode(1), "Arch: SKL is not supported\n");
+  EXPECT_FATAL(ScatterInstLatency(scatter, "KTE"), "Arch: KTE is not supported\n");
+  EXPECT_FATAL(DivUnitBlockedCount(zmmDiv, "LRK"), "Arch: LRK is not supported\n");
+  EXPECT_FATAL(GatherInstLatency(gather, "SKL"), "Arch: SKL is not supported\n");
 }
 
 // A gather's latency is the larger of its row's and its gather figure.
@@ -149,7 +150,7 @@ TEST(DissDeathTest, DecodeErrorEndsTheRun) {
   InitDB("KTE");
   InstBuilder builder(8);
   const std::vector<uint8_t> cut = {0x48, 0x01, 0xd8, 0x48, 0x01};
-  EXPECT_EXIT(Diss(cut, "KTE", builder), testing::ExitedWithCode(1), "ILLEGAL INSTRUCTION - 1\n");
+  EXPECT_FATAL(Diss(cut, "KTE", builder), "ILLEGAL INSTRUCTION - 1\n");
 }
 
 }  // namespace
