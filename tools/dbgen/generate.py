@@ -208,7 +208,7 @@ def build_all():
         built = tables.build_table(m, forms, decodes, names, iclass_of, hand)
         results[m] = built
         problems += built.problems
-        files[os.path.join(OUT_DIR, f"db_{m}.cpp")] = emit.emit_model(m, built.rows)
+        files[os.path.join(OUT_DIR, f"db_{m}.cpp")] = emit.emit_model(m, built.rows, names)
     files[REPORT] = render_report(results, hand)
     with open(os.path.join(DATA, "form_figures.tsv"), encoding="utf-8") as f:
         figs = figures.parse_figures(f.read(), {n: i for i, n in enumerate(names)})

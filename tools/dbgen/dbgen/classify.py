@@ -333,7 +333,7 @@ def order_form_uops(form):
     u = uopmod.order_uops(form.ports, fused)
     # Issue slots the ports do not show (fused count above the port count) still cost a uop.
     if len(u) < fused:
-        pad = [uopmod.ANY_ALU] * (fused - len(u))
+        pad = [uopmod.ANY_ALU] * uopmod.at_most_capped(fused - len(u))
         loads = [x for x in u if x == uopmod.LOAD]
         rest = [x for x in u if x != uopmod.LOAD]
         ops = [x for x in rest if x not in (uopmod.STORE_ADDRESS, uopmod.STORE_DATA)]

@@ -88,21 +88,38 @@ def twin_candidates(form):
 _OPCODE_VARIANT = re.compile(r"^([A-Z0-9_]+?)_([0-9A-F]{2})$")
 
 
+class RegisterTwins:
+    """The measured register forms of a model's rows, indexed once, for register_twin.
+
+    A register form measured only in its opcode variants ("ADD_01 (R64, R64)", "ADD_03 (R64,
+    R64)") counts too; the first in file order is taken."""
+
+    def __init__(self, by_name):
+        self.by_name = by_name
+        # mnemonic without its opcode suffix -> {"ADD (R64, R64)": first variant in file order}
+        self.variants = {}
+        for f in by_name.values():
+            m = _OPCODE_VARIANT.match(f.mnemonic)
+            if not m:
+                continue
+            named = self.variants.setdefault(m.group(1), {})
+            key = f"{m.group(1)} ({', '.join(f.kinds)})"
+            if key not in named or f.index < named[key].index:
+                named[key] = f
+
+    def of(self, form):
+        """The measured register form of a memory form, or None."""
+        candidates = twin_candidates(form)
+        for name in candidates:
+            if name in self.by_name:
+                return self.by_name[name]
+        named = self.variants.get(form.mnemonic, {})
+        for name in candidates:
+            if name in named:
+                return named[name]
+        return None
+
+
 def register_twin(form, by_name):
-    """The measured register form of a memory form, or None. A register form measured only in
-    its opcode variants ("ADD_01 (R64, R64)", "ADD_03 (R64, R64)") counts too; the first in file
-    order is taken."""
-    for name in twin_candidates(form):
-        if name in by_name:
-            return by_name[name]
-    variants = {}
-    for f in by_name.values():
-        m = _OPCODE_VARIANT.match(f.mnemonic)
-        if m and m.group(1) == form.mnemonic:
-            key = f"{form.mnemonic} ({', '.join(f.kinds)})"
-            if key not in variants or f.index < variants[key].index:
-                variants[key] = f
-    for name in twin_candidates(form):
-        if name in variants:
-            return variants[name]
-    return None
+    """The measured register form of a memory form, or None (see RegisterTwins)."""
+    return RegisterTwins(by_name).of(form)

@@ -94,12 +94,13 @@ def build_table(model, forms, decodes, iform_names, iclass_of, overrides):
     sources = {}
     facts_of = {}
     figures = classify.model_figures(forms)
+    twins = select.RegisterTwins(by_name)
     for number, members in groups.items():
         rep = select.representative([f for f, _ in members])
         dec = next(d for f, d in members if f is rep)
         name = iform_names[number]
         facts = classify.facts_for(name, iclass_of.get(name, name), rep, dec)
-        twin = select.register_twin(rep, by_name)
+        twin = twins.of(rep)
         u = uopmod.complete_stores(classify.order_form_uops(rep), facts.mem_read, facts.mem_write)
         rows[number] = Row(classify.latency(rep, twin, facts, figures=figures), classify.exe_stack(facts, model),
                            classify.utype(facts, model), tuple(u))

@@ -29,11 +29,18 @@ def order_uops(ports, fused=0):
         if group not in KNOWN_PORT_LISTS:
             raise UopError(f"port list {group} is not one the models have")
         bucket = {LOAD: loads, STORE_ADDRESS: addrs, STORE_DATA: datas}.get(group, ops)
-        bucket.extend([group] * count)
+        bucket.extend([group] * at_most_capped(count))
     out = loads + ops + addrs + datas
     if not out and fused > 0:
-        out = [ANY_ALU] * fused
+        out = [ANY_ALU] * at_most_capped(fused)
     return cap(out)
+
+
+def at_most_capped(count):
+    """A run of `count` equal uops cut to what cap() can still tell apart from the whole run: one
+    more than the cap keeps a long run over the cap, and cap() never keeps more than MAX_UOPS of
+    one run. WBINVD measures hundreds of thousands of uops; the list is never built."""
+    return min(count, MAX_UOPS + 1)
 
 
 def cap(uops):
