@@ -91,7 +91,7 @@ def public_forms(model, first_index):
 def forms_text(model, decoder):
     """The forms file of a model as the assembler and the decoder give it today."""
     forms = measurements.load_model(*measurement_paths(model))
-    forms += public_forms(model, len(forms))
+    forms = public.join(forms, public_forms(model, len(forms)))
     assemble.check_forms(forms)
     decodes = run_decoder(decoder, [f.hex or "-" for f in forms])
     decodes = [d if f.hex else tables.Decoded(False, error="NO_BYTES") for f, d in zip(forms, decodes)]
@@ -134,7 +134,7 @@ def load_forms(model, text=None):
     """The measured rows with the stored assembler and decoder results (from `text`, a forms
     file's content, when given)."""
     forms = measurements.read_csv(measurement_paths(model)[0])
-    forms += public_forms(model, len(forms))
+    forms = public.join(forms, public_forms(model, len(forms)))
     decodes = []
     path = forms_path(model)
     stored = _stored_rows(read_forms_text(model) if text is None else text)
@@ -169,6 +169,8 @@ def render_report(results, hand=()):
     line("rows decoded", lambda b: b.stats["decoded"])
     line("iforms with a measured row", lambda b: b.stats["iforms_measured"])
     line("iforms from published tables only", lambda b: b.stats["iforms_published"])
+    line("iforms whose published row stands over a measurement of its harness",
+         lambda b: len(b.stats["published_over_harness"]))
     line("iforms taking the row of another encoding", lambda b: b.stats["other_encodings"])
     line("supported rows", lambda b: b.stats["supported"])
     line("reference supported rows", lambda b: "")
@@ -194,6 +196,30 @@ def render_report(results, hand=()):
             out.append(f"- `{m}` {names[number]}: {_row_text(was)} -> {_row_text(now)}"
                        + (f"; {reason}" if reason else "") + "\n")
     if not any_kept:
+        out.append("- none\n")
+    out.append("\n## Published rows over a measurement of the harness\n\n")
+    out.append("The measured row counts more unfused uops than its fused ones can hold: it took in the code "
+               "around the instruction.\n\n")
+    over = {}
+    for m in MODELS:
+        for number in results[m].stats["published_over_harness"]:
+            over.setdefault(names[number], []).append(m)
+    for name, models in sorted(over.items()):
+        out.append(f"- {name} ({'/'.join(models)})\n")
+    if not over:
+        out.append("- none\n")
+    out.append("\n## Rows whose memory uops stand though the form shows no such access\n\n")
+    out.append("Loads in a form that reads no memory, store uops in one that writes none, kept as generated "
+               "(overrides.tsv); the front end issues loads only for a row whose kind loads and stores only "
+               "for one whose kind stores.\n\n")
+    by_reason = {}
+    for o in hand:
+        if o.keeps_generated():
+            models = "" if o.model == "*" else f" ({'/'.join(o.models())})"
+            by_reason.setdefault(o.why, []).append(o.iform + models)
+    for why, forms in by_reason.items():
+        out.append(f"- {why}: " + ", ".join(forms) + "\n")
+    if not by_reason:
         out.append("- none\n")
     out.append("\n## Forms the model's chip runs that have no row, by family\n\n")
     out.append("Counts per model, the reason, then the forms (marked with the models that lack them "
@@ -245,6 +271,22 @@ def build_all(forms_texts=None):
     return files, problems
 
 
+def read_or_none(path):
+    try:
+        with open(path, encoding="utf-8") as f:
+            return f.read()
+    except FileNotFoundError:
+        return None
+
+
+def write_changed(files):
+    for path, text in files.items():
+        if read_or_none(path) != text:
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+
+
 def main(argv=None):
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--refresh", action="store_true", help="re-assemble and re-decode the measured rows")
@@ -265,6 +307,10 @@ def main(argv=None):
             for m in MODELS:
                 fresh[m] = forms_text(m, args.decoder)
                 files[forms_path(m)] = fresh[m]
+        if args.refresh:
+            # The forms files hold what the assembler and the decoder say, whatever the tables
+            # built from them come to.
+            write_changed(files)
         built, problems = build_all(fresh)
         files.update(built)
     except (measurements.MeasurementError, overrides.OverrideError, tables.TableError, figures.FigureError,
@@ -275,24 +321,18 @@ def main(argv=None):
         print(f"generate.py: {p}", file=sys.stderr)
     if problems:
         return 1
+    if not args.check:
+        write_changed(files)
+        return 0
     stale = []
     for path, text in files.items():
-        try:
-            with open(path, encoding="utf-8") as f:
-                current = f.read()
-        except FileNotFoundError:
-            current = None
+        current = read_or_none(path)
         if current != text:
             stale.append(path)
-            if args.check:
-                model = next((m for m in MODELS if path == forms_path(m)), None)
-                for line in forms_differences(model, current or "", text) if model else []:
-                    print(f"generate.py: {line}", file=sys.stderr)
-            else:
-                os.makedirs(os.path.dirname(path), exist_ok=True)
-                with open(path, "w", encoding="utf-8") as f:
-                    f.write(text)
-    if args.check and stale:
+            model = next((m for m in MODELS if path == forms_path(m)), None)
+            for line in forms_differences(model, current or "", text) if model else []:
+                print(f"generate.py: {line}", file=sys.stderr)
+    if stale:
         for p in stale:
             print(f"generate.py: stale: {os.path.relpath(p, ROOT)}", file=sys.stderr)
         rerun = "--refresh --decoder <decode_forms>" if any(p in map(forms_path, MODELS) for p in stale) else ""

@@ -233,71 +233,70 @@ constexpr uint8_t kUopPorts[] = {
     0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
     0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x02, 0x02, 0x22, 0x22, 0x20, 0x20, 0x20,
     0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x10, 0x10,
-    0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x0c, 0x0c, 0x0c, 0x0c, 0x41, 0x41, 0x22, 0x22, 0x10, 0x0c,
-    0x0c, 0x0c, 0x0c, 0x23, 0x63, 0x63, 0x63, 0x63, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x0c, 0x41,
-    0x41, 0x41, 0x8c, 0x10, 0x0c, 0x41, 0x41, 0x8c, 0x10, 0x41, 0x41, 0x8c, 0x10, 0x0c, 0x10, 0x41,
-    0x41, 0x41, 0x41, 0x02, 0x02, 0x02, 0x8c, 0x8c, 0x10, 0x10, 0x63, 0x41, 0x41, 0x02, 0x0c, 0x63,
-    0x41, 0x41, 0x02, 0x8c, 0x10, 0x0c, 0x63, 0x02, 0x8c, 0x10, 0x41, 0x41, 0x41, 0x02, 0x02, 0x02,
-    0x8c, 0x8c, 0x10, 0x10, 0x63, 0x41, 0x41, 0x41, 0x41, 0x02, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02,
-    0x8c, 0x10, 0x63, 0x41, 0x41, 0x20, 0x41, 0x41, 0x20, 0x8c, 0x10, 0x63, 0x63, 0x41, 0x01, 0x41,
-    0x8c, 0x10, 0x63, 0x8c, 0x10, 0x0c, 0x23, 0x23, 0x23, 0x23, 0x03, 0x8c, 0x10, 0x01, 0x01, 0x01,
-    0x01, 0x01, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x02, 0x02, 0x02, 0x02,
-    0x02, 0x20, 0x20, 0x20, 0x20, 0x01, 0x01, 0x01, 0x01, 0x01, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
-    0x41, 0x41, 0x41, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x20, 0x20, 0x20, 0x01, 0x01, 0x01, 0x01,
-    0x01, 0x01, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x02, 0x02, 0x02,
-    0x02, 0x02, 0x02, 0x20, 0x20, 0x20, 0x20, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
+    0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x0c, 0x40, 0x41, 0x41, 0x41, 0x0c, 0x41, 0x41, 0x41, 0x8c,
+    0x10, 0x0c, 0x41, 0x41, 0x8c, 0x10, 0x41, 0x41, 0x8c, 0x10, 0x0c, 0x10, 0x41, 0x41, 0x41, 0x41,
+    0x02, 0x02, 0x02, 0x8c, 0x8c, 0x10, 0x10, 0x63, 0x41, 0x41, 0x02, 0x0c, 0x63, 0x41, 0x41, 0x02,
+    0x8c, 0x10, 0x0c, 0x63, 0x02, 0x8c, 0x10, 0x41, 0x41, 0x41, 0x02, 0x02, 0x02, 0x8c, 0x8c, 0x10,
+    0x10, 0x63, 0x41, 0x41, 0x41, 0x41, 0x02, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x8c, 0x10, 0x63,
+    0x41, 0x41, 0x20, 0x41, 0x41, 0x20, 0x8c, 0x10, 0x63, 0x63, 0x41, 0x01, 0x41, 0x8c, 0x10, 0x63,
+    0x8c, 0x10, 0x0c, 0x23, 0x23, 0x23, 0x23, 0x03, 0x8c, 0x10, 0x01, 0x01, 0x01, 0x01, 0x01, 0x41,
+    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x20, 0x20,
+    0x20, 0x20, 0x01, 0x01, 0x01, 0x01, 0x01, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
+    0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x20, 0x20, 0x20, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x41,
+    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02,
+    0x20, 0x20, 0x20, 0x20, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
     0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
     0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
-    0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10,
+    0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10,
     0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10,
     0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10,
-    0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x0c, 0x0c, 0x01, 0x23, 0x20,
-    0x0c, 0x0c, 0x0c, 0x0c, 0x01, 0x23, 0x20, 0x01, 0x0c, 0x0c, 0x20, 0x23, 0x0c, 0x0c, 0x0c, 0x0c,
-    0x0c, 0x0c, 0x0c, 0x0c, 0x01, 0x23, 0x20, 0x63, 0x63, 0x63, 0x63, 0x41, 0x41, 0x41, 0x41, 0x02,
-    0x20, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63,
-    0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x23, 0x63, 0x63, 0x63, 0x0c, 0x0c, 0x0c,
+    0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x0c, 0x0c, 0x01, 0x23, 0x20, 0x0c, 0x0c, 0x0c,
+    0x0c, 0x01, 0x23, 0x20, 0x01, 0x0c, 0x0c, 0x20, 0x23, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
+    0x0c, 0x01, 0x23, 0x20, 0x63, 0x63, 0x63, 0x63, 0x41, 0x41, 0x41, 0x41, 0x02, 0x20, 0x63, 0x63,
+    0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63,
+    0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x23, 0x63, 0x63, 0x63, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
     0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
     0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
-    0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x8c,
+    0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x8c, 0x8c, 0x8c, 0x8c,
     0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c,
     0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c,
-    0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c,
-    0x8c, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x03, 0x03, 0x03, 0x03,
-    0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21,
-    0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x41, 0x41, 0x41, 0x41, 0x41,
-    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
-    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
-    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
-    0x41, 0x41, 0x41, 0x41, 0x10, 0x63, 0x63, 0x63, 0x23, 0x23, 0x23, 0x63, 0x63, 0x41, 0x41, 0x41,
-    0x41, 0x41, 0x41, 0x41, 0x02, 0x02, 0x20, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x03, 0x03,
-    0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03,
+    0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x01, 0x01,
+    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03,
     0x03, 0x03, 0x03, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21,
-    0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x41, 0x41, 0x41, 0x41, 0x41,
+    0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
     0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
     0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
-    0x41, 0x41, 0x41, 0x8c, 0x8c, 0x8c, 0x8c, 0x10, 0x10, 0x10, 0x10, 0x01, 0x01, 0x01, 0x01, 0x01,
-    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03,
-    0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x21, 0x21, 0x21, 0x21, 0x21,
-    0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21,
-    0x21, 0x21, 0x21, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
     0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
-    0x41, 0x41, 0x41, 0x41, 0x41, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x10, 0x10, 0x10, 0x10, 0x10, 0x01,
-    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03,
-    0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x21, 0x21, 0x21,
+    0x41, 0x10, 0x63, 0x63, 0x63, 0x23, 0x23, 0x23, 0x63, 0x63, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
+    0x41, 0x02, 0x02, 0x20, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x03, 0x03, 0x03, 0x03, 0x03,
+    0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03,
     0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21,
     0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
     0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
-    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x8c, 0x8c, 0x8c, 0x8c, 0x10,
-    0x10, 0x10, 0x10, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
-    0x01, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03,
-    0x03, 0x03, 0x03, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21,
-    0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21,
-    0x21, 0x21, 0x21, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
-    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x8c, 0x8c, 0x8c,
-    0x8c, 0x8c, 0x10, 0x10, 0x10, 0x10, 0x10, 0x03, 0x03, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23,
-    0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x63, 0x63, 0x21, 0x41, 0x41,
     0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
-    0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x02, 0x22, 0x20, 0x20, 0x63,
+    0x8c, 0x8c, 0x8c, 0x8c, 0x10, 0x10, 0x10, 0x10, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
+    0x01, 0x01, 0x01, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03,
+    0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21,
+    0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21,
+    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
+    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
+    0x41, 0x41, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x10, 0x10, 0x10, 0x10, 0x10, 0x01, 0x01, 0x01, 0x01,
+    0x01, 0x01, 0x01, 0x01, 0x01, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03,
+    0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21,
+    0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21,
+    0x21, 0x21, 0x21, 0x21, 0x21, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
+    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
+    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x8c, 0x8c, 0x8c, 0x8c, 0x10, 0x10, 0x10, 0x10,
+    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x03, 0x03,
+    0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03,
+    0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21,
+    0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21,
+    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
+    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x10,
+    0x10, 0x10, 0x10, 0x10, 0x03, 0x03, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23,
+    0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x63, 0x63, 0x21, 0x41, 0x41, 0x41, 0x41, 0x41,
+    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
+    0x41, 0x41, 0x02, 0x02, 0x22, 0x20, 0x20, 0x63,
 };
 
 constexpr RawRow kRows[kRowCount] = {
@@ -1070,7 +1069,7 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 0, 0, 2, 1},  // 766 LAHF
     {56, 0, 0, 1536, 24},  // 767 LAR_GPRv_GPRv
     {38, 0, 2, 1560, 50},  // 768 LAR_GPRv_MEMw
-    {4, 2, 3, 675, 1},  // 769 LDDQU_XMMpd_MEMdq
+    {1, 2, 3, 675, 1},  // 769 LDDQU_XMMpd_MEMdq
     {4, 0, 1, 1610, 4},  // 770 LDMXCSR_MEMd
     {-1, 0, 1, 0, 0},  // 771 LDS_GPRz_MEMp
     {1, 0, 0, 93, 1},  // 772 LEA_GPRv_AGEN
@@ -1145,15 +1144,15 @@ constexpr RawRow kRows[kRowCount] = {
     {0, 0, 8, 914, 2},  // 841 MOV_MEMv_IMMz
     {0, 0, 8, 914, 2},  // 842 MOV_MEMv_OrAX
     {0, 0, 8, 672, 3},  // 843 MOV_MEMw_SEG
-    {2, 0, 2, 675, 1},  // 844 MOV_OrAX_MEMv
+    {1, 0, 2, 675, 1},  // 844 MOV_OrAX_MEMv
     {-1, 0, 1, 0, 0},  // 845 MOV_SEG_GPR16
     {-1, 0, 1, 0, 0},  // 846 MOV_SEG_MEMw
     {0, 2, 8, 914, 2},  // 847 MOVAPD_MEMpd_XMMpd
-    {4, 2, 3, 675, 1},  // 848 MOVAPD_XMMpd_MEMpd
+    {1, 2, 3, 675, 1},  // 848 MOVAPD_XMMpd_MEMpd
     {1, 2, 0, 38, 1},  // 849 MOVAPD_XMMpd_XMMpd_0F28
     {1, 2, 0, 38, 1},  // 850 MOVAPD_XMMpd_XMMpd_0F29
     {0, 2, 8, 914, 2},  // 851 MOVAPS_MEMps_XMMps
-    {4, 2, 3, 675, 1},  // 852 MOVAPS_XMMps_MEMps
+    {1, 2, 3, 675, 1},  // 852 MOVAPS_XMMps_MEMps
     {1, 2, 0, 38, 1},  // 853 MOVAPS_XMMps_XMMps_0F28
     {1, 2, 0, 38, 1},  // 854 MOVAPS_XMMps_XMMps_0F29
     {3, 0, 2, 91, 2},  // 855 MOVBE_GPRv_MEMv
@@ -1170,11 +1169,11 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 5, 0, 558, 1},  // 866 MOVDDUP_XMMdq_XMMq
     {3, 3, 0, 1799, 2},  // 867 MOVDQ2Q_MMXq_XMMq
     {0, 3, 8, 914, 2},  // 868 MOVDQA_MEMdq_XMMdq
-    {4, 3, 3, 675, 1},  // 869 MOVDQA_XMMdq_MEMdq
+    {1, 3, 3, 675, 1},  // 869 MOVDQA_XMMdq_MEMdq
     {1, 3, 0, 38, 1},  // 870 MOVDQA_XMMdq_XMMdq_0F6F
     {1, 3, 0, 38, 1},  // 871 MOVDQA_XMMdq_XMMdq_0F7F
     {0, 3, 8, 914, 2},  // 872 MOVDQU_MEMdq_XMMdq
-    {4, 3, 3, 675, 1},  // 873 MOVDQU_XMMdq_MEMdq
+    {1, 3, 3, 675, 1},  // 873 MOVDQU_XMMdq_MEMdq
     {1, 3, 0, 38, 1},  // 874 MOVDQU_XMMdq_XMMdq_0F6F
     {1, 3, 0, 38, 1},  // 875 MOVDQU_XMMdq_XMMdq_0F7F
     {1, 5, 0, 558, 1},  // 876 MOVHLPS_XMMq_XMMq
@@ -1218,7 +1217,7 @@ constexpr RawRow kRows[kRowCount] = {
     {6, 0, 7, 1803, 5},  // 914 MOVSB
     {5, 0, 7, 1803, 5},  // 915 MOVSD
     {0, 2, 8, 914, 2},  // 916 MOVSD_XMM_MEMsd_XMMsd
-    {4, 3, 3, 675, 1},  // 917 MOVSD_XMM_XMMdq_MEMsd
+    {1, 3, 3, 675, 1},  // 917 MOVSD_XMM_XMMdq_MEMsd
     {1, 2, 0, 558, 1},  // 918 MOVSD_XMM_XMMsd_XMMsd_0F10
     {1, 2, 0, 558, 1},  // 919 MOVSD_XMM_XMMsd_XMMsd_0F11
     {1, 5, 3, 675, 1},  // 920 MOVSHDUP_XMMps_MEMps
@@ -1227,7 +1226,7 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 5, 0, 558, 1},  // 923 MOVSLDUP_XMMps_XMMps
     {5, 0, 7, 1803, 5},  // 924 MOVSQ
     {0, 2, 8, 914, 2},  // 925 MOVSS_MEMss_XMMss
-    {4, 2, 3, 675, 1},  // 926 MOVSS_XMMdq_MEMss
+    {1, 2, 3, 675, 1},  // 926 MOVSS_XMMdq_MEMss
     {1, 2, 0, 558, 1},  // 927 MOVSS_XMMss_XMMss_0F10
     {1, 2, 0, 558, 1},  // 928 MOVSS_XMMss_XMMss_0F11
     {6, 0, 7, 1803, 5},  // 929 MOVSW
@@ -1238,11 +1237,11 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 0, 0, 38, 1},  // 934 MOVSXD_GPRv_GPR32
     {1, 0, 2, 675, 1},  // 935 MOVSXD_GPRv_MEMd
     {0, 2, 8, 914, 2},  // 936 MOVUPD_MEMpd_XMMpd
-    {4, 2, 3, 675, 1},  // 937 MOVUPD_XMMpd_MEMpd
+    {1, 2, 3, 675, 1},  // 937 MOVUPD_XMMpd_MEMpd
     {1, 2, 0, 38, 1},  // 938 MOVUPD_XMMpd_XMMpd_0F10
     {1, 2, 0, 38, 1},  // 939 MOVUPD_XMMpd_XMMpd_0F11
     {0, 2, 8, 914, 2},  // 940 MOVUPS_MEMps_XMMps
-    {4, 2, 3, 675, 1},  // 941 MOVUPS_XMMps_MEMps
+    {1, 2, 3, 675, 1},  // 941 MOVUPS_XMMps_MEMps
     {1, 2, 0, 38, 1},  // 942 MOVUPS_XMMps_XMMps_0F10
     {1, 2, 0, 38, 1},  // 943 MOVUPS_XMMps_XMMps_0F11
     {1, 0, 0, 38, 1},  // 944 MOVZX_GPRv_GPR16
@@ -1665,8 +1664,8 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 1361 POP_DS
     {-1, 0, 1, 0, 0},  // 1362 POP_ES
     {-1, 0, 1, 0, 0},  // 1363 POP_FS
-    {2, 0, 2, 675, 1},  // 1364 POP_GPRv_51
-    {2, 0, 2, 675, 1},  // 1365 POP_GPRv_8F
+    {1, 0, 2, 675, 1},  // 1364 POP_GPRv_51
+    {1, 0, 2, 675, 1},  // 1365 POP_GPRv_8F
     {-1, 0, 1, 0, 0},  // 1366 POP_GS
     {5, 0, 7, 2282, 3},  // 1367 POP_MEMv
     {-1, 0, 1, 0, 0},  // 1368 POP_SS
@@ -1932,32 +1931,32 @@ constexpr RawRow kRows[kRowCount] = {
     {76, 0, 8, 3544, 78},  // 1628 REP_STOSW
     {-1, 0, 1, 0, 0},  // 1629 RET_FAR
     {-1, 0, 1, 0, 0},  // 1630 RET_FAR_IMMw
-    {2, 0, 2, 3622, 9},  // 1631 RET_NEAR
-    {4, 0, 2, 3631, 12},  // 1632 RET_NEAR_IMMw
-    {2, 0, 0, 3643, 3},  // 1633 ROL_GPR8_CL
+    {1, 0, 2, 3622, 2},  // 1631 RET_NEAR
+    {1, 0, 2, 3622, 2},  // 1632 RET_NEAR_IMMw
+    {2, 0, 0, 3624, 3},  // 1633 ROL_GPR8_CL
     {1, 0, 0, 2, 1},  // 1634 ROL_GPR8_IMMb
     {1, 0, 0, 195, 2},  // 1635 ROL_GPR8_ONE
-    {2, 0, 0, 3643, 3},  // 1636 ROL_GPRv_CL
+    {2, 0, 0, 3624, 3},  // 1636 ROL_GPRv_CL
     {1, 0, 0, 2, 1},  // 1637 ROL_GPRv_IMMb
     {1, 0, 0, 195, 2},  // 1638 ROL_GPRv_ONE
-    {2, 0, 7, 3646, 6},  // 1639 ROL_MEMb_CL
-    {1, 0, 7, 3652, 5},  // 1640 ROL_MEMb_IMMb
-    {1, 0, 7, 3652, 5},  // 1641 ROL_MEMb_ONE
-    {2, 0, 7, 3646, 6},  // 1642 ROL_MEMv_CL
-    {1, 0, 7, 3652, 5},  // 1643 ROL_MEMv_IMMb
-    {1, 0, 7, 3652, 5},  // 1644 ROL_MEMv_ONE
-    {2, 0, 0, 3643, 3},  // 1645 ROR_GPR8_CL
+    {2, 0, 7, 3627, 6},  // 1639 ROL_MEMb_CL
+    {1, 0, 7, 3633, 5},  // 1640 ROL_MEMb_IMMb
+    {1, 0, 7, 3633, 5},  // 1641 ROL_MEMb_ONE
+    {2, 0, 7, 3627, 6},  // 1642 ROL_MEMv_CL
+    {1, 0, 7, 3633, 5},  // 1643 ROL_MEMv_IMMb
+    {1, 0, 7, 3633, 5},  // 1644 ROL_MEMv_ONE
+    {2, 0, 0, 3624, 3},  // 1645 ROR_GPR8_CL
     {1, 0, 0, 2, 1},  // 1646 ROR_GPR8_IMMb
     {1, 0, 0, 195, 2},  // 1647 ROR_GPR8_ONE
-    {2, 0, 0, 3643, 3},  // 1648 ROR_GPRv_CL
+    {2, 0, 0, 3624, 3},  // 1648 ROR_GPRv_CL
     {1, 0, 0, 2, 1},  // 1649 ROR_GPRv_IMMb
     {1, 0, 0, 195, 2},  // 1650 ROR_GPRv_ONE
-    {2, 0, 7, 3646, 6},  // 1651 ROR_MEMb_CL
-    {1, 0, 7, 3652, 5},  // 1652 ROR_MEMb_IMMb
-    {1, 0, 7, 3652, 5},  // 1653 ROR_MEMb_ONE
-    {2, 0, 7, 3646, 6},  // 1654 ROR_MEMv_CL
-    {1, 0, 7, 3652, 5},  // 1655 ROR_MEMv_IMMb
-    {1, 0, 7, 3652, 5},  // 1656 ROR_MEMv_ONE
+    {2, 0, 7, 3627, 6},  // 1651 ROR_MEMb_CL
+    {1, 0, 7, 3633, 5},  // 1652 ROR_MEMb_IMMb
+    {1, 0, 7, 3633, 5},  // 1653 ROR_MEMb_ONE
+    {2, 0, 7, 3627, 6},  // 1654 ROR_MEMv_CL
+    {1, 0, 7, 3633, 5},  // 1655 ROR_MEMv_IMMb
+    {1, 0, 7, 3633, 5},  // 1656 ROR_MEMv_ONE
     {1, 0, 3, 3, 2},  // 1657 RORX_VGPR32d_MEMd_IMMb
     {1, 0, 0, 2, 1},  // 1658 RORX_VGPR32d_VGPR32d_IMMb
     {1, 0, 3, 3, 2},  // 1659 RORX_VGPR64q_MEMq_IMMb
@@ -1978,16 +1977,16 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 1674 RSTORSSP_MEMu64
     {1, 0, 0, 2, 1},  // 1675 SAHF
     {-1, 0, 1, 0, 0},  // 1676 SALC
-    {2, 0, 0, 3643, 3},  // 1677 SAR_GPR8_CL
+    {2, 0, 0, 3624, 3},  // 1677 SAR_GPR8_CL
     {1, 0, 0, 2, 1},  // 1678 SAR_GPR8_IMMb
     {1, 0, 0, 2, 1},  // 1679 SAR_GPR8_ONE
-    {2, 0, 0, 3643, 3},  // 1680 SAR_GPRv_CL
+    {2, 0, 0, 3624, 3},  // 1680 SAR_GPRv_CL
     {1, 0, 0, 2, 1},  // 1681 SAR_GPRv_IMMb
     {1, 0, 0, 2, 1},  // 1682 SAR_GPRv_ONE
-    {2, 0, 7, 3646, 6},  // 1683 SAR_MEMb_CL
+    {2, 0, 7, 3627, 6},  // 1683 SAR_MEMb_CL
     {1, 0, 7, 126, 4},  // 1684 SAR_MEMb_IMMb
     {1, 0, 7, 126, 4},  // 1685 SAR_MEMb_ONE
-    {2, 0, 7, 3646, 6},  // 1686 SAR_MEMv_CL
+    {2, 0, 7, 3627, 6},  // 1686 SAR_MEMv_CL
     {1, 0, 7, 126, 4},  // 1687 SAR_MEMv_IMMb
     {1, 0, 7, 126, 4},  // 1688 SAR_MEMv_ONE
     {1, 0, 3, 3, 2},  // 1689 SARX_VGPR32d_MEMd_VGPR32d
@@ -2026,7 +2025,7 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 0, 0, 2, 1},  // 1722 SETB_GPR8
     {0, 0, 8, 168, 3},  // 1723 SETB_MEMb
     {2, 0, 0, 195, 2},  // 1724 SETBE_GPR8
-    {0, 0, 8, 3657, 4},  // 1725 SETBE_MEMb
+    {0, 0, 8, 3638, 4},  // 1725 SETBE_MEMb
     {1, 0, 0, 2, 1},  // 1726 SETL_GPR8
     {0, 0, 8, 168, 3},  // 1727 SETL_MEMb
     {1, 0, 0, 2, 1},  // 1728 SETLE_GPR8
@@ -2034,7 +2033,7 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 0, 0, 2, 1},  // 1730 SETNB_GPR8
     {0, 0, 8, 168, 3},  // 1731 SETNB_MEMb
     {2, 0, 0, 195, 2},  // 1732 SETNBE_GPR8
-    {0, 0, 8, 3657, 4},  // 1733 SETNBE_MEMb
+    {0, 0, 8, 3638, 4},  // 1733 SETNBE_MEMb
     {1, 0, 0, 2, 1},  // 1734 SETNL_GPR8
     {0, 0, 8, 168, 3},  // 1735 SETNL_MEMb
     {1, 0, 0, 2, 1},  // 1736 SETNLE_GPR8
@@ -2056,9 +2055,9 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 1752 SETSSBSY
     {1, 0, 0, 2, 1},  // 1753 SETZ_GPR8
     {0, 0, 8, 168, 3},  // 1754 SETZ_MEMb
-    {2, 0, 0, 3661, 2},  // 1755 SFENCE
+    {2, 0, 0, 3642, 2},  // 1755 SFENCE
     {-1, 0, 1, 0, 0},  // 1756 SGDT_MEMs
-    {0, 0, 8, 3663, 11},  // 1757 SGDT_MEMs64
+    {0, 0, 8, 3644, 11},  // 1757 SGDT_MEMs64
     {-1, 0, 1, 0, 0},  // 1758 SHA1MSG1_XMMi32_MEMi32_SHA
     {-1, 0, 1, 0, 0},  // 1759 SHA1MSG1_XMMi32_XMMi32_SHA
     {-1, 0, 1, 0, 0},  // 1760 SHA1MSG2_XMMi32_MEMi32_SHA
@@ -2073,54 +2072,54 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 1769 SHA256MSG2_XMMi32_XMMi32_SHA
     {-1, 0, 1, 0, 0},  // 1770 SHA256RNDS2_XMMi32_MEMi32_SHA
     {-1, 0, 1, 0, 0},  // 1771 SHA256RNDS2_XMMi32_XMMi32_SHA
-    {2, 0, 0, 3643, 3},  // 1772 SHL_GPR8_CL_D2r4
-    {2, 0, 0, 3643, 3},  // 1773 SHL_GPR8_CL_D2r6
+    {2, 0, 0, 3624, 3},  // 1772 SHL_GPR8_CL_D2r4
+    {2, 0, 0, 3624, 3},  // 1773 SHL_GPR8_CL_D2r6
     {1, 0, 0, 2, 1},  // 1774 SHL_GPR8_IMMb_C0r4
     {1, 0, 0, 2, 1},  // 1775 SHL_GPR8_IMMb_C0r6
     {1, 0, 0, 2, 1},  // 1776 SHL_GPR8_ONE_D0r4
     {1, 0, 0, 2, 1},  // 1777 SHL_GPR8_ONE_D0r6
-    {2, 0, 0, 3643, 3},  // 1778 SHL_GPRv_CL_D3r4
-    {2, 0, 0, 3643, 3},  // 1779 SHL_GPRv_CL_D3r6
+    {2, 0, 0, 3624, 3},  // 1778 SHL_GPRv_CL_D3r4
+    {2, 0, 0, 3624, 3},  // 1779 SHL_GPRv_CL_D3r6
     {1, 0, 0, 2, 1},  // 1780 SHL_GPRv_IMMb_C1r4
     {1, 0, 0, 2, 1},  // 1781 SHL_GPRv_IMMb_C1r6
     {1, 0, 0, 2, 1},  // 1782 SHL_GPRv_ONE_D1r4
     {1, 0, 0, 2, 1},  // 1783 SHL_GPRv_ONE_D1r6
-    {2, 0, 7, 3646, 6},  // 1784 SHL_MEMb_CL_D2r4
-    {2, 0, 7, 3646, 6},  // 1785 SHL_MEMb_CL_D2r6
+    {2, 0, 7, 3627, 6},  // 1784 SHL_MEMb_CL_D2r4
+    {2, 0, 7, 3627, 6},  // 1785 SHL_MEMb_CL_D2r6
     {1, 0, 7, 126, 4},  // 1786 SHL_MEMb_IMMb_C0r4
     {1, 0, 7, 126, 4},  // 1787 SHL_MEMb_IMMb_C0r6
     {1, 0, 7, 126, 4},  // 1788 SHL_MEMb_ONE_D0r4
     {1, 0, 7, 126, 4},  // 1789 SHL_MEMb_ONE_D0r6
-    {2, 0, 7, 3646, 6},  // 1790 SHL_MEMv_CL_D3r4
-    {2, 0, 7, 3646, 6},  // 1791 SHL_MEMv_CL_D3r6
+    {2, 0, 7, 3627, 6},  // 1790 SHL_MEMv_CL_D3r4
+    {2, 0, 7, 3627, 6},  // 1791 SHL_MEMv_CL_D3r6
     {1, 0, 7, 126, 4},  // 1792 SHL_MEMv_IMMb_C1r4
     {1, 0, 7, 126, 4},  // 1793 SHL_MEMv_IMMb_C1r6
     {1, 0, 7, 126, 4},  // 1794 SHL_MEMv_ONE_D1r4
     {1, 0, 7, 126, 4},  // 1795 SHL_MEMv_ONE_D1r6
-    {5, 0, 0, 3674, 4},  // 1796 SHLD_GPRv_GPRv_CL
+    {5, 0, 0, 3655, 4},  // 1796 SHLD_GPRv_GPRv_CL
     {3, 0, 0, 102, 1},  // 1797 SHLD_GPRv_GPRv_IMMb
-    {2, 0, 7, 3678, 7},  // 1798 SHLD_MEMv_GPRv_CL
-    {4, 0, 7, 3685, 5},  // 1799 SHLD_MEMv_GPRv_IMMb
+    {2, 0, 7, 3659, 7},  // 1798 SHLD_MEMv_GPRv_CL
+    {4, 0, 7, 3666, 5},  // 1799 SHLD_MEMv_GPRv_IMMb
     {1, 0, 3, 3, 2},  // 1800 SHLX_VGPR32d_MEMd_VGPR32d
     {1, 0, 0, 2, 1},  // 1801 SHLX_VGPR32d_VGPR32d_VGPR32d
     {1, 0, 3, 3, 2},  // 1802 SHLX_VGPR64q_MEMq_VGPR64q
     {1, 0, 0, 2, 1},  // 1803 SHLX_VGPR64q_VGPR64q_VGPR64q
-    {2, 0, 0, 3643, 3},  // 1804 SHR_GPR8_CL
+    {2, 0, 0, 3624, 3},  // 1804 SHR_GPR8_CL
     {1, 0, 0, 2, 1},  // 1805 SHR_GPR8_IMMb
     {1, 0, 0, 2, 1},  // 1806 SHR_GPR8_ONE
-    {2, 0, 0, 3643, 3},  // 1807 SHR_GPRv_CL
+    {2, 0, 0, 3624, 3},  // 1807 SHR_GPRv_CL
     {1, 0, 0, 2, 1},  // 1808 SHR_GPRv_IMMb
     {1, 0, 0, 2, 1},  // 1809 SHR_GPRv_ONE
-    {2, 0, 7, 3646, 6},  // 1810 SHR_MEMb_CL
+    {2, 0, 7, 3627, 6},  // 1810 SHR_MEMb_CL
     {1, 0, 7, 126, 4},  // 1811 SHR_MEMb_IMMb
     {1, 0, 7, 126, 4},  // 1812 SHR_MEMb_ONE
-    {2, 0, 7, 3646, 6},  // 1813 SHR_MEMv_CL
+    {2, 0, 7, 3627, 6},  // 1813 SHR_MEMv_CL
     {1, 0, 7, 126, 4},  // 1814 SHR_MEMv_IMMb
     {1, 0, 7, 126, 4},  // 1815 SHR_MEMv_ONE
-    {5, 0, 0, 3674, 4},  // 1816 SHRD_GPRv_GPRv_CL
+    {5, 0, 0, 3655, 4},  // 1816 SHRD_GPRv_GPRv_CL
     {3, 0, 0, 102, 1},  // 1817 SHRD_GPRv_GPRv_IMMb
-    {2, 0, 7, 3678, 7},  // 1818 SHRD_MEMv_GPRv_CL
-    {3, 0, 7, 3685, 5},  // 1819 SHRD_MEMv_GPRv_IMMb
+    {2, 0, 7, 3659, 7},  // 1818 SHRD_MEMv_GPRv_CL
+    {3, 0, 7, 3666, 5},  // 1819 SHRD_MEMv_GPRv_IMMb
     {1, 0, 3, 3, 2},  // 1820 SHRX_VGPR32d_MEMd_VGPR32d
     {1, 0, 0, 2, 1},  // 1821 SHRX_VGPR32d_VGPR32d_VGPR32d
     {1, 0, 3, 3, 2},  // 1822 SHRX_VGPR64q_MEMq_VGPR64q
@@ -2130,13 +2129,13 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 5, 3, 556, 2},  // 1826 SHUFPS_XMMps_MEMps_IMMb
     {1, 5, 0, 558, 1},  // 1827 SHUFPS_XMMps_XMMps_IMMb
     {-1, 0, 1, 0, 0},  // 1828 SIDT_MEMs
-    {0, 0, 8, 3690, 10},  // 1829 SIDT_MEMs64
+    {0, 0, 8, 3671, 10},  // 1829 SIDT_MEMs64
     {-1, 0, 1, 0, 0},  // 1830 SKINIT_EAX
-    {6, 0, 0, 3700, 6},  // 1831 SLDT_GPRv
-    {0, 0, 8, 3706, 8},  // 1832 SLDT_MEMw
+    {6, 0, 0, 3681, 6},  // 1831 SLDT_GPRv
+    {0, 0, 8, 3687, 8},  // 1832 SLDT_MEMw
     {-1, 0, 1, 0, 0},  // 1833 SLWPCB_GPRyy
-    {4, 0, 0, 3714, 4},  // 1834 SMSW_GPRv
-    {0, 0, 8, 3718, 5},  // 1835 SMSW_MEMw
+    {4, 0, 0, 3695, 4},  // 1834 SMSW_GPRv
+    {0, 0, 8, 3699, 5},  // 1835 SMSW_MEMw
     {16, 2, 3, 57, 2},  // 1836 SQRTPD_XMMpd_MEMpd
     {16, 2, 0, 59, 1},  // 1837 SQRTPD_XMMpd_XMMpd
     {13, 2, 3, 57, 2},  // 1838 SQRTPS_XMMps_MEMps
@@ -2147,16 +2146,16 @@ constexpr RawRow kRows[kRowCount] = {
     {13, 2, 0, 59, 1},  // 1843 SQRTSS_XMMss_XMMss
     {-1, 0, 1, 0, 0},  // 1844 STAC
     {1, 0, 0, 38, 1},  // 1845 STC
-    {3, 0, 0, 3723, 3},  // 1846 STD
+    {3, 0, 0, 3704, 3},  // 1846 STD
     {-1, 0, 1, 0, 0},  // 1847 STGI
-    {6, 0, 0, 3700, 6},  // 1848 STI
-    {0, 0, 8, 3726, 4},  // 1849 STMXCSR_MEMd
-    {0, 0, 8, 3730, 3},  // 1850 STOSB
-    {0, 0, 8, 3730, 3},  // 1851 STOSD
-    {0, 0, 8, 3730, 3},  // 1852 STOSQ
-    {0, 0, 8, 3730, 3},  // 1853 STOSW
-    {6, 0, 0, 3700, 6},  // 1854 STR_GPRv
-    {0, 0, 8, 3706, 8},  // 1855 STR_MEMw
+    {6, 0, 0, 3681, 6},  // 1848 STI
+    {0, 0, 8, 3707, 4},  // 1849 STMXCSR_MEMd
+    {0, 0, 8, 3711, 3},  // 1850 STOSB
+    {0, 0, 8, 3711, 3},  // 1851 STOSD
+    {0, 0, 8, 3711, 3},  // 1852 STOSQ
+    {0, 0, 8, 3711, 3},  // 1853 STOSW
+    {6, 0, 0, 3681, 6},  // 1854 STR_GPRv
+    {0, 0, 8, 3687, 8},  // 1855 STR_MEMw
     {1, 0, 0, 38, 1},  // 1856 SUB_AL_IMMb
     {1, 0, 0, 38, 1},  // 1857 SUB_GPR8_GPR8_28
     {1, 0, 0, 38, 1},  // 1858 SUB_GPR8_GPR8_2A
@@ -2357,15 +2356,15 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 3, 0, 96, 1},  // 2053 VBLENDPS_XMMdq_XMMdq_XMMdq_IMMb
     {1, 3, 4, 94, 2},  // 2054 VBLENDPS_YMMqq_YMMqq_MEMqq_IMMb
     {1, 3, 0, 96, 1},  // 2055 VBLENDPS_YMMqq_YMMqq_YMMqq_IMMb
-    {2, 3, 3, 3733, 3},  // 2056 VBLENDVPD_XMMdq_XMMdq_MEMdq_XMMdq
-    {2, 3, 0, 3736, 2},  // 2057 VBLENDVPD_XMMdq_XMMdq_XMMdq_XMMdq
-    {2, 3, 4, 3733, 3},  // 2058 VBLENDVPD_YMMqq_YMMqq_MEMqq_YMMqq
-    {2, 3, 0, 3736, 2},  // 2059 VBLENDVPD_YMMqq_YMMqq_YMMqq_YMMqq
-    {2, 3, 3, 3733, 3},  // 2060 VBLENDVPS_XMMdq_XMMdq_MEMdq_XMMdq
-    {2, 3, 0, 3736, 2},  // 2061 VBLENDVPS_XMMdq_XMMdq_XMMdq_XMMdq
-    {2, 3, 4, 3733, 3},  // 2062 VBLENDVPS_YMMqq_YMMqq_MEMqq_YMMqq
-    {2, 3, 0, 3736, 2},  // 2063 VBLENDVPS_YMMqq_YMMqq_YMMqq_YMMqq
-    {5, 5, 4, 675, 1},  // 2064 VBROADCASTF128_YMMqq_MEMdq
+    {2, 3, 3, 3714, 3},  // 2056 VBLENDVPD_XMMdq_XMMdq_MEMdq_XMMdq
+    {2, 3, 0, 3717, 2},  // 2057 VBLENDVPD_XMMdq_XMMdq_XMMdq_XMMdq
+    {2, 3, 4, 3714, 3},  // 2058 VBLENDVPD_YMMqq_YMMqq_MEMqq_YMMqq
+    {2, 3, 0, 3717, 2},  // 2059 VBLENDVPD_YMMqq_YMMqq_YMMqq_YMMqq
+    {2, 3, 3, 3714, 3},  // 2060 VBLENDVPS_XMMdq_XMMdq_MEMdq_XMMdq
+    {2, 3, 0, 3717, 2},  // 2061 VBLENDVPS_XMMdq_XMMdq_XMMdq_XMMdq
+    {2, 3, 4, 3714, 3},  // 2062 VBLENDVPS_YMMqq_YMMqq_MEMqq_YMMqq
+    {2, 3, 0, 3717, 2},  // 2063 VBLENDVPS_YMMqq_YMMqq_YMMqq_YMMqq
+    {1, 5, 4, 675, 1},  // 2064 VBROADCASTF128_YMMqq_MEMdq
     {-1, 0, 1, 0, 0},  // 2065 VBROADCASTF32X2_YMMf32_MASKmskw_MEMf32_AVX512
     {-1, 0, 1, 0, 0},  // 2066 VBROADCASTF32X2_YMMf32_MASKmskw_XMMf32_AVX512
     {-1, 0, 1, 0, 0},  // 2067 VBROADCASTF32X2_ZMMf32_MASKmskw_MEMf32_AVX512
@@ -2376,7 +2375,7 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 2072 VBROADCASTF64X2_YMMf64_MASKmskw_MEMf64_AVX512
     {-1, 0, 1, 0, 0},  // 2073 VBROADCASTF64X2_ZMMf64_MASKmskw_MEMf64_AVX512
     {-1, 0, 1, 0, 0},  // 2074 VBROADCASTF64X4_ZMMf64_MASKmskw_MEMf64_AVX512
-    {5, 5, 4, 675, 1},  // 2075 VBROADCASTI128_YMMqq_MEMdq
+    {1, 5, 4, 675, 1},  // 2075 VBROADCASTI128_YMMqq_MEMdq
     {-1, 0, 1, 0, 0},  // 2076 VBROADCASTI32X2_XMMu32_MASKmskw_MEMu32_AVX512
     {-1, 0, 1, 0, 0},  // 2077 VBROADCASTI32X2_XMMu32_MASKmskw_XMMu32_AVX512
     {-1, 0, 1, 0, 0},  // 2078 VBROADCASTI32X2_YMMu32_MASKmskw_MEMu32_AVX512
@@ -2541,11 +2540,11 @@ constexpr RawRow kRows[kRowCount] = {
     {7, 2, 0, 353, 2},  // 2237 VCVTPS2PD_YMMqq_XMMdq
     {-1, 0, 1, 0, 0},  // 2238 VCVTPS2PD_ZMMf64_MASKmskw_MEMf32_AVX512
     {-1, 0, 1, 0, 0},  // 2239 VCVTPS2PD_ZMMf64_MASKmskw_YMMf32_AVX512
-    {0, 2, 8, 3738, 3},  // 2240 VCVTPS2PH_MEMdq_YMMqq_IMMb
+    {0, 2, 8, 3719, 3},  // 2240 VCVTPS2PH_MEMdq_YMMqq_IMMb
     {-1, 0, 1, 0, 0},  // 2241 VCVTPS2PH_MEMf16_MASKmskw_XMMf32_IMM8_AVX512
     {-1, 0, 1, 0, 0},  // 2242 VCVTPS2PH_MEMf16_MASKmskw_YMMf32_IMM8_AVX512
     {-1, 0, 1, 0, 0},  // 2243 VCVTPS2PH_MEMf16_MASKmskw_ZMMf32_IMM8_AVX512
-    {0, 2, 8, 3738, 3},  // 2244 VCVTPS2PH_MEMq_XMMdq_IMMb
+    {0, 2, 8, 3719, 3},  // 2244 VCVTPS2PH_MEMq_XMMdq_IMMb
     {7, 2, 0, 353, 2},  // 2245 VCVTPS2PH_XMMdq_YMMqq_IMMb
     {-1, 0, 1, 0, 0},  // 2246 VCVTPS2PH_XMMf16_MASKmskw_XMMf32_IMM8_AVX512
     {-1, 0, 1, 0, 0},  // 2247 VCVTPS2PH_XMMf16_MASKmskw_YMMf32_IMM8_AVX512
@@ -2781,10 +2780,10 @@ constexpr RawRow kRows[kRowCount] = {
     {13, 2, 0, 415, 4},  // 2477 VDPPS_XMMdq_XMMdq_XMMdq_IMMb
     {13, 2, 4, 409, 6},  // 2478 VDPPS_YMMqq_YMMqq_MEMqq_IMMb
     {13, 2, 0, 415, 4},  // 2479 VDPPS_YMMqq_YMMqq_YMMqq_IMMb
-    {61, 0, 0, 3741, 24},  // 2480 VERR_GPR16
-    {61, 0, 2, 3765, 23},  // 2481 VERR_MEMw
-    {63, 0, 0, 3788, 27},  // 2482 VERW_GPR16
-    {63, 0, 2, 3815, 100},  // 2483 VERW_MEMw
+    {61, 0, 0, 3722, 24},  // 2480 VERR_GPR16
+    {61, 0, 2, 3746, 23},  // 2481 VERR_MEMw
+    {63, 0, 0, 3769, 27},  // 2482 VERW_GPR16
+    {63, 0, 2, 3796, 100},  // 2483 VERW_MEMw
     {-1, 0, 1, 0, 0},  // 2484 VEXP2PD_ZMMf64_MASKmskw_MEMf64_AVX512ER
     {-1, 0, 1, 0, 0},  // 2485 VEXP2PD_ZMMf64_MASKmskw_ZMMf64_AVX512ER
     {-1, 0, 1, 0, 0},  // 2486 VEXP2PS_ZMMf32_MASKmskw_MEMf32_AVX512ER
@@ -3438,14 +3437,14 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 3134 VFRCZSS_XMMdq_MEMd
     {-1, 0, 1, 0, 0},  // 3135 VFRCZSS_XMMdq_XMMd
     {-1, 0, 1, 0, 0},  // 3136 VGATHERDPD_XMMf64_MASKmskw_MEMf64_AVX512_VL128
-    {0, 3, 1, 3915, 5},  // 3137 VGATHERDPD_XMMf64_MEMdq_XMMi64_VL128
+    {0, 3, 1, 3896, 5},  // 3137 VGATHERDPD_XMMf64_MEMdq_XMMi64_VL128
     {-1, 0, 1, 0, 0},  // 3138 VGATHERDPD_YMMf64_MASKmskw_MEMf64_AVX512_VL256
-    {0, 3, 1, 3920, 7},  // 3139 VGATHERDPD_YMMf64_MEMqq_YMMi64_VL256
+    {0, 3, 1, 3901, 7},  // 3139 VGATHERDPD_YMMf64_MEMqq_YMMi64_VL256
     {-1, 0, 1, 0, 0},  // 3140 VGATHERDPD_ZMMf64_MASKmskw_MEMf64_AVX512_VL512
     {-1, 0, 1, 0, 0},  // 3141 VGATHERDPS_XMMf32_MASKmskw_MEMf32_AVX512_VL128
-    {0, 3, 1, 3920, 7},  // 3142 VGATHERDPS_XMMf32_MEMdq_XMMi32_VL128
+    {0, 3, 1, 3901, 7},  // 3142 VGATHERDPS_XMMf32_MEMdq_XMMi32_VL128
     {-1, 0, 1, 0, 0},  // 3143 VGATHERDPS_YMMf32_MASKmskw_MEMf32_AVX512_VL256
-    {0, 3, 1, 3927, 5},  // 3144 VGATHERDPS_YMMf32_MEMqq_YMMi32_VL256
+    {0, 3, 1, 3908, 5},  // 3144 VGATHERDPS_YMMf32_MEMqq_YMMi32_VL256
     {-1, 0, 1, 0, 0},  // 3145 VGATHERDPS_ZMMf32_MASKmskw_MEMf32_AVX512_VL512
     {-1, 0, 1, 0, 0},  // 3146 VGATHERPF0DPD_MEMf64_MASKmskw_AVX512PF_VL512
     {-1, 0, 1, 0, 0},  // 3147 VGATHERPF0DPS_MEMf32_MASKmskw_AVX512PF_VL512
@@ -3456,14 +3455,14 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 3152 VGATHERPF1QPD_MEMf64_MASKmskw_AVX512PF_VL512
     {-1, 0, 1, 0, 0},  // 3153 VGATHERPF1QPS_MEMf32_MASKmskw_AVX512PF_VL512
     {-1, 0, 1, 0, 0},  // 3154 VGATHERQPD_XMMf64_MASKmskw_MEMf64_AVX512_VL128
-    {0, 3, 1, 3915, 5},  // 3155 VGATHERQPD_XMMf64_MEMdq_XMMi64_VL128
+    {0, 3, 1, 3896, 5},  // 3155 VGATHERQPD_XMMf64_MEMdq_XMMi64_VL128
     {-1, 0, 1, 0, 0},  // 3156 VGATHERQPD_YMMf64_MASKmskw_MEMf64_AVX512_VL256
-    {0, 3, 1, 3920, 7},  // 3157 VGATHERQPD_YMMf64_MEMqq_YMMi64_VL256
+    {0, 3, 1, 3901, 7},  // 3157 VGATHERQPD_YMMf64_MEMqq_YMMi64_VL256
     {-1, 0, 1, 0, 0},  // 3158 VGATHERQPD_ZMMf64_MASKmskw_MEMf64_AVX512_VL512
     {-1, 0, 1, 0, 0},  // 3159 VGATHERQPS_XMMf32_MASKmskw_MEMf32_AVX512_VL128
     {-1, 0, 1, 0, 0},  // 3160 VGATHERQPS_XMMf32_MASKmskw_MEMf32_AVX512_VL256
-    {0, 3, 1, 3920, 7},  // 3161 VGATHERQPS_XMMf32_MEMdq_XMMi32_VL256
-    {0, 3, 1, 3915, 5},  // 3162 VGATHERQPS_XMMf32_MEMq_XMMi32_VL128
+    {0, 3, 1, 3901, 7},  // 3161 VGATHERQPS_XMMf32_MEMdq_XMMi32_VL256
+    {0, 3, 1, 3896, 5},  // 3162 VGATHERQPS_XMMf32_MEMq_XMMi32_VL128
     {-1, 0, 1, 0, 0},  // 3163 VGATHERQPS_YMMf32_MASKmskw_MEMf32_AVX512_VL512
     {-1, 0, 1, 0, 0},  // 3164 VGETEXPPD_XMMf64_MASKmskw_MEMf64_AVX512
     {-1, 0, 1, 0, 0},  // 3165 VGETEXPPD_XMMf64_MASKmskw_XMMf64_AVX512
@@ -3545,8 +3544,8 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 5, 0, 558, 1},  // 3241 VINSERTPS_XMMdq_XMMdq_XMMdq_IMMb
     {-1, 0, 1, 0, 0},  // 3242 VINSERTPS_XMMf32_XMMf32_MEMf32_IMM8_AVX512
     {-1, 0, 1, 0, 0},  // 3243 VINSERTPS_XMMf32_XMMf32_XMMf32_IMM8_AVX512
-    {4, 3, 3, 675, 1},  // 3244 VLDDQU_XMMdq_MEMdq
-    {5, 3, 4, 675, 1},  // 3245 VLDDQU_YMMqq_MEMqq
+    {1, 3, 3, 675, 1},  // 3244 VLDDQU_XMMdq_MEMdq
+    {1, 3, 4, 675, 1},  // 3245 VLDDQU_YMMqq_MEMqq
     {4, 0, 1, 1610, 4},  // 3246 VLDMXCSR_MEMd
     {0, 3, 8, 1776, 10},  // 3247 VMASKMOVDQU_XMMdq_XMMdq
     {0, 2, 8, 713, 3},  // 3248 VMASKMOVPD_MEMdq_XMMdq_XMMdq
@@ -3800,7 +3799,7 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 3496 VMOVQ_XMMu64_XMMu64_AVX512
     {-1, 0, 1, 0, 0},  // 3497 VMOVSD_MEMf64_MASKmskw_XMMf64_AVX512
     {0, 2, 8, 914, 2},  // 3498 VMOVSD_MEMq_XMMq
-    {4, 2, 3, 675, 1},  // 3499 VMOVSD_XMMdq_MEMq
+    {1, 2, 3, 675, 1},  // 3499 VMOVSD_XMMdq_MEMq
     {1, 2, 0, 558, 1},  // 3500 VMOVSD_XMMdq_XMMdq_XMMq_10
     {1, 2, 0, 558, 1},  // 3501 VMOVSD_XMMdq_XMMdq_XMMq_11
     {-1, 0, 1, 0, 0},  // 3502 VMOVSD_XMMf64_MASKmskw_MEMf64_AVX512
@@ -3827,7 +3826,7 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 3523 VMOVSLDUP_ZMMf32_MASKmskw_ZMMf32_AVX512
     {0, 2, 8, 914, 2},  // 3524 VMOVSS_MEMd_XMMd
     {-1, 0, 1, 0, 0},  // 3525 VMOVSS_MEMf32_MASKmskw_XMMf32_AVX512
-    {4, 2, 3, 675, 1},  // 3526 VMOVSS_XMMdq_MEMd
+    {1, 2, 3, 675, 1},  // 3526 VMOVSS_XMMdq_MEMd
     {1, 2, 0, 558, 1},  // 3527 VMOVSS_XMMdq_XMMdq_XMMd_10
     {1, 2, 0, 558, 1},  // 3528 VMOVSS_XMMdq_XMMdq_XMMd_11
     {-1, 0, 1, 0, 0},  // 3529 VMOVSS_XMMf32_MASKmskw_MEMf32_AVX512
@@ -4181,10 +4180,10 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 3877 VPBLENDMW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
     {-1, 0, 1, 0, 0},  // 3878 VPBLENDMW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
     {-1, 0, 1, 0, 0},  // 3879 VPBLENDMW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-    {2, 3, 3, 3733, 3},  // 3880 VPBLENDVB_XMMdq_XMMdq_MEMdq_XMMdq
-    {2, 3, 0, 3736, 2},  // 3881 VPBLENDVB_XMMdq_XMMdq_XMMdq_XMMdq
-    {2, 3, 4, 3733, 3},  // 3882 VPBLENDVB_YMMqq_YMMqq_MEMqq_YMMqq
-    {2, 3, 0, 3736, 2},  // 3883 VPBLENDVB_YMMqq_YMMqq_YMMqq_YMMqq
+    {2, 3, 3, 3714, 3},  // 3880 VPBLENDVB_XMMdq_XMMdq_MEMdq_XMMdq
+    {2, 3, 0, 3717, 2},  // 3881 VPBLENDVB_XMMdq_XMMdq_XMMdq_XMMdq
+    {2, 3, 4, 3714, 3},  // 3882 VPBLENDVB_YMMqq_YMMqq_MEMqq_YMMqq
+    {2, 3, 0, 3717, 2},  // 3883 VPBLENDVB_YMMqq_YMMqq_YMMqq_YMMqq
     {1, 3, 3, 556, 2},  // 3884 VPBLENDW_XMMdq_XMMdq_MEMdq_IMMb
     {1, 3, 0, 558, 1},  // 3885 VPBLENDW_XMMdq_XMMdq_XMMdq_IMMb
     {1, 3, 4, 556, 2},  // 3886 VPBLENDW_YMMqq_YMMqq_MEMqq_IMMb
@@ -4633,24 +4632,24 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 4329 VPEXTRW_MEMu16_XMMu16_IMM8_AVX512
     {0, 4, 8, 493, 3},  // 4330 VPEXTRW_MEMw_XMMdq_IMMb
     {-1, 0, 1, 0, 0},  // 4331 VPGATHERDD_XMMu32_MASKmskw_MEMu32_AVX512_VL128
-    {0, 3, 1, 3920, 7},  // 4332 VPGATHERDD_XMMu32_MEMdq_XMMi32_VL128
+    {0, 3, 1, 3901, 7},  // 4332 VPGATHERDD_XMMu32_MEMdq_XMMi32_VL128
     {-1, 0, 1, 0, 0},  // 4333 VPGATHERDD_YMMu32_MASKmskw_MEMu32_AVX512_VL256
-    {0, 3, 1, 3932, 11},  // 4334 VPGATHERDD_YMMu32_MEMqq_YMMi32_VL256
+    {0, 3, 1, 3913, 11},  // 4334 VPGATHERDD_YMMu32_MEMqq_YMMi32_VL256
     {-1, 0, 1, 0, 0},  // 4335 VPGATHERDD_ZMMu32_MASKmskw_MEMu32_AVX512_VL512
     {-1, 0, 1, 0, 0},  // 4336 VPGATHERDQ_XMMu64_MASKmskw_MEMu64_AVX512_VL128
-    {0, 3, 1, 3915, 5},  // 4337 VPGATHERDQ_XMMu64_MEMdq_XMMi64_VL128
+    {0, 3, 1, 3896, 5},  // 4337 VPGATHERDQ_XMMu64_MEMdq_XMMi64_VL128
     {-1, 0, 1, 0, 0},  // 4338 VPGATHERDQ_YMMu64_MASKmskw_MEMu64_AVX512_VL256
-    {0, 3, 1, 3920, 7},  // 4339 VPGATHERDQ_YMMu64_MEMqq_YMMi64_VL256
+    {0, 3, 1, 3901, 7},  // 4339 VPGATHERDQ_YMMu64_MEMqq_YMMi64_VL256
     {-1, 0, 1, 0, 0},  // 4340 VPGATHERDQ_ZMMu64_MASKmskw_MEMu64_AVX512_VL512
     {-1, 0, 1, 0, 0},  // 4341 VPGATHERQD_XMMu32_MASKmskw_MEMu32_AVX512_VL128
     {-1, 0, 1, 0, 0},  // 4342 VPGATHERQD_XMMu32_MASKmskw_MEMu32_AVX512_VL256
-    {0, 3, 1, 3920, 7},  // 4343 VPGATHERQD_XMMu32_MEMdq_XMMi32_VL256
-    {0, 3, 1, 3915, 5},  // 4344 VPGATHERQD_XMMu32_MEMq_XMMi32_VL128
+    {0, 3, 1, 3901, 7},  // 4343 VPGATHERQD_XMMu32_MEMdq_XMMi32_VL256
+    {0, 3, 1, 3896, 5},  // 4344 VPGATHERQD_XMMu32_MEMq_XMMi32_VL128
     {-1, 0, 1, 0, 0},  // 4345 VPGATHERQD_YMMu32_MASKmskw_MEMu32_AVX512_VL512
     {-1, 0, 1, 0, 0},  // 4346 VPGATHERQQ_XMMu64_MASKmskw_MEMu64_AVX512_VL128
-    {0, 3, 1, 3915, 5},  // 4347 VPGATHERQQ_XMMu64_MEMdq_XMMi64_VL128
+    {0, 3, 1, 3896, 5},  // 4347 VPGATHERQQ_XMMu64_MEMdq_XMMi64_VL128
     {-1, 0, 1, 0, 0},  // 4348 VPGATHERQQ_YMMu64_MASKmskw_MEMu64_AVX512_VL256
-    {0, 3, 1, 3920, 7},  // 4349 VPGATHERQQ_YMMu64_MEMqq_YMMi64_VL256
+    {0, 3, 1, 3901, 7},  // 4349 VPGATHERQQ_YMMu64_MEMqq_YMMi64_VL256
     {-1, 0, 1, 0, 0},  // 4350 VPGATHERQQ_ZMMu64_MASKmskw_MEMu64_AVX512_VL512
     {-1, 0, 1, 0, 0},  // 4351 VPHADDBD_XMMdq_MEMdq
     {-1, 0, 1, 0, 0},  // 4352 VPHADDBD_XMMdq_XMMdq
@@ -5245,7 +5244,7 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 4941 VPMULLD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
     {-1, 0, 1, 0, 0},  // 4942 VPMULLD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
     {10, 3, 4, 2277, 3},  // 4943 VPMULLD_YMMqq_YMMqq_MEMqq
-    {8, 3, 0, 3736, 2},  // 4944 VPMULLD_YMMqq_YMMqq_YMMqq
+    {8, 3, 0, 3717, 2},  // 4944 VPMULLD_YMMqq_YMMqq_YMMqq
     {-1, 0, 1, 0, 0},  // 4945 VPMULLD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
     {-1, 0, 1, 0, 0},  // 4946 VPMULLD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
     {-1, 0, 1, 0, 0},  // 4947 VPMULLD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
@@ -6177,7 +6176,7 @@ constexpr RawRow kRows[kRowCount] = {
     {13, 2, 0, 59, 1},  // 5873 VSQRTSS_XMMdq_XMMdq_XMMd
     {-1, 0, 1, 0, 0},  // 5874 VSQRTSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
     {-1, 0, 1, 0, 0},  // 5875 VSQRTSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-    {0, 0, 8, 3726, 4},  // 5876 VSTMXCSR_MEMd
+    {0, 0, 8, 3707, 4},  // 5876 VSTMXCSR_MEMd
     {4, 2, 3, 45, 2},  // 5877 VSUBPD_XMMdq_XMMdq_MEMdq
     {4, 2, 0, 47, 1},  // 5878 VSUBPD_XMMdq_XMMdq_XMMdq
     {-1, 0, 1, 0, 0},  // 5879 VSUBPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
@@ -6282,32 +6281,32 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 3, 0, 96, 1},  // 5978 VXORPS_YMMqq_YMMqq_YMMqq
     {-1, 0, 1, 0, 0},  // 5979 VXORPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
     {-1, 0, 1, 0, 0},  // 5980 VXORPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-    {34, 0, 0, 3943, 34},  // 5981 VZEROALL
-    {4, 0, 0, 3977, 4},  // 5982 VZEROUPPER
-    {100, 0, 0, 3981, 100},  // 5983 WBINVD
+    {34, 0, 0, 3924, 34},  // 5981 VZEROALL
+    {4, 0, 0, 3958, 4},  // 5982 VZEROUPPER
+    {100, 0, 0, 3962, 100},  // 5983 WBINVD
     {-1, 0, 1, 0, 0},  // 5984 WRFSBASE_GPRy
     {-1, 0, 1, 0, 0},  // 5985 WRGSBASE_GPRy
-    {100, 0, 0, 4081, 100},  // 5986 WRMSR
+    {100, 0, 0, 4062, 100},  // 5986 WRMSR
     {-1, 0, 1, 0, 0},  // 5987 WRPKRU
     {-1, 0, 1, 0, 0},  // 5988 WRSSD_MEMu32_GPR32u32
     {-1, 0, 1, 0, 0},  // 5989 WRSSQ_MEMu64_GPR64u64
     {-1, 0, 1, 0, 0},  // 5990 WRUSSD_MEMu32_GPR32u32
     {-1, 0, 1, 0, 0},  // 5991 WRUSSQ_MEMu64_GPR64u64
     {-1, 0, 1, 0, 0},  // 5992 XABORT_IMMb
-    {2, 0, 0, 4181, 3},  // 5993 XADD_GPR8_GPR8
-    {2, 0, 0, 4181, 3},  // 5994 XADD_GPRv_GPRv
+    {2, 0, 0, 4162, 3},  // 5993 XADD_GPR8_GPR8
+    {2, 0, 0, 4162, 3},  // 5994 XADD_GPRv_GPRv
     {2, 0, 7, 1803, 5},  // 5995 XADD_MEMb_GPR8
     {2, 0, 7, 1803, 5},  // 5996 XADD_MEMv_GPRv
     {12, 0, 7, 28, 10},  // 5997 XADD_LOCK_MEMb_GPR8
     {12, 0, 7, 28, 10},  // 5998 XADD_LOCK_MEMv_GPRv
     {-1, 0, 1, 0, 0},  // 5999 XBEGIN_RELBRz
-    {2, 0, 0, 4181, 3},  // 6000 XCHG_GPR8_GPR8
-    {2, 0, 0, 4181, 3},  // 6001 XCHG_GPRv_GPRv
-    {2, 0, 0, 4181, 3},  // 6002 XCHG_GPRv_OrAX
+    {2, 0, 0, 4162, 3},  // 6000 XCHG_GPR8_GPR8
+    {2, 0, 0, 4162, 3},  // 6001 XCHG_GPRv_GPRv
+    {2, 0, 0, 4162, 3},  // 6002 XCHG_GPRv_OrAX
     {2, 0, 7, 1409, 8},  // 6003 XCHG_MEMb_GPR8
     {2, 0, 7, 1409, 8},  // 6004 XCHG_MEMv_GPRv
     {-1, 0, 1, 0, 0},  // 6005 XEND
-    {4, 0, 0, 4184, 15},  // 6006 XGETBV
+    {4, 0, 0, 4165, 15},  // 6006 XGETBV
     {3, 0, 2, 1614, 3},  // 6007 XLAT
     {1, 0, 0, 38, 1},  // 6008 XOR_AL_IMMb
     {1, 0, 0, 38, 1},  // 6009 XOR_GPR8_GPR8_30
@@ -6341,20 +6340,20 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 6037 XRSTOR64_MEMmxsave
     {-1, 0, 1, 0, 0},  // 6038 XRSTORS_MEMmxsave
     {-1, 0, 1, 0, 0},  // 6039 XRSTORS64_MEMmxsave
-    {100, 0, 7, 4199, 100},  // 6040 XSAVE_MEMmxsave
-    {100, 0, 7, 4199, 100},  // 6041 XSAVE64_MEMmxsave
-    {100, 0, 7, 4299, 100},  // 6042 XSAVEC_MEMmxsave
-    {100, 0, 7, 4299, 100},  // 6043 XSAVEC64_MEMmxsave
-    {100, 0, 7, 4399, 100},  // 6044 XSAVEOPT_MEMmxsave
-    {100, 0, 7, 4399, 100},  // 6045 XSAVEOPT64_MEMmxsave
-    {100, 0, 7, 4499, 100},  // 6046 XSAVES_MEMmxsave
-    {100, 0, 7, 4499, 100},  // 6047 XSAVES64_MEMmxsave
-    {52, 0, 0, 4599, 52},  // 6048 XSETBV
+    {100, 0, 7, 4180, 100},  // 6040 XSAVE_MEMmxsave
+    {100, 0, 7, 4180, 100},  // 6041 XSAVE64_MEMmxsave
+    {100, 0, 7, 4280, 100},  // 6042 XSAVEC_MEMmxsave
+    {100, 0, 7, 4280, 100},  // 6043 XSAVEC64_MEMmxsave
+    {100, 0, 7, 4380, 100},  // 6044 XSAVEOPT_MEMmxsave
+    {100, 0, 7, 4380, 100},  // 6045 XSAVEOPT64_MEMmxsave
+    {100, 0, 7, 4480, 100},  // 6046 XSAVES_MEMmxsave
+    {100, 0, 7, 4480, 100},  // 6047 XSAVES64_MEMmxsave
+    {52, 0, 0, 4580, 52},  // 6048 XSETBV
     {-1, 0, 1, 0, 0},  // 6049 XTEST
 };
 
 }  // namespace
 
-extern const RawTable kTableKTE = {"KTE", kRows, kUopPorts, 4651};
+extern const RawTable kTableKTE = {"KTE", kRows, kUopPorts, 4632};
 
 }  // namespace tolm::itypes::db

@@ -220,112 +220,111 @@ constexpr uint8_t kUopPorts[] = {
     0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
     0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x02, 0x02, 0x22, 0x22, 0x20, 0x20, 0x20, 0x20,
     0x20, 0x20, 0x20, 0x20, 0x20, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x10, 0x10, 0x10,
-    0x10, 0x10, 0x10, 0x10, 0x10, 0x0c, 0x0c, 0x0c, 0x0c, 0x41, 0x41, 0x22, 0x22, 0x22, 0x0c, 0x0c,
-    0x0c, 0x0c, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x0c, 0x41,
-    0x41, 0x41, 0x8c, 0x10, 0x0c, 0x41, 0x41, 0x8c, 0x10, 0x41, 0x41, 0x8c, 0x10, 0x0c, 0x10, 0x41,
-    0x41, 0x41, 0x41, 0x02, 0x02, 0x02, 0x8c, 0x8c, 0x10, 0x10, 0x63, 0x41, 0x41, 0x02, 0x0c, 0x63,
-    0x41, 0x41, 0x02, 0x8c, 0x10, 0x0c, 0x63, 0x02, 0x8c, 0x10, 0x41, 0x41, 0x41, 0x02, 0x02, 0x02,
-    0x8c, 0x8c, 0x10, 0x10, 0x63, 0x41, 0x41, 0x41, 0x41, 0x02, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02,
-    0x8c, 0x10, 0x63, 0x41, 0x41, 0x20, 0x41, 0x41, 0x20, 0x8c, 0x10, 0x63, 0x63, 0x41, 0x01, 0x41,
-    0x8c, 0x10, 0x63, 0x8c, 0x10, 0x0c, 0x23, 0x23, 0x23, 0x23, 0x20, 0x20, 0x8c, 0x10, 0x0c, 0x21,
-    0x20, 0x03, 0x8c, 0x10, 0x21, 0x8c, 0x10, 0x0c, 0x01, 0x01, 0x21, 0x01, 0x01, 0x21, 0x01, 0x01,
-    0x01, 0x01, 0x01, 0x01, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x02, 0x02, 0x02,
-    0x02, 0x02, 0x20, 0x20, 0x20, 0x20, 0x01, 0x01, 0x01, 0x01, 0x01, 0x41, 0x41, 0x41, 0x41, 0x41,
-    0x41, 0x41, 0x41, 0x41, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x20, 0x20, 0x20, 0x20, 0x01, 0x01,
-    0x01, 0x01, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x02,
-    0x02, 0x02, 0x02, 0x02, 0x02, 0x20, 0x20, 0x20, 0x20, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
+    0x10, 0x10, 0x10, 0x10, 0x10, 0x0c, 0x40, 0x41, 0x41, 0x41, 0x0c, 0x41, 0x41, 0x41, 0x8c, 0x10,
+    0x0c, 0x41, 0x41, 0x8c, 0x10, 0x41, 0x41, 0x8c, 0x10, 0x0c, 0x10, 0x41, 0x41, 0x41, 0x41, 0x02,
+    0x02, 0x02, 0x8c, 0x8c, 0x10, 0x10, 0x63, 0x41, 0x41, 0x02, 0x0c, 0x63, 0x41, 0x41, 0x02, 0x8c,
+    0x10, 0x0c, 0x63, 0x02, 0x8c, 0x10, 0x41, 0x41, 0x41, 0x02, 0x02, 0x02, 0x8c, 0x8c, 0x10, 0x10,
+    0x63, 0x41, 0x41, 0x41, 0x41, 0x02, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x8c, 0x10, 0x63, 0x41,
+    0x41, 0x20, 0x41, 0x41, 0x20, 0x8c, 0x10, 0x63, 0x63, 0x41, 0x01, 0x41, 0x8c, 0x10, 0x63, 0x8c,
+    0x10, 0x0c, 0x23, 0x23, 0x23, 0x23, 0x20, 0x20, 0x8c, 0x10, 0x0c, 0x21, 0x20, 0x03, 0x8c, 0x10,
+    0x21, 0x8c, 0x10, 0x0c, 0x01, 0x01, 0x21, 0x01, 0x01, 0x21, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
+    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x20, 0x20,
+    0x20, 0x20, 0x01, 0x01, 0x01, 0x01, 0x01, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
+    0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x20, 0x20, 0x20, 0x20, 0x01, 0x01, 0x01, 0x01, 0x41, 0x41,
+    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02,
+    0x02, 0x20, 0x20, 0x20, 0x20, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
     0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
     0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
-    0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x10, 0x10, 0x10, 0x10, 0x10,
+    0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10,
     0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10,
     0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10,
-    0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x0c, 0x0c, 0x01,
-    0x20, 0x0c, 0x0c, 0x01, 0x23, 0x20, 0x0c, 0x0c, 0x0c, 0x0c, 0x01, 0x20, 0x0c, 0x0c, 0x0c, 0x0c,
-    0x01, 0x23, 0x20, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x01, 0x20, 0x01, 0x0c, 0x0c,
-    0x20, 0x23, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
-    0x0c, 0x0c, 0x01, 0x20, 0x0c, 0x03, 0x03, 0x03, 0x03, 0x03, 0x23, 0x23, 0x23, 0x23, 0x20, 0x20,
-    0x20, 0x20, 0x20, 0x03, 0x03, 0x03, 0x03, 0x03, 0x23, 0x23, 0x23, 0x23, 0x20, 0x20, 0x20, 0x20,
-    0x20, 0x20, 0x0c, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x23, 0x23, 0x23, 0x23, 0x23, 0x20,
-    0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x23,
-    0x23, 0x23, 0x23, 0x23, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x0c, 0x01,
+    0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x0c, 0x0c, 0x01, 0x20, 0x0c, 0x0c, 0x01,
+    0x23, 0x20, 0x0c, 0x0c, 0x0c, 0x0c, 0x01, 0x20, 0x0c, 0x0c, 0x0c, 0x0c, 0x01, 0x23, 0x20, 0x0c,
+    0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x01, 0x20, 0x01, 0x0c, 0x0c, 0x20, 0x23, 0x0c, 0x0c,
+    0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x01, 0x20,
+    0x0c, 0x03, 0x03, 0x03, 0x03, 0x03, 0x23, 0x23, 0x23, 0x23, 0x20, 0x20, 0x20, 0x20, 0x20, 0x03,
+    0x03, 0x03, 0x03, 0x03, 0x23, 0x23, 0x23, 0x23, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x0c, 0x03,
+    0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x23, 0x23, 0x23, 0x23, 0x23, 0x20, 0x20, 0x20, 0x20, 0x20,
+    0x20, 0x20, 0x20, 0x20, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x23, 0x23, 0x23, 0x23, 0x23,
+    0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x0c, 0x01, 0x01, 0x01, 0x01, 0x01,
+    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x20, 0x20,
+    0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x01,
     0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21,
     0x21, 0x21, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20,
-    0x20, 0x20, 0x20, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x21, 0x21,
-    0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20,
-    0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x0c, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
-    0x21, 0x21, 0x21, 0x21, 0x21, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x01, 0x01,
-    0x01, 0x01, 0x01, 0x01, 0x01, 0x21, 0x21, 0x21, 0x21, 0x21, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20,
-    0x20, 0x20, 0x20, 0x20, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x01, 0x23, 0x20, 0x0c,
-    0x21, 0x21, 0x0c, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x0c, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21,
-    0x01, 0x03, 0x63, 0x63, 0x8c, 0x8c, 0x8c, 0x8c, 0x10, 0x10, 0x10, 0x10, 0x01, 0x03, 0x63, 0x63,
-    0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10,
-    0x01, 0x01, 0x63, 0x63, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c,
-    0x8c, 0x8c, 0x8c, 0x8c, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10,
-    0x10, 0x10, 0x10, 0x10, 0x01, 0x03, 0x63, 0x63, 0x8c, 0x8c, 0x10, 0x10, 0x01, 0x01, 0x63, 0x63,
-    0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10,
-    0x63, 0x63, 0x63, 0x63, 0x41, 0x41, 0x41, 0x41, 0x02, 0x20, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63,
-    0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63,
-    0x63, 0x63, 0x23, 0x63, 0x63, 0x63, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
+    0x20, 0x20, 0x20, 0x20, 0x0c, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x21, 0x21, 0x21, 0x21,
+    0x21, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
+    0x01, 0x21, 0x21, 0x21, 0x21, 0x21, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20,
+    0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x01, 0x23, 0x20, 0x0c, 0x21, 0x21, 0x0c, 0x03,
+    0x03, 0x03, 0x03, 0x03, 0x03, 0x0c, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x01, 0x03, 0x63, 0x63,
+    0x8c, 0x8c, 0x8c, 0x8c, 0x10, 0x10, 0x10, 0x10, 0x01, 0x03, 0x63, 0x63, 0x8c, 0x8c, 0x8c, 0x8c,
+    0x8c, 0x8c, 0x8c, 0x8c, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x01, 0x01, 0x63, 0x63,
+    0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c,
+    0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10,
+    0x01, 0x03, 0x63, 0x63, 0x8c, 0x8c, 0x10, 0x10, 0x01, 0x01, 0x63, 0x63, 0x8c, 0x8c, 0x8c, 0x8c,
+    0x8c, 0x8c, 0x8c, 0x8c, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x63, 0x63, 0x63, 0x63,
+    0x41, 0x41, 0x41, 0x41, 0x02, 0x20, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63,
+    0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x23, 0x63,
+    0x63, 0x63, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
     0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
     0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
-    0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c,
+    0x0c, 0x0c, 0x0c, 0x0c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c,
     0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c,
     0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c,
-    0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
-    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03,
-    0x03, 0x03, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21,
-    0x21, 0x21, 0x21, 0x21, 0x21, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
-    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
-    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
-    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x10, 0x63, 0x63,
-    0x63, 0x23, 0x23, 0x23, 0x63, 0x63, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x02, 0x20,
-    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03,
-    0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x21, 0x21, 0x21, 0x21,
+    0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
+    0x01, 0x01, 0x01, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x21, 0x21,
     0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21,
-    0x21, 0x21, 0x21, 0x21, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
+    0x21, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
     0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
-    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x8c, 0x8c, 0x8c, 0x8c,
+    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
+    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x10, 0x63, 0x63, 0x63, 0x23, 0x23, 0x23,
+    0x63, 0x63, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x02, 0x20, 0x01, 0x01, 0x01, 0x01,
+    0x01, 0x01, 0x01, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03,
+    0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21,
+    0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21,
+    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
+    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
+    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x8c, 0x8c, 0x8c, 0x8c, 0x10, 0x10, 0x10, 0x10,
+    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x03, 0x03, 0x03, 0x03, 0x03,
+    0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03,
+    0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21,
+    0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
+    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
+    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x10,
     0x10, 0x10, 0x10, 0x10, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x03,
     0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03,
-    0x03, 0x03, 0x03, 0x03, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21,
-    0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x41, 0x41, 0x41, 0x41,
+    0x03, 0x03, 0x03, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21,
+    0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x41, 0x41, 0x41, 0x41, 0x41,
     0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
     0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x8c, 0x8c,
     0x8c, 0x8c, 0x8c, 0x10, 0x10, 0x10, 0x10, 0x10, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
-    0x01, 0x01, 0x01, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03,
+    0x01, 0x01, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03,
     0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21,
-    0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x41,
+    0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21,
+    0x21, 0x21, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
     0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
-    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
-    0x41, 0x41, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x10, 0x10, 0x10, 0x10, 0x10, 0x01, 0x01, 0x01, 0x01,
+    0x41, 0x41, 0x41, 0x41, 0x8c, 0x8c, 0x8c, 0x8c, 0x10, 0x10, 0x10, 0x10, 0x01, 0x01, 0x01, 0x01,
     0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03,
-    0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x21, 0x21, 0x21, 0x21, 0x21,
+    0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21,
     0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21,
     0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
     0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
     0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x8c, 0x8c, 0x8c, 0x8c, 0x10, 0x10, 0x10, 0x10,
-    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03,
-    0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x21, 0x21,
+    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x03,
+    0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03,
+    0x03, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21,
     0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21,
-    0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
     0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
-    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x8c, 0x8c, 0x8c, 0x8c,
+    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x10,
     0x10, 0x10, 0x10, 0x10, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
     0x01, 0x01, 0x01, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03,
-    0x03, 0x03, 0x03, 0x03, 0x03, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21,
+    0x03, 0x03, 0x03, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21,
     0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21,
-    0x21, 0x21, 0x21, 0x21, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
+    0x21, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
     0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x8c, 0x8c,
-    0x8c, 0x8c, 0x8c, 0x10, 0x10, 0x10, 0x10, 0x10, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
-    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03,
-    0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21,
-    0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21, 0x21,
-    0x21, 0x21, 0x21, 0x21, 0x21, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
+    0x8c, 0x8c, 0x8c, 0x10, 0x10, 0x10, 0x10, 0x10, 0x03, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23,
+    0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x63, 0x63, 0x21, 0x21, 0x41,
     0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
-    0x41, 0x41, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x10, 0x10, 0x10, 0x10, 0x10, 0x03, 0x23, 0x23, 0x23,
-    0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x63,
-    0x63, 0x21, 0x21, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
-    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x02, 0x22, 0x20, 0x20, 0x63,
+    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x02, 0x22, 0x20, 0x20, 0x63,
 };
 
 constexpr RawRow kRows[kRowCount] = {
@@ -1098,7 +1097,7 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 0, 0, 2, 1},  // 766 LAHF
     {56, 0, 0, 1729, 24},  // 767 LAR_GPRv_GPRv
     {38, 0, 2, 1753, 49},  // 768 LAR_GPRv_MEMw
-    {4, 2, 3, 688, 1},  // 769 LDDQU_XMMpd_MEMdq
+    {1, 2, 3, 688, 1},  // 769 LDDQU_XMMpd_MEMdq
     {4, 0, 1, 1802, 4},  // 770 LDMXCSR_MEMd
     {-1, 0, 1, 0, 0},  // 771 LDS_GPRz_MEMp
     {1, 0, 0, 94, 1},  // 772 LEA_GPRv_AGEN
@@ -1173,15 +1172,15 @@ constexpr RawRow kRows[kRowCount] = {
     {0, 0, 8, 927, 2},  // 841 MOV_MEMv_IMMz
     {0, 0, 8, 927, 2},  // 842 MOV_MEMv_OrAX
     {0, 0, 8, 685, 3},  // 843 MOV_MEMw_SEG
-    {2, 0, 2, 688, 1},  // 844 MOV_OrAX_MEMv
+    {1, 0, 2, 688, 1},  // 844 MOV_OrAX_MEMv
     {-1, 0, 1, 0, 0},  // 845 MOV_SEG_GPR16
     {-1, 0, 1, 0, 0},  // 846 MOV_SEG_MEMw
     {0, 2, 8, 927, 2},  // 847 MOVAPD_MEMpd_XMMpd
-    {4, 2, 3, 688, 1},  // 848 MOVAPD_XMMpd_MEMpd
+    {1, 2, 3, 688, 1},  // 848 MOVAPD_XMMpd_MEMpd
     {1, 2, 0, 38, 1},  // 849 MOVAPD_XMMpd_XMMpd_0F28
     {1, 2, 0, 38, 1},  // 850 MOVAPD_XMMpd_XMMpd_0F29
     {0, 2, 8, 927, 2},  // 851 MOVAPS_MEMps_XMMps
-    {4, 2, 3, 688, 1},  // 852 MOVAPS_XMMps_MEMps
+    {1, 2, 3, 688, 1},  // 852 MOVAPS_XMMps_MEMps
     {1, 2, 0, 38, 1},  // 853 MOVAPS_XMMps_XMMps_0F28
     {1, 2, 0, 38, 1},  // 854 MOVAPS_XMMps_XMMps_0F29
     {3, 0, 2, 92, 2},  // 855 MOVBE_GPRv_MEMv
@@ -1198,11 +1197,11 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 5, 0, 571, 1},  // 866 MOVDDUP_XMMdq_XMMq
     {3, 3, 0, 1991, 2},  // 867 MOVDQ2Q_MMXq_XMMq
     {0, 3, 8, 927, 2},  // 868 MOVDQA_MEMdq_XMMdq
-    {4, 3, 3, 688, 1},  // 869 MOVDQA_XMMdq_MEMdq
+    {1, 3, 3, 688, 1},  // 869 MOVDQA_XMMdq_MEMdq
     {1, 3, 0, 38, 1},  // 870 MOVDQA_XMMdq_XMMdq_0F6F
     {1, 3, 0, 38, 1},  // 871 MOVDQA_XMMdq_XMMdq_0F7F
     {0, 3, 8, 927, 2},  // 872 MOVDQU_MEMdq_XMMdq
-    {4, 3, 3, 688, 1},  // 873 MOVDQU_XMMdq_MEMdq
+    {1, 3, 3, 688, 1},  // 873 MOVDQU_XMMdq_MEMdq
     {1, 3, 0, 38, 1},  // 874 MOVDQU_XMMdq_XMMdq_0F6F
     {1, 3, 0, 38, 1},  // 875 MOVDQU_XMMdq_XMMdq_0F7F
     {1, 5, 0, 571, 1},  // 876 MOVHLPS_XMMq_XMMq
@@ -1246,7 +1245,7 @@ constexpr RawRow kRows[kRowCount] = {
     {6, 0, 7, 1995, 5},  // 914 MOVSB
     {5, 0, 7, 1995, 5},  // 915 MOVSD
     {0, 2, 8, 927, 2},  // 916 MOVSD_XMM_MEMsd_XMMsd
-    {4, 3, 3, 688, 1},  // 917 MOVSD_XMM_XMMdq_MEMsd
+    {1, 3, 3, 688, 1},  // 917 MOVSD_XMM_XMMdq_MEMsd
     {1, 2, 0, 571, 1},  // 918 MOVSD_XMM_XMMsd_XMMsd_0F10
     {1, 2, 0, 571, 1},  // 919 MOVSD_XMM_XMMsd_XMMsd_0F11
     {1, 5, 3, 688, 1},  // 920 MOVSHDUP_XMMps_MEMps
@@ -1255,7 +1254,7 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 5, 0, 571, 1},  // 923 MOVSLDUP_XMMps_XMMps
     {5, 0, 7, 1995, 5},  // 924 MOVSQ
     {0, 2, 8, 927, 2},  // 925 MOVSS_MEMss_XMMss
-    {4, 2, 3, 688, 1},  // 926 MOVSS_XMMdq_MEMss
+    {1, 2, 3, 688, 1},  // 926 MOVSS_XMMdq_MEMss
     {1, 2, 0, 571, 1},  // 927 MOVSS_XMMss_XMMss_0F10
     {1, 2, 0, 571, 1},  // 928 MOVSS_XMMss_XMMss_0F11
     {6, 0, 7, 1995, 5},  // 929 MOVSW
@@ -1266,11 +1265,11 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 0, 0, 38, 1},  // 934 MOVSXD_GPRv_GPR32
     {1, 0, 2, 688, 1},  // 935 MOVSXD_GPRv_MEMd
     {0, 2, 8, 927, 2},  // 936 MOVUPD_MEMpd_XMMpd
-    {4, 2, 3, 688, 1},  // 937 MOVUPD_XMMpd_MEMpd
+    {1, 2, 3, 688, 1},  // 937 MOVUPD_XMMpd_MEMpd
     {1, 2, 0, 38, 1},  // 938 MOVUPD_XMMpd_XMMpd_0F10
     {1, 2, 0, 38, 1},  // 939 MOVUPD_XMMpd_XMMpd_0F11
     {0, 2, 8, 927, 2},  // 940 MOVUPS_MEMps_XMMps
-    {4, 2, 3, 688, 1},  // 941 MOVUPS_XMMps_MEMps
+    {1, 2, 3, 688, 1},  // 941 MOVUPS_XMMps_MEMps
     {1, 2, 0, 38, 1},  // 942 MOVUPS_XMMps_XMMps_0F10
     {1, 2, 0, 38, 1},  // 943 MOVUPS_XMMps_XMMps_0F11
     {1, 0, 0, 38, 1},  // 944 MOVZX_GPRv_GPR16
@@ -1693,8 +1692,8 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 1361 POP_DS
     {-1, 0, 1, 0, 0},  // 1362 POP_ES
     {-1, 0, 1, 0, 0},  // 1363 POP_FS
-    {2, 0, 2, 688, 1},  // 1364 POP_GPRv_51
-    {2, 0, 2, 688, 1},  // 1365 POP_GPRv_8F
+    {1, 0, 2, 688, 1},  // 1364 POP_GPRv_51
+    {1, 0, 2, 688, 1},  // 1365 POP_GPRv_8F
     {-1, 0, 1, 0, 0},  // 1366 POP_GS
     {5, 0, 7, 2301, 3},  // 1367 POP_MEMv
     {-1, 0, 1, 0, 0},  // 1368 POP_SS
@@ -1960,32 +1959,32 @@ constexpr RawRow kRows[kRowCount] = {
     {76, 0, 8, 3335, 78},  // 1628 REP_STOSW
     {-1, 0, 1, 0, 0},  // 1629 RET_FAR
     {-1, 0, 1, 0, 0},  // 1630 RET_FAR_IMMw
-    {2, 0, 2, 3413, 9},  // 1631 RET_NEAR
-    {4, 0, 2, 3422, 13},  // 1632 RET_NEAR_IMMw
-    {2, 0, 0, 3435, 3},  // 1633 ROL_GPR8_CL
+    {1, 0, 2, 3413, 2},  // 1631 RET_NEAR
+    {1, 0, 2, 3413, 2},  // 1632 RET_NEAR_IMMw
+    {2, 0, 0, 3415, 3},  // 1633 ROL_GPR8_CL
     {1, 0, 0, 2, 1},  // 1634 ROL_GPR8_IMMb
     {1, 0, 0, 211, 2},  // 1635 ROL_GPR8_ONE
-    {2, 0, 0, 3435, 3},  // 1636 ROL_GPRv_CL
+    {2, 0, 0, 3415, 3},  // 1636 ROL_GPRv_CL
     {1, 0, 0, 2, 1},  // 1637 ROL_GPRv_IMMb
     {1, 0, 0, 211, 2},  // 1638 ROL_GPRv_ONE
-    {2, 0, 7, 3438, 6},  // 1639 ROL_MEMb_CL
-    {1, 0, 7, 3444, 5},  // 1640 ROL_MEMb_IMMb
-    {1, 0, 7, 3444, 5},  // 1641 ROL_MEMb_ONE
-    {2, 0, 7, 3438, 6},  // 1642 ROL_MEMv_CL
-    {1, 0, 7, 3444, 5},  // 1643 ROL_MEMv_IMMb
-    {1, 0, 7, 3444, 5},  // 1644 ROL_MEMv_ONE
-    {2, 0, 0, 3435, 3},  // 1645 ROR_GPR8_CL
+    {2, 0, 7, 3418, 6},  // 1639 ROL_MEMb_CL
+    {1, 0, 7, 3424, 5},  // 1640 ROL_MEMb_IMMb
+    {1, 0, 7, 3424, 5},  // 1641 ROL_MEMb_ONE
+    {2, 0, 7, 3418, 6},  // 1642 ROL_MEMv_CL
+    {1, 0, 7, 3424, 5},  // 1643 ROL_MEMv_IMMb
+    {1, 0, 7, 3424, 5},  // 1644 ROL_MEMv_ONE
+    {2, 0, 0, 3415, 3},  // 1645 ROR_GPR8_CL
     {1, 0, 0, 2, 1},  // 1646 ROR_GPR8_IMMb
     {1, 0, 0, 211, 2},  // 1647 ROR_GPR8_ONE
-    {2, 0, 0, 3435, 3},  // 1648 ROR_GPRv_CL
+    {2, 0, 0, 3415, 3},  // 1648 ROR_GPRv_CL
     {1, 0, 0, 2, 1},  // 1649 ROR_GPRv_IMMb
     {1, 0, 0, 211, 2},  // 1650 ROR_GPRv_ONE
-    {2, 0, 7, 3438, 6},  // 1651 ROR_MEMb_CL
-    {1, 0, 7, 3444, 5},  // 1652 ROR_MEMb_IMMb
-    {1, 0, 7, 3444, 5},  // 1653 ROR_MEMb_ONE
-    {2, 0, 7, 3438, 6},  // 1654 ROR_MEMv_CL
-    {1, 0, 7, 3444, 5},  // 1655 ROR_MEMv_IMMb
-    {1, 0, 7, 3444, 5},  // 1656 ROR_MEMv_ONE
+    {2, 0, 7, 3418, 6},  // 1651 ROR_MEMb_CL
+    {1, 0, 7, 3424, 5},  // 1652 ROR_MEMb_IMMb
+    {1, 0, 7, 3424, 5},  // 1653 ROR_MEMb_ONE
+    {2, 0, 7, 3418, 6},  // 1654 ROR_MEMv_CL
+    {1, 0, 7, 3424, 5},  // 1655 ROR_MEMv_IMMb
+    {1, 0, 7, 3424, 5},  // 1656 ROR_MEMv_ONE
     {1, 0, 3, 3, 2},  // 1657 RORX_VGPR32d_MEMd_IMMb
     {1, 0, 0, 2, 1},  // 1658 RORX_VGPR32d_VGPR32d_IMMb
     {1, 0, 3, 3, 2},  // 1659 RORX_VGPR64q_MEMq_IMMb
@@ -2006,16 +2005,16 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 1674 RSTORSSP_MEMu64
     {1, 0, 0, 2, 1},  // 1675 SAHF
     {-1, 0, 1, 0, 0},  // 1676 SALC
-    {2, 0, 0, 3435, 3},  // 1677 SAR_GPR8_CL
+    {2, 0, 0, 3415, 3},  // 1677 SAR_GPR8_CL
     {1, 0, 0, 2, 1},  // 1678 SAR_GPR8_IMMb
     {1, 0, 0, 2, 1},  // 1679 SAR_GPR8_ONE
-    {2, 0, 0, 3435, 3},  // 1680 SAR_GPRv_CL
+    {2, 0, 0, 3415, 3},  // 1680 SAR_GPRv_CL
     {1, 0, 0, 2, 1},  // 1681 SAR_GPRv_IMMb
     {1, 0, 0, 2, 1},  // 1682 SAR_GPRv_ONE
-    {2, 0, 7, 3438, 6},  // 1683 SAR_MEMb_CL
+    {2, 0, 7, 3418, 6},  // 1683 SAR_MEMb_CL
     {1, 0, 7, 134, 4},  // 1684 SAR_MEMb_IMMb
     {1, 0, 7, 134, 4},  // 1685 SAR_MEMb_ONE
-    {2, 0, 7, 3438, 6},  // 1686 SAR_MEMv_CL
+    {2, 0, 7, 3418, 6},  // 1686 SAR_MEMv_CL
     {1, 0, 7, 134, 4},  // 1687 SAR_MEMv_IMMb
     {1, 0, 7, 134, 4},  // 1688 SAR_MEMv_ONE
     {1, 0, 3, 3, 2},  // 1689 SARX_VGPR32d_MEMd_VGPR32d
@@ -2054,7 +2053,7 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 0, 0, 2, 1},  // 1722 SETB_GPR8
     {0, 0, 8, 184, 3},  // 1723 SETB_MEMb
     {2, 0, 0, 211, 2},  // 1724 SETBE_GPR8
-    {0, 0, 8, 3449, 4},  // 1725 SETBE_MEMb
+    {0, 0, 8, 3429, 4},  // 1725 SETBE_MEMb
     {1, 0, 0, 2, 1},  // 1726 SETL_GPR8
     {0, 0, 8, 184, 3},  // 1727 SETL_MEMb
     {1, 0, 0, 2, 1},  // 1728 SETLE_GPR8
@@ -2062,7 +2061,7 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 0, 0, 2, 1},  // 1730 SETNB_GPR8
     {0, 0, 8, 184, 3},  // 1731 SETNB_MEMb
     {2, 0, 0, 211, 2},  // 1732 SETNBE_GPR8
-    {0, 0, 8, 3449, 4},  // 1733 SETNBE_MEMb
+    {0, 0, 8, 3429, 4},  // 1733 SETNBE_MEMb
     {1, 0, 0, 2, 1},  // 1734 SETNL_GPR8
     {0, 0, 8, 184, 3},  // 1735 SETNL_MEMb
     {1, 0, 0, 2, 1},  // 1736 SETNLE_GPR8
@@ -2084,9 +2083,9 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 1752 SETSSBSY
     {1, 0, 0, 2, 1},  // 1753 SETZ_GPR8
     {0, 0, 8, 184, 3},  // 1754 SETZ_MEMb
-    {2, 0, 0, 3453, 2},  // 1755 SFENCE
+    {2, 0, 0, 3433, 2},  // 1755 SFENCE
     {-1, 0, 1, 0, 0},  // 1756 SGDT_MEMs
-    {0, 0, 8, 3455, 11},  // 1757 SGDT_MEMs64
+    {0, 0, 8, 3435, 11},  // 1757 SGDT_MEMs64
     {-1, 0, 1, 0, 0},  // 1758 SHA1MSG1_XMMi32_MEMi32_SHA
     {-1, 0, 1, 0, 0},  // 1759 SHA1MSG1_XMMi32_XMMi32_SHA
     {-1, 0, 1, 0, 0},  // 1760 SHA1MSG2_XMMi32_MEMi32_SHA
@@ -2101,54 +2100,54 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 1769 SHA256MSG2_XMMi32_XMMi32_SHA
     {-1, 0, 1, 0, 0},  // 1770 SHA256RNDS2_XMMi32_MEMi32_SHA
     {-1, 0, 1, 0, 0},  // 1771 SHA256RNDS2_XMMi32_XMMi32_SHA
-    {2, 0, 0, 3435, 3},  // 1772 SHL_GPR8_CL_D2r4
-    {2, 0, 0, 3435, 3},  // 1773 SHL_GPR8_CL_D2r6
+    {2, 0, 0, 3415, 3},  // 1772 SHL_GPR8_CL_D2r4
+    {2, 0, 0, 3415, 3},  // 1773 SHL_GPR8_CL_D2r6
     {1, 0, 0, 2, 1},  // 1774 SHL_GPR8_IMMb_C0r4
     {1, 0, 0, 2, 1},  // 1775 SHL_GPR8_IMMb_C0r6
     {1, 0, 0, 2, 1},  // 1776 SHL_GPR8_ONE_D0r4
     {1, 0, 0, 2, 1},  // 1777 SHL_GPR8_ONE_D0r6
-    {2, 0, 0, 3435, 3},  // 1778 SHL_GPRv_CL_D3r4
-    {2, 0, 0, 3435, 3},  // 1779 SHL_GPRv_CL_D3r6
+    {2, 0, 0, 3415, 3},  // 1778 SHL_GPRv_CL_D3r4
+    {2, 0, 0, 3415, 3},  // 1779 SHL_GPRv_CL_D3r6
     {1, 0, 0, 2, 1},  // 1780 SHL_GPRv_IMMb_C1r4
     {1, 0, 0, 2, 1},  // 1781 SHL_GPRv_IMMb_C1r6
     {1, 0, 0, 2, 1},  // 1782 SHL_GPRv_ONE_D1r4
     {1, 0, 0, 2, 1},  // 1783 SHL_GPRv_ONE_D1r6
-    {2, 0, 7, 3438, 6},  // 1784 SHL_MEMb_CL_D2r4
-    {2, 0, 7, 3438, 6},  // 1785 SHL_MEMb_CL_D2r6
+    {2, 0, 7, 3418, 6},  // 1784 SHL_MEMb_CL_D2r4
+    {2, 0, 7, 3418, 6},  // 1785 SHL_MEMb_CL_D2r6
     {1, 0, 7, 134, 4},  // 1786 SHL_MEMb_IMMb_C0r4
     {1, 0, 7, 134, 4},  // 1787 SHL_MEMb_IMMb_C0r6
     {1, 0, 7, 134, 4},  // 1788 SHL_MEMb_ONE_D0r4
     {1, 0, 7, 134, 4},  // 1789 SHL_MEMb_ONE_D0r6
-    {2, 0, 7, 3438, 6},  // 1790 SHL_MEMv_CL_D3r4
-    {2, 0, 7, 3438, 6},  // 1791 SHL_MEMv_CL_D3r6
+    {2, 0, 7, 3418, 6},  // 1790 SHL_MEMv_CL_D3r4
+    {2, 0, 7, 3418, 6},  // 1791 SHL_MEMv_CL_D3r6
     {1, 0, 7, 134, 4},  // 1792 SHL_MEMv_IMMb_C1r4
     {1, 0, 7, 134, 4},  // 1793 SHL_MEMv_IMMb_C1r6
     {1, 0, 7, 134, 4},  // 1794 SHL_MEMv_ONE_D1r4
     {1, 0, 7, 134, 4},  // 1795 SHL_MEMv_ONE_D1r6
-    {5, 0, 0, 3466, 4},  // 1796 SHLD_GPRv_GPRv_CL
+    {5, 0, 0, 3446, 4},  // 1796 SHLD_GPRv_GPRv_CL
     {3, 0, 0, 110, 1},  // 1797 SHLD_GPRv_GPRv_IMMb
-    {2, 0, 7, 3470, 7},  // 1798 SHLD_MEMv_GPRv_CL
-    {4, 0, 7, 3477, 5},  // 1799 SHLD_MEMv_GPRv_IMMb
+    {2, 0, 7, 3450, 7},  // 1798 SHLD_MEMv_GPRv_CL
+    {4, 0, 7, 3457, 5},  // 1799 SHLD_MEMv_GPRv_IMMb
     {1, 0, 3, 3, 2},  // 1800 SHLX_VGPR32d_MEMd_VGPR32d
     {1, 0, 0, 2, 1},  // 1801 SHLX_VGPR32d_VGPR32d_VGPR32d
     {1, 0, 3, 3, 2},  // 1802 SHLX_VGPR64q_MEMq_VGPR64q
     {1, 0, 0, 2, 1},  // 1803 SHLX_VGPR64q_VGPR64q_VGPR64q
-    {2, 0, 0, 3435, 3},  // 1804 SHR_GPR8_CL
+    {2, 0, 0, 3415, 3},  // 1804 SHR_GPR8_CL
     {1, 0, 0, 2, 1},  // 1805 SHR_GPR8_IMMb
     {1, 0, 0, 2, 1},  // 1806 SHR_GPR8_ONE
-    {2, 0, 0, 3435, 3},  // 1807 SHR_GPRv_CL
+    {2, 0, 0, 3415, 3},  // 1807 SHR_GPRv_CL
     {1, 0, 0, 2, 1},  // 1808 SHR_GPRv_IMMb
     {1, 0, 0, 2, 1},  // 1809 SHR_GPRv_ONE
-    {2, 0, 7, 3438, 6},  // 1810 SHR_MEMb_CL
+    {2, 0, 7, 3418, 6},  // 1810 SHR_MEMb_CL
     {1, 0, 7, 134, 4},  // 1811 SHR_MEMb_IMMb
     {1, 0, 7, 134, 4},  // 1812 SHR_MEMb_ONE
-    {2, 0, 7, 3438, 6},  // 1813 SHR_MEMv_CL
+    {2, 0, 7, 3418, 6},  // 1813 SHR_MEMv_CL
     {1, 0, 7, 134, 4},  // 1814 SHR_MEMv_IMMb
     {1, 0, 7, 134, 4},  // 1815 SHR_MEMv_ONE
-    {5, 0, 0, 3466, 4},  // 1816 SHRD_GPRv_GPRv_CL
+    {5, 0, 0, 3446, 4},  // 1816 SHRD_GPRv_GPRv_CL
     {3, 0, 0, 110, 1},  // 1817 SHRD_GPRv_GPRv_IMMb
-    {2, 0, 7, 3470, 7},  // 1818 SHRD_MEMv_GPRv_CL
-    {3, 0, 7, 3477, 5},  // 1819 SHRD_MEMv_GPRv_IMMb
+    {2, 0, 7, 3450, 7},  // 1818 SHRD_MEMv_GPRv_CL
+    {3, 0, 7, 3457, 5},  // 1819 SHRD_MEMv_GPRv_IMMb
     {1, 0, 3, 3, 2},  // 1820 SHRX_VGPR32d_MEMd_VGPR32d
     {1, 0, 0, 2, 1},  // 1821 SHRX_VGPR32d_VGPR32d_VGPR32d
     {1, 0, 3, 3, 2},  // 1822 SHRX_VGPR64q_MEMq_VGPR64q
@@ -2158,13 +2157,13 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 5, 3, 569, 2},  // 1826 SHUFPS_XMMps_MEMps_IMMb
     {1, 5, 0, 571, 1},  // 1827 SHUFPS_XMMps_XMMps_IMMb
     {-1, 0, 1, 0, 0},  // 1828 SIDT_MEMs
-    {0, 0, 8, 3482, 10},  // 1829 SIDT_MEMs64
+    {0, 0, 8, 3462, 10},  // 1829 SIDT_MEMs64
     {-1, 0, 1, 0, 0},  // 1830 SKINIT_EAX
-    {6, 0, 0, 3492, 6},  // 1831 SLDT_GPRv
-    {0, 0, 8, 3498, 8},  // 1832 SLDT_MEMw
+    {6, 0, 0, 3472, 6},  // 1831 SLDT_GPRv
+    {0, 0, 8, 3478, 8},  // 1832 SLDT_MEMw
     {-1, 0, 1, 0, 0},  // 1833 SLWPCB_GPRyy
-    {4, 0, 0, 3506, 4},  // 1834 SMSW_GPRv
-    {0, 0, 8, 3510, 5},  // 1835 SMSW_MEMw
+    {4, 0, 0, 3486, 4},  // 1834 SMSW_GPRv
+    {0, 0, 8, 3490, 5},  // 1835 SMSW_MEMw
     {16, 2, 3, 58, 2},  // 1836 SQRTPD_XMMpd_MEMpd
     {16, 2, 0, 60, 1},  // 1837 SQRTPD_XMMpd_XMMpd
     {13, 2, 3, 58, 2},  // 1838 SQRTPS_XMMps_MEMps
@@ -2175,16 +2174,16 @@ constexpr RawRow kRows[kRowCount] = {
     {13, 2, 0, 60, 1},  // 1843 SQRTSS_XMMss_XMMss
     {-1, 0, 1, 0, 0},  // 1844 STAC
     {1, 0, 0, 38, 1},  // 1845 STC
-    {3, 0, 0, 3515, 3},  // 1846 STD
+    {3, 0, 0, 3495, 3},  // 1846 STD
     {-1, 0, 1, 0, 0},  // 1847 STGI
-    {6, 0, 0, 3492, 6},  // 1848 STI
-    {0, 0, 8, 3518, 4},  // 1849 STMXCSR_MEMd
-    {0, 0, 8, 3522, 3},  // 1850 STOSB
-    {0, 0, 8, 3522, 3},  // 1851 STOSD
-    {0, 0, 8, 3522, 3},  // 1852 STOSQ
-    {0, 0, 8, 3522, 3},  // 1853 STOSW
-    {6, 0, 0, 3492, 6},  // 1854 STR_GPRv
-    {0, 0, 8, 3498, 8},  // 1855 STR_MEMw
+    {6, 0, 0, 3472, 6},  // 1848 STI
+    {0, 0, 8, 3498, 4},  // 1849 STMXCSR_MEMd
+    {0, 0, 8, 3502, 3},  // 1850 STOSB
+    {0, 0, 8, 3502, 3},  // 1851 STOSD
+    {0, 0, 8, 3502, 3},  // 1852 STOSQ
+    {0, 0, 8, 3502, 3},  // 1853 STOSW
+    {6, 0, 0, 3472, 6},  // 1854 STR_GPRv
+    {0, 0, 8, 3478, 8},  // 1855 STR_MEMw
     {1, 0, 0, 38, 1},  // 1856 SUB_AL_IMMb
     {1, 0, 0, 38, 1},  // 1857 SUB_GPR8_GPR8_28
     {1, 0, 0, 38, 1},  // 1858 SUB_GPR8_GPR8_2A
@@ -2385,38 +2384,38 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 3, 0, 48, 1},  // 2053 VBLENDPS_XMMdq_XMMdq_XMMdq_IMMb
     {1, 3, 4, 95, 2},  // 2054 VBLENDPS_YMMqq_YMMqq_MEMqq_IMMb
     {1, 3, 0, 48, 1},  // 2055 VBLENDPS_YMMqq_YMMqq_YMMqq_IMMb
-    {2, 3, 3, 3525, 3},  // 2056 VBLENDVPD_XMMdq_XMMdq_MEMdq_XMMdq
-    {2, 3, 0, 3528, 2},  // 2057 VBLENDVPD_XMMdq_XMMdq_XMMdq_XMMdq
-    {2, 3, 4, 3525, 3},  // 2058 VBLENDVPD_YMMqq_YMMqq_MEMqq_YMMqq
-    {2, 3, 0, 3528, 2},  // 2059 VBLENDVPD_YMMqq_YMMqq_YMMqq_YMMqq
-    {2, 3, 3, 3525, 3},  // 2060 VBLENDVPS_XMMdq_XMMdq_MEMdq_XMMdq
-    {2, 3, 0, 3528, 2},  // 2061 VBLENDVPS_XMMdq_XMMdq_XMMdq_XMMdq
-    {2, 3, 4, 3525, 3},  // 2062 VBLENDVPS_YMMqq_YMMqq_MEMqq_YMMqq
-    {2, 3, 0, 3528, 2},  // 2063 VBLENDVPS_YMMqq_YMMqq_YMMqq_YMMqq
-    {5, 5, 4, 688, 1},  // 2064 VBROADCASTF128_YMMqq_MEMdq
+    {2, 3, 3, 3505, 3},  // 2056 VBLENDVPD_XMMdq_XMMdq_MEMdq_XMMdq
+    {2, 3, 0, 3508, 2},  // 2057 VBLENDVPD_XMMdq_XMMdq_XMMdq_XMMdq
+    {2, 3, 4, 3505, 3},  // 2058 VBLENDVPD_YMMqq_YMMqq_MEMqq_YMMqq
+    {2, 3, 0, 3508, 2},  // 2059 VBLENDVPD_YMMqq_YMMqq_YMMqq_YMMqq
+    {2, 3, 3, 3505, 3},  // 2060 VBLENDVPS_XMMdq_XMMdq_MEMdq_XMMdq
+    {2, 3, 0, 3508, 2},  // 2061 VBLENDVPS_XMMdq_XMMdq_XMMdq_XMMdq
+    {2, 3, 4, 3505, 3},  // 2062 VBLENDVPS_YMMqq_YMMqq_MEMqq_YMMqq
+    {2, 3, 0, 3508, 2},  // 2063 VBLENDVPS_YMMqq_YMMqq_YMMqq_YMMqq
+    {1, 5, 4, 688, 1},  // 2064 VBROADCASTF128_YMMqq_MEMdq
     {3, 5, 4, 688, 1},  // 2065 VBROADCASTF32X2_YMMf32_MASKmskw_MEMf32_AVX512
     {3, 5, 0, 571, 1},  // 2066 VBROADCASTF32X2_YMMf32_MASKmskw_XMMf32_AVX512
     {3, 5, 6, 688, 1},  // 2067 VBROADCASTF32X2_ZMMf32_MASKmskw_MEMf32_AVX512
     {3, 5, 0, 571, 1},  // 2068 VBROADCASTF32X2_ZMMf32_MASKmskw_XMMf32_AVX512
-    {5, 5, 4, 688, 1},  // 2069 VBROADCASTF32X4_YMMf32_MASKmskw_MEMf32_AVX512
-    {5, 5, 6, 688, 1},  // 2070 VBROADCASTF32X4_ZMMf32_MASKmskw_MEMf32_AVX512
-    {5, 5, 6, 688, 1},  // 2071 VBROADCASTF32X8_ZMMf32_MASKmskw_MEMf32_AVX512
-    {5, 5, 4, 688, 1},  // 2072 VBROADCASTF64X2_YMMf64_MASKmskw_MEMf64_AVX512
-    {5, 5, 6, 688, 1},  // 2073 VBROADCASTF64X2_ZMMf64_MASKmskw_MEMf64_AVX512
-    {5, 5, 6, 688, 1},  // 2074 VBROADCASTF64X4_ZMMf64_MASKmskw_MEMf64_AVX512
-    {5, 5, 4, 688, 1},  // 2075 VBROADCASTI128_YMMqq_MEMdq
+    {1, 5, 4, 688, 1},  // 2069 VBROADCASTF32X4_YMMf32_MASKmskw_MEMf32_AVX512
+    {1, 5, 6, 688, 1},  // 2070 VBROADCASTF32X4_ZMMf32_MASKmskw_MEMf32_AVX512
+    {1, 5, 6, 688, 1},  // 2071 VBROADCASTF32X8_ZMMf32_MASKmskw_MEMf32_AVX512
+    {1, 5, 4, 688, 1},  // 2072 VBROADCASTF64X2_YMMf64_MASKmskw_MEMf64_AVX512
+    {1, 5, 6, 688, 1},  // 2073 VBROADCASTF64X2_ZMMf64_MASKmskw_MEMf64_AVX512
+    {1, 5, 6, 688, 1},  // 2074 VBROADCASTF64X4_ZMMf64_MASKmskw_MEMf64_AVX512
+    {1, 5, 4, 688, 1},  // 2075 VBROADCASTI128_YMMqq_MEMdq
     {1, 5, 3, 688, 1},  // 2076 VBROADCASTI32X2_XMMu32_MASKmskw_MEMu32_AVX512
     {1, 5, 0, 571, 1},  // 2077 VBROADCASTI32X2_XMMu32_MASKmskw_XMMu32_AVX512
     {3, 5, 4, 688, 1},  // 2078 VBROADCASTI32X2_YMMu32_MASKmskw_MEMu32_AVX512
     {3, 5, 0, 571, 1},  // 2079 VBROADCASTI32X2_YMMu32_MASKmskw_XMMu32_AVX512
     {3, 5, 6, 688, 1},  // 2080 VBROADCASTI32X2_ZMMu32_MASKmskw_MEMu32_AVX512
     {3, 5, 0, 571, 1},  // 2081 VBROADCASTI32X2_ZMMu32_MASKmskw_XMMu32_AVX512
-    {5, 5, 4, 688, 1},  // 2082 VBROADCASTI32X4_YMMu32_MASKmskw_MEMu32_AVX512
-    {5, 5, 6, 688, 1},  // 2083 VBROADCASTI32X4_ZMMu32_MASKmskw_MEMu32_AVX512
-    {5, 5, 6, 688, 1},  // 2084 VBROADCASTI32X8_ZMMu32_MASKmskw_MEMu32_AVX512
-    {5, 5, 4, 688, 1},  // 2085 VBROADCASTI64X2_YMMu64_MASKmskw_MEMu64_AVX512
-    {5, 5, 6, 688, 1},  // 2086 VBROADCASTI64X2_ZMMu64_MASKmskw_MEMu64_AVX512
-    {5, 5, 6, 688, 1},  // 2087 VBROADCASTI64X4_ZMMu64_MASKmskw_MEMu64_AVX512
+    {1, 5, 4, 688, 1},  // 2082 VBROADCASTI32X4_YMMu32_MASKmskw_MEMu32_AVX512
+    {1, 5, 6, 688, 1},  // 2083 VBROADCASTI32X4_ZMMu32_MASKmskw_MEMu32_AVX512
+    {1, 5, 6, 688, 1},  // 2084 VBROADCASTI32X8_ZMMu32_MASKmskw_MEMu32_AVX512
+    {1, 5, 4, 688, 1},  // 2085 VBROADCASTI64X2_YMMu64_MASKmskw_MEMu64_AVX512
+    {1, 5, 6, 688, 1},  // 2086 VBROADCASTI64X2_ZMMu64_MASKmskw_MEMu64_AVX512
+    {1, 5, 6, 688, 1},  // 2087 VBROADCASTI64X4_ZMMu64_MASKmskw_MEMu64_AVX512
     {3, 5, 4, 688, 1},  // 2088 VBROADCASTSD_YMMf64_MASKmskw_MEMf64_AVX512
     {3, 5, 0, 571, 1},  // 2089 VBROADCASTSD_YMMf64_MASKmskw_XMMf64_AVX512
     {3, 5, 4, 688, 1},  // 2090 VBROADCASTSD_YMMqq_MEMq
@@ -2469,15 +2468,15 @@ constexpr RawRow kRows[kRowCount] = {
     {3, 4, 0, 60, 1},  // 2137 VCOMISS_XMMd_XMMd
     {3, 4, 3, 58, 2},  // 2138 VCOMISS_XMMf32_MEMf32_AVX512
     {3, 4, 0, 60, 1},  // 2139 VCOMISS_XMMf32_XMMf32_AVX512
-    {0, 5, 8, 3530, 4},  // 2140 VCOMPRESSPD_MEMf64_MASKmskw_XMMf64_AVX512
-    {0, 5, 10, 3530, 4},  // 2141 VCOMPRESSPD_MEMf64_MASKmskw_YMMf64_AVX512
-    {0, 5, 11, 3530, 4},  // 2142 VCOMPRESSPD_MEMf64_MASKmskw_ZMMf64_AVX512
+    {0, 5, 8, 3510, 4},  // 2140 VCOMPRESSPD_MEMf64_MASKmskw_XMMf64_AVX512
+    {0, 5, 10, 3510, 4},  // 2141 VCOMPRESSPD_MEMf64_MASKmskw_YMMf64_AVX512
+    {0, 5, 11, 3510, 4},  // 2142 VCOMPRESSPD_MEMf64_MASKmskw_ZMMf64_AVX512
     {3, 5, 0, 2003, 2},  // 2143 VCOMPRESSPD_XMMf64_MASKmskw_XMMf64_AVX512
     {3, 5, 0, 2003, 2},  // 2144 VCOMPRESSPD_YMMf64_MASKmskw_YMMf64_AVX512
     {3, 5, 0, 2003, 2},  // 2145 VCOMPRESSPD_ZMMf64_MASKmskw_ZMMf64_AVX512
-    {0, 5, 8, 3530, 4},  // 2146 VCOMPRESSPS_MEMf32_MASKmskw_XMMf32_AVX512
-    {0, 5, 10, 3530, 4},  // 2147 VCOMPRESSPS_MEMf32_MASKmskw_YMMf32_AVX512
-    {0, 5, 11, 3530, 4},  // 2148 VCOMPRESSPS_MEMf32_MASKmskw_ZMMf32_AVX512
+    {0, 5, 8, 3510, 4},  // 2146 VCOMPRESSPS_MEMf32_MASKmskw_XMMf32_AVX512
+    {0, 5, 10, 3510, 4},  // 2147 VCOMPRESSPS_MEMf32_MASKmskw_YMMf32_AVX512
+    {0, 5, 11, 3510, 4},  // 2148 VCOMPRESSPS_MEMf32_MASKmskw_ZMMf32_AVX512
     {3, 5, 0, 2003, 2},  // 2149 VCOMPRESSPS_XMMf32_MASKmskw_XMMf32_AVX512
     {3, 5, 0, 2003, 2},  // 2150 VCOMPRESSPS_YMMf32_MASKmskw_YMMf32_AVX512
     {3, 5, 0, 2003, 2},  // 2151 VCOMPRESSPS_ZMMf32_MASKmskw_ZMMf32_AVX512
@@ -2509,7 +2508,7 @@ constexpr RawRow kRows[kRowCount] = {
     {7, 2, 4, 368, 3},  // 2177 VCVTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL256
     {5, 2, 0, 366, 2},  // 2178 VCVTPD2DQ_XMMi32_MASKmskw_XMMf64_AVX512_VL128
     {7, 2, 0, 366, 2},  // 2179 VCVTPD2DQ_XMMi32_MASKmskw_YMMf64_AVX512_VL256
-    {12, 2, 6, 3534, 3},  // 2180 VCVTPD2DQ_YMMi32_MASKmskw_MEMf64_AVX512_VL512
+    {12, 2, 6, 3514, 3},  // 2180 VCVTPD2DQ_YMMi32_MASKmskw_MEMf64_AVX512_VL512
     {7, 2, 0, 1991, 2},  // 2181 VCVTPD2DQ_YMMi32_MASKmskw_ZMMf64_AVX512_VL512
     {5, 2, 3, 368, 3},  // 2182 VCVTPD2PS_XMMdq_MEMdq
     {7, 2, 4, 368, 3},  // 2183 VCVTPD2PS_XMMdq_MEMqq
@@ -2519,7 +2518,7 @@ constexpr RawRow kRows[kRowCount] = {
     {7, 2, 4, 368, 3},  // 2187 VCVTPD2PS_XMMf32_MASKmskw_MEMf64_AVX512_VL256
     {5, 2, 0, 366, 2},  // 2188 VCVTPD2PS_XMMf32_MASKmskw_XMMf64_AVX512_VL128
     {7, 2, 0, 366, 2},  // 2189 VCVTPD2PS_XMMf32_MASKmskw_YMMf64_AVX512_VL256
-    {12, 2, 6, 3534, 3},  // 2190 VCVTPD2PS_YMMf32_MASKmskw_MEMf64_AVX512_VL512
+    {12, 2, 6, 3514, 3},  // 2190 VCVTPD2PS_YMMf32_MASKmskw_MEMf64_AVX512_VL512
     {7, 2, 0, 1991, 2},  // 2191 VCVTPD2PS_YMMf32_MASKmskw_ZMMf64_AVX512_VL512
     {4, 2, 3, 45, 2},  // 2192 VCVTPD2QQ_XMMi64_MASKmskw_MEMf64_AVX512
     {4, 2, 0, 47, 1},  // 2193 VCVTPD2QQ_XMMi64_MASKmskw_XMMf64_AVX512
@@ -2531,7 +2530,7 @@ constexpr RawRow kRows[kRowCount] = {
     {7, 2, 4, 368, 3},  // 2199 VCVTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL256
     {5, 2, 0, 366, 2},  // 2200 VCVTPD2UDQ_XMMu32_MASKmskw_XMMf64_AVX512_VL128
     {7, 2, 0, 366, 2},  // 2201 VCVTPD2UDQ_XMMu32_MASKmskw_YMMf64_AVX512_VL256
-    {7, 2, 6, 3534, 3},  // 2202 VCVTPD2UDQ_YMMu32_MASKmskw_MEMf64_AVX512_VL512
+    {7, 2, 6, 3514, 3},  // 2202 VCVTPD2UDQ_YMMu32_MASKmskw_MEMf64_AVX512_VL512
     {7, 2, 0, 1991, 2},  // 2203 VCVTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
     {4, 2, 3, 45, 2},  // 2204 VCVTPD2UQQ_XMMu64_MASKmskw_MEMf64_AVX512
     {4, 2, 0, 47, 1},  // 2205 VCVTPD2UQQ_XMMu64_MASKmskw_XMMf64_AVX512
@@ -2569,11 +2568,11 @@ constexpr RawRow kRows[kRowCount] = {
     {7, 2, 0, 366, 2},  // 2237 VCVTPS2PD_YMMqq_XMMdq
     {7, 2, 6, 2228, 2},  // 2238 VCVTPS2PD_ZMMf64_MASKmskw_MEMf32_AVX512
     {7, 2, 0, 1991, 2},  // 2239 VCVTPS2PD_ZMMf64_MASKmskw_YMMf32_AVX512
-    {0, 2, 8, 3537, 3},  // 2240 VCVTPS2PH_MEMdq_YMMqq_IMMb
-    {0, 2, 8, 3537, 3},  // 2241 VCVTPS2PH_MEMf16_MASKmskw_XMMf32_IMM8_AVX512
-    {0, 2, 8, 3537, 3},  // 2242 VCVTPS2PH_MEMf16_MASKmskw_YMMf32_IMM8_AVX512
-    {0, 2, 10, 3540, 3},  // 2243 VCVTPS2PH_MEMf16_MASKmskw_ZMMf32_IMM8_AVX512
-    {0, 2, 8, 3537, 3},  // 2244 VCVTPS2PH_MEMq_XMMdq_IMMb
+    {0, 2, 8, 3517, 3},  // 2240 VCVTPS2PH_MEMdq_YMMqq_IMMb
+    {0, 2, 8, 3517, 3},  // 2241 VCVTPS2PH_MEMf16_MASKmskw_XMMf32_IMM8_AVX512
+    {0, 2, 8, 3517, 3},  // 2242 VCVTPS2PH_MEMf16_MASKmskw_YMMf32_IMM8_AVX512
+    {0, 2, 10, 3520, 3},  // 2243 VCVTPS2PH_MEMf16_MASKmskw_ZMMf32_IMM8_AVX512
+    {0, 2, 8, 3517, 3},  // 2244 VCVTPS2PH_MEMq_XMMdq_IMMb
     {7, 2, 0, 366, 2},  // 2245 VCVTPS2PH_XMMdq_YMMqq_IMMb
     {5, 2, 0, 366, 2},  // 2246 VCVTPS2PH_XMMf16_MASKmskw_XMMf32_IMM8_AVX512
     {7, 2, 0, 366, 2},  // 2247 VCVTPS2PH_XMMf16_MASKmskw_YMMf32_IMM8_AVX512
@@ -2583,7 +2582,7 @@ constexpr RawRow kRows[kRowCount] = {
     {5, 2, 0, 366, 2},  // 2251 VCVTPS2QQ_XMMi64_MASKmskw_XMMf32_AVX512
     {7, 2, 4, 45, 2},  // 2252 VCVTPS2QQ_YMMi64_MASKmskw_MEMf32_AVX512
     {7, 2, 0, 366, 2},  // 2253 VCVTPS2QQ_YMMi64_MASKmskw_XMMf32_AVX512
-    {7, 2, 6, 3534, 3},  // 2254 VCVTPS2QQ_ZMMi64_MASKmskw_MEMf32_AVX512
+    {7, 2, 6, 3514, 3},  // 2254 VCVTPS2QQ_ZMMi64_MASKmskw_MEMf32_AVX512
     {7, 2, 0, 1991, 2},  // 2255 VCVTPS2QQ_ZMMi64_MASKmskw_YMMf32_AVX512
     {4, 2, 3, 45, 2},  // 2256 VCVTPS2UDQ_XMMu32_MASKmskw_MEMf32_AVX512
     {4, 2, 0, 47, 1},  // 2257 VCVTPS2UDQ_XMMu32_MASKmskw_XMMf32_AVX512
@@ -2595,7 +2594,7 @@ constexpr RawRow kRows[kRowCount] = {
     {5, 2, 0, 366, 2},  // 2263 VCVTPS2UQQ_XMMu64_MASKmskw_XMMf32_AVX512
     {7, 2, 4, 45, 2},  // 2264 VCVTPS2UQQ_YMMu64_MASKmskw_MEMf32_AVX512
     {7, 2, 0, 366, 2},  // 2265 VCVTPS2UQQ_YMMu64_MASKmskw_XMMf32_AVX512
-    {7, 2, 6, 3534, 3},  // 2266 VCVTPS2UQQ_ZMMu64_MASKmskw_MEMf32_AVX512
+    {7, 2, 6, 3514, 3},  // 2266 VCVTPS2UQQ_ZMMu64_MASKmskw_MEMf32_AVX512
     {7, 2, 0, 1991, 2},  // 2267 VCVTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
     {4, 2, 3, 45, 2},  // 2268 VCVTQQ2PD_XMMi64_MASKmskw_MEMf64_AVX512
     {4, 2, 0, 47, 1},  // 2269 VCVTQQ2PD_XMMi64_MASKmskw_XMMf64_AVX512
@@ -2607,7 +2606,7 @@ constexpr RawRow kRows[kRowCount] = {
     {7, 2, 4, 368, 3},  // 2275 VCVTQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL256
     {5, 2, 0, 366, 2},  // 2276 VCVTQQ2PS_XMMf32_MASKmskw_XMMu64_AVX512_VL128
     {7, 2, 0, 366, 2},  // 2277 VCVTQQ2PS_XMMf32_MASKmskw_YMMu64_AVX512_VL256
-    {7, 2, 6, 3534, 3},  // 2278 VCVTQQ2PS_YMMf32_MASKmskw_MEMu64_AVX512_VL512
+    {7, 2, 6, 3514, 3},  // 2278 VCVTQQ2PS_YMMf32_MASKmskw_MEMu64_AVX512_VL512
     {7, 2, 0, 1991, 2},  // 2279 VCVTQQ2PS_YMMf32_MASKmskw_ZMMu64_AVX512_VL512
     {6, 0, 3, 375, 3},  // 2280 VCVTSD2SI_GPR32d_MEMq
     {6, 4, 0, 371, 2},  // 2281 VCVTSD2SI_GPR32d_XMMq
@@ -2665,7 +2664,7 @@ constexpr RawRow kRows[kRowCount] = {
     {7, 2, 4, 368, 3},  // 2333 VCVTTPD2DQ_XMMi32_MASKmskw_MEMf64_AVX512_VL256
     {5, 2, 0, 366, 2},  // 2334 VCVTTPD2DQ_XMMi32_MASKmskw_XMMf64_AVX512_VL128
     {7, 2, 0, 366, 2},  // 2335 VCVTTPD2DQ_XMMi32_MASKmskw_YMMf64_AVX512_VL256
-    {12, 2, 6, 3534, 3},  // 2336 VCVTTPD2DQ_YMMi32_MASKmskw_MEMf64_AVX512_VL512
+    {12, 2, 6, 3514, 3},  // 2336 VCVTTPD2DQ_YMMi32_MASKmskw_MEMf64_AVX512_VL512
     {7, 2, 0, 1991, 2},  // 2337 VCVTTPD2DQ_YMMi32_MASKmskw_ZMMf64_AVX512_VL512
     {4, 2, 3, 45, 2},  // 2338 VCVTTPD2QQ_XMMi64_MASKmskw_MEMf64_AVX512
     {4, 2, 0, 47, 1},  // 2339 VCVTTPD2QQ_XMMi64_MASKmskw_XMMf64_AVX512
@@ -2677,7 +2676,7 @@ constexpr RawRow kRows[kRowCount] = {
     {7, 2, 4, 368, 3},  // 2345 VCVTTPD2UDQ_XMMu32_MASKmskw_MEMf64_AVX512_VL256
     {5, 2, 0, 366, 2},  // 2346 VCVTTPD2UDQ_XMMu32_MASKmskw_XMMf64_AVX512_VL128
     {7, 2, 0, 366, 2},  // 2347 VCVTTPD2UDQ_XMMu32_MASKmskw_YMMf64_AVX512_VL256
-    {7, 2, 6, 3534, 3},  // 2348 VCVTTPD2UDQ_YMMu32_MASKmskw_MEMf64_AVX512_VL512
+    {7, 2, 6, 3514, 3},  // 2348 VCVTTPD2UDQ_YMMu32_MASKmskw_MEMf64_AVX512_VL512
     {7, 2, 0, 1991, 2},  // 2349 VCVTTPD2UDQ_YMMu32_MASKmskw_ZMMf64_AVX512_VL512
     {4, 2, 3, 45, 2},  // 2350 VCVTTPD2UQQ_XMMu64_MASKmskw_MEMf64_AVX512
     {4, 2, 0, 47, 1},  // 2351 VCVTTPD2UQQ_XMMu64_MASKmskw_XMMf64_AVX512
@@ -2699,7 +2698,7 @@ constexpr RawRow kRows[kRowCount] = {
     {5, 2, 0, 366, 2},  // 2367 VCVTTPS2QQ_XMMi64_MASKmskw_XMMf32_AVX512
     {7, 2, 4, 45, 2},  // 2368 VCVTTPS2QQ_YMMi64_MASKmskw_MEMf32_AVX512
     {7, 2, 0, 366, 2},  // 2369 VCVTTPS2QQ_YMMi64_MASKmskw_XMMf32_AVX512
-    {7, 2, 6, 3534, 3},  // 2370 VCVTTPS2QQ_ZMMi64_MASKmskw_MEMf32_AVX512
+    {7, 2, 6, 3514, 3},  // 2370 VCVTTPS2QQ_ZMMi64_MASKmskw_MEMf32_AVX512
     {7, 2, 0, 1991, 2},  // 2371 VCVTTPS2QQ_ZMMi64_MASKmskw_YMMf32_AVX512
     {4, 2, 3, 45, 2},  // 2372 VCVTTPS2UDQ_XMMu32_MASKmskw_MEMf32_AVX512
     {4, 2, 0, 47, 1},  // 2373 VCVTTPS2UDQ_XMMu32_MASKmskw_XMMf32_AVX512
@@ -2711,7 +2710,7 @@ constexpr RawRow kRows[kRowCount] = {
     {5, 2, 0, 366, 2},  // 2379 VCVTTPS2UQQ_XMMu64_MASKmskw_XMMf32_AVX512
     {7, 2, 4, 45, 2},  // 2380 VCVTTPS2UQQ_YMMu64_MASKmskw_MEMf32_AVX512
     {7, 2, 0, 366, 2},  // 2381 VCVTTPS2UQQ_YMMu64_MASKmskw_XMMf32_AVX512
-    {7, 2, 6, 3534, 3},  // 2382 VCVTTPS2UQQ_ZMMu64_MASKmskw_MEMf32_AVX512
+    {7, 2, 6, 3514, 3},  // 2382 VCVTTPS2UQQ_ZMMu64_MASKmskw_MEMf32_AVX512
     {7, 2, 0, 1991, 2},  // 2383 VCVTTPS2UQQ_ZMMu64_MASKmskw_YMMf32_AVX512
     {6, 0, 3, 375, 3},  // 2384 VCVTTSD2SI_GPR32d_MEMq
     {6, 4, 0, 371, 2},  // 2385 VCVTTSD2SI_GPR32d_XMMq
@@ -2759,7 +2758,7 @@ constexpr RawRow kRows[kRowCount] = {
     {7, 2, 4, 368, 3},  // 2427 VCVTUQQ2PS_XMMf32_MASKmskw_MEMu64_AVX512_VL256
     {5, 2, 0, 366, 2},  // 2428 VCVTUQQ2PS_XMMf32_MASKmskw_XMMu64_AVX512_VL128
     {7, 2, 0, 366, 2},  // 2429 VCVTUQQ2PS_XMMf32_MASKmskw_YMMu64_AVX512_VL256
-    {7, 2, 6, 3534, 3},  // 2430 VCVTUQQ2PS_YMMf32_MASKmskw_MEMu64_AVX512_VL512
+    {7, 2, 6, 3514, 3},  // 2430 VCVTUQQ2PS_YMMf32_MASKmskw_MEMu64_AVX512_VL512
     {7, 2, 0, 1991, 2},  // 2431 VCVTUQQ2PS_YMMf32_MASKmskw_ZMMu64_AVX512_VL512
     {4, 2, 0, 366, 2},  // 2432 VCVTUSI2SD_XMMf64_XMMf64_GPR32u32_AVX512
     {4, 2, 0, 366, 2},  // 2433 VCVTUSI2SD_XMMf64_XMMf64_GPR64u64_AVX512
@@ -2783,8 +2782,8 @@ constexpr RawRow kRows[kRowCount] = {
     {15, 2, 0, 60, 1},  // 2451 VDIVPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
     {14, 2, 4, 58, 2},  // 2452 VDIVPD_YMMqq_YMMqq_MEMqq
     {14, 2, 0, 60, 1},  // 2453 VDIVPD_YMMqq_YMMqq_YMMqq
-    {24, 2, 6, 3543, 4},  // 2454 VDIVPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
-    {24, 2, 0, 3547, 3},  // 2455 VDIVPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
+    {24, 2, 6, 3523, 4},  // 2454 VDIVPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
+    {24, 2, 0, 3527, 3},  // 2455 VDIVPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
     {12, 2, 3, 58, 2},  // 2456 VDIVPS_XMMdq_XMMdq_MEMdq
     {12, 2, 0, 60, 1},  // 2457 VDIVPS_XMMdq_XMMdq_XMMdq
     {12, 2, 3, 58, 2},  // 2458 VDIVPS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
@@ -2793,8 +2792,8 @@ constexpr RawRow kRows[kRowCount] = {
     {12, 2, 0, 60, 1},  // 2461 VDIVPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
     {12, 2, 4, 58, 2},  // 2462 VDIVPS_YMMqq_YMMqq_MEMqq
     {12, 2, 0, 60, 1},  // 2463 VDIVPS_YMMqq_YMMqq_YMMqq
-    {19, 2, 6, 3543, 4},  // 2464 VDIVPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
-    {19, 2, 0, 3547, 3},  // 2465 VDIVPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
+    {19, 2, 6, 3523, 4},  // 2464 VDIVPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
+    {19, 2, 0, 3527, 3},  // 2465 VDIVPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
     {14, 2, 3, 58, 2},  // 2466 VDIVSD_XMMdq_XMMdq_MEMq
     {14, 2, 0, 60, 1},  // 2467 VDIVSD_XMMdq_XMMdq_XMMq
     {14, 2, 3, 58, 2},  // 2468 VDIVSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
@@ -2809,10 +2808,10 @@ constexpr RawRow kRows[kRowCount] = {
     {13, 2, 0, 428, 4},  // 2477 VDPPS_XMMdq_XMMdq_XMMdq_IMMb
     {13, 2, 4, 422, 6},  // 2478 VDPPS_YMMqq_YMMqq_MEMqq_IMMb
     {13, 2, 0, 428, 4},  // 2479 VDPPS_YMMqq_YMMqq_YMMqq_IMMb
-    {62, 0, 0, 3550, 24},  // 2480 VERR_GPR16
-    {62, 0, 2, 3574, 24},  // 2481 VERR_MEMw
-    {63, 0, 0, 3598, 27},  // 2482 VERW_GPR16
-    {63, 0, 2, 3625, 100},  // 2483 VERW_MEMw
+    {62, 0, 0, 3530, 24},  // 2480 VERR_GPR16
+    {62, 0, 2, 3554, 24},  // 2481 VERR_MEMw
+    {63, 0, 0, 3578, 27},  // 2482 VERW_GPR16
+    {63, 0, 2, 3605, 100},  // 2483 VERW_MEMw
     {-1, 0, 1, 0, 0},  // 2484 VEXP2PD_ZMMf64_MASKmskw_MEMf64_AVX512ER
     {-1, 0, 1, 0, 0},  // 2485 VEXP2PD_ZMMf64_MASKmskw_ZMMf64_AVX512ER
     {-1, 0, 1, 0, 0},  // 2486 VEXP2PS_ZMMf32_MASKmskw_MEMf32_AVX512ER
@@ -3465,16 +3464,16 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 3133 VFRCZSD_XMMdq_XMMq
     {-1, 0, 1, 0, 0},  // 3134 VFRCZSS_XMMdq_MEMd
     {-1, 0, 1, 0, 0},  // 3135 VFRCZSS_XMMdq_XMMd
-    {0, 3, 1, 3725, 4},  // 3136 VGATHERDPD_XMMf64_MASKmskw_MEMf64_AVX512_VL128
-    {0, 3, 1, 3729, 5},  // 3137 VGATHERDPD_XMMf64_MEMdq_XMMi64_VL128
-    {0, 3, 1, 3734, 6},  // 3138 VGATHERDPD_YMMf64_MASKmskw_MEMf64_AVX512_VL256
-    {0, 3, 1, 3740, 7},  // 3139 VGATHERDPD_YMMf64_MEMqq_YMMi64_VL256
-    {0, 3, 1, 3747, 10},  // 3140 VGATHERDPD_ZMMf64_MASKmskw_MEMf64_AVX512_VL512
-    {0, 3, 1, 3734, 6},  // 3141 VGATHERDPS_XMMf32_MASKmskw_MEMf32_AVX512_VL128
-    {0, 3, 1, 3740, 7},  // 3142 VGATHERDPS_XMMf32_MEMdq_XMMi32_VL128
-    {0, 3, 1, 3747, 10},  // 3143 VGATHERDPS_YMMf32_MASKmskw_MEMf32_AVX512_VL256
-    {0, 3, 1, 3757, 5},  // 3144 VGATHERDPS_YMMf32_MEMqq_YMMi32_VL256
-    {0, 3, 1, 3762, 18},  // 3145 VGATHERDPS_ZMMf32_MASKmskw_MEMf32_AVX512_VL512
+    {0, 3, 1, 3705, 4},  // 3136 VGATHERDPD_XMMf64_MASKmskw_MEMf64_AVX512_VL128
+    {0, 3, 1, 3709, 5},  // 3137 VGATHERDPD_XMMf64_MEMdq_XMMi64_VL128
+    {0, 3, 1, 3714, 6},  // 3138 VGATHERDPD_YMMf64_MASKmskw_MEMf64_AVX512_VL256
+    {0, 3, 1, 3720, 7},  // 3139 VGATHERDPD_YMMf64_MEMqq_YMMi64_VL256
+    {0, 3, 1, 3727, 10},  // 3140 VGATHERDPD_ZMMf64_MASKmskw_MEMf64_AVX512_VL512
+    {0, 3, 1, 3714, 6},  // 3141 VGATHERDPS_XMMf32_MASKmskw_MEMf32_AVX512_VL128
+    {0, 3, 1, 3720, 7},  // 3142 VGATHERDPS_XMMf32_MEMdq_XMMi32_VL128
+    {0, 3, 1, 3727, 10},  // 3143 VGATHERDPS_YMMf32_MASKmskw_MEMf32_AVX512_VL256
+    {0, 3, 1, 3737, 5},  // 3144 VGATHERDPS_YMMf32_MEMqq_YMMi32_VL256
+    {0, 3, 1, 3742, 18},  // 3145 VGATHERDPS_ZMMf32_MASKmskw_MEMf32_AVX512_VL512
     {-1, 0, 1, 0, 0},  // 3146 VGATHERPF0DPD_MEMf64_MASKmskw_AVX512PF_VL512
     {-1, 0, 1, 0, 0},  // 3147 VGATHERPF0DPS_MEMf32_MASKmskw_AVX512PF_VL512
     {-1, 0, 1, 0, 0},  // 3148 VGATHERPF0QPD_MEMf64_MASKmskw_AVX512PF_VL512
@@ -3483,16 +3482,16 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 3151 VGATHERPF1DPS_MEMf32_MASKmskw_AVX512PF_VL512
     {-1, 0, 1, 0, 0},  // 3152 VGATHERPF1QPD_MEMf64_MASKmskw_AVX512PF_VL512
     {-1, 0, 1, 0, 0},  // 3153 VGATHERPF1QPS_MEMf32_MASKmskw_AVX512PF_VL512
-    {0, 3, 1, 3725, 4},  // 3154 VGATHERQPD_XMMf64_MASKmskw_MEMf64_AVX512_VL128
-    {0, 3, 1, 3729, 5},  // 3155 VGATHERQPD_XMMf64_MEMdq_XMMi64_VL128
-    {0, 3, 1, 3734, 6},  // 3156 VGATHERQPD_YMMf64_MASKmskw_MEMf64_AVX512_VL256
-    {0, 3, 1, 3740, 7},  // 3157 VGATHERQPD_YMMf64_MEMqq_YMMi64_VL256
-    {0, 3, 1, 3747, 10},  // 3158 VGATHERQPD_ZMMf64_MASKmskw_MEMf64_AVX512_VL512
-    {0, 3, 1, 3725, 4},  // 3159 VGATHERQPS_XMMf32_MASKmskw_MEMf32_AVX512_VL128
-    {0, 3, 1, 3734, 6},  // 3160 VGATHERQPS_XMMf32_MASKmskw_MEMf32_AVX512_VL256
-    {0, 3, 1, 3740, 7},  // 3161 VGATHERQPS_XMMf32_MEMdq_XMMi32_VL256
-    {0, 3, 1, 3729, 5},  // 3162 VGATHERQPS_XMMf32_MEMq_XMMi32_VL128
-    {0, 3, 1, 3747, 10},  // 3163 VGATHERQPS_YMMf32_MASKmskw_MEMf32_AVX512_VL512
+    {0, 3, 1, 3705, 4},  // 3154 VGATHERQPD_XMMf64_MASKmskw_MEMf64_AVX512_VL128
+    {0, 3, 1, 3709, 5},  // 3155 VGATHERQPD_XMMf64_MEMdq_XMMi64_VL128
+    {0, 3, 1, 3714, 6},  // 3156 VGATHERQPD_YMMf64_MASKmskw_MEMf64_AVX512_VL256
+    {0, 3, 1, 3720, 7},  // 3157 VGATHERQPD_YMMf64_MEMqq_YMMi64_VL256
+    {0, 3, 1, 3727, 10},  // 3158 VGATHERQPD_ZMMf64_MASKmskw_MEMf64_AVX512_VL512
+    {0, 3, 1, 3705, 4},  // 3159 VGATHERQPS_XMMf32_MASKmskw_MEMf32_AVX512_VL128
+    {0, 3, 1, 3714, 6},  // 3160 VGATHERQPS_XMMf32_MASKmskw_MEMf32_AVX512_VL256
+    {0, 3, 1, 3720, 7},  // 3161 VGATHERQPS_XMMf32_MEMdq_XMMi32_VL256
+    {0, 3, 1, 3709, 5},  // 3162 VGATHERQPS_XMMf32_MEMq_XMMi32_VL128
+    {0, 3, 1, 3727, 10},  // 3163 VGATHERQPS_YMMf32_MASKmskw_MEMf32_AVX512_VL512
     {4, 2, 3, 45, 2},  // 3164 VGETEXPPD_XMMf64_MASKmskw_MEMf64_AVX512
     {4, 2, 0, 47, 1},  // 3165 VGETEXPPD_XMMf64_MASKmskw_XMMf64_AVX512
     {4, 2, 4, 45, 2},  // 3166 VGETEXPPD_YMMf64_MASKmskw_MEMf64_AVX512
@@ -3573,8 +3572,8 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 5, 0, 571, 1},  // 3241 VINSERTPS_XMMdq_XMMdq_XMMdq_IMMb
     {1, 5, 3, 569, 2},  // 3242 VINSERTPS_XMMf32_XMMf32_MEMf32_IMM8_AVX512
     {1, 5, 0, 571, 1},  // 3243 VINSERTPS_XMMf32_XMMf32_XMMf32_IMM8_AVX512
-    {4, 3, 3, 688, 1},  // 3244 VLDDQU_XMMdq_MEMdq
-    {5, 3, 4, 688, 1},  // 3245 VLDDQU_YMMqq_MEMqq
+    {1, 3, 3, 688, 1},  // 3244 VLDDQU_XMMdq_MEMdq
+    {1, 3, 4, 688, 1},  // 3245 VLDDQU_YMMqq_MEMqq
     {4, 0, 1, 1802, 4},  // 3246 VLDMXCSR_MEMd
     {0, 3, 8, 1968, 10},  // 3247 VMASKMOVDQU_XMMdq_XMMdq
     {0, 2, 8, 726, 3},  // 3248 VMASKMOVPD_MEMdq_XMMdq_XMMdq
@@ -3828,10 +3827,10 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 3, 0, 48, 1},  // 3496 VMOVQ_XMMu64_XMMu64_AVX512
     {0, 2, 8, 927, 2},  // 3497 VMOVSD_MEMf64_MASKmskw_XMMf64_AVX512
     {0, 2, 8, 927, 2},  // 3498 VMOVSD_MEMq_XMMq
-    {4, 2, 3, 688, 1},  // 3499 VMOVSD_XMMdq_MEMq
+    {1, 2, 3, 688, 1},  // 3499 VMOVSD_XMMdq_MEMq
     {1, 2, 0, 571, 1},  // 3500 VMOVSD_XMMdq_XMMdq_XMMq_10
     {1, 2, 0, 571, 1},  // 3501 VMOVSD_XMMdq_XMMdq_XMMq_11
-    {4, 2, 3, 688, 1},  // 3502 VMOVSD_XMMf64_MASKmskw_MEMf64_AVX512
+    {1, 2, 3, 688, 1},  // 3502 VMOVSD_XMMf64_MASKmskw_MEMf64_AVX512
     {1, 2, 0, 571, 1},  // 3503 VMOVSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
     {1, 5, 3, 688, 1},  // 3504 VMOVSHDUP_XMMdq_MEMdq
     {1, 5, 0, 571, 1},  // 3505 VMOVSHDUP_XMMdq_XMMdq
@@ -3855,10 +3854,10 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 5, 0, 571, 1},  // 3523 VMOVSLDUP_ZMMf32_MASKmskw_ZMMf32_AVX512
     {0, 2, 8, 927, 2},  // 3524 VMOVSS_MEMd_XMMd
     {0, 2, 8, 927, 2},  // 3525 VMOVSS_MEMf32_MASKmskw_XMMf32_AVX512
-    {4, 2, 3, 688, 1},  // 3526 VMOVSS_XMMdq_MEMd
+    {1, 2, 3, 688, 1},  // 3526 VMOVSS_XMMdq_MEMd
     {1, 2, 0, 571, 1},  // 3527 VMOVSS_XMMdq_XMMdq_XMMd_10
     {1, 2, 0, 571, 1},  // 3528 VMOVSS_XMMdq_XMMdq_XMMd_11
-    {4, 2, 3, 688, 1},  // 3529 VMOVSS_XMMf32_MASKmskw_MEMf32_AVX512
+    {1, 2, 3, 688, 1},  // 3529 VMOVSS_XMMf32_MASKmskw_MEMf32_AVX512
     {1, 2, 0, 571, 1},  // 3530 VMOVSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
     {0, 2, 8, 927, 2},  // 3531 VMOVUPD_MEMdq_XMMdq
     {0, 2, 8, 927, 2},  // 3532 VMOVUPD_MEMf64_MASKmskw_XMMf64_AVX512
@@ -4209,10 +4208,10 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 3, 0, 48, 1},  // 3877 VPBLENDMW_YMMu16_MASKmskw_YMMu16_YMMu16_AVX512
     {1, 3, 6, 2228, 2},  // 3878 VPBLENDMW_ZMMu16_MASKmskw_ZMMu16_MEMu16_AVX512
     {1, 3, 0, 681, 1},  // 3879 VPBLENDMW_ZMMu16_MASKmskw_ZMMu16_ZMMu16_AVX512
-    {2, 3, 3, 3525, 3},  // 3880 VPBLENDVB_XMMdq_XMMdq_MEMdq_XMMdq
-    {2, 3, 0, 3528, 2},  // 3881 VPBLENDVB_XMMdq_XMMdq_XMMdq_XMMdq
-    {2, 3, 4, 3525, 3},  // 3882 VPBLENDVB_YMMqq_YMMqq_MEMqq_YMMqq
-    {2, 3, 0, 3528, 2},  // 3883 VPBLENDVB_YMMqq_YMMqq_YMMqq_YMMqq
+    {2, 3, 3, 3505, 3},  // 3880 VPBLENDVB_XMMdq_XMMdq_MEMdq_XMMdq
+    {2, 3, 0, 3508, 2},  // 3881 VPBLENDVB_XMMdq_XMMdq_XMMdq_XMMdq
+    {2, 3, 4, 3505, 3},  // 3882 VPBLENDVB_YMMqq_YMMqq_MEMqq_YMMqq
+    {2, 3, 0, 3508, 2},  // 3883 VPBLENDVB_YMMqq_YMMqq_YMMqq_YMMqq
     {1, 3, 3, 569, 2},  // 3884 VPBLENDW_XMMdq_XMMdq_MEMdq_IMMb
     {1, 3, 0, 571, 1},  // 3885 VPBLENDW_XMMdq_XMMdq_XMMdq_IMMb
     {1, 3, 4, 569, 2},  // 3886 VPBLENDW_YMMqq_YMMqq_MEMqq_IMMb
@@ -4423,15 +4422,15 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 4091 VPCOMB_XMMdq_XMMdq_XMMdq_IMMb
     {-1, 0, 1, 0, 0},  // 4092 VPCOMD_XMMdq_XMMdq_MEMdq_IMMb
     {-1, 0, 1, 0, 0},  // 4093 VPCOMD_XMMdq_XMMdq_XMMdq_IMMb
-    {0, 5, 8, 3530, 4},  // 4094 VPCOMPRESSD_MEMu32_MASKmskw_XMMu32_AVX512
-    {0, 5, 10, 3530, 4},  // 4095 VPCOMPRESSD_MEMu32_MASKmskw_YMMu32_AVX512
-    {0, 5, 11, 3530, 4},  // 4096 VPCOMPRESSD_MEMu32_MASKmskw_ZMMu32_AVX512
+    {0, 5, 8, 3510, 4},  // 4094 VPCOMPRESSD_MEMu32_MASKmskw_XMMu32_AVX512
+    {0, 5, 10, 3510, 4},  // 4095 VPCOMPRESSD_MEMu32_MASKmskw_YMMu32_AVX512
+    {0, 5, 11, 3510, 4},  // 4096 VPCOMPRESSD_MEMu32_MASKmskw_ZMMu32_AVX512
     {3, 5, 0, 2003, 2},  // 4097 VPCOMPRESSD_XMMu32_MASKmskw_XMMu32_AVX512
     {3, 5, 0, 2003, 2},  // 4098 VPCOMPRESSD_YMMu32_MASKmskw_YMMu32_AVX512
     {3, 5, 0, 2003, 2},  // 4099 VPCOMPRESSD_ZMMu32_MASKmskw_ZMMu32_AVX512
-    {0, 5, 8, 3530, 4},  // 4100 VPCOMPRESSQ_MEMu64_MASKmskw_XMMu64_AVX512
-    {0, 5, 10, 3530, 4},  // 4101 VPCOMPRESSQ_MEMu64_MASKmskw_YMMu64_AVX512
-    {0, 5, 11, 3530, 4},  // 4102 VPCOMPRESSQ_MEMu64_MASKmskw_ZMMu64_AVX512
+    {0, 5, 8, 3510, 4},  // 4100 VPCOMPRESSQ_MEMu64_MASKmskw_XMMu64_AVX512
+    {0, 5, 10, 3510, 4},  // 4101 VPCOMPRESSQ_MEMu64_MASKmskw_YMMu64_AVX512
+    {0, 5, 11, 3510, 4},  // 4102 VPCOMPRESSQ_MEMu64_MASKmskw_ZMMu64_AVX512
     {3, 5, 0, 2003, 2},  // 4103 VPCOMPRESSQ_XMMu64_MASKmskw_XMMu64_AVX512
     {3, 5, 0, 2003, 2},  // 4104 VPCOMPRESSQ_YMMu64_MASKmskw_YMMu64_AVX512
     {3, 5, 0, 2003, 2},  // 4105 VPCOMPRESSQ_ZMMu64_MASKmskw_ZMMu64_AVX512
@@ -4447,18 +4446,18 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 4115 VPCOMUW_XMMdq_XMMdq_XMMdq_IMMb
     {-1, 0, 1, 0, 0},  // 4116 VPCOMW_XMMdq_XMMdq_MEMdq_IMMb
     {-1, 0, 1, 0, 0},  // 4117 VPCOMW_XMMdq_XMMdq_XMMdq_IMMb
-    {12, 3, 3, 3780, 15},  // 4118 VPCONFLICTD_XMMu32_MASKmskw_MEMu32_AVX512
-    {12, 3, 0, 3795, 15},  // 4119 VPCONFLICTD_XMMu32_MASKmskw_XMMu32_AVX512
-    {16, 3, 4, 3810, 22},  // 4120 VPCONFLICTD_YMMu32_MASKmskw_MEMu32_AVX512
-    {16, 3, 0, 3832, 22},  // 4121 VPCONFLICTD_YMMu32_MASKmskw_YMMu32_AVX512
-    {26, 3, 6, 3854, 37},  // 4122 VPCONFLICTD_ZMMu32_MASKmskw_MEMu32_AVX512CD
-    {26, 3, 0, 3891, 37},  // 4123 VPCONFLICTD_ZMMu32_MASKmskw_ZMMu32_AVX512CD
+    {12, 3, 3, 3760, 15},  // 4118 VPCONFLICTD_XMMu32_MASKmskw_MEMu32_AVX512
+    {12, 3, 0, 3775, 15},  // 4119 VPCONFLICTD_XMMu32_MASKmskw_XMMu32_AVX512
+    {16, 3, 4, 3790, 22},  // 4120 VPCONFLICTD_YMMu32_MASKmskw_MEMu32_AVX512
+    {16, 3, 0, 3812, 22},  // 4121 VPCONFLICTD_YMMu32_MASKmskw_YMMu32_AVX512
+    {26, 3, 6, 3834, 37},  // 4122 VPCONFLICTD_ZMMu32_MASKmskw_MEMu32_AVX512CD
+    {26, 3, 0, 3871, 37},  // 4123 VPCONFLICTD_ZMMu32_MASKmskw_ZMMu32_AVX512CD
     {4, 3, 3, 2282, 4},  // 4124 VPCONFLICTQ_XMMu64_MASKmskw_MEMu64_AVX512
     {4, 3, 0, 2286, 3},  // 4125 VPCONFLICTQ_XMMu64_MASKmskw_XMMu64_AVX512
-    {13, 3, 4, 3780, 15},  // 4126 VPCONFLICTQ_YMMu64_MASKmskw_MEMu64_AVX512
-    {13, 3, 0, 3795, 15},  // 4127 VPCONFLICTQ_YMMu64_MASKmskw_YMMu64_AVX512
-    {17, 3, 6, 3928, 22},  // 4128 VPCONFLICTQ_ZMMu64_MASKmskw_MEMu64_AVX512CD
-    {17, 3, 0, 3950, 22},  // 4129 VPCONFLICTQ_ZMMu64_MASKmskw_ZMMu64_AVX512CD
+    {13, 3, 4, 3760, 15},  // 4126 VPCONFLICTQ_YMMu64_MASKmskw_MEMu64_AVX512
+    {13, 3, 0, 3775, 15},  // 4127 VPCONFLICTQ_YMMu64_MASKmskw_YMMu64_AVX512
+    {17, 3, 6, 3908, 22},  // 4128 VPCONFLICTQ_ZMMu64_MASKmskw_MEMu64_AVX512CD
+    {17, 3, 0, 3930, 22},  // 4129 VPCONFLICTQ_ZMMu64_MASKmskw_ZMMu64_AVX512CD
     {3, 5, 4, 569, 2},  // 4130 VPERM2F128_YMMqq_YMMqq_MEMqq_IMMb
     {3, 5, 0, 571, 1},  // 4131 VPERM2F128_YMMqq_YMMqq_YMMqq_IMMb
     {3, 5, 4, 569, 2},  // 4132 VPERM2I128_YMMqq_YMMqq_MEMqq_IMMb
@@ -4660,26 +4659,26 @@ constexpr RawRow kRows[kRowCount] = {
     {3, 4, 0, 373, 2},  // 4328 VPEXTRW_GPR32u16_XMMu16_IMM8_AVX512
     {0, 4, 8, 506, 3},  // 4329 VPEXTRW_MEMu16_XMMu16_IMM8_AVX512
     {0, 4, 8, 506, 3},  // 4330 VPEXTRW_MEMw_XMMdq_IMMb
-    {0, 3, 1, 3734, 6},  // 4331 VPGATHERDD_XMMu32_MASKmskw_MEMu32_AVX512_VL128
-    {0, 3, 1, 3740, 7},  // 4332 VPGATHERDD_XMMu32_MEMdq_XMMi32_VL128
-    {0, 3, 1, 3747, 10},  // 4333 VPGATHERDD_YMMu32_MASKmskw_MEMu32_AVX512_VL256
-    {0, 3, 1, 3972, 11},  // 4334 VPGATHERDD_YMMu32_MEMqq_YMMi32_VL256
-    {0, 3, 1, 3762, 18},  // 4335 VPGATHERDD_ZMMu32_MASKmskw_MEMu32_AVX512_VL512
-    {0, 3, 1, 3725, 4},  // 4336 VPGATHERDQ_XMMu64_MASKmskw_MEMu64_AVX512_VL128
-    {0, 3, 1, 3729, 5},  // 4337 VPGATHERDQ_XMMu64_MEMdq_XMMi64_VL128
-    {0, 3, 1, 3734, 6},  // 4338 VPGATHERDQ_YMMu64_MASKmskw_MEMu64_AVX512_VL256
-    {0, 3, 1, 3740, 7},  // 4339 VPGATHERDQ_YMMu64_MEMqq_YMMi64_VL256
-    {0, 3, 1, 3747, 10},  // 4340 VPGATHERDQ_ZMMu64_MASKmskw_MEMu64_AVX512_VL512
-    {0, 3, 1, 3725, 4},  // 4341 VPGATHERQD_XMMu32_MASKmskw_MEMu32_AVX512_VL128
-    {0, 3, 1, 3734, 6},  // 4342 VPGATHERQD_XMMu32_MASKmskw_MEMu32_AVX512_VL256
-    {0, 3, 1, 3740, 7},  // 4343 VPGATHERQD_XMMu32_MEMdq_XMMi32_VL256
-    {0, 3, 1, 3729, 5},  // 4344 VPGATHERQD_XMMu32_MEMq_XMMi32_VL128
-    {0, 3, 1, 3747, 10},  // 4345 VPGATHERQD_YMMu32_MASKmskw_MEMu32_AVX512_VL512
-    {0, 3, 1, 3725, 4},  // 4346 VPGATHERQQ_XMMu64_MASKmskw_MEMu64_AVX512_VL128
-    {0, 3, 1, 3729, 5},  // 4347 VPGATHERQQ_XMMu64_MEMdq_XMMi64_VL128
-    {0, 3, 1, 3734, 6},  // 4348 VPGATHERQQ_YMMu64_MASKmskw_MEMu64_AVX512_VL256
-    {0, 3, 1, 3740, 7},  // 4349 VPGATHERQQ_YMMu64_MEMqq_YMMi64_VL256
-    {0, 3, 1, 3747, 10},  // 4350 VPGATHERQQ_ZMMu64_MASKmskw_MEMu64_AVX512_VL512
+    {0, 3, 1, 3714, 6},  // 4331 VPGATHERDD_XMMu32_MASKmskw_MEMu32_AVX512_VL128
+    {0, 3, 1, 3720, 7},  // 4332 VPGATHERDD_XMMu32_MEMdq_XMMi32_VL128
+    {0, 3, 1, 3727, 10},  // 4333 VPGATHERDD_YMMu32_MASKmskw_MEMu32_AVX512_VL256
+    {0, 3, 1, 3952, 11},  // 4334 VPGATHERDD_YMMu32_MEMqq_YMMi32_VL256
+    {0, 3, 1, 3742, 18},  // 4335 VPGATHERDD_ZMMu32_MASKmskw_MEMu32_AVX512_VL512
+    {0, 3, 1, 3705, 4},  // 4336 VPGATHERDQ_XMMu64_MASKmskw_MEMu64_AVX512_VL128
+    {0, 3, 1, 3709, 5},  // 4337 VPGATHERDQ_XMMu64_MEMdq_XMMi64_VL128
+    {0, 3, 1, 3714, 6},  // 4338 VPGATHERDQ_YMMu64_MASKmskw_MEMu64_AVX512_VL256
+    {0, 3, 1, 3720, 7},  // 4339 VPGATHERDQ_YMMu64_MEMqq_YMMi64_VL256
+    {0, 3, 1, 3727, 10},  // 4340 VPGATHERDQ_ZMMu64_MASKmskw_MEMu64_AVX512_VL512
+    {0, 3, 1, 3705, 4},  // 4341 VPGATHERQD_XMMu32_MASKmskw_MEMu32_AVX512_VL128
+    {0, 3, 1, 3714, 6},  // 4342 VPGATHERQD_XMMu32_MASKmskw_MEMu32_AVX512_VL256
+    {0, 3, 1, 3720, 7},  // 4343 VPGATHERQD_XMMu32_MEMdq_XMMi32_VL256
+    {0, 3, 1, 3709, 5},  // 4344 VPGATHERQD_XMMu32_MEMq_XMMi32_VL128
+    {0, 3, 1, 3727, 10},  // 4345 VPGATHERQD_YMMu32_MASKmskw_MEMu32_AVX512_VL512
+    {0, 3, 1, 3705, 4},  // 4346 VPGATHERQQ_XMMu64_MASKmskw_MEMu64_AVX512_VL128
+    {0, 3, 1, 3709, 5},  // 4347 VPGATHERQQ_XMMu64_MEMdq_XMMi64_VL128
+    {0, 3, 1, 3714, 6},  // 4348 VPGATHERQQ_YMMu64_MASKmskw_MEMu64_AVX512_VL256
+    {0, 3, 1, 3720, 7},  // 4349 VPGATHERQQ_YMMu64_MEMqq_YMMi64_VL256
+    {0, 3, 1, 3727, 10},  // 4350 VPGATHERQQ_ZMMu64_MASKmskw_MEMu64_AVX512_VL512
     {-1, 0, 1, 0, 0},  // 4351 VPHADDBD_XMMdq_MEMdq
     {-1, 0, 1, 0, 0},  // 4352 VPHADDBD_XMMdq_XMMdq
     {-1, 0, 1, 0, 0},  // 4353 VPHADDBQ_XMMdq_MEMdq
@@ -4980,15 +4979,15 @@ constexpr RawRow kRows[kRowCount] = {
     {3, 3, 0, 60, 1},  // 4648 VPMOVD2M_MASKmskw_XMMu32_AVX512
     {3, 3, 0, 60, 1},  // 4649 VPMOVD2M_MASKmskw_YMMu32_AVX512
     {3, 3, 0, 60, 1},  // 4650 VPMOVD2M_MASKmskw_ZMMu32_AVX512
-    {0, 5, 8, 3530, 4},  // 4651 VPMOVDB_MEMu8_MASKmskw_XMMu32_AVX512
-    {0, 5, 8, 3530, 4},  // 4652 VPMOVDB_MEMu8_MASKmskw_YMMu32_AVX512
-    {0, 5, 8, 3530, 4},  // 4653 VPMOVDB_MEMu8_MASKmskw_ZMMu32_AVX512
+    {0, 5, 8, 3510, 4},  // 4651 VPMOVDB_MEMu8_MASKmskw_XMMu32_AVX512
+    {0, 5, 8, 3510, 4},  // 4652 VPMOVDB_MEMu8_MASKmskw_YMMu32_AVX512
+    {0, 5, 8, 3510, 4},  // 4653 VPMOVDB_MEMu8_MASKmskw_ZMMu32_AVX512
     {2, 5, 0, 2003, 2},  // 4654 VPMOVDB_XMMu8_MASKmskw_XMMu32_AVX512
     {4, 5, 0, 2003, 2},  // 4655 VPMOVDB_XMMu8_MASKmskw_YMMu32_AVX512
     {4, 5, 0, 2003, 2},  // 4656 VPMOVDB_XMMu8_MASKmskw_ZMMu32_AVX512
-    {0, 5, 8, 3530, 4},  // 4657 VPMOVDW_MEMu16_MASKmskw_XMMu32_AVX512
-    {0, 5, 8, 3530, 4},  // 4658 VPMOVDW_MEMu16_MASKmskw_YMMu32_AVX512
-    {0, 5, 10, 3530, 4},  // 4659 VPMOVDW_MEMu16_MASKmskw_ZMMu32_AVX512
+    {0, 5, 8, 3510, 4},  // 4657 VPMOVDW_MEMu16_MASKmskw_XMMu32_AVX512
+    {0, 5, 8, 3510, 4},  // 4658 VPMOVDW_MEMu16_MASKmskw_YMMu32_AVX512
+    {0, 5, 10, 3510, 4},  // 4659 VPMOVDW_MEMu16_MASKmskw_ZMMu32_AVX512
     {2, 5, 0, 2003, 2},  // 4660 VPMOVDW_XMMu16_MASKmskw_XMMu32_AVX512
     {4, 5, 0, 2003, 2},  // 4661 VPMOVDW_XMMu16_MASKmskw_YMMu32_AVX512
     {4, 5, 0, 2003, 2},  // 4662 VPMOVDW_YMMu16_MASKmskw_ZMMu32_AVX512
@@ -5009,9 +5008,9 @@ constexpr RawRow kRows[kRowCount] = {
     {3, 3, 0, 60, 1},  // 4677 VPMOVQ2M_MASKmskw_XMMu64_AVX512
     {3, 3, 0, 60, 1},  // 4678 VPMOVQ2M_MASKmskw_YMMu64_AVX512
     {3, 3, 0, 60, 1},  // 4679 VPMOVQ2M_MASKmskw_ZMMu64_AVX512
-    {0, 5, 8, 3530, 4},  // 4680 VPMOVQB_MEMu8_MASKmskw_XMMu64_AVX512
-    {0, 5, 8, 3530, 4},  // 4681 VPMOVQB_MEMu8_MASKmskw_YMMu64_AVX512
-    {0, 5, 8, 3530, 4},  // 4682 VPMOVQB_MEMu8_MASKmskw_ZMMu64_AVX512
+    {0, 5, 8, 3510, 4},  // 4680 VPMOVQB_MEMu8_MASKmskw_XMMu64_AVX512
+    {0, 5, 8, 3510, 4},  // 4681 VPMOVQB_MEMu8_MASKmskw_YMMu64_AVX512
+    {0, 5, 8, 3510, 4},  // 4682 VPMOVQB_MEMu8_MASKmskw_ZMMu64_AVX512
     {2, 5, 0, 2003, 2},  // 4683 VPMOVQB_XMMu8_MASKmskw_XMMu64_AVX512
     {4, 5, 0, 2003, 2},  // 4684 VPMOVQB_XMMu8_MASKmskw_YMMu64_AVX512
     {4, 5, 0, 2003, 2},  // 4685 VPMOVQB_XMMu8_MASKmskw_ZMMu64_AVX512
@@ -5021,45 +5020,45 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 5, 0, 571, 1},  // 4689 VPMOVQD_XMMu32_MASKmskw_XMMu64_AVX512
     {3, 5, 0, 571, 1},  // 4690 VPMOVQD_XMMu32_MASKmskw_YMMu64_AVX512
     {3, 5, 0, 571, 1},  // 4691 VPMOVQD_YMMu32_MASKmskw_ZMMu64_AVX512
-    {0, 5, 8, 3530, 4},  // 4692 VPMOVQW_MEMu16_MASKmskw_XMMu64_AVX512
-    {0, 5, 8, 3530, 4},  // 4693 VPMOVQW_MEMu16_MASKmskw_YMMu64_AVX512
-    {0, 5, 8, 3530, 4},  // 4694 VPMOVQW_MEMu16_MASKmskw_ZMMu64_AVX512
+    {0, 5, 8, 3510, 4},  // 4692 VPMOVQW_MEMu16_MASKmskw_XMMu64_AVX512
+    {0, 5, 8, 3510, 4},  // 4693 VPMOVQW_MEMu16_MASKmskw_YMMu64_AVX512
+    {0, 5, 8, 3510, 4},  // 4694 VPMOVQW_MEMu16_MASKmskw_ZMMu64_AVX512
     {2, 5, 0, 2003, 2},  // 4695 VPMOVQW_XMMu16_MASKmskw_XMMu64_AVX512
     {4, 5, 0, 2003, 2},  // 4696 VPMOVQW_XMMu16_MASKmskw_YMMu64_AVX512
     {4, 5, 0, 2003, 2},  // 4697 VPMOVQW_XMMu16_MASKmskw_ZMMu64_AVX512
-    {0, 5, 8, 3530, 4},  // 4698 VPMOVSDB_MEMi8_MASKmskw_XMMi32_AVX512
-    {0, 5, 8, 3530, 4},  // 4699 VPMOVSDB_MEMi8_MASKmskw_YMMi32_AVX512
-    {0, 5, 8, 3530, 4},  // 4700 VPMOVSDB_MEMi8_MASKmskw_ZMMi32_AVX512
+    {0, 5, 8, 3510, 4},  // 4698 VPMOVSDB_MEMi8_MASKmskw_XMMi32_AVX512
+    {0, 5, 8, 3510, 4},  // 4699 VPMOVSDB_MEMi8_MASKmskw_YMMi32_AVX512
+    {0, 5, 8, 3510, 4},  // 4700 VPMOVSDB_MEMi8_MASKmskw_ZMMi32_AVX512
     {2, 5, 0, 2003, 2},  // 4701 VPMOVSDB_XMMi8_MASKmskw_XMMi32_AVX512
     {4, 5, 0, 2003, 2},  // 4702 VPMOVSDB_XMMi8_MASKmskw_YMMi32_AVX512
     {4, 5, 0, 2003, 2},  // 4703 VPMOVSDB_XMMi8_MASKmskw_ZMMi32_AVX512
-    {0, 5, 8, 3530, 4},  // 4704 VPMOVSDW_MEMi16_MASKmskw_XMMi32_AVX512
-    {0, 5, 8, 3530, 4},  // 4705 VPMOVSDW_MEMi16_MASKmskw_YMMi32_AVX512
-    {0, 5, 10, 3530, 4},  // 4706 VPMOVSDW_MEMi16_MASKmskw_ZMMi32_AVX512
+    {0, 5, 8, 3510, 4},  // 4704 VPMOVSDW_MEMi16_MASKmskw_XMMi32_AVX512
+    {0, 5, 8, 3510, 4},  // 4705 VPMOVSDW_MEMi16_MASKmskw_YMMi32_AVX512
+    {0, 5, 10, 3510, 4},  // 4706 VPMOVSDW_MEMi16_MASKmskw_ZMMi32_AVX512
     {2, 5, 0, 2003, 2},  // 4707 VPMOVSDW_XMMi16_MASKmskw_XMMi32_AVX512
     {4, 5, 0, 2003, 2},  // 4708 VPMOVSDW_XMMi16_MASKmskw_YMMi32_AVX512
     {4, 5, 0, 2003, 2},  // 4709 VPMOVSDW_YMMi16_MASKmskw_ZMMi32_AVX512
-    {0, 5, 8, 3530, 4},  // 4710 VPMOVSQB_MEMi8_MASKmskw_XMMi64_AVX512
-    {0, 5, 8, 3530, 4},  // 4711 VPMOVSQB_MEMi8_MASKmskw_YMMi64_AVX512
-    {0, 5, 8, 3530, 4},  // 4712 VPMOVSQB_MEMi8_MASKmskw_ZMMi64_AVX512
+    {0, 5, 8, 3510, 4},  // 4710 VPMOVSQB_MEMi8_MASKmskw_XMMi64_AVX512
+    {0, 5, 8, 3510, 4},  // 4711 VPMOVSQB_MEMi8_MASKmskw_YMMi64_AVX512
+    {0, 5, 8, 3510, 4},  // 4712 VPMOVSQB_MEMi8_MASKmskw_ZMMi64_AVX512
     {2, 5, 0, 2003, 2},  // 4713 VPMOVSQB_XMMi8_MASKmskw_XMMi64_AVX512
     {4, 5, 0, 2003, 2},  // 4714 VPMOVSQB_XMMi8_MASKmskw_YMMi64_AVX512
     {4, 5, 0, 2003, 2},  // 4715 VPMOVSQB_XMMi8_MASKmskw_ZMMi64_AVX512
-    {0, 5, 8, 3530, 4},  // 4716 VPMOVSQD_MEMi32_MASKmskw_XMMi64_AVX512
-    {0, 5, 8, 3530, 4},  // 4717 VPMOVSQD_MEMi32_MASKmskw_YMMi64_AVX512
-    {0, 5, 10, 3530, 4},  // 4718 VPMOVSQD_MEMi32_MASKmskw_ZMMi64_AVX512
+    {0, 5, 8, 3510, 4},  // 4716 VPMOVSQD_MEMi32_MASKmskw_XMMi64_AVX512
+    {0, 5, 8, 3510, 4},  // 4717 VPMOVSQD_MEMi32_MASKmskw_YMMi64_AVX512
+    {0, 5, 10, 3510, 4},  // 4718 VPMOVSQD_MEMi32_MASKmskw_ZMMi64_AVX512
     {2, 5, 0, 2003, 2},  // 4719 VPMOVSQD_XMMi32_MASKmskw_XMMi64_AVX512
     {4, 5, 0, 2003, 2},  // 4720 VPMOVSQD_XMMi32_MASKmskw_YMMi64_AVX512
     {4, 5, 0, 2003, 2},  // 4721 VPMOVSQD_YMMi32_MASKmskw_ZMMi64_AVX512
-    {0, 5, 8, 3530, 4},  // 4722 VPMOVSQW_MEMi16_MASKmskw_XMMi64_AVX512
-    {0, 5, 8, 3530, 4},  // 4723 VPMOVSQW_MEMi16_MASKmskw_YMMi64_AVX512
-    {0, 5, 8, 3530, 4},  // 4724 VPMOVSQW_MEMi16_MASKmskw_ZMMi64_AVX512
+    {0, 5, 8, 3510, 4},  // 4722 VPMOVSQW_MEMi16_MASKmskw_XMMi64_AVX512
+    {0, 5, 8, 3510, 4},  // 4723 VPMOVSQW_MEMi16_MASKmskw_YMMi64_AVX512
+    {0, 5, 8, 3510, 4},  // 4724 VPMOVSQW_MEMi16_MASKmskw_ZMMi64_AVX512
     {2, 5, 0, 2003, 2},  // 4725 VPMOVSQW_XMMi16_MASKmskw_XMMi64_AVX512
     {4, 5, 0, 2003, 2},  // 4726 VPMOVSQW_XMMi16_MASKmskw_YMMi64_AVX512
     {4, 5, 0, 2003, 2},  // 4727 VPMOVSQW_XMMi16_MASKmskw_ZMMi64_AVX512
-    {0, 5, 8, 3530, 4},  // 4728 VPMOVSWB_MEMi8_MASKmskw_XMMi16_AVX512
-    {0, 5, 8, 3530, 4},  // 4729 VPMOVSWB_MEMi8_MASKmskw_YMMi16_AVX512
-    {0, 5, 10, 3530, 4},  // 4730 VPMOVSWB_MEMi8_MASKmskw_ZMMi16_AVX512
+    {0, 5, 8, 3510, 4},  // 4728 VPMOVSWB_MEMi8_MASKmskw_XMMi16_AVX512
+    {0, 5, 8, 3510, 4},  // 4729 VPMOVSWB_MEMi8_MASKmskw_YMMi16_AVX512
+    {0, 5, 10, 3510, 4},  // 4730 VPMOVSWB_MEMi8_MASKmskw_ZMMi16_AVX512
     {2, 5, 0, 2003, 2},  // 4731 VPMOVSWB_XMMi8_MASKmskw_XMMi16_AVX512
     {4, 5, 0, 2003, 2},  // 4732 VPMOVSWB_XMMi8_MASKmskw_YMMi16_AVX512
     {4, 5, 0, 2003, 2},  // 4733 VPMOVSWB_YMMi8_MASKmskw_ZMMi16_AVX512
@@ -5123,48 +5122,48 @@ constexpr RawRow kRows[kRowCount] = {
     {3, 5, 0, 571, 1},  // 4791 VPMOVSXWQ_YMMqq_XMMq
     {3, 5, 6, 569, 2},  // 4792 VPMOVSXWQ_ZMMi64_MASKmskw_MEMi16_AVX512
     {3, 5, 0, 571, 1},  // 4793 VPMOVSXWQ_ZMMi64_MASKmskw_XMMi16_AVX512
-    {0, 5, 8, 3530, 4},  // 4794 VPMOVUSDB_MEMu8_MASKmskw_XMMu32_AVX512
-    {0, 5, 8, 3530, 4},  // 4795 VPMOVUSDB_MEMu8_MASKmskw_YMMu32_AVX512
-    {0, 5, 8, 3530, 4},  // 4796 VPMOVUSDB_MEMu8_MASKmskw_ZMMu32_AVX512
+    {0, 5, 8, 3510, 4},  // 4794 VPMOVUSDB_MEMu8_MASKmskw_XMMu32_AVX512
+    {0, 5, 8, 3510, 4},  // 4795 VPMOVUSDB_MEMu8_MASKmskw_YMMu32_AVX512
+    {0, 5, 8, 3510, 4},  // 4796 VPMOVUSDB_MEMu8_MASKmskw_ZMMu32_AVX512
     {2, 5, 0, 2003, 2},  // 4797 VPMOVUSDB_XMMu8_MASKmskw_XMMu32_AVX512
     {4, 5, 0, 2003, 2},  // 4798 VPMOVUSDB_XMMu8_MASKmskw_YMMu32_AVX512
     {4, 5, 0, 2003, 2},  // 4799 VPMOVUSDB_XMMu8_MASKmskw_ZMMu32_AVX512
-    {0, 5, 8, 3530, 4},  // 4800 VPMOVUSDW_MEMu16_MASKmskw_XMMu32_AVX512
-    {0, 5, 8, 3530, 4},  // 4801 VPMOVUSDW_MEMu16_MASKmskw_YMMu32_AVX512
-    {0, 5, 10, 3530, 4},  // 4802 VPMOVUSDW_MEMu16_MASKmskw_ZMMu32_AVX512
+    {0, 5, 8, 3510, 4},  // 4800 VPMOVUSDW_MEMu16_MASKmskw_XMMu32_AVX512
+    {0, 5, 8, 3510, 4},  // 4801 VPMOVUSDW_MEMu16_MASKmskw_YMMu32_AVX512
+    {0, 5, 10, 3510, 4},  // 4802 VPMOVUSDW_MEMu16_MASKmskw_ZMMu32_AVX512
     {2, 5, 0, 2003, 2},  // 4803 VPMOVUSDW_XMMu16_MASKmskw_XMMu32_AVX512
     {4, 5, 0, 2003, 2},  // 4804 VPMOVUSDW_XMMu16_MASKmskw_YMMu32_AVX512
     {4, 5, 0, 2003, 2},  // 4805 VPMOVUSDW_YMMu16_MASKmskw_ZMMu32_AVX512
-    {0, 5, 8, 3530, 4},  // 4806 VPMOVUSQB_MEMu8_MASKmskw_XMMu64_AVX512
-    {0, 5, 8, 3530, 4},  // 4807 VPMOVUSQB_MEMu8_MASKmskw_YMMu64_AVX512
-    {0, 5, 8, 3530, 4},  // 4808 VPMOVUSQB_MEMu8_MASKmskw_ZMMu64_AVX512
+    {0, 5, 8, 3510, 4},  // 4806 VPMOVUSQB_MEMu8_MASKmskw_XMMu64_AVX512
+    {0, 5, 8, 3510, 4},  // 4807 VPMOVUSQB_MEMu8_MASKmskw_YMMu64_AVX512
+    {0, 5, 8, 3510, 4},  // 4808 VPMOVUSQB_MEMu8_MASKmskw_ZMMu64_AVX512
     {2, 5, 0, 2003, 2},  // 4809 VPMOVUSQB_XMMu8_MASKmskw_XMMu64_AVX512
     {4, 5, 0, 2003, 2},  // 4810 VPMOVUSQB_XMMu8_MASKmskw_YMMu64_AVX512
     {4, 5, 0, 2003, 2},  // 4811 VPMOVUSQB_XMMu8_MASKmskw_ZMMu64_AVX512
-    {0, 5, 8, 3530, 4},  // 4812 VPMOVUSQD_MEMu32_MASKmskw_XMMu64_AVX512
-    {0, 5, 8, 3530, 4},  // 4813 VPMOVUSQD_MEMu32_MASKmskw_YMMu64_AVX512
-    {0, 5, 10, 3530, 4},  // 4814 VPMOVUSQD_MEMu32_MASKmskw_ZMMu64_AVX512
+    {0, 5, 8, 3510, 4},  // 4812 VPMOVUSQD_MEMu32_MASKmskw_XMMu64_AVX512
+    {0, 5, 8, 3510, 4},  // 4813 VPMOVUSQD_MEMu32_MASKmskw_YMMu64_AVX512
+    {0, 5, 10, 3510, 4},  // 4814 VPMOVUSQD_MEMu32_MASKmskw_ZMMu64_AVX512
     {2, 5, 0, 2003, 2},  // 4815 VPMOVUSQD_XMMu32_MASKmskw_XMMu64_AVX512
     {4, 5, 0, 2003, 2},  // 4816 VPMOVUSQD_XMMu32_MASKmskw_YMMu64_AVX512
     {4, 5, 0, 2003, 2},  // 4817 VPMOVUSQD_YMMu32_MASKmskw_ZMMu64_AVX512
-    {0, 5, 8, 3530, 4},  // 4818 VPMOVUSQW_MEMu16_MASKmskw_XMMu64_AVX512
-    {0, 5, 8, 3530, 4},  // 4819 VPMOVUSQW_MEMu16_MASKmskw_YMMu64_AVX512
-    {0, 5, 8, 3530, 4},  // 4820 VPMOVUSQW_MEMu16_MASKmskw_ZMMu64_AVX512
+    {0, 5, 8, 3510, 4},  // 4818 VPMOVUSQW_MEMu16_MASKmskw_XMMu64_AVX512
+    {0, 5, 8, 3510, 4},  // 4819 VPMOVUSQW_MEMu16_MASKmskw_YMMu64_AVX512
+    {0, 5, 8, 3510, 4},  // 4820 VPMOVUSQW_MEMu16_MASKmskw_ZMMu64_AVX512
     {2, 5, 0, 2003, 2},  // 4821 VPMOVUSQW_XMMu16_MASKmskw_XMMu64_AVX512
     {4, 5, 0, 2003, 2},  // 4822 VPMOVUSQW_XMMu16_MASKmskw_YMMu64_AVX512
     {4, 5, 0, 2003, 2},  // 4823 VPMOVUSQW_XMMu16_MASKmskw_ZMMu64_AVX512
-    {0, 5, 8, 3530, 4},  // 4824 VPMOVUSWB_MEMu8_MASKmskw_XMMu16_AVX512
-    {0, 5, 8, 3530, 4},  // 4825 VPMOVUSWB_MEMu8_MASKmskw_YMMu16_AVX512
-    {0, 5, 10, 3530, 4},  // 4826 VPMOVUSWB_MEMu8_MASKmskw_ZMMu16_AVX512
+    {0, 5, 8, 3510, 4},  // 4824 VPMOVUSWB_MEMu8_MASKmskw_XMMu16_AVX512
+    {0, 5, 8, 3510, 4},  // 4825 VPMOVUSWB_MEMu8_MASKmskw_YMMu16_AVX512
+    {0, 5, 10, 3510, 4},  // 4826 VPMOVUSWB_MEMu8_MASKmskw_ZMMu16_AVX512
     {2, 5, 0, 2003, 2},  // 4827 VPMOVUSWB_XMMu8_MASKmskw_XMMu16_AVX512
     {4, 5, 0, 2003, 2},  // 4828 VPMOVUSWB_XMMu8_MASKmskw_YMMu16_AVX512
     {4, 5, 0, 2003, 2},  // 4829 VPMOVUSWB_YMMu8_MASKmskw_ZMMu16_AVX512
     {3, 3, 0, 60, 1},  // 4830 VPMOVW2M_MASKmskw_XMMu16_AVX512
     {3, 3, 0, 60, 1},  // 4831 VPMOVW2M_MASKmskw_YMMu16_AVX512
     {3, 3, 0, 60, 1},  // 4832 VPMOVW2M_MASKmskw_ZMMu16_AVX512
-    {0, 5, 8, 3530, 4},  // 4833 VPMOVWB_MEMu8_MASKmskw_XMMu16_AVX512
-    {0, 5, 8, 3530, 4},  // 4834 VPMOVWB_MEMu8_MASKmskw_YMMu16_AVX512
-    {0, 5, 10, 3530, 4},  // 4835 VPMOVWB_MEMu8_MASKmskw_ZMMu16_AVX512
+    {0, 5, 8, 3510, 4},  // 4833 VPMOVWB_MEMu8_MASKmskw_XMMu16_AVX512
+    {0, 5, 8, 3510, 4},  // 4834 VPMOVWB_MEMu8_MASKmskw_YMMu16_AVX512
+    {0, 5, 10, 3510, 4},  // 4835 VPMOVWB_MEMu8_MASKmskw_ZMMu16_AVX512
     {2, 5, 0, 2003, 2},  // 4836 VPMOVWB_XMMu8_MASKmskw_XMMu16_AVX512
     {4, 5, 0, 2003, 2},  // 4837 VPMOVWB_XMMu8_MASKmskw_YMMu16_AVX512
     {4, 5, 0, 2003, 2},  // 4838 VPMOVWB_YMMu8_MASKmskw_ZMMu16_AVX512
@@ -5273,17 +5272,17 @@ constexpr RawRow kRows[kRowCount] = {
     {10, 3, 3, 2296, 3},  // 4941 VPMULLD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
     {10, 3, 0, 2299, 2},  // 4942 VPMULLD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
     {10, 3, 4, 2296, 3},  // 4943 VPMULLD_YMMqq_YMMqq_MEMqq
-    {8, 3, 0, 3528, 2},  // 4944 VPMULLD_YMMqq_YMMqq_YMMqq
+    {8, 3, 0, 3508, 2},  // 4944 VPMULLD_YMMqq_YMMqq_YMMqq
     {10, 3, 4, 2296, 3},  // 4945 VPMULLD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
     {10, 3, 0, 2299, 2},  // 4946 VPMULLD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
-    {10, 3, 6, 3983, 3},  // 4947 VPMULLD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
+    {10, 3, 6, 3963, 3},  // 4947 VPMULLD_ZMMu32_MASKmskw_ZMMu32_MEMu32_AVX512
     {10, 3, 0, 693, 2},  // 4948 VPMULLD_ZMMu32_MASKmskw_ZMMu32_ZMMu32_AVX512
-    {15, 3, 3, 3986, 4},  // 4949 VPMULLQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
-    {15, 3, 0, 3990, 3},  // 4950 VPMULLQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
-    {15, 3, 4, 3986, 4},  // 4951 VPMULLQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
-    {15, 3, 0, 3990, 3},  // 4952 VPMULLQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
-    {15, 3, 6, 3993, 4},  // 4953 VPMULLQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
-    {15, 3, 0, 3997, 3},  // 4954 VPMULLQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
+    {15, 3, 3, 3966, 4},  // 4949 VPMULLQ_XMMu64_MASKmskw_XMMu64_MEMu64_AVX512
+    {15, 3, 0, 3970, 3},  // 4950 VPMULLQ_XMMu64_MASKmskw_XMMu64_XMMu64_AVX512
+    {15, 3, 4, 3966, 4},  // 4951 VPMULLQ_YMMu64_MASKmskw_YMMu64_MEMu64_AVX512
+    {15, 3, 0, 3970, 3},  // 4952 VPMULLQ_YMMu64_MASKmskw_YMMu64_YMMu64_AVX512
+    {15, 3, 6, 3973, 4},  // 4953 VPMULLQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
+    {15, 3, 0, 3977, 3},  // 4954 VPMULLQ_ZMMu64_MASKmskw_ZMMu64_ZMMu64_AVX512
     {5, 3, 3, 45, 2},  // 4955 VPMULLW_XMMdq_XMMdq_MEMdq
     {5, 3, 0, 47, 1},  // 4956 VPMULLW_XMMdq_XMMdq_XMMdq
     {5, 3, 3, 45, 2},  // 4957 VPMULLW_XMMu16_MASKmskw_XMMu16_MEMu16_AVX512
@@ -5411,18 +5410,18 @@ constexpr RawRow kRows[kRowCount] = {
     {3, 3, 0, 571, 1},  // 5079 VPSADBW_YMMu16_YMMu8_YMMu8_AVX512
     {3, 3, 6, 569, 2},  // 5080 VPSADBW_ZMMu16_ZMMu8_MEMu8_AVX512
     {3, 3, 0, 571, 1},  // 5081 VPSADBW_ZMMu16_ZMMu8_ZMMu8_AVX512
-    {0, 3, 8, 4000, 12},  // 5082 VPSCATTERDD_MEMu32_MASKmskw_XMMu32_AVX512_VL128
-    {0, 3, 8, 4012, 20},  // 5083 VPSCATTERDD_MEMu32_MASKmskw_YMMu32_AVX512_VL256
-    {0, 3, 8, 4032, 36},  // 5084 VPSCATTERDD_MEMu32_MASKmskw_ZMMu32_AVX512_VL512
-    {0, 3, 8, 4068, 8},  // 5085 VPSCATTERDQ_MEMu64_MASKmskw_XMMu64_AVX512_VL128
-    {0, 3, 8, 4000, 12},  // 5086 VPSCATTERDQ_MEMu64_MASKmskw_YMMu64_AVX512_VL256
-    {0, 3, 8, 4076, 20},  // 5087 VPSCATTERDQ_MEMu64_MASKmskw_ZMMu64_AVX512_VL512
-    {0, 3, 8, 4068, 8},  // 5088 VPSCATTERQD_MEMu32_MASKmskw_XMMu32_AVX512_VL128
-    {0, 3, 8, 4000, 12},  // 5089 VPSCATTERQD_MEMu32_MASKmskw_XMMu32_AVX512_VL256
-    {0, 3, 8, 4076, 20},  // 5090 VPSCATTERQD_MEMu32_MASKmskw_YMMu32_AVX512_VL512
-    {0, 3, 8, 4068, 8},  // 5091 VPSCATTERQQ_MEMu64_MASKmskw_XMMu64_AVX512_VL128
-    {0, 3, 8, 4000, 12},  // 5092 VPSCATTERQQ_MEMu64_MASKmskw_YMMu64_AVX512_VL256
-    {0, 3, 8, 4076, 20},  // 5093 VPSCATTERQQ_MEMu64_MASKmskw_ZMMu64_AVX512_VL512
+    {0, 3, 8, 3980, 12},  // 5082 VPSCATTERDD_MEMu32_MASKmskw_XMMu32_AVX512_VL128
+    {0, 3, 8, 3992, 20},  // 5083 VPSCATTERDD_MEMu32_MASKmskw_YMMu32_AVX512_VL256
+    {0, 3, 8, 4012, 36},  // 5084 VPSCATTERDD_MEMu32_MASKmskw_ZMMu32_AVX512_VL512
+    {0, 3, 8, 4048, 8},  // 5085 VPSCATTERDQ_MEMu64_MASKmskw_XMMu64_AVX512_VL128
+    {0, 3, 8, 3980, 12},  // 5086 VPSCATTERDQ_MEMu64_MASKmskw_YMMu64_AVX512_VL256
+    {0, 3, 8, 4056, 20},  // 5087 VPSCATTERDQ_MEMu64_MASKmskw_ZMMu64_AVX512_VL512
+    {0, 3, 8, 4048, 8},  // 5088 VPSCATTERQD_MEMu32_MASKmskw_XMMu32_AVX512_VL128
+    {0, 3, 8, 3980, 12},  // 5089 VPSCATTERQD_MEMu32_MASKmskw_XMMu32_AVX512_VL256
+    {0, 3, 8, 4056, 20},  // 5090 VPSCATTERQD_MEMu32_MASKmskw_YMMu32_AVX512_VL512
+    {0, 3, 8, 4048, 8},  // 5091 VPSCATTERQQ_MEMu64_MASKmskw_XMMu64_AVX512_VL128
+    {0, 3, 8, 3980, 12},  // 5092 VPSCATTERQQ_MEMu64_MASKmskw_YMMu64_AVX512_VL256
+    {0, 3, 8, 4056, 20},  // 5093 VPSCATTERQQ_MEMu64_MASKmskw_ZMMu64_AVX512_VL512
     {-1, 0, 1, 0, 0},  // 5094 VPSHAB_XMMdq_MEMdq_XMMdq
     {-1, 0, 1, 0, 0},  // 5095 VPSHAB_XMMdq_XMMdq_MEMdq
     {-1, 0, 1, 0, 0},  // 5096 VPSHAB_XMMdq_XMMdq_XMMdq
@@ -6005,14 +6004,14 @@ constexpr RawRow kRows[kRowCount] = {
     {4, 2, 0, 60, 1},  // 5673 VRCP14PD_XMMf64_MASKmskw_XMMf64_AVX512
     {4, 2, 4, 58, 2},  // 5674 VRCP14PD_YMMf64_MASKmskw_MEMf64_AVX512
     {4, 2, 0, 60, 1},  // 5675 VRCP14PD_YMMf64_MASKmskw_YMMf64_AVX512
-    {8, 2, 6, 3543, 4},  // 5676 VRCP14PD_ZMMf64_MASKmskw_MEMf64_AVX512
-    {8, 2, 0, 3547, 3},  // 5677 VRCP14PD_ZMMf64_MASKmskw_ZMMf64_AVX512
+    {8, 2, 6, 3523, 4},  // 5676 VRCP14PD_ZMMf64_MASKmskw_MEMf64_AVX512
+    {8, 2, 0, 3527, 3},  // 5677 VRCP14PD_ZMMf64_MASKmskw_ZMMf64_AVX512
     {4, 2, 3, 58, 2},  // 5678 VRCP14PS_XMMf32_MASKmskw_MEMf32_AVX512
     {4, 2, 0, 60, 1},  // 5679 VRCP14PS_XMMf32_MASKmskw_XMMf32_AVX512
     {4, 2, 4, 58, 2},  // 5680 VRCP14PS_YMMf32_MASKmskw_MEMf32_AVX512
     {4, 2, 0, 60, 1},  // 5681 VRCP14PS_YMMf32_MASKmskw_YMMf32_AVX512
-    {8, 2, 6, 3543, 4},  // 5682 VRCP14PS_ZMMf32_MASKmskw_MEMf32_AVX512
-    {8, 2, 0, 3547, 3},  // 5683 VRCP14PS_ZMMf32_MASKmskw_ZMMf32_AVX512
+    {8, 2, 6, 3523, 4},  // 5682 VRCP14PS_ZMMf32_MASKmskw_MEMf32_AVX512
+    {8, 2, 0, 3527, 3},  // 5683 VRCP14PS_ZMMf32_MASKmskw_ZMMf32_AVX512
     {4, 2, 3, 58, 2},  // 5684 VRCP14SD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
     {4, 2, 0, 60, 1},  // 5685 VRCP14SD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
     {4, 2, 3, 58, 2},  // 5686 VRCP14SS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
@@ -6051,13 +6050,13 @@ constexpr RawRow kRows[kRowCount] = {
     {8, 2, 0, 2299, 2},  // 5719 VRNDSCALEPD_XMMf64_MASKmskw_XMMf64_IMM8_AVX512
     {8, 2, 4, 2296, 3},  // 5720 VRNDSCALEPD_YMMf64_MASKmskw_MEMf64_IMM8_AVX512
     {8, 2, 0, 2299, 2},  // 5721 VRNDSCALEPD_YMMf64_MASKmskw_YMMf64_IMM8_AVX512
-    {8, 2, 6, 3983, 3},  // 5722 VRNDSCALEPD_ZMMf64_MASKmskw_MEMf64_IMM8_AVX512
+    {8, 2, 6, 3963, 3},  // 5722 VRNDSCALEPD_ZMMf64_MASKmskw_MEMf64_IMM8_AVX512
     {8, 2, 0, 693, 2},  // 5723 VRNDSCALEPD_ZMMf64_MASKmskw_ZMMf64_IMM8_AVX512
     {8, 2, 3, 2296, 3},  // 5724 VRNDSCALEPS_XMMf32_MASKmskw_MEMf32_IMM8_AVX512
     {8, 2, 0, 2299, 2},  // 5725 VRNDSCALEPS_XMMf32_MASKmskw_XMMf32_IMM8_AVX512
     {8, 2, 4, 2296, 3},  // 5726 VRNDSCALEPS_YMMf32_MASKmskw_MEMf32_IMM8_AVX512
     {8, 2, 0, 2299, 2},  // 5727 VRNDSCALEPS_YMMf32_MASKmskw_YMMf32_IMM8_AVX512
-    {8, 2, 6, 3983, 3},  // 5728 VRNDSCALEPS_ZMMf32_MASKmskw_MEMf32_IMM8_AVX512
+    {8, 2, 6, 3963, 3},  // 5728 VRNDSCALEPS_ZMMf32_MASKmskw_MEMf32_IMM8_AVX512
     {8, 2, 0, 693, 2},  // 5729 VRNDSCALEPS_ZMMf32_MASKmskw_ZMMf32_IMM8_AVX512
     {8, 2, 3, 2296, 3},  // 5730 VRNDSCALESD_XMMf64_MASKmskw_XMMf64_MEMf64_IMM8_AVX512
     {8, 2, 0, 2299, 2},  // 5731 VRNDSCALESD_XMMf64_MASKmskw_XMMf64_XMMf64_IMM8_AVX512
@@ -6079,14 +6078,14 @@ constexpr RawRow kRows[kRowCount] = {
     {5, 2, 0, 60, 1},  // 5747 VRSQRT14PD_XMMf64_MASKmskw_XMMf64_AVX512
     {5, 2, 4, 58, 2},  // 5748 VRSQRT14PD_YMMf64_MASKmskw_MEMf64_AVX512
     {5, 2, 0, 60, 1},  // 5749 VRSQRT14PD_YMMf64_MASKmskw_YMMf64_AVX512
-    {8, 2, 6, 3543, 4},  // 5750 VRSQRT14PD_ZMMf64_MASKmskw_MEMf64_AVX512
-    {8, 2, 0, 3547, 3},  // 5751 VRSQRT14PD_ZMMf64_MASKmskw_ZMMf64_AVX512
+    {8, 2, 6, 3523, 4},  // 5750 VRSQRT14PD_ZMMf64_MASKmskw_MEMf64_AVX512
+    {8, 2, 0, 3527, 3},  // 5751 VRSQRT14PD_ZMMf64_MASKmskw_ZMMf64_AVX512
     {5, 2, 3, 58, 2},  // 5752 VRSQRT14PS_XMMf32_MASKmskw_MEMf32_AVX512
     {5, 2, 0, 60, 1},  // 5753 VRSQRT14PS_XMMf32_MASKmskw_XMMf32_AVX512
     {5, 2, 4, 58, 2},  // 5754 VRSQRT14PS_YMMf32_MASKmskw_MEMf32_AVX512
     {5, 2, 0, 60, 1},  // 5755 VRSQRT14PS_YMMf32_MASKmskw_YMMf32_AVX512
-    {8, 2, 6, 3543, 4},  // 5756 VRSQRT14PS_ZMMf32_MASKmskw_MEMf32_AVX512
-    {8, 2, 0, 3547, 3},  // 5757 VRSQRT14PS_ZMMf32_MASKmskw_ZMMf32_AVX512
+    {8, 2, 6, 3523, 4},  // 5756 VRSQRT14PS_ZMMf32_MASKmskw_MEMf32_AVX512
+    {8, 2, 0, 3527, 3},  // 5757 VRSQRT14PS_ZMMf32_MASKmskw_ZMMf32_AVX512
     {5, 2, 3, 58, 2},  // 5758 VRSQRT14SD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
     {5, 2, 0, 60, 1},  // 5759 VRSQRT14SD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
     {5, 2, 3, 58, 2},  // 5760 VRSQRT14SS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
@@ -6121,12 +6120,12 @@ constexpr RawRow kRows[kRowCount] = {
     {4, 2, 0, 47, 1},  // 5789 VSCALEFSD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
     {4, 2, 3, 45, 2},  // 5790 VSCALEFSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
     {4, 2, 0, 47, 1},  // 5791 VSCALEFSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-    {0, 2, 8, 4068, 8},  // 5792 VSCATTERDPD_MEMf64_MASKmskw_XMMf64_AVX512_VL128
-    {0, 2, 8, 4000, 12},  // 5793 VSCATTERDPD_MEMf64_MASKmskw_YMMf64_AVX512_VL256
-    {0, 2, 8, 4076, 20},  // 5794 VSCATTERDPD_MEMf64_MASKmskw_ZMMf64_AVX512_VL512
-    {0, 2, 8, 4000, 12},  // 5795 VSCATTERDPS_MEMf32_MASKmskw_XMMf32_AVX512_VL128
-    {0, 2, 8, 4012, 20},  // 5796 VSCATTERDPS_MEMf32_MASKmskw_YMMf32_AVX512_VL256
-    {0, 2, 8, 4032, 36},  // 5797 VSCATTERDPS_MEMf32_MASKmskw_ZMMf32_AVX512_VL512
+    {0, 2, 8, 4048, 8},  // 5792 VSCATTERDPD_MEMf64_MASKmskw_XMMf64_AVX512_VL128
+    {0, 2, 8, 3980, 12},  // 5793 VSCATTERDPD_MEMf64_MASKmskw_YMMf64_AVX512_VL256
+    {0, 2, 8, 4056, 20},  // 5794 VSCATTERDPD_MEMf64_MASKmskw_ZMMf64_AVX512_VL512
+    {0, 2, 8, 3980, 12},  // 5795 VSCATTERDPS_MEMf32_MASKmskw_XMMf32_AVX512_VL128
+    {0, 2, 8, 3992, 20},  // 5796 VSCATTERDPS_MEMf32_MASKmskw_YMMf32_AVX512_VL256
+    {0, 2, 8, 4012, 36},  // 5797 VSCATTERDPS_MEMf32_MASKmskw_ZMMf32_AVX512_VL512
     {-1, 0, 1, 0, 0},  // 5798 VSCATTERPF0DPD_MEMf64_MASKmskw_AVX512PF_VL512
     {-1, 0, 1, 0, 0},  // 5799 VSCATTERPF0DPS_MEMf32_MASKmskw_AVX512PF_VL512
     {-1, 0, 1, 0, 0},  // 5800 VSCATTERPF0QPD_MEMf64_MASKmskw_AVX512PF_VL512
@@ -6135,12 +6134,12 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 5803 VSCATTERPF1DPS_MEMf32_MASKmskw_AVX512PF_VL512
     {-1, 0, 1, 0, 0},  // 5804 VSCATTERPF1QPD_MEMf64_MASKmskw_AVX512PF_VL512
     {-1, 0, 1, 0, 0},  // 5805 VSCATTERPF1QPS_MEMf32_MASKmskw_AVX512PF_VL512
-    {0, 2, 8, 4068, 8},  // 5806 VSCATTERQPD_MEMf64_MASKmskw_XMMf64_AVX512_VL128
-    {0, 2, 8, 4000, 12},  // 5807 VSCATTERQPD_MEMf64_MASKmskw_YMMf64_AVX512_VL256
-    {0, 2, 8, 4076, 20},  // 5808 VSCATTERQPD_MEMf64_MASKmskw_ZMMf64_AVX512_VL512
-    {0, 2, 8, 4068, 8},  // 5809 VSCATTERQPS_MEMf32_MASKmskw_XMMf32_AVX512_VL128
-    {0, 2, 8, 4000, 12},  // 5810 VSCATTERQPS_MEMf32_MASKmskw_XMMf32_AVX512_VL256
-    {0, 2, 8, 4076, 20},  // 5811 VSCATTERQPS_MEMf32_MASKmskw_YMMf32_AVX512_VL512
+    {0, 2, 8, 4048, 8},  // 5806 VSCATTERQPD_MEMf64_MASKmskw_XMMf64_AVX512_VL128
+    {0, 2, 8, 3980, 12},  // 5807 VSCATTERQPD_MEMf64_MASKmskw_YMMf64_AVX512_VL256
+    {0, 2, 8, 4056, 20},  // 5808 VSCATTERQPD_MEMf64_MASKmskw_ZMMf64_AVX512_VL512
+    {0, 2, 8, 4048, 8},  // 5809 VSCATTERQPS_MEMf32_MASKmskw_XMMf32_AVX512_VL128
+    {0, 2, 8, 3980, 12},  // 5810 VSCATTERQPS_MEMf32_MASKmskw_XMMf32_AVX512_VL256
+    {0, 2, 8, 4056, 20},  // 5811 VSCATTERQPS_MEMf32_MASKmskw_YMMf32_AVX512_VL512
     {3, 5, 4, 569, 2},  // 5812 VSHUFF32X4_YMMf32_MASKmskw_YMMf32_MEMf32_IMM8_AVX512
     {3, 5, 0, 571, 1},  // 5813 VSHUFF32X4_YMMf32_MASKmskw_YMMf32_YMMf32_IMM8_AVX512
     {3, 5, 6, 569, 2},  // 5814 VSHUFF32X4_ZMMf32_MASKmskw_ZMMf32_MEMf32_IMM8_AVX512
@@ -6185,8 +6184,8 @@ constexpr RawRow kRows[kRowCount] = {
     {17, 2, 0, 60, 1},  // 5853 VSQRTPD_YMMf64_MASKmskw_YMMf64_AVX512
     {17, 2, 4, 58, 2},  // 5854 VSQRTPD_YMMqq_MEMqq
     {17, 2, 0, 60, 1},  // 5855 VSQRTPD_YMMqq_YMMqq
-    {29, 2, 6, 3543, 4},  // 5856 VSQRTPD_ZMMf64_MASKmskw_MEMf64_AVX512
-    {29, 2, 0, 3547, 3},  // 5857 VSQRTPD_ZMMf64_MASKmskw_ZMMf64_AVX512
+    {29, 2, 6, 3523, 4},  // 5856 VSQRTPD_ZMMf64_MASKmskw_MEMf64_AVX512
+    {29, 2, 0, 3527, 3},  // 5857 VSQRTPD_ZMMf64_MASKmskw_ZMMf64_AVX512
     {13, 2, 3, 58, 2},  // 5858 VSQRTPS_XMMdq_MEMdq
     {13, 2, 0, 60, 1},  // 5859 VSQRTPS_XMMdq_XMMdq
     {13, 2, 3, 58, 2},  // 5860 VSQRTPS_XMMf32_MASKmskw_MEMf32_AVX512
@@ -6195,8 +6194,8 @@ constexpr RawRow kRows[kRowCount] = {
     {13, 2, 0, 60, 1},  // 5863 VSQRTPS_YMMf32_MASKmskw_YMMf32_AVX512
     {13, 2, 4, 58, 2},  // 5864 VSQRTPS_YMMqq_MEMqq
     {13, 2, 0, 60, 1},  // 5865 VSQRTPS_YMMqq_YMMqq
-    {21, 2, 6, 3543, 4},  // 5866 VSQRTPS_ZMMf32_MASKmskw_MEMf32_AVX512
-    {21, 2, 0, 3547, 3},  // 5867 VSQRTPS_ZMMf32_MASKmskw_ZMMf32_AVX512
+    {21, 2, 6, 3523, 4},  // 5866 VSQRTPS_ZMMf32_MASKmskw_MEMf32_AVX512
+    {21, 2, 0, 3527, 3},  // 5867 VSQRTPS_ZMMf32_MASKmskw_ZMMf32_AVX512
     {16, 2, 3, 58, 2},  // 5868 VSQRTSD_XMMdq_XMMdq_MEMq
     {16, 2, 0, 60, 1},  // 5869 VSQRTSD_XMMdq_XMMdq_XMMq
     {16, 2, 3, 58, 2},  // 5870 VSQRTSD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
@@ -6205,7 +6204,7 @@ constexpr RawRow kRows[kRowCount] = {
     {13, 2, 0, 60, 1},  // 5873 VSQRTSS_XMMdq_XMMdq_XMMd
     {13, 2, 3, 58, 2},  // 5874 VSQRTSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
     {13, 2, 0, 60, 1},  // 5875 VSQRTSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-    {0, 0, 8, 3518, 4},  // 5876 VSTMXCSR_MEMd
+    {0, 0, 8, 3498, 4},  // 5876 VSTMXCSR_MEMd
     {4, 2, 3, 45, 2},  // 5877 VSUBPD_XMMdq_XMMdq_MEMdq
     {4, 2, 0, 47, 1},  // 5878 VSUBPD_XMMdq_XMMdq_XMMdq
     {4, 2, 3, 45, 2},  // 5879 VSUBPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
@@ -6310,32 +6309,32 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 3, 0, 48, 1},  // 5978 VXORPS_YMMqq_YMMqq_YMMqq
     {1, 3, 6, 2228, 2},  // 5979 VXORPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
     {1, 3, 0, 681, 1},  // 5980 VXORPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-    {34, 0, 0, 4096, 34},  // 5981 VZEROALL
-    {4, 0, 0, 4130, 4},  // 5982 VZEROUPPER
-    {100, 0, 0, 4134, 100},  // 5983 WBINVD
+    {34, 0, 0, 4076, 34},  // 5981 VZEROALL
+    {4, 0, 0, 4110, 4},  // 5982 VZEROUPPER
+    {100, 0, 0, 4114, 100},  // 5983 WBINVD
     {-1, 0, 1, 0, 0},  // 5984 WRFSBASE_GPRy
     {-1, 0, 1, 0, 0},  // 5985 WRGSBASE_GPRy
-    {100, 0, 0, 4234, 100},  // 5986 WRMSR
+    {100, 0, 0, 4214, 100},  // 5986 WRMSR
     {-1, 0, 1, 0, 0},  // 5987 WRPKRU
     {-1, 0, 1, 0, 0},  // 5988 WRSSD_MEMu32_GPR32u32
     {-1, 0, 1, 0, 0},  // 5989 WRSSQ_MEMu64_GPR64u64
     {-1, 0, 1, 0, 0},  // 5990 WRUSSD_MEMu32_GPR32u32
     {-1, 0, 1, 0, 0},  // 5991 WRUSSQ_MEMu64_GPR64u64
     {-1, 0, 1, 0, 0},  // 5992 XABORT_IMMb
-    {2, 0, 0, 4334, 3},  // 5993 XADD_GPR8_GPR8
-    {2, 0, 0, 4334, 3},  // 5994 XADD_GPRv_GPRv
+    {2, 0, 0, 4314, 3},  // 5993 XADD_GPR8_GPR8
+    {2, 0, 0, 4314, 3},  // 5994 XADD_GPRv_GPRv
     {2, 0, 7, 1995, 5},  // 5995 XADD_MEMb_GPR8
     {2, 0, 7, 1995, 5},  // 5996 XADD_MEMv_GPRv
     {12, 0, 7, 28, 10},  // 5997 XADD_LOCK_MEMb_GPR8
     {12, 0, 7, 28, 10},  // 5998 XADD_LOCK_MEMv_GPRv
     {-1, 0, 1, 0, 0},  // 5999 XBEGIN_RELBRz
-    {2, 0, 0, 4334, 3},  // 6000 XCHG_GPR8_GPR8
-    {2, 0, 0, 4334, 3},  // 6001 XCHG_GPRv_GPRv
-    {2, 0, 0, 4334, 3},  // 6002 XCHG_GPRv_OrAX
+    {2, 0, 0, 4314, 3},  // 6000 XCHG_GPR8_GPR8
+    {2, 0, 0, 4314, 3},  // 6001 XCHG_GPRv_GPRv
+    {2, 0, 0, 4314, 3},  // 6002 XCHG_GPRv_OrAX
     {2, 0, 7, 97, 8},  // 6003 XCHG_MEMb_GPR8
     {2, 0, 7, 97, 8},  // 6004 XCHG_MEMv_GPRv
     {-1, 0, 1, 0, 0},  // 6005 XEND
-    {3, 0, 0, 4337, 15},  // 6006 XGETBV
+    {3, 0, 0, 4317, 15},  // 6006 XGETBV
     {3, 0, 2, 1806, 3},  // 6007 XLAT
     {1, 0, 0, 38, 1},  // 6008 XOR_AL_IMMb
     {1, 0, 0, 38, 1},  // 6009 XOR_GPR8_GPR8_30
@@ -6369,20 +6368,20 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 6037 XRSTOR64_MEMmxsave
     {-1, 0, 1, 0, 0},  // 6038 XRSTORS_MEMmxsave
     {-1, 0, 1, 0, 0},  // 6039 XRSTORS64_MEMmxsave
-    {100, 0, 7, 4352, 100},  // 6040 XSAVE_MEMmxsave
-    {100, 0, 7, 4352, 100},  // 6041 XSAVE64_MEMmxsave
-    {100, 0, 7, 4452, 100},  // 6042 XSAVEC_MEMmxsave
-    {100, 0, 7, 4552, 100},  // 6043 XSAVEC64_MEMmxsave
-    {100, 0, 7, 4652, 100},  // 6044 XSAVEOPT_MEMmxsave
-    {100, 0, 7, 4752, 100},  // 6045 XSAVEOPT64_MEMmxsave
-    {100, 0, 7, 4852, 100},  // 6046 XSAVES_MEMmxsave
-    {100, 0, 7, 4952, 100},  // 6047 XSAVES64_MEMmxsave
-    {52, 0, 0, 5052, 52},  // 6048 XSETBV
+    {100, 0, 7, 4332, 100},  // 6040 XSAVE_MEMmxsave
+    {100, 0, 7, 4332, 100},  // 6041 XSAVE64_MEMmxsave
+    {100, 0, 7, 4432, 100},  // 6042 XSAVEC_MEMmxsave
+    {100, 0, 7, 4532, 100},  // 6043 XSAVEC64_MEMmxsave
+    {100, 0, 7, 4632, 100},  // 6044 XSAVEOPT_MEMmxsave
+    {100, 0, 7, 4732, 100},  // 6045 XSAVEOPT64_MEMmxsave
+    {100, 0, 7, 4832, 100},  // 6046 XSAVES_MEMmxsave
+    {100, 0, 7, 4932, 100},  // 6047 XSAVES64_MEMmxsave
+    {52, 0, 0, 5032, 52},  // 6048 XSETBV
     {-1, 0, 1, 0, 0},  // 6049 XTEST
 };
 
 }  // namespace
 
-extern const RawTable kTableKTX = {"KTX", kRows, kUopPorts, 5104};
+extern const RawTable kTableKTX = {"KTX", kRows, kUopPorts, 5084};
 
 }  // namespace tolm::itypes::db

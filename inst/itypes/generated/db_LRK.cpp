@@ -203,61 +203,57 @@ constexpr uint8_t kUopPorts[] = {
     0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x63, 0x63, 0x63, 0x63,
     0x63, 0x63, 0x63, 0x63, 0x41, 0x41, 0x41, 0x41, 0x41, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c,
     0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10,
-    0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x0c, 0x0c, 0x0c, 0x41, 0x41, 0x41, 0x41,
-    0x41, 0x41, 0x22, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c,
-    0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x0c,
-    0x0c, 0x0c, 0x0c, 0x23, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
-    0x41, 0x41, 0x10, 0x10, 0x10, 0x10, 0x10, 0x41, 0x41, 0x41, 0x0c, 0x41, 0x41, 0x41, 0x8c, 0x10,
-    0x0c, 0x41, 0x41, 0x8c, 0x10, 0x02, 0x02, 0x41, 0x41, 0x8c, 0x10, 0x0c, 0x10, 0x41, 0x41, 0x41,
-    0x02, 0x02, 0x02, 0x8c, 0x8c, 0x10, 0x10, 0x63, 0x41, 0x41, 0x02, 0x0c, 0x63, 0x41, 0x41, 0x02,
-    0x8c, 0x10, 0x0c, 0x63, 0x02, 0x8c, 0x10, 0x41, 0x41, 0x02, 0x02, 0x02, 0x8c, 0x8c, 0x10, 0x10,
-    0x63, 0x41, 0x41, 0x41, 0x02, 0x41, 0x41, 0x41, 0x41, 0x02, 0x8c, 0x10, 0x63, 0x41, 0x41, 0x20,
-    0x41, 0x41, 0x20, 0x8c, 0x10, 0x63, 0x63, 0x41, 0x63, 0x41, 0x41, 0x41, 0x41, 0x02, 0x01, 0x41,
-    0x8c, 0x10, 0x63, 0x8c, 0x10, 0x0c, 0x01, 0x01, 0x23, 0x01, 0x01, 0x23, 0x01, 0x01, 0x01, 0x01,
-    0x01, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x20,
-    0x20, 0x20, 0x20, 0x20, 0x20, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x41, 0x41, 0x41, 0x41, 0x41,
-    0x41, 0x41, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x0c,
-    0x0c, 0x03, 0x63, 0x63, 0x63, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x02,
-    0x02, 0x20, 0x20, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
+    0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x0c, 0x40, 0x41, 0x41, 0x41, 0x0c, 0x41,
+    0x41, 0x41, 0x8c, 0x10, 0x0c, 0x41, 0x41, 0x8c, 0x10, 0x02, 0x02, 0x41, 0x41, 0x8c, 0x10, 0x0c,
+    0x10, 0x41, 0x41, 0x41, 0x02, 0x02, 0x02, 0x8c, 0x8c, 0x10, 0x10, 0x63, 0x41, 0x41, 0x02, 0x0c,
+    0x63, 0x41, 0x41, 0x02, 0x8c, 0x10, 0x0c, 0x63, 0x02, 0x8c, 0x10, 0x41, 0x41, 0x02, 0x02, 0x02,
+    0x8c, 0x8c, 0x10, 0x10, 0x63, 0x41, 0x41, 0x41, 0x02, 0x41, 0x41, 0x41, 0x41, 0x02, 0x8c, 0x10,
+    0x63, 0x41, 0x41, 0x20, 0x41, 0x41, 0x20, 0x8c, 0x10, 0x63, 0x63, 0x41, 0x63, 0x41, 0x41, 0x41,
+    0x41, 0x02, 0x01, 0x41, 0x8c, 0x10, 0x63, 0x8c, 0x10, 0x0c, 0x01, 0x01, 0x23, 0x01, 0x01, 0x23,
+    0x01, 0x01, 0x01, 0x01, 0x01, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x02, 0x02, 0x02,
+    0x02, 0x02, 0x02, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x41,
+    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x20, 0x20, 0x20,
+    0x20, 0x20, 0x20, 0x0c, 0x0c, 0x03, 0x63, 0x63, 0x63, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
+    0x41, 0x41, 0x02, 0x02, 0x02, 0x20, 0x20, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
     0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
     0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
-    0x0c, 0x0c, 0x0c, 0x0c, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x10, 0x10, 0x10, 0x10, 0x10,
+    0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x10,
     0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10,
     0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10,
-    0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x0c, 0x0c, 0x20, 0x20, 0x20, 0x63, 0x10, 0x0c, 0x0c,
-    0x0c, 0x0c, 0x20, 0x20, 0x20, 0x63, 0x10, 0x0c, 0x0c, 0x0c, 0x0c, 0x23, 0x20, 0x20, 0x20, 0x63,
-    0x10, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x23, 0x20, 0x20, 0x20, 0x63, 0x10, 0x0c,
-    0x0c, 0x23, 0x23, 0x20, 0x20, 0x20, 0x63, 0x10, 0x01, 0x02, 0x8c, 0x10, 0x0c, 0x23, 0x20, 0x0c,
-    0x01, 0x01, 0x20, 0x41, 0x20, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63,
-    0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x23, 0x63, 0x63, 0x63, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
+    0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x0c, 0x0c, 0x20, 0x20, 0x20,
+    0x63, 0x10, 0x0c, 0x0c, 0x0c, 0x0c, 0x20, 0x20, 0x20, 0x63, 0x10, 0x0c, 0x0c, 0x0c, 0x0c, 0x23,
+    0x20, 0x20, 0x20, 0x63, 0x10, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x23, 0x20, 0x20,
+    0x20, 0x63, 0x10, 0x0c, 0x0c, 0x23, 0x23, 0x20, 0x20, 0x20, 0x63, 0x10, 0x01, 0x02, 0x8c, 0x10,
+    0x0c, 0x23, 0x20, 0x0c, 0x01, 0x01, 0x20, 0x41, 0x20, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63,
+    0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x23, 0x63, 0x63, 0x63, 0x0c,
     0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
     0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
-    0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x8c, 0x8c, 0x8c,
+    0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
+    0x0c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c,
     0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c,
     0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c,
-    0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x01,
-    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x03, 0x03, 0x03, 0x03, 0x03,
-    0x03, 0x03, 0x03, 0x03, 0x03, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
+    0x8c, 0x8c, 0x8c, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x03,
+    0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
     0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
     0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
     0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
-    0x41, 0x41, 0x41, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02,
-    0x02, 0x22, 0x10, 0x63, 0x63, 0x63, 0x0c, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x41, 0x41, 0x8c,
-    0x10, 0x23, 0x63, 0x63, 0x41, 0x41, 0x41, 0x02, 0x20, 0x0c, 0x0c, 0x0c, 0x0c, 0x01, 0x01, 0x01,
-    0x01, 0x01, 0x01, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23,
-    0x23, 0x23, 0x23, 0x23, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
-    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x02,
-    0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x20,
-    0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x8c, 0x8c, 0x8c, 0x8c, 0x10, 0x10, 0x10, 0x10,
-    0x0c, 0x0c, 0x0c, 0x0c, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03,
-    0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x23, 0x23, 0x23, 0x41, 0x41, 0x41,
+    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02,
+    0x02, 0x02, 0x02, 0x02, 0x02, 0x22, 0x10, 0x63, 0x63, 0x63, 0x0c, 0x63, 0x63, 0x63, 0x63, 0x63,
+    0x63, 0x41, 0x41, 0x8c, 0x10, 0x23, 0x63, 0x63, 0x41, 0x41, 0x41, 0x02, 0x20, 0x0c, 0x0c, 0x0c,
+    0x0c, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x23, 0x23, 0x23,
+    0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
     0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
-    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x02, 0x02, 0x02,
-    0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x22, 0x22, 0x22, 0x22,
-    0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x20, 0x8c, 0x8c, 0x8c, 0x8c,
-    0x10, 0x10, 0x10, 0x10, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23,
-    0x63, 0x63, 0x63, 0x63, 0x63, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
-    0x41, 0x41, 0x02, 0x22, 0x22, 0x22, 0x20, 0x20, 0x63,
+    0x41, 0x41, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x22, 0x22, 0x22,
+    0x22, 0x22, 0x22, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x8c, 0x8c, 0x8c, 0x8c,
+    0x10, 0x10, 0x10, 0x10, 0x0c, 0x0c, 0x0c, 0x0c, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x03, 0x03,
+    0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x23, 0x23,
+    0x23, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
+    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
+    0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02,
+    0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x20,
+    0x8c, 0x8c, 0x8c, 0x8c, 0x10, 0x10, 0x10, 0x10, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23,
+    0x23, 0x23, 0x23, 0x23, 0x63, 0x63, 0x63, 0x63, 0x63, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
+    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x22, 0x22, 0x22, 0x20, 0x20, 0x63,
 };
 
 constexpr RawRow kRows[kRowCount] = {
@@ -1030,7 +1026,7 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 0, 0, 2, 1},  // 766 LAHF
     {56, 0, 0, 1671, 24},  // 767 LAR_GPRv_GPRv
     {38, 0, 2, 1695, 46},  // 768 LAR_GPRv_MEMw
-    {5, 2, 3, 680, 1},  // 769 LDDQU_XMMpd_MEMdq
+    {1, 2, 3, 680, 1},  // 769 LDDQU_XMMpd_MEMdq
     {3, 0, 1, 1741, 3},  // 770 LDMXCSR_MEMd
     {-1, 0, 1, 0, 0},  // 771 LDS_GPRz_MEMp
     {1, 0, 0, 87, 1},  // 772 LEA_GPRv_AGEN
@@ -1105,15 +1101,15 @@ constexpr RawRow kRows[kRowCount] = {
     {0, 0, 8, 927, 2},  // 841 MOV_MEMv_IMMz
     {0, 0, 8, 927, 2},  // 842 MOV_MEMv_OrAX
     {0, 0, 8, 677, 3},  // 843 MOV_MEMw_SEG
-    {4, 0, 2, 680, 1},  // 844 MOV_OrAX_MEMv
+    {1, 0, 2, 680, 1},  // 844 MOV_OrAX_MEMv
     {-1, 0, 1, 0, 0},  // 845 MOV_SEG_GPR16
     {-1, 0, 1, 0, 0},  // 846 MOV_SEG_MEMw
     {0, 2, 8, 927, 2},  // 847 MOVAPD_MEMpd_XMMpd
-    {5, 2, 3, 680, 1},  // 848 MOVAPD_XMMpd_MEMpd
+    {1, 2, 3, 680, 1},  // 848 MOVAPD_XMMpd_MEMpd
     {1, 2, 0, 38, 1},  // 849 MOVAPD_XMMpd_XMMpd_0F28
     {1, 2, 0, 38, 1},  // 850 MOVAPD_XMMpd_XMMpd_0F29
     {0, 2, 8, 927, 2},  // 851 MOVAPS_MEMps_XMMps
-    {5, 2, 3, 680, 1},  // 852 MOVAPS_XMMps_MEMps
+    {1, 2, 3, 680, 1},  // 852 MOVAPS_XMMps_MEMps
     {1, 2, 0, 38, 1},  // 853 MOVAPS_XMMps_XMMps_0F28
     {1, 2, 0, 38, 1},  // 854 MOVAPS_XMMps_XMMps_0F29
     {5, 0, 2, 85, 2},  // 855 MOVBE_GPRv_MEMv
@@ -1130,11 +1126,11 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 5, 0, 59, 1},  // 866 MOVDDUP_XMMdq_XMMq
     {1, 3, 0, 1937, 2},  // 867 MOVDQ2Q_MMXq_XMMq
     {0, 3, 8, 927, 2},  // 868 MOVDQA_MEMdq_XMMdq
-    {5, 3, 3, 680, 1},  // 869 MOVDQA_XMMdq_MEMdq
+    {1, 3, 3, 680, 1},  // 869 MOVDQA_XMMdq_MEMdq
     {1, 3, 0, 38, 1},  // 870 MOVDQA_XMMdq_XMMdq_0F6F
     {1, 3, 0, 38, 1},  // 871 MOVDQA_XMMdq_XMMdq_0F7F
     {0, 3, 8, 927, 2},  // 872 MOVDQU_MEMdq_XMMdq
-    {5, 3, 3, 680, 1},  // 873 MOVDQU_XMMdq_MEMdq
+    {1, 3, 3, 680, 1},  // 873 MOVDQU_XMMdq_MEMdq
     {1, 3, 0, 38, 1},  // 874 MOVDQU_XMMdq_XMMdq_0F6F
     {1, 3, 0, 38, 1},  // 875 MOVDQU_XMMdq_XMMdq_0F7F
     {1, 5, 0, 59, 1},  // 876 MOVHLPS_XMMq_XMMq
@@ -1150,7 +1146,7 @@ constexpr RawRow kRows[kRowCount] = {
     {3, 4, 0, 391, 1},  // 886 MOVMSKPD_GPR32_XMMpd
     {3, 4, 0, 391, 1},  // 887 MOVMSKPS_GPR32_XMMps
     {0, 3, 8, 927, 2},  // 888 MOVNTDQ_MEMdq_XMMdq
-    {5, 3, 3, 680, 1},  // 889 MOVNTDQA_XMMdq_MEMdq
+    {1, 3, 3, 680, 1},  // 889 MOVNTDQA_XMMdq_MEMdq
     {0, 0, 8, 927, 2},  // 890 MOVNTI_MEMd_GPR32
     {0, 0, 8, 927, 2},  // 891 MOVNTI_MEMq_GPR64
     {0, 2, 8, 927, 2},  // 892 MOVNTPD_MEMdq_XMMpd
@@ -1178,7 +1174,7 @@ constexpr RawRow kRows[kRowCount] = {
     {6, 0, 7, 1939, 5},  // 914 MOVSB
     {5, 0, 7, 1939, 5},  // 915 MOVSD
     {0, 2, 8, 927, 2},  // 916 MOVSD_XMM_MEMsd_XMMsd
-    {5, 3, 3, 680, 1},  // 917 MOVSD_XMM_XMMdq_MEMsd
+    {1, 3, 3, 680, 1},  // 917 MOVSD_XMM_XMMdq_MEMsd
     {1, 2, 0, 59, 1},  // 918 MOVSD_XMM_XMMsd_XMMsd_0F10
     {1, 2, 0, 59, 1},  // 919 MOVSD_XMM_XMMsd_XMMsd_0F11
     {1, 5, 3, 680, 1},  // 920 MOVSHDUP_XMMps_MEMps
@@ -1187,7 +1183,7 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 5, 0, 59, 1},  // 923 MOVSLDUP_XMMps_XMMps
     {5, 0, 7, 1939, 5},  // 924 MOVSQ
     {0, 2, 8, 927, 2},  // 925 MOVSS_MEMss_XMMss
-    {5, 2, 3, 680, 1},  // 926 MOVSS_XMMdq_MEMss
+    {1, 2, 3, 680, 1},  // 926 MOVSS_XMMdq_MEMss
     {1, 2, 0, 59, 1},  // 927 MOVSS_XMMss_XMMss_0F10
     {1, 2, 0, 59, 1},  // 928 MOVSS_XMMss_XMMss_0F11
     {6, 0, 7, 1939, 5},  // 929 MOVSW
@@ -1198,11 +1194,11 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 0, 0, 38, 1},  // 934 MOVSXD_GPRv_GPR32
     {1, 0, 2, 680, 1},  // 935 MOVSXD_GPRv_MEMd
     {0, 2, 8, 927, 2},  // 936 MOVUPD_MEMpd_XMMpd
-    {5, 2, 3, 680, 1},  // 937 MOVUPD_XMMpd_MEMpd
+    {1, 2, 3, 680, 1},  // 937 MOVUPD_XMMpd_MEMpd
     {1, 2, 0, 38, 1},  // 938 MOVUPD_XMMpd_XMMpd_0F10
     {1, 2, 0, 38, 1},  // 939 MOVUPD_XMMpd_XMMpd_0F11
     {0, 2, 8, 927, 2},  // 940 MOVUPS_MEMps_XMMps
-    {5, 2, 3, 680, 1},  // 941 MOVUPS_XMMps_MEMps
+    {1, 2, 3, 680, 1},  // 941 MOVUPS_XMMps_MEMps
     {1, 2, 0, 38, 1},  // 942 MOVUPS_XMMps_XMMps_0F10
     {1, 2, 0, 38, 1},  // 943 MOVUPS_XMMps_XMMps_0F11
     {1, 0, 0, 38, 1},  // 944 MOVZX_GPRv_GPR16
@@ -1625,8 +1621,8 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 1361 POP_DS
     {-1, 0, 1, 0, 0},  // 1362 POP_ES
     {-1, 0, 1, 0, 0},  // 1363 POP_FS
-    {4, 0, 2, 680, 1},  // 1364 POP_GPRv_51
-    {4, 0, 2, 680, 1},  // 1365 POP_GPRv_8F
+    {1, 0, 2, 680, 1},  // 1364 POP_GPRv_51
+    {1, 0, 2, 680, 1},  // 1365 POP_GPRv_8F
     {-1, 0, 1, 0, 0},  // 1366 POP_GS
     {5, 0, 7, 2235, 3},  // 1367 POP_MEMv
     {-1, 0, 1, 0, 0},  // 1368 POP_SS
@@ -1892,44 +1888,44 @@ constexpr RawRow kRows[kRowCount] = {
     {48, 0, 8, 3085, 60},  // 1628 REP_STOSW
     {-1, 0, 1, 0, 0},  // 1629 RET_FAR
     {-1, 0, 1, 0, 0},  // 1630 RET_FAR_IMMw
-    {2, 0, 2, 3145, 38},  // 1631 RET_NEAR
-    {4, 0, 2, 3183, 24},  // 1632 RET_NEAR_IMMw
-    {2, 0, 0, 3207, 3},  // 1633 ROL_GPR8_CL
+    {1, 0, 2, 3145, 2},  // 1631 RET_NEAR
+    {1, 0, 2, 3145, 2},  // 1632 RET_NEAR_IMMw
+    {2, 0, 0, 3147, 3},  // 1633 ROL_GPR8_CL
     {1, 0, 0, 2, 1},  // 1634 ROL_GPR8_IMMb
     {1, 0, 0, 181, 2},  // 1635 ROL_GPR8_ONE
-    {2, 0, 0, 3207, 3},  // 1636 ROL_GPRv_CL
+    {2, 0, 0, 3147, 3},  // 1636 ROL_GPRv_CL
     {1, 0, 0, 2, 1},  // 1637 ROL_GPRv_IMMb
     {1, 0, 0, 181, 2},  // 1638 ROL_GPRv_ONE
-    {2, 0, 7, 3210, 6},  // 1639 ROL_MEMb_CL
-    {1, 0, 7, 3216, 5},  // 1640 ROL_MEMb_IMMb
-    {1, 0, 7, 3216, 5},  // 1641 ROL_MEMb_ONE
-    {2, 0, 7, 3210, 6},  // 1642 ROL_MEMv_CL
-    {1, 0, 7, 3216, 5},  // 1643 ROL_MEMv_IMMb
-    {1, 0, 7, 3216, 5},  // 1644 ROL_MEMv_ONE
-    {2, 0, 0, 3207, 3},  // 1645 ROR_GPR8_CL
+    {2, 0, 7, 3150, 6},  // 1639 ROL_MEMb_CL
+    {1, 0, 7, 3156, 5},  // 1640 ROL_MEMb_IMMb
+    {1, 0, 7, 3156, 5},  // 1641 ROL_MEMb_ONE
+    {2, 0, 7, 3150, 6},  // 1642 ROL_MEMv_CL
+    {1, 0, 7, 3156, 5},  // 1643 ROL_MEMv_IMMb
+    {1, 0, 7, 3156, 5},  // 1644 ROL_MEMv_ONE
+    {2, 0, 0, 3147, 3},  // 1645 ROR_GPR8_CL
     {1, 0, 0, 2, 1},  // 1646 ROR_GPR8_IMMb
     {1, 0, 0, 181, 2},  // 1647 ROR_GPR8_ONE
-    {2, 0, 0, 3207, 3},  // 1648 ROR_GPRv_CL
+    {2, 0, 0, 3147, 3},  // 1648 ROR_GPRv_CL
     {1, 0, 0, 2, 1},  // 1649 ROR_GPRv_IMMb
     {1, 0, 0, 181, 2},  // 1650 ROR_GPRv_ONE
-    {2, 0, 7, 3210, 6},  // 1651 ROR_MEMb_CL
-    {1, 0, 7, 3216, 5},  // 1652 ROR_MEMb_IMMb
-    {1, 0, 7, 3216, 5},  // 1653 ROR_MEMb_ONE
-    {2, 0, 7, 3210, 6},  // 1654 ROR_MEMv_CL
-    {1, 0, 7, 3216, 5},  // 1655 ROR_MEMv_IMMb
-    {1, 0, 7, 3216, 5},  // 1656 ROR_MEMv_ONE
+    {2, 0, 7, 3150, 6},  // 1651 ROR_MEMb_CL
+    {1, 0, 7, 3156, 5},  // 1652 ROR_MEMb_IMMb
+    {1, 0, 7, 3156, 5},  // 1653 ROR_MEMb_ONE
+    {2, 0, 7, 3150, 6},  // 1654 ROR_MEMv_CL
+    {1, 0, 7, 3156, 5},  // 1655 ROR_MEMv_IMMb
+    {1, 0, 7, 3156, 5},  // 1656 ROR_MEMv_ONE
     {1, 0, 3, 3, 2},  // 1657 RORX_VGPR32d_MEMd_IMMb
     {1, 0, 0, 2, 1},  // 1658 RORX_VGPR32d_VGPR32d_IMMb
     {1, 0, 3, 3, 2},  // 1659 RORX_VGPR64q_MEMq_IMMb
     {1, 0, 0, 2, 1},  // 1660 RORX_VGPR64q_VGPR64q_IMMb
     {6, 2, 3, 669, 3},  // 1661 ROUNDPD_XMMpd_MEMpd_IMMb
-    {6, 2, 0, 3221, 2},  // 1662 ROUNDPD_XMMpd_XMMpd_IMMb
+    {6, 2, 0, 3161, 2},  // 1662 ROUNDPD_XMMpd_XMMpd_IMMb
     {6, 2, 3, 669, 3},  // 1663 ROUNDPS_XMMps_MEMps_IMMb
-    {6, 2, 0, 3221, 2},  // 1664 ROUNDPS_XMMps_XMMps_IMMb
+    {6, 2, 0, 3161, 2},  // 1664 ROUNDPS_XMMps_XMMps_IMMb
     {6, 2, 3, 669, 3},  // 1665 ROUNDSD_XMMq_MEMq_IMMb
-    {6, 2, 0, 3221, 2},  // 1666 ROUNDSD_XMMq_XMMq_IMMb
+    {6, 2, 0, 3161, 2},  // 1666 ROUNDSD_XMMq_XMMq_IMMb
     {6, 2, 3, 669, 3},  // 1667 ROUNDSS_XMMd_MEMd_IMMb
-    {6, 2, 0, 3221, 2},  // 1668 ROUNDSS_XMMd_XMMd_IMMb
+    {6, 2, 0, 3161, 2},  // 1668 ROUNDSS_XMMd_XMMd_IMMb
     {-1, 0, 1, 0, 0},  // 1669 RSM
     {5, 2, 3, 341, 2},  // 1670 RSQRTPS_XMMps_MEMps
     {5, 2, 0, 391, 1},  // 1671 RSQRTPS_XMMps_XMMps
@@ -1938,16 +1934,16 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 1674 RSTORSSP_MEMu64
     {1, 0, 0, 2, 1},  // 1675 SAHF
     {-1, 0, 1, 0, 0},  // 1676 SALC
-    {2, 0, 0, 3207, 3},  // 1677 SAR_GPR8_CL
+    {2, 0, 0, 3147, 3},  // 1677 SAR_GPR8_CL
     {1, 0, 0, 2, 1},  // 1678 SAR_GPR8_IMMb
     {1, 0, 0, 2, 1},  // 1679 SAR_GPR8_ONE
-    {2, 0, 0, 3207, 3},  // 1680 SAR_GPRv_CL
+    {2, 0, 0, 3147, 3},  // 1680 SAR_GPRv_CL
     {1, 0, 0, 2, 1},  // 1681 SAR_GPRv_IMMb
     {1, 0, 0, 2, 1},  // 1682 SAR_GPRv_ONE
-    {2, 0, 7, 3210, 6},  // 1683 SAR_MEMb_CL
+    {2, 0, 7, 3150, 6},  // 1683 SAR_MEMb_CL
     {1, 0, 7, 125, 4},  // 1684 SAR_MEMb_IMMb
     {1, 0, 7, 125, 4},  // 1685 SAR_MEMb_ONE
-    {2, 0, 7, 3210, 6},  // 1686 SAR_MEMv_CL
+    {2, 0, 7, 3150, 6},  // 1686 SAR_MEMv_CL
     {1, 0, 7, 125, 4},  // 1687 SAR_MEMv_IMMb
     {1, 0, 7, 125, 4},  // 1688 SAR_MEMv_ONE
     {1, 0, 3, 3, 2},  // 1689 SARX_VGPR32d_MEMd_VGPR32d
@@ -1986,7 +1982,7 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 0, 0, 2, 1},  // 1722 SETB_GPR8
     {0, 0, 8, 152, 3},  // 1723 SETB_MEMb
     {2, 0, 0, 181, 2},  // 1724 SETBE_GPR8
-    {0, 0, 8, 3223, 4},  // 1725 SETBE_MEMb
+    {0, 0, 8, 3163, 4},  // 1725 SETBE_MEMb
     {1, 0, 0, 2, 1},  // 1726 SETL_GPR8
     {0, 0, 8, 152, 3},  // 1727 SETL_MEMb
     {1, 0, 0, 2, 1},  // 1728 SETLE_GPR8
@@ -1994,7 +1990,7 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 0, 0, 2, 1},  // 1730 SETNB_GPR8
     {0, 0, 8, 152, 3},  // 1731 SETNB_MEMb
     {2, 0, 0, 181, 2},  // 1732 SETNBE_GPR8
-    {0, 0, 8, 3223, 4},  // 1733 SETNBE_MEMb
+    {0, 0, 8, 3163, 4},  // 1733 SETNBE_MEMb
     {1, 0, 0, 2, 1},  // 1734 SETNL_GPR8
     {0, 0, 8, 152, 3},  // 1735 SETNL_MEMb
     {1, 0, 0, 2, 1},  // 1736 SETNLE_GPR8
@@ -2016,9 +2012,9 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 1752 SETSSBSY
     {1, 0, 0, 2, 1},  // 1753 SETZ_GPR8
     {0, 0, 8, 152, 3},  // 1754 SETZ_MEMb
-    {2, 0, 0, 3227, 2},  // 1755 SFENCE
+    {2, 0, 0, 3167, 2},  // 1755 SFENCE
     {-1, 0, 1, 0, 0},  // 1756 SGDT_MEMs
-    {0, 0, 8, 3229, 10},  // 1757 SGDT_MEMs64
+    {0, 0, 8, 3169, 10},  // 1757 SGDT_MEMs64
     {-1, 0, 1, 0, 0},  // 1758 SHA1MSG1_XMMi32_MEMi32_SHA
     {-1, 0, 1, 0, 0},  // 1759 SHA1MSG1_XMMi32_XMMi32_SHA
     {-1, 0, 1, 0, 0},  // 1760 SHA1MSG2_XMMi32_MEMi32_SHA
@@ -2033,54 +2029,54 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 1769 SHA256MSG2_XMMi32_XMMi32_SHA
     {-1, 0, 1, 0, 0},  // 1770 SHA256RNDS2_XMMi32_MEMi32_SHA
     {-1, 0, 1, 0, 0},  // 1771 SHA256RNDS2_XMMi32_XMMi32_SHA
-    {2, 0, 0, 3207, 3},  // 1772 SHL_GPR8_CL_D2r4
-    {2, 0, 0, 3207, 3},  // 1773 SHL_GPR8_CL_D2r6
+    {2, 0, 0, 3147, 3},  // 1772 SHL_GPR8_CL_D2r4
+    {2, 0, 0, 3147, 3},  // 1773 SHL_GPR8_CL_D2r6
     {1, 0, 0, 2, 1},  // 1774 SHL_GPR8_IMMb_C0r4
     {1, 0, 0, 2, 1},  // 1775 SHL_GPR8_IMMb_C0r6
     {1, 0, 0, 2, 1},  // 1776 SHL_GPR8_ONE_D0r4
     {1, 0, 0, 2, 1},  // 1777 SHL_GPR8_ONE_D0r6
-    {2, 0, 0, 3207, 3},  // 1778 SHL_GPRv_CL_D3r4
-    {2, 0, 0, 3207, 3},  // 1779 SHL_GPRv_CL_D3r6
+    {2, 0, 0, 3147, 3},  // 1778 SHL_GPRv_CL_D3r4
+    {2, 0, 0, 3147, 3},  // 1779 SHL_GPRv_CL_D3r6
     {1, 0, 0, 2, 1},  // 1780 SHL_GPRv_IMMb_C1r4
     {1, 0, 0, 2, 1},  // 1781 SHL_GPRv_IMMb_C1r6
     {1, 0, 0, 2, 1},  // 1782 SHL_GPRv_ONE_D1r4
     {1, 0, 0, 2, 1},  // 1783 SHL_GPRv_ONE_D1r6
-    {2, 0, 7, 3210, 6},  // 1784 SHL_MEMb_CL_D2r4
-    {2, 0, 7, 3210, 6},  // 1785 SHL_MEMb_CL_D2r6
+    {2, 0, 7, 3150, 6},  // 1784 SHL_MEMb_CL_D2r4
+    {2, 0, 7, 3150, 6},  // 1785 SHL_MEMb_CL_D2r6
     {1, 0, 7, 125, 4},  // 1786 SHL_MEMb_IMMb_C0r4
     {1, 0, 7, 125, 4},  // 1787 SHL_MEMb_IMMb_C0r6
     {1, 0, 7, 125, 4},  // 1788 SHL_MEMb_ONE_D0r4
     {1, 0, 7, 125, 4},  // 1789 SHL_MEMb_ONE_D0r6
-    {2, 0, 7, 3210, 6},  // 1790 SHL_MEMv_CL_D3r4
-    {2, 0, 7, 3210, 6},  // 1791 SHL_MEMv_CL_D3r6
+    {2, 0, 7, 3150, 6},  // 1790 SHL_MEMv_CL_D3r4
+    {2, 0, 7, 3150, 6},  // 1791 SHL_MEMv_CL_D3r6
     {1, 0, 7, 125, 4},  // 1792 SHL_MEMv_IMMb_C1r4
     {1, 0, 7, 125, 4},  // 1793 SHL_MEMv_IMMb_C1r6
     {1, 0, 7, 125, 4},  // 1794 SHL_MEMv_ONE_D1r4
     {1, 0, 7, 125, 4},  // 1795 SHL_MEMv_ONE_D1r6
-    {5, 0, 0, 3239, 4},  // 1796 SHLD_GPRv_GPRv_CL
+    {5, 0, 0, 3179, 4},  // 1796 SHLD_GPRv_GPRv_CL
     {3, 0, 0, 47, 1},  // 1797 SHLD_GPRv_GPRv_IMMb
-    {2, 0, 7, 3243, 7},  // 1798 SHLD_MEMv_GPRv_CL
-    {4, 0, 7, 3250, 5},  // 1799 SHLD_MEMv_GPRv_IMMb
+    {2, 0, 7, 3183, 7},  // 1798 SHLD_MEMv_GPRv_CL
+    {4, 0, 7, 3190, 5},  // 1799 SHLD_MEMv_GPRv_IMMb
     {1, 0, 3, 3, 2},  // 1800 SHLX_VGPR32d_MEMd_VGPR32d
     {1, 0, 0, 2, 1},  // 1801 SHLX_VGPR32d_VGPR32d_VGPR32d
     {1, 0, 3, 3, 2},  // 1802 SHLX_VGPR64q_MEMq_VGPR64q
     {1, 0, 0, 2, 1},  // 1803 SHLX_VGPR64q_VGPR64q_VGPR64q
-    {2, 0, 0, 3207, 3},  // 1804 SHR_GPR8_CL
+    {2, 0, 0, 3147, 3},  // 1804 SHR_GPR8_CL
     {1, 0, 0, 2, 1},  // 1805 SHR_GPR8_IMMb
     {1, 0, 0, 2, 1},  // 1806 SHR_GPR8_ONE
-    {2, 0, 0, 3207, 3},  // 1807 SHR_GPRv_CL
+    {2, 0, 0, 3147, 3},  // 1807 SHR_GPRv_CL
     {1, 0, 0, 2, 1},  // 1808 SHR_GPRv_IMMb
     {1, 0, 0, 2, 1},  // 1809 SHR_GPRv_ONE
-    {2, 0, 7, 3210, 6},  // 1810 SHR_MEMb_CL
+    {2, 0, 7, 3150, 6},  // 1810 SHR_MEMb_CL
     {1, 0, 7, 125, 4},  // 1811 SHR_MEMb_IMMb
     {1, 0, 7, 125, 4},  // 1812 SHR_MEMb_ONE
-    {2, 0, 7, 3210, 6},  // 1813 SHR_MEMv_CL
+    {2, 0, 7, 3150, 6},  // 1813 SHR_MEMv_CL
     {1, 0, 7, 125, 4},  // 1814 SHR_MEMv_IMMb
     {1, 0, 7, 125, 4},  // 1815 SHR_MEMv_ONE
-    {5, 0, 0, 3239, 4},  // 1816 SHRD_GPRv_GPRv_CL
+    {5, 0, 0, 3179, 4},  // 1816 SHRD_GPRv_GPRv_CL
     {3, 0, 0, 47, 1},  // 1817 SHRD_GPRv_GPRv_IMMb
-    {2, 0, 7, 3243, 7},  // 1818 SHRD_MEMv_GPRv_CL
-    {3, 0, 7, 3250, 5},  // 1819 SHRD_MEMv_GPRv_IMMb
+    {2, 0, 7, 3183, 7},  // 1818 SHRD_MEMv_GPRv_CL
+    {3, 0, 7, 3190, 5},  // 1819 SHRD_MEMv_GPRv_IMMb
     {1, 0, 3, 3, 2},  // 1820 SHRX_VGPR32d_MEMd_VGPR32d
     {1, 0, 0, 2, 1},  // 1821 SHRX_VGPR32d_VGPR32d_VGPR32d
     {1, 0, 3, 3, 2},  // 1822 SHRX_VGPR64q_MEMq_VGPR64q
@@ -2090,13 +2086,13 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 5, 3, 57, 2},  // 1826 SHUFPS_XMMps_MEMps_IMMb
     {1, 5, 0, 59, 1},  // 1827 SHUFPS_XMMps_XMMps_IMMb
     {-1, 0, 1, 0, 0},  // 1828 SIDT_MEMs
-    {0, 0, 8, 3255, 9},  // 1829 SIDT_MEMs64
+    {0, 0, 8, 3195, 9},  // 1829 SIDT_MEMs64
     {-1, 0, 1, 0, 0},  // 1830 SKINIT_EAX
-    {5, 0, 0, 3264, 5},  // 1831 SLDT_GPRv
-    {0, 0, 8, 3269, 7},  // 1832 SLDT_MEMw
+    {5, 0, 0, 3204, 5},  // 1831 SLDT_GPRv
+    {0, 0, 8, 3209, 7},  // 1832 SLDT_MEMw
     {-1, 0, 1, 0, 0},  // 1833 SLWPCB_GPRyy
-    {4, 0, 0, 3276, 4},  // 1834 SMSW_GPRv
-    {0, 0, 8, 3280, 5},  // 1835 SMSW_MEMw
+    {4, 0, 0, 3216, 4},  // 1834 SMSW_GPRv
+    {0, 0, 8, 3220, 5},  // 1835 SMSW_MEMw
     {15, 2, 3, 341, 2},  // 1836 SQRTPD_XMMpd_MEMpd
     {15, 2, 0, 391, 1},  // 1837 SQRTPD_XMMpd_XMMpd
     {12, 2, 3, 341, 2},  // 1838 SQRTPS_XMMps_MEMps
@@ -2107,16 +2103,16 @@ constexpr RawRow kRows[kRowCount] = {
     {12, 2, 0, 391, 1},  // 1843 SQRTSS_XMMss_XMMss
     {-1, 0, 1, 0, 0},  // 1844 STAC
     {1, 0, 0, 38, 1},  // 1845 STC
-    {3, 0, 0, 3285, 3},  // 1846 STD
+    {3, 0, 0, 3225, 3},  // 1846 STD
     {-1, 0, 1, 0, 0},  // 1847 STGI
-    {6, 0, 0, 3288, 6},  // 1848 STI
-    {0, 0, 8, 3294, 4},  // 1849 STMXCSR_MEMd
-    {0, 0, 8, 3298, 3},  // 1850 STOSB
-    {0, 0, 8, 3298, 3},  // 1851 STOSD
-    {0, 0, 8, 3298, 3},  // 1852 STOSQ
-    {0, 0, 8, 3298, 3},  // 1853 STOSW
-    {5, 0, 0, 3264, 5},  // 1854 STR_GPRv
-    {0, 0, 8, 3269, 7},  // 1855 STR_MEMw
+    {6, 0, 0, 3228, 6},  // 1848 STI
+    {0, 0, 8, 3234, 4},  // 1849 STMXCSR_MEMd
+    {0, 0, 8, 3238, 3},  // 1850 STOSB
+    {0, 0, 8, 3238, 3},  // 1851 STOSD
+    {0, 0, 8, 3238, 3},  // 1852 STOSQ
+    {0, 0, 8, 3238, 3},  // 1853 STOSW
+    {5, 0, 0, 3204, 5},  // 1854 STR_GPRv
+    {0, 0, 8, 3209, 7},  // 1855 STR_MEMw
     {1, 0, 0, 38, 1},  // 1856 SUB_AL_IMMb
     {1, 0, 0, 38, 1},  // 1857 SUB_GPR8_GPR8_28
     {1, 0, 0, 38, 1},  // 1858 SUB_GPR8_GPR8_2A
@@ -2325,7 +2321,7 @@ constexpr RawRow kRows[kRowCount] = {
     {2, 2, 0, 63, 2},  // 2061 VBLENDVPS_XMMdq_XMMdq_XMMdq_XMMdq
     {2, 2, 4, 60, 3},  // 2062 VBLENDVPS_YMMqq_YMMqq_MEMqq_YMMqq
     {2, 2, 0, 63, 2},  // 2063 VBLENDVPS_YMMqq_YMMqq_YMMqq_YMMqq
-    {6, 5, 4, 680, 1},  // 2064 VBROADCASTF128_YMMqq_MEMdq
+    {1, 5, 4, 680, 1},  // 2064 VBROADCASTF128_YMMqq_MEMdq
     {-1, 0, 1, 0, 0},  // 2065 VBROADCASTF32X2_YMMf32_MASKmskw_MEMf32_AVX512
     {-1, 0, 1, 0, 0},  // 2066 VBROADCASTF32X2_YMMf32_MASKmskw_XMMf32_AVX512
     {-1, 0, 1, 0, 0},  // 2067 VBROADCASTF32X2_ZMMf32_MASKmskw_MEMf32_AVX512
@@ -2336,7 +2332,7 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 2072 VBROADCASTF64X2_YMMf64_MASKmskw_MEMf64_AVX512
     {-1, 0, 1, 0, 0},  // 2073 VBROADCASTF64X2_ZMMf64_MASKmskw_MEMf64_AVX512
     {-1, 0, 1, 0, 0},  // 2074 VBROADCASTF64X4_ZMMf64_MASKmskw_MEMf64_AVX512
-    {6, 5, 4, 680, 1},  // 2075 VBROADCASTI128_YMMqq_MEMdq
+    {1, 5, 4, 680, 1},  // 2075 VBROADCASTI128_YMMqq_MEMdq
     {-1, 0, 1, 0, 0},  // 2076 VBROADCASTI32X2_XMMu32_MASKmskw_MEMu32_AVX512
     {-1, 0, 1, 0, 0},  // 2077 VBROADCASTI32X2_XMMu32_MASKmskw_XMMu32_AVX512
     {-1, 0, 1, 0, 0},  // 2078 VBROADCASTI32X2_YMMu32_MASKmskw_MEMu32_AVX512
@@ -2713,8 +2709,8 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 2449 VDIVPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
     {-1, 0, 1, 0, 0},  // 2450 VDIVPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
     {-1, 0, 1, 0, 0},  // 2451 VDIVPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-    {21, 2, 4, 3301, 4},  // 2452 VDIVPD_YMMqq_YMMqq_MEMqq
-    {21, 2, 0, 3305, 3},  // 2453 VDIVPD_YMMqq_YMMqq_YMMqq
+    {21, 2, 4, 3241, 4},  // 2452 VDIVPD_YMMqq_YMMqq_MEMqq
+    {21, 2, 0, 3245, 3},  // 2453 VDIVPD_YMMqq_YMMqq_YMMqq
     {-1, 0, 1, 0, 0},  // 2454 VDIVPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
     {-1, 0, 1, 0, 0},  // 2455 VDIVPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
     {11, 2, 3, 341, 2},  // 2456 VDIVPS_XMMdq_XMMdq_MEMdq
@@ -2723,8 +2719,8 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 2459 VDIVPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
     {-1, 0, 1, 0, 0},  // 2460 VDIVPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
     {-1, 0, 1, 0, 0},  // 2461 VDIVPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-    {17, 2, 4, 3301, 4},  // 2462 VDIVPS_YMMqq_YMMqq_MEMqq
-    {17, 2, 0, 3305, 3},  // 2463 VDIVPS_YMMqq_YMMqq_YMMqq
+    {17, 2, 4, 3241, 4},  // 2462 VDIVPS_YMMqq_YMMqq_MEMqq
+    {17, 2, 0, 3245, 3},  // 2463 VDIVPS_YMMqq_YMMqq_YMMqq
     {-1, 0, 1, 0, 0},  // 2464 VDIVPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
     {-1, 0, 1, 0, 0},  // 2465 VDIVPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
     {12, 2, 3, 341, 2},  // 2466 VDIVSD_XMMdq_XMMdq_MEMq
@@ -2741,10 +2737,10 @@ constexpr RawRow kRows[kRowCount] = {
     {12, 2, 0, 405, 4},  // 2477 VDPPS_XMMdq_XMMdq_XMMdq_IMMb
     {12, 2, 4, 399, 6},  // 2478 VDPPS_YMMqq_YMMqq_MEMqq_IMMb
     {12, 2, 0, 405, 4},  // 2479 VDPPS_YMMqq_YMMqq_YMMqq_IMMb
-    {60, 0, 0, 3308, 25},  // 2480 VERR_GPR16
-    {60, 0, 2, 3333, 26},  // 2481 VERR_MEMw
-    {59, 0, 0, 3359, 20},  // 2482 VERW_GPR16
-    {59, 0, 2, 3379, 100},  // 2483 VERW_MEMw
+    {60, 0, 0, 3248, 25},  // 2480 VERR_GPR16
+    {60, 0, 2, 3273, 26},  // 2481 VERR_MEMw
+    {59, 0, 0, 3299, 20},  // 2482 VERW_GPR16
+    {59, 0, 2, 3319, 100},  // 2483 VERW_MEMw
     {-1, 0, 1, 0, 0},  // 2484 VEXP2PD_ZMMf64_MASKmskw_MEMf64_AVX512ER
     {-1, 0, 1, 0, 0},  // 2485 VEXP2PD_ZMMf64_MASKmskw_ZMMf64_AVX512ER
     {-1, 0, 1, 0, 0},  // 2486 VEXP2PS_ZMMf32_MASKmskw_MEMf32_AVX512ER
@@ -3398,14 +3394,14 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 3134 VFRCZSS_XMMdq_MEMd
     {-1, 0, 1, 0, 0},  // 3135 VFRCZSS_XMMdq_XMMd
     {-1, 0, 1, 0, 0},  // 3136 VGATHERDPD_XMMf64_MASKmskw_MEMf64_AVX512_VL128
-    {0, 5, 1, 3479, 7},  // 3137 VGATHERDPD_XMMf64_MEMdq_XMMi64_VL128
+    {0, 5, 1, 3419, 7},  // 3137 VGATHERDPD_XMMf64_MEMdq_XMMi64_VL128
     {-1, 0, 1, 0, 0},  // 3138 VGATHERDPD_YMMf64_MASKmskw_MEMf64_AVX512_VL256
-    {0, 5, 1, 3486, 9},  // 3139 VGATHERDPD_YMMf64_MEMqq_YMMi64_VL256
+    {0, 5, 1, 3426, 9},  // 3139 VGATHERDPD_YMMf64_MEMqq_YMMi64_VL256
     {-1, 0, 1, 0, 0},  // 3140 VGATHERDPD_ZMMf64_MASKmskw_MEMf64_AVX512_VL512
     {-1, 0, 1, 0, 0},  // 3141 VGATHERDPS_XMMf32_MASKmskw_MEMf32_AVX512_VL128
-    {0, 5, 1, 3495, 10},  // 3142 VGATHERDPS_XMMf32_MEMdq_XMMi32_VL128
+    {0, 5, 1, 3435, 10},  // 3142 VGATHERDPS_XMMf32_MEMdq_XMMi32_VL128
     {-1, 0, 1, 0, 0},  // 3143 VGATHERDPS_YMMf32_MASKmskw_MEMf32_AVX512_VL256
-    {0, 5, 1, 3505, 14},  // 3144 VGATHERDPS_YMMf32_MEMqq_YMMi32_VL256
+    {0, 5, 1, 3445, 14},  // 3144 VGATHERDPS_YMMf32_MEMqq_YMMi32_VL256
     {-1, 0, 1, 0, 0},  // 3145 VGATHERDPS_ZMMf32_MASKmskw_MEMf32_AVX512_VL512
     {-1, 0, 1, 0, 0},  // 3146 VGATHERPF0DPD_MEMf64_MASKmskw_AVX512PF_VL512
     {-1, 0, 1, 0, 0},  // 3147 VGATHERPF0DPS_MEMf32_MASKmskw_AVX512PF_VL512
@@ -3416,14 +3412,14 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 3152 VGATHERPF1QPD_MEMf64_MASKmskw_AVX512PF_VL512
     {-1, 0, 1, 0, 0},  // 3153 VGATHERPF1QPS_MEMf32_MASKmskw_AVX512PF_VL512
     {-1, 0, 1, 0, 0},  // 3154 VGATHERQPD_XMMf64_MASKmskw_MEMf64_AVX512_VL128
-    {0, 5, 1, 3479, 7},  // 3155 VGATHERQPD_XMMf64_MEMdq_XMMi64_VL128
+    {0, 5, 1, 3419, 7},  // 3155 VGATHERQPD_XMMf64_MEMdq_XMMi64_VL128
     {-1, 0, 1, 0, 0},  // 3156 VGATHERQPD_YMMf64_MASKmskw_MEMf64_AVX512_VL256
-    {0, 5, 1, 3486, 9},  // 3157 VGATHERQPD_YMMf64_MEMqq_YMMi64_VL256
+    {0, 5, 1, 3426, 9},  // 3157 VGATHERQPD_YMMf64_MEMqq_YMMi64_VL256
     {-1, 0, 1, 0, 0},  // 3158 VGATHERQPD_ZMMf64_MASKmskw_MEMf64_AVX512_VL512
     {-1, 0, 1, 0, 0},  // 3159 VGATHERQPS_XMMf32_MASKmskw_MEMf32_AVX512_VL128
     {-1, 0, 1, 0, 0},  // 3160 VGATHERQPS_XMMf32_MASKmskw_MEMf32_AVX512_VL256
-    {0, 5, 1, 3495, 10},  // 3161 VGATHERQPS_XMMf32_MEMdq_XMMi32_VL256
-    {0, 5, 1, 3519, 9},  // 3162 VGATHERQPS_XMMf32_MEMq_XMMi32_VL128
+    {0, 5, 1, 3435, 10},  // 3161 VGATHERQPS_XMMf32_MEMdq_XMMi32_VL256
+    {0, 5, 1, 3459, 9},  // 3162 VGATHERQPS_XMMf32_MEMq_XMMi32_VL128
     {-1, 0, 1, 0, 0},  // 3163 VGATHERQPS_YMMf32_MASKmskw_MEMf32_AVX512_VL512
     {-1, 0, 1, 0, 0},  // 3164 VGETEXPPD_XMMf64_MASKmskw_MEMf64_AVX512
     {-1, 0, 1, 0, 0},  // 3165 VGETEXPPD_XMMf64_MASKmskw_XMMf64_AVX512
@@ -3505,16 +3501,16 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 5, 0, 59, 1},  // 3241 VINSERTPS_XMMdq_XMMdq_XMMdq_IMMb
     {-1, 0, 1, 0, 0},  // 3242 VINSERTPS_XMMf32_XMMf32_MEMf32_IMM8_AVX512
     {-1, 0, 1, 0, 0},  // 3243 VINSERTPS_XMMf32_XMMf32_XMMf32_IMM8_AVX512
-    {5, 3, 3, 680, 1},  // 3244 VLDDQU_XMMdq_MEMdq
-    {6, 3, 4, 680, 1},  // 3245 VLDDQU_YMMqq_MEMqq
+    {1, 3, 3, 680, 1},  // 3244 VLDDQU_XMMdq_MEMdq
+    {1, 3, 4, 680, 1},  // 3245 VLDDQU_YMMqq_MEMqq
     {3, 0, 1, 1741, 3},  // 3246 VLDMXCSR_MEMd
     {0, 3, 8, 1915, 10},  // 3247 VMASKMOVDQU_XMMdq_XMMdq
-    {0, 2, 8, 3528, 4},  // 3248 VMASKMOVPD_MEMdq_XMMdq_XMMdq
-    {0, 2, 10, 3528, 4},  // 3249 VMASKMOVPD_MEMqq_YMMqq_YMMqq
+    {0, 2, 8, 3468, 4},  // 3248 VMASKMOVPD_MEMdq_XMMdq_XMMdq
+    {0, 2, 10, 3468, 4},  // 3249 VMASKMOVPD_MEMqq_YMMqq_YMMqq
     {2, 2, 3, 60, 3},  // 3250 VMASKMOVPD_XMMdq_XMMdq_MEMdq
     {2, 2, 4, 60, 3},  // 3251 VMASKMOVPD_YMMqq_YMMqq_MEMqq
-    {0, 2, 8, 3528, 4},  // 3252 VMASKMOVPS_MEMdq_XMMdq_XMMdq
-    {0, 2, 10, 3528, 4},  // 3253 VMASKMOVPS_MEMqq_YMMqq_YMMqq
+    {0, 2, 8, 3468, 4},  // 3252 VMASKMOVPS_MEMdq_XMMdq_XMMdq
+    {0, 2, 10, 3468, 4},  // 3253 VMASKMOVPS_MEMqq_YMMqq_YMMqq
     {2, 2, 3, 60, 3},  // 3254 VMASKMOVPS_XMMdq_XMMdq_MEMdq
     {2, 2, 4, 60, 3},  // 3255 VMASKMOVPS_YMMqq_YMMqq_MEMqq
     {3, 2, 3, 45, 2},  // 3256 VMAXPD_XMMdq_XMMdq_MEMdq
@@ -3730,9 +3726,9 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 3466 VMOVNTDQ_MEMu32_XMMu32_AVX512
     {-1, 0, 1, 0, 0},  // 3467 VMOVNTDQ_MEMu32_YMMu32_AVX512
     {-1, 0, 1, 0, 0},  // 3468 VMOVNTDQ_MEMu32_ZMMu32_AVX512
-    {5, 3, 3, 680, 1},  // 3469 VMOVNTDQA_XMMdq_MEMdq
+    {1, 3, 3, 680, 1},  // 3469 VMOVNTDQA_XMMdq_MEMdq
     {-1, 0, 1, 0, 0},  // 3470 VMOVNTDQA_XMMu32_MEMu32_AVX512
-    {6, 3, 4, 680, 1},  // 3471 VMOVNTDQA_YMMqq_MEMqq
+    {1, 3, 4, 680, 1},  // 3471 VMOVNTDQA_YMMqq_MEMqq
     {-1, 0, 1, 0, 0},  // 3472 VMOVNTDQA_YMMu32_MEMu32_AVX512
     {-1, 0, 1, 0, 0},  // 3473 VMOVNTDQA_ZMMu32_MEMu32_AVX512
     {0, 2, 8, 927, 2},  // 3474 VMOVNTPD_MEMdq_XMMdq
@@ -3760,7 +3756,7 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 3496 VMOVQ_XMMu64_XMMu64_AVX512
     {-1, 0, 1, 0, 0},  // 3497 VMOVSD_MEMf64_MASKmskw_XMMf64_AVX512
     {0, 2, 8, 927, 2},  // 3498 VMOVSD_MEMq_XMMq
-    {5, 2, 3, 680, 1},  // 3499 VMOVSD_XMMdq_MEMq
+    {1, 2, 3, 680, 1},  // 3499 VMOVSD_XMMdq_MEMq
     {1, 2, 0, 59, 1},  // 3500 VMOVSD_XMMdq_XMMdq_XMMq_10
     {1, 2, 0, 59, 1},  // 3501 VMOVSD_XMMdq_XMMdq_XMMq_11
     {-1, 0, 1, 0, 0},  // 3502 VMOVSD_XMMf64_MASKmskw_MEMf64_AVX512
@@ -3787,7 +3783,7 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 3523 VMOVSLDUP_ZMMf32_MASKmskw_ZMMf32_AVX512
     {0, 2, 8, 927, 2},  // 3524 VMOVSS_MEMd_XMMd
     {-1, 0, 1, 0, 0},  // 3525 VMOVSS_MEMf32_MASKmskw_XMMf32_AVX512
-    {5, 2, 3, 680, 1},  // 3526 VMOVSS_XMMdq_MEMd
+    {1, 2, 3, 680, 1},  // 3526 VMOVSS_XMMdq_MEMd
     {1, 2, 0, 59, 1},  // 3527 VMOVSS_XMMdq_XMMdq_XMMd_10
     {1, 2, 0, 59, 1},  // 3528 VMOVSS_XMMdq_XMMdq_XMMd_11
     {-1, 0, 1, 0, 0},  // 3529 VMOVSS_XMMf32_MASKmskw_MEMf32_AVX512
@@ -4149,12 +4145,12 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 3, 0, 59, 1},  // 3885 VPBLENDW_XMMdq_XMMdq_XMMdq_IMMb
     {1, 3, 4, 57, 2},  // 3886 VPBLENDW_YMMqq_YMMqq_MEMqq_IMMb
     {1, 3, 0, 59, 1},  // 3887 VPBLENDW_YMMqq_YMMqq_YMMqq_IMMb
-    {6, 5, 3, 3532, 3},  // 3888 VPBROADCASTB_XMMdq_MEMb
+    {6, 5, 3, 3472, 3},  // 3888 VPBROADCASTB_XMMdq_MEMb
     {1, 5, 0, 59, 1},  // 3889 VPBROADCASTB_XMMdq_XMMb
     {-1, 0, 1, 0, 0},  // 3890 VPBROADCASTB_XMMu8_MASKmskw_GPR32u8_AVX512
     {-1, 0, 1, 0, 0},  // 3891 VPBROADCASTB_XMMu8_MASKmskw_MEMu8_AVX512
     {-1, 0, 1, 0, 0},  // 3892 VPBROADCASTB_XMMu8_MASKmskw_XMMu8_AVX512
-    {8, 5, 4, 3532, 3},  // 3893 VPBROADCASTB_YMMqq_MEMb
+    {8, 5, 4, 3472, 3},  // 3893 VPBROADCASTB_YMMqq_MEMb
     {3, 5, 0, 59, 1},  // 3894 VPBROADCASTB_YMMqq_XMMb
     {-1, 0, 1, 0, 0},  // 3895 VPBROADCASTB_YMMu8_MASKmskw_GPR32u8_AVX512
     {-1, 0, 1, 0, 0},  // 3896 VPBROADCASTB_YMMu8_MASKmskw_MEMu8_AVX512
@@ -4194,12 +4190,12 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 3930 VPBROADCASTQ_ZMMu64_MASKmskw_GPR64u64_AVX512
     {-1, 0, 1, 0, 0},  // 3931 VPBROADCASTQ_ZMMu64_MASKmskw_MEMu64_AVX512
     {-1, 0, 1, 0, 0},  // 3932 VPBROADCASTQ_ZMMu64_MASKmskw_XMMu64_AVX512
-    {6, 5, 3, 3532, 3},  // 3933 VPBROADCASTW_XMMdq_MEMw
+    {6, 5, 3, 3472, 3},  // 3933 VPBROADCASTW_XMMdq_MEMw
     {1, 5, 0, 59, 1},  // 3934 VPBROADCASTW_XMMdq_XMMw
     {-1, 0, 1, 0, 0},  // 3935 VPBROADCASTW_XMMu16_MASKmskw_GPR32u16_AVX512
     {-1, 0, 1, 0, 0},  // 3936 VPBROADCASTW_XMMu16_MASKmskw_MEMu16_AVX512
     {-1, 0, 1, 0, 0},  // 3937 VPBROADCASTW_XMMu16_MASKmskw_XMMu16_AVX512
-    {8, 5, 4, 3532, 3},  // 3938 VPBROADCASTW_YMMqq_MEMw
+    {8, 5, 4, 3472, 3},  // 3938 VPBROADCASTW_YMMqq_MEMw
     {3, 5, 0, 59, 1},  // 3939 VPBROADCASTW_YMMqq_XMMw
     {-1, 0, 1, 0, 0},  // 3940 VPBROADCASTW_YMMu16_MASKmskw_GPR32u16_AVX512
     {-1, 0, 1, 0, 0},  // 3941 VPBROADCASTW_YMMu16_MASKmskw_MEMu16_AVX512
@@ -4593,24 +4589,24 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 4329 VPEXTRW_MEMu16_XMMu16_IMM8_AVX512
     {0, 4, 8, 500, 3},  // 4330 VPEXTRW_MEMw_XMMdq_IMMb
     {-1, 0, 1, 0, 0},  // 4331 VPGATHERDD_XMMu32_MASKmskw_MEMu32_AVX512_VL128
-    {0, 5, 1, 3495, 10},  // 4332 VPGATHERDD_XMMu32_MEMdq_XMMi32_VL128
+    {0, 5, 1, 3435, 10},  // 4332 VPGATHERDD_XMMu32_MEMdq_XMMi32_VL128
     {-1, 0, 1, 0, 0},  // 4333 VPGATHERDD_YMMu32_MASKmskw_MEMu32_AVX512_VL256
-    {0, 5, 1, 3505, 14},  // 4334 VPGATHERDD_YMMu32_MEMqq_YMMi32_VL256
+    {0, 5, 1, 3445, 14},  // 4334 VPGATHERDD_YMMu32_MEMqq_YMMi32_VL256
     {-1, 0, 1, 0, 0},  // 4335 VPGATHERDD_ZMMu32_MASKmskw_MEMu32_AVX512_VL512
     {-1, 0, 1, 0, 0},  // 4336 VPGATHERDQ_XMMu64_MASKmskw_MEMu64_AVX512_VL128
-    {0, 5, 1, 3479, 7},  // 4337 VPGATHERDQ_XMMu64_MEMdq_XMMi64_VL128
+    {0, 5, 1, 3419, 7},  // 4337 VPGATHERDQ_XMMu64_MEMdq_XMMi64_VL128
     {-1, 0, 1, 0, 0},  // 4338 VPGATHERDQ_YMMu64_MASKmskw_MEMu64_AVX512_VL256
-    {0, 5, 1, 3486, 9},  // 4339 VPGATHERDQ_YMMu64_MEMqq_YMMi64_VL256
+    {0, 5, 1, 3426, 9},  // 4339 VPGATHERDQ_YMMu64_MEMqq_YMMi64_VL256
     {-1, 0, 1, 0, 0},  // 4340 VPGATHERDQ_ZMMu64_MASKmskw_MEMu64_AVX512_VL512
     {-1, 0, 1, 0, 0},  // 4341 VPGATHERQD_XMMu32_MASKmskw_MEMu32_AVX512_VL128
     {-1, 0, 1, 0, 0},  // 4342 VPGATHERQD_XMMu32_MASKmskw_MEMu32_AVX512_VL256
-    {0, 5, 1, 3495, 10},  // 4343 VPGATHERQD_XMMu32_MEMdq_XMMi32_VL256
-    {0, 5, 1, 3519, 9},  // 4344 VPGATHERQD_XMMu32_MEMq_XMMi32_VL128
+    {0, 5, 1, 3435, 10},  // 4343 VPGATHERQD_XMMu32_MEMdq_XMMi32_VL256
+    {0, 5, 1, 3459, 9},  // 4344 VPGATHERQD_XMMu32_MEMq_XMMi32_VL128
     {-1, 0, 1, 0, 0},  // 4345 VPGATHERQD_YMMu32_MASKmskw_MEMu32_AVX512_VL512
     {-1, 0, 1, 0, 0},  // 4346 VPGATHERQQ_XMMu64_MASKmskw_MEMu64_AVX512_VL128
-    {0, 5, 1, 3479, 7},  // 4347 VPGATHERQQ_XMMu64_MEMdq_XMMi64_VL128
+    {0, 5, 1, 3419, 7},  // 4347 VPGATHERQQ_XMMu64_MEMdq_XMMi64_VL128
     {-1, 0, 1, 0, 0},  // 4348 VPGATHERQQ_YMMu64_MASKmskw_MEMu64_AVX512_VL256
-    {0, 5, 1, 3486, 9},  // 4349 VPGATHERQQ_YMMu64_MEMqq_YMMi64_VL256
+    {0, 5, 1, 3426, 9},  // 4349 VPGATHERQQ_YMMu64_MEMqq_YMMi64_VL256
     {-1, 0, 1, 0, 0},  // 4350 VPGATHERQQ_ZMMu64_MASKmskw_MEMu64_AVX512_VL512
     {-1, 0, 1, 0, 0},  // 4351 VPHADDBD_XMMdq_MEMdq
     {-1, 0, 1, 0, 0},  // 4352 VPHADDBD_XMMdq_XMMdq
@@ -4754,12 +4750,12 @@ constexpr RawRow kRows[kRowCount] = {
     {5, 3, 0, 391, 1},  // 4490 VPMADDWD_YMMqq_YMMqq_YMMqq
     {-1, 0, 1, 0, 0},  // 4491 VPMADDWD_ZMMi32_MASKmskw_ZMMi16_MEMi16_AVX512
     {-1, 0, 1, 0, 0},  // 4492 VPMADDWD_ZMMi32_MASKmskw_ZMMi16_ZMMi16_AVX512
-    {0, 3, 8, 3528, 4},  // 4493 VPMASKMOVD_MEMdq_XMMdq_XMMdq
-    {0, 3, 10, 3528, 4},  // 4494 VPMASKMOVD_MEMqq_YMMqq_YMMqq
+    {0, 3, 8, 3468, 4},  // 4493 VPMASKMOVD_MEMdq_XMMdq_XMMdq
+    {0, 3, 10, 3468, 4},  // 4494 VPMASKMOVD_MEMqq_YMMqq_YMMqq
     {2, 3, 3, 60, 3},  // 4495 VPMASKMOVD_XMMdq_XMMdq_MEMdq
     {2, 3, 4, 60, 3},  // 4496 VPMASKMOVD_YMMqq_YMMqq_MEMqq
-    {0, 3, 8, 3528, 4},  // 4497 VPMASKMOVQ_MEMdq_XMMdq_XMMdq
-    {0, 3, 10, 3528, 4},  // 4498 VPMASKMOVQ_MEMqq_YMMqq_YMMqq
+    {0, 3, 8, 3468, 4},  // 4497 VPMASKMOVQ_MEMdq_XMMdq_XMMdq
+    {0, 3, 10, 3468, 4},  // 4498 VPMASKMOVQ_MEMqq_YMMqq_YMMqq
     {2, 3, 3, 60, 3},  // 4499 VPMASKMOVQ_XMMdq_XMMdq_MEMdq
     {2, 3, 4, 60, 3},  // 4500 VPMASKMOVQ_YMMqq_YMMqq_MEMqq
     {1, 3, 3, 85, 2},  // 4501 VPMAXSB_XMMdq_XMMdq_MEMdq
@@ -5475,11 +5471,11 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 5211 VPSLLQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
     {-1, 0, 1, 0, 0},  // 5212 VPSLLQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
     {-1, 0, 1, 0, 0},  // 5213 VPSLLQ_ZMMu64_MASKmskw_ZMMu64_XMMu64_AVX512
-    {2, 3, 3, 3535, 4},  // 5214 VPSLLVD_XMMdq_XMMdq_MEMdq
+    {2, 3, 3, 3475, 4},  // 5214 VPSLLVD_XMMdq_XMMdq_MEMdq
     {2, 3, 0, 563, 3},  // 5215 VPSLLVD_XMMdq_XMMdq_XMMdq
     {-1, 0, 1, 0, 0},  // 5216 VPSLLVD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
     {-1, 0, 1, 0, 0},  // 5217 VPSLLVD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-    {2, 3, 4, 3535, 4},  // 5218 VPSLLVD_YMMqq_YMMqq_MEMqq
+    {2, 3, 4, 3475, 4},  // 5218 VPSLLVD_YMMqq_YMMqq_MEMqq
     {2, 3, 0, 563, 3},  // 5219 VPSLLVD_YMMqq_YMMqq_YMMqq
     {-1, 0, 1, 0, 0},  // 5220 VPSLLVD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
     {-1, 0, 1, 0, 0},  // 5221 VPSLLVD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
@@ -5549,11 +5545,11 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 5285 VPSRAQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
     {-1, 0, 1, 0, 0},  // 5286 VPSRAQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
     {-1, 0, 1, 0, 0},  // 5287 VPSRAQ_ZMMu64_MASKmskw_ZMMu64_XMMu64_AVX512
-    {2, 3, 3, 3535, 4},  // 5288 VPSRAVD_XMMdq_XMMdq_MEMdq
+    {2, 3, 3, 3475, 4},  // 5288 VPSRAVD_XMMdq_XMMdq_MEMdq
     {2, 3, 0, 563, 3},  // 5289 VPSRAVD_XMMdq_XMMdq_XMMdq
     {-1, 0, 1, 0, 0},  // 5290 VPSRAVD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
     {-1, 0, 1, 0, 0},  // 5291 VPSRAVD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-    {2, 3, 4, 3535, 4},  // 5292 VPSRAVD_YMMqq_YMMqq_MEMqq
+    {2, 3, 4, 3475, 4},  // 5292 VPSRAVD_YMMqq_YMMqq_MEMqq
     {2, 3, 0, 563, 3},  // 5293 VPSRAVD_YMMqq_YMMqq_YMMqq
     {-1, 0, 1, 0, 0},  // 5294 VPSRAVD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
     {-1, 0, 1, 0, 0},  // 5295 VPSRAVD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
@@ -5633,11 +5629,11 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 5369 VPSRLQ_ZMMu64_MASKmskw_ZMMu64_IMM8_AVX512
     {-1, 0, 1, 0, 0},  // 5370 VPSRLQ_ZMMu64_MASKmskw_ZMMu64_MEMu64_AVX512
     {-1, 0, 1, 0, 0},  // 5371 VPSRLQ_ZMMu64_MASKmskw_ZMMu64_XMMu64_AVX512
-    {2, 3, 3, 3535, 4},  // 5372 VPSRLVD_XMMdq_XMMdq_MEMdq
+    {2, 3, 3, 3475, 4},  // 5372 VPSRLVD_XMMdq_XMMdq_MEMdq
     {2, 3, 0, 563, 3},  // 5373 VPSRLVD_XMMdq_XMMdq_XMMdq
     {-1, 0, 1, 0, 0},  // 5374 VPSRLVD_XMMu32_MASKmskw_XMMu32_MEMu32_AVX512
     {-1, 0, 1, 0, 0},  // 5375 VPSRLVD_XMMu32_MASKmskw_XMMu32_XMMu32_AVX512
-    {2, 3, 4, 3535, 4},  // 5376 VPSRLVD_YMMqq_YMMqq_MEMqq
+    {2, 3, 4, 3475, 4},  // 5376 VPSRLVD_YMMqq_YMMqq_MEMqq
     {2, 3, 0, 563, 3},  // 5377 VPSRLVD_YMMqq_YMMqq_YMMqq
     {-1, 0, 1, 0, 0},  // 5378 VPSRLVD_YMMu32_MASKmskw_YMMu32_MEMu32_AVX512
     {-1, 0, 1, 0, 0},  // 5379 VPSRLVD_YMMu32_MASKmskw_YMMu32_YMMu32_AVX512
@@ -5959,8 +5955,8 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 5695 VRCP28SS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512ER
     {5, 2, 3, 341, 2},  // 5696 VRCPPS_XMMdq_MEMdq
     {5, 2, 0, 391, 1},  // 5697 VRCPPS_XMMdq_XMMdq
-    {7, 2, 4, 3301, 4},  // 5698 VRCPPS_YMMqq_MEMqq
-    {7, 2, 0, 3305, 3},  // 5699 VRCPPS_YMMqq_YMMqq
+    {7, 2, 4, 3241, 4},  // 5698 VRCPPS_YMMqq_MEMqq
+    {7, 2, 0, 3245, 3},  // 5699 VRCPPS_YMMqq_YMMqq
     {5, 2, 3, 341, 2},  // 5700 VRCPSS_XMMdq_XMMdq_MEMd
     {5, 2, 0, 391, 1},  // 5701 VRCPSS_XMMdq_XMMdq_XMMd
     {-1, 0, 1, 0, 0},  // 5702 VREDUCEPD_XMMf64_MASKmskw_MEMf64_IMM8_AVX512
@@ -5996,17 +5992,17 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 5732 VRNDSCALESS_XMMf32_MASKmskw_XMMf32_MEMf32_IMM8_AVX512
     {-1, 0, 1, 0, 0},  // 5733 VRNDSCALESS_XMMf32_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
     {6, 2, 3, 669, 3},  // 5734 VROUNDPD_XMMdq_MEMdq_IMMb
-    {6, 2, 0, 3221, 2},  // 5735 VROUNDPD_XMMdq_XMMdq_IMMb
+    {6, 2, 0, 3161, 2},  // 5735 VROUNDPD_XMMdq_XMMdq_IMMb
     {6, 2, 4, 669, 3},  // 5736 VROUNDPD_YMMqq_MEMqq_IMMb
-    {6, 2, 0, 3221, 2},  // 5737 VROUNDPD_YMMqq_YMMqq_IMMb
+    {6, 2, 0, 3161, 2},  // 5737 VROUNDPD_YMMqq_YMMqq_IMMb
     {6, 2, 3, 669, 3},  // 5738 VROUNDPS_XMMdq_MEMdq_IMMb
-    {6, 2, 0, 3221, 2},  // 5739 VROUNDPS_XMMdq_XMMdq_IMMb
+    {6, 2, 0, 3161, 2},  // 5739 VROUNDPS_XMMdq_XMMdq_IMMb
     {6, 2, 4, 669, 3},  // 5740 VROUNDPS_YMMqq_MEMqq_IMMb
-    {6, 2, 0, 3221, 2},  // 5741 VROUNDPS_YMMqq_YMMqq_IMMb
+    {6, 2, 0, 3161, 2},  // 5741 VROUNDPS_YMMqq_YMMqq_IMMb
     {6, 2, 3, 669, 3},  // 5742 VROUNDSD_XMMdq_XMMdq_MEMq_IMMb
-    {6, 2, 0, 3221, 2},  // 5743 VROUNDSD_XMMdq_XMMdq_XMMq_IMMb
+    {6, 2, 0, 3161, 2},  // 5743 VROUNDSD_XMMdq_XMMdq_XMMq_IMMb
     {6, 2, 3, 669, 3},  // 5744 VROUNDSS_XMMdq_XMMdq_MEMd_IMMb
-    {6, 2, 0, 3221, 2},  // 5745 VROUNDSS_XMMdq_XMMdq_XMMd_IMMb
+    {6, 2, 0, 3161, 2},  // 5745 VROUNDSS_XMMdq_XMMdq_XMMd_IMMb
     {-1, 0, 1, 0, 0},  // 5746 VRSQRT14PD_XMMf64_MASKmskw_MEMf64_AVX512
     {-1, 0, 1, 0, 0},  // 5747 VRSQRT14PD_XMMf64_MASKmskw_XMMf64_AVX512
     {-1, 0, 1, 0, 0},  // 5748 VRSQRT14PD_YMMf64_MASKmskw_MEMf64_AVX512
@@ -6033,8 +6029,8 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 5769 VRSQRT28SS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512ER
     {5, 2, 3, 341, 2},  // 5770 VRSQRTPS_XMMdq_MEMdq
     {5, 2, 0, 391, 1},  // 5771 VRSQRTPS_XMMdq_XMMdq
-    {7, 2, 4, 3301, 4},  // 5772 VRSQRTPS_YMMqq_MEMqq
-    {7, 2, 0, 3305, 3},  // 5773 VRSQRTPS_YMMqq_YMMqq
+    {7, 2, 4, 3241, 4},  // 5772 VRSQRTPS_YMMqq_MEMqq
+    {7, 2, 0, 3245, 3},  // 5773 VRSQRTPS_YMMqq_YMMqq
     {5, 2, 3, 341, 2},  // 5774 VRSQRTSS_XMMdq_XMMdq_MEMd
     {5, 2, 0, 391, 1},  // 5775 VRSQRTSS_XMMdq_XMMdq_XMMd
     {-1, 0, 1, 0, 0},  // 5776 VSCALEFPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
@@ -6115,8 +6111,8 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 5851 VSQRTPD_XMMf64_MASKmskw_XMMf64_AVX512
     {-1, 0, 1, 0, 0},  // 5852 VSQRTPD_YMMf64_MASKmskw_MEMf64_AVX512
     {-1, 0, 1, 0, 0},  // 5853 VSQRTPD_YMMf64_MASKmskw_YMMf64_AVX512
-    {27, 2, 4, 3301, 4},  // 5854 VSQRTPD_YMMqq_MEMqq
-    {27, 2, 0, 3305, 3},  // 5855 VSQRTPD_YMMqq_YMMqq
+    {27, 2, 4, 3241, 4},  // 5854 VSQRTPD_YMMqq_MEMqq
+    {27, 2, 0, 3245, 3},  // 5855 VSQRTPD_YMMqq_YMMqq
     {-1, 0, 1, 0, 0},  // 5856 VSQRTPD_ZMMf64_MASKmskw_MEMf64_AVX512
     {-1, 0, 1, 0, 0},  // 5857 VSQRTPD_ZMMf64_MASKmskw_ZMMf64_AVX512
     {12, 2, 3, 341, 2},  // 5858 VSQRTPS_XMMdq_MEMdq
@@ -6125,8 +6121,8 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 5861 VSQRTPS_XMMf32_MASKmskw_XMMf32_AVX512
     {-1, 0, 1, 0, 0},  // 5862 VSQRTPS_YMMf32_MASKmskw_MEMf32_AVX512
     {-1, 0, 1, 0, 0},  // 5863 VSQRTPS_YMMf32_MASKmskw_YMMf32_AVX512
-    {20, 2, 4, 3301, 4},  // 5864 VSQRTPS_YMMqq_MEMqq
-    {20, 2, 0, 3305, 3},  // 5865 VSQRTPS_YMMqq_YMMqq
+    {20, 2, 4, 3241, 4},  // 5864 VSQRTPS_YMMqq_MEMqq
+    {20, 2, 0, 3245, 3},  // 5865 VSQRTPS_YMMqq_YMMqq
     {-1, 0, 1, 0, 0},  // 5866 VSQRTPS_ZMMf32_MASKmskw_MEMf32_AVX512
     {-1, 0, 1, 0, 0},  // 5867 VSQRTPS_ZMMf32_MASKmskw_ZMMf32_AVX512
     {15, 2, 3, 341, 2},  // 5868 VSQRTSD_XMMdq_XMMdq_MEMq
@@ -6137,7 +6133,7 @@ constexpr RawRow kRows[kRowCount] = {
     {12, 2, 0, 391, 1},  // 5873 VSQRTSS_XMMdq_XMMdq_XMMd
     {-1, 0, 1, 0, 0},  // 5874 VSQRTSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
     {-1, 0, 1, 0, 0},  // 5875 VSQRTSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-    {0, 0, 8, 3294, 4},  // 5876 VSTMXCSR_MEMd
+    {0, 0, 8, 3234, 4},  // 5876 VSTMXCSR_MEMd
     {3, 2, 3, 45, 2},  // 5877 VSUBPD_XMMdq_XMMdq_MEMdq
     {3, 2, 0, 47, 1},  // 5878 VSUBPD_XMMdq_XMMdq_XMMdq
     {-1, 0, 1, 0, 0},  // 5879 VSUBPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
@@ -6242,32 +6238,32 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 2, 0, 59, 1},  // 5978 VXORPS_YMMqq_YMMqq_YMMqq
     {-1, 0, 1, 0, 0},  // 5979 VXORPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
     {-1, 0, 1, 0, 0},  // 5980 VXORPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-    {20, 0, 0, 3539, 20},  // 5981 VZEROALL
-    {4, 0, 0, 3559, 4},  // 5982 VZEROUPPER
-    {100, 0, 0, 3563, 100},  // 5983 WBINVD
+    {20, 0, 0, 3479, 20},  // 5981 VZEROALL
+    {4, 0, 0, 3499, 4},  // 5982 VZEROUPPER
+    {100, 0, 0, 3503, 100},  // 5983 WBINVD
     {-1, 0, 1, 0, 0},  // 5984 WRFSBASE_GPRy
     {-1, 0, 1, 0, 0},  // 5985 WRGSBASE_GPRy
-    {100, 0, 0, 3663, 100},  // 5986 WRMSR
+    {100, 0, 0, 3603, 100},  // 5986 WRMSR
     {-1, 0, 1, 0, 0},  // 5987 WRPKRU
     {-1, 0, 1, 0, 0},  // 5988 WRSSD_MEMu32_GPR32u32
     {-1, 0, 1, 0, 0},  // 5989 WRSSQ_MEMu64_GPR64u64
     {-1, 0, 1, 0, 0},  // 5990 WRUSSD_MEMu32_GPR32u32
     {-1, 0, 1, 0, 0},  // 5991 WRUSSQ_MEMu64_GPR64u64
     {-1, 0, 1, 0, 0},  // 5992 XABORT_IMMb
-    {2, 0, 0, 3763, 3},  // 5993 XADD_GPR8_GPR8
-    {2, 0, 0, 3763, 3},  // 5994 XADD_GPRv_GPRv
+    {2, 0, 0, 3703, 3},  // 5993 XADD_GPR8_GPR8
+    {2, 0, 0, 3703, 3},  // 5994 XADD_GPRv_GPRv
     {2, 0, 7, 1939, 5},  // 5995 XADD_MEMb_GPR8
     {2, 0, 7, 1939, 5},  // 5996 XADD_MEMv_GPRv
-    {12, 0, 7, 3766, 11},  // 5997 XADD_LOCK_MEMb_GPR8
-    {12, 0, 7, 3766, 11},  // 5998 XADD_LOCK_MEMv_GPRv
+    {12, 0, 7, 3706, 11},  // 5997 XADD_LOCK_MEMb_GPR8
+    {12, 0, 7, 3706, 11},  // 5998 XADD_LOCK_MEMv_GPRv
     {-1, 0, 1, 0, 0},  // 5999 XBEGIN_RELBRz
-    {2, 0, 0, 3763, 3},  // 6000 XCHG_GPR8_GPR8
-    {2, 0, 0, 3763, 3},  // 6001 XCHG_GPRv_GPRv
-    {2, 0, 0, 3763, 3},  // 6002 XCHG_GPRv_OrAX
+    {2, 0, 0, 3703, 3},  // 6000 XCHG_GPR8_GPR8
+    {2, 0, 0, 3703, 3},  // 6001 XCHG_GPRv_GPRv
+    {2, 0, 0, 3703, 3},  // 6002 XCHG_GPRv_OrAX
     {2, 0, 7, 88, 8},  // 6003 XCHG_MEMb_GPR8
     {2, 0, 7, 88, 8},  // 6004 XCHG_MEMv_GPRv
     {-1, 0, 1, 0, 0},  // 6005 XEND
-    {0, 0, 0, 3777, 8},  // 6006 XGETBV
+    {0, 0, 0, 3717, 8},  // 6006 XGETBV
     {5, 0, 2, 1744, 3},  // 6007 XLAT
     {1, 0, 0, 38, 1},  // 6008 XOR_AL_IMMb
     {1, 0, 0, 38, 1},  // 6009 XOR_GPR8_GPR8_30
@@ -6301,20 +6297,20 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 6037 XRSTOR64_MEMmxsave
     {-1, 0, 1, 0, 0},  // 6038 XRSTORS_MEMmxsave
     {-1, 0, 1, 0, 0},  // 6039 XRSTORS64_MEMmxsave
-    {84, 0, 7, 3785, 87},  // 6040 XSAVE_MEMmxsave
-    {84, 0, 7, 3785, 87},  // 6041 XSAVE64_MEMmxsave
+    {84, 0, 7, 3725, 87},  // 6040 XSAVE_MEMmxsave
+    {84, 0, 7, 3725, 87},  // 6041 XSAVE64_MEMmxsave
     {-1, 0, 1, 0, 0},  // 6042 XSAVEC_MEMmxsave
     {-1, 0, 1, 0, 0},  // 6043 XSAVEC64_MEMmxsave
-    {100, 0, 7, 3872, 100},  // 6044 XSAVEOPT_MEMmxsave
-    {100, 0, 7, 3872, 100},  // 6045 XSAVEOPT64_MEMmxsave
+    {100, 0, 7, 3812, 100},  // 6044 XSAVEOPT_MEMmxsave
+    {100, 0, 7, 3812, 100},  // 6045 XSAVEOPT64_MEMmxsave
     {-1, 0, 1, 0, 0},  // 6046 XSAVES_MEMmxsave
     {-1, 0, 1, 0, 0},  // 6047 XSAVES64_MEMmxsave
-    {37, 0, 0, 3972, 37},  // 6048 XSETBV
+    {37, 0, 0, 3912, 37},  // 6048 XSETBV
     {-1, 0, 1, 0, 0},  // 6049 XTEST
 };
 
 }  // namespace
 
-extern const RawTable kTableLRK = {"LRK", kRows, kUopPorts, 4009};
+extern const RawTable kTableLRK = {"LRK", kRows, kUopPorts, 3949};
 
 }  // namespace tolm::itypes::db

@@ -210,62 +210,60 @@ constexpr uint8_t kUopPorts[] = {
     0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x63, 0x63, 0x63,
     0x63, 0x63, 0x63, 0x63, 0x63, 0x41, 0x41, 0x41, 0x41, 0x41, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c,
     0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10,
-    0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x0c, 0x0c, 0x41, 0x41, 0x41, 0x41,
-    0x41, 0x41, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x8c, 0x8c, 0x10, 0x10, 0x10, 0x0c, 0x0c, 0x63,
-    0x63, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x8c, 0x8c,
-    0x10, 0x41, 0x41, 0x41, 0x41, 0x41, 0x0c, 0x41, 0x41, 0x41, 0x8c, 0x10, 0x0c, 0x41, 0x41, 0x8c,
-    0x10, 0x02, 0x02, 0x41, 0x41, 0x8c, 0x10, 0x0c, 0x10, 0x41, 0x41, 0x41, 0x02, 0x02, 0x02, 0x8c,
-    0x8c, 0x10, 0x10, 0x63, 0x41, 0x41, 0x02, 0x0c, 0x63, 0x41, 0x41, 0x02, 0x8c, 0x10, 0x0c, 0x63,
-    0x02, 0x8c, 0x10, 0x41, 0x41, 0x02, 0x02, 0x02, 0x8c, 0x8c, 0x10, 0x10, 0x63, 0x41, 0x41, 0x41,
-    0x02, 0x41, 0x41, 0x41, 0x41, 0x02, 0x8c, 0x10, 0x63, 0x41, 0x41, 0x20, 0x41, 0x41, 0x20, 0x8c,
-    0x10, 0x63, 0x63, 0x41, 0x63, 0x41, 0x41, 0x41, 0x41, 0x02, 0x01, 0x41, 0x8c, 0x10, 0x63, 0x8c,
-    0x10, 0x02, 0x20, 0x8c, 0x10, 0x0c, 0x01, 0x01, 0x23, 0x01, 0x01, 0x23, 0x01, 0x01, 0x01, 0x01,
-    0x01, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02,
-    0x02, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x0c, 0x0c, 0x03, 0x63, 0x63, 0x63, 0x41, 0x41, 0x41,
-    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x02, 0x02, 0x02, 0x20, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
+    0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x0c, 0x40, 0x41, 0x41, 0x41, 0x41,
+    0x41, 0x0c, 0x41, 0x41, 0x41, 0x8c, 0x10, 0x0c, 0x41, 0x41, 0x8c, 0x10, 0x02, 0x02, 0x41, 0x41,
+    0x8c, 0x10, 0x0c, 0x10, 0x41, 0x41, 0x41, 0x02, 0x02, 0x02, 0x8c, 0x8c, 0x10, 0x10, 0x63, 0x41,
+    0x41, 0x02, 0x0c, 0x63, 0x41, 0x41, 0x02, 0x8c, 0x10, 0x0c, 0x63, 0x02, 0x8c, 0x10, 0x41, 0x41,
+    0x02, 0x02, 0x02, 0x8c, 0x8c, 0x10, 0x10, 0x63, 0x41, 0x41, 0x41, 0x02, 0x41, 0x41, 0x41, 0x41,
+    0x02, 0x8c, 0x10, 0x63, 0x41, 0x41, 0x20, 0x41, 0x41, 0x20, 0x8c, 0x10, 0x63, 0x63, 0x41, 0x63,
+    0x41, 0x41, 0x41, 0x41, 0x02, 0x01, 0x41, 0x8c, 0x10, 0x63, 0x8c, 0x10, 0x02, 0x20, 0x8c, 0x10,
+    0x0c, 0x01, 0x01, 0x23, 0x01, 0x01, 0x23, 0x01, 0x01, 0x01, 0x01, 0x01, 0x41, 0x41, 0x41, 0x41,
+    0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x20, 0x20, 0x20, 0x20,
+    0x20, 0x20, 0x0c, 0x0c, 0x03, 0x63, 0x63, 0x63, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
+    0x41, 0x02, 0x02, 0x02, 0x02, 0x20, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
     0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
     0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
-    0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x01, 0x01, 0x01, 0x01,
-    0x01, 0x01, 0x01, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10,
+    0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x10, 0x10,
     0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10,
-    0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x0c,
-    0x0c, 0x01, 0x01, 0x23, 0x41, 0x41, 0x41, 0x22, 0x20, 0x20, 0x20, 0x0c, 0x0c, 0x0c, 0x0c, 0x01,
-    0x01, 0x01, 0x23, 0x23, 0x23, 0x41, 0x41, 0x41, 0x41, 0x41, 0x22, 0x20, 0x20, 0x20, 0x20, 0x0c,
-    0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x01, 0x01, 0x01, 0x01, 0x01, 0x23, 0x23, 0x23, 0x23,
-    0x23, 0x23, 0x23, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x22, 0x20, 0x20, 0x20,
-    0x20, 0x0c, 0x0c, 0x01, 0x01, 0x01, 0x23, 0x41, 0x41, 0x41, 0x22, 0x20, 0x20, 0x20, 0x20, 0x0c,
-    0x0c, 0x0c, 0x0c, 0x01, 0x01, 0x01, 0x01, 0x01, 0x23, 0x23, 0x23, 0x41, 0x41, 0x41, 0x41, 0x41,
-    0x22, 0x20, 0x20, 0x20, 0x20, 0x0c, 0x0c, 0x01, 0x01, 0x01, 0x23, 0x23, 0x41, 0x41, 0x41, 0x22,
-    0x20, 0x20, 0x20, 0x20, 0x01, 0x02, 0x8c, 0x10, 0x0c, 0x23, 0x20, 0x41, 0x20, 0x63, 0x63, 0x63,
-    0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x23,
-    0x63, 0x63, 0x63, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
+    0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10,
+    0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x0c, 0x0c, 0x01, 0x01, 0x23, 0x41,
+    0x41, 0x41, 0x22, 0x20, 0x20, 0x20, 0x0c, 0x0c, 0x0c, 0x0c, 0x01, 0x01, 0x01, 0x23, 0x23, 0x23,
+    0x41, 0x41, 0x41, 0x41, 0x41, 0x22, 0x20, 0x20, 0x20, 0x20, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
+    0x0c, 0x0c, 0x01, 0x01, 0x01, 0x01, 0x01, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x41, 0x41,
+    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x22, 0x20, 0x20, 0x20, 0x20, 0x0c, 0x0c, 0x01, 0x01,
+    0x01, 0x23, 0x41, 0x41, 0x41, 0x22, 0x20, 0x20, 0x20, 0x20, 0x0c, 0x0c, 0x0c, 0x0c, 0x01, 0x01,
+    0x01, 0x01, 0x01, 0x23, 0x23, 0x23, 0x41, 0x41, 0x41, 0x41, 0x41, 0x22, 0x20, 0x20, 0x20, 0x20,
+    0x0c, 0x0c, 0x01, 0x01, 0x01, 0x23, 0x23, 0x41, 0x41, 0x41, 0x22, 0x20, 0x20, 0x20, 0x20, 0x01,
+    0x02, 0x8c, 0x10, 0x0c, 0x23, 0x20, 0x41, 0x20, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63,
+    0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x63, 0x23, 0x63, 0x63, 0x63, 0x0c, 0x0c,
     0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
     0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
-    0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c,
+    0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c, 0x0c,
     0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c,
     0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c,
-    0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
-    0x01, 0x01, 0x01, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x41,
+    0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c, 0x8c,
+    0x8c, 0x8c, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x03, 0x03,
+    0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
     0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
     0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
     0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
-    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x02, 0x02,
-    0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x10, 0x63, 0x63, 0x63, 0x23, 0x63,
-    0x63, 0x41, 0x41, 0x41, 0x02, 0x20, 0x0c, 0x0c, 0x0c, 0x0c, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
-    0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23,
-    0x23, 0x23, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
-    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x02, 0x02, 0x02,
-    0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x20, 0x20, 0x20,
-    0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x8c, 0x8c, 0x8c, 0x8c, 0x10, 0x10, 0x10, 0x10, 0x0c, 0x0c,
-    0x0c, 0x0c, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03,
-    0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
+    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02,
+    0x02, 0x02, 0x02, 0x02, 0x02, 0x10, 0x63, 0x63, 0x63, 0x23, 0x63, 0x63, 0x41, 0x41, 0x41, 0x02,
+    0x20, 0x0c, 0x0c, 0x0c, 0x0c, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x03, 0x03, 0x03, 0x03, 0x03,
+    0x03, 0x03, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x41, 0x41, 0x41,
     0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
-    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02,
-    0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22,
-    0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x20, 0x20, 0x8c, 0x8c, 0x8c, 0x8c, 0x10, 0x10,
-    0x10, 0x10, 0x03, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x63, 0x63,
-    0x63, 0x63, 0x63, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
-    0x02, 0x22, 0x22, 0x22, 0x20, 0x20, 0x63,
+    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02,
+    0x02, 0x02, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20,
+    0x20, 0x8c, 0x8c, 0x8c, 0x8c, 0x10, 0x10, 0x10, 0x10, 0x0c, 0x0c, 0x0c, 0x0c, 0x01, 0x01, 0x01,
+    0x01, 0x01, 0x01, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03,
+    0x03, 0x03, 0x03, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
+    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
+    0x41, 0x41, 0x41, 0x41, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02, 0x02,
+    0x02, 0x02, 0x02, 0x02, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22, 0x22,
+    0x22, 0x22, 0x22, 0x20, 0x20, 0x8c, 0x8c, 0x8c, 0x8c, 0x10, 0x10, 0x10, 0x10, 0x03, 0x23, 0x23,
+    0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x63, 0x63, 0x63, 0x63, 0x63, 0x41, 0x41,
+    0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x02, 0x22, 0x22, 0x22, 0x20,
+    0x20, 0x63,
 };
 
 constexpr RawRow kRows[kRowCount] = {
@@ -1038,7 +1036,7 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 0, 0, 104, 1},  // 766 LAHF
     {58, 0, 0, 1619, 24},  // 767 LAR_GPRv_GPRv
     {38, 0, 2, 1643, 48},  // 768 LAR_GPRv_MEMw
-    {5, 2, 3, 695, 1},  // 769 LDDQU_XMMpd_MEMdq
+    {1, 2, 3, 695, 1},  // 769 LDDQU_XMMpd_MEMdq
     {3, 0, 1, 1691, 3},  // 770 LDMXCSR_MEMd
     {-1, 0, 1, 0, 0},  // 771 LDS_GPRz_MEMp
     {1, 0, 0, 95, 1},  // 772 LEA_GPRv_AGEN
@@ -1113,15 +1111,15 @@ constexpr RawRow kRows[kRowCount] = {
     {0, 0, 8, 942, 2},  // 841 MOV_MEMv_IMMz
     {0, 0, 8, 942, 2},  // 842 MOV_MEMv_OrAX
     {0, 0, 8, 692, 3},  // 843 MOV_MEMw_SEG
-    {4, 0, 2, 695, 1},  // 844 MOV_OrAX_MEMv
+    {1, 0, 2, 695, 1},  // 844 MOV_OrAX_MEMv
     {-1, 0, 1, 0, 0},  // 845 MOV_SEG_GPR16
     {-1, 0, 1, 0, 0},  // 846 MOV_SEG_MEMw
     {0, 2, 8, 942, 2},  // 847 MOVAPD_MEMpd_XMMpd
-    {5, 2, 3, 695, 1},  // 848 MOVAPD_XMMpd_MEMpd
+    {1, 2, 3, 695, 1},  // 848 MOVAPD_XMMpd_MEMpd
     {1, 2, 0, 38, 1},  // 849 MOVAPD_XMMpd_XMMpd_0F28
     {1, 2, 0, 38, 1},  // 850 MOVAPD_XMMpd_XMMpd_0F29
     {0, 2, 8, 942, 2},  // 851 MOVAPS_MEMps_XMMps
-    {5, 2, 3, 695, 1},  // 852 MOVAPS_XMMps_MEMps
+    {1, 2, 3, 695, 1},  // 852 MOVAPS_XMMps_MEMps
     {1, 2, 0, 38, 1},  // 853 MOVAPS_XMMps_XMMps_0F28
     {1, 2, 0, 38, 1},  // 854 MOVAPS_XMMps_XMMps_0F29
     {5, 0, 2, 93, 2},  // 855 MOVBE_GPRv_MEMv
@@ -1138,11 +1136,11 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 5, 0, 67, 1},  // 866 MOVDDUP_XMMdq_XMMq
     {1, 3, 0, 1887, 2},  // 867 MOVDQ2Q_MMXq_XMMq
     {0, 3, 8, 942, 2},  // 868 MOVDQA_MEMdq_XMMdq
-    {5, 3, 3, 695, 1},  // 869 MOVDQA_XMMdq_MEMdq
+    {1, 3, 3, 695, 1},  // 869 MOVDQA_XMMdq_MEMdq
     {1, 3, 0, 38, 1},  // 870 MOVDQA_XMMdq_XMMdq_0F6F
     {1, 3, 0, 38, 1},  // 871 MOVDQA_XMMdq_XMMdq_0F7F
     {0, 3, 8, 942, 2},  // 872 MOVDQU_MEMdq_XMMdq
-    {5, 3, 3, 695, 1},  // 873 MOVDQU_XMMdq_MEMdq
+    {1, 3, 3, 695, 1},  // 873 MOVDQU_XMMdq_MEMdq
     {1, 3, 0, 38, 1},  // 874 MOVDQU_XMMdq_XMMdq_0F6F
     {1, 3, 0, 38, 1},  // 875 MOVDQU_XMMdq_XMMdq_0F7F
     {1, 5, 0, 67, 1},  // 876 MOVHLPS_XMMq_XMMq
@@ -1158,7 +1156,7 @@ constexpr RawRow kRows[kRowCount] = {
     {3, 4, 0, 409, 1},  // 886 MOVMSKPD_GPR32_XMMpd
     {3, 4, 0, 409, 1},  // 887 MOVMSKPS_GPR32_XMMps
     {0, 3, 8, 942, 2},  // 888 MOVNTDQ_MEMdq_XMMdq
-    {5, 3, 3, 695, 1},  // 889 MOVNTDQA_XMMdq_MEMdq
+    {1, 3, 3, 695, 1},  // 889 MOVNTDQA_XMMdq_MEMdq
     {0, 0, 8, 942, 2},  // 890 MOVNTI_MEMd_GPR32
     {0, 0, 8, 942, 2},  // 891 MOVNTI_MEMq_GPR64
     {0, 2, 8, 942, 2},  // 892 MOVNTPD_MEMdq_XMMpd
@@ -1186,7 +1184,7 @@ constexpr RawRow kRows[kRowCount] = {
     {6, 0, 7, 1889, 5},  // 914 MOVSB
     {5, 0, 7, 1889, 5},  // 915 MOVSD
     {0, 2, 8, 942, 2},  // 916 MOVSD_XMM_MEMsd_XMMsd
-    {5, 3, 3, 695, 1},  // 917 MOVSD_XMM_XMMdq_MEMsd
+    {1, 3, 3, 695, 1},  // 917 MOVSD_XMM_XMMdq_MEMsd
     {1, 2, 0, 67, 1},  // 918 MOVSD_XMM_XMMsd_XMMsd_0F10
     {1, 2, 0, 67, 1},  // 919 MOVSD_XMM_XMMsd_XMMsd_0F11
     {1, 5, 3, 695, 1},  // 920 MOVSHDUP_XMMps_MEMps
@@ -1195,7 +1193,7 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 5, 0, 67, 1},  // 923 MOVSLDUP_XMMps_XMMps
     {5, 0, 7, 1889, 5},  // 924 MOVSQ
     {0, 2, 8, 942, 2},  // 925 MOVSS_MEMss_XMMss
-    {5, 2, 3, 695, 1},  // 926 MOVSS_XMMdq_MEMss
+    {1, 2, 3, 695, 1},  // 926 MOVSS_XMMdq_MEMss
     {1, 2, 0, 67, 1},  // 927 MOVSS_XMMss_XMMss_0F10
     {1, 2, 0, 67, 1},  // 928 MOVSS_XMMss_XMMss_0F11
     {6, 0, 7, 1889, 5},  // 929 MOVSW
@@ -1206,11 +1204,11 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 0, 0, 38, 1},  // 934 MOVSXD_GPRv_GPR32
     {1, 0, 2, 695, 1},  // 935 MOVSXD_GPRv_MEMd
     {0, 2, 8, 942, 2},  // 936 MOVUPD_MEMpd_XMMpd
-    {5, 2, 3, 695, 1},  // 937 MOVUPD_XMMpd_MEMpd
+    {1, 2, 3, 695, 1},  // 937 MOVUPD_XMMpd_MEMpd
     {1, 2, 0, 38, 1},  // 938 MOVUPD_XMMpd_XMMpd_0F10
     {1, 2, 0, 38, 1},  // 939 MOVUPD_XMMpd_XMMpd_0F11
     {0, 2, 8, 942, 2},  // 940 MOVUPS_MEMps_XMMps
-    {5, 2, 3, 695, 1},  // 941 MOVUPS_XMMps_MEMps
+    {1, 2, 3, 695, 1},  // 941 MOVUPS_XMMps_MEMps
     {1, 2, 0, 38, 1},  // 942 MOVUPS_XMMps_XMMps_0F10
     {1, 2, 0, 38, 1},  // 943 MOVUPS_XMMps_XMMps_0F11
     {1, 0, 0, 38, 1},  // 944 MOVZX_GPRv_GPR16
@@ -1633,8 +1631,8 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 1361 POP_DS
     {-1, 0, 1, 0, 0},  // 1362 POP_ES
     {-1, 0, 1, 0, 0},  // 1363 POP_FS
-    {4, 0, 2, 695, 1},  // 1364 POP_GPRv_51
-    {4, 0, 2, 695, 1},  // 1365 POP_GPRv_8F
+    {1, 0, 2, 695, 1},  // 1364 POP_GPRv_51
+    {1, 0, 2, 695, 1},  // 1365 POP_GPRv_8F
     {-1, 0, 1, 0, 0},  // 1366 POP_GS
     {5, 0, 7, 2250, 3},  // 1367 POP_MEMv
     {-1, 0, 1, 0, 0},  // 1368 POP_SS
@@ -1900,44 +1898,44 @@ constexpr RawRow kRows[kRowCount] = {
     {48, 0, 8, 3198, 60},  // 1628 REP_STOSW
     {-1, 0, 1, 0, 0},  // 1629 RET_FAR
     {-1, 0, 1, 0, 0},  // 1630 RET_FAR_IMMw
-    {2, 0, 2, 3258, 19},  // 1631 RET_NEAR
-    {4, 0, 2, 3277, 20},  // 1632 RET_NEAR_IMMw
-    {2, 0, 0, 3297, 3},  // 1633 ROL_GPR8_CL
+    {1, 0, 2, 3258, 2},  // 1631 RET_NEAR
+    {1, 0, 2, 3258, 2},  // 1632 RET_NEAR_IMMw
+    {2, 0, 0, 3260, 3},  // 1633 ROL_GPR8_CL
     {1, 0, 0, 104, 1},  // 1634 ROL_GPR8_IMMb
-    {1, 0, 0, 3300, 2},  // 1635 ROL_GPR8_ONE
-    {2, 0, 0, 3297, 3},  // 1636 ROL_GPRv_CL
+    {1, 0, 0, 3263, 2},  // 1635 ROL_GPR8_ONE
+    {2, 0, 0, 3260, 3},  // 1636 ROL_GPRv_CL
     {1, 0, 0, 104, 1},  // 1637 ROL_GPRv_IMMb
-    {1, 0, 0, 3300, 2},  // 1638 ROL_GPRv_ONE
-    {2, 0, 7, 3302, 6},  // 1639 ROL_MEMb_CL
-    {1, 0, 7, 3308, 5},  // 1640 ROL_MEMb_IMMb
-    {1, 0, 7, 3308, 5},  // 1641 ROL_MEMb_ONE
-    {2, 0, 7, 3302, 6},  // 1642 ROL_MEMv_CL
-    {1, 0, 7, 3308, 5},  // 1643 ROL_MEMv_IMMb
-    {1, 0, 7, 3308, 5},  // 1644 ROL_MEMv_ONE
-    {2, 0, 0, 3297, 3},  // 1645 ROR_GPR8_CL
+    {1, 0, 0, 3263, 2},  // 1638 ROL_GPRv_ONE
+    {2, 0, 7, 3265, 6},  // 1639 ROL_MEMb_CL
+    {1, 0, 7, 3271, 5},  // 1640 ROL_MEMb_IMMb
+    {1, 0, 7, 3271, 5},  // 1641 ROL_MEMb_ONE
+    {2, 0, 7, 3265, 6},  // 1642 ROL_MEMv_CL
+    {1, 0, 7, 3271, 5},  // 1643 ROL_MEMv_IMMb
+    {1, 0, 7, 3271, 5},  // 1644 ROL_MEMv_ONE
+    {2, 0, 0, 3260, 3},  // 1645 ROR_GPR8_CL
     {1, 0, 0, 104, 1},  // 1646 ROR_GPR8_IMMb
-    {1, 0, 0, 3300, 2},  // 1647 ROR_GPR8_ONE
-    {2, 0, 0, 3297, 3},  // 1648 ROR_GPRv_CL
+    {1, 0, 0, 3263, 2},  // 1647 ROR_GPR8_ONE
+    {2, 0, 0, 3260, 3},  // 1648 ROR_GPRv_CL
     {1, 0, 0, 104, 1},  // 1649 ROR_GPRv_IMMb
-    {1, 0, 0, 3300, 2},  // 1650 ROR_GPRv_ONE
-    {2, 0, 7, 3302, 6},  // 1651 ROR_MEMb_CL
-    {1, 0, 7, 3308, 5},  // 1652 ROR_MEMb_IMMb
-    {1, 0, 7, 3308, 5},  // 1653 ROR_MEMb_ONE
-    {2, 0, 7, 3302, 6},  // 1654 ROR_MEMv_CL
-    {1, 0, 7, 3308, 5},  // 1655 ROR_MEMv_IMMb
-    {1, 0, 7, 3308, 5},  // 1656 ROR_MEMv_ONE
+    {1, 0, 0, 3263, 2},  // 1650 ROR_GPRv_ONE
+    {2, 0, 7, 3265, 6},  // 1651 ROR_MEMb_CL
+    {1, 0, 7, 3271, 5},  // 1652 ROR_MEMb_IMMb
+    {1, 0, 7, 3271, 5},  // 1653 ROR_MEMb_ONE
+    {2, 0, 7, 3265, 6},  // 1654 ROR_MEMv_CL
+    {1, 0, 7, 3271, 5},  // 1655 ROR_MEMv_IMMb
+    {1, 0, 7, 3271, 5},  // 1656 ROR_MEMv_ONE
     {1, 0, 3, 115, 2},  // 1657 RORX_VGPR32d_MEMd_IMMb
     {1, 0, 0, 104, 1},  // 1658 RORX_VGPR32d_VGPR32d_IMMb
     {1, 0, 3, 115, 2},  // 1659 RORX_VGPR64q_MEMq_IMMb
     {1, 0, 0, 104, 1},  // 1660 RORX_VGPR64q_VGPR64q_IMMb
     {6, 2, 3, 684, 3},  // 1661 ROUNDPD_XMMpd_MEMpd_IMMb
-    {6, 2, 0, 3313, 2},  // 1662 ROUNDPD_XMMpd_XMMpd_IMMb
+    {6, 2, 0, 3276, 2},  // 1662 ROUNDPD_XMMpd_XMMpd_IMMb
     {6, 2, 3, 684, 3},  // 1663 ROUNDPS_XMMps_MEMps_IMMb
-    {6, 2, 0, 3313, 2},  // 1664 ROUNDPS_XMMps_XMMps_IMMb
+    {6, 2, 0, 3276, 2},  // 1664 ROUNDPS_XMMps_XMMps_IMMb
     {6, 2, 3, 684, 3},  // 1665 ROUNDSD_XMMq_MEMq_IMMb
-    {6, 2, 0, 3313, 2},  // 1666 ROUNDSD_XMMq_XMMq_IMMb
+    {6, 2, 0, 3276, 2},  // 1666 ROUNDSD_XMMq_XMMq_IMMb
     {6, 2, 3, 684, 3},  // 1667 ROUNDSS_XMMd_MEMd_IMMb
-    {6, 2, 0, 3313, 2},  // 1668 ROUNDSS_XMMd_XMMd_IMMb
+    {6, 2, 0, 3276, 2},  // 1668 ROUNDSS_XMMd_XMMd_IMMb
     {-1, 0, 1, 0, 0},  // 1669 RSM
     {5, 2, 3, 359, 2},  // 1670 RSQRTPS_XMMps_MEMps
     {5, 2, 0, 409, 1},  // 1671 RSQRTPS_XMMps_XMMps
@@ -1946,16 +1944,16 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 1674 RSTORSSP_MEMu64
     {1, 0, 0, 104, 1},  // 1675 SAHF
     {-1, 0, 1, 0, 0},  // 1676 SALC
-    {2, 0, 0, 3297, 3},  // 1677 SAR_GPR8_CL
+    {2, 0, 0, 3260, 3},  // 1677 SAR_GPR8_CL
     {1, 0, 0, 104, 1},  // 1678 SAR_GPR8_IMMb
     {1, 0, 0, 104, 1},  // 1679 SAR_GPR8_ONE
-    {2, 0, 0, 3297, 3},  // 1680 SAR_GPRv_CL
+    {2, 0, 0, 3260, 3},  // 1680 SAR_GPRv_CL
     {1, 0, 0, 104, 1},  // 1681 SAR_GPRv_IMMb
     {1, 0, 0, 104, 1},  // 1682 SAR_GPRv_ONE
-    {2, 0, 7, 3302, 6},  // 1683 SAR_MEMb_CL
+    {2, 0, 7, 3265, 6},  // 1683 SAR_MEMb_CL
     {1, 0, 7, 128, 4},  // 1684 SAR_MEMb_IMMb
     {1, 0, 7, 128, 4},  // 1685 SAR_MEMb_ONE
-    {2, 0, 7, 3302, 6},  // 1686 SAR_MEMv_CL
+    {2, 0, 7, 3265, 6},  // 1686 SAR_MEMv_CL
     {1, 0, 7, 128, 4},  // 1687 SAR_MEMv_IMMb
     {1, 0, 7, 128, 4},  // 1688 SAR_MEMv_ONE
     {1, 0, 3, 115, 2},  // 1689 SARX_VGPR32d_MEMd_VGPR32d
@@ -1993,16 +1991,16 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 0, 2, 1694, 3},  // 1721 SCASW
     {1, 0, 0, 104, 1},  // 1722 SETB_GPR8
     {0, 0, 8, 170, 3},  // 1723 SETB_MEMb
-    {2, 0, 0, 3300, 2},  // 1724 SETBE_GPR8
-    {0, 0, 8, 3315, 4},  // 1725 SETBE_MEMb
+    {2, 0, 0, 3263, 2},  // 1724 SETBE_GPR8
+    {0, 0, 8, 3278, 4},  // 1725 SETBE_MEMb
     {1, 0, 0, 104, 1},  // 1726 SETL_GPR8
     {0, 0, 8, 170, 3},  // 1727 SETL_MEMb
     {1, 0, 0, 104, 1},  // 1728 SETLE_GPR8
     {0, 0, 8, 170, 3},  // 1729 SETLE_MEMb
     {1, 0, 0, 104, 1},  // 1730 SETNB_GPR8
     {0, 0, 8, 170, 3},  // 1731 SETNB_MEMb
-    {2, 0, 0, 3300, 2},  // 1732 SETNBE_GPR8
-    {0, 0, 8, 3315, 4},  // 1733 SETNBE_MEMb
+    {2, 0, 0, 3263, 2},  // 1732 SETNBE_GPR8
+    {0, 0, 8, 3278, 4},  // 1733 SETNBE_MEMb
     {1, 0, 0, 104, 1},  // 1734 SETNL_GPR8
     {0, 0, 8, 170, 3},  // 1735 SETNL_MEMb
     {1, 0, 0, 104, 1},  // 1736 SETNLE_GPR8
@@ -2024,9 +2022,9 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 1752 SETSSBSY
     {1, 0, 0, 104, 1},  // 1753 SETZ_GPR8
     {0, 0, 8, 170, 3},  // 1754 SETZ_MEMb
-    {2, 0, 0, 3319, 2},  // 1755 SFENCE
+    {2, 0, 0, 3282, 2},  // 1755 SFENCE
     {-1, 0, 1, 0, 0},  // 1756 SGDT_MEMs
-    {0, 0, 8, 3321, 10},  // 1757 SGDT_MEMs64
+    {0, 0, 8, 3284, 10},  // 1757 SGDT_MEMs64
     {-1, 0, 1, 0, 0},  // 1758 SHA1MSG1_XMMi32_MEMi32_SHA
     {-1, 0, 1, 0, 0},  // 1759 SHA1MSG1_XMMi32_XMMi32_SHA
     {-1, 0, 1, 0, 0},  // 1760 SHA1MSG2_XMMi32_MEMi32_SHA
@@ -2041,54 +2039,54 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 1769 SHA256MSG2_XMMi32_XMMi32_SHA
     {-1, 0, 1, 0, 0},  // 1770 SHA256RNDS2_XMMi32_MEMi32_SHA
     {-1, 0, 1, 0, 0},  // 1771 SHA256RNDS2_XMMi32_XMMi32_SHA
-    {2, 0, 0, 3297, 3},  // 1772 SHL_GPR8_CL_D2r4
-    {2, 0, 0, 3297, 3},  // 1773 SHL_GPR8_CL_D2r6
+    {2, 0, 0, 3260, 3},  // 1772 SHL_GPR8_CL_D2r4
+    {2, 0, 0, 3260, 3},  // 1773 SHL_GPR8_CL_D2r6
     {1, 0, 0, 104, 1},  // 1774 SHL_GPR8_IMMb_C0r4
     {1, 0, 0, 104, 1},  // 1775 SHL_GPR8_IMMb_C0r6
     {1, 0, 0, 104, 1},  // 1776 SHL_GPR8_ONE_D0r4
     {1, 0, 0, 104, 1},  // 1777 SHL_GPR8_ONE_D0r6
-    {2, 0, 0, 3297, 3},  // 1778 SHL_GPRv_CL_D3r4
-    {2, 0, 0, 3297, 3},  // 1779 SHL_GPRv_CL_D3r6
+    {2, 0, 0, 3260, 3},  // 1778 SHL_GPRv_CL_D3r4
+    {2, 0, 0, 3260, 3},  // 1779 SHL_GPRv_CL_D3r6
     {1, 0, 0, 104, 1},  // 1780 SHL_GPRv_IMMb_C1r4
     {1, 0, 0, 104, 1},  // 1781 SHL_GPRv_IMMb_C1r6
     {1, 0, 0, 104, 1},  // 1782 SHL_GPRv_ONE_D1r4
     {1, 0, 0, 104, 1},  // 1783 SHL_GPRv_ONE_D1r6
-    {2, 0, 7, 3302, 6},  // 1784 SHL_MEMb_CL_D2r4
-    {2, 0, 7, 3302, 6},  // 1785 SHL_MEMb_CL_D2r6
+    {2, 0, 7, 3265, 6},  // 1784 SHL_MEMb_CL_D2r4
+    {2, 0, 7, 3265, 6},  // 1785 SHL_MEMb_CL_D2r6
     {1, 0, 7, 128, 4},  // 1786 SHL_MEMb_IMMb_C0r4
     {1, 0, 7, 128, 4},  // 1787 SHL_MEMb_IMMb_C0r6
     {1, 0, 7, 128, 4},  // 1788 SHL_MEMb_ONE_D0r4
     {1, 0, 7, 128, 4},  // 1789 SHL_MEMb_ONE_D0r6
-    {2, 0, 7, 3302, 6},  // 1790 SHL_MEMv_CL_D3r4
-    {2, 0, 7, 3302, 6},  // 1791 SHL_MEMv_CL_D3r6
+    {2, 0, 7, 3265, 6},  // 1790 SHL_MEMv_CL_D3r4
+    {2, 0, 7, 3265, 6},  // 1791 SHL_MEMv_CL_D3r6
     {1, 0, 7, 128, 4},  // 1792 SHL_MEMv_IMMb_C1r4
     {1, 0, 7, 128, 4},  // 1793 SHL_MEMv_IMMb_C1r6
     {1, 0, 7, 128, 4},  // 1794 SHL_MEMv_ONE_D1r4
     {1, 0, 7, 128, 4},  // 1795 SHL_MEMv_ONE_D1r6
-    {5, 0, 0, 3331, 4},  // 1796 SHLD_GPRv_GPRv_CL
+    {5, 0, 0, 3294, 4},  // 1796 SHLD_GPRv_GPRv_CL
     {3, 0, 0, 47, 1},  // 1797 SHLD_GPRv_GPRv_IMMb
-    {2, 0, 7, 3335, 7},  // 1798 SHLD_MEMv_GPRv_CL
-    {4, 0, 7, 3342, 5},  // 1799 SHLD_MEMv_GPRv_IMMb
+    {2, 0, 7, 3298, 7},  // 1798 SHLD_MEMv_GPRv_CL
+    {4, 0, 7, 3305, 5},  // 1799 SHLD_MEMv_GPRv_IMMb
     {1, 0, 3, 115, 2},  // 1800 SHLX_VGPR32d_MEMd_VGPR32d
     {1, 0, 0, 104, 1},  // 1801 SHLX_VGPR32d_VGPR32d_VGPR32d
     {1, 0, 3, 115, 2},  // 1802 SHLX_VGPR64q_MEMq_VGPR64q
     {1, 0, 0, 104, 1},  // 1803 SHLX_VGPR64q_VGPR64q_VGPR64q
-    {2, 0, 0, 3297, 3},  // 1804 SHR_GPR8_CL
+    {2, 0, 0, 3260, 3},  // 1804 SHR_GPR8_CL
     {1, 0, 0, 104, 1},  // 1805 SHR_GPR8_IMMb
     {1, 0, 0, 104, 1},  // 1806 SHR_GPR8_ONE
-    {2, 0, 0, 3297, 3},  // 1807 SHR_GPRv_CL
+    {2, 0, 0, 3260, 3},  // 1807 SHR_GPRv_CL
     {1, 0, 0, 104, 1},  // 1808 SHR_GPRv_IMMb
     {1, 0, 0, 104, 1},  // 1809 SHR_GPRv_ONE
-    {2, 0, 7, 3302, 6},  // 1810 SHR_MEMb_CL
+    {2, 0, 7, 3265, 6},  // 1810 SHR_MEMb_CL
     {1, 0, 7, 128, 4},  // 1811 SHR_MEMb_IMMb
     {1, 0, 7, 128, 4},  // 1812 SHR_MEMb_ONE
-    {2, 0, 7, 3302, 6},  // 1813 SHR_MEMv_CL
+    {2, 0, 7, 3265, 6},  // 1813 SHR_MEMv_CL
     {1, 0, 7, 128, 4},  // 1814 SHR_MEMv_IMMb
     {1, 0, 7, 128, 4},  // 1815 SHR_MEMv_ONE
-    {5, 0, 0, 3331, 4},  // 1816 SHRD_GPRv_GPRv_CL
+    {5, 0, 0, 3294, 4},  // 1816 SHRD_GPRv_GPRv_CL
     {3, 0, 0, 47, 1},  // 1817 SHRD_GPRv_GPRv_IMMb
-    {2, 0, 7, 3335, 7},  // 1818 SHRD_MEMv_GPRv_CL
-    {3, 0, 7, 3342, 5},  // 1819 SHRD_MEMv_GPRv_IMMb
+    {2, 0, 7, 3298, 7},  // 1818 SHRD_MEMv_GPRv_CL
+    {3, 0, 7, 3305, 5},  // 1819 SHRD_MEMv_GPRv_IMMb
     {1, 0, 3, 115, 2},  // 1820 SHRX_VGPR32d_MEMd_VGPR32d
     {1, 0, 0, 104, 1},  // 1821 SHRX_VGPR32d_VGPR32d_VGPR32d
     {1, 0, 3, 115, 2},  // 1822 SHRX_VGPR64q_MEMq_VGPR64q
@@ -2098,13 +2096,13 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 5, 3, 65, 2},  // 1826 SHUFPS_XMMps_MEMps_IMMb
     {1, 5, 0, 67, 1},  // 1827 SHUFPS_XMMps_XMMps_IMMb
     {-1, 0, 1, 0, 0},  // 1828 SIDT_MEMs
-    {0, 0, 8, 3347, 9},  // 1829 SIDT_MEMs64
+    {0, 0, 8, 3310, 9},  // 1829 SIDT_MEMs64
     {-1, 0, 1, 0, 0},  // 1830 SKINIT_EAX
-    {5, 0, 0, 3356, 5},  // 1831 SLDT_GPRv
-    {0, 0, 8, 3361, 7},  // 1832 SLDT_MEMw
+    {5, 0, 0, 3319, 5},  // 1831 SLDT_GPRv
+    {0, 0, 8, 3324, 7},  // 1832 SLDT_MEMw
     {-1, 0, 1, 0, 0},  // 1833 SLWPCB_GPRyy
-    {4, 0, 0, 3368, 4},  // 1834 SMSW_GPRv
-    {0, 0, 8, 3372, 5},  // 1835 SMSW_MEMw
+    {4, 0, 0, 3331, 4},  // 1834 SMSW_GPRv
+    {0, 0, 8, 3335, 5},  // 1835 SMSW_MEMw
     {15, 2, 3, 359, 2},  // 1836 SQRTPD_XMMpd_MEMpd
     {15, 2, 0, 409, 1},  // 1837 SQRTPD_XMMpd_XMMpd
     {12, 2, 3, 359, 2},  // 1838 SQRTPS_XMMps_MEMps
@@ -2115,16 +2113,16 @@ constexpr RawRow kRows[kRowCount] = {
     {12, 2, 0, 409, 1},  // 1843 SQRTSS_XMMss_XMMss
     {-1, 0, 1, 0, 0},  // 1844 STAC
     {1, 0, 0, 38, 1},  // 1845 STC
-    {3, 0, 0, 3377, 3},  // 1846 STD
+    {3, 0, 0, 3340, 3},  // 1846 STD
     {-1, 0, 1, 0, 0},  // 1847 STGI
-    {6, 0, 0, 3380, 6},  // 1848 STI
-    {0, 0, 8, 3386, 4},  // 1849 STMXCSR_MEMd
-    {0, 0, 8, 3390, 3},  // 1850 STOSB
-    {0, 0, 8, 3390, 3},  // 1851 STOSD
-    {0, 0, 8, 3390, 3},  // 1852 STOSQ
-    {0, 0, 8, 3390, 3},  // 1853 STOSW
-    {5, 0, 0, 3356, 5},  // 1854 STR_GPRv
-    {0, 0, 8, 3361, 7},  // 1855 STR_MEMw
+    {6, 0, 0, 3343, 6},  // 1848 STI
+    {0, 0, 8, 3349, 4},  // 1849 STMXCSR_MEMd
+    {0, 0, 8, 3353, 3},  // 1850 STOSB
+    {0, 0, 8, 3353, 3},  // 1851 STOSD
+    {0, 0, 8, 3353, 3},  // 1852 STOSQ
+    {0, 0, 8, 3353, 3},  // 1853 STOSW
+    {5, 0, 0, 3319, 5},  // 1854 STR_GPRv
+    {0, 0, 8, 3324, 7},  // 1855 STR_MEMw
     {1, 0, 0, 38, 1},  // 1856 SUB_AL_IMMb
     {1, 0, 0, 38, 1},  // 1857 SUB_GPR8_GPR8_28
     {1, 0, 0, 38, 1},  // 1858 SUB_GPR8_GPR8_2A
@@ -2333,7 +2331,7 @@ constexpr RawRow kRows[kRowCount] = {
     {2, 2, 0, 71, 2},  // 2061 VBLENDVPS_XMMdq_XMMdq_XMMdq_XMMdq
     {2, 2, 4, 68, 3},  // 2062 VBLENDVPS_YMMqq_YMMqq_MEMqq_YMMqq
     {2, 2, 0, 71, 2},  // 2063 VBLENDVPS_YMMqq_YMMqq_YMMqq_YMMqq
-    {6, 5, 4, 695, 1},  // 2064 VBROADCASTF128_YMMqq_MEMdq
+    {1, 5, 4, 695, 1},  // 2064 VBROADCASTF128_YMMqq_MEMdq
     {-1, 0, 1, 0, 0},  // 2065 VBROADCASTF32X2_YMMf32_MASKmskw_MEMf32_AVX512
     {-1, 0, 1, 0, 0},  // 2066 VBROADCASTF32X2_YMMf32_MASKmskw_XMMf32_AVX512
     {-1, 0, 1, 0, 0},  // 2067 VBROADCASTF32X2_ZMMf32_MASKmskw_MEMf32_AVX512
@@ -2344,7 +2342,7 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 2072 VBROADCASTF64X2_YMMf64_MASKmskw_MEMf64_AVX512
     {-1, 0, 1, 0, 0},  // 2073 VBROADCASTF64X2_ZMMf64_MASKmskw_MEMf64_AVX512
     {-1, 0, 1, 0, 0},  // 2074 VBROADCASTF64X4_ZMMf64_MASKmskw_MEMf64_AVX512
-    {6, 5, 4, 695, 1},  // 2075 VBROADCASTI128_YMMqq_MEMdq
+    {1, 5, 4, 695, 1},  // 2075 VBROADCASTI128_YMMqq_MEMdq
     {-1, 0, 1, 0, 0},  // 2076 VBROADCASTI32X2_XMMu32_MASKmskw_MEMu32_AVX512
     {-1, 0, 1, 0, 0},  // 2077 VBROADCASTI32X2_XMMu32_MASKmskw_XMMu32_AVX512
     {-1, 0, 1, 0, 0},  // 2078 VBROADCASTI32X2_YMMu32_MASKmskw_MEMu32_AVX512
@@ -2509,11 +2507,11 @@ constexpr RawRow kRows[kRowCount] = {
     {4, 2, 0, 361, 2},  // 2237 VCVTPS2PD_YMMqq_XMMdq
     {-1, 0, 1, 0, 0},  // 2238 VCVTPS2PD_ZMMf64_MASKmskw_MEMf32_AVX512
     {-1, 0, 1, 0, 0},  // 2239 VCVTPS2PD_ZMMf64_MASKmskw_YMMf32_AVX512
-    {0, 2, 8, 3393, 4},  // 2240 VCVTPS2PH_MEMdq_YMMqq_IMMb
+    {0, 2, 8, 3356, 4},  // 2240 VCVTPS2PH_MEMdq_YMMqq_IMMb
     {-1, 0, 1, 0, 0},  // 2241 VCVTPS2PH_MEMf16_MASKmskw_XMMf32_IMM8_AVX512
     {-1, 0, 1, 0, 0},  // 2242 VCVTPS2PH_MEMf16_MASKmskw_YMMf32_IMM8_AVX512
     {-1, 0, 1, 0, 0},  // 2243 VCVTPS2PH_MEMf16_MASKmskw_ZMMf32_IMM8_AVX512
-    {0, 2, 8, 3393, 4},  // 2244 VCVTPS2PH_MEMq_XMMdq_IMMb
+    {0, 2, 8, 3356, 4},  // 2244 VCVTPS2PH_MEMq_XMMdq_IMMb
     {6, 2, 0, 354, 2},  // 2245 VCVTPS2PH_XMMdq_YMMqq_IMMb
     {-1, 0, 1, 0, 0},  // 2246 VCVTPS2PH_XMMf16_MASKmskw_XMMf32_IMM8_AVX512
     {-1, 0, 1, 0, 0},  // 2247 VCVTPS2PH_XMMf16_MASKmskw_YMMf32_IMM8_AVX512
@@ -2721,8 +2719,8 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 2449 VDIVPD_XMMf64_MASKmskw_XMMf64_XMMf64_AVX512
     {-1, 0, 1, 0, 0},  // 2450 VDIVPD_YMMf64_MASKmskw_YMMf64_MEMf64_AVX512
     {-1, 0, 1, 0, 0},  // 2451 VDIVPD_YMMf64_MASKmskw_YMMf64_YMMf64_AVX512
-    {27, 2, 4, 3397, 4},  // 2452 VDIVPD_YMMqq_YMMqq_MEMqq
-    {27, 2, 0, 3401, 3},  // 2453 VDIVPD_YMMqq_YMMqq_YMMqq
+    {27, 2, 4, 3360, 4},  // 2452 VDIVPD_YMMqq_YMMqq_MEMqq
+    {27, 2, 0, 3364, 3},  // 2453 VDIVPD_YMMqq_YMMqq_YMMqq
     {-1, 0, 1, 0, 0},  // 2454 VDIVPD_ZMMf64_MASKmskw_ZMMf64_MEMf64_AVX512
     {-1, 0, 1, 0, 0},  // 2455 VDIVPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512
     {12, 2, 3, 359, 2},  // 2456 VDIVPS_XMMdq_XMMdq_MEMdq
@@ -2731,8 +2729,8 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 2459 VDIVPS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
     {-1, 0, 1, 0, 0},  // 2460 VDIVPS_YMMf32_MASKmskw_YMMf32_MEMf32_AVX512
     {-1, 0, 1, 0, 0},  // 2461 VDIVPS_YMMf32_MASKmskw_YMMf32_YMMf32_AVX512
-    {20, 2, 4, 3397, 4},  // 2462 VDIVPS_YMMqq_YMMqq_MEMqq
-    {20, 2, 0, 3401, 3},  // 2463 VDIVPS_YMMqq_YMMqq_YMMqq
+    {20, 2, 4, 3360, 4},  // 2462 VDIVPS_YMMqq_YMMqq_MEMqq
+    {20, 2, 0, 3364, 3},  // 2463 VDIVPS_YMMqq_YMMqq_YMMqq
     {-1, 0, 1, 0, 0},  // 2464 VDIVPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
     {-1, 0, 1, 0, 0},  // 2465 VDIVPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
     {15, 2, 3, 359, 2},  // 2466 VDIVSD_XMMdq_XMMdq_MEMq
@@ -2749,10 +2747,10 @@ constexpr RawRow kRows[kRowCount] = {
     {14, 2, 0, 423, 4},  // 2477 VDPPS_XMMdq_XMMdq_XMMdq_IMMb
     {14, 2, 4, 417, 6},  // 2478 VDPPS_YMMqq_YMMqq_MEMqq_IMMb
     {14, 2, 0, 423, 4},  // 2479 VDPPS_YMMqq_YMMqq_YMMqq_IMMb
-    {60, 0, 0, 3404, 27},  // 2480 VERR_GPR16
-    {60, 0, 2, 3404, 27},  // 2481 VERR_MEMw
-    {60, 0, 0, 3431, 20},  // 2482 VERW_GPR16
-    {60, 0, 2, 3451, 100},  // 2483 VERW_MEMw
+    {60, 0, 0, 3367, 27},  // 2480 VERR_GPR16
+    {60, 0, 2, 3367, 27},  // 2481 VERR_MEMw
+    {60, 0, 0, 3394, 20},  // 2482 VERW_GPR16
+    {60, 0, 2, 3414, 100},  // 2483 VERW_MEMw
     {-1, 0, 1, 0, 0},  // 2484 VEXP2PD_ZMMf64_MASKmskw_MEMf64_AVX512ER
     {-1, 0, 1, 0, 0},  // 2485 VEXP2PD_ZMMf64_MASKmskw_ZMMf64_AVX512ER
     {-1, 0, 1, 0, 0},  // 2486 VEXP2PS_ZMMf32_MASKmskw_MEMf32_AVX512ER
@@ -3406,14 +3404,14 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 3134 VFRCZSS_XMMdq_MEMd
     {-1, 0, 1, 0, 0},  // 3135 VFRCZSS_XMMdq_XMMd
     {-1, 0, 1, 0, 0},  // 3136 VGATHERDPD_XMMf64_MASKmskw_MEMf64_AVX512_VL128
-    {0, 5, 1, 3551, 12},  // 3137 VGATHERDPD_XMMf64_MEMdq_XMMi64_VL128
+    {0, 5, 1, 3514, 12},  // 3137 VGATHERDPD_XMMf64_MEMdq_XMMi64_VL128
     {-1, 0, 1, 0, 0},  // 3138 VGATHERDPD_YMMf64_MASKmskw_MEMf64_AVX512_VL256
-    {0, 5, 1, 3563, 20},  // 3139 VGATHERDPD_YMMf64_MEMqq_YMMi64_VL256
+    {0, 5, 1, 3526, 20},  // 3139 VGATHERDPD_YMMf64_MEMqq_YMMi64_VL256
     {-1, 0, 1, 0, 0},  // 3140 VGATHERDPD_ZMMf64_MASKmskw_MEMf64_AVX512_VL512
     {-1, 0, 1, 0, 0},  // 3141 VGATHERDPS_XMMf32_MASKmskw_MEMf32_AVX512_VL128
-    {0, 5, 1, 3563, 20},  // 3142 VGATHERDPS_XMMf32_MEMdq_XMMi32_VL128
+    {0, 5, 1, 3526, 20},  // 3142 VGATHERDPS_XMMf32_MEMdq_XMMi32_VL128
     {-1, 0, 1, 0, 0},  // 3143 VGATHERDPS_YMMf32_MASKmskw_MEMf32_AVX512_VL256
-    {0, 5, 1, 3583, 34},  // 3144 VGATHERDPS_YMMf32_MEMqq_YMMi32_VL256
+    {0, 5, 1, 3546, 34},  // 3144 VGATHERDPS_YMMf32_MEMqq_YMMi32_VL256
     {-1, 0, 1, 0, 0},  // 3145 VGATHERDPS_ZMMf32_MASKmskw_MEMf32_AVX512_VL512
     {-1, 0, 1, 0, 0},  // 3146 VGATHERPF0DPD_MEMf64_MASKmskw_AVX512PF_VL512
     {-1, 0, 1, 0, 0},  // 3147 VGATHERPF0DPS_MEMf32_MASKmskw_AVX512PF_VL512
@@ -3424,14 +3422,14 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 3152 VGATHERPF1QPD_MEMf64_MASKmskw_AVX512PF_VL512
     {-1, 0, 1, 0, 0},  // 3153 VGATHERPF1QPS_MEMf32_MASKmskw_AVX512PF_VL512
     {-1, 0, 1, 0, 0},  // 3154 VGATHERQPD_XMMf64_MASKmskw_MEMf64_AVX512_VL128
-    {0, 5, 1, 3617, 14},  // 3155 VGATHERQPD_XMMf64_MEMdq_XMMi64_VL128
+    {0, 5, 1, 3580, 14},  // 3155 VGATHERQPD_XMMf64_MEMdq_XMMi64_VL128
     {-1, 0, 1, 0, 0},  // 3156 VGATHERQPD_YMMf64_MASKmskw_MEMf64_AVX512_VL256
-    {0, 5, 1, 3631, 22},  // 3157 VGATHERQPD_YMMf64_MEMqq_YMMi64_VL256
+    {0, 5, 1, 3594, 22},  // 3157 VGATHERQPD_YMMf64_MEMqq_YMMi64_VL256
     {-1, 0, 1, 0, 0},  // 3158 VGATHERQPD_ZMMf64_MASKmskw_MEMf64_AVX512_VL512
     {-1, 0, 1, 0, 0},  // 3159 VGATHERQPS_XMMf32_MASKmskw_MEMf32_AVX512_VL128
     {-1, 0, 1, 0, 0},  // 3160 VGATHERQPS_XMMf32_MASKmskw_MEMf32_AVX512_VL256
-    {0, 5, 1, 3631, 22},  // 3161 VGATHERQPS_XMMf32_MEMdq_XMMi32_VL256
-    {0, 5, 1, 3653, 15},  // 3162 VGATHERQPS_XMMf32_MEMq_XMMi32_VL128
+    {0, 5, 1, 3594, 22},  // 3161 VGATHERQPS_XMMf32_MEMdq_XMMi32_VL256
+    {0, 5, 1, 3616, 15},  // 3162 VGATHERQPS_XMMf32_MEMq_XMMi32_VL128
     {-1, 0, 1, 0, 0},  // 3163 VGATHERQPS_YMMf32_MASKmskw_MEMf32_AVX512_VL512
     {-1, 0, 1, 0, 0},  // 3164 VGETEXPPD_XMMf64_MASKmskw_MEMf64_AVX512
     {-1, 0, 1, 0, 0},  // 3165 VGETEXPPD_XMMf64_MASKmskw_XMMf64_AVX512
@@ -3513,16 +3511,16 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 5, 0, 67, 1},  // 3241 VINSERTPS_XMMdq_XMMdq_XMMdq_IMMb
     {-1, 0, 1, 0, 0},  // 3242 VINSERTPS_XMMf32_XMMf32_MEMf32_IMM8_AVX512
     {-1, 0, 1, 0, 0},  // 3243 VINSERTPS_XMMf32_XMMf32_XMMf32_IMM8_AVX512
-    {5, 3, 3, 695, 1},  // 3244 VLDDQU_XMMdq_MEMdq
-    {6, 3, 4, 695, 1},  // 3245 VLDDQU_YMMqq_MEMqq
+    {1, 3, 3, 695, 1},  // 3244 VLDDQU_XMMdq_MEMdq
+    {1, 3, 4, 695, 1},  // 3245 VLDDQU_YMMqq_MEMqq
     {3, 0, 1, 1691, 3},  // 3246 VLDMXCSR_MEMd
     {0, 3, 8, 1865, 10},  // 3247 VMASKMOVDQU_XMMdq_XMMdq
-    {0, 2, 8, 3668, 4},  // 3248 VMASKMOVPD_MEMdq_XMMdq_XMMdq
-    {0, 2, 10, 3668, 4},  // 3249 VMASKMOVPD_MEMqq_YMMqq_YMMqq
+    {0, 2, 8, 3631, 4},  // 3248 VMASKMOVPD_MEMdq_XMMdq_XMMdq
+    {0, 2, 10, 3631, 4},  // 3249 VMASKMOVPD_MEMqq_YMMqq_YMMqq
     {2, 2, 3, 68, 3},  // 3250 VMASKMOVPD_XMMdq_XMMdq_MEMdq
     {2, 2, 4, 68, 3},  // 3251 VMASKMOVPD_YMMqq_YMMqq_MEMqq
-    {0, 2, 8, 3668, 4},  // 3252 VMASKMOVPS_MEMdq_XMMdq_XMMdq
-    {0, 2, 10, 3668, 4},  // 3253 VMASKMOVPS_MEMqq_YMMqq_YMMqq
+    {0, 2, 8, 3631, 4},  // 3252 VMASKMOVPS_MEMdq_XMMdq_XMMdq
+    {0, 2, 10, 3631, 4},  // 3253 VMASKMOVPS_MEMqq_YMMqq_YMMqq
     {2, 2, 3, 68, 3},  // 3254 VMASKMOVPS_XMMdq_XMMdq_MEMdq
     {2, 2, 4, 68, 3},  // 3255 VMASKMOVPS_YMMqq_YMMqq_MEMqq
     {3, 2, 3, 45, 2},  // 3256 VMAXPD_XMMdq_XMMdq_MEMdq
@@ -3738,9 +3736,9 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 3466 VMOVNTDQ_MEMu32_XMMu32_AVX512
     {-1, 0, 1, 0, 0},  // 3467 VMOVNTDQ_MEMu32_YMMu32_AVX512
     {-1, 0, 1, 0, 0},  // 3468 VMOVNTDQ_MEMu32_ZMMu32_AVX512
-    {5, 3, 3, 695, 1},  // 3469 VMOVNTDQA_XMMdq_MEMdq
+    {1, 3, 3, 695, 1},  // 3469 VMOVNTDQA_XMMdq_MEMdq
     {-1, 0, 1, 0, 0},  // 3470 VMOVNTDQA_XMMu32_MEMu32_AVX512
-    {6, 3, 4, 695, 1},  // 3471 VMOVNTDQA_YMMqq_MEMqq
+    {1, 3, 4, 695, 1},  // 3471 VMOVNTDQA_YMMqq_MEMqq
     {-1, 0, 1, 0, 0},  // 3472 VMOVNTDQA_YMMu32_MEMu32_AVX512
     {-1, 0, 1, 0, 0},  // 3473 VMOVNTDQA_ZMMu32_MEMu32_AVX512
     {0, 2, 8, 942, 2},  // 3474 VMOVNTPD_MEMdq_XMMdq
@@ -3768,7 +3766,7 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 3496 VMOVQ_XMMu64_XMMu64_AVX512
     {-1, 0, 1, 0, 0},  // 3497 VMOVSD_MEMf64_MASKmskw_XMMf64_AVX512
     {0, 2, 8, 942, 2},  // 3498 VMOVSD_MEMq_XMMq
-    {5, 2, 3, 695, 1},  // 3499 VMOVSD_XMMdq_MEMq
+    {1, 2, 3, 695, 1},  // 3499 VMOVSD_XMMdq_MEMq
     {1, 2, 0, 67, 1},  // 3500 VMOVSD_XMMdq_XMMdq_XMMq_10
     {1, 2, 0, 67, 1},  // 3501 VMOVSD_XMMdq_XMMdq_XMMq_11
     {-1, 0, 1, 0, 0},  // 3502 VMOVSD_XMMf64_MASKmskw_MEMf64_AVX512
@@ -3795,7 +3793,7 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 3523 VMOVSLDUP_ZMMf32_MASKmskw_ZMMf32_AVX512
     {0, 2, 8, 942, 2},  // 3524 VMOVSS_MEMd_XMMd
     {-1, 0, 1, 0, 0},  // 3525 VMOVSS_MEMf32_MASKmskw_XMMf32_AVX512
-    {5, 2, 3, 695, 1},  // 3526 VMOVSS_XMMdq_MEMd
+    {1, 2, 3, 695, 1},  // 3526 VMOVSS_XMMdq_MEMd
     {1, 2, 0, 67, 1},  // 3527 VMOVSS_XMMdq_XMMdq_XMMd_10
     {1, 2, 0, 67, 1},  // 3528 VMOVSS_XMMdq_XMMdq_XMMd_11
     {-1, 0, 1, 0, 0},  // 3529 VMOVSS_XMMf32_MASKmskw_MEMf32_AVX512
@@ -4157,12 +4155,12 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 3, 0, 67, 1},  // 3885 VPBLENDW_XMMdq_XMMdq_XMMdq_IMMb
     {1, 3, 4, 65, 2},  // 3886 VPBLENDW_YMMqq_YMMqq_MEMqq_IMMb
     {1, 3, 0, 67, 1},  // 3887 VPBLENDW_YMMqq_YMMqq_YMMqq_IMMb
-    {6, 5, 3, 3672, 3},  // 3888 VPBROADCASTB_XMMdq_MEMb
+    {6, 5, 3, 3635, 3},  // 3888 VPBROADCASTB_XMMdq_MEMb
     {1, 5, 0, 67, 1},  // 3889 VPBROADCASTB_XMMdq_XMMb
     {-1, 0, 1, 0, 0},  // 3890 VPBROADCASTB_XMMu8_MASKmskw_GPR32u8_AVX512
     {-1, 0, 1, 0, 0},  // 3891 VPBROADCASTB_XMMu8_MASKmskw_MEMu8_AVX512
     {-1, 0, 1, 0, 0},  // 3892 VPBROADCASTB_XMMu8_MASKmskw_XMMu8_AVX512
-    {8, 5, 4, 3672, 3},  // 3893 VPBROADCASTB_YMMqq_MEMb
+    {8, 5, 4, 3635, 3},  // 3893 VPBROADCASTB_YMMqq_MEMb
     {3, 5, 0, 67, 1},  // 3894 VPBROADCASTB_YMMqq_XMMb
     {-1, 0, 1, 0, 0},  // 3895 VPBROADCASTB_YMMu8_MASKmskw_GPR32u8_AVX512
     {-1, 0, 1, 0, 0},  // 3896 VPBROADCASTB_YMMu8_MASKmskw_MEMu8_AVX512
@@ -4202,12 +4200,12 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 3930 VPBROADCASTQ_ZMMu64_MASKmskw_GPR64u64_AVX512
     {-1, 0, 1, 0, 0},  // 3931 VPBROADCASTQ_ZMMu64_MASKmskw_MEMu64_AVX512
     {-1, 0, 1, 0, 0},  // 3932 VPBROADCASTQ_ZMMu64_MASKmskw_XMMu64_AVX512
-    {6, 5, 3, 3672, 3},  // 3933 VPBROADCASTW_XMMdq_MEMw
+    {6, 5, 3, 3635, 3},  // 3933 VPBROADCASTW_XMMdq_MEMw
     {1, 5, 0, 67, 1},  // 3934 VPBROADCASTW_XMMdq_XMMw
     {-1, 0, 1, 0, 0},  // 3935 VPBROADCASTW_XMMu16_MASKmskw_GPR32u16_AVX512
     {-1, 0, 1, 0, 0},  // 3936 VPBROADCASTW_XMMu16_MASKmskw_MEMu16_AVX512
     {-1, 0, 1, 0, 0},  // 3937 VPBROADCASTW_XMMu16_MASKmskw_XMMu16_AVX512
-    {8, 5, 4, 3672, 3},  // 3938 VPBROADCASTW_YMMqq_MEMw
+    {8, 5, 4, 3635, 3},  // 3938 VPBROADCASTW_YMMqq_MEMw
     {3, 5, 0, 67, 1},  // 3939 VPBROADCASTW_YMMqq_XMMw
     {-1, 0, 1, 0, 0},  // 3940 VPBROADCASTW_YMMu16_MASKmskw_GPR32u16_AVX512
     {-1, 0, 1, 0, 0},  // 3941 VPBROADCASTW_YMMu16_MASKmskw_MEMu16_AVX512
@@ -4601,24 +4599,24 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 4329 VPEXTRW_MEMu16_XMMu16_IMM8_AVX512
     {0, 4, 8, 515, 3},  // 4330 VPEXTRW_MEMw_XMMdq_IMMb
     {-1, 0, 1, 0, 0},  // 4331 VPGATHERDD_XMMu32_MASKmskw_MEMu32_AVX512_VL128
-    {0, 5, 1, 3563, 20},  // 4332 VPGATHERDD_XMMu32_MEMdq_XMMi32_VL128
+    {0, 5, 1, 3526, 20},  // 4332 VPGATHERDD_XMMu32_MEMdq_XMMi32_VL128
     {-1, 0, 1, 0, 0},  // 4333 VPGATHERDD_YMMu32_MASKmskw_MEMu32_AVX512_VL256
-    {0, 5, 1, 3583, 34},  // 4334 VPGATHERDD_YMMu32_MEMqq_YMMi32_VL256
+    {0, 5, 1, 3546, 34},  // 4334 VPGATHERDD_YMMu32_MEMqq_YMMi32_VL256
     {-1, 0, 1, 0, 0},  // 4335 VPGATHERDD_ZMMu32_MASKmskw_MEMu32_AVX512_VL512
     {-1, 0, 1, 0, 0},  // 4336 VPGATHERDQ_XMMu64_MASKmskw_MEMu64_AVX512_VL128
-    {0, 5, 1, 3551, 12},  // 4337 VPGATHERDQ_XMMu64_MEMdq_XMMi64_VL128
+    {0, 5, 1, 3514, 12},  // 4337 VPGATHERDQ_XMMu64_MEMdq_XMMi64_VL128
     {-1, 0, 1, 0, 0},  // 4338 VPGATHERDQ_YMMu64_MASKmskw_MEMu64_AVX512_VL256
-    {0, 5, 1, 3563, 20},  // 4339 VPGATHERDQ_YMMu64_MEMqq_YMMi64_VL256
+    {0, 5, 1, 3526, 20},  // 4339 VPGATHERDQ_YMMu64_MEMqq_YMMi64_VL256
     {-1, 0, 1, 0, 0},  // 4340 VPGATHERDQ_ZMMu64_MASKmskw_MEMu64_AVX512_VL512
     {-1, 0, 1, 0, 0},  // 4341 VPGATHERQD_XMMu32_MASKmskw_MEMu32_AVX512_VL128
     {-1, 0, 1, 0, 0},  // 4342 VPGATHERQD_XMMu32_MASKmskw_MEMu32_AVX512_VL256
-    {0, 5, 1, 3631, 22},  // 4343 VPGATHERQD_XMMu32_MEMdq_XMMi32_VL256
-    {0, 5, 1, 3653, 15},  // 4344 VPGATHERQD_XMMu32_MEMq_XMMi32_VL128
+    {0, 5, 1, 3594, 22},  // 4343 VPGATHERQD_XMMu32_MEMdq_XMMi32_VL256
+    {0, 5, 1, 3616, 15},  // 4344 VPGATHERQD_XMMu32_MEMq_XMMi32_VL128
     {-1, 0, 1, 0, 0},  // 4345 VPGATHERQD_YMMu32_MASKmskw_MEMu32_AVX512_VL512
     {-1, 0, 1, 0, 0},  // 4346 VPGATHERQQ_XMMu64_MASKmskw_MEMu64_AVX512_VL128
-    {0, 5, 1, 3617, 14},  // 4347 VPGATHERQQ_XMMu64_MEMdq_XMMi64_VL128
+    {0, 5, 1, 3580, 14},  // 4347 VPGATHERQQ_XMMu64_MEMdq_XMMi64_VL128
     {-1, 0, 1, 0, 0},  // 4348 VPGATHERQQ_YMMu64_MASKmskw_MEMu64_AVX512_VL256
-    {0, 5, 1, 3631, 22},  // 4349 VPGATHERQQ_YMMu64_MEMqq_YMMi64_VL256
+    {0, 5, 1, 3594, 22},  // 4349 VPGATHERQQ_YMMu64_MEMqq_YMMi64_VL256
     {-1, 0, 1, 0, 0},  // 4350 VPGATHERQQ_ZMMu64_MASKmskw_MEMu64_AVX512_VL512
     {-1, 0, 1, 0, 0},  // 4351 VPHADDBD_XMMdq_MEMdq
     {-1, 0, 1, 0, 0},  // 4352 VPHADDBD_XMMdq_XMMdq
@@ -4762,12 +4760,12 @@ constexpr RawRow kRows[kRowCount] = {
     {5, 3, 0, 409, 1},  // 4490 VPMADDWD_YMMqq_YMMqq_YMMqq
     {-1, 0, 1, 0, 0},  // 4491 VPMADDWD_ZMMi32_MASKmskw_ZMMi16_MEMi16_AVX512
     {-1, 0, 1, 0, 0},  // 4492 VPMADDWD_ZMMi32_MASKmskw_ZMMi16_ZMMi16_AVX512
-    {0, 3, 8, 3668, 4},  // 4493 VPMASKMOVD_MEMdq_XMMdq_XMMdq
-    {0, 3, 10, 3668, 4},  // 4494 VPMASKMOVD_MEMqq_YMMqq_YMMqq
+    {0, 3, 8, 3631, 4},  // 4493 VPMASKMOVD_MEMdq_XMMdq_XMMdq
+    {0, 3, 10, 3631, 4},  // 4494 VPMASKMOVD_MEMqq_YMMqq_YMMqq
     {2, 3, 3, 68, 3},  // 4495 VPMASKMOVD_XMMdq_XMMdq_MEMdq
     {2, 3, 4, 68, 3},  // 4496 VPMASKMOVD_YMMqq_YMMqq_MEMqq
-    {0, 3, 8, 3668, 4},  // 4497 VPMASKMOVQ_MEMdq_XMMdq_XMMdq
-    {0, 3, 10, 3668, 4},  // 4498 VPMASKMOVQ_MEMqq_YMMqq_YMMqq
+    {0, 3, 8, 3631, 4},  // 4497 VPMASKMOVQ_MEMdq_XMMdq_XMMdq
+    {0, 3, 10, 3631, 4},  // 4498 VPMASKMOVQ_MEMqq_YMMqq_YMMqq
     {2, 3, 3, 68, 3},  // 4499 VPMASKMOVQ_XMMdq_XMMdq_MEMdq
     {2, 3, 4, 68, 3},  // 4500 VPMASKMOVQ_YMMqq_YMMqq_MEMqq
     {1, 3, 3, 93, 2},  // 4501 VPMAXSB_XMMdq_XMMdq_MEMdq
@@ -5967,8 +5965,8 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 5695 VRCP28SS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512ER
     {5, 2, 3, 359, 2},  // 5696 VRCPPS_XMMdq_MEMdq
     {5, 2, 0, 409, 1},  // 5697 VRCPPS_XMMdq_XMMdq
-    {7, 2, 4, 3397, 4},  // 5698 VRCPPS_YMMqq_MEMqq
-    {7, 2, 0, 3401, 3},  // 5699 VRCPPS_YMMqq_YMMqq
+    {7, 2, 4, 3360, 4},  // 5698 VRCPPS_YMMqq_MEMqq
+    {7, 2, 0, 3364, 3},  // 5699 VRCPPS_YMMqq_YMMqq
     {5, 2, 3, 359, 2},  // 5700 VRCPSS_XMMdq_XMMdq_MEMd
     {5, 2, 0, 409, 1},  // 5701 VRCPSS_XMMdq_XMMdq_XMMd
     {-1, 0, 1, 0, 0},  // 5702 VREDUCEPD_XMMf64_MASKmskw_MEMf64_IMM8_AVX512
@@ -6004,17 +6002,17 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 5732 VRNDSCALESS_XMMf32_MASKmskw_XMMf32_MEMf32_IMM8_AVX512
     {-1, 0, 1, 0, 0},  // 5733 VRNDSCALESS_XMMf32_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
     {6, 2, 3, 684, 3},  // 5734 VROUNDPD_XMMdq_MEMdq_IMMb
-    {6, 2, 0, 3313, 2},  // 5735 VROUNDPD_XMMdq_XMMdq_IMMb
+    {6, 2, 0, 3276, 2},  // 5735 VROUNDPD_XMMdq_XMMdq_IMMb
     {6, 2, 4, 684, 3},  // 5736 VROUNDPD_YMMqq_MEMqq_IMMb
-    {6, 2, 0, 3313, 2},  // 5737 VROUNDPD_YMMqq_YMMqq_IMMb
+    {6, 2, 0, 3276, 2},  // 5737 VROUNDPD_YMMqq_YMMqq_IMMb
     {6, 2, 3, 684, 3},  // 5738 VROUNDPS_XMMdq_MEMdq_IMMb
-    {6, 2, 0, 3313, 2},  // 5739 VROUNDPS_XMMdq_XMMdq_IMMb
+    {6, 2, 0, 3276, 2},  // 5739 VROUNDPS_XMMdq_XMMdq_IMMb
     {6, 2, 4, 684, 3},  // 5740 VROUNDPS_YMMqq_MEMqq_IMMb
-    {6, 2, 0, 3313, 2},  // 5741 VROUNDPS_YMMqq_YMMqq_IMMb
+    {6, 2, 0, 3276, 2},  // 5741 VROUNDPS_YMMqq_YMMqq_IMMb
     {6, 2, 3, 684, 3},  // 5742 VROUNDSD_XMMdq_XMMdq_MEMq_IMMb
-    {6, 2, 0, 3313, 2},  // 5743 VROUNDSD_XMMdq_XMMdq_XMMq_IMMb
+    {6, 2, 0, 3276, 2},  // 5743 VROUNDSD_XMMdq_XMMdq_XMMq_IMMb
     {6, 2, 3, 684, 3},  // 5744 VROUNDSS_XMMdq_XMMdq_MEMd_IMMb
-    {6, 2, 0, 3313, 2},  // 5745 VROUNDSS_XMMdq_XMMdq_XMMd_IMMb
+    {6, 2, 0, 3276, 2},  // 5745 VROUNDSS_XMMdq_XMMdq_XMMd_IMMb
     {-1, 0, 1, 0, 0},  // 5746 VRSQRT14PD_XMMf64_MASKmskw_MEMf64_AVX512
     {-1, 0, 1, 0, 0},  // 5747 VRSQRT14PD_XMMf64_MASKmskw_XMMf64_AVX512
     {-1, 0, 1, 0, 0},  // 5748 VRSQRT14PD_YMMf64_MASKmskw_MEMf64_AVX512
@@ -6041,8 +6039,8 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 5769 VRSQRT28SS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512ER
     {5, 2, 3, 359, 2},  // 5770 VRSQRTPS_XMMdq_MEMdq
     {5, 2, 0, 409, 1},  // 5771 VRSQRTPS_XMMdq_XMMdq
-    {7, 2, 4, 3397, 4},  // 5772 VRSQRTPS_YMMqq_MEMqq
-    {7, 2, 0, 3401, 3},  // 5773 VRSQRTPS_YMMqq_YMMqq
+    {7, 2, 4, 3360, 4},  // 5772 VRSQRTPS_YMMqq_MEMqq
+    {7, 2, 0, 3364, 3},  // 5773 VRSQRTPS_YMMqq_YMMqq
     {5, 2, 3, 359, 2},  // 5774 VRSQRTSS_XMMdq_XMMdq_MEMd
     {5, 2, 0, 409, 1},  // 5775 VRSQRTSS_XMMdq_XMMdq_XMMd
     {-1, 0, 1, 0, 0},  // 5776 VSCALEFPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
@@ -6123,8 +6121,8 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 5851 VSQRTPD_XMMf64_MASKmskw_XMMf64_AVX512
     {-1, 0, 1, 0, 0},  // 5852 VSQRTPD_YMMf64_MASKmskw_MEMf64_AVX512
     {-1, 0, 1, 0, 0},  // 5853 VSQRTPD_YMMf64_MASKmskw_YMMf64_AVX512
-    {27, 2, 4, 3397, 4},  // 5854 VSQRTPD_YMMqq_MEMqq
-    {27, 2, 0, 3401, 3},  // 5855 VSQRTPD_YMMqq_YMMqq
+    {27, 2, 4, 3360, 4},  // 5854 VSQRTPD_YMMqq_MEMqq
+    {27, 2, 0, 3364, 3},  // 5855 VSQRTPD_YMMqq_YMMqq
     {-1, 0, 1, 0, 0},  // 5856 VSQRTPD_ZMMf64_MASKmskw_MEMf64_AVX512
     {-1, 0, 1, 0, 0},  // 5857 VSQRTPD_ZMMf64_MASKmskw_ZMMf64_AVX512
     {12, 2, 3, 359, 2},  // 5858 VSQRTPS_XMMdq_MEMdq
@@ -6133,8 +6131,8 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 5861 VSQRTPS_XMMf32_MASKmskw_XMMf32_AVX512
     {-1, 0, 1, 0, 0},  // 5862 VSQRTPS_YMMf32_MASKmskw_MEMf32_AVX512
     {-1, 0, 1, 0, 0},  // 5863 VSQRTPS_YMMf32_MASKmskw_YMMf32_AVX512
-    {20, 2, 4, 3397, 4},  // 5864 VSQRTPS_YMMqq_MEMqq
-    {20, 2, 0, 3401, 3},  // 5865 VSQRTPS_YMMqq_YMMqq
+    {20, 2, 4, 3360, 4},  // 5864 VSQRTPS_YMMqq_MEMqq
+    {20, 2, 0, 3364, 3},  // 5865 VSQRTPS_YMMqq_YMMqq
     {-1, 0, 1, 0, 0},  // 5866 VSQRTPS_ZMMf32_MASKmskw_MEMf32_AVX512
     {-1, 0, 1, 0, 0},  // 5867 VSQRTPS_ZMMf32_MASKmskw_ZMMf32_AVX512
     {15, 2, 3, 359, 2},  // 5868 VSQRTSD_XMMdq_XMMdq_MEMq
@@ -6145,7 +6143,7 @@ constexpr RawRow kRows[kRowCount] = {
     {12, 2, 0, 409, 1},  // 5873 VSQRTSS_XMMdq_XMMdq_XMMd
     {-1, 0, 1, 0, 0},  // 5874 VSQRTSS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512
     {-1, 0, 1, 0, 0},  // 5875 VSQRTSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512
-    {0, 0, 8, 3386, 4},  // 5876 VSTMXCSR_MEMd
+    {0, 0, 8, 3349, 4},  // 5876 VSTMXCSR_MEMd
     {3, 2, 3, 45, 2},  // 5877 VSUBPD_XMMdq_XMMdq_MEMdq
     {3, 2, 0, 47, 1},  // 5878 VSUBPD_XMMdq_XMMdq_XMMdq
     {-1, 0, 1, 0, 0},  // 5879 VSUBPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
@@ -6250,32 +6248,32 @@ constexpr RawRow kRows[kRowCount] = {
     {1, 2, 0, 67, 1},  // 5978 VXORPS_YMMqq_YMMqq_YMMqq
     {-1, 0, 1, 0, 0},  // 5979 VXORPS_ZMMf32_MASKmskw_ZMMf32_MEMf32_AVX512
     {-1, 0, 1, 0, 0},  // 5980 VXORPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512
-    {20, 0, 0, 3675, 20},  // 5981 VZEROALL
-    {4, 0, 0, 3695, 4},  // 5982 VZEROUPPER
-    {100, 0, 0, 3699, 100},  // 5983 WBINVD
+    {20, 0, 0, 3638, 20},  // 5981 VZEROALL
+    {4, 0, 0, 3658, 4},  // 5982 VZEROUPPER
+    {100, 0, 0, 3662, 100},  // 5983 WBINVD
     {-1, 0, 1, 0, 0},  // 5984 WRFSBASE_GPRy
     {-1, 0, 1, 0, 0},  // 5985 WRGSBASE_GPRy
-    {100, 0, 0, 3799, 100},  // 5986 WRMSR
+    {100, 0, 0, 3762, 100},  // 5986 WRMSR
     {-1, 0, 1, 0, 0},  // 5987 WRPKRU
     {-1, 0, 1, 0, 0},  // 5988 WRSSD_MEMu32_GPR32u32
     {-1, 0, 1, 0, 0},  // 5989 WRSSQ_MEMu64_GPR64u64
     {-1, 0, 1, 0, 0},  // 5990 WRUSSD_MEMu32_GPR32u32
     {-1, 0, 1, 0, 0},  // 5991 WRUSSQ_MEMu64_GPR64u64
     {-1, 0, 1, 0, 0},  // 5992 XABORT_IMMb
-    {2, 0, 0, 3899, 3},  // 5993 XADD_GPR8_GPR8
-    {2, 0, 0, 3899, 3},  // 5994 XADD_GPRv_GPRv
+    {2, 0, 0, 3862, 3},  // 5993 XADD_GPR8_GPR8
+    {2, 0, 0, 3862, 3},  // 5994 XADD_GPRv_GPRv
     {2, 0, 7, 1889, 5},  // 5995 XADD_MEMb_GPR8
     {2, 0, 7, 1889, 5},  // 5996 XADD_MEMv_GPRv
     {12, 0, 7, 28, 10},  // 5997 XADD_LOCK_MEMb_GPR8
     {12, 0, 7, 28, 10},  // 5998 XADD_LOCK_MEMv_GPRv
     {-1, 0, 1, 0, 0},  // 5999 XBEGIN_RELBRz
-    {2, 0, 0, 3899, 3},  // 6000 XCHG_GPR8_GPR8
-    {2, 0, 0, 3899, 3},  // 6001 XCHG_GPRv_GPRv
-    {2, 0, 0, 3899, 3},  // 6002 XCHG_GPRv_OrAX
+    {2, 0, 0, 3862, 3},  // 6000 XCHG_GPR8_GPR8
+    {2, 0, 0, 3862, 3},  // 6001 XCHG_GPRv_GPRv
+    {2, 0, 0, 3862, 3},  // 6002 XCHG_GPRv_OrAX
     {2, 0, 7, 48, 8},  // 6003 XCHG_MEMb_GPR8
     {2, 0, 7, 48, 8},  // 6004 XCHG_MEMv_GPRv
     {-1, 0, 1, 0, 0},  // 6005 XEND
-    {0, 0, 0, 3902, 8},  // 6006 XGETBV
+    {0, 0, 0, 3865, 8},  // 6006 XGETBV
     {5, 0, 2, 1694, 3},  // 6007 XLAT
     {1, 0, 0, 38, 1},  // 6008 XOR_AL_IMMb
     {1, 0, 0, 38, 1},  // 6009 XOR_GPR8_GPR8_30
@@ -6309,20 +6307,20 @@ constexpr RawRow kRows[kRowCount] = {
     {-1, 0, 1, 0, 0},  // 6037 XRSTOR64_MEMmxsave
     {-1, 0, 1, 0, 0},  // 6038 XRSTORS_MEMmxsave
     {-1, 0, 1, 0, 0},  // 6039 XRSTORS64_MEMmxsave
-    {84, 0, 7, 3910, 88},  // 6040 XSAVE_MEMmxsave
-    {84, 0, 7, 3910, 88},  // 6041 XSAVE64_MEMmxsave
+    {84, 0, 7, 3873, 88},  // 6040 XSAVE_MEMmxsave
+    {84, 0, 7, 3873, 88},  // 6041 XSAVE64_MEMmxsave
     {-1, 0, 1, 0, 0},  // 6042 XSAVEC_MEMmxsave
     {-1, 0, 1, 0, 0},  // 6043 XSAVEC64_MEMmxsave
-    {100, 0, 7, 3998, 100},  // 6044 XSAVEOPT_MEMmxsave
-    {100, 0, 7, 3998, 100},  // 6045 XSAVEOPT64_MEMmxsave
+    {100, 0, 7, 3961, 100},  // 6044 XSAVEOPT_MEMmxsave
+    {100, 0, 7, 3961, 100},  // 6045 XSAVEOPT64_MEMmxsave
     {-1, 0, 1, 0, 0},  // 6046 XSAVES_MEMmxsave
     {-1, 0, 1, 0, 0},  // 6047 XSAVES64_MEMmxsave
-    {37, 0, 0, 4098, 37},  // 6048 XSETBV
+    {37, 0, 0, 4061, 37},  // 6048 XSETBV
     {-1, 0, 1, 0, 0},  // 6049 XTEST
 };
 
 }  // namespace
 
-extern const RawTable kTableWRN = {"WRN", kRows, kUopPorts, 4135};
+extern const RawTable kTableWRN = {"WRN", kRows, kUopPorts, 4098};
 
 }  // namespace tolm::itypes::db

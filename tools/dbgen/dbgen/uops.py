@@ -102,6 +102,18 @@ def store_problem(uops, writes_memory, iclass=""):
     return None
 
 
+def memory_problem(uops, reads_memory, writes_memory):
+    """Why a row's memory uops do not fit what the form does with memory, or None: store uops in
+    a form that writes none, loads in one that reads none. Such uops are not the instruction's
+    operands; the front end issues loads only for a row whose kind loads and stores only for one
+    whose kind stores."""
+    if not writes_memory and (STORE_ADDRESS in uops or STORE_DATA in uops):
+        return "has store uops {2,3,7}/{4} but writes no memory"
+    if not reads_memory and LOAD in uops:
+        return "has load uops {2,3} but reads no memory"
+    return None
+
+
 def has_load(uops):
     return LOAD in uops
 

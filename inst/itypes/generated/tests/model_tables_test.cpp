@@ -81,6 +81,40 @@ TEST(ModelTables, ReferenceRowsComeOutAsStated) {
   }
 }
 
+TEST(ModelTables, LoadsThatOnlyMoveTakeARegisterMovesLatency) {
+  // The simulator adds the load's own latency to a row's, so a load that does nothing else takes
+  // what its register form takes, 1 (VMOVAPS_28's top), whether the register form was measured
+  // under a legacy 0F opcode (MOVAPS_0F28), under a VEX one (VMOVAPS_28), or does not exist
+  // (LDDQU, the VEX scalar loads): the same move in either encoding costs the same.
+  const char* loads[] = {
+      "MOVAPS_XMMps_MEMps", "VMOVAPS_XMMdq_MEMdq", "MOVUPS_XMMps_MEMps", "VMOVUPS_XMMdq_MEMdq",
+      "MOVDQA_XMMdq_MEMdq", "VMOVDQA_XMMdq_MEMdq", "MOVDQU_XMMdq_MEMdq", "VMOVDQU_XMMdq_MEMdq",
+      "MOVAPD_XMMpd_MEMpd", "VMOVAPD_XMMdq_MEMdq", "MOVSS_XMMdq_MEMss", "VMOVSS_XMMdq_MEMd",
+      "MOVSD_XMM_XMMdq_MEMsd", "VMOVSD_XMMdq_MEMq", "LDDQU_XMMpd_MEMdq", "VLDDQU_XMMdq_MEMdq",
+      "VLDDQU_YMMqq_MEMqq", "VMOVAPS_YMMqq_MEMqq",
+  };
+  for (const char* model : {"LRK", "WRN", "KTE", "KTX"}) {
+    for (const char* iform : loads) {
+      SCOPED_TRACE(std::string(model) + " " + iform);
+      const db::RawRow& r = rowOf(model, iform);
+      EXPECT_EQ(r.lat, 1);
+      EXPECT_EQ(db::UopsOf(*db::FindTable(model), r), (Uops{{2, 3}}));
+    }
+  }
+}
+
+TEST(ModelTables, NearReturnsAreALoadAndABranch) {
+  // Published per-instruction figures, not the measurement of the call that reached the return.
+  for (const char* model : {"LRK", "WRN", "KTE", "KTX"}) {
+    for (const char* iform : {"RET_NEAR", "RET_NEAR_IMMw"}) {
+      SCOPED_TRACE(std::string(model) + " " + iform);
+      const db::RawRow& r = rowOf(model, iform);
+      EXPECT_EQ(r.utype, 2);
+      EXPECT_EQ(db::UopsOf(*db::FindTable(model), r), (Uops{{2, 3}, {6}}));
+    }
+  }
+}
+
 TEST(ModelTables, GathersKeepTheirStatedUopCounts) {
   // The older models' gather rows keep the measured uop list; only its length is fixed.
   const char* gather = "VGATHERDPS_YMMf32_MEMqq_YMMi32_VL256";
