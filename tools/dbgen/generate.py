@@ -18,6 +18,7 @@
 Exit status 0 on success, 1 on a stale check or a failed hand-kept-row check, 2 on bad input.
 """
 import argparse
+import concurrent.futures
 import os
 import subprocess
 import sys
@@ -304,9 +305,12 @@ def main(argv=None):
     fresh = {}
     try:
         if args.decoder:
-            for m in MODELS:
-                fresh[m] = forms_text(m, args.decoder)
-                files[forms_path(m)] = fresh[m]
+            # The models' assembler and decoder runs are separate processes: run them side by side.
+            with concurrent.futures.ThreadPoolExecutor(max_workers=len(MODELS)) as pool:
+                texts = pool.map(lambda m: forms_text(m, args.decoder), MODELS)
+            for m, text in zip(MODELS, texts):
+                fresh[m] = text
+                files[forms_path(m)] = text
         if args.refresh:
             # The forms files hold what the assembler and the decoder say, whatever the tables
             # built from them come to.
