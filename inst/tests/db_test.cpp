@@ -26,10 +26,11 @@ TEST(InitDB, SelectsTheNamedModelsTable) {
     EXPECT_EQ(DBModel(), model);
   }
   // ADDPS_XMMps_XMMps differs between the models.
+  const int64_t addps = iformNamed("ADDPS_XMMps_XMMps");
   InitDB("WRN");
-  EXPECT_EQ(DBRow(54).Uops, (itypes::UopList{{1}}));
+  EXPECT_EQ(DBRow(addps).Uops, (itypes::UopList{{1}}));
   InitDB("KTX");
-  EXPECT_EQ(DBRow(54).Uops, (itypes::UopList{{0, 1, 5}}));
+  EXPECT_EQ(DBRow(addps).Uops, (itypes::UopList{{0, 1, 5}}));
   // Numbers outside the table answer the unsupported row 0.
   EXPECT_EQ(DBRow(0).Lat, -1);
   EXPECT_EQ(DBRow(6050).Lat, -1);
@@ -109,7 +110,7 @@ TEST(Diss, RecordsInBlockOrderWithTheirRows) {
   std::vector<Inst> insts = Diss(block, "KTE", builder);
   ASSERT_EQ(insts.size(), 4u);
   for (size_t i = 0; i < insts.size(); ++i) EXPECT_EQ(insts[i].id, static_cast<int64_t>(i));
-  EXPECT_EQ(insts[0].Enu(), 39);
+  EXPECT_EQ(insts[0].Enu(), iformNamed("ADD_GPRv_GPRv_01"));
   EXPECT_EQ(insts[0].Uops, (itypes::UopList{{0, 1, 5, 6}}));
   EXPECT_EQ(insts[1].Utype, 7);  // load and store of the same operand
   EXPECT_EQ(insts[2].Utype, 8);
@@ -137,7 +138,7 @@ TEST(Diss, IdenticalInstructionsShareTheirRecordsButNotTheirChanges) {
   EXPECT_EQ(insts[0].Uops, (itypes::UopList{{5}}));
   EXPECT_EQ(insts[1].Uops, (itypes::UopList{{0, 1, 5, 6}, {6}}));
   EXPECT_EQ(insts[2].Uops, (itypes::UopList{{0, 1, 5, 6}}));
-  EXPECT_EQ(DBRow(39).Uops, (itypes::UopList{{0, 1, 5, 6}}));
+  EXPECT_EQ(DBRow(iformNamed("ADD_GPRv_GPRv_01")).Uops, (itypes::UopList{{0, 1, 5, 6}}));
   EXPECT_EQ(insts[2].PortStats[5], 0);
 
   Inst copy = insts[0];
