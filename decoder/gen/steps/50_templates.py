@@ -27,6 +27,10 @@ AUTO_SEGMENT = {("BASE0", "ARDI"): "FINAL_ESEG", ("BASE0", "ARSI"): "FINAL_DSEG"
 IMM_NTS = {"UIMM8", "SIMM8", "SE_IMM8", "UIMM16", "UIMM32", "UIMMV", "SIMMZ", "UIMM8_1", "ONE",
            "BRDISP8", "BRDISP32", "BRDISPZ"}
 VSIB_NTS = {"VMODRM_XMM", "VMODRM_YMM", "UISA_VMODRM_XMM", "UISA_VMODRM_YMM", "UISA_VMODRM_ZMM"}
+# Pattern-chain steps that capture a decorator, with the decorator list (_cvt_idx) that prints it.
+CHAIN_DECORATORS = {"SAE": 2, "AVX512_ROUND": 4}
+# The fields an operand chain's constant steps set: a constant operand row only says the operand is there.
+PRESENCE_FIELDS = {"MEM0", "MEM1", "AGEN", "IMM0", "IMM1", "PTR", "RELBR"}
 MOFFS_FORMS = {"MOV_AL_MEMb", "MOV_OrAX_MEMv", "MOV_MEMb_AL", "MOV_MEMv_OrAX"}
 
 
@@ -138,6 +142,19 @@ def load_templates(ctx, attrs, flags, xtypes, width_xtypes):
     return templates
 
 
+def load_markers(ctx, xtypes, width_xtypes):
+    """The operand templates of operand_markers.tsv: constants no template names."""
+    markers = []
+    for n, line in rows(ctx.data("operand_markers.tsv")):
+        where = f"operand_markers.tsv:{n}"
+        o = parse_operand(ctx, where, line.strip(), xtypes, width_xtypes)
+        ctx.check(isinstance(o, Operand) and o.kind == "IMM_CONST" and o.name not in PRESENCE_FIELDS,
+                  f"{where}: a marker is a constant of a field no capture step sets")
+        ctx.check(all(o.key() != m.key() for m in markers), f"{where}: {line.strip()} listed twice")
+        markers.append(o)
+    return markers
+
+
 def operand_chain(ctx, t):
     """The operand chain's steps: one per operand row in order, plus the steps no row keeps."""
     steps = []
@@ -215,6 +232,14 @@ def check_rules(ctx, t):
               f"{where}: element-count step {nelem} and attributes {nelem_attrs} disagree")
     ctx.check(("BROADCAST_ENABLED" in t.attrs) == any(n in ("NELEM_FULL", "NELEM_HALF") for n in nelem),
               f"{where}: BROADCAST_ENABLED goes exactly with NELEM_FULL and NELEM_HALF")
+    # The formatter prints {sae} and the rounding mode only through a decorator list, and only the
+    # first operand's: a template whose chain captures SAE or rounding without one prints as its
+    # non-SAE twin.
+    want_cvt = [CHAIN_DECORATORS[p] for p in pat if p in CHAIN_DECORATORS]
+    got_cvt = [o.cvt for o in t.operands if o.cvt in CHAIN_DECORATORS.values()]
+    ctx.check(got_cvt == want_cvt and (not want_cvt or t.operands[0].cvt == want_cvt[0]),
+              f"{where}: the first operand must carry decorator list {want_cvt or 'none'} for the chain's "
+              f"SAE or rounding step, and no other operand one (got {got_cvt})")
     # SE_IMM8 stands exactly for a register carried in the immediate
     has_se = any(o.kind.startswith("NT_") and o.value in ("XMM_SE", "YMM_SE") for o in t.operands)
     ctx.check(("SE_IMM8" in pat) == has_se, f"{where}: SE_IMM8 goes exactly with an XMM_SE or YMM_SE operand")
@@ -222,6 +247,10 @@ def check_rules(ctx, t):
         ctx.check(o.name not in ("SEG0", "SEG1", "INDEX", "SCALE", "BCAST"),
                   f"{where}: {o.name} is never an operand row; write it as a +{o.name} chain step")
         ctx.check(o.kind in ("NT_LOOKUP_FN", "NT_LOOKUP_FN4", "REG", "IMM_CONST"), f"{where}: operand kind {o.kind}")
+        # every operand row becomes a capture step; a constant one may only mark an operand present
+        ctx.check(o.kind != "IMM_CONST" or (o.name in PRESENCE_FIELDS and o.value == 1),
+                  f"{where}: a constant operand row stores 1 into one of {' '.join(sorted(PRESENCE_FIELDS))}, "
+                  f"not {o.value} into {o.name}")
     ctx.check(len(t.operands) <= 11, f"{where}: more than 11 operands")
 
 
@@ -268,6 +297,7 @@ def run(ctx):
     width_xtypes = dict(line.split("\t") for _, line in rows(ctx.data("width_xtypes.tsv")))
 
     templates = load_templates(ctx, attrs, flags, xtypes, width_xtypes)
+    markers = load_markers(ctx, xtypes, width_xtypes)
     ctx.shared["templates"] = templates
     per_iform = collections.Counter(t.iform for t in templates.values())
     for t in templates.values():
@@ -278,7 +308,7 @@ def run(ctx):
     ctx.shared["templates_complete"] = complete
 
     from steps import _template_tables
-    _template_tables.emit(ctx, templates, attrs, flags, xtype_rows, xtypes, complete)
+    _template_tables.emit(ctx, templates, markers, attrs, flags, xtype_rows, xtypes, complete)
     _template_tables.emit_iforms(ctx, rows)
     check_facts(ctx, templates, attrs)
 

@@ -75,7 +75,7 @@ def flag_tables(ctx, flags, num, templates):
     return records, pairs, complex_
 
 
-def emit(ctx, templates, attrs, flags, xtype_rows, xtypes, complete):
+def emit(ctx, templates, markers, attrs, flags, xtype_rows, xtypes, complete):
     num = Numbers(ctx)
     order = [templates[i] for i in sorted(templates)]
 
@@ -97,6 +97,11 @@ def emit(ctx, templates, attrs, flags, xtype_rows, xtypes, complete):
             runs[ids] = len(index_list)
             index_list.extend(ids)
         t.operand_base = runs[ids]
+    # the markers no template names come last, so the rows the templates use keep their numbers
+    for o in markers:
+        ctx.check(o.key() not in op_index, f"operand marker {o.name}={o.value} is an operand of a template")
+        op_index[o.key()] = len(op_rows)
+        op_rows.append(o)
 
     # attribute sets; row 0 the empty set
     sets = [()]
