@@ -1,8 +1,9 @@
 """Instruction templates: the template, operand-template, operand-index, attribute, flag-record and
 iform-row tables, and the two capture chains of every template.
 
-Source rows: templates_*.txt (one row per template), attributes.tsv, flags.tsv, xtypes.tsv,
-width_xtypes.tsv, iform_info.tsv, mnemonic_pairs.tsv. The generator checks the chain rules every
+Source rows: templates_*.txt (one row per template), flags.tsv, xtypes.tsv, width_xtypes.tsv,
+iform_info.tsv, mnemonic_pairs.tsv; the attribute numbers come from the enumerations step
+(attributes.tsv). The generator checks the chain rules every
 template must satisfy, and the stated global counts once every template exists.
 """
 import collections
@@ -276,10 +277,7 @@ def numbering(ctx, name):
 
 
 def run(ctx):
-    attrs = {}
-    for _, line in rows(ctx.data("attributes.tsv")):
-        num, name, _ = line.split("\t")
-        attrs[name] = int(num)
+    attrs = {name: num for num, name in ctx.shared["numbers"]["attribute"] if name not in ("INVALID", "LAST")}
     flags = {}
     for n, line in rows(ctx.data("flags.tsv")):
         num, name, write, actions = line.split("\t")

@@ -9,10 +9,6 @@ N_TEMPLATES = 6474
 N_CHAIN_SLOTS = 6476
 N_IFORMS = 6050
 
-FLAG_BITS = {"cf": [0], "pf": [2], "af": [4], "zf": [6], "sf": [7], "tf": [8], "if": [9], "df": [10],
-             "of": [11], "iopl": [12, 13], "nt": [14], "rf": [16], "vm": [17], "ac": [18], "vif": [19],
-             "vip": [20], "id": [21], "fc0": [28], "fc1": [29], "fc2": [30], "fc3": [31]}
-
 
 def nt_fn(name):
     return "zan_nt_" + name.lower()
@@ -39,6 +35,7 @@ class Numbers:
 def flag_tables(ctx, flags, num, templates):
     """Simple records by their numbers, the pairs they own, and one complex record per template that
     chooses by shift count."""
+    flag_bits = ctx.shared["flag_bits"]
     n_simple = max(n for n, _, _ in flags.values()) + 1
     by_num = {n: (name, write, acts) for name, (n, write, acts) in flags.items()}
     pairs = []
@@ -52,8 +49,8 @@ def flag_tables(ctx, flags, num, templates):
         read = written = undef = 0
         for a in acts:
             flag, action = a.rsplit("-", 1)
-            ctx.check(flag in FLAG_BITS, f"flags.tsv {name}: unknown flag {flag}")
-            bits = sum(1 << b for b in FLAG_BITS[flag])
+            ctx.check(flag in flag_bits, f"flags.tsv {name}: unknown flag {flag}")
+            bits = sum(1 << b for b in flag_bits[flag])
             if action == "tst":
                 read |= bits
             else:
