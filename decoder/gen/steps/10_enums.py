@@ -1,10 +1,11 @@
 """The decoder enumerations: C enums, their name tables and the name/value operations.
 
-Reads data/enum_values.tsv, enum_numbers.tsv, attributes.tsv, registers.tsv, iclass.tsv, iform.tsv
-enum_numbers_stated.tsv and flag_bits.tsv; writes zan_enums.h, zan_enum_tables.cpp and zan_enum_stated_pairs.h.
-Leaves in ctx.shared: 'iclass' (names by value), 'iform' (list of (name, iclass name) by value),
-'iclass_number' / 'iform_number' (name -> value), 'reg' (names by value), 'enums' (enumeration
-key -> names by value) and 'enum_types' (enumeration key -> C type name).
+Reads data/enum_values.tsv, enum_numbers.tsv, attributes.tsv, registers.tsv, iclass.tsv, iform.tsv,
+enum_numbers_stated.tsv and flag_bits.tsv; writes zan_enums.h, zan_enum_tables.cpp and
+zan_enum_stated_pairs.h. Leaves in ctx.shared: 'iclass' (names by value), 'iform' (list of (name, iclass name) by value),
+'iclass_number' / 'iform_number' (name -> value), 'reg' (names by value), 'numbers' (the
+enumerations known by number: key -> [(value, name)]), 'flag_bits' (flag -> bit positions), 'enums'
+(enumeration key -> names by value) and 'enum_types' (enumeration key -> C type name).
 """
 import re
 

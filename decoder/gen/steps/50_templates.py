@@ -1,15 +1,17 @@
 """Instruction templates: the template, operand-template, operand-index, attribute, flag-record and
 iform-row tables, and the two capture chains of every template.
 
-Source rows: templates_*.txt (one row per template), flags.tsv, xtypes.tsv, width_xtypes.tsv,
-iform_info.tsv, mnemonic_pairs.tsv; the attribute numbers come from the enumerations step
-(attributes.tsv). The generator checks the chain rules every
-template must satisfy, and the stated global counts once every template exists.
+Source rows: templates_<space>_<map>.txt (one row per template), operand_markers.tsv, flags.tsv,
+xtypes.tsv, width_xtypes.tsv, iform_info_<space>_<map>.tsv, mnemonic_pairs.tsv; the attribute
+numbers come from the enumerations step (attributes.tsv). The generator checks the chain rules every
+template must satisfy, and the stated global counts over the whole table.
 """
 import collections
 import glob
 import os
 import re
+
+from steps._finders import map_of_file
 
 N_TEMPLATES = 6474          # rows of zan_template_table, row 0 the invalid template
 N_CHAIN_SLOTS = 6476        # chain tables have two slots beyond the last template
@@ -108,6 +110,8 @@ def load_templates(ctx, attrs, flags, xtypes, width_xtypes):
     templates = {}
     for path in sorted(glob.glob(ctx.data("templates_*.txt"))):
         fname = os.path.basename(path)
+        space_map = map_of_file(ctx, "templates", fname, "txt")
+        last = 0
         for n, line in rows(path):
             where = f"{fname}:{n}"
             cols = line.split("\t")
@@ -115,9 +119,12 @@ def load_templates(ctx, attrs, flags, xtypes, width_xtypes):
             idx, iform, cpl, exc, flag, attr, pattern, ops = cols
             t = Template()
             t.where = where
+            t.file, t.space_map = fname, space_map
             t.index = int(idx)
             ctx.check(0 < t.index < N_TEMPLATES, f"{where}: template index {idx} out of range")
             ctx.check(t.index not in templates, f"{where}: template {idx} defined twice")
+            ctx.check(t.index > last, f"{where}: template {idx} after {last}; a file's rows go in index order")
+            last = t.index
             t.iform = iform
             t.cpl = int(cpl)
             ctx.check(t.cpl in (0, 3), f"{where}: privilege level must be 0 or 3")
@@ -302,11 +309,11 @@ def run(ctx):
         check_rules(ctx, t)
         t.ochain = operand_chain(ctx, t)
         ctx.check(per_iform[t.iform] <= 19, f"{t.where}: more than 19 templates of {t.iform}")
-    complete = len(templates) == N_TEMPLATES - 1
-    ctx.shared["templates_complete"] = complete
+    missing = [i for i in range(1, N_TEMPLATES) if i not in templates]
+    ctx.check(not missing, f"{len(missing)} template indices have no row, the first {missing[:8]}")
 
     from steps import _template_tables
-    _template_tables.emit(ctx, templates, markers, attrs, flags, xtype_rows, xtypes, complete)
+    _template_tables.emit(ctx, templates, markers, attrs, flags, xtype_rows, xtypes)
     _template_tables.emit_iforms(ctx, rows)
     check_facts(ctx, templates, attrs)
 

@@ -5,6 +5,8 @@ import glob
 import os
 import re
 
+from steps._finders import data_file, map_of_file
+
 N_TEMPLATES = 6474
 N_CHAIN_SLOTS = 6476
 N_IFORMS = 6050
@@ -72,7 +74,7 @@ def flag_tables(ctx, flags, num, templates):
     return records, pairs, complex_
 
 
-def emit(ctx, templates, markers, attrs, flags, xtype_rows, xtypes, complete):
+def emit(ctx, templates, markers, attrs, flags, xtype_rows, xtypes):
     num = Numbers(ctx)
     order = [templates[i] for i in sorted(templates)]
 
@@ -118,8 +120,7 @@ def emit(ctx, templates, markers, attrs, flags, xtype_rows, xtypes, complete):
         t.pat_fn = pat_fns.setdefault(tuple(t.pattern), len(pat_fns))
         t.op_fn = op_fns.setdefault(t.ochain, len(op_fns))
 
-    if complete:
-        check_complete(ctx, templates, op_rows, index_list, sets, records, pairs, complex_, pat_fns, op_fns)
+    check_totals(ctx, templates, op_rows, index_list, sets, records, pairs, complex_, pat_fns, op_fns)
 
     out = ["// Instruction templates, operand templates, the operand index list, attribute sets,",
            "// element types and flag records.", "",
@@ -225,7 +226,7 @@ def emit_chains(ctx, num, templates, pat_fns, op_fns):
     ctx.shared["chain_nonterminals"] = used
 
 
-# The design's totals over the whole template table, checked once every template exists.
+# The design's totals over the whole template table.
 DESIGN_TOTALS = {
     "operand templates": 1335, "operand index entries": 7796, "attribute sets": 179,
     "simple flag records": 95, "complex flag records": 37, "flag-action pairs": 450,
@@ -238,9 +239,9 @@ DESIGN_TOTALS = {
 }
 
 
-def check_complete(ctx, templates, op_rows, index_list, sets, records, pairs, complex_, pat_fns, op_fns):
-    """The global counts, meaningful once every template exists. A total this table is known to
-    miss is pinned in template_totals.tsv at the value it has, so that any change to it shows."""
+def check_totals(ctx, templates, op_rows, index_list, sets, records, pairs, complex_, pat_fns, op_fns):
+    """The global counts over the whole template table. A total this table is known to miss is
+    pinned in template_totals.tsv at the value it has, so that any change to it shows."""
     counts = collections.Counter(len(t.operands) for t in templates.values())
     have_form = {t.iform for t in templates.values()}
     built = {
@@ -289,13 +290,23 @@ def emit_iforms(ctx, rows_of):
     iclasses = ctx.shared["iclass"]
     iclass_num = ctx.shared["iclass_number"]
     info = {}
-    # iform_info.tsv and one iform_info_<map>.tsv per map written later; a name may appear once.
+    # The maps each iform and each iclass has templates in: a row stands in the file of the first.
+    maps_of = collections.defaultdict(set)
+    iclass_of = dict(forms)
+    for t in ctx.shared["templates"].values():
+        maps_of[t.iform].add(t.space_map)
+        maps_of[iclass_of.get(t.iform)].add(t.space_map)
+    # one iform_info_<space>_<map>.tsv per map; a name has one row in all of them
     for path in sorted(glob.glob(ctx.data("iform_info*.tsv"))):
         fname = os.path.basename(path)
+        map_of_file(ctx, "iform_info", fname, "tsv")
         for n, line in rows_of(path):
             name, cat, ext, isa = line.split("\t")
             ctx.check(name in iclass_num or name in ctx.shared["iform_number"], f"{fname}:{n}: unknown {name}")
             ctx.check(name not in info, f"{fname}:{n}: {name} already has a row")
+            ctx.check(maps_of[name], f"{fname}:{n}: no template has the form or class {name}")
+            home = data_file("iform_info", *min(maps_of[name]), "tsv")
+            ctx.check(fname == home, f"{fname}:{n}: the row of {name} belongs in {home}, the file of its first map")
             info[name] = (int(cat), int(ext), int(isa))
     pairs = []
     pair_of = {}
