@@ -183,6 +183,43 @@ def operand_chain(ctx, t):
     return tuple(steps)
 
 
+class Known:
+    """The names a template row may use: operand rows, nonterminals (and those the engine
+    implements), registers and width codes."""
+
+    def __init__(self, ctx):
+        enums = ctx.shared["enums"]
+        self.operands = {r["row_name"] for r in ctx.shared["operand_fields"]}
+        self.nonterminals = set(enums["nonterminal"][1:-1])
+        self.regs = set(enums["reg"][1:-1])
+        self.widths = set(enums["operand_width"][:-1])
+        with open(os.path.join(ctx.src_dir, "nonterminals.h")) as f:
+            self.engine = {n.upper() for n in re.findall(r"void zan_nt_(\w+)\(", f.read())}
+
+    def check_nonterminal(self, ctx, where, name):
+        ctx.check(name in self.nonterminals, f"{where}: {name} is not a nonterminal")
+        ctx.check(name in self.engine, f"{where}: {name} is not implemented by decoder/src/nonterminals.h")
+
+
+def check_names(ctx, t, known):
+    """Every name of the row, before anything is built from it."""
+    where = f"{t.where} ({t.iform})"
+    for p in t.pattern:
+        known.check_nonterminal(ctx, where, p)
+    for o in t.operands:
+        ctx.check(o.name in known.operands, f"{where}: {o.name} is not an operand row")
+        ctx.check(o.width in known.widths, f"{where}: operand {o.name}: {o.width} is not a width code")
+        if o.kind.startswith("NT_"):
+            known.check_nonterminal(ctx, where, o.value)
+        elif o.kind == "REG":
+            ctx.check(o.value in known.regs, f"{where}: operand {o.name}: {o.value} is not a register")
+    for field, kind, value in t.ochain:
+        if kind.startswith("NT_"):
+            known.check_nonterminal(ctx, where, value)
+        elif kind == "REG":
+            ctx.check(value in known.regs, f"{where}: +{field.upper()}: {value} is not a register")
+
+
 def check_rules(ctx, t):
     """Chain rules every template satisfies, checked on each template as it stands."""
     where = f"{t.where} ({t.iform})"
@@ -305,9 +342,11 @@ def run(ctx):
     markers = load_markers(ctx, xtypes, width_xtypes)
     ctx.shared["templates"] = templates
     per_iform = collections.Counter(t.iform for t in templates.values())
+    known = Known(ctx)
     for t in templates.values():
-        check_rules(ctx, t)
         t.ochain = operand_chain(ctx, t)
+        check_names(ctx, t, known)
+        check_rules(ctx, t)
         ctx.check(per_iform[t.iform] <= 19, f"{t.where}: more than 19 templates of {t.iform}")
     missing = [i for i in range(1, N_TEMPLATES) if i not in templates]
     ctx.check(not missing, f"{len(missing)} template indices have no row, the first {missing[:8]}")

@@ -3,7 +3,6 @@ records, capture chains and iform rows."""
 import collections
 import glob
 import os
-import re
 
 from steps._finders import data_file, map_of_file
 
@@ -172,7 +171,6 @@ def emit(ctx, templates, markers, attrs, flags, xtype_rows, xtypes):
 
 
 def emit_chains(ctx, num, templates, pat_fns, op_fns):
-    used = set()
     out = ["// Capture chains: one function per distinct step list; a chain stops at the first step",
            "// that leaves `error` set and returns it.", "",
            '#include "zan/templates.h"', '#include "nonterminals.h"', "",
@@ -185,7 +183,6 @@ def emit_chains(ctx, num, templates, pat_fns, op_fns):
         if steps:
             out.append("  zan_operand_storage_s* o = &d->_operands;")
         for s in steps:
-            used.add(s)
             out.append(f"  {nt_fn(s)}(d);")
             out.append("  if (const uint32_t e = zan_storage_get_error(o)) return e;")
         if not steps:
@@ -200,7 +197,6 @@ def emit_chains(ctx, num, templates, pat_fns, op_fns):
         for field, kind, value in steps:
             ctx.check(field in num.fields, f"operand chain stores into unknown field {field}")
             if kind.startswith("NT_"):
-                used.add(value)
                 out.append(f"  {nt_fn(value)}(d);")
                 out.append(f"  zan_storage_set_{field}(o, zan_storage_get_outreg(o));")
                 out.append("  if (const uint32_t e = zan_storage_get_error(o)) return e;")
@@ -218,12 +214,6 @@ def emit_chains(ctx, num, templates, pat_fns, op_fns):
             out.append(f"  zan_{kind}_chain_{getattr(t, attr)}," if t else "  zan_chain_unused,")
         out += ["};", ""]
     ctx.write("zan_chains.cpp", "\n".join(out))
-    # Every nonterminal a chain calls must be one the engine implements.
-    with open(os.path.join(ctx.data_dir, "..", "..", "src", "nonterminals.h")) as f:
-        declared = set(re.findall(r"void (zan_nt_\w+)\(", f.read()))
-    for n in sorted(used):
-        ctx.check(nt_fn(n) in declared, f"the chains call {n}, which decoder/src/nonterminals.h does not declare")
-    ctx.shared["chain_nonterminals"] = used
 
 
 # The design's totals over the whole template table.
