@@ -78,6 +78,12 @@ aux::Error checkPorts(const char* name, const std::vector<int64_t>& ports, int64
   return {};
 }
 
+aux::Error checkCycles(const std::string& name, int64_t value) {
+  if (value >= 0 && value <= MAX_KNOB_CYCLES) return {};
+  return aux::Error::Of("FATAL: " + name + " must be from 0 to " + std::to_string(MAX_KNOB_CYCLES) + " cycles, is " +
+                        std::to_string(value));
+}
+
 }  // namespace
 
 void ArchKnobs::initValues() {
@@ -110,6 +116,44 @@ aux::Error ArchKnobs::checkValues() const {
   if (!square) return aux::Error::Of("FATAL: VecBypassTable is not square");
   if (static_cast<int64_t>(VecBypassTable.size()) < NUM_VEC_BYPASS_CLASSES) {
     return aux::Error::Of("FATAL: VecBypassTable has fewer than 9 rows");
+  }
+  if (MachineWidth > MAX_MACHINE_WIDTH) {
+    return aux::Error::Of("FATAL: MachineWidth must be at most " + std::to_string(MAX_MACHINE_WIDTH) + ", is " +
+                          std::to_string(MachineWidth));
+  }
+  const std::pair<const char*, int64_t> cycles[] = {
+      {"MinimalSreadyToDispatchTime", MinimalSreadyToDispatchTime},
+      {"MinimalLoadAllocToDispatchTime", MinimalLoadAllocToDispatchTime},
+      {"MinimalStoreAddressAllocToDispatchTime", MinimalStoreAddressAllocToDispatchTime},
+      {"MinimalAllocToDispatchTime", MinimalAllocToDispatchTime},
+      {"MinimalWritebackToRetireTime", MinimalWritebackToRetireTime},
+      {"RetirePostRetireDelay", RetirePostRetireDelay},
+      {"UOP_LOAD_LATENCY", UOP_LOAD_LATENCY},
+      {"UOP_LOAD_2_LATENCY", UOP_LOAD_2_LATENCY},
+      {"UOP_LOAD128_LATENCY", UOP_LOAD128_LATENCY},
+      {"UOP_LOAD256_LATENCY", UOP_LOAD256_LATENCY},
+      {"UOP_LOADX87_LATENCY", UOP_LOADX87_LATENCY},
+      {"UOP_LOAD512_LATENCY", UOP_LOAD512_LATENCY},
+      {"UOP_STORE_ADDR_LATENCY", UOP_STORE_ADDR_LATENCY},
+      {"UOP_STORE128_ADDR_LATENCY", UOP_STORE128_ADDR_LATENCY},
+      {"UOP_STORE256_ADDR_LATENCY", UOP_STORE256_ADDR_LATENCY},
+      {"UOP_STORE512_ADDR_LATENCY", UOP_STORE512_ADDR_LATENCY},
+      {"UOP_LOAD_AND_STORE_ADDR_LATENCY", UOP_LOAD_AND_STORE_ADDR_LATENCY},
+      {"UOP_STORE_DATA_LATENCY", UOP_STORE_DATA_LATENCY},
+      {"UOP_STORE128_DATA_LATENCY", UOP_STORE128_DATA_LATENCY},
+      {"UOP_STORE256_DATA_LATENCY", UOP_STORE256_DATA_LATENCY},
+      {"UOP_STORE512_DATA_LATENCY", UOP_STORE512_DATA_LATENCY},
+      {"UOP_LOAD_AND_STORE_DATA_LATENCY_FOR_LOAD", UOP_LOAD_AND_STORE_DATA_LATENCY_FOR_LOAD},
+      {"UOP_LOAD_AND_STORE_DATA_LATENCY_FOR_STORE", UOP_LOAD_AND_STORE_DATA_LATENCY_FOR_STORE},
+  };
+  for (const auto& [name, value] : cycles) {
+    if (aux::Error error = checkCycles(name, value)) return error;
+  }
+  for (size_t row = 0; row < VecBypassTable.size(); ++row) {
+    for (size_t column = 0; column < VecBypassTable[row].size(); ++column) {
+      const std::string name = "VecBypassTable[" + std::to_string(row) + "][" + std::to_string(column) + "]";
+      if (aux::Error error = checkCycles(name, VecBypassTable[row][column])) return error;
+    }
   }
   return {};
 }

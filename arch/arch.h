@@ -17,6 +17,16 @@ inline constexpr int64_t MIN_NUM_OF_PORTS = 8;
 inline constexpr int64_t MIN_NUM_LOAD_UNITS = 2;
 // Bypass classes 0 to 8 index the bypass table.
 inline constexpr int64_t NUM_VEC_BYPASS_CLASSES = 9;
+// The largest latency, delay or bypass figure a model may give, in cycles. The slowest event a model
+// describes, a load that misses every cache, takes a few hundred cycles; a larger figure describes no
+// machine, and since every iteration can wait it out, delays of millions of cycles make a run of
+// MaxLoopCount iterations practically endless. Within this bound the figures the simulation adds up
+// (the cycle limit, the cycle of each state change) stay far inside 64 bits. Negative figures would
+// move events into the past and are refused too.
+inline constexpr int64_t MAX_KNOB_CYCLES = 1000;
+// The widest issue a model may give: no machine issues more than a few uops a cycle, and the back
+// end's issue credit adds the width to itself.
+inline constexpr int64_t MAX_MACHINE_WIDTH = 1000;
 
 struct ArchKnobs {
   std::string ZanArch;

@@ -43,8 +43,13 @@ bool ArchSupported(std::string_view modelName) { return supportedArchs.find(mode
 
 aux::Error CheckValues() {
   const int64_t warmup = configKnobs.Warmup;
+  if (warmup < 0) return aux::Error::Of("FATAL: Warmup must not be negative, is " + std::to_string(warmup));
   if (warmup >= std::numeric_limits<int64_t>::max() - 1 || configKnobs.MaxLoopCount <= warmup + 1) {
     return aux::Error::Of("FATAL: MaxLoopCount must be above Warmup + 1");
+  }
+  if (configKnobs.MaxLoopCount > kMaxLoopCountLimit) {
+    return aux::Error::Of("FATAL: MaxLoopCount must be at most " + std::to_string(kMaxLoopCountLimit) + ", is " +
+                          std::to_string(configKnobs.MaxLoopCount));
   }
   const int64_t window = configKnobs.ConvergenceWindow;
   if (window < kMinConvergenceWindow || window > kMaxConvergenceWindow) {

@@ -26,8 +26,8 @@ extern ConfigKnobs configKnobs;
 
 // A window must hold a period twice; the convergence test costs up to the window's square per
 // iteration, which the upper bound keeps small.
-constexpr int64_t kMinConvergenceWindow = 2;
-constexpr int64_t kMaxConvergenceWindow = 1000;
+inline constexpr int64_t kMinConvergenceWindow = 2;
+inline constexpr int64_t kMaxConvergenceWindow = 1000;
 
 // Fills configKnobs and the supported model names (the keys of ArchKnobs) from the plain document.
 // The error text starts with "JSON Parse Error:".
@@ -36,8 +36,14 @@ aux::Error SetupFromJSON(std::string_view plainDocument);
 // Exact, case-sensitive match against the keys of ArchKnobs.
 bool ArchSupported(std::string_view modelName);
 
+// The most iterations a run may issue. Convergence takes tens to a few hundred; a million already
+// takes minutes on a block of thousands of instructions, and more would make a block that never
+// settles run practically forever.
+inline constexpr int64_t kMaxLoopCountLimit = 1000000;
+
 // Refuses settings that would leave no measured iteration (the report divides by the loop count
-// minus Warmup), and a convergence window outside kMinConvergenceWindow..kMaxConvergenceWindow.
+// minus Warmup, so Warmup must not be negative either), a MaxLoopCount above kMaxLoopCountLimit
+// and a convergence window outside kMinConvergenceWindow..kMaxConvergenceWindow.
 aux::Error CheckValues();
 
 }  // namespace constants

@@ -12,6 +12,11 @@
 
 namespace tolm {
 
+// The bytes of the block worth reading: Analyse refuses a block of more than
+// model::kMaxBlockInstructions instructions, and the decoder reads at most 15 bytes of one, so the
+// first kMaxBlockInstructions + 1 instructions decode from these bytes as from the whole block.
+inline constexpr size_t kMaxBlockBytes = (model::kMaxBlockInstructions + 1) * 15;
+
 struct Analysis {
   std::vector<inst::Inst> insts;
   model::RunResult result;

@@ -1,13 +1,12 @@
 #include "tolm/block.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sys/stat.h>
 
 #include "infra/platform/log.h"
+#include "tolm/input.h"
+#include "tolm/object_format.h"
 
 namespace tolm {
 
@@ -29,60 +28,171 @@ MarkerMatch searchMarkers(std::span<const uint8_t> bytes, const std::vector<Byte
   return {nullptr, -1};
 }
 
-std::optional<Bytes> cutBlock(std::span<const uint8_t> file) {
-  MarkerMatch start = searchMarkers(file, kStartMarkers);
-  if (start.marker == nullptr) {
-    std::fputs("COULD NOT FIND START_MARKER\n", stderr);
-    return std::nullopt;
-  }
-  // The end is searched from the start marker's first byte; no end marker can begin inside a start
-  // marker, so the block never has a negative length.
-  std::span<const uint8_t> fromStart = file.subspan(static_cast<size_t>(start.position));
-  MarkerMatch end = searchMarkers(fromStart, kEndMarkers);
-  if (end.marker == nullptr) {
-    std::fputs("COULD NOT FIND END_MARKER\n", stderr);
-    return std::nullopt;
-  }
-  auto first = fromStart.begin() + static_cast<std::ptrdiff_t>(start.marker->size());
-  auto last = fromStart.begin() + end.position;
-  return Bytes(first, last);
-}
-
 namespace {
 
-std::string systemReason(const std::string& operation, const std::string& fileName, int error) {
-  std::string reason = std::strerror(error);
-  if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z') reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
-  return operation + " " + fileName + ": " + reason;
-}
-
-Bytes readWholeFile(const std::string& fileName) {
-  std::FILE* file = std::fopen(fileName.c_str(), "rb");
-  if (file == nullptr) platform::Fatal(systemReason("open", fileName, errno));
-  struct stat info {};
-  if (fstat(fileno(file), &info) == 0) {
-    if (S_ISDIR(info.st_mode)) {
-      std::fclose(file);
-      platform::Fatal(systemReason("read", fileName, EISDIR));
-    }
-    // A character device such as /dev/zero may never end; reading it whole would not either.
-    if (S_ISCHR(info.st_mode)) {
-      std::fclose(file);
-      platform::Fatal("read " + fileName + ": is a character device, not a file");
+// The marker that begins at `p`, when all its bytes are among the `available` ones. The four markers
+// differ in their first two bytes.
+const Bytes* markerAt(const uint8_t* p, size_t available) {
+  for (const std::vector<Bytes>* list : {&kStartMarkers, &kEndMarkers}) {
+    for (const Bytes& marker : *list) {
+      if (marker.size() <= available && std::memcmp(p, marker.data(), marker.size()) == 0) return &marker;
     }
   }
-  Bytes bytes;
-  uint8_t chunk[1 << 16];
-  size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
-  int error = std::ferror(file) ? (errno != 0 ? errno : EIO) : 0;
-  std::fclose(file);
-  if (error != 0) platform::Fatal(systemReason("read", fileName, error));
-  return bytes;
+  return nullptr;
+}
+
+using V16 = uint8_t __attribute__((vector_size(16)));
+
+V16 load16(const uint8_t* p) {
+  V16 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
 }
 
 }  // namespace
 
-std::optional<Bytes> readCode(const std::string& fileName) { return cutBlock(readWholeFile(fileName)); }
+// One pass finds every marker: an 8-byte marker is BB .. .. .. .. .. .. 90, a 9-byte one 65 C6 ...;
+// sixteen positions at a time are tested for those two pairs, and only the few that pass are compared
+// in full. (A general substring search slows down badly on long runs of zero bytes, which the markers
+// contain and big files are full of.)
+template <typename OnMarker>
+bool BlockFinder::scanPiece(OnMarker&& onMarker) {
+  const uint8_t* bytes = piece_.data();
+  const size_t n = piece_.size();
+  // Markers that begin in the tail and end in this piece; one wholly in the tail ended in an earlier
+  // piece and was seen then.
+  if (tailSize_ > 0) {
+    uint8_t joined[2 * kTail + 1];
+    const size_t fromPiece = std::min(n, kTail + 1);
+    std::memcpy(joined, tail_, tailSize_);
+    std::memcpy(joined + tailSize_, bytes, fromPiece);
+    for (size_t i = 0; i < tailSize_; ++i) {
+      const Bytes* marker = markerAt(joined + i, tailSize_ + fromPiece - i);
+      if (marker != nullptr && i + marker->size() > tailSize_ &&
+          onMarker(marker, pos_ - static_cast<int64_t>(tailSize_ - i))) {
+        return true;
+      }
+    }
+  }
+  size_t i = 0;
+  constexpr size_t kReach = 16 + 7;  // the bytes one step of the vector test reads
+  for (; i + kReach <= n; i += 16) {
+    const V16 first = load16(bytes + i), second = load16(bytes + i + 1), eighth = load16(bytes + i + 7);
+    const auto hits = ((first == 0xBB) & (eighth == 0x90)) | ((first == 0x65) & (second == 0xC6));
+    uint64_t halves[2];
+    std::memcpy(halves, &hits, sizeof halves);
+    if ((halves[0] | halves[1]) == 0) continue;
+    for (size_t k = 0; k < 16; ++k) {
+      if (hits[k] == 0) continue;
+      const Bytes* marker = markerAt(bytes + i + k, n - i - k);
+      if (marker != nullptr && onMarker(marker, pos_ + static_cast<int64_t>(i + k))) return true;
+    }
+  }
+  for (; i < n; ++i) {
+    const Bytes* marker = markerAt(bytes + i, n - i);
+    if (marker != nullptr && onMarker(marker, pos_ + static_cast<int64_t>(i))) return true;
+  }
+  return false;
+}
+
+void BlockFinder::setStart(const Bytes* marker, int64_t position) {
+  start_ = marker;
+  startPos_ = position;
+  end8_.reset();
+  end9_.reset();
+  kept_.clear();
+}
+
+void BlockFinder::keep(int64_t from, int64_t to) {
+  from = std::max(from, pos_);
+  if (to <= from || kept_.size() >= keep_) return;
+  const size_t count = std::min(static_cast<size_t>(to - from), keep_ - kept_.size());
+  const auto first = piece_.begin() + (from - pos_);
+  kept_.insert(kept_.end(), first, first + static_cast<std::ptrdiff_t>(count));
+}
+
+bool BlockFinder::Feed(std::span<const uint8_t> piece) {
+  piece_ = piece;
+  const Bytes* start8 = &kStartMarkers[0];
+  // Markers come in input order, so the first 8-byte start replaces a 9-byte one seen before it, and
+  // the end markers count from the start that holds at the time.
+  scanPiece([&](const Bytes* marker, int64_t at) {
+    if (marker == start8) {
+      if (start_ != start8) setStart(start8, at);
+    } else if (marker == &kStartMarkers[1]) {
+      if (start_ == nullptr) setStart(marker, at);
+    } else if (start_ != nullptr && !end8_ && at >= startPos_ + static_cast<int64_t>(start_->size())) {
+      // No end marker can begin inside a start marker, so the block never has a negative length.
+      if (marker == &kEndMarkers[0]) {
+        end8_ = at;
+      } else if (!end9_) {
+        end9_ = at;
+      }
+    }
+    return start_ == start8 && end8_.has_value();
+  });
+  if (start_ != nullptr) {
+    // Past a 9-byte end the block may still run on to an 8-byte one.
+    keep(startPos_ + static_cast<int64_t>(start_->size()), end8_ ? *end8_ : pos_ + static_cast<int64_t>(piece.size()));
+  }
+
+  if (piece.size() >= kTail) {
+    std::memcpy(tail_, piece.data() + piece.size() - kTail, kTail);
+    tailSize_ = kTail;
+  } else {
+    const size_t total = std::min(kTail, tailSize_ + piece.size()), fromTail = total - piece.size();
+    std::memmove(tail_, tail_ + tailSize_ - fromTail, fromTail);
+    std::memcpy(tail_ + fromTail, piece.data(), piece.size());
+    tailSize_ = total;
+  }
+  pos_ += static_cast<int64_t>(piece.size());
+  piece_ = {};
+  return start_ == start8 && end8_.has_value();
+}
+
+std::optional<int64_t> BlockFinder::StartPosition() const {
+  if (start_ == nullptr) return std::nullopt;
+  return startPos_;
+}
+
+Bytes BlockFinder::TakeBlock() {
+  const int64_t blockStart = startPos_ + static_cast<int64_t>(start_->size());
+  const int64_t length = (end8_ ? *end8_ : *end9_) - blockStart;
+  if (static_cast<int64_t>(kept_.size()) > length) kept_.resize(static_cast<size_t>(length));
+  return std::move(kept_);
+}
+
+namespace {
+
+std::optional<Bytes> blockOf(BlockFinder& finder) {
+  if (!finder.FoundStart()) {
+    std::fputs("COULD NOT FIND START_MARKER\n", stderr);
+    return std::nullopt;
+  }
+  if (!finder.FoundEnd()) {
+    std::fputs("COULD NOT FIND END_MARKER\n", stderr);
+    return std::nullopt;
+  }
+  return finder.TakeBlock();
+}
+
+}  // namespace
+
+std::optional<Bytes> cutBlock(std::span<const uint8_t> file) {
+  BlockFinder finder;
+  finder.Feed(file);
+  return blockOf(finder);
+}
+
+std::optional<Bytes> readCode(const std::string& fileName, size_t keep) {
+  Input input(fileName);
+  BlockFinder finder(keep);
+  input.Scan([&finder](std::span<const uint8_t> piece) { return finder.Feed(piece); });
+  const ReadAt read = [&input](uint64_t offset, size_t length) { return input.Read(offset, length); };
+  if (std::optional<std::string> what = ThirtyTwoBitX86(read, finder.StartPosition())) {
+    platform::Fatal("FATAL: " + fileName + " is " + *what + ": tolm reads 64-bit code only");
+  }
+  return blockOf(finder);
+}
 
 }  // namespace tolm

@@ -3,7 +3,10 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <new>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -22,6 +25,10 @@ namespace tolm {
 RunState runState;
 
 namespace {
+
+constexpr const char* kOutOfMemory = "FATAL: out of memory";
+
+int run(int argc, char** argv);
 
 // Two names of one existing file, or two spellings of one path that does not exist yet.
 bool sameFile(const std::string& a, const std::string& b) {
@@ -56,6 +63,13 @@ void openTrace(const std::string& path, int64_t cycleCount, const std::vector<st
   runState.traceWindow = cycleCount > 0 ? cycleCount : kDefaultTraceCycleCount;
 }
 
+// Memory that runs out anywhere ends the run as a fatal condition does, never as an abort. The
+// handler prints without allocating: the allocation that failed would fail again.
+[[noreturn]] void outOfMemory() {
+  platform::LogLine(kOutOfMemory);
+  std::exit(1);
+}
+
 void closeTrace() {
   if (runState.traceFile != nullptr) std::fclose(runState.traceFile);
   runState.traceFile = nullptr;
@@ -82,6 +96,22 @@ void checkWritten(std::FILE* stream, const char* what) {
 }  // namespace
 
 int Run(int argc, char** argv) {
+  std::set_new_handler(outOfMemory);
+  // The local time zone is read now, while memory is certainly there for it.
+  tzset();
+  try {
+    // Library code reports a fatal condition upward; it is printed here, once, as it always was.
+    return platform::CatchFatal([argc, argv] { return run(argc, argv); });
+  } catch (const std::bad_alloc&) {
+    // What the handler does not see: an array whose size cannot even be computed.
+    platform::LogLine(kOutOfMemory);
+    return 1;
+  }
+}
+
+namespace {
+
+int run(int argc, char** argv) {
   // Start-up: the decoder's constant tables are filled and the bridge's machine mode fixed before
   // anything can decode.
   zan::StartUp();
@@ -110,7 +140,7 @@ int Run(int argc, char** argv) {
   setup(runState.modelName);
 
   runState.inputFile = flags.Args()[0];
-  std::optional<Bytes> block = readCode(runState.inputFile);
+  std::optional<Bytes> block = readCode(runState.inputFile, kMaxBlockBytes);
   if (!block) {
     closeTrace();
     return 1;
@@ -125,5 +155,7 @@ int Run(int argc, char** argv) {
   checkWritten(stdout, "report");
   return 0;
 }
+
+}  // namespace
 
 }  // namespace tolm

@@ -18,7 +18,8 @@ struct RunState {
 
 extern RunState runState;
 
-// Runs the whole program and answers its exit status (fatal conditions exit on their own).
+// Runs the whole program and answers its exit status. A fatal condition (platform::FatalError) is
+// printed on standard error behind the date and time and answers 1; so does memory that runs out.
 int Run(int argc, char** argv);
 
 }  // namespace tolm

@@ -35,25 +35,29 @@ TEST(SetupFromJSON, ErrorsStartWithTheParseErrorText) {
   }
 }
 
-TEST(CheckValues, NeedsAMeasuredIteration) {
+TEST(CheckValues, NeedsAMeasuredIterationAndBoundedLoopCounts) {
+  const std::string aboveWarmup = "FATAL: MaxLoopCount must be above Warmup + 1";
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max(), kMin = std::numeric_limits<int64_t>::min();
   struct Case {
     int64_t warmup, maxLoopCount;
-    bool ok;
-  } cases[] = {{10, 12, true},
-               {10, 11, false},
-               {10, 5, false},
-               {-1, 1, true},
-               {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::max(), false},
-               {std::numeric_limits<int64_t>::max() - 2, std::numeric_limits<int64_t>::max(), true}};
+    std::string error;  // empty when accepted
+  } cases[] = {{10, 12, ""},
+               {10, 11, aboveWarmup},
+               {10, 5, aboveWarmup},
+               {0, 2, ""},
+               {-1, 1, "FATAL: Warmup must not be negative, is -1"},
+               // The report divides by the loop count minus Warmup.
+               {kMin, 10, "FATAL: Warmup must not be negative, is -9223372036854775808"},
+               {kMax, kMax, aboveWarmup},
+               {kMax - 2, kMax, "FATAL: MaxLoopCount must be at most 1000000, is 9223372036854775807"},
+               {10, 1000000, ""},
+               {10, 1000001, "FATAL: MaxLoopCount must be at most 1000000, is 1000001"}};
   configKnobs.ConvergenceWindow = 40;
   for (const Case& c : cases) {
     configKnobs.Warmup = c.warmup;
     configKnobs.MaxLoopCount = c.maxLoopCount;
     aux::Error error = CheckValues();
-    EXPECT_EQ(!error, c.ok) << c.warmup << " " << c.maxLoopCount;
-    if (error) {
-      EXPECT_EQ(error.Text(), "FATAL: MaxLoopCount must be above Warmup + 1");
-    }
+    EXPECT_EQ(error ? error.Text() : "", c.error) << c.warmup << " " << c.maxLoopCount;
   }
 }
 

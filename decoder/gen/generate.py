@@ -24,8 +24,9 @@ class GenError(Exception):
 
 
 class Context:
-    def __init__(self):
-        self.data_dir = os.path.join(HERE, "data")
+    def __init__(self, data_dir=None):
+        self.data_dir = data_dir or os.path.join(HERE, "data")
+        self.src_dir = os.path.normpath(os.path.join(HERE, "..", "src"))   # the hand-written engine
         self.files = {}    # file name -> text
         self.shared = {}   # values handed from one step to the next
 
@@ -45,9 +46,11 @@ class Context:
             raise GenError(message)
 
 
-def run_steps():
+def run_steps(data_dir=None):
+    """Runs every step over the data files of data_dir (decoder/gen/data by default); raises GenError
+    at the first failed check."""
     sys.path.insert(0, HERE)
-    ctx = Context()
+    ctx = Context(data_dir)
     steps = sorted(f[:-3] for f in os.listdir(os.path.join(HERE, "steps"))
                    if f.endswith(".py") and not f.startswith("_"))
     for name in steps:

@@ -14,19 +14,6 @@
 
 namespace {
 
-// Attributes of the template the final checks test.
-constexpr uint32_t kAttrGather = 38;
-constexpr uint32_t kAttrLockable = 47;
-constexpr uint32_t kAttrMasked = 49;
-constexpr uint32_t kAttrNoRipRelative = 62;
-// Extension of the VEX gathers, whose index, destination and mask must all differ.
-constexpr uint32_t kExtensionAvx2Gather = 5;
-
-// Isa-sets the chip switches test.
-constexpr uint32_t kIsaSetTzcnt = 42;
-constexpr uint32_t kIsaSetLzcnt = 66;
-constexpr uint32_t kIsaSetPause = 69;
-
 // The template-level questions the final checks and the chip test ask of the found template.
 uint32_t has_attribute(const zan_decoded_inst_s* d, uint32_t attribute) {
   return zan_inst_has_attribute(d->_inst, attribute);
@@ -52,36 +39,37 @@ void zan_apply_chip_settings(zan_decoded_inst_s* d, uint32_t chip, const zan_chi
   }
   if (chip == ZAN_CHIP_OSPREYMMX_REAL || chip == ZAN_CHIP_OSPREYMMX) zan_storage_set_modep55c(s, 1);
   zan_chip_mode_hook(d, chip, features);
-  zan_storage_set_p4(s, chip == ZAN_CHIP_INVALID ? 1 : zan_isa_set_valid_for_chip(kIsaSetPause, chip) != 0);
+  zan_storage_set_p4(s, chip == ZAN_CHIP_INVALID ? 1 : zan_isa_set_valid_for_chip(ZAN_ISA_SET_PAUSE, chip) != 0);
   if (features != nullptr) {
-    zan_storage_set_lzcnt(s, zan_isa_mask_test(features, kIsaSetLzcnt) != 0);
-    zan_storage_set_tzcnt(s, zan_isa_mask_test(features, kIsaSetTzcnt) != 0);
+    zan_storage_set_lzcnt(s, zan_isa_mask_test(features, ZAN_ISA_SET_LZCNT) != 0);
+    zan_storage_set_tzcnt(s, zan_isa_mask_test(features, ZAN_ISA_SET_TZCNT) != 0);
   } else if (chip == ZAN_CHIP_INVALID) {
     zan_storage_set_lzcnt(s, 1);
     zan_storage_set_tzcnt(s, 1);
   } else {
-    zan_storage_set_lzcnt(s, zan_isa_set_valid_for_chip(kIsaSetLzcnt, chip) != 0);
-    zan_storage_set_tzcnt(s, zan_isa_set_valid_for_chip(kIsaSetTzcnt, chip) != 0);
+    zan_storage_set_lzcnt(s, zan_isa_set_valid_for_chip(ZAN_ISA_SET_LZCNT, chip) != 0);
+    zan_storage_set_tzcnt(s, zan_isa_set_valid_for_chip(ZAN_ISA_SET_TZCNT, chip) != 0);
   }
 }
 
 void zan_post_decode_checks(zan_decoded_inst_s* d) {
   zan_operand_storage_s* s = &d->_operands;
-  if (zan_storage_get_lock(s) && !has_attribute(d, kAttrLockable)) {
+  if (zan_storage_get_lock(s) && !has_attribute(d, ZAN_ATTRIBUTE_LOCKABLE)) {
     zan_storage_set_error(s, ZAN_ERROR_BAD_LOCK_PREFIX);
     return;
   }
-  if (has_attribute(d, kAttrGather)) {
+  if (has_attribute(d, ZAN_ATTRIBUTE_GATHER)) {
     const uint32_t index = zan_storage_get_index(s);
     const uint32_t reg0 = zan_storage_get_reg0(s);
     const uint32_t reg1 = zan_storage_get_reg1(s);
-    if (zan_iform_to_extension(iform_of(d)) == kExtensionAvx2Gather) {
+    // the VEX gathers' index, destination and mask must all differ
+    if (zan_iform_to_extension(iform_of(d)) == ZAN_EXTENSION_AVX2GATHER) {
       if (index == reg0 || index == reg1 || reg0 == reg1) zan_storage_set_error(s, ZAN_ERROR_GATHER_REGS);
-    } else if (has_attribute(d, kAttrMasked) && index == reg0) {
+    } else if (has_attribute(d, ZAN_ATTRIBUTE_MASKOP_EVEX) && index == reg0) {
       zan_storage_set_error(s, ZAN_ERROR_GATHER_REGS);
     }
   }
-  if (has_attribute(d, kAttrNoRipRelative) && zan_storage_get_rm(s) == 5 &&
+  if (has_attribute(d, ZAN_ATTRIBUTE_NO_RIP_REL) && zan_storage_get_rm(s) == 5 &&
       zan_storage_get_mod(s) == 0 && zan_storage_get_mode(s) == 2) {
     zan_storage_set_error(s, ZAN_ERROR_GENERAL_ERROR);
   }

@@ -8,19 +8,6 @@
 
 namespace {
 
-// Flag enumeration order (of .. fc3) with each flag's bits in a flag set; iopl owns two bits.
-struct FlagBits {
-  const char* name;
-  uint32_t bits;
-};
-constexpr FlagBits kFlags[] = {
-    {"of", 1u << 11}, {"sf", 1u << 7},  {"zf", 1u << 6},  {"af", 1u << 4},  {"pf", 1u << 2},
-    {"cf", 1u << 0},  {"df", 1u << 10}, {"vif", 1u << 19}, {"iopl", 3u << 12}, {"if", 1u << 9},
-    {"ac", 1u << 18}, {"vm", 1u << 17}, {"rf", 1u << 16}, {"nt", 1u << 14}, {"tf", 1u << 8},
-    {"id", 1u << 21}, {"vip", 1u << 20}, {"fc0", 1u << 28}, {"fc1", 1u << 29}, {"fc2", 1u << 30},
-    {"fc3", 1u << 31},
-};
-
 uint32_t action_of(const zan_flag_action_pair* p) { return p->action; }
 
 bool writes(uint32_t action) {
@@ -38,9 +25,9 @@ uint32_t zan_flag_set_subset(const zan_flag_bits* a, const zan_flag_bits* b) {
 
 int32_t zan_flag_set_write(const zan_flag_bits* set, char* buf, int32_t room) {
   room = zan_text_copy(buf, "", room);
-  for (const FlagBits& f : kFlags) {
-    if (set->value & f.bits) {
-      room = zan_text_append(buf, f.name, room);
+  for (uint32_t f = ZAN_FLAG_INVALID + 1; f < ZAN_FLAG_LAST; ++f) {
+    if (set->value & zan_flag_set_masks[f]) {
+      room = zan_text_append(buf, zan_flag_enum2str(f), room);
       room = zan_text_append(buf, " ", room);
     }
   }

@@ -6,9 +6,6 @@
 
 namespace {
 
-// Templates whose operands AT&T writes in template order (INVLPG, EXTRQ, INSERTQ, ENTER).
-constexpr uint32_t zan_attribute_att_operand_order_kept = 1;
-
 void append_percent_name(zan_print_info* pi, uint32_t reg) {
   zan_print_info_append(pi, "%");
   zan_fmt_append_lower(pi, zan_reg_enum_name(reg));
@@ -125,7 +122,8 @@ int32_t zan_format_att(zan_print_info* pi) {
     }
   }
 
-  const bool template_order = zan_inst_has_attribute(t, zan_attribute_att_operand_order_kept) != 0;
+  // INVLPG, EXTRQ, INSERTQ and ENTER keep their template order in AT&T text
+  const bool template_order = zan_inst_has_attribute(t, ZAN_ATTRIBUTE_ATT_OPERAND_ORDER_EXCEPTION) != 0;
   for (uint32_t k = 0; k < n; ++k) {
     const uint32_t i = template_order ? k : n - 1 - k;
     const zan_operand_s* o = zan_inst_operand(t, i);

@@ -521,10 +521,6 @@ int32_t zan_decoded_inst_dump_operand_values(const zan_decoded_inst_s* p, char* 
 }
 
 namespace {
-constexpr uint32_t kAttrAtomic = 46;
-constexpr uint32_t kAttrLockable = ZAN_ATTRIBUTE_LOCKABLE;  // 47
-constexpr uint32_t kAttrRep = ZAN_ATTRIBUTE_REP;            // 66
-
 uint32_t has_attr(const zan_decoded_inst_s* p, uint32_t attribute) {
   return p->_inst != nullptr ? zan_inst_has_attribute(p->_inst, attribute) : 0;
 }
@@ -532,12 +528,12 @@ uint32_t has_attr(const zan_decoded_inst_s* p, uint32_t attribute) {
 
 uint32_t zan_decoded_inst_has_string_rep(const zan_decoded_inst_s* p) {
   const uint32_t rep = zan_storage_get_rep(ops(p));
-  return yes(has_attr(p, kAttrRep) && (rep == 2 || rep == 3));
+  return yes(has_attr(p, ZAN_ATTRIBUTE_REP) && (rep == 2 || rep == 3));
 }
 
-uint32_t zan_operand_values_lockable(const zan_decoded_inst_s* p) { return has_attr(p, kAttrLockable); }
+uint32_t zan_operand_values_lockable(const zan_decoded_inst_s* p) { return has_attr(p, ZAN_ATTRIBUTE_LOCKABLE); }
 
 uint32_t zan_operand_values_is_atomic(const zan_decoded_inst_s* p) {
-  if (has_attr(p, kAttrAtomic)) return 1;
+  if (has_attr(p, ZAN_ATTRIBUTE_LOCKED)) return 1;
   return yes(zan_storage_get_iclass(ops(p)) == ZAN_ICLASS_XCHG && zan_storage_get_mem0(ops(p)) != 0);
 }

@@ -1,6 +1,8 @@
 // The decoded-instruction query interface.
 #include "zan/queries.h"
 
+#include <iterator>
+
 #include "zan/chip_features.h"
 #include "zan/operand_values.h"
 #include "zan/tables.h"
@@ -12,26 +14,7 @@ uint32_t yes(bool b) { return b ? 1u : 0u; }
 
 const zan_operand_storage_s* ops(const zan_decoded_inst_s* p) { return &p->_operands; }
 
-// One byte per action value INVALID, RW, R, W, RCW, CW, CRW, CR, LAST.
-constexpr uint8_t kRead[9] = {0, 1, 1, 0, 1, 0, 1, 1, 0};
-constexpr uint8_t kReadOnly[9] = {0, 0, 1, 0, 0, 0, 0, 1, 0};
-constexpr uint8_t kWritten[9] = {0, 1, 0, 1, 1, 1, 1, 0, 0};
-constexpr uint8_t kWrittenOnly[9] = {0, 0, 0, 1, 0, 1, 0, 0, 0};
-constexpr uint8_t kReadAndWritten[9] = {0, 1, 0, 0, 1, 0, 1, 0, 0};
-constexpr uint8_t kConditionalRead[9] = {0, 0, 0, 0, 0, 0, 1, 1, 0};
-constexpr uint8_t kConditionalWrite[9] = {0, 0, 0, 0, 1, 1, 0, 0, 0};
-
-uint32_t in_set(const uint8_t (&set)[9], uint32_t action) { return action < 9 ? set[action] : 0; }
-
 }  // namespace
-
-uint32_t zan_action_is_read(uint32_t a) { return in_set(kRead, a); }
-uint32_t zan_action_is_read_only(uint32_t a) { return in_set(kReadOnly, a); }
-uint32_t zan_action_is_written(uint32_t a) { return in_set(kWritten, a); }
-uint32_t zan_action_is_written_only(uint32_t a) { return in_set(kWrittenOnly, a); }
-uint32_t zan_action_is_read_and_written(uint32_t a) { return in_set(kReadAndWritten, a); }
-uint32_t zan_action_is_conditional_read(uint32_t a) { return in_set(kConditionalRead, a); }
-uint32_t zan_action_is_conditional_write(uint32_t a) { return in_set(kConditionalWrite, a); }
 
 const zan_inst_s* zan_decoded_inst_inst(const zan_decoded_inst_s* p) { return p->_inst; }
 const zan_operand_storage_s* zan_decoded_inst_operands(const zan_decoded_inst_s* p) { return &p->_operands; }
@@ -165,18 +148,6 @@ uint32_t zan_decoded_inst_flags_shift_count(const zan_decoded_inst_s* p) {
 
 namespace {
 
-// Attribute numbers of a template's attribute set that these queries test.
-constexpr uint32_t kAttrEmbeddedBroadcast = 2;
-constexpr uint32_t kAttrByteOp = ZAN_ATTRIBUTE_BYTEOP;  // 3
-constexpr uint32_t kAttrHleAcquire = 40;
-constexpr uint32_t kAttrHleRelease = 41;
-constexpr uint32_t kAttrLockable = ZAN_ATTRIBUTE_LOCKABLE;  // 47
-constexpr uint32_t kAttrMaskAsControl = 48;
-constexpr uint32_t kAttrMaskOp = 49;
-constexpr uint32_t kAttrMaskVariableMemop = 50;
-constexpr uint32_t kAttrBndPrefix = 54;
-constexpr uint32_t kCategoryBroadcast = ZAN_CATEGORY_BROADCAST;  // 16
-
 uint32_t has_attr(const zan_decoded_inst_s* p, uint32_t attribute) {
   return p->_inst != nullptr ? zan_inst_has_attribute(p->_inst, attribute) : 0;
 }
@@ -220,7 +191,7 @@ const zan_operand_s* memory_template_operand(const zan_decoded_inst_s* p, uint32
 }
 
 const zan_xtype_row* xtype_row(const zan_operand_s* o) {
-  return zan_operand_xtype(o) <= 20 ? &zan_xtype_info[zan_operand_xtype(o)] : nullptr;
+  return zan_operand_xtype(o) < std::size(zan_xtype_info) ? &zan_xtype_info[zan_operand_xtype(o)] : nullptr;
 }
 
 }  // namespace
@@ -251,16 +222,16 @@ uint32_t zan_decoded_inst_allowed_on_chip(const zan_decoded_inst_s* p, uint32_t 
 }
 
 uint32_t zan_decoded_inst_has_xrelease(const zan_decoded_inst_s* p) {
-  return yes(has_attr(p, kAttrHleRelease) && zan_storage_get_rep(ops(p)) == 3 &&
-             (has_attr(p, kAttrLockable) || zan_decoded_inst_get_iclass(p) == ZAN_ICLASS_MOV));
+  return yes(has_attr(p, ZAN_ATTRIBUTE_HLE_REL_ABLE) && zan_storage_get_rep(ops(p)) == 3 &&
+             (has_attr(p, ZAN_ATTRIBUTE_LOCKABLE) || zan_decoded_inst_get_iclass(p) == ZAN_ICLASS_MOV));
 }
 
 uint32_t zan_decoded_inst_has_xacquire(const zan_decoded_inst_s* p) {
-  return yes(has_attr(p, kAttrHleAcquire) && zan_storage_get_rep(ops(p)) == 2 && has_attr(p, kAttrLockable));
+  return yes(has_attr(p, ZAN_ATTRIBUTE_HLE_ACQ_ABLE) && zan_storage_get_rep(ops(p)) == 2 && has_attr(p, ZAN_ATTRIBUTE_LOCKABLE));
 }
 
 uint32_t zan_decoded_inst_has_bnd_prefix(const zan_decoded_inst_s* p) {
-  return yes(has_attr(p, kAttrBndPrefix) && zan_storage_get_rep(ops(p)) == 2);
+  return yes(has_attr(p, ZAN_ATTRIBUTE_MPX_PREFIX_ABLE) && zan_storage_get_rep(ops(p)) == 2);
 }
 
 uint32_t zan_decoded_inst_mem_read(const zan_decoded_inst_s* p, uint32_t memop) {
@@ -304,7 +275,7 @@ uint32_t zan_decoded_inst_mem_operand_bytes(const zan_decoded_inst_s* p, uint32_
 }
 
 uint32_t zan_decoded_inst_get_operand_width(const zan_decoded_inst_s* p) {
-  return has_attr(p, kAttrByteOp) ? 8 : zan_operand_values_effective_operand_width(p);
+  return has_attr(p, ZAN_ATTRIBUTE_BYTEOP) ? 8 : zan_operand_values_effective_operand_width(p);
 }
 
 uint32_t zan_decoded_inst_template_operand_bits(const zan_decoded_inst_s* p, const zan_operand_s* o) {
@@ -371,8 +342,9 @@ zan_operand_element_type_enum_t zan_decoded_inst_operand_element_type(const zan_
 }
 
 uint32_t zan_decoded_inst_uses_write_mask(const zan_decoded_inst_s* p) {
-  if (has_attr(p, kAttrMaskAsControl)) return 1;
-  if (!has_attr(p, kAttrMaskOp) || has_attr(p, kAttrMaskVariableMemop)) return 0;
+  // an always-masked form uses its mask; a blend's mask selects, it does not mask a write
+  if (has_attr(p, ZAN_ATTRIBUTE_MASKOP)) return 1;
+  if (!has_attr(p, ZAN_ATTRIBUTE_MASKOP_EVEX) || has_attr(p, ZAN_ATTRIBUTE_MASK_AS_CONTROL)) return 0;
   const zan_operand_s* o = template_operand(p, 1);
   if (o == nullptr) return 0;
   const uint32_t name = zan_operand_name(o);
@@ -394,11 +366,11 @@ zan_operand_action_enum_t zan_decoded_inst_operand_action(const zan_decoded_inst
 }
 
 uint32_t zan_decoded_inst_uses_embedded_broadcast(const zan_decoded_inst_s* p) {
-  return yes(has_attr(p, kAttrEmbeddedBroadcast) && zan_storage_get_bcast(ops(p)) != 0);
+  return yes(has_attr(p, ZAN_ATTRIBUTE_BROADCAST_ENABLED) && zan_storage_get_bcast(ops(p)) != 0);
 }
 
 uint32_t zan_decoded_inst_is_broadcast_instruction(const zan_decoded_inst_s* p) {
-  return yes(zan_decoded_inst_get_category(p) == kCategoryBroadcast);
+  return yes(zan_decoded_inst_get_category(p) == ZAN_CATEGORY_BROADCAST);
 }
 
 uint32_t zan_decoded_inst_is_broadcast(const zan_decoded_inst_s* p) {

@@ -2,6 +2,8 @@
 // finder turns its pattern key into a template index.
 #include "zan/template_lookup.h"
 
+#include <iterator>
+
 uint32_t zan_empty_finder(const zan_decoded_inst_s*) { return 0; }
 
 uint32_t zan_find_template_index(const zan_decoded_inst_s* d) {
@@ -10,7 +12,7 @@ uint32_t zan_find_template_index(const zan_decoded_inst_s* d) {
   const uint32_t map = zan_storage_get_map(o);
   // The length decoder keeps vexvalid within 0-3; the test costs nothing and keeps a hand-made
   // record from reading outside the array.
-  if (map > 10 || space > 3) return 0;
+  if (space >= std::size(zan_finder_arrays) || map >= std::size(zan_finder_arrays[0])) return 0;
   const zan_finder_fn* array = zan_finder_arrays[space][map];
   if (array == nullptr) return 0;
   const zan_finder_fn finder = array[zan_storage_get_nominal_opcode(o) & 0xFF];
@@ -24,6 +26,6 @@ void zan_set_template(zan_decoded_inst_s* d, const zan_inst_s* t) {
 
 void zan_find_inst(zan_decoded_inst_s* d) {
   uint32_t index = zan_find_template_index(d);
-  if (index >= 6474) index = 0;
+  if (index >= std::size(zan_template_table)) index = 0;
   zan_set_template(d, &zan_template_table[index]);
 }

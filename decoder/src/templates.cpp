@@ -2,20 +2,38 @@
 // two capture chains.
 #include "zan/templates.h"
 
+#include <initializer_list>
+#include <iterator>
+
 #include "zan/enums.h"
+#include "zan/queries.h"
 
 namespace {
 
-// Operand actions by value: INVALID RW R W RCW CW CRW CR.
-constexpr uint8_t kRead[9] = {0, 1, 1, 0, 1, 0, 1, 1, 0};
-constexpr uint8_t kReadOnly[9] = {0, 0, 1, 0, 0, 0, 0, 1, 0};
-constexpr uint8_t kWritten[9] = {0, 1, 0, 1, 1, 1, 1, 0, 0};
-constexpr uint8_t kWrittenOnly[9] = {0, 0, 0, 1, 0, 1, 0, 0, 0};
-constexpr uint8_t kReadWritten[9] = {0, 1, 0, 0, 1, 0, 1, 0, 0};
-constexpr uint8_t kCondRead[9] = {0, 0, 0, 0, 0, 0, 1, 1, 0};
-constexpr uint8_t kCondWrite[9] = {0, 0, 0, 0, 1, 1, 0, 0, 0};
+// The actions of one action predicate, one byte per action value (1 = member); the operand
+// templates' predicates and the operand-values interface, which applies them to the actions it
+// computes, share these seven.
+struct ActionSet {
+  uint8_t member[ZAN_OPERAND_ACTION_LAST + 1];
+  uint32_t has(uint32_t action) const { return action < std::size(member) ? member[action] : 0; }
+};
 
-uint32_t action_in(const uint8_t (&set)[9], const zan_operand_s* o) { return o->_rw < 9 ? set[o->_rw] : 0; }
+constexpr ActionSet action_set(std::initializer_list<zan_operand_action_enum_t> actions) {
+  ActionSet set{};
+  for (const zan_operand_action_enum_t a : actions) set.member[a] = 1;
+  return set;
+}
+
+constexpr ActionSet kRead = action_set({ZAN_OPERAND_ACTION_RW, ZAN_OPERAND_ACTION_R, ZAN_OPERAND_ACTION_RCW,
+                                        ZAN_OPERAND_ACTION_CRW, ZAN_OPERAND_ACTION_CR});
+constexpr ActionSet kReadOnly = action_set({ZAN_OPERAND_ACTION_R, ZAN_OPERAND_ACTION_CR});
+constexpr ActionSet kWritten = action_set({ZAN_OPERAND_ACTION_RW, ZAN_OPERAND_ACTION_W, ZAN_OPERAND_ACTION_RCW,
+                                           ZAN_OPERAND_ACTION_CW, ZAN_OPERAND_ACTION_CRW});
+constexpr ActionSet kWrittenOnly = action_set({ZAN_OPERAND_ACTION_W, ZAN_OPERAND_ACTION_CW});
+constexpr ActionSet kReadAndWritten =
+    action_set({ZAN_OPERAND_ACTION_RW, ZAN_OPERAND_ACTION_RCW, ZAN_OPERAND_ACTION_CRW});
+constexpr ActionSet kConditionalRead = action_set({ZAN_OPERAND_ACTION_CRW, ZAN_OPERAND_ACTION_CR});
+constexpr ActionSet kConditionalWrite = action_set({ZAN_OPERAND_ACTION_RCW, ZAN_OPERAND_ACTION_CW});
 
 uint32_t template_index(const zan_decoded_inst_s* d) {
   return static_cast<uint32_t>(d->_inst - zan_template_table);
@@ -23,11 +41,11 @@ uint32_t template_index(const zan_decoded_inst_s* d) {
 
 }  // namespace
 
-const zan_iform_row* zan_iform_info_lookup(uint32_t iform) { return iform < 6050 ? &zan_iform_rows[iform] : nullptr; }
-uint32_t zan_iform_to_iclass(uint32_t iform) { return iform < 6050 ? zan_iform_rows[iform].iclass : 0; }
-uint32_t zan_iform_to_category(uint32_t iform) { return iform < 6050 ? zan_iform_rows[iform].category : 0; }
-uint32_t zan_iform_to_extension(uint32_t iform) { return iform < 6050 ? zan_iform_rows[iform].extension : 0; }
-uint32_t zan_iform_isa_set(uint32_t iform) { return iform < 6050 ? zan_iform_rows[iform].isa_set : 0; }
+const zan_iform_row* zan_iform_info_lookup(uint32_t iform) { return iform < std::size(zan_iform_rows) ? &zan_iform_rows[iform] : nullptr; }
+uint32_t zan_iform_to_iclass(uint32_t iform) { return iform < std::size(zan_iform_rows) ? zan_iform_rows[iform].iclass : 0; }
+uint32_t zan_iform_to_category(uint32_t iform) { return iform < std::size(zan_iform_rows) ? zan_iform_rows[iform].category : 0; }
+uint32_t zan_iform_to_extension(uint32_t iform) { return iform < std::size(zan_iform_rows) ? zan_iform_rows[iform].extension : 0; }
+uint32_t zan_iform_isa_set(uint32_t iform) { return iform < std::size(zan_iform_rows) ? zan_iform_rows[iform].isa_set : 0; }
 
 const char* zan_iform_mnemonic(uint32_t iform, uint32_t column) {
   const zan_iform_row* row = zan_iform_info_lookup(iform);
@@ -41,8 +59,8 @@ const char* zan_iform_mnemonic(uint32_t iform, uint32_t column) {
 
 const char* zan_iform_dest_first_mnemonic(uint32_t iform) { return zan_iform_mnemonic(iform, 0); }
 const char* zan_iform_att_mnemonic(uint32_t iform) { return zan_iform_mnemonic(iform, 1); }
-uint32_t zan_iclass_iform_count_of(uint32_t iclass) { return iclass < 1527 ? zan_iclass_iform_count[iclass] : 0; }
-uint32_t zan_iclass_first_iform_of(uint32_t iclass) { return iclass < 1527 ? zan_iclass_first_iform[iclass] : 0; }
+uint32_t zan_iclass_iform_count_of(uint32_t iclass) { return iclass < std::size(zan_iclass_iform_count) ? zan_iclass_iform_count[iclass] : 0; }
+uint32_t zan_iclass_first_iform_of(uint32_t iclass) { return iclass < std::size(zan_iclass_first_iform) ? zan_iclass_first_iform[iclass] : 0; }
 
 const zan_inst_s* zan_inst_table_base() { return zan_template_table; }
 uint32_t zan_inst_noperands(const zan_inst_s* t) { return t->_noperands; }
@@ -66,8 +84,9 @@ void zan_inst_get_attributes(const zan_inst_s* t, uint64_t out[2]) {
   out[1] = zan_attribute_table[t->_attributes][1];
 }
 
-uint32_t zan_attribute_count() { return 86; }
-uint32_t zan_attribute_at(uint32_t i) { return i < 86 ? i + 1 : 0; }
+// The attributes are numbered 1 .. LAST - 1 without a gap (the generator refuses a gap).
+uint32_t zan_attribute_count() { return ZAN_ATTRIBUTE_LAST - 1; }
+uint32_t zan_attribute_at(uint32_t i) { return i < zan_attribute_count() ? i + 1 : 0; }
 
 uint32_t zan_operand_name(const zan_operand_s* o) { return o->_name; }
 uint32_t zan_operand_visibility(const zan_operand_s* o) { return o->_operand_visibility; }
@@ -81,13 +100,21 @@ uint32_t zan_operand_is_register_like(const zan_operand_s* o) {
 uint32_t zan_operand_reg(const zan_operand_s* o) { return o->_type == ZAN_OPERAND_TYPE_REG ? o->_u : 0; }
 uint32_t zan_operand_imm(const zan_operand_s* o) { return o->_type == ZAN_OPERAND_TYPE_IMM_CONST ? o->_u : 0; }
 uint32_t zan_operand_nonterminal(const zan_operand_s* o) { return o->_u; }
-uint32_t zan_operand_read(const zan_operand_s* o) { return action_in(kRead, o); }
-uint32_t zan_operand_read_only(const zan_operand_s* o) { return action_in(kReadOnly, o); }
-uint32_t zan_operand_written(const zan_operand_s* o) { return action_in(kWritten, o); }
-uint32_t zan_operand_written_only(const zan_operand_s* o) { return action_in(kWrittenOnly, o); }
-uint32_t zan_operand_read_and_written(const zan_operand_s* o) { return action_in(kReadWritten, o); }
-uint32_t zan_operand_conditional_read(const zan_operand_s* o) { return action_in(kCondRead, o); }
-uint32_t zan_operand_conditional_write(const zan_operand_s* o) { return action_in(kCondWrite, o); }
+uint32_t zan_action_is_read(uint32_t a) { return kRead.has(a); }
+uint32_t zan_action_is_read_only(uint32_t a) { return kReadOnly.has(a); }
+uint32_t zan_action_is_written(uint32_t a) { return kWritten.has(a); }
+uint32_t zan_action_is_written_only(uint32_t a) { return kWrittenOnly.has(a); }
+uint32_t zan_action_is_read_and_written(uint32_t a) { return kReadAndWritten.has(a); }
+uint32_t zan_action_is_conditional_read(uint32_t a) { return kConditionalRead.has(a); }
+uint32_t zan_action_is_conditional_write(uint32_t a) { return kConditionalWrite.has(a); }
+
+uint32_t zan_operand_read(const zan_operand_s* o) { return kRead.has(o->_rw); }
+uint32_t zan_operand_read_only(const zan_operand_s* o) { return kReadOnly.has(o->_rw); }
+uint32_t zan_operand_written(const zan_operand_s* o) { return kWritten.has(o->_rw); }
+uint32_t zan_operand_written_only(const zan_operand_s* o) { return kWrittenOnly.has(o->_rw); }
+uint32_t zan_operand_read_and_written(const zan_operand_s* o) { return kReadAndWritten.has(o->_rw); }
+uint32_t zan_operand_conditional_read(const zan_operand_s* o) { return kConditionalRead.has(o->_rw); }
+uint32_t zan_operand_conditional_write(const zan_operand_s* o) { return kConditionalWrite.has(o->_rw); }
 
 uint32_t zan_run_pattern_chain(zan_decoded_inst_s* d) { return zan_pattern_chains[template_index(d)](d); }
 uint32_t zan_run_operand_chain(zan_decoded_inst_s* d) { return zan_operand_chains[template_index(d)](d); }

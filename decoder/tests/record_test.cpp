@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,6 +51,151 @@ const std::vector<field_row>& fields() {
   return rows;
 }
 
+// The operand storage as the design states it, written here rather than read from the generator's
+// input, so that the library and operand_fields.tsv are both held to it: every field in declared
+// order with its storage width, operand row, logical bits and C type.
+struct stated_field {
+  const char* field;
+  unsigned storage;
+  uint32_t row;
+  uint32_t bits;
+  const char* ctype;
+};
+const stated_field kStatedFields[] = {
+    {"agen", 8, 1, 1, "ZAN_BITS_T"},
+    {"amd3dnow", 8, 2, 1, "ZAN_BITS_T"},
+    {"asz", 8, 3, 1, "ZAN_BITS_T"},
+    {"bcrc", 8, 7, 1, "ZAN_BITS_T"},
+    {"cet", 8, 9, 1, "ZAN_BITS_T"},
+    {"df32", 8, 12, 1, "ZAN_BITS_T"},
+    {"df64", 8, 13, 1, "ZAN_BITS_T"},
+    {"dummy", 8, 16, 1, "ZAN_BITS_T"},
+    {"encoder_preferred", 8, 19, 1, "ZAN_BITS_T"},
+    {"evexrr", 8, 23, 1, "ZAN_BITS_T"},
+    {"has_sib", 8, 26, 1, "ZAN_BITS_T"},
+    {"ild_f2", 8, 29, 1, "ZAN_BITS_T"},
+    {"ild_f3", 8, 30, 1, "ZAN_BITS_T"},
+    {"imm0", 8, 32, 1, "ZAN_BITS_T"},
+    {"imm0signed", 8, 33, 1, "ZAN_BITS_T"},
+    {"imm1", 8, 34, 1, "ZAN_BITS_T"},
+    {"lock", 8, 40, 1, "ZAN_BITS_T"},
+    {"lzcnt", 8, 41, 1, "ZAN_BITS_T"},
+    {"mem0", 8, 45, 1, "ZAN_BITS_T"},
+    {"mem1", 8, 46, 1, "ZAN_BITS_T"},
+    {"modep5", 8, 50, 1, "ZAN_BITS_T"},
+    {"modep55c", 8, 51, 1, "ZAN_BITS_T"},
+    {"mode_first_prefix", 8, 52, 1, "ZAN_BITS_T"},
+    {"modrm", 8, 53, 1, "ZAN_BITS_T"},
+    {"mpxmode", 8, 55, 1, "ZAN_BITS_T"},
+    {"needrex", 8, 56, 1, "ZAN_BITS_T"},
+    {"norex", 8, 60, 1, "ZAN_BITS_T"},
+    {"no_scale_disp8", 8, 61, 1, "ZAN_BITS_T"},
+    {"osz", 8, 65, 1, "ZAN_BITS_T"},
+    {"out_of_bytes", 8, 67, 1, "ZAN_BITS_T"},
+    {"p4", 8, 68, 1, "ZAN_BITS_T"},
+    {"prefix66", 8, 75, 1, "ZAN_BITS_T"},
+    {"ptr", 8, 76, 1, "ZAN_BITS_T"},
+    {"realmode", 8, 77, 1, "ZAN_BITS_T"},
+    {"relbr", 8, 88, 1, "ZAN_BITS_T"},
+    {"rex", 8, 90, 1, "ZAN_BITS_T"},
+    {"rexb", 8, 91, 1, "ZAN_BITS_T"},
+    {"rexr", 8, 92, 1, "ZAN_BITS_T"},
+    {"rexrr", 8, 93, 1, "ZAN_BITS_T"},
+    {"rexw", 8, 94, 1, "ZAN_BITS_T"},
+    {"rexx", 8, 95, 1, "ZAN_BITS_T"},
+    {"sae", 8, 98, 1, "ZAN_BITS_T"},
+    {"sib", 8, 103, 1, "ZAN_BITS_T"},
+    {"skip_osz", 8, 107, 1, "ZAN_BITS_T"},
+    {"tzcnt", 8, 111, 1, "ZAN_BITS_T"},
+    {"ubit", 8, 112, 1, "ZAN_BITS_T"},
+    {"using_default_segment0", 8, 115, 1, "ZAN_BITS_T"},
+    {"using_default_segment1", 8, 116, 1, "ZAN_BITS_T"},
+    {"vexdest3", 8, 118, 1, "ZAN_BITS_T"},
+    {"vexdest4", 8, 119, 1, "ZAN_BITS_T"},
+    {"vex_c4", 8, 121, 1, "ZAN_BITS_T"},
+    {"zeroing", 8, 124, 1, "ZAN_BITS_T"},
+    {"default_seg", 8, 11, 2, "ZAN_BITS_T"},
+    {"easz", 8, 17, 2, "ZAN_BITS_T"},
+    {"eosz", 8, 20, 2, "ZAN_BITS_T"},
+    {"first_f2f3", 8, 24, 2, "ZAN_BITS_T"},
+    {"has_modrm", 8, 25, 2, "ZAN_BITS_T"},
+    {"last_f2f3", 8, 38, 2, "ZAN_BITS_T"},
+    {"llrc", 8, 39, 2, "ZAN_BITS_T"},
+    {"mod", 8, 48, 2, "ZAN_BITS_T"},
+    {"mode", 8, 49, 2, "ZAN_BITS_T"},
+    {"rep", 8, 89, 2, "ZAN_BITS_T"},
+    {"sibscale", 8, 106, 2, "ZAN_BITS_T"},
+    {"smode", 8, 108, 2, "ZAN_BITS_T"},
+    {"vex_prefix", 8, 122, 2, "ZAN_BITS_T"},
+    {"vl", 8, 123, 2, "ZAN_BITS_T"},
+    {"hint", 8, 27, 3, "ZAN_BITS_T"},
+    {"mask", 8, 43, 3, "ZAN_BITS_T"},
+    {"reg", 8, 78, 3, "ZAN_BITS_T"},
+    {"rm", 8, 96, 3, "ZAN_BITS_T"},
+    {"roundc", 8, 97, 3, "ZAN_BITS_T"},
+    {"seg_ovd", 8, 102, 3, "ZAN_BITS_T"},
+    {"sibbase", 8, 104, 3, "ZAN_BITS_T"},
+    {"sibindex", 8, 105, 3, "ZAN_BITS_T"},
+    {"srm", 8, 109, 3, "ZAN_BITS_T"},
+    {"vexdest210", 8, 117, 3, "ZAN_BITS_T"},
+    {"vexvalid", 8, 120, 3, "ZAN_BITS_T"},
+    {"error", 8, 21, 8, "ZAN_ERROR_ENUM_T"},
+    {"esrc", 8, 22, 4, "ZAN_BITS_T"},
+    {"_map", 8, 42, 4, "ZAN_BITS_T"},
+    {"nelem", 8, 58, 4, "ZAN_BITS_T"},
+    {"scale", 8, 99, 4, "ZAN_BITS_T"},
+    {"_type", 8, 110, 4, "ZAN_OPERAND_ELEMENT_TYPE_ENUM_T"},
+    {"bcast", 8, 6, 5, "ZAN_BITS_T"},
+    {"chip", 8, 10, 16, "ZAN_CHIP_ENUM_T"},
+    {"need_memdisp", 8, 57, 6, "ZAN_BITS_T"},
+    {"brdisp_width", 8, 8, 8, "ZAN_UINT8_T"},
+    {"disp_width", 8, 15, 8, "ZAN_UINT8_T"},
+    {"ild_seg", 8, 31, 8, "ZAN_BITS_T"},
+    {"imm1_bytes", 8, 35, 8, "ZAN_BITS_T"},
+    {"imm_width", 8, 36, 8, "ZAN_UINT8_T"},
+    {"max_bytes", 8, 44, 8, "ZAN_BITS_T"},
+    {"modrm_byte", 8, 54, 8, "ZAN_BITS_T"},
+    {"nominal_opcode", 8, 59, 8, "ZAN_BITS_T"},
+    {"nprefixes", 8, 62, 8, "ZAN_BITS_T"},
+    {"nrexes", 8, 63, 8, "ZAN_BITS_T"},
+    {"nseg_prefixes", 8, 64, 8, "ZAN_BITS_T"},
+    {"pos_disp", 8, 69, 8, "ZAN_BITS_T"},
+    {"pos_imm", 8, 70, 8, "ZAN_BITS_T"},
+    {"pos_imm1", 8, 71, 8, "ZAN_BITS_T"},
+    {"pos_modrm", 8, 72, 8, "ZAN_BITS_T"},
+    {"pos_nominal_opcode", 8, 73, 8, "ZAN_BITS_T"},
+    {"pos_sib", 8, 74, 8, "ZAN_BITS_T"},
+    {"uimm1", 8, 114, 8, "ZAN_UINT8_T"},
+    {"base0", 16, 4, 16, "ZAN_REG_ENUM_T"},
+    {"base1", 16, 5, 16, "ZAN_REG_ENUM_T"},
+    {"element_size", 16, 18, 9, "ZAN_BITS_T"},
+    {"index", 16, 37, 16, "ZAN_REG_ENUM_T"},
+    {"outreg", 16, 66, 16, "ZAN_REG_ENUM_T"},
+    {"reg0", 16, 79, 16, "ZAN_REG_ENUM_T"},
+    {"reg1", 16, 80, 16, "ZAN_REG_ENUM_T"},
+    {"reg2", 16, 81, 16, "ZAN_REG_ENUM_T"},
+    {"reg3", 16, 82, 16, "ZAN_REG_ENUM_T"},
+    {"reg4", 16, 83, 16, "ZAN_REG_ENUM_T"},
+    {"reg5", 16, 84, 16, "ZAN_REG_ENUM_T"},
+    {"reg6", 16, 85, 16, "ZAN_REG_ENUM_T"},
+    {"reg7", 16, 86, 16, "ZAN_REG_ENUM_T"},
+    {"reg8", 16, 87, 16, "ZAN_REG_ENUM_T"},
+    {"seg0", 16, 100, 16, "ZAN_REG_ENUM_T"},
+    {"seg1", 16, 101, 16, "ZAN_REG_ENUM_T"},
+    {"iclass", 16, 28, 16, "ZAN_ICLASS_ENUM_T"},
+    {"mem_width", 16, 47, 16, "ZAN_UINT16_T"},
+    {"disp", 64, 14, 64, "ZAN_INT64_T"},
+    {"uimm0", 64, 113, 64, "ZAN_UINT64_T"},
+};
+
+// A field's operand row is its name in upper case without a leading underscore (_map is MAP).
+std::string row_name_of(const char* field) {
+  std::string name;
+  for (const char* c = field[0] == '_' ? field + 1 : field; *c != '\0'; ++c)
+    name += static_cast<char>(*c >= 'a' && *c <= 'z' ? *c - 32 : *c);
+  return name;
+}
+
 size_t generic_out_bytes(const std::string& ctype) {
   if (ctype == "ZAN_UINT8_T") return 1;
   if (ctype == "ZAN_UINT16_T") return 2;
@@ -94,6 +240,31 @@ TEST(OperandRows, NamesRoundTripThroughTheNameTable) {
   EXPECT_EQ(zan_operand_enum_t_from_str(nullptr), 0u);
 }
 
+TEST(OperandRows, EveryFieldHasItsStatedRowBitsAndType) {
+  ASSERT_EQ(std::size(kStatedFields), 124u);
+  for (const auto& s : kStatedFields) {
+    SCOPED_TRACE(s.field);
+    EXPECT_EQ(zan_operand_enum_t2str(s.row), row_name_of(s.field));
+    EXPECT_EQ(zan_operand_field_bits(s.row), s.bits);
+    EXPECT_EQ(zan_operand_field_ctype(s.row), zan_operand_ctype_enum_from_str(s.ctype));
+  }
+}
+
+TEST(OperandRows, GeneratorInputAgreesWithTheStatedTable) {
+  ASSERT_EQ(fields().size(), std::size(kStatedFields));
+  for (size_t i = 0; i < fields().size(); ++i) {
+    const field_row& f = fields()[i];
+    const stated_field& s = kStatedFields[i];
+    SCOPED_TRACE(s.field);
+    EXPECT_EQ(f.field, s.field);
+    EXPECT_EQ(f.storage, s.storage);
+    EXPECT_EQ(f.row_name, row_name_of(s.field));
+    EXPECT_EQ(f.row, s.row);
+    EXPECT_EQ(f.bits, s.bits);
+    EXPECT_EQ(f.ctype, s.ctype);
+  }
+}
+
 TEST(OperandRows, StatedRowNumbers) {
   EXPECT_EQ(ZAN_OPERAND_MAP, 42u);
   EXPECT_EQ(ZAN_OPERAND_TYPE, 110u);
@@ -126,12 +297,12 @@ TEST(OperandCtypes, NamesAndPerRowTypes) {
   }
 }
 
-// Each row's generic set must land in exactly one field of its storage width, and the fields must lie
-// in the declared order of the data table without overlapping.
+// Each row's generic set must land in exactly one field of its stated storage width, and the fields
+// must lie in the stated declared order without overlapping.
 TEST(GenericSetGet, EveryRowKeepsItsStorageWidth) {
   size_t next_free = 0;
-  for (const auto& f : fields()) {
-    SCOPED_TRACE(f.row_name);
+  for (const auto& f : kStatedFields) {
+    SCOPED_TRACE(f.field);
     zan_decoded_inst_s r;
     zan_decoded_inst_zero(&r);
     zan_operand_set_generic(&r, f.row, 0xFFFFFFFFu);

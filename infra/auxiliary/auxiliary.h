@@ -26,7 +26,8 @@ class Error {
   std::optional<std::string> text_;
 };
 
-// Nothing when there is no error; otherwise a fatal message with the error's text (exit status 1).
+// Nothing when there is no error; otherwise platform::Fatal with the error's text (the program prints
+// it and ends with status 1).
 void Check(const Error& error);
 
 // Same length and the same elements in the same order. An absent list equals only an absent list.

@@ -9,6 +9,7 @@
 #include "inst/db.h"
 #include "inst/zan/bridge.h"
 #include "zan/zan.h"
+#include "infra/platform/expect_fatal.h"
 
 namespace tolm::inst {
 namespace {
@@ -25,10 +26,11 @@ TEST(InitDB, SelectsTheNamedModelsTable) {
     EXPECT_EQ(DBModel(), model);
   }
   // ADDPS_XMMps_XMMps differs between the models.
+  const int64_t addps = iformNamed("ADDPS_XMMps_XMMps");
   InitDB("WRN");
-  EXPECT_EQ(DBRow(54).Uops, (itypes::UopList{{1}}));
+  EXPECT_EQ(DBRow(addps).Uops, (itypes::UopList{{1}}));
   InitDB("KTX");
-  EXPECT_EQ(DBRow(54).Uops, (itypes::UopList{{0, 1, 5}}));
+  EXPECT_EQ(DBRow(addps).Uops, (itypes::UopList{{0, 1, 5}}));
   // Numbers outside the table answer the unsupported row 0.
   EXPECT_EQ(DBRow(0).Lat, -1);
   EXPECT_EQ(DBRow(6050).Lat, -1);
@@ -37,8 +39,8 @@ TEST(InitDB, SelectsTheNamedModelsTable) {
 
 TEST(InitDBDeathTest, UnknownModels) {
   for (const char* model : {"default", "SKL", "kte", ""}) {
-    EXPECT_EXIT(InitDB(model), testing::ExitedWithCode(1),
-                "Architecture " + std::string(model) + " does not have a database file\\.\n");
+    EXPECT_FATAL(InitDB(model),
+                 "Architecture " + std::string(model) + " does not have a database file\\.\n");
   }
 }
 
@@ -73,9 +75,9 @@ TEST(FormFiguresDeathTest, ModelsWithoutAFigure) {
   const int64_t scatter = iformNamed("VPSCATTERDD_MEMu32_MASKmskw_ZMMu32_AVX512_VL512");
   const int64_t zmmDiv = iformNamed("VDIVPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512");
   const int64_t gather = iformNamed("VGATHERDPS_XMMf32_MEMdq_XMMi32_VL128");
-  EXPECT_EXIT(ScatterInstLatency(scatter, "KTE"), testing::ExitedWithCode(1), "Arch: KTE is not supported\n");
-  EXPECT_EXIT(DivUnitBlockedCount(zmmDiv, "LRK"), testing::ExitedWithCode(1), "Arch: LRK is not supported\n");
-  EXPECT_EXIT(GatherInstLatency(gather, "SKL"), testing::ExitedWithCode(1), "Arch: SKL is not supported\n");
+  EXPECT_FATAL(ScatterInstLatency(scatter, "KTE"), "Arch: KTE is not supported\n");
+  EXPECT_FATAL(DivUnitBlockedCount(zmmDiv, "LRK"), "Arch: LRK is not supported\n");
+  EXPECT_FATAL(GatherInstLatency(gather, "SKL"), "Arch: SKL is not supported\n");
 }
 
 // A gather's latency is the larger of its row's and its gather figure.
@@ -108,7 +110,7 @@ TEST(Diss, RecordsInBlockOrderWithTheirRows) {
   std::vector<Inst> insts = Diss(block, "KTE", builder);
   ASSERT_EQ(insts.size(), 4u);
   for (size_t i = 0; i < insts.size(); ++i) EXPECT_EQ(insts[i].id, static_cast<int64_t>(i));
-  EXPECT_EQ(insts[0].Enu(), 39);
+  EXPECT_EQ(insts[0].Enu(), iformNamed("ADD_GPRv_GPRv_01"));
   EXPECT_EQ(insts[0].Uops, (itypes::UopList{{0, 1, 5, 6}}));
   EXPECT_EQ(insts[1].Utype, 7);  // load and store of the same operand
   EXPECT_EQ(insts[2].Utype, 8);
@@ -136,7 +138,7 @@ TEST(Diss, IdenticalInstructionsShareTheirRecordsButNotTheirChanges) {
   EXPECT_EQ(insts[0].Uops, (itypes::UopList{{5}}));
   EXPECT_EQ(insts[1].Uops, (itypes::UopList{{0, 1, 5, 6}, {6}}));
   EXPECT_EQ(insts[2].Uops, (itypes::UopList{{0, 1, 5, 6}}));
-  EXPECT_EQ(DBRow(39).Uops, (itypes::UopList{{0, 1, 5, 6}}));
+  EXPECT_EQ(DBRow(iformNamed("ADD_GPRv_GPRv_01")).Uops, (itypes::UopList{{0, 1, 5, 6}}));
   EXPECT_EQ(insts[2].PortStats[5], 0);
 
   Inst copy = insts[0];
@@ -149,7 +151,7 @@ TEST(DissDeathTest, DecodeErrorEndsTheRun) {
   InitDB("KTE");
   InstBuilder builder(8);
   const std::vector<uint8_t> cut = {0x48, 0x01, 0xd8, 0x48, 0x01};
-  EXPECT_EXIT(Diss(cut, "KTE", builder), testing::ExitedWithCode(1), "ILLEGAL INSTRUCTION - 1\n");
+  EXPECT_FATAL(Diss(cut, "KTE", builder), "ILLEGAL INSTRUCTION - 1\n");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "inst/inst.h"
+#include "infra/platform/expect_fatal.h"
 
 namespace tolm::inst {
 namespace {
@@ -75,7 +76,7 @@ TEST(SseAvxPenaltyDeath, InvalidGlobalStateIsFatal) {
   SseAvxState state;
   state.SetGlobal(3);
   Inst in = make(avx(1, kXMM1));
-  EXPECT_EXIT(in.UpdateSseAvxStatePenalty(state), testing::ExitedWithCode(1), "invalid sseAvxState");
+  EXPECT_FATAL(in.UpdateSseAvxStatePenalty(state), "invalid sseAvxState");
 }
 
 struct MoveCase {

@@ -6,6 +6,7 @@
 
 #include "model/be/be.h"
 #include "model/tests/fixture.h"
+#include "infra/platform/expect_fatal.h"
 
 namespace tolm::testing_fixture {
 namespace {
@@ -340,7 +341,7 @@ TEST(BackEndStagesDeath, IllegalStateIsFatal) {
   Frag* f = h.push(h.inst(nopLike()), frag::TYPE_OP, {{0}}, 1);
   h.cycle(0);
   f->state = static_cast<frag::FragState>(9);
-  EXPECT_EXIT(h.s.Go(1), testing::ExitedWithCode(1), "Illegal state for frag id: 1, TYPE_OP");
+  EXPECT_FATAL(h.s.Go(1), "Illegal state for frag id: 1, TYPE_OP");
 }
 
 TEST(BackEndPorts, LeastLoadedPortTiesGoToTheFirstCandidate) {
@@ -516,7 +517,7 @@ TEST(BackEndPortsDeath, SamePortTwiceInABoundListIsFatal) {
   Frag* f = h.frags.CreateFrag(frag::TYPE_OP, h.inst(nopLike()), 0, UopList{{0}}, 1, false, false);
   f->BindedTo = h.frags.Pool().Intern({{0, 0}});
   be::Resources res{const_cast<be::Ports*>(h.be->Res().ports), 0};
-  EXPECT_EXIT(h.be->DispatchOneUop(res, *f, 0), testing::ExitedWithCode(1), "port appears multiple times in BindedTo");
+  EXPECT_FATAL(h.be->DispatchOneUop(res, *f, 0), "port appears multiple times in BindedTo");
 }
 
 // Register dependencies: which producers a fragment is linked to.

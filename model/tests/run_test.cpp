@@ -6,6 +6,7 @@
 
 #include "model/fe/fe.h"
 #include "model/tests/fixture.h"
+#include "infra/platform/expect_fatal.h"
 
 namespace tolm::testing_fixture {
 namespace {
@@ -166,30 +167,30 @@ TEST(Driver, MacroFusedPairKeepsTheBranchUopsInEveryIteration) {
 }
 
 TEST(DriverDeath, EmptyBlockIsAClearFatalError) {
-  EXPECT_EXIT(Simulate({}), testing::ExitedWithCode(1), "holds no instruction");
+  EXPECT_FATAL(Simulate({}), "holds no instruction");
 }
 
 TEST(DriverDeath, MachineWidthBelowOneIsFatal) {
   auto k = TestKnobs();
   k.MachineWidth = 0;
-  EXPECT_EXIT(Simulate({Add(RAX, RBX)}, k), testing::ExitedWithCode(1), "MachineWidth must be at least 1");
+  EXPECT_FATAL(Simulate({Add(RAX, RBX)}, k), "MachineWidth must be at least 1");
 }
 
 TEST(DriverDeath, UopWithoutPortIsFatal) {
-  EXPECT_EXIT(Simulate({I("odd", 1, {{}})}), testing::ExitedWithCode(1), "instruction 0 \\(odd\\): a uop lists no port");
+  EXPECT_FATAL(Simulate({I("odd", 1, {{}})}), "instruction 0 \\(odd\\): a uop lists no port");
 }
 
 TEST(DriverDeath, UopOnAPortOutsideTheModelIsFatal) {
-  EXPECT_EXIT(Simulate({Add(RAX, RBX), I("odd", 1, {{0, 9}})}), testing::ExitedWithCode(1),
-              "instruction 1 \\(odd\\): port 9 is outside the model's 8 ports");
+  EXPECT_FATAL(Simulate({Add(RAX, RBX), I("odd", 1, {{0, 9}})}),
+               "instruction 1 \\(odd\\): port 9 is outside the model's 8 ports");
 }
 
 TEST(DriverDeath, RunPastTheCycleLimitIsFatal) {
   auto insts = Build({I("slow", 50, {{0}}).src({RAX}).dst({RAX})});
   auto k = TestKnobs();
   auto c = TestConfig();
-  EXPECT_EXIT(model::Run(insts, 100, 10, 0, k, c, nullptr, 300), testing::ExitedWithCode(1),
-              "fragments were still in flight after 300 cycles");
+  EXPECT_FATAL(model::Run(insts, 100, 10, 0, k, c, nullptr, 300),
+               "fragments were still in flight after 300 cycles");
 }
 
 // A loop the back end cannot keep up with (a long chain) runs every iteration; the fragments held

@@ -73,6 +73,96 @@ TEST(CutBlock, MissingMarkers) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "COULD NOT FIND START_MARKER\n");
 }
 
+// What the block is by the markers' definition: searchMarkers over the whole input.
+std::optional<Bytes> reference(const Bytes& file) {
+  MarkerMatch start = searchMarkers(file, kStartMarkers);
+  if (start.marker == nullptr) return std::nullopt;
+  std::span<const uint8_t> rest = std::span<const uint8_t>(file).subspan(static_cast<size_t>(start.position));
+  MarkerMatch end = searchMarkers(rest, kEndMarkers);
+  if (end.marker == nullptr) return std::nullopt;
+  return Bytes(rest.begin() + static_cast<std::ptrdiff_t>(start.marker->size()), rest.begin() + end.position);
+}
+
+// The block found from pieces of `size` bytes (the last one shorter), or nothing.
+std::optional<Bytes> inPieces(const Bytes& file, size_t size, size_t keep = SIZE_MAX) {
+  BlockFinder finder(keep);
+  for (size_t at = 0; at < file.size(); at += size) {
+    if (finder.Feed(std::span<const uint8_t>(file).subspan(at, std::min(size, file.size() - at)))) break;
+  }
+  if (!finder.FoundStart() || !finder.FoundEnd()) return std::nullopt;
+  return finder.TakeBlock();
+}
+
+// Markers cut across pieces of every size, and after every byte, are found as in the whole input.
+TEST(BlockFinder, PiecesOfEverySizeFindTheBlockOfTheWhole) {
+  const std::vector<Bytes> files = {
+      layout(600, {{10, kStart9}, {500, kStart8}, {520, kEnd8}}),
+      layout(50, {{3, kStart8}, {20, kEnd9}}),
+      layout(80, {{0, kStart8}, {20, kEnd9}, {60, kEnd8}}),
+      layout(80, {{0, kStart9}, {15, kEnd8}, {30, kStart8}, {50, kEnd9}, {70, kEnd9}}),
+      layout(80, {{0, kEnd9}, {20, kStart9}, {40, kEnd9}}),
+      layout(30, {{5, kStart8}, {13, kEnd8}}),
+      layout(24, {{0, {0x90}}, {1, kStart8}, {16, kEnd8}}),
+      layout(40, {{0, kEnd8}, {20, kStart8}}),
+      layout(40, {{2, kStart9}}),
+      layout(17, {{0, kStart8}, {8, {0x90}}, {9, kEnd8}}),
+  };
+  for (size_t f = 0; f < files.size(); ++f) {
+    const std::optional<Bytes> expected = reference(files[f]);
+    for (size_t size = 1; size <= files[f].size(); ++size) {
+      SCOPED_TRACE("file " + std::to_string(f) + ", pieces of " + std::to_string(size));
+      EXPECT_EQ(inPieces(files[f], size), expected);
+    }
+  }
+}
+
+// Files full of marker look-alikes (the first two bytes of a marker, its 8th byte, whole markers of
+// all four kinds at random places): every cut into pieces gives the block of the whole.
+TEST(BlockFinder, RandomFilesAgreeWithTheWholeSearch) {
+  uint64_t seed = 12345;
+  auto next = [&seed](uint64_t bound) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    return (seed >> 33) % bound;
+  };
+  const Bytes alphabet = {0xBB, 0x6F, 0xDE, 0x00, 0x64, 0x67, 0x90, 0x65, 0xC6, 0x04, 0x25};
+  const std::vector<const Bytes*> markers = {&kStart8, &kStart9, &kEnd8, &kEnd9};
+  int found = 0;
+  for (int round = 0; round < 400; ++round) {
+    Bytes file(20 + next(200));
+    for (uint8_t& byte : file) byte = alphabet[next(alphabet.size())];
+    for (uint64_t k = next(6); k > 0; --k) {
+      const Bytes& marker = *markers[next(markers.size())];
+      if (marker.size() > file.size()) continue;
+      const size_t at = next(file.size() - marker.size() + 1);
+      std::copy(marker.begin(), marker.end(), file.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    const std::optional<Bytes> expected = reference(file);
+    found += expected.has_value();
+    for (size_t size : {size_t{1}, size_t{2}, size_t{7}, size_t{8}, size_t{9}, size_t{16}, size_t{23}, size_t{64}}) {
+      SCOPED_TRACE("round " + std::to_string(round) + ", pieces of " + std::to_string(size));
+      ASSERT_EQ(inPieces(file, size), expected);
+    }
+  }
+  EXPECT_GT(found, 100);  // the rounds do exercise blocks, not only missing markers
+}
+
+TEST(BlockFinder, KeepsAtMostTheBytesAskedForAndStopsOnceDecided) {
+  const Bytes file = layout(100, {{0, kStart8}, {60, kEnd8}});
+  EXPECT_EQ(inPieces(file, 7, 5), Bytes(5, 0xCC));
+  EXPECT_EQ(inPieces(file, 100, 200), Bytes(52, 0xCC));
+
+  // A 9-byte start may still give way to an 8-byte one further on: not decided.
+  BlockFinder nine;
+  EXPECT_FALSE(nine.Feed(layout(40, {{0, kStart9}, {20, kEnd8}})));
+  EXPECT_EQ(nine.StartPosition(), 0);
+  // The 8-byte start and an 8-byte end after it decide the block whatever follows.
+  BlockFinder eight;
+  EXPECT_FALSE(eight.Feed(layout(20, {{4, kStart8}})));
+  EXPECT_EQ(eight.StartPosition(), 4);
+  EXPECT_TRUE(eight.Feed(layout(20, {{10, kEnd8}})));
+  EXPECT_EQ(eight.TakeBlock(), Bytes(18, 0xCC));
+}
+
 // The number of instruction rows in a report: the lines after the rule under the column heads, up
 // to the uop total.
 int instructionRows(const std::string& report) {

@@ -120,7 +120,10 @@ TEST_F(CommandLine, Table) {
       {{"-arch", "", "block.o"}, "", "FATAL: Arch  is not supported.\n", 1},
       {{"missing.o"}, "", "open missing.o: no such file or directory\n", 1},
       {{"."}, "", "read .: is a directory\n", 1},
-      {{"/dev/zero"}, "", "read /dev/zero: is a character device, not a file\n", 1},
+      {{"/dev/zero"}, "",
+       "FATAL: read /dev/zero: the input is a stream of more than 1073741824 bytes, the most tolm reads from a pipe "
+       "or a device; give it as a regular file\n",
+       1},
       {{"--", "-v"}, "", "open -v: no such file or directory\n", 1},
       {{"-"}, "", "open -: no such file or directory\n", 1},
   };

@@ -1,21 +1,26 @@
-// Common instructions, one per block, through the built program on every model: each must be
+// Common instructions, one per block, on every model with the built-in configuration: each must be
 // supported, report its uop count, and put pressure on exactly the ports its kind needs (register
 // moves eliminated, stores on the store-data port 4 and the store-address ports, x87 on the
-// float units).
+// float units). Each block goes the program's way in this process: the marker search over the
+// assembled object, the decode, the simulation and the report text.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "constants/stored_config.h"
 #include "process.h"
+#include "stats/classic/classic.h"
+#include "tolm/analyse.h"
+#include "tolm/block.h"
+#include "tolm/setup.h"
 
 namespace {
-
-const std::string kExe = TOLM_EXE;
 
 // What the report's row of the block's one instruction says.
 struct Row {
@@ -138,23 +143,33 @@ class CommonInstructions : public testing::Test {
 };
 
 TEST_F(CommonInstructions, SupportedWithTheirUopsAndPorts) {
-  int n = 0;
+  const tolm::Deciphered document = tolm::decrypt(constants::ConfigKey(), constants::StoredConfigDocument());
+  ASSERT_FALSE(document.error);
+  std::vector<std::optional<tolm::Bytes>> blocks;
   for (const Case& c : kCases) {
-    const std::string name = "b" + std::to_string(n++);
-    tolm_test::Assemble(dir_, name,
-                        std::string(".intel_syntax noprefix\n.text\nmov ebx, 111\n.byte 0x64, 0x67, 0x90\n") + c.insn +
-                            "\nmov ebx, 222\n.byte 0x64, 0x67, 0x90\n",
-                        false);
-    for (const char* model : {"LRK", "WRN", "KTE", "KTX"}) {
+    const std::string object = tolm_test::Assemble(
+        dir_, "b" + std::to_string(blocks.size()),
+        std::string(".intel_syntax noprefix\n.text\nmov ebx, 111\n.byte 0x64, 0x67, 0x90\n") + c.insn +
+            "\nmov ebx, 222\n.byte 0x64, 0x67, 0x90\n",
+        false);
+    blocks.push_back(tolm::readCode(object, tolm::kMaxBlockBytes));
+  }
+  for (const char* model : {"LRK", "WRN", "KTE", "KTX"}) {
+    tolm::setupFromDocument(document.plain, model);
+    for (size_t n = 0; n < blocks.size(); ++n) {
+      const Case& c = kCases[n];
       if (!runsOn(c, model)) continue;
       SCOPED_TRACE(std::string(model) + ": " + c.insn);
-      tolm_test::Outcome o = tolm_test::Run(kExe, {"-arch", model, name + ".o"}, dir_);
-      ASSERT_EQ(o.status, 0) << o.err;
-      const Row row = rowOf(o.out);
-      ASSERT_TRUE(row.found) << o.out;
-      EXPECT_FALSE(row.unsupported) << o.out;
-      if (c.uops > 0) EXPECT_EQ(row.uops, c.uops) << o.out;
-      EXPECT_EQ(row.ports, c.ports) << o.out;
+      ASSERT_TRUE(blocks[n].has_value());
+      const tolm::Analysis a = tolm::Analyse(*blocks[n], nullptr);
+      const std::string report = tolm::classic::ReportText(tolm::ReportInputsOf(a.result), a.insts);
+      const Row row = rowOf(report);
+      ASSERT_TRUE(row.found) << report;
+      EXPECT_FALSE(row.unsupported) << report;
+      if (c.uops > 0) {
+        EXPECT_EQ(row.uops, c.uops) << report;
+      }
+      EXPECT_EQ(row.ports, c.ports) << report;
     }
   }
 }

@@ -1,9 +1,11 @@
 #include "process.h"
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdlib>
 #include <filesystem>
@@ -53,29 +55,39 @@ std::string FreshDirectory(const std::string& name) {
   return pattern;
 }
 
-Outcome Run(const std::string& program, const std::vector<std::string>& arguments, const std::string& directory) {
+Outcome Run(const std::string& program, const std::vector<std::string>& arguments, const std::string& directory,
+            const Launch& launch) {
   std::string outPath = directory + "/.stdout", errPath = directory + "/.stderr";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
-  pid_t pid;
   Outcome outcome;
-  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
-    posix_spawn_file_actions_destroy(&actions);
+  // fork and exec rather than posix_spawn: the limit is set in the child alone.
+  const pid_t pid = fork();
+  if (pid < 0) {
     ADD_FAILURE() << "cannot start " << program;
     return outcome;
   }
-  posix_spawn_file_actions_destroy(&actions);
+  if (pid == 0) {
+    const int in = open(launch.input.c_str(), O_RDONLY);
+    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
+    if (chdir(directory.c_str()) != 0) _exit(126);
+    if (launch.addressSpace != 0) {
+      const rlimit limit{launch.addressSpace, launch.addressSpace};
+      if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
+    }
+    execve(program.c_str(), argv.data(), environ);
+    _exit(127);
+  }
   int status = 0;
-  waitpid(pid, &status, 0);
+  rusage usage{};
+  while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+  }
   outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  outcome.peakKB = usage.ru_maxrss;
   outcome.out = ReadFile(outPath);
   outcome.rawErr = ReadFile(errPath);
   static const std::regex prefix("^[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} ");

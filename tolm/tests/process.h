@@ -10,11 +10,19 @@ struct Outcome {
   std::string out;
   std::string err;  // with each line's date-time prefix removed
   std::string rawErr;
-  int status = -1;
+  int status = -1;  // the exit status, or 128 + the signal that ended the program
+  long peakKB = 0;  // the largest resident set of the program (and of its own children), in KiB
 };
 
-// Runs `program` with `arguments` in `directory`, standard input from /dev/null.
-Outcome Run(const std::string& program, const std::vector<std::string>& arguments, const std::string& directory);
+// How a program is started besides its arguments.
+struct Launch {
+  std::string input = "/dev/null";  // standard input
+  unsigned long long addressSpace = 0;  // RLIMIT_AS of the program, in bytes; 0 for none
+};
+
+// Runs `program` with `arguments` in `directory`.
+Outcome Run(const std::string& program, const std::vector<std::string>& arguments, const std::string& directory,
+            const Launch& launch = {});
 
 // A fresh, empty directory of its own, named after `name`; removed when the test program ends.
 std::string FreshDirectory(const std::string& name);

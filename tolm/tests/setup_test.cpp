@@ -8,6 +8,7 @@
 #include "constants/constants.h"
 #include "constants/stored_config.h"
 #include "process.h"
+#include "infra/platform/expect_fatal.h"
 
 namespace tolm {
 namespace {
@@ -149,6 +150,17 @@ TEST(Setup, MemoryStationEnabledBySize) {
   EXPECT_TRUE(arch::archKnobs.RsMemEnable);
 }
 
+TEST(Setup, AcceptsTheBoundsOfTheCycleFiguresWidthAndLoopCount) {
+  setupFromDocument(document("", R"("KTE": {"UOP_LOAD_LATENCY": 1000, "MinimalSreadyToDispatchTime": 0,
+                                          "RetirePostRetireDelay": 1000, "MachineWidth": 1000})",
+                             R"("Warmup": 0, "MaxLoopCount": 1000000, "MinLoopCount": 3, "ConvergenceWindow": 1000)"),
+                    "KTE");
+  EXPECT_EQ(arch::archKnobs.UOP_LOAD_LATENCY, 1000);
+  EXPECT_EQ(arch::archKnobs.MachineWidth, 1000);
+  EXPECT_EQ(constants::configKnobs.MaxLoopCount, 1000000);
+  EXPECT_EQ(constants::configKnobs.ConvergenceWindow, 1000);
+}
+
 TEST(Setup, AcceptsTwentyFivePorts) {
   setupFromDocument(document("", R"("KTE": {"NumOfPorts": 25})"), "KTE");
   EXPECT_EQ(arch::archKnobs.NumOfPorts, 25);
@@ -198,7 +210,52 @@ TEST(SetupDeathTest, FatalMessages) {
     SCOPED_TRACE(c.what);
     std::string pattern = fatalLine(c.message);
     if (c.prefixOnly) pattern.resize(pattern.size() - 2);  // drop the "\n$" anchor
-    EXPECT_EXIT(setupFromDocument(c.document, c.model), testing::ExitedWithCode(1), pattern);
+    EXPECT_FATAL(setupFromDocument(c.document, c.model), pattern);
+  }
+}
+
+// Figures that would overflow what the simulation adds up, or make a run practically endless, are
+// refused with the knob's name; the bounds themselves are accepted.
+TEST(SetupDeathTest, KnobsOutsideTheirBounds) {
+  const std::string validModels = R"("KTE": {"RsSize": 50})";
+  struct Case {
+    const char* what;
+    std::string document;
+    std::string message;
+  } cases[] = {
+      {"a load latency of 2^62", document("", R"("KTE": {"UOP_LOAD_LATENCY": 4611686018427387904})"),
+       "FATAL: UOP_LOAD_LATENCY must be from 0 to 1000 cycles, is 4611686018427387904"},
+      {"a store latency of the largest 64-bit value", document("", R"("KTE": {"UOP_STORE512_DATA_LATENCY": 9223372036854775807})"),
+       "FATAL: UOP_STORE512_DATA_LATENCY must be from 0 to 1000 cycles, is 9223372036854775807"},
+      {"a delay of 10^9 cycles", document("", R"("KTE": {"MinimalAllocToDispatchTime": 1000000000})"),
+       "FATAL: MinimalAllocToDispatchTime must be from 0 to 1000 cycles, is 1000000000"},
+      {"a retirement delay of 1001 cycles", document("", R"("KTE": {"RetirePostRetireDelay": 1001})"),
+       "FATAL: RetirePostRetireDelay must be from 0 to 1000 cycles, is 1001"},
+      {"a negative delay", document("", R"("KTE": {"MinimalWritebackToRetireTime": -1})"),
+       "FATAL: MinimalWritebackToRetireTime must be from 0 to 1000 cycles, is -1"},
+      {"the smallest 64-bit latency", document("", R"("KTE": {"UOP_LOADX87_LATENCY": -9223372036854775808})"),
+       "FATAL: UOP_LOADX87_LATENCY must be from 0 to 1000 cycles, is -9223372036854775808"},
+      {"a bypass delay of 10^9 cycles",
+       document("", R"("KTE": {"VecBypassTable": [[0,0,0,0,0,0,0,0,0], [0,0,0,0,0,0,0,0,0], [0,0,0,0,0,0,0,0,0],
+                 [0,0,0,0,0,0,0,0,0], [0,0,0,0,0,0,0,0,0], [0,0,0,0,0,0,0,0,0],
+                 [0,0,0,0,0,0,0,0,0], [0,0,0,0,0,0,0,1000000000,0], [0,0,0,0,0,0,0,0,0]]})"),
+       "FATAL: VecBypassTable[7][7] must be from 0 to 1000 cycles, is 1000000000"},
+      {"a machine 2^62 wide", document("", R"("KTE": {"MachineWidth": 4611686018427387904})"),
+       "FATAL: MachineWidth must be at most 1000, is 4611686018427387904"},
+      {"Warmup the smallest 64-bit value",
+       document("", validModels, R"("Warmup": -9223372036854775808, "MaxLoopCount": 10)"),
+       "FATAL: Warmup must not be negative, is -9223372036854775808"},
+      {"Warmup -1", document("", validModels, R"("Warmup": -1, "MaxLoopCount": 10)"),
+       "FATAL: Warmup must not be negative, is -1"},
+      {"Warmup the largest 64-bit value",
+       document("", validModels, R"("Warmup": 9223372036854775807, "MaxLoopCount": 10)"),
+       "FATAL: MaxLoopCount must be above Warmup + 1"},
+      {"MaxLoopCount of 10^9", document("", validModels, R"("Warmup": 2, "MaxLoopCount": 1000000000)"),
+       "FATAL: MaxLoopCount must be at most 1000000, is 1000000000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FATAL(setupFromDocument(c.document, "KTE"), fatalLine(c.message));
   }
 }
 

@@ -6,7 +6,9 @@
         [--csv out.csv] [--plot out.png] [--jobs N]
 
 The blocks file is a CSV with the columns `hex` (the block's machine code, 64-bit mode) and
-`cycles_per_iteration` (its measured throughput). Blocks measured below 0.25 cycles are left out
+`cycles_per_iteration` (its measured throughput); a file without them, or with a throughput that
+is not a number, ends the program with status 2 and a message that names the columns it needs and
+those it found. Blocks measured below 0.25 cycles are left out
 (they are measurement artefacts); --limit keeps the first N of the remaining ones. Every block is
 wrapped in the two markers, written to a raw file and run through `tolm -arch MODEL -reduceout`,
 one process per block on every core. Per model the program prints the blocks analysed and failed
@@ -56,18 +58,41 @@ _PORT_CYCLES = re.compile(r"^\| Cycles \|([ 0-9.|]*)\|\s*$", re.M)
 _DATE_PREFIX = re.compile(r"^\d{4}/\d\d/\d\d \d\d:\d\d:\d\d\s*")
 
 
+BLOCK_COLUMNS = ("hex", "cycles_per_iteration")
+
+
+class BlocksFileError(Exception):
+    """A CSV file the tool cannot read; the message says why."""
+
+
+def require_columns(path, kind, found, needed):
+    """Raises BlocksFileError naming the columns `kind` needs and those the file has."""
+    found = found or []
+    missing = [c for c in needed if c not in found]
+    if missing:
+        raise BlocksFileError(f"{path}: {kind} needs the columns {', '.join(needed)}; missing "
+                              f"{', '.join(missing)}; found {', '.join(found) if found else 'no header'}")
+
+
 def read_blocks(path, limit=None):
     """(usable blocks as [(index, hex, measured)], number left out below MIN_MEASURED).
 
-    The index is the block's row number in the file (0 for the first data row)."""
+    The index is the block's row number in the file (0 for the first data row). Raises
+    BlocksFileError when a column is missing or a throughput is not a number."""
     blocks, low = [], 0
     with open(path, newline="") as f:
-        for i, row in enumerate(csv.DictReader(f)):
-            measured = float(row["cycles_per_iteration"])
+        reader = csv.DictReader(f)
+        require_columns(path, "a blocks file", reader.fieldnames, BLOCK_COLUMNS)
+        for i, row in enumerate(reader):
+            try:
+                measured = float(row["cycles_per_iteration"])
+            except (TypeError, ValueError):
+                raise BlocksFileError(f"{path}: data row {i + 1}: cycles_per_iteration "
+                                      f"{row['cycles_per_iteration']!r} is not a number") from None
             if measured < MIN_MEASURED:
                 low += 1
                 continue
-            blocks.append((i, row["hex"].strip(), measured))
+            blocks.append((i, (row["hex"] or "").strip(), measured))
             if limit is not None and len(blocks) >= limit:
                 break
     return blocks, low
@@ -316,11 +341,15 @@ def report(model, source, results, left_out, out=None, cap=None):
     return overall
 
 
+# The columns read_csv needs; write_csv puts loop_count and busiest_port before error.
+RESULT_COLUMNS = ("model", "row", "hex", "measured", "predicted", "ape", "signed_error", "bottleneck",
+                  "unsupported", "error")
+
+
 def write_csv(path, results):
     with open(path, "w", newline="") as f:
         w = csv.writer(f)
-        w.writerow(["model", "row", "hex", "measured", "predicted", "ape", "signed_error", "bottleneck",
-                    "unsupported", "loop_count", "busiest_port", "error"])
+        w.writerow(RESULT_COLUMNS[:-1] + ("loop_count", "busiest_port", "error"))
         for r in results:
             ok = r["error"] is None
             w.writerow([r["model"], r["index"], r["hex"], r["measured"],
@@ -439,7 +468,9 @@ def read_csv(path):
     """Per-block results back from a CSV written by write_csv (analysed blocks only)."""
     results = []
     with open(path, newline="") as f:
-        for row in csv.DictReader(f):
+        reader = csv.DictReader(f)
+        require_columns(path, "a per-block results file", reader.fieldnames, RESULT_COLUMNS)
+        for row in reader:
             if row["error"]:
                 continue
             results.append({"model": row["model"], "index": int(row["row"]), "hex": row["hex"],
@@ -450,6 +481,14 @@ def read_csv(path):
 
 
 def main(argv=None):
+    try:
+        return run_main(argv)
+    except BlocksFileError as e:
+        print(f"error: {e}", file=sys.stderr)
+        return 2
+
+
+def run_main(argv):
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--tolm", help="the tolm program")
     ap.add_argument("--blocks", help="CSV of blocks (hex, cycles_per_iteration)")

@@ -9,13 +9,16 @@
         writes the tables (inst/itypes/generated/db_<MODEL>.cpp, and db_figures.cpp from
         data/form_figures.tsv) and tools/dbgen/coverage.md
         from the stored forms files, without running the assembler or the decoder
-    python3 tools/dbgen/generate.py --check
+    python3 tools/dbgen/generate.py --check [--decoder build/tools/dbgen/decode_forms]
         fails (exit 1) when the committed tables or report differ from what the stored forms
-        files give
+        files give; with --decoder it also re-assembles and re-decodes every row, and fails when
+        the stored forms files differ from that (naming the rows), so every file this script
+        writes is checked against the script
 
 Exit status 0 on success, 1 on a stale check or a failed hand-kept-row check, 2 on bad input.
 """
 import argparse
+import concurrent.futures
 import os
 import subprocess
 import sys
@@ -86,31 +89,56 @@ def public_forms(model, first_index):
     return public.forms_for(model, public.load(PUBLIC), first_index)
 
 
-def refresh(model, decoder):
+def forms_text(model, decoder):
+    """The forms file of a model as the assembler and the decoder give it today."""
     forms = measurements.load_model(*measurement_paths(model))
-    forms += public_forms(model, len(forms))
+    forms = public.join(forms, public_forms(model, len(forms)))
     assemble.check_forms(forms)
-    if decoder:
-        decodes = run_decoder(decoder, [f.hex or "-" for f in forms])
-        decodes = [d if f.hex else tables.Decoded(False, error="NO_BYTES") for f, d in zip(forms, decodes)]
-    else:
-        decodes = [tables.Decoded(False, error="NOT_DECODED") for _ in forms]
+    decodes = run_decoder(decoder, [f.hex or "-" for f in forms])
+    decodes = [d if f.hex else tables.Decoded(False, error="NO_BYTES") for f, d in zip(forms, decodes)]
     lines = [FORMS_HEADER.format(model=model)]
     for f, d in zip(forms, decodes):
         lines.append(f"{f.index}\t{f.name}\t{f.asm_status}\t{f.asm}\t{f.hex or '-'}\t{d.text()}\n")
-    os.makedirs(FORMS_DIR, exist_ok=True)
-    with open(forms_path(model), "w", encoding="utf-8") as out:
-        out.write("".join(lines))
+    return "".join(lines)
 
 
-def load_forms(model):
-    """The measured rows with the stored assembler and decoder results."""
+def read_forms_text(model):
+    with open(forms_path(model), encoding="utf-8") as f:
+        return f.read()
+
+
+def _stored_rows(text):
+    return [line.rstrip("\n").split("\t") for line in text.splitlines() if line.strip() and not line.startswith("#")]
+
+
+def forms_differences(model, stored, fresh, limit=20):
+    """Lines naming the rows whose stored assembly, machine code or decode differ from a fresh
+    run: a decoder change that moves a form shows here by row and name."""
+    old, new = _stored_rows(stored), _stored_rows(fresh)
+    out = []
+    if len(old) != len(new):
+        out.append(f"{model}: {len(old)} stored rows, {len(new)} now")
+    for a, b in zip(old, new):
+        if a != b:
+            what = []
+            if a[2:5] != b[2:5]:
+                what.append(f"assembler was {' | '.join(a[2:5])}, now {' | '.join(b[2:5])}")
+            if a[5:] != b[5:]:
+                what.append(f"decode was {' '.join(a[5:])}, now {' '.join(b[5:])}")
+            out.append(f"{model} row {b[0]} {b[1]}: " + "; ".join(what or ["row differs"]))
+    if len(out) > limit:
+        out = out[:limit] + [f"{model}: {len(out) - limit} more rows differ"]
+    return out
+
+
+def load_forms(model, text=None):
+    """The measured rows with the stored assembler and decoder results (from `text`, a forms
+    file's content, when given)."""
     forms = measurements.read_csv(measurement_paths(model)[0])
-    forms += public_forms(model, len(forms))
+    forms = public.join(forms, public_forms(model, len(forms)))
     decodes = []
     path = forms_path(model)
-    with open(path, encoding="utf-8") as f:
-        stored = [line.rstrip("\n").split("\t") for line in f if line.strip() and not line.startswith("#")]
+    stored = _stored_rows(read_forms_text(model) if text is None else text)
     if len(stored) != len(forms):
         raise SystemExit(f"{path}: {len(stored)} rows for {len(forms)} measured rows; run with --refresh")
     for form, cols in zip(forms, stored):
@@ -142,6 +170,8 @@ def render_report(results, hand=()):
     line("rows decoded", lambda b: b.stats["decoded"])
     line("iforms with a measured row", lambda b: b.stats["iforms_measured"])
     line("iforms from published tables only", lambda b: b.stats["iforms_published"])
+    line("iforms whose published row stands over a measurement of its harness",
+         lambda b: len(b.stats["published_over_harness"]))
     line("iforms taking the row of another encoding", lambda b: b.stats["other_encodings"])
     line("supported rows", lambda b: b.stats["supported"])
     line("reference supported rows", lambda b: "")
@@ -167,6 +197,30 @@ def render_report(results, hand=()):
             out.append(f"- `{m}` {names[number]}: {_row_text(was)} -> {_row_text(now)}"
                        + (f"; {reason}" if reason else "") + "\n")
     if not any_kept:
+        out.append("- none\n")
+    out.append("\n## Published rows over a measurement of the harness\n\n")
+    out.append("The measured row counts more unfused uops than its fused ones can hold: it took in the code "
+               "around the instruction.\n\n")
+    over = {}
+    for m in MODELS:
+        for number in results[m].stats["published_over_harness"]:
+            over.setdefault(names[number], []).append(m)
+    for name, models in sorted(over.items()):
+        out.append(f"- {name} ({'/'.join(models)})\n")
+    if not over:
+        out.append("- none\n")
+    out.append("\n## Rows whose memory uops stand though the form shows no such access\n\n")
+    out.append("Loads in a form that reads no memory, store uops in one that writes none, kept as generated "
+               "(overrides.tsv); the front end issues loads only for a row whose kind loads and stores only "
+               "for one whose kind stores.\n\n")
+    by_reason = {}
+    for o in hand:
+        if o.keeps_generated():
+            models = "" if o.model == "*" else f" ({'/'.join(o.models())})"
+            by_reason.setdefault(o.why, []).append(o.iform + models)
+    for why, forms in by_reason.items():
+        out.append(f"- {why}: " + ", ".join(forms) + "\n")
+    if not by_reason:
         out.append("- none\n")
     out.append("\n## Forms the model's chip runs that have no row, by family\n\n")
     out.append("Counts per model, the reason, then the forms (marked with the models that lack them "
@@ -198,17 +252,19 @@ def render_report(results, hand=()):
     return "".join(out)
 
 
-def build_all():
+def build_all(forms_texts=None):
+    """{path: text} of every file the tables step writes, and the hand-kept-row problems.
+    `forms_texts` ({model: forms file content}) stands in for the stored forms files."""
     names = iforms.load_iforms(ROOT)
     iclass_of = iforms.load_iclass_of(ROOT)
     hand = overrides.load_overrides(os.path.join(HERE, "overrides.tsv"))
     files, results, problems = {}, {}, []
     for m in MODELS:
-        forms, decodes = load_forms(m)
+        forms, decodes = load_forms(m, (forms_texts or {}).get(m))
         built = tables.build_table(m, forms, decodes, names, iclass_of, hand)
         results[m] = built
         problems += built.problems
-        files[os.path.join(OUT_DIR, f"db_{m}.cpp")] = emit.emit_model(m, built.rows)
+        files[os.path.join(OUT_DIR, f"db_{m}.cpp")] = emit.emit_model(m, built.rows, names)
     files[REPORT] = render_report(results, hand)
     with open(os.path.join(DATA, "form_figures.tsv"), encoding="utf-8") as f:
         figs = figures.parse_figures(f.read(), {n: i for i, n in enumerate(names)})
@@ -216,21 +272,51 @@ def build_all():
     return files, problems
 
 
+def read_or_none(path):
+    try:
+        with open(path, encoding="utf-8") as f:
+            return f.read()
+    except FileNotFoundError:
+        return None
+
+
+def write_changed(files):
+    for path, text in files.items():
+        if read_or_none(path) != text:
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+
+
 def main(argv=None):
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--refresh", action="store_true", help="re-assemble and re-decode the measured rows")
-    ap.add_argument("--decoder", help="path of the decode_forms program (with --refresh)")
+    ap.add_argument("--decoder", help="path of the decode_forms program (with --refresh or --check)")
     ap.add_argument("--check", action="store_true", help="fail when the committed output is stale")
     args = ap.parse_args(argv)
-    if args.decoder and not args.refresh:
-        ap.error("--decoder goes with --refresh")
     if args.check and args.refresh:
-        ap.error("--check reads the stored forms files; it does not refresh them")
+        ap.error("--check compares and writes nothing; --refresh writes the forms files")
+    if args.refresh and not args.decoder:
+        # Without the decoder every row would be stored undecoded and the tables emptied.
+        ap.error("--refresh needs --decoder")
+    if args.decoder and not (args.refresh or args.check):
+        ap.error("--decoder goes with --refresh or --check")
+    files = {}
+    fresh = {}
     try:
+        if args.decoder:
+            # The models' assembler and decoder runs are separate processes: run them side by side.
+            with concurrent.futures.ThreadPoolExecutor(max_workers=len(MODELS)) as pool:
+                texts = pool.map(lambda m: forms_text(m, args.decoder), MODELS)
+            for m, text in zip(MODELS, texts):
+                fresh[m] = text
+                files[forms_path(m)] = text
         if args.refresh:
-            for m in MODELS:
-                refresh(m, args.decoder)
-        files, problems = build_all()
+            # The forms files hold what the assembler and the decoder say, whatever the tables
+            # built from them come to.
+            write_changed(files)
+        built, problems = build_all(fresh)
+        files.update(built)
     except (measurements.MeasurementError, overrides.OverrideError, tables.TableError, figures.FigureError,
             assemble.AssemblerError, public.PublicFigureError, OSError) as e:
         print(f"generate.py: {e}", file=sys.stderr)
@@ -239,22 +325,22 @@ def main(argv=None):
         print(f"generate.py: {p}", file=sys.stderr)
     if problems:
         return 1
+    if not args.check:
+        write_changed(files)
+        return 0
     stale = []
     for path, text in files.items():
-        try:
-            with open(path, encoding="utf-8") as f:
-                current = f.read()
-        except FileNotFoundError:
-            current = None
+        current = read_or_none(path)
         if current != text:
             stale.append(path)
-            if not args.check:
-                with open(path, "w", encoding="utf-8") as f:
-                    f.write(text)
-    if args.check and stale:
+            model = next((m for m in MODELS if path == forms_path(m)), None)
+            for line in forms_differences(model, current or "", text) if model else []:
+                print(f"generate.py: {line}", file=sys.stderr)
+    if stale:
         for p in stale:
             print(f"generate.py: stale: {os.path.relpath(p, ROOT)}", file=sys.stderr)
-        print("generate.py: run python3 tools/dbgen/generate.py and commit", file=sys.stderr)
+        rerun = "--refresh --decoder <decode_forms>" if any(p in map(forms_path, MODELS) for p in stale) else ""
+        print(f"generate.py: run python3 tools/dbgen/generate.py {rerun}".rstrip() + " and commit", file=sys.stderr)
         return 1
     return 0
 

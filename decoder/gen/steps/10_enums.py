@@ -1,10 +1,11 @@
 """The decoder enumerations: C enums, their name tables and the name/value operations.
 
-Reads data/enum_values.tsv, enum_numbers.tsv, registers.tsv, iclass.tsv, iform.tsv and
-enum_numbers_stated.tsv; writes zan_enums.h, zan_enum_tables.cpp and zan_enum_stated_pairs.h.
-Leaves in ctx.shared: 'iclass' (names by value), 'iform' (list of (name, iclass name) by value),
-'iclass_number' / 'iform_number' (name -> value), 'reg' (names by value), 'enums' (enumeration
-key -> names by value) and 'enum_types' (enumeration key -> C type name).
+Reads data/enum_values.tsv, enum_numbers.tsv, attributes.tsv, registers.tsv, iclass.tsv, iform.tsv,
+enum_numbers_stated.tsv and flag_bits.tsv; writes zan_enums.h, zan_enum_tables.cpp and
+zan_enum_stated_pairs.h. Leaves in ctx.shared: 'iclass' (names by value), 'iform' (list of (name, iclass name) by value),
+'iclass_number' / 'iform_number' (name -> value), 'reg' (names by value), 'numbers' (the
+enumerations known by number: key -> [(value, name)]), 'flag_bits' (flag -> bit positions), 'enums'
+(enumeration key -> names by value) and 'enum_types' (enumeration key -> C type name).
 """
 import re
 
@@ -99,9 +100,24 @@ def load_values(ctx):
     return enums
 
 
+def load_attributes(ctx):
+    """attributes.tsv: every attribute the templates may carry, numbered 1 .. N without a gap (the
+    attribute enumeration operations count them and give the i-th as i + 1)."""
+    values = [(0, "INVALID")]
+    for value, name, *_ in rows(ctx.data("attributes.tsv")):
+        ctx.check(int(value) == len(values), f"attributes.tsv: attribute {name} is number {value}, "
+                  f"expected {len(values)} (numbers run from 1 without a gap)")
+        ctx.check(all(name != n for _, n in values), f"attributes.tsv: attribute {name} listed twice")
+        values.append((int(value), name))
+    ctx.check(len(values) <= 128, "attributes.tsv: an attribute set holds numbers 0-127")
+    values.append((len(values), "LAST"))
+    return values
+
+
 def load_numbers(ctx):
-    nums = {}
+    nums = {"attribute": load_attributes(ctx)}
     for enum, value, name, *_ in rows(ctx.data("enum_numbers.tsv")):
+        ctx.check(enum != "attribute", "enum_numbers.tsv: attribute numbers live in attributes.tsv")
         nums.setdefault(enum, []).append((int(value), name))
     for key, _, _ in NUMBER_ONLY:
         ctx.check(key in nums, f"enum_numbers.tsv lacks {key}")
@@ -219,7 +235,21 @@ def check_enumerators(ctx, named, number_only, regs, ranges):
         ctx.check(not dup, f"{kind}: names collide as enumerators: {' '.join(dup)}")
 
 
-def gen_header(named, number_only, regs, ranges):
+def load_flag_bits(ctx, flags):
+    """flag_bits.tsv: the bits of every flag of the enumeration in a flag set, none shared."""
+    bits = {}
+    for name, positions in rows(ctx.data("flag_bits.tsv")):
+        ctx.check(name in flags[1:-1], f"flag_bits.tsv: unknown flag {name}")
+        ctx.check(name not in bits, f"flag_bits.tsv: flag {name} listed twice")
+        bits[name] = [int(b) for b in positions.split(",")]
+        ctx.check(all(0 <= b < 32 for b in bits[name]), f"flag_bits.tsv: flag {name} outside bits 0-31")
+    ctx.check(set(bits) == set(flags[1:-1]), f"flag_bits.tsv lacks {sorted(set(flags[1:-1]) - set(bits))}")
+    taken = [b for bs in bits.values() for b in bs]
+    ctx.check(len(taken) == len(set(taken)), "flag_bits.tsv: two flags share a bit")
+    return bits
+
+
+def gen_header(named, number_only, regs, ranges, flags, flag_bits):
     out = ["// The decoder enumerations. Every enumeration is an unsigned 32-bit number; the named ones have",
            "// name tables (zan/enums.h declares their operations).",
            "#pragma once", "", "#include <cstdint>", ""]
@@ -239,6 +269,12 @@ def gen_header(named, number_only, regs, ranges):
     for ctype, kind, values in number_only:
         emit(ctype, [(enumerator(kind, n), v) for v, n in values])
 
+    out.append("// The bits of each flag in a flag set (zan_flag_bits), by flag value; INVALID and LAST have none.")
+    out.append("inline constexpr uint32_t zan_flag_set_masks[ZAN_FLAG_LAST + 1] = {")
+    masks = [sum(1 << b for b in flag_bits.get(f, [])) for f in flags]
+    out += [f"  0x{m:x}u,  // {f}" for f, m in zip(flags, masks)]
+    out.append("};")
+    out.append("")
     out.append("// Value to name: the name of row min(v, LAST), never null. Name to value: exact, case-sensitive;")
     out.append("// a miss gives 0 (LAST for errors). Register names are looked up among the range names too.")
     for ctype, _, names in named:
@@ -343,7 +379,8 @@ def run(ctx):
     number_only = [(ctype, kind, numbers[key]) for key, ctype, kind in NUMBER_ONLY]
 
     check_enumerators(ctx, named, number_only, regs, ranges)
-    ctx.write("zan_enums.h", gen_header(named, number_only, regs, ranges))
+    flag_bits = load_flag_bits(ctx, values["flag"])
+    ctx.write("zan_enums.h", gen_header(named, number_only, regs, ranges, values["flag"], flag_bits))
     ctx.write("zan_enum_tables.cpp", gen_tables(named, regs, ranges))
     ctx.write("zan_enum_stated_pairs.h", gen_stated(pairs, None))
 
@@ -353,6 +390,7 @@ def run(ctx):
     ctx.shared["iform_number"] = {n: i for i, (n, _) in enumerate(forms)}
     ctx.shared["reg"] = regs
     ctx.shared["numbers"] = numbers
+    ctx.shared["flag_bits"] = flag_bits
     ctx.shared["enums"] = dict(values, iclass=iclasses, iform=iform_names, reg=regs)
     ctx.shared["enum_types"] = dict({key: ctype for key, ctype, _ in NAMED + NUMBER_ONLY},
                                     iclass="zan_iclass_enum_t", iform="zan_iform_enum_t", reg="zan_reg_enum_t")

@@ -1,14 +1,17 @@
 """Instruction templates: the template, operand-template, operand-index, attribute, flag-record and
 iform-row tables, and the two capture chains of every template.
 
-Source rows: templates_*.txt (one row per template), attributes.tsv, flags.tsv, xtypes.tsv,
-width_xtypes.tsv, iform_info.tsv, mnemonic_pairs.tsv. The generator checks the chain rules every
-template must satisfy, and the stated global counts once every template exists.
+Source rows: templates_<space>_<map>.txt (one row per template), operand_markers.tsv, flags.tsv,
+xtypes.tsv, width_xtypes.tsv, iform_info_<space>_<map>.tsv, mnemonic_pairs.tsv; the attribute
+numbers come from the enumerations step (attributes.tsv). The generator checks the chain rules every
+template must satisfy, and the stated global counts over the whole table.
 """
 import collections
 import glob
 import os
 import re
+
+from steps._finders import map_of_file
 
 N_TEMPLATES = 6474          # rows of zan_template_table, row 0 the invalid template
 N_CHAIN_SLOTS = 6476        # chain tables have two slots beyond the last template
@@ -27,6 +30,10 @@ AUTO_SEGMENT = {("BASE0", "ARDI"): "FINAL_ESEG", ("BASE0", "ARSI"): "FINAL_DSEG"
 IMM_NTS = {"UIMM8", "SIMM8", "SE_IMM8", "UIMM16", "UIMM32", "UIMMV", "SIMMZ", "UIMM8_1", "ONE",
            "BRDISP8", "BRDISP32", "BRDISPZ"}
 VSIB_NTS = {"VMODRM_XMM", "VMODRM_YMM", "UISA_VMODRM_XMM", "UISA_VMODRM_YMM", "UISA_VMODRM_ZMM"}
+# Pattern-chain steps that capture a decorator, with the decorator list (_cvt_idx) that prints it.
+CHAIN_DECORATORS = {"SAE": 2, "AVX512_ROUND": 4}
+# The fields an operand chain's constant steps set: a constant operand row only says the operand is there.
+PRESENCE_FIELDS = {"MEM0", "MEM1", "AGEN", "IMM0", "IMM1", "PTR", "RELBR"}
 MOFFS_FORMS = {"MOV_AL_MEMb", "MOV_OrAX_MEMv", "MOV_MEMb_AL", "MOV_MEMv_OrAX"}
 
 
@@ -103,6 +110,8 @@ def load_templates(ctx, attrs, flags, xtypes, width_xtypes):
     templates = {}
     for path in sorted(glob.glob(ctx.data("templates_*.txt"))):
         fname = os.path.basename(path)
+        space_map = map_of_file(ctx, "templates", fname, "txt")
+        last = 0
         for n, line in rows(path):
             where = f"{fname}:{n}"
             cols = line.split("\t")
@@ -110,9 +119,12 @@ def load_templates(ctx, attrs, flags, xtypes, width_xtypes):
             idx, iform, cpl, exc, flag, attr, pattern, ops = cols
             t = Template()
             t.where = where
+            t.file, t.space_map = fname, space_map
             t.index = int(idx)
             ctx.check(0 < t.index < N_TEMPLATES, f"{where}: template index {idx} out of range")
             ctx.check(t.index not in templates, f"{where}: template {idx} defined twice")
+            ctx.check(t.index > last, f"{where}: template {idx} after {last}; a file's rows go in index order")
+            last = t.index
             t.iform = iform
             t.cpl = int(cpl)
             ctx.check(t.cpl in (0, 3), f"{where}: privilege level must be 0 or 3")
@@ -138,6 +150,19 @@ def load_templates(ctx, attrs, flags, xtypes, width_xtypes):
     return templates
 
 
+def load_markers(ctx, xtypes, width_xtypes):
+    """The operand templates of operand_markers.tsv: constants no template names."""
+    markers = []
+    for n, line in rows(ctx.data("operand_markers.tsv")):
+        where = f"operand_markers.tsv:{n}"
+        o = parse_operand(ctx, where, line.strip(), xtypes, width_xtypes)
+        ctx.check(isinstance(o, Operand) and o.kind == "IMM_CONST" and o.name not in PRESENCE_FIELDS,
+                  f"{where}: a marker is a constant of a field no capture step sets")
+        ctx.check(all(o.key() != m.key() for m in markers), f"{where}: {line.strip()} listed twice")
+        markers.append(o)
+    return markers
+
+
 def operand_chain(ctx, t):
     """The operand chain's steps: one per operand row in order, plus the steps no row keeps."""
     steps = []
@@ -156,6 +181,43 @@ def operand_chain(ctx, t):
             ctx.check(auto is not None, f"{t.where}: no default segment for {tok.name} from {tok.value}")
             steps.append((seg, "NT_LOOKUP_FN", auto))
     return tuple(steps)
+
+
+class Known:
+    """The names a template row may use: operand rows, nonterminals (and those the engine
+    implements), registers and width codes."""
+
+    def __init__(self, ctx):
+        enums = ctx.shared["enums"]
+        self.operands = {r["row_name"] for r in ctx.shared["operand_fields"]}
+        self.nonterminals = set(enums["nonterminal"][1:-1])
+        self.regs = set(enums["reg"][1:-1])
+        self.widths = set(enums["operand_width"][:-1])
+        with open(os.path.join(ctx.src_dir, "nonterminals.h")) as f:
+            self.engine = {n.upper() for n in re.findall(r"void zan_nt_(\w+)\(", f.read())}
+
+    def check_nonterminal(self, ctx, where, name):
+        ctx.check(name in self.nonterminals, f"{where}: {name} is not a nonterminal")
+        ctx.check(name in self.engine, f"{where}: {name} is not implemented by decoder/src/nonterminals.h")
+
+
+def check_names(ctx, t, known):
+    """Every name of the row, before anything is built from it."""
+    where = f"{t.where} ({t.iform})"
+    for p in t.pattern:
+        known.check_nonterminal(ctx, where, p)
+    for o in t.operands:
+        ctx.check(o.name in known.operands, f"{where}: {o.name} is not an operand row")
+        ctx.check(o.width in known.widths, f"{where}: operand {o.name}: {o.width} is not a width code")
+        if o.kind.startswith("NT_"):
+            known.check_nonterminal(ctx, where, o.value)
+        elif o.kind == "REG":
+            ctx.check(o.value in known.regs, f"{where}: operand {o.name}: {o.value} is not a register")
+    for field, kind, value in t.ochain:
+        if kind.startswith("NT_"):
+            known.check_nonterminal(ctx, where, value)
+        elif kind == "REG":
+            ctx.check(value in known.regs, f"{where}: +{field.upper()}: {value} is not a register")
 
 
 def check_rules(ctx, t):
@@ -215,6 +277,14 @@ def check_rules(ctx, t):
               f"{where}: element-count step {nelem} and attributes {nelem_attrs} disagree")
     ctx.check(("BROADCAST_ENABLED" in t.attrs) == any(n in ("NELEM_FULL", "NELEM_HALF") for n in nelem),
               f"{where}: BROADCAST_ENABLED goes exactly with NELEM_FULL and NELEM_HALF")
+    # The formatter prints {sae} and the rounding mode only through a decorator list, and only the
+    # first operand's: a template whose chain captures SAE or rounding without one prints as its
+    # non-SAE twin.
+    want_cvt = [CHAIN_DECORATORS[p] for p in pat if p in CHAIN_DECORATORS]
+    got_cvt = [o.cvt for o in t.operands if o.cvt in CHAIN_DECORATORS.values()]
+    ctx.check(got_cvt == want_cvt and (not want_cvt or t.operands[0].cvt == want_cvt[0]),
+              f"{where}: the first operand must carry decorator list {want_cvt or 'none'} for the chain's "
+              f"SAE or rounding step, and no other operand one (got {got_cvt})")
     # SE_IMM8 stands exactly for a register carried in the immediate
     has_se = any(o.kind.startswith("NT_") and o.value in ("XMM_SE", "YMM_SE") for o in t.operands)
     ctx.check(("SE_IMM8" in pat) == has_se, f"{where}: SE_IMM8 goes exactly with an XMM_SE or YMM_SE operand")
@@ -222,6 +292,10 @@ def check_rules(ctx, t):
         ctx.check(o.name not in ("SEG0", "SEG1", "INDEX", "SCALE", "BCAST"),
                   f"{where}: {o.name} is never an operand row; write it as a +{o.name} chain step")
         ctx.check(o.kind in ("NT_LOOKUP_FN", "NT_LOOKUP_FN4", "REG", "IMM_CONST"), f"{where}: operand kind {o.kind}")
+        # every operand row becomes a capture step; a constant one may only mark an operand present
+        ctx.check(o.kind != "IMM_CONST" or (o.name in PRESENCE_FIELDS and o.value == 1),
+                  f"{where}: a constant operand row stores 1 into one of {' '.join(sorted(PRESENCE_FIELDS))}, "
+                  f"not {o.value} into {o.name}")
     ctx.check(len(t.operands) <= 11, f"{where}: more than 11 operands")
 
 
@@ -247,10 +321,7 @@ def numbering(ctx, name):
 
 
 def run(ctx):
-    attrs = {}
-    for _, line in rows(ctx.data("attributes.tsv")):
-        num, name, _ = line.split("\t")
-        attrs[name] = int(num)
+    attrs = {name: num for num, name in ctx.shared["numbers"]["attribute"] if name not in ("INVALID", "LAST")}
     flags = {}
     for n, line in rows(ctx.data("flags.tsv")):
         num, name, write, actions = line.split("\t")
@@ -268,17 +339,20 @@ def run(ctx):
     width_xtypes = dict(line.split("\t") for _, line in rows(ctx.data("width_xtypes.tsv")))
 
     templates = load_templates(ctx, attrs, flags, xtypes, width_xtypes)
+    markers = load_markers(ctx, xtypes, width_xtypes)
     ctx.shared["templates"] = templates
     per_iform = collections.Counter(t.iform for t in templates.values())
+    known = Known(ctx)
     for t in templates.values():
-        check_rules(ctx, t)
         t.ochain = operand_chain(ctx, t)
+        check_names(ctx, t, known)
+        check_rules(ctx, t)
         ctx.check(per_iform[t.iform] <= 19, f"{t.where}: more than 19 templates of {t.iform}")
-    complete = len(templates) == N_TEMPLATES - 1
-    ctx.shared["templates_complete"] = complete
+    missing = [i for i in range(1, N_TEMPLATES) if i not in templates]
+    ctx.check(not missing, f"{len(missing)} template indices have no row, the first {missing[:8]}")
 
     from steps import _template_tables
-    _template_tables.emit(ctx, templates, attrs, flags, xtype_rows, xtypes, complete)
+    _template_tables.emit(ctx, templates, markers, attrs, flags, xtype_rows, xtypes)
     _template_tables.emit_iforms(ctx, rows)
     check_facts(ctx, templates, attrs)
 

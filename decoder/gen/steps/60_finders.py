@@ -18,17 +18,15 @@ def load_arrays(ctx):
             if not line.strip() or line.startswith("#"):
                 continue
             c = line.rstrip("\n").split("\t")
-            rows.append(dict(space=int(c[0]), map=int(c[1]), file=c[2], finders=int(c[3]),
-                             direct=int(c[4]), hashed=int(c[5]), twolevel=int(c[6]),
-                             nulls=None if c[7] == "-" else [int(x, 16) for x in c[7].split(",")],
+            space, map_ = int(c[0]), int(c[1])
+            ctx.check(space in F.SPACE_NAMES and map_ in F.MAP_NAMES,
+                      f"finder_arrays.tsv: no encoding space {space} with a map {map_}")
+            rows.append(dict(space=space, map=map_, file=F.data_file("finders", space, map_, "txt"),
+                             finders=int(c[2]), direct=int(c[3]), hashed=int(c[4]), twolevel=int(c[5]),
+                             nulls=None if c[6] == "-" else [int(x, 16) for x in c[6].split(",")],
                              builders=dict((kv.split(":")[0], int(kv.split(":")[1]))
-                                           for kv in c[8].split(",")) if c[8] != "-" else {}))
+                                           for kv in c[7].split(",")) if c[7] != "-" else {}))
     return rows
-
-
-def array_complete(arr, finders):
-    """A map is written opcode by opcode; its stated counts describe the whole map."""
-    return len(finders) >= arr["finders"]
 
 
 def check_array(ctx, arr, finders):
@@ -36,8 +34,6 @@ def check_array(ctx, arr, finders):
     if arr["nulls"] is not None:
         stray = sorted(set(finders) & set(arr["nulls"]))
         ctx.check(not stray, f"{where}: finders in null slots {[f'{x:02X}' for x in stray]}")
-    if not array_complete(arr, finders):
-        return
     ctx.check(len(finders) == arr["finders"], f"{where}: {len(finders)} finders, stated {arr['finders']}")
     if arr["nulls"] is not None:
         nulls = sorted(set(range(256)) - set(finders))
@@ -56,9 +52,6 @@ def check_callers(ctx, builders, arrays):
     names = {0: "legacy", 1: "VEX", 2: "EVEX", 3: "XOP"}
     built = ctx.shared.get("finders", {})
     for space in range(4):
-        if not all((a["space"], a["map"]) in built and array_complete(a, built[(a["space"], a["map"])])
-                   for a in arrays if a["space"] == space):
-            continue
         got = collections.Counter()
         for (s, _), finders in built.items():
             if s != space:
@@ -139,19 +132,26 @@ def run(ctx):
     templates = ctx.shared.get("templates", {})
     arrays = []
     decls = []
-    for arr in load_arrays(ctx):
-        # A map's rows may be split over finders_<space>_<map>.txt and finders_<space>_<map>_<part>.txt.
-        stem = arr["file"][:-len(".txt")]
-        paths = sorted(glob.glob(ctx.data(stem + ".txt")) + glob.glob(ctx.data(stem + "_*.txt")))
-        if not paths:
-            continue            # a map whose decision rows are not written yet has no array
-        finders = F.parse(ctx, paths, arr["space"], arr["map"], builders)
+    # one decision file per finder array, and no file that no array reads
+    arrays_of = load_arrays(ctx)
+    named = {arr["file"] for arr in arrays_of}
+    for path in sorted(glob.glob(ctx.data("finders_*.txt"))):
+        fname = os.path.basename(path)
+        F.map_of_file(ctx, "finders", fname, "txt")
+        ctx.check(fname in named, f"{fname}: finder_arrays.tsv has no array for this map")
+    for arr in arrays_of:
+        path = ctx.data(arr["file"])
+        ctx.check(os.path.exists(path), f"finder_arrays.tsv: the array of {arr['file']} has no such file")
+        finders = F.parse(ctx, [path], arr["space"], arr["map"], builders)
+        templates_file = F.data_file("templates", arr["space"], arr["map"], "txt")
         for f in finders.values():
             F.expand(ctx, f)
             for r in f.rules:
                 t = templates.get(r.index)
                 ctx.check(t is not None, f"{r.where}: template {r.index} ({r.iform}) is not defined")
                 ctx.check(t.iform == r.iform, f"{r.where}: template {r.index} is {t.iform}, not {r.iform}")
+                ctx.check(t.file == templates_file,
+                          f"{r.where}: template {r.index} is a row of {t.file}, not of {templates_file}")
             f.layout = F.plan(ctx, f)
         check_array(ctx, arr, finders)
         sname, mname = F.SPACE_NAMES[arr["space"]], F.MAP_NAMES[arr["map"]]
@@ -178,7 +178,7 @@ def run(ctx):
         decls.append(f"extern const zan_finder_fn {array_name}[256];")
         ctx.shared.setdefault("finders", {})[(arr["space"], arr["map"])] = finders
 
-    check_callers(ctx, builders, load_arrays(ctx))
+    check_callers(ctx, builders, arrays_of)
     emit_cases(ctx)
 
     hdr = ["#pragma once", "// Every generated template finder and finder array.", "",

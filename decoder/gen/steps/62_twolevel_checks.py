@@ -2,7 +2,7 @@
 empty buckets, the bucket hashes in use, stated buckets with their rows in order, stated keys with
 their templates, and key counts per template.
 
-Rows (twolevel_checks*.tsv, tab-separated): table  what  where  items
+Rows (twolevel_checks_<space>_<map>.tsv, tab-separated): table  what  where  items
     buckets   LO-HI   empty=N keys1=N keys2=N ... keys=N     buckets by number of keys, keys held
     forms     LO-HI   FORM=N ...                              bucket hashes in use (every form named)
     empty     LO-HI   first=B,B,.. last=B                     first and last empty buckets of a range
@@ -19,6 +19,7 @@ import collections
 import glob
 import os
 
+from steps import _finders as F
 from steps._hashing import bucket
 
 
@@ -139,6 +140,8 @@ def run(ctx):
                 tables[f.name[len("zan_find_"):]] = f
     for path in sorted(glob.glob(ctx.data("twolevel_checks*.tsv"))):
         fname = os.path.basename(path)
+        space, map_ = F.map_of_file(ctx, "twolevel_checks", fname, "tsv")
+        prefix = f"{F.SPACE_NAMES[space]}_{F.MAP_NAMES[map_]}_op"
         with open(path) as fh:
             for n, line in enumerate(fh, 1):
                 line = line.rstrip("\n")
@@ -149,4 +152,5 @@ def run(ctx):
                 ctx.check(len(cols) == 4, f"{where}: table what where items")
                 table, what, arg, items = cols[0], cols[1], cols[2], cols[3].split()
                 ctx.check(table in tables, f"{where}: no two-level table {table}")
+                ctx.check(table.startswith(prefix), f"{where}: {table} is not a table of this file's map")
                 check_row(ctx, where, tables[table], what, arg, items)

@@ -126,7 +126,6 @@ extern const zan_enc_operand_order_row_s zan_enc_operand_order_rows[zan_enc_oper
 
 
 def run(ctx):
-    ctx.check(ctx.shared.get("templates_complete"), "the encoder tables need every template")
     templates_by_form = collections.defaultdict(list)
     for t in ctx.shared["templates"].values():
         templates_by_form[t.iform].append(t)

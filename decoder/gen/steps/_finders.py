@@ -10,6 +10,22 @@ SPACE_NAMES = {0: "legacy", 1: "vex", 2: "evex", 3: "xop"}
 MAP_NAMES = {0: "onebyte", 1: "0f", 2: "0f38", 3: "0f3a", 7: "3dnow", 8: "map8", 9: "map9", 10: "map10"}
 
 
+def data_file(kind, space, map_, ext):
+    """The data file of one kind (finders, templates, iform_info, twolevel_checks) for one (encoding
+    space, map), named as the generated finders are: finders_legacy_0f.txt."""
+    return f"{kind}_{SPACE_NAMES[space]}_{MAP_NAMES[map_]}.{ext}"
+
+
+def map_of_file(ctx, kind, fname, ext):
+    """(space, map) of a data file named data_file(kind, space, map, ext); refuses any other name."""
+    for space in SPACE_NAMES:
+        for map_ in MAP_NAMES:
+            if fname == data_file(kind, space, map_, ext):
+                return space, map_
+    ctx.check(False, f"{fname}: a {kind} file is named {kind}_<space>_<map>.{ext} "
+                     f"(spaces {', '.join(SPACE_NAMES.values())}; maps {', '.join(MAP_NAMES.values())})")
+
+
 class Rule:
     def __init__(self, conds, index, iform, where):
         self.conds = conds      # input name -> list of values
@@ -76,6 +92,8 @@ def _parse_file(ctx, path, space, map_, builders, finders):
                 ctx.check(b in builders, f"{where}: unknown key builder {b}")
                 for op in _opcodes(ops):
                     ctx.check(op not in finders, f"{where}: opcode {op:02X} has two finders")
+                    ctx.check(not finders or op > max(finders),
+                              f"{where}: opcode {op:02X} after {max(finders or [0]):02X}; finders go in opcode order")
                     finders[op] = Finder(space, map_, op, builders[b], kind, int(nkeys), where)
             elif parts[0] == "rule":
                 ctx.check(len(parts) >= 5, f"{where}: rule OPS CONDS INDEX IFORM")

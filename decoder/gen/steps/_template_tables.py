@@ -3,15 +3,12 @@ records, capture chains and iform rows."""
 import collections
 import glob
 import os
-import re
+
+from steps._finders import data_file, map_of_file
 
 N_TEMPLATES = 6474
 N_CHAIN_SLOTS = 6476
 N_IFORMS = 6050
-
-FLAG_BITS = {"cf": [0], "pf": [2], "af": [4], "zf": [6], "sf": [7], "tf": [8], "if": [9], "df": [10],
-             "of": [11], "iopl": [12, 13], "nt": [14], "rf": [16], "vm": [17], "ac": [18], "vif": [19],
-             "vip": [20], "id": [21], "fc0": [28], "fc1": [29], "fc2": [30], "fc3": [31]}
 
 
 def nt_fn(name):
@@ -39,6 +36,7 @@ class Numbers:
 def flag_tables(ctx, flags, num, templates):
     """Simple records by their numbers, the pairs they own, and one complex record per template that
     chooses by shift count."""
+    flag_bits = ctx.shared["flag_bits"]
     n_simple = max(n for n, _, _ in flags.values()) + 1
     by_num = {n: (name, write, acts) for name, (n, write, acts) in flags.items()}
     pairs = []
@@ -52,8 +50,8 @@ def flag_tables(ctx, flags, num, templates):
         read = written = undef = 0
         for a in acts:
             flag, action = a.rsplit("-", 1)
-            ctx.check(flag in FLAG_BITS, f"flags.tsv {name}: unknown flag {flag}")
-            bits = sum(1 << b for b in FLAG_BITS[flag])
+            ctx.check(flag in flag_bits, f"flags.tsv {name}: unknown flag {flag}")
+            bits = sum(1 << b for b in flag_bits[flag])
             if action == "tst":
                 read |= bits
             else:
@@ -75,7 +73,7 @@ def flag_tables(ctx, flags, num, templates):
     return records, pairs, complex_
 
 
-def emit(ctx, templates, attrs, flags, xtype_rows, xtypes, complete):
+def emit(ctx, templates, markers, attrs, flags, xtype_rows, xtypes):
     num = Numbers(ctx)
     order = [templates[i] for i in sorted(templates)]
 
@@ -97,6 +95,11 @@ def emit(ctx, templates, attrs, flags, xtype_rows, xtypes, complete):
             runs[ids] = len(index_list)
             index_list.extend(ids)
         t.operand_base = runs[ids]
+    # the markers no template names come last, so the rows the templates use keep their numbers
+    for o in markers:
+        ctx.check(o.key() not in op_index, f"operand marker {o.name}={o.value} is an operand of a template")
+        op_index[o.key()] = len(op_rows)
+        op_rows.append(o)
 
     # attribute sets; row 0 the empty set
     sets = [()]
@@ -116,8 +119,7 @@ def emit(ctx, templates, attrs, flags, xtype_rows, xtypes, complete):
         t.pat_fn = pat_fns.setdefault(tuple(t.pattern), len(pat_fns))
         t.op_fn = op_fns.setdefault(t.ochain, len(op_fns))
 
-    if complete:
-        check_complete(ctx, templates, op_rows, index_list, sets, records, pairs, complex_, pat_fns, op_fns)
+    check_totals(ctx, templates, op_rows, index_list, sets, records, pairs, complex_, pat_fns, op_fns)
 
     out = ["// Instruction templates, operand templates, the operand index list, attribute sets,",
            "// element types and flag records.", "",
@@ -169,7 +171,6 @@ def emit(ctx, templates, attrs, flags, xtype_rows, xtypes, complete):
 
 
 def emit_chains(ctx, num, templates, pat_fns, op_fns):
-    used = set()
     out = ["// Capture chains: one function per distinct step list; a chain stops at the first step",
            "// that leaves `error` set and returns it.", "",
            '#include "zan/templates.h"', '#include "nonterminals.h"', "",
@@ -182,7 +183,6 @@ def emit_chains(ctx, num, templates, pat_fns, op_fns):
         if steps:
             out.append("  zan_operand_storage_s* o = &d->_operands;")
         for s in steps:
-            used.add(s)
             out.append(f"  {nt_fn(s)}(d);")
             out.append("  if (const uint32_t e = zan_storage_get_error(o)) return e;")
         if not steps:
@@ -197,7 +197,6 @@ def emit_chains(ctx, num, templates, pat_fns, op_fns):
         for field, kind, value in steps:
             ctx.check(field in num.fields, f"operand chain stores into unknown field {field}")
             if kind.startswith("NT_"):
-                used.add(value)
                 out.append(f"  {nt_fn(value)}(d);")
                 out.append(f"  zan_storage_set_{field}(o, zan_storage_get_outreg(o));")
                 out.append("  if (const uint32_t e = zan_storage_get_error(o)) return e;")
@@ -215,15 +214,9 @@ def emit_chains(ctx, num, templates, pat_fns, op_fns):
             out.append(f"  zan_{kind}_chain_{getattr(t, attr)}," if t else "  zan_chain_unused,")
         out += ["};", ""]
     ctx.write("zan_chains.cpp", "\n".join(out))
-    # Every nonterminal a chain calls must be one the engine implements.
-    with open(os.path.join(ctx.data_dir, "..", "..", "src", "nonterminals.h")) as f:
-        declared = set(re.findall(r"void (zan_nt_\w+)\(", f.read()))
-    for n in sorted(used):
-        ctx.check(nt_fn(n) in declared, f"the chains call {n}, which decoder/src/nonterminals.h does not declare")
-    ctx.shared["chain_nonterminals"] = used
 
 
-# The design's totals over the whole template table, checked once every template exists.
+# The design's totals over the whole template table.
 DESIGN_TOTALS = {
     "operand templates": 1335, "operand index entries": 7796, "attribute sets": 179,
     "simple flag records": 95, "complex flag records": 37, "flag-action pairs": 450,
@@ -236,9 +229,9 @@ DESIGN_TOTALS = {
 }
 
 
-def check_complete(ctx, templates, op_rows, index_list, sets, records, pairs, complex_, pat_fns, op_fns):
-    """The global counts, meaningful once every template exists. A total this table is known to
-    miss is pinned in template_totals.tsv at the value it has, so that any change to it shows."""
+def check_totals(ctx, templates, op_rows, index_list, sets, records, pairs, complex_, pat_fns, op_fns):
+    """The global counts over the whole template table. A total this table is known to miss is
+    pinned in template_totals.tsv at the value it has, so that any change to it shows."""
     counts = collections.Counter(len(t.operands) for t in templates.values())
     have_form = {t.iform for t in templates.values()}
     built = {
@@ -287,13 +280,23 @@ def emit_iforms(ctx, rows_of):
     iclasses = ctx.shared["iclass"]
     iclass_num = ctx.shared["iclass_number"]
     info = {}
-    # iform_info.tsv and one iform_info_<map>.tsv per map written later; a name may appear once.
+    # The maps each iform and each iclass has templates in: a row stands in the file of the first.
+    maps_of = collections.defaultdict(set)
+    iclass_of = dict(forms)
+    for t in ctx.shared["templates"].values():
+        maps_of[t.iform].add(t.space_map)
+        maps_of[iclass_of.get(t.iform)].add(t.space_map)
+    # one iform_info_<space>_<map>.tsv per map; a name has one row in all of them
     for path in sorted(glob.glob(ctx.data("iform_info*.tsv"))):
         fname = os.path.basename(path)
+        map_of_file(ctx, "iform_info", fname, "tsv")
         for n, line in rows_of(path):
             name, cat, ext, isa = line.split("\t")
             ctx.check(name in iclass_num or name in ctx.shared["iform_number"], f"{fname}:{n}: unknown {name}")
             ctx.check(name not in info, f"{fname}:{n}: {name} already has a row")
+            ctx.check(maps_of[name], f"{fname}:{n}: no template has the form or class {name}")
+            home = data_file("iform_info", *min(maps_of[name]), "tsv")
+            ctx.check(fname == home, f"{fname}:{n}: the row of {name} belongs in {home}, the file of its first map")
             info[name] = (int(cat), int(ext), int(isa))
     pairs = []
     pair_of = {}

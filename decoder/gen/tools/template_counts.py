@@ -22,11 +22,8 @@ def main():
     generate.Context.check = lambda self, cond, message: cond or failures.append(message)
     ctx = generate.run_steps()
     templates = ctx.shared["templates"]
-    attrs, flags = {}, {}
-    for line in open(ctx.data("attributes.tsv")):
-        if line.strip() and not line.startswith("#"):
-            num, name, _ = line.rstrip("\n").split("\t")
-            attrs[name] = int(num)
+    attrs = {name: num for num, name in ctx.shared["numbers"]["attribute"]}
+    flags = {}
     for line in open(ctx.data("flags.tsv")):
         if line.strip() and not line.startswith("#"):
             num, name, _, actions = line.rstrip("\n").split("\t")

@@ -1,4 +1,5 @@
 #include "infra/auxiliary/auxiliary.h"
+#include "infra/platform/expect_fatal.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +33,8 @@ TEST(Numbers, MaxRoundDownDistance) {
 TEST(Check, NoErrorDoesNothing) { Check(Error()); }
 
 TEST(CheckDeathTest, ErrorIsFatalWithItsTextAndStatus1) {
-  EXPECT_EXIT(Check(Error::Of("FATAL: boom")), testing::ExitedWithCode(1),
-              "^[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} FATAL: boom\n$");
+  EXPECT_FATAL(Check(Error::Of("FATAL: boom")),
+               "^[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} FATAL: boom\n$");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "infra/sched/sched.h"
+#include "infra/platform/expect_fatal.h"
 
 namespace tolm::sched {
 namespace {
@@ -192,7 +193,7 @@ TEST(SchedulerDeath, AddAtCycleZeroIsAcceptedAndNegativeIsFatal) {
   Scheduler s;
   EXPECT_TRUE(s.Add(&a, 0));
   Scripted b("b", 1, {}, &log);
-  EXPECT_EXIT(s.Add(&b, -1), testing::ExitedWithCode(1), "cTime<0, cTime is: -1");
+  EXPECT_FATAL(s.Add(&b, -1), "cTime<0, cTime is: -1");
 }
 
 TEST(SchedulerDeath, AddingTheSameRunnerTwiceIsFatal) {
@@ -200,8 +201,8 @@ TEST(SchedulerDeath, AddingTheSameRunnerTwiceIsFatal) {
   Scripted a("a", 1, {}, &log);
   Scheduler s;
   s.Add(&a, 0);
-  EXPECT_EXIT(s.Add(&a, 3), testing::ExitedWithCode(1),
-              "the same run object was schduled more then once, run object: a");
+  EXPECT_FATAL(s.Add(&a, 3),
+               "the same run object was schduled more then once, run object: a");
 }
 
 TEST(SchedulerDeath, InvalidAnswerIsFatalWithTheNumberAlone) {
@@ -209,7 +210,7 @@ TEST(SchedulerDeath, InvalidAnswerIsFatalWithTheNumberAlone) {
   Scripted a("a", 1, {-3}, &log);
   Scheduler s;
   s.Add(&a, 0);
-  EXPECT_EXIT(s.Go(0), testing::ExitedWithCode(1), "[0-9] -3\n$");
+  EXPECT_FATAL(s.Go(0), "[0-9] -3\n$");
 }
 
 TEST(SchedulerDeath, OverdueRunnerIsFatal) {
@@ -217,8 +218,8 @@ TEST(SchedulerDeath, OverdueRunnerIsFatal) {
   Scripted a("a", 1, {1}, &log);
   Scheduler s;
   s.Add(&a, 2);
-  EXPECT_EXIT(s.Go(3), testing::ExitedWithCode(1),
-              "Element a scheduled for cycle 2 which is less than the current cycle 3");
+  EXPECT_FATAL(s.Go(3),
+               "Element a scheduled for cycle 2 which is less than the current cycle 3");
 }
 
 TEST(Scheduler, RemovingAnUnknownRunnerLogsAndGoesOn) {

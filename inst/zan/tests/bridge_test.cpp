@@ -10,6 +10,7 @@
 
 #include "inst/zan/bridge.h"
 #include "zan/zan.h"
+#include "infra/platform/expect_fatal.h"
 
 namespace tolm::zan {
 namespace {
@@ -284,18 +285,18 @@ TEST(Diss, ChipOfEachModel) {
 
 TEST(DissDeathTest, FatalMessages) {
   const Bytes cut = {0x90, 0x48, 0x01};
-  EXPECT_EXIT(Diss(cut, "KTE"), testing::ExitedWithCode(1), "ILLEGAL INSTRUCTION - 1\n");
-  EXPECT_EXIT(Diss(Bytes(16, 0x66), "KTE"), testing::ExitedWithCode(1), "ILLEGAL INSTRUCTION - 17\n");
+  EXPECT_FATAL(Diss(cut, "KTE"), "ILLEGAL INSTRUCTION - 1\n");
+  EXPECT_FATAL(Diss(Bytes(16, 0x66), "KTE"), "ILLEGAL INSTRUCTION - 17\n");
   // The model's chip is checked before any decode, also for an empty block.
-  EXPECT_EXIT(Diss(Bytes{}, "SKL"), testing::ExitedWithCode(1), "Arch: SKL is not supported\n");
-  EXPECT_EXIT(Diss(cut, "SKL"), testing::ExitedWithCode(1), "Arch: SKL is not supported\n");
+  EXPECT_FATAL(Diss(Bytes{}, "SKL"), "Arch: SKL is not supported\n");
+  EXPECT_FATAL(Diss(cut, "SKL"), "Arch: SKL is not supported\n");
 }
 
 TEST(DissDeathTest, InstructionTheChipDoesNotHave) {
   const Bytes evex = {0x62, 0xf1, 0x6c, 0x48, 0x58, 0xcb};  // vaddps zmm1, zmm2, zmm3
   EXPECT_EQ(TryDiss(evex, ZAN_CHIP_KITE_SERVER).error, ZAN_ERROR_NONE);
   EXPECT_EQ(TryDiss(evex, ZAN_CHIP_WREN).error, ZAN_ERROR_INVALID_FOR_CHIP);
-  EXPECT_EXIT(Diss(evex, "WRN"), testing::ExitedWithCode(1), "ILLEGAL INSTRUCTION - 3\n");
+  EXPECT_FATAL(Diss(evex, "WRN"), "ILLEGAL INSTRUCTION - 3\n");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/frag/frag.h"
+#include "infra/platform/expect_fatal.h"
 
 namespace tolm::frag {
 namespace {
@@ -203,9 +204,9 @@ TEST_F(FragFixture, RecycledOnlyOnceNoHolderIsLeft) {
 
 TEST_F(FragFixture, WaitingForNothingAndPushingNothingAreFatal) {
   Frag* f = frags.CreateFrag(TYPE_OP, &in, 0, UopList{}, 0, true, false);
-  EXPECT_EXIT(f->WaitFor(nullptr, 0), testing::ExitedWithCode(1), "frag 1 trying to wait for frag <nil>\n$");
+  EXPECT_FATAL(f->WaitFor(nullptr, 0), "frag 1 trying to wait for frag <nil>\n$");
   FragQueue q;
-  EXPECT_EXIT(q.Push(nullptr), testing::ExitedWithCode(1), "trying to push nil entry");
+  EXPECT_FATAL(q.Push(nullptr), "trying to push nil entry");
 }
 
 TEST(UopPool, EqualListsShareOneCopy) {

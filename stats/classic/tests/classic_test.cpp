@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "stats/classic/classic.h"
+#include "infra/platform/expect_fatal.h"
 
 namespace tolm::classic {
 namespace {
@@ -156,14 +157,14 @@ TEST(ReportDeathTest, NoMeasuredIterationIsFatal) {
   in.programPath = "/proc/self/exe";
   in.loopCount = in.Warmup;
   std::vector<inst::Inst> insts = {makeInst(0, "ADD", 1, 1)};
-  EXPECT_EXIT(ClassicOutput(in, insts), testing::ExitedWithCode(1), "no iteration after the 10 warm-up");
+  EXPECT_FATAL(ClassicOutput(in, insts), "no iteration after the 10 warm-up");
 }
 
 TEST(ReportDeathTest, UnreadableProgramPathIsFatal) {
   ReportInputs in = inputs(false);
   in.programPath = "/nonexistent/tolm";
   std::vector<inst::Inst> insts = {makeInst(0, "ADD", 1, 1)};
-  EXPECT_EXIT(ClassicOutput(in, insts), testing::ExitedWithCode(1), "stat /nonexistent/tolm: no such file");
+  EXPECT_FATAL(ClassicOutput(in, insts), "stat /nonexistent/tolm: no such file");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ import json
 import os
 import random
 import stat
+import subprocess
 import sys
 import tempfile
 import textwrap
@@ -133,6 +134,49 @@ class Parsing(unittest.TestCase):
             self.assertEqual(low, 2)
         finally:
             os.unlink(f.name)
+
+
+class BlocksFile(unittest.TestCase):
+    """A blocks file the tool cannot read ends with status 2 and says why, never with a traceback."""
+
+    def run_main(self, content, *extra):
+        with tempfile.NamedTemporaryFile("w", suffix=".csv", delete=False) as f:
+            f.write(content)
+        err = io.StringIO()
+        old, sys.stderr = sys.stderr, err
+        try:
+            rc = accuracy.main(["--tolm", "/bin/true", "--blocks", f.name, "--no-progress", *extra])
+        finally:
+            sys.stderr = old
+            os.unlink(f.name)
+        return rc, err.getvalue().replace(f.name, "FILE")
+
+    def test_columns_missing_or_not_numbers(self):
+        needs = "error: FILE: a blocks file needs the columns hex, cycles_per_iteration; "
+        cases = [
+            ("code,cycles\n90,1\n", needs + "missing hex, cycles_per_iteration; found code, cycles\n"),
+            ("hex,cycles\n90,1\n", needs + "missing cycles_per_iteration; found hex, cycles\n"),
+            ("", needs + "missing hex, cycles_per_iteration; found no header\n"),
+            ("hex,cycles_per_iteration\n90,1\n91,fast\n",
+             "error: FILE: data row 2: cycles_per_iteration 'fast' is not a number\n"),
+        ]
+        for content, message in cases:
+            with self.subTest(content=content):
+                self.assertEqual(self.run_main(content), (2, message))
+        # As a program: the status and the message, no traceback.
+        with tempfile.NamedTemporaryFile("w", suffix=".csv", delete=False) as f:
+            f.write("code,cycles\n90,1\n")
+        try:
+            p = subprocess.run([sys.executable, accuracy.__file__, "--tolm", "/bin/true", "--blocks", f.name],
+                               capture_output=True, text=True)
+        finally:
+            os.unlink(f.name)
+        self.assertEqual(p.returncode, 2)
+        self.assertEqual(p.stderr.replace(f.name, "FILE"), cases[0][1])
+        # The sample writer reads the same files.
+        rc, err = self.run_main("code\n90\n", "--write-sample", os.devnull)
+        self.assertEqual(rc, 2)
+        self.assertIn("missing hex, cycles_per_iteration; found code", err)
 
 
 # A stand-in for tolm: answers twice the number of block bytes as the block throughput, fails on a

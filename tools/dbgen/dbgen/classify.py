@@ -254,10 +254,11 @@ def crosses_register_files(form):
 def latency(form, twin, facts, supported=True, figures=None):
     """The row's latency: the measured figure of the register form (its highest: where the
     range spans the operand pairs, the slowest path to the result), since the simulator adds the
-    load latency itself; the middle of the range for divides and square roots, whose range spans
-    operand values; 0 for gathers and scatters, whose latency comes from
-    their own tables; the fused uop count where nothing was measured (CALL: 2); 0 for other
-    stores, whose data latency the store knobs give."""
+    load latency itself; a load with no register form that does nothing but load, 1, a register
+    move's; the middle of the range for divides and square roots, whose range spans operand
+    values; 0 for gathers and scatters, whose latency comes from their own tables; the fused uop
+    count where nothing was measured (CALL: 2); 0 for other stores, whose data latency the store
+    knobs give."""
     if not supported:
         return -1
     if is_gather(facts.iclass) or is_scatter(facts.iclass):
@@ -272,6 +273,12 @@ def latency(form, twin, facts, supported=True, figures=None):
     if is_divide(facts.iclass) and src.latency.low < src.latency.high:
         return common_divide_latency(src.latency)
     if src is form and facts.mem_read:
+        if not facts.mem_write and is_pure_load(form):
+            # A load that does nothing else and has no register form (LDDQU, MOVNTDQA, the VEX
+            # scalar loads, the 128-bit broadcasts): every figure measured runs through the load,
+            # which the simulator adds; what is left is a register move's, as the moves with a twin
+            # take it (VMOVAPS_28's [0;1]).
+            return PURE_LOAD_LATENCY
         # No register twin: the lowest figure is the one that does not run through the load.
         return int(round(form.latency.lowest()))
     figures = figures or ModelFigures()
@@ -286,6 +293,15 @@ def latency(form, twin, facts, supported=True, figures=None):
         # (CVTSI2SD merging into the register it rewrites every iteration).
         return int(round(src.latency.lowest()))
     return int(round(src.latency.highest()))
+
+
+PURE_LOAD_LATENCY = 1
+
+
+def is_pure_load(form):
+    """Whether every uop of the measured row is a load."""
+    u = order_form_uops(form)
+    return bool(u) and all(x == uopmod.LOAD for x in u)
 
 
 _DIVIDE = re.compile(r"^V?(I?DIV|DIVP[SDH]|DIVS[SDH]|SQRTP[SDH]|SQRTS[SDH])$")
@@ -333,7 +349,7 @@ def order_form_uops(form):
     u = uopmod.order_uops(form.ports, fused)
     # Issue slots the ports do not show (fused count above the port count) still cost a uop.
     if len(u) < fused:
-        pad = [uopmod.ANY_ALU] * (fused - len(u))
+        pad = [uopmod.ANY_ALU] * uopmod.at_most_capped(fused - len(u))
         loads = [x for x in u if x == uopmod.LOAD]
         rest = [x for x in u if x != uopmod.LOAD]
         ops = [x for x in rest if x not in (uopmod.STORE_ADDRESS, uopmod.STORE_DATA)]

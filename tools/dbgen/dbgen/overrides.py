@@ -1,5 +1,9 @@
 """The hand-kept rows: the database rows whose figures are fixed from outside the measurements.
-The generator applies them after the measured rows and checks them against the classifier."""
+The generator applies them after the measured rows and checks them against the classifier.
+
+A row whose figures and source are all "-" keeps the generated row: it only states why the row's
+memory uops stand where the form's operands show no such access (loads in a form that reads no
+memory, store uops in one that writes none), which the generator otherwise refuses."""
 from dataclasses import dataclass
 
 from . import MODELS
@@ -12,9 +16,9 @@ class OverrideError(ValueError):
 
 @dataclass
 class Override:
-    model: str          # one model code, or "*" for all four
+    model: str          # "*" for all four models, or model codes joined by commas
     iform: str
-    lat: int
+    lat: int            # None in a row that keeps the generated figures
     exe_stack: int
     utype: int
     uops: list          # port tuples; None when only the count is fixed
@@ -23,7 +27,11 @@ class Override:
     why: str = ""       # the reason the row is kept by hand
 
     def models(self):
-        return MODELS if self.model == "*" else (self.model,)
+        return MODELS if self.model == "*" else tuple(self.model.split(","))
+
+    def keeps_generated(self):
+        """A row that gives only the reason the generated row's memory uops stand."""
+        return self.lat is None
 
 
 def parse_overrides(text, path="overrides.tsv"):
@@ -36,8 +44,13 @@ def parse_overrides(text, path="overrides.tsv"):
             raise OverrideError(f"{path}:{n}: expected 7 or 8 tab-separated columns, got {len(cols)}")
         model, iform, lat, exe, ut, uops_text, source = cols[:7]
         why = cols[7].strip() if len(cols) == 8 else ""
-        if model != "*" and model not in MODELS:
-            raise OverrideError(f"{path}:{n}: unknown model {model!r}")
+        if model != "*" and any(m not in MODELS for m in model.split(",")):
+            raise OverrideError(f"{path}:{n}: unknown model in {model!r}")
+        if [lat, exe, ut, uops_text, source] == ["-"] * 5:
+            if not why:
+                raise OverrideError(f"{path}:{n}: a row that keeps the generated figures says why")
+            out.append(Override(model, iform, None, None, None, None, 0, source, why))
+            continue
         try:
             lat, exe, ut = int(lat), int(exe), int(ut)
         except ValueError:

@@ -1,9 +1,11 @@
-"""Rows from published per-instruction tables, for forms the measurement files do not hold (x87).
+"""Rows from published per-instruction tables, for forms the measurement files do not hold (x87)
+and for forms whose measurement is of the harness around the instruction (the near returns).
 
 data/public_figures.tsv gives, per row, the models it holds for, a name in the measurement files'
 style, an assembly line, the figures in the measurement files' notation and the source of the
-figures. The rows join each model's measured rows (after them, so a measured row always wins the
-choice of representative) and go through the same assembler, decoder and classifier.
+figures. The rows join each model's measured rows (after them, so a measured row of the instruction
+itself wins the choice of representative; see select.rank) and go through the same assembler,
+decoder and classifier.
 """
 from . import MODELS, measurements
 
@@ -52,6 +54,16 @@ def forms_for(model, rows, first_index):
         f.source = source
         forms.append(f)
     return forms
+
+
+def join(measured, published):
+    """The measured rows followed by the published ones; a published name that is also a measured
+    one is refused, since the tables find rows by name."""
+    names = {f.name for f in measured}
+    for f in published:
+        if f.name in names:
+            raise PublicFigureError(f"{f.name}: a published row takes a name of its own, not a measured row's")
+    return measured + published
 
 
 def load(path):

@@ -8,7 +8,9 @@ operand size in 64-bit mode and the size of C's int: the divides, one-operand mu
 and immediate moves compilers emit are the 32-bit ones), then 64, 16 and 8 bits (high-byte
 registers last); for LEA the base-plus-displacement address; then a row whose ports were
 measured, a general immediate over a literal 0, then the first in file order. A row from the
-published tables (data/public_figures.tsv) comes after every measured row.
+published tables (data/public_figures.tsv) comes after every measured row, except a measured row
+that counts more unfused uops than its fused ones can hold (measures_its_harness): that one comes
+after the published rows too.
 """
 import re
 
@@ -51,11 +53,29 @@ def address_rank(form):
     return _ADDRESS_RANK.get(m.group(1), len(_ADDRESS_RANK)) if m else 0
 
 
+def measures_its_harness(form):
+    """A measured row whose unfused uop count is more than twice its fused count. One fused-domain
+    uop holds at most two unfused ones (a micro-fused load or store-address and store-data pair),
+    so such a count is more than the instruction: the measurement took in the code that had to run
+    around it. A near return is measured through the call that reaches it (RET_NEAR on LRK: 2 fused
+    against 22 unfused, 19 store addresses and 9 store data in a form that stores nothing)."""
+    fused, unfused = form.uops
+    return not form.source and unfused > 2 * fused
+
+
+def source_rank(form):
+    """0 for a measured row, 1 for a published one, 2 for a measured row of its harness."""
+    if measures_its_harness(form):
+        return 2
+    return 1 if form.source else 0
+
+
 def rank(form):
     # A literal 0 operand is a measurement with a zero immediate or count, which some forms
     # treat specially; a general immediate is the plainer case.
-    # A row from the published tables stands only where nothing was measured.
-    return (bool(form.source), is_masked(form), is_broadcast(form), has_rounding(form), gpr_rank(form),
+    # A row from the published tables stands only where nothing was measured, or where what was
+    # measured is the harness.
+    return (source_rank(form), is_masked(form), is_broadcast(form), has_rounding(form), gpr_rank(form),
             address_rank(form), not form.ports, "0" in form.kinds, form.index)
 
 
@@ -85,24 +105,43 @@ def twin_candidates(form):
     return out
 
 
-_OPCODE_VARIANT = re.compile(r"^([A-Z0-9_]+?)_([0-9A-F]{2})$")
+# A register form measured under its opcode: "ADD_01", "VMOVAPS_28", and the legacy 0F-map moves
+# "MOVAPS_0F28", "MOVSD_XMM_0F10".
+_OPCODE_VARIANT = re.compile(r"^([A-Z0-9_]+?)_((?:0F)?[0-9A-F]{2})$")
+
+
+class RegisterTwins:
+    """The measured register forms of a model's rows, indexed once, for register_twin.
+
+    A register form measured only in its opcode variants ("ADD_01 (R64, R64)", "ADD_03 (R64,
+    R64)", "MOVAPS_0F28 (XMM, XMM)") counts too; the first in file order is taken."""
+
+    def __init__(self, by_name):
+        self.by_name = by_name
+        # mnemonic without its opcode suffix -> {"ADD (R64, R64)": first variant in file order}
+        self.variants = {}
+        for f in by_name.values():
+            m = _OPCODE_VARIANT.match(f.mnemonic)
+            if not m:
+                continue
+            named = self.variants.setdefault(m.group(1), {})
+            key = f"{m.group(1)} ({', '.join(f.kinds)})"
+            if key not in named or f.index < named[key].index:
+                named[key] = f
+
+    def of(self, form):
+        """The measured register form of a memory form, or None."""
+        candidates = twin_candidates(form)
+        for name in candidates:
+            if name in self.by_name:
+                return self.by_name[name]
+        named = self.variants.get(form.mnemonic, {})
+        for name in candidates:
+            if name in named:
+                return named[name]
+        return None
 
 
 def register_twin(form, by_name):
-    """The measured register form of a memory form, or None. A register form measured only in
-    its opcode variants ("ADD_01 (R64, R64)", "ADD_03 (R64, R64)") counts too; the first in file
-    order is taken."""
-    for name in twin_candidates(form):
-        if name in by_name:
-            return by_name[name]
-    variants = {}
-    for f in by_name.values():
-        m = _OPCODE_VARIANT.match(f.mnemonic)
-        if m and m.group(1) == form.mnemonic:
-            key = f"{form.mnemonic} ({', '.join(f.kinds)})"
-            if key not in variants or f.index < variants[key].index:
-                variants[key] = f
-    for name in twin_candidates(form):
-        if name in variants:
-            return variants[name]
-    return None
+    """The measured register form of a memory form, or None (see RegisterTwins)."""
+    return RegisterTwins(by_name).of(form)

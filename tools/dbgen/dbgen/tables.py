@@ -93,13 +93,17 @@ def build_table(model, forms, decodes, iform_names, iclass_of, overrides):
     rows = [UNSUPPORTED] * ROW_COUNT
     sources = {}
     facts_of = {}
+    over_harness = []
     figures = classify.model_figures(forms)
+    twins = select.RegisterTwins(by_name)
     for number, members in groups.items():
         rep = select.representative([f for f, _ in members])
+        if rep.source and any(select.measures_its_harness(f) for f, _ in members):
+            over_harness.append(number)
         dec = next(d for f, d in members if f is rep)
         name = iform_names[number]
         facts = classify.facts_for(name, iclass_of.get(name, name), rep, dec)
-        twin = select.register_twin(rep, by_name)
+        twin = twins.of(rep)
         u = uopmod.complete_stores(classify.order_form_uops(rep), facts.mem_read, facts.mem_write)
         rows[number] = Row(classify.latency(rep, twin, facts, figures=figures), classify.exe_stack(facts, model),
                            classify.utype(facts, model), tuple(u))
@@ -109,12 +113,27 @@ def build_table(model, forms, decodes, iform_names, iclass_of, overrides):
     decoded_of = {f.name: d for f, d in zip(forms, decodes) if d.ok}
     measured = list(rows)
     problems = apply_overrides(model, rows, sources, overrides, by_name, number_of, iclass_of, decoded_of)
+    # A hand-kept row says why it is kept; a row that keeps the generated figures says why its
+    # memory uops stand.
+    explained = {number_of[o.iform] for o in overrides if model in o.models() and o.iform in number_of}
+    reason_only = {number_of[o.iform] for o in overrides
+                   if o.keeps_generated() and model in o.models() and o.iform in number_of}
     for number, facts in sorted(facts_of.items()):
-        why = uopmod.store_problem(rows[number].uops, facts.mem_write, facts.iclass) if rows[number].supported() else None
+        if not rows[number].supported():
+            continue
+        what = f"{model} {iform_names[number]} ({sources[number]})"
+        why = uopmod.store_problem(rows[number].uops, facts.mem_write, facts.iclass)
         if why:
-            problems.append(f"{model} {iform_names[number]} ({sources[number]}): {why}")
+            problems.append(f"{what}: {why}")
+        why = uopmod.memory_problem(rows[number].uops, facts.mem_read, facts.mem_write)
+        if why and number not in explained:
+            problems.append(f"{what}: {why}; give the instruction's published row in data/public_figures.tsv, "
+                            "or say in overrides.tsv why the uops stand")
+        elif number in reason_only and not why:
+            problems.append(f"{what}: overrides.tsv says why its memory uops stand, but none contradict the form")
     stats = _stats(forms, decodes, rows, groups)
     stats["other_encodings"] = aliases
+    stats["published_over_harness"] = over_harness
     # Where a hand-kept row replaced a measured one and differs from it: what calibration of the
     # rules would have to explain.
     stats["kept_over_measured"] = [(n, measured[n], rows[n]) for n in range(len(rows))
@@ -179,6 +198,8 @@ def apply_overrides(model, rows, sources, overrides, by_name, number_of, iclass_
             continue
         if o.iform not in number_of:
             problems.append(f"{model} {o.iform}: no such iform in the decoder")
+            continue
+        if o.keeps_generated():
             continue
         number = number_of[o.iform]
         src = None

@@ -29,11 +29,18 @@ def order_uops(ports, fused=0):
         if group not in KNOWN_PORT_LISTS:
             raise UopError(f"port list {group} is not one the models have")
         bucket = {LOAD: loads, STORE_ADDRESS: addrs, STORE_DATA: datas}.get(group, ops)
-        bucket.extend([group] * count)
+        bucket.extend([group] * at_most_capped(count))
     out = loads + ops + addrs + datas
     if not out and fused > 0:
-        out = [ANY_ALU] * fused
+        out = [ANY_ALU] * at_most_capped(fused)
     return cap(out)
+
+
+def at_most_capped(count):
+    """A run of `count` equal uops cut to what cap() can still tell apart from the whole run: one
+    more than the cap keeps a long run over the cap, and cap() never keeps more than MAX_UOPS of
+    one run. WBINVD measures hundreds of thousands of uops; the list is never built."""
+    return min(count, MAX_UOPS + 1)
 
 
 def cap(uops):
@@ -92,6 +99,18 @@ def store_problem(uops, writes_memory, iclass=""):
         return "writes memory but has no store-data uop {4}"
     if STORE_ADDRESS not in uops:
         return "writes memory but has no store-address uop {2,3,7}"
+    return None
+
+
+def memory_problem(uops, reads_memory, writes_memory):
+    """Why a row's memory uops do not fit what the form does with memory, or None: store uops in
+    a form that writes none, loads in one that reads none. Such uops are not the instruction's
+    operands; the front end issues loads only for a row whose kind loads and stores only for one
+    whose kind stores."""
+    if not writes_memory and (STORE_ADDRESS in uops or STORE_DATA in uops):
+        return "has store uops {2,3,7}/{4} but writes no memory"
+    if not reads_memory and LOAD in uops:
+        return "has load uops {2,3} but reads no memory"
     return None
 
 

@@ -110,6 +110,10 @@ class LatencyRule(unittest.TestCase):
             '"CVTSI2SD (XMM, M32)","SSE2","[4;≤11]","0.50 / 0.53","1 / 2","1*p01+1*p23"',
             '"SHLD (R64, R64, I8)","BASE","[≤1;3]","1.00","1 / 1","1*p1"',
             '"CALL_NEAR (Rel32)","BASE","","1.00 / 1.00","2 / 3","1*p06+1*p237+1*p4"',
+            '"LDDQU (XMM, M128)","SSE3","[≤4;≤7]","0.50 / 0.50","1 / 1","1*p23"',
+            '"VMOVSS (XMM, M32)","AVX","[≤5;≤6]","0.50 / 0.50","1 / 1","1*p23"',
+            '"MOVAPS (XMM, M128)","SSE","[≤4;≤7]","0.50 / 0.50","1 / 1","1*p23"',
+            '"MOVAPS_0F28 (XMM, XMM)","SSE","[0;1]","0.25","1 / 0",""',
         ])
         self.f = {f.name: f for f in rows}
 
@@ -142,6 +146,13 @@ class LatencyRule(unittest.TestCase):
         self.assertEqual(self.lat("ADD (R64, M64)", "ADD_GPRv_MEMv", "ADD", twin="ADD (R64, R64)"), 1)
         # memory form without a measured twin: the lowest figure
         self.assertEqual(self.lat("AESIMC (XMM, M128)", "AESIMC_XMMdq_MEMdq", "AESIMC"), 19)
+        # a load that does nothing else and has no register form: a register move's 1, not the
+        # load-to-use figure the simulator adds itself
+        self.assertEqual(self.lat("LDDQU (XMM, M128)", "LDDQU_XMMpd_MEMdq", "LDDQU"), 1)
+        self.assertEqual(self.lat("VMOVSS (XMM, M32)", "VMOVSS_XMMdq_MEMd", "VMOVSS"), 1)
+        # ... and a legacy move through its opcode-variant twin, as its VEX form
+        self.assertEqual(self.lat("MOVAPS (XMM, M128)", "MOVAPS_XMMps_MEMps", "MOVAPS",
+                                  twin="MOVAPS_0F28 (XMM, XMM)"), 1)
         # pure store
         self.assertEqual(self.lat("MOV (M64, R64)", "MOV_MEMv_GPRv", "MOV"), 0)
         # gathers take their latency from the gather table

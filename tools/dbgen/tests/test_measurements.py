@@ -126,6 +126,14 @@ class PublishedRows(unittest.TestCase):
         with self.assertRaises(public.PublicFigureError):
             public.forms_for("KTE", rows, 0)   # given twice
 
+    def test_a_published_name_is_never_a_measured_one(self):
+        measured = [measurements.Form(0, "FADD (ST0, M64)", "X87", None, (1.0, None), (1, 2), [])]
+        pub = public.forms_for("KTE", public.parse(self.ROW), 1)
+        with self.assertRaises(public.PublicFigureError):
+            public.join(measured, pub)
+        other = [measurements.Form(0, "FADD (ST0, M32)", "X87", None, (1.0, None), (1, 2), [])]
+        self.assertEqual([f.name for f in public.join(other, pub)], ["FADD (ST0, M32)", "FADD (ST0, M64)"])
+
     def test_the_committed_file_reads(self):
         rows = public.load(os.path.join(os.path.dirname(__file__), "..", "data", "public_figures.tsv"))
         for model in public.MODELS:

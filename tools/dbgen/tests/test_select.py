@@ -119,6 +119,32 @@ class Representative(unittest.TestCase):
         self.assertFalse(select.has_rounding(f["VADDPS (ZMM, ZMM, ZMM)"]))
 
 
+class HarnessMeasurements(unittest.TestCase):
+    ROWS = [
+        # measured through the call that reaches it: 22 unfused uops in 2 fused ones
+        '"RET_NEAR","BASE","","9.00 / 29.12","2 / 22","6*p06+1*p15+3*p23+19*p237+9*p4"',
+        '"ADD (M64, R64)","BASE","[1;≤10]","1.00 / 1.00","2 / 4","1*p0156+1*p23+1*p237+1*p4"',
+        '"ADD (R64, M64)","BASE","[1;6]","0.50 / 0.50","1 / 2","1*p0156+1*p23"',
+    ]
+
+    def test_more_unfused_uops_than_the_fused_ones_hold(self):
+        ret, rmw, load_op = forms_from_csv(self.ROWS)
+        self.assertTrue(select.measures_its_harness(ret))
+        self.assertFalse(select.measures_its_harness(rmw))
+        self.assertFalse(select.measures_its_harness(load_op))
+
+    def test_a_published_row_stands_over_a_harness_measurement_but_not_over_a_clean_one(self):
+        ret, rmw, _ = forms_from_csv(self.ROWS)
+        published = forms_from_csv(['"RET_NEAR_PUB","BASE","","2","1 / 2","1*p23+1*p6"',
+                                    '"ADD_PUB (M64, R64)","BASE","1","1","2 / 4","1*p0156+1*p23+1*p237+1*p4"'])
+        for f in published:
+            f.source = "published table"
+        self.assertIs(select.representative([ret, published[0]]), published[0])
+        self.assertIs(select.representative([published[1], rmw]), rmw)
+        # with nothing published the harness measurement still stands
+        self.assertIs(select.representative([ret]), ret)
+
+
 class RegisterTwin(unittest.TestCase):
     def test_twins(self):
         f = fixture()
@@ -141,6 +167,25 @@ class RegisterTwin(unittest.TestCase):
         self.assertEqual(select.register_twin(f["SUB (R64, M64)"], f).name, "SUB_2B (R64, R64)")
         # a variant suffix that is not an opcode byte does not make a twin
         self.assertIsNone(select.register_twin(f["SUB_LOCK (M64, R64)"], f))
+
+    def test_legacy_moves_find_their_0f_opcode_variants(self):
+        rows = forms_from_csv([
+            '"MOVAPS (XMM, M128)","SSE","[≤4;≤7]","0.50 / 0.50","1 / 1","1*p23"',
+            '"MOVAPS_0F28 (XMM, XMM)","SSE","[0;1]","0.25","1 / 0",""',
+            '"MOVAPS_0F29 (XMM, XMM)","SSE","[0;1]","0.25","1 / 0",""',
+            '"MOVSD_XMM (XMM, M64)","SSE2","[≤4;≤7]","0.50 / 0.50","1 / 1","1*p23"',
+            '"MOVSD_XMM_0F10 (XMM, XMM)","SSE2","1","1.00 / 1.00","1 / 1","1*p5"',
+            '"VMOVAPS (XMM, M128)","AVX","[≤4;≤7]","0.50 / 0.50","1 / 1","1*p23"',
+            '"VMOVAPS_28 (XMM, XMM)","AVX","[0;1]","0.25","1 / 0",""',
+            '"LEA_B_D32 (R64)","BASE","1","0.50","1 / 1","1*p15"',
+        ])
+        f = {r.name: r for r in rows}
+        twins = select.RegisterTwins(f)
+        self.assertEqual(twins.of(f["MOVAPS (XMM, M128)"]).name, "MOVAPS_0F28 (XMM, XMM)")
+        self.assertEqual(twins.of(f["MOVSD_XMM (XMM, M64)"]).name, "MOVSD_XMM_0F10 (XMM, XMM)")
+        self.assertEqual(twins.of(f["VMOVAPS (XMM, M128)"]).name, "VMOVAPS_28 (XMM, XMM)")
+        # an address-form suffix is not an opcode
+        self.assertNotIn("LEA_B", twins.variants)
 
     def test_candidates_keep_suffix_and_other_operands(self):
         f = forms_from_csv(['"ADDSS (XMM, M32)","SSE","[4;≤11]","0.50 / 0.50","1 / 2","1*p01+1*p23"'])[0]

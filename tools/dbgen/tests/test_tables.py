@@ -82,8 +82,10 @@ class Building(unittest.TestCase):
         forms = forms_from_csv(['"ADD (M64, R64)","BASE","[1;≤10]","1.00 / 1.00","2 / 4","1*p0156+1*p23+1*p237+1*p4"'])
         hand = parse_overrides("*\tADD_MEMv_GPRv\t1\t0\t7\t{2,3} {0,1,5,6} {2,3,7} {4}\tADD (M64, R64)\n")
         built = build_table("LRK", forms, [ok("ADD_GPRv_MEMv", "r", 64)], NAMES, ICLASS, hand)
-        self.assertEqual(len(built.problems), 1)
+        self.assertEqual(len(built.problems), 2)
         self.assertIn("decodes to ADD_GPRv_MEMv", built.problems[0])
+        # and the form it decodes to, which only reads, would carry its store uops
+        self.assertIn("ADD_GPRv_MEMv (ADD (M64, R64)): has store uops", built.problems[1])
 
     def test_kept_rows_pass_their_checks_against_every_model_file(self):
         for model in overrides.MODELS:
@@ -96,6 +98,39 @@ class Building(unittest.TestCase):
                 for i, row in enumerate(built.rows):
                     if i not in kept:
                         self.assertEqual(row, tables.UNSUPPORTED)
+
+    def test_memory_uops_the_form_does_not_have_are_refused_unless_a_reason_is_kept(self):
+        # (measured row, decoded iform, memory action): a return measured with store uops, a
+        # register form measured with loads, a store-only form with a load left over.
+        cases = [
+            ('"RET_NEAR","BASE","","2.00","2 / 7","2*p06+2*p15+4*p23+1*p4"', "RET_NEAR", "r", "store uops"),
+            ('"LSL (R32, R32)","BASE","","4.00","15 / 16","6*p06+3*p1+2*p23+4*p0156"', "LSL_GPRv_GPRz", "-",
+             "load uops"),
+            ('"MASKMOVQ (MM, MM)","MMX","","1.00","4 / 4","1*p0+2*p23+1*p4"', "MASKMOVQ_MMXq_MMXq", "w",
+             "load uops"),
+        ]
+        for row, iform, action, what in cases:
+            with self.subTest(iform=iform):
+                forms = forms_from_csv([row])
+                refused = build_table("KTE", forms, [ok(iform, action, 64)], NAMES, ICLASS, [])
+                self.assertEqual(len(refused.problems), 1)
+                self.assertIn(what, refused.problems[0])
+                self.assertIn("overrides.tsv", refused.problems[0])
+                kept = parse_overrides(f"KTE,KTX\t{iform}\t-\t-\t-\t-\t-\tmicrocode\n")
+                built = build_table("KTE", forms, [ok(iform, action, 64)], NAMES, ICLASS, kept)
+                self.assertEqual(built.problems, [])
+                self.assertEqual(built.rows[NUM[iform]], refused.rows[NUM[iform]])
+                # the reason is for the models it names
+                other = parse_overrides(f"WRN\t{iform}\t-\t-\t-\t-\t-\tmicrocode\n")
+                self.assertEqual(len(build_table("KTE", forms, [ok(iform, action, 64)], NAMES, ICLASS,
+                                                 other).problems), 1)
+
+    def test_a_reason_for_memory_uops_the_row_does_not_have_is_stale(self):
+        forms = forms_from_csv(['"ADD (R64, M64)","BASE","[1;6]","0.50 / 0.50","1 / 2","1*p0156+1*p23"'])
+        kept = parse_overrides("*\tADD_GPRv_MEMv\t-\t-\t-\t-\t-\tmicrocode\n")
+        built = build_table("LRK", forms, [ok("ADD_GPRv_MEMv", "r", 64)], NAMES, ICLASS, kept)
+        self.assertEqual(len(built.problems), 1)
+        self.assertIn("none contradict", built.problems[0])
 
     def test_decoder_numbering_is_enforced(self):
         bad = list(self.decodes)
@@ -162,6 +197,10 @@ class HandKeptRows(unittest.TestCase):
             "*\tADD\t-1\t0\t1\t{0}\t-\n",                   # unsupported with uops
             "*\tADD\t1\t0\t0\t5 uops\t-\n",                 # count without a source
             "*\tADD\t1\t0\t0\t{0}\t-\nLRK\tADD\t1\t0\t0\t{0}\t-\n",  # twice for LRK
+            "LRK,KTE\tADD\t-\t-\t-\t-\t-\twhy\nKTE\tADD\t1\t0\t0\t{0}\t-\n",  # twice for KTE
+            "LRK,SKL\tADD\t1\t0\t0\t{0}\t-\n",       # unknown model in a list
+            "*\tADD\t-\t-\t-\t-\t-\n",                   # a kept reason without the reason
+            "*\tADD\t-\t0\t0\t{0}\t-\twhy\n",           # figures partly kept
         ]
         for text in cases:
             with self.subTest(text=text), self.assertRaises(OverrideError):
@@ -175,7 +214,7 @@ class HandKeptRows(unittest.TestCase):
     def test_no_kept_row_drops_every_measured_uop_or_the_latency(self):
         # A supported hand-kept row has uops and, unless a gather or a store, a latency above 0.
         for o in HAND:
-            if o.lat == -1:
+            if o.lat == -1 or o.keeps_generated():
                 continue
             with self.subTest(model=o.model, iform=o.iform):
                 self.assertTrue(o.uop_count > 0)

@@ -1,7 +1,10 @@
 import unittest
 
 from dbgen.measurements import parse_ports
-from dbgen.uops import UopError, complete_stores, format_uops, order_uops, parse_uops_text, store_problem
+from dbgen.classify import order_form_uops
+from dbgen.uops import (ANY_ALU, MAX_UOPS, UopError, cap, complete_stores, format_uops, order, order_uops,
+                        parse_uops_text, store_problem)
+from tests.helpers import forms_from_csv
 
 
 class UopOrder(unittest.TestCase):
@@ -42,6 +45,23 @@ class UopOrder(unittest.TestCase):
         self.assertEqual(len(got), 100)
         self.assertEqual((got.count((2, 3, 7)), got.count((4,))), (16, 16))
         self.assertEqual(got[-1], (4,))
+
+    def test_long_runs_are_cut_before_the_list_is_built_without_changing_it(self):
+        # The cut list must give what the cap makes of the whole run: a lone store run of 300 keeps
+        # 50 uops, not 100; a run exactly at the cap stays whole.
+        for ports in ["300*p4", "300*p237", "101*p0156", "100*p0156", "250*p0156+300*p237+300*p4",
+                      "3*p23+250*p0156+2*p4", "150*p23+150*p05"]:
+            with self.subTest(ports=ports):
+                whole = []
+                for count, group in parse_ports(ports):
+                    whole += [tuple(sorted(group))] * count
+                self.assertEqual(order_uops(parse_ports(ports)), cap(order(whole)))
+        self.assertEqual(len(order_uops(parse_ports("300*p4"))), MAX_UOPS // 2)
+        self.assertEqual(len(order_uops([], fused=400000)), MAX_UOPS)
+        # Issue slots the ports do not show, as WBINVD measures them: the stores still come last.
+        wbinvd = forms_from_csv(['"WBINVD","BASE","","200000.00","400000 / 400000","2*p0+1*p237+1*p4"'])[0]
+        got = order_form_uops(wbinvd)
+        self.assertEqual(got, cap(order([(0,), (0,)] + [ANY_ALU] * (400000 - 4) + [(2, 3, 7), (4,)])))
 
     def test_text_round_trip(self):
         for text in ["none", "{2,3} {0,1,5,6} {2,3,7} {4}", "{0}"]:

@@ -1,0 +1,93 @@
+// A function body analysed with its return, on the built-in configuration of every model: the
+// return costs a load and a branch, whatever the instruction database's measurements of the code
+// that had to call it.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "process.h"
+#include "stats/classic/classic.h"
+#include "tolm/analyse.h"
+#include "tolm/setup.h"
+
+namespace tolm {
+namespace {
+
+// What the report's row of one instruction says.
+struct Row {
+  int uops = -1;
+  std::string marks;  // the characters after the uop count (^ micro-fused, # stack sync, X ...)
+  std::string ports;  // the ports with pressure, in order
+};
+
+// The report's row whose instruction text is `text`.
+Row rowOf(const std::string& report, const std::string& text) {
+  static const std::regex head(R"(^\|\s+(\d+)(\S*)\s*\|)");
+  std::istringstream lines(report);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::smatch m;
+    if (!std::regex_search(line, m, head)) continue;
+    std::vector<std::string> cells;
+    std::string cell;
+    std::istringstream parts(line);
+    while (std::getline(parts, cell, '|')) cells.push_back(cell);
+    // cells: "", uops, ports 0 to 7, the instruction text
+    if (cells.size() != 11 || cells[10].find(text) == std::string::npos) continue;
+    Row row;
+    row.uops = std::stoi(m[1]);
+    row.marks = m[2];
+    for (int port = 0; port < 8; ++port) {
+      std::istringstream values(cells[static_cast<size_t>(port) + 2]);
+      double pressure = 0;
+      if (values >> pressure && pressure > 0) row.ports += static_cast<char>('0' + port);
+    }
+    return row;
+  }
+  return {};
+}
+
+struct Case {
+  const char* body;  // GNU as, Intel syntax
+  const char* text;  // the return's text in the report
+};
+
+TEST(NearReturn, IsOneLoadAndABranchOnEveryModel) {
+  const std::string dir = tolm_test::FreshDirectory("NearReturn");
+  const Case cases[] = {{"add eax, 1\nret\n", "ret"}, {"add eax, 1\nret 8\n", "ret 0x8"}};
+  for (const Case& c : cases) {
+    const std::string bin =
+        tolm_test::Assemble(dir, "ret", std::string(".intel_syntax noprefix\n.text\n") + c.body, true);
+    const std::string bytes = tolm_test::ReadFile(bin);
+    for (const char* model : {"LRK", "WRN", "KTE", "KTX"}) {
+      SCOPED_TRACE(std::string(model) + ": " + c.text);
+      setup(model);
+      Analysis a = Analyse(Bytes(bytes.begin(), bytes.end()), nullptr);
+      ASSERT_EQ(a.insts.size(), 2u);
+      const inst::Inst& ret = a.insts[1];
+      // The row: the load from the stack and the branch on port 6; nothing stored.
+      EXPECT_EQ(ret.Uops, (itypes::UopList{{2, 3}, {6}}));
+      EXPECT_TRUE(ret.IsLoad());
+      EXPECT_FALSE(ret.IsStore());
+      classic::ReportInputs in = ReportInputsOf(a.result);
+      in.fileName = "ret.bin";
+      in.modelName = model;
+      in.versionText = "0.0.0 build date: 2000-01-01;00:00:00";
+      const std::string report = classic::ReportText(in, a.insts);
+      const Row row = rowOf(report, c.text);
+      EXPECT_EQ(row.uops, 2) << report;
+      // The stack engine takes the return's own uops off the ports (a stack operation issues its
+      // memory uops as fragments of their own): the load alone shows, on the load ports.
+      EXPECT_EQ(row.ports, "23") << report;
+      EXPECT_EQ(row.marks.find('X'), std::string::npos) << report;
+      // One load a return: the loop of add and return runs at 1 cycle per iteration, the add chain.
+      EXPECT_NEAR(a.result.blockThroughput, 1.0, 0.05) << report;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tolm

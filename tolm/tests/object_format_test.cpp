@@ -1,0 +1,178 @@
+// Files whose header says 32-bit x86 are refused before any decoding; raw files and 64-bit objects
+// (x32 objects included, which hold 64-bit-mode code) are analysed as before.
+#include "tolm/object_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iterator>
+#include <regex>
+#include <stdexcept>
+
+#include "process.h"
+
+namespace tolm {
+namespace {
+
+const std::string kExe = TOLM_EXE;
+const std::string kExamples = std::string(TOLM_SOURCE_DIR) + "/examples";
+
+// The loop of a 32-bit program between the markers of examples/tolm_markers.h. Read as 64-bit code,
+// `dec ecx` (49) is a REX prefix of the branch: three instructions where there are four.
+const std::string kLoop32 =
+    "#include \"tolm_markers.h\"\n.text\n TOLM_START\n1:\n add (%edi), %eax\n add $4, %edi\n dec %ecx\n jnz 1b\n"
+    " TOLM_END\n ret\n";
+const std::string kLoop64 =
+    "#include \"tolm_markers.h\"\n.text\n TOLM_START\n1:\n add (%rdi), %rax\n add $8, %rdi\n dec %rcx\n jnz 1b\n"
+    " TOLM_END\n ret\n";
+
+void shell(const std::string& command) {
+  if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
+}
+
+// Preprocesses `source` with the markers' header and assembles it with `as <asFlags>`.
+std::string assemble(const std::string& dir, const std::string& name, const std::string& source,
+                     const std::string& asFlags) {
+  const std::string base = dir + "/" + name;
+  tolm_test::WriteFile(base + ".S", source);
+  shell("cc -E -P -x assembler-with-cpp -I'" + kExamples + "' '" + base + ".S' -o '" + base + ".s'");
+  shell("as " + asFlags + " -o '" + base + ".o' '" + base + ".s'");
+  return name + ".o";
+}
+
+std::string refusal(const std::string& file, const std::string& what) {
+  return "FATAL: " + file + " is " + what + ": tolm reads 64-bit code only\n";
+}
+
+TEST(ThirtyTwoBitObjects, RefusedBeforeDecodingOthersAnalysed) {
+  const std::string dir = tolm_test::FreshDirectory("ThirtyTwoBitObjects");
+  const std::string o32 = assemble(dir, "loop32", kLoop32, "--32");
+  const std::string o64 = assemble(dir, "loop64", kLoop64, "--64");
+  const std::string x32 = assemble(dir, "loopx32", kLoop64, "--x32");
+  const std::string iamcu = assemble(dir, "iamcu", kLoop32, "--32 -march=iamcu");
+  shell("cd '" + dir + "' && objcopy -O binary -j .text loop32.o loop32.bin && objcopy -O pe-i386 loop32.o coff32.obj && objcopy -O pei-i386 loop32.o image32.exe"
+        " && objcopy -O pe-x86-64 loop64.o coff64.obj && objcopy -O pe-bigobj-x86-64 loop64.o big64.obj"
+        " && ar rc lib32.a loop32.o loop64.o && ar rc lib64.a loop32.bin loop64.o");
+  struct Case {
+    std::string file;
+    std::string err;  // empty: analysed
+    int instructions;
+  } cases[] = {
+      {o32, refusal(o32, "an ELF file of class 32 for EM_386 (32-bit x86)"), 0},
+      {iamcu, refusal(iamcu, "an ELF file of class 32 for EM_IAMCU (32-bit x86)"), 0},
+      {"coff32.obj", refusal("coff32.obj", "a COFF object for machine 0x14c (i386)"), 0},
+      {"image32.exe", refusal("image32.exe", "a PE image for machine 0x14c (i386)"), 0},
+      {"lib32.a", refusal("lib32.a", "an ELF file of class 32 for EM_386 (32-bit x86), a member of an ar archive"), 0},
+      // No header: the bytes are read as 64-bit code, as always (and `dec ecx` merges into the branch).
+      {"loop32.bin", "", 3},
+      {o64, "", 4},
+      {x32, "", 4},
+      {"coff64.obj", "", 4},
+      {"big64.obj", "", 4},
+      // The member that holds the first start marker is a raw file: nothing says 32-bit there.
+      {"lib64.a", "", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const tolm_test::Outcome o = tolm_test::Run(kExe, {"-reduceout", c.file}, dir);
+    EXPECT_EQ(o.err, c.err);
+    if (c.err.empty()) {
+      EXPECT_EQ(o.status, 0);
+      EXPECT_NE(o.out.find("Total Num Of Uops:"), std::string::npos) << o.out;
+      static const std::regex row(R"(\n\|\s+[0-9])");
+      const auto rows = std::distance(std::sregex_iterator(o.out.begin(), o.out.end(), row), std::sregex_iterator());
+      EXPECT_EQ(rows, c.instructions) << o.out;
+    } else {
+      EXPECT_EQ(o.status, 1);
+      EXPECT_EQ(o.out, "");
+    }
+  }
+  // A stream is judged by its first bytes.
+  const tolm_test::Outcome piped =
+      tolm_test::Run("/bin/sh", {"-c", "cat " + o32 + " | exec '" + kExe + "' /dev/stdin"}, dir);
+  EXPECT_EQ(piped.err, refusal("/dev/stdin", "an ELF file of class 32 for EM_386 (32-bit x86)"));
+  EXPECT_EQ(piped.status, 1);
+}
+
+// Headers no tool here writes, laid out by hand; `block` is where the start marker stands.
+TEST(ThirtyTwoBitObjects, HeadersByHand) {
+  using Bytes = std::vector<uint8_t>;
+  auto put = [](Bytes& b, size_t at, uint64_t value, size_t width, bool bigEndian = false) {
+    if (b.size() < at + width) b.resize(at + width);
+    for (size_t i = 0; i < width; ++i) {
+      b[at + (bigEndian ? width - 1 - i : i)] = static_cast<uint8_t>(value >> (8 * i));
+    }
+  };
+  auto machO = [&](uint32_t magic, uint32_t cpu, bool bigEndian) {
+    Bytes b(64, 0);
+    put(b, 0, magic, 4, bigEndian);
+    put(b, 4, cpu, 4, bigEndian);
+    return b;
+  };
+  // Two slices, x86_64 at 4096 and i386 at 8192, 4096 bytes each.
+  auto universal = [&](bool wide) {
+    Bytes b(12288, 0);
+    put(b, 0, wide ? 0xCAFEBABF : 0xCAFEBABE, 4, true);
+    put(b, 4, 2, 4, true);
+    const size_t entry = wide ? 32 : 20;
+    const uint32_t cpus[] = {0x01000007, 7};
+    for (size_t i = 0; i < 2; ++i) {
+      put(b, 8 + i * entry, cpus[i], 4, true);
+      put(b, 8 + i * entry + 8, 4096 * (i + 1), wide ? 8 : 4, true);
+      put(b, 8 + i * entry + (wide ? 16 : 12), 4096, wide ? 8 : 4, true);
+      const Bytes slice = machO(0xFEEDFACE | (cpus[i] >> 24), cpus[i], false);
+      std::copy(slice.begin(), slice.end(), b.begin() + static_cast<std::ptrdiff_t>(4096 * (i + 1)));
+    }
+    return b;
+  };
+  Bytes bigObject(64, 0);
+  put(bigObject, 2, 0xFFFF, 2);
+  put(bigObject, 4, 2, 2);
+  put(bigObject, 6, 0x14C, 2);
+  const uint8_t guid[16] = {0xC7, 0xA1, 0xBA, 0xD1, 0xEE, 0xBA, 0xA9, 0x4B, 0xAF, 0x20, 0xFA, 0xF6, 0x6A, 0xA4, 0xDC, 0xB8};
+  std::copy(guid, guid + 16, bigObject.begin() + 12);
+  Bytes bigObject64 = bigObject;
+  put(bigObject64, 6, 0x8664, 2);
+  // A Java class file (version 52) starts like a universal file.
+  Bytes javaClass(64, 0);
+  put(javaClass, 0, 0xCAFEBABE, 4, true);
+  put(javaClass, 4, 52, 4, true);
+  // Raw 64-bit code that starts with 4C 01 (add [rcx], r9), the bytes of a COFF i386 header.
+  const Bytes raw = {0x4C, 0x01, 0x09, 0x48, 0x83, 0xC1, 0x08, 0x90, 0x90, 0x90, 0x90, 0x90,
+                     0x90, 0x90, 0x90, 0x90, 0x00, 0x00, 0x90, 0x90, 0x90, 0x90, 0x90, 0x90};
+
+  struct Case {
+    const char* what;
+    Bytes file;
+    std::optional<uint64_t> block;
+    std::optional<std::string> expected;
+  } cases[] = {
+      {"Mach-O x86", machO(0xFEEDFACE, 7, false), 32, "a Mach-O file for CPU_TYPE_X86 (32-bit x86)"},
+      {"Mach-O x86, big-endian", machO(0xFEEDFACE, 7, true), 32, "a Mach-O file for CPU_TYPE_X86 (32-bit x86)"},
+      {"Mach-O x86-64", machO(0xFEEDFACF, 0x01000007, false), 32, std::nullopt},
+      {"universal, block in the i386 slice", universal(false), 8192 + 100,
+       "a universal Mach-O file whose CPU_TYPE_X86 (32-bit x86) slice holds the block"},
+      {"universal, block in the x86-64 slice", universal(false), 4096 + 100, std::nullopt},
+      {"universal with 64-bit offsets, block in the i386 slice", universal(true), 8192 + 100,
+       "a universal Mach-O file whose CPU_TYPE_X86 (32-bit x86) slice holds the block"},
+      {"universal, no marker found", universal(false), std::nullopt, std::nullopt},
+      {"Java class file", javaClass, 10, std::nullopt},
+      {"COFF big object, i386", bigObject, 60, "a COFF big object for machine 0x14c (i386)"},
+      {"COFF big object, x86-64", bigObject64, 60, std::nullopt},
+      {"raw code that starts like a COFF header", raw, 8, std::nullopt},
+      {"empty", {}, std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ReadAt read = [&c](uint64_t offset, size_t length) -> Bytes {
+      if (offset >= c.file.size()) return {};
+      const size_t count = std::min<uint64_t>(length, c.file.size() - offset);
+      return Bytes(c.file.begin() + static_cast<std::ptrdiff_t>(offset),
+                   c.file.begin() + static_cast<std::ptrdiff_t>(offset + count));
+    };
+    EXPECT_EQ(ThirtyTwoBitX86(read, c.block), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace tolm
