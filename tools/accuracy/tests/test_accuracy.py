@@ -253,23 +253,24 @@ class Gate(unittest.TestCase):
         self.assertEqual(rc, 1)
         self.assertIn("KTE: MAPE 6.667%", out)
 
-    def test_a_failing_block_fails_the_gate_and_names_the_reason(self):
-        self.sample("hsw.csv", [("90", 2), ("cc90", 4)])
-        with open(os.path.join(self.gate, "figures.json"), "w") as f:
-            json.dump({"WRN": 50.0, "LRK": 50.0}, f)
-        rc, out = self.run_gate()
-        self.assertEqual(rc, 1)
-        self.assertIn("exit 1: ILLEGAL INSTRUCTION - 2", out)
-        self.assertIn("WRN: 1 blocks failed", out)
-
-    def test_a_converged_run_below_its_busiest_port_fails_the_gate(self):
-        self.sample("skl.csv", [("90", 2), ("cd90", 4)])
-        with open(os.path.join(self.gate, "figures.json"), "w") as f:
-            json.dump({"KTE": 50.0, "KTX": 50.0}, f)
-        rc, out = self.run_gate()
-        self.assertEqual(rc, 1)
-        self.assertIn("converged runs claiming fewer cycles than their busiest port: 1 (rows 1)", out)
-        self.assertIn("KTE: 1 converged runs claim fewer cycles than their busiest port", out)
+    def test_a_failing_block_or_a_run_below_its_busiest_port_fails_the_gate_and_says_why(self):
+        cases = [
+            ("hsw.csv", [("90", 2), ("cc90", 4)], ["exit 1: ILLEGAL INSTRUCTION - 2", "WRN: 1 blocks failed"]),
+            ("skl.csv", [("90", 2), ("cd90", 4)],
+             ["converged runs claiming fewer cycles than their busiest port: 1 (rows 1)",
+              "KTE: 1 converged runs claim fewer cycles than their busiest port"]),
+        ]
+        for name, rows, messages in cases:
+            with self.subTest(name=name):
+                for old in os.listdir(self.gate):
+                    os.unlink(os.path.join(self.gate, old))
+                self.sample(name, rows)
+                with open(os.path.join(self.gate, "figures.json"), "w") as f:
+                    json.dump({m: 50.0 for m in accuracy.MODELS}, f)
+                rc, out = self.run_gate()
+                self.assertEqual(rc, 1)
+                for message in messages:
+                    self.assertIn(message, out)
 
     def test_a_model_without_a_recorded_figure_fails(self):
         self.sample("skl.csv", [("90", 2)])
