@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "internal/template_lookup.h"
 #include "zan/record.h"
-#include "zan/template_lookup.h"
 #include "zan/tables_init.h"
 #include "zan_finders.h"
 #include "zan_key_builders.h"

@@ -9,11 +9,11 @@
 #include <sstream>
 #include <string>
 
-#include "zan_enums.h"
+#include "internal/template_lookup.h"
+#include "internal/templates.h"
 #include "zan/record.h"
 #include "zan/tables_init.h"
-#include "zan/template_lookup.h"
-#include "zan/templates.h"
+#include "zan_enums.h"
 #include "zan_finders.h"
 #include "zan_key_builders.h"
 #include "zan_operand_storage.h"

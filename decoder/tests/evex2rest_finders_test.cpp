@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "ild_test_util.h"
+#include "internal/template_lookup.h"
+#include "internal/templates.h"
 #include "zan/record.h"
-#include "zan/template_lookup.h"
 #include "zan/tables_init.h"
-#include "zan/templates.h"
 #include "zan/zan.h"
 #include "zan_enums.h"
 #include "zan_finders.h"

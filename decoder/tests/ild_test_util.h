@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "zan/ild.h"
+#include "internal/ild.h"
 #include "zan/operand_values.h"
 #include "zan/record.h"
 #include "zan/zan.h"

@@ -12,10 +12,10 @@
 
 #include "asm_cases_util.h"
 #include "ild_test_util.h"
+#include "internal/templates.h"
 #include "zan/decode.h"
 #include "zan/enums.h"
 #include "zan/tables_init.h"
-#include "zan/templates.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "zan/eff_sizes.h"
+#include "internal/eff_sizes.h"
 #include "zan/record.h"
 #include "zan_finders.h"
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "ild_test_util.h"
-#include "zan/eff_sizes.h"
+#include "internal/eff_sizes.h"
+#include "internal/template_lookup.h"
+#include "internal/templates.h"
 #include "zan/record.h"
-#include "zan/template_lookup.h"
-#include "zan/templates.h"
 #include "zan/zan.h"
 
 namespace {

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "ild_test_util.h"
+#include "internal/eff_sizes.h"
+#include "internal/template_lookup.h"
+#include "internal/templates.h"
 #include "zan/decode.h"
-#include "zan/eff_sizes.h"
 #include "zan/enums.h"
 #include "zan/tables_init.h"
-#include "zan/template_lookup.h"
-#include "zan/templates.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "ild_test_util.h"
+#include "internal/template_lookup.h"
+#include "internal/templates.h"
 #include "zan/decode.h"
 #include "zan/enums.h"
 #include "zan/record.h"
 #include "zan/tables_init.h"
-#include "zan/template_lookup.h"
-#include "zan/templates.h"
 #include "zan_finders.h"
 #include "zan_key_builders.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "ild_test_util.h"
-#include "zan/template_lookup.h"
-#include "zan/templates.h"
+#include "internal/template_lookup.h"
+#include "internal/templates.h"
 #include "zan/zan.h"
 #include "zan_finders.h"
 #include "zan_key_builders.h"

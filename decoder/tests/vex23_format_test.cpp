@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "ild_test_util.h"
-#include "zan/templates.h"
+#include "internal/templates.h"
 #include "zan/zan.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // dispatcher the decode entry calls once the length decoder and the effective sizes have run.
 #include <cstdint>
 
+#include "internal/templates.h"
 #include "zan/record.h"
-#include "zan/templates.h"
 
 // A template finder: builds its pattern key from the record and answers with a template index,
 // 0 when no template matches.

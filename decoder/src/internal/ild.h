@@ -7,14 +7,9 @@
 struct zan_decoded_inst_s;
 
 // Runs the length decoder on a record whose `_byte_array`, `max_bytes`, mode and chip switches are
-// set (the decode entry does that). Never reads at or beyond `max_bytes`.
+// set (the decode entry does that). Never reads at or beyond `max_bytes`. The length-only entry
+// for users of the library is zan_ild_length_only (zan/decode.h).
 void zan_ild_run(zan_decoded_inst_s* d);
-
-// Length decoding alone: applies the chip settings of the record's chip, stores the bytes and
-// max_bytes = min(length, 15), runs the length decoder. Returns 1 when it ran out of bytes, else 2
-// for an undefined map, else 0; any other error it stored stays in `error` (without one,
-// `_decoded_length` is the length).
-uint32_t zan_ild_length_only(zan_decoded_inst_s* d, const uint8_t* bytes, uint32_t length);
 
 // Length-decoder mode of a machine mode: 1 -> 2 (64-bit), 2 and 4 -> 1, 3, 5 and 6 -> 0; any other
 // value is reported to the message sink and gives 0.

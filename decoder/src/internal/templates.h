@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "zan/enums.h"
+#include "zan/queries.h"
 #include "zan/record.h"
 
 // One encoding of one instruction form.
@@ -95,22 +96,19 @@ extern const uint32_t zan_iclass_iform_count[1527];
 extern const uint32_t zan_iclass_first_iform[1527];
 extern const char* const zan_mnemonic_pairs[108];
 
-// Iform queries; an iform above 6049 has no row.
+// The iform row; null for an iform above 6049. The per-field iform queries are in zan/queries.h.
 const zan_iform_row* zan_iform_info_lookup(uint32_t iform);
-uint32_t zan_iform_to_iclass(uint32_t iform);
-uint32_t zan_iform_to_category(uint32_t iform);
-uint32_t zan_iform_to_extension(uint32_t iform);
-uint32_t zan_iform_isa_set(uint32_t iform);
-// column 0 destination-first, 1 AT&T
-const char* zan_iform_mnemonic(uint32_t iform, uint32_t column);
-const char* zan_iform_dest_first_mnemonic(uint32_t iform);
-const char* zan_iform_att_mnemonic(uint32_t iform);
-uint32_t zan_iclass_iform_count_of(uint32_t iclass);
-uint32_t zan_iclass_first_iform_of(uint32_t iclass);
 uint32_t zan_inst_iclass(const zan_inst_s* t);
 uint32_t zan_inst_category(const zan_inst_s* t);
 uint32_t zan_inst_isa_set(const zan_inst_s* t);
 extern const zan_chain_fn zan_operand_chains[6476];
+
+// The template of a decoded record (_inst; null before a decode), the width of one of its operand
+// templates in that record, and the processor-flag record that applies (null when none does;
+// complex records choose by repeat prefix or count).
+const zan_inst_s* zan_decoded_inst_inst(const zan_decoded_inst_s* p);
+uint32_t zan_decoded_inst_template_operand_bits(const zan_decoded_inst_s* p, const zan_operand_s* o);
+const zan_inst_flags* zan_decoded_inst_flags_record(const zan_decoded_inst_s* p);
 
 // Template queries.
 const zan_inst_s* zan_inst_table_base();

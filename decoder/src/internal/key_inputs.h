@@ -4,7 +4,7 @@
 // change later; a field outside the tables reads 0, which no stored key holds.
 #include <cstdint>
 
-#include "zan/eff_sizes.h"
+#include "internal/eff_sizes.h"
 #include "zan/record.h"
 
 inline uint32_t zan_key_input_eosz(const zan_operand_storage_s* o) {
