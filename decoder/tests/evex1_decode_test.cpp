@@ -1,12 +1,10 @@
-// EVEX 0F map instructions through the whole decode: the compressed 8-bit displacement scaled by the
-// memory operand's size (checked against objdump over the assembled sweep of the map), the EVEX
-// payload checks of the decode entry, write-mask and zeroing refusals, vector length 3, embedded
-// rounding and suppress-all-exceptions, broadcast, and which chips admit the AVX-512 forms.
+// EVEX 0F map instructions through the whole decode: the EVEX payload checks of the decode entry,
+// write-mask and zeroing refusals, vector length 3, embedded rounding and suppress-all-exceptions,
+// broadcast, and which chips admit the AVX-512 forms. (The text and the compressed displacements of
+// every assembled form of the map are checked against objdump by objdump_text_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -26,41 +24,6 @@ using evextest::EntryCase;
 using evextest::ExpectEntryCases;
 using evextest::ExpectFieldCases;
 using evextest::FieldCase;
-using evextest::ObjdumpDisp;
-using evextest::OperandSkeleton;
-using evextest::WithoutEvexMark;
-
-// Every instruction of the sweep against objdump: the formatted operands (registers and immediates
-// in order, broadcast and zeroing) and the decoded displacement, whether the encoding holds a
-// compressed 8-bit displacement (scaled by the element size and count, or by one element under
-// broadcast) or a full 32-bit one. objdump names the compare predicates of VCMP in the mnemonic,
-// so those are compared by displacement only.
-TEST(Evex1Decode, OperandsAndDisplacementsMatchObjdump) {
-  ILDTEST_NEED_GNU_TOOLS();
-  const std::string src = std::string(TOLM_SOURCE_DIR) + "/decoder/tests/data/sweep_evex1.s";
-  const auto listed = ildtest::AssembleAndList(src, "", "", "evex1_disp");
-  ASSERT_GT(listed.size(), 1000u);
-  int compressed = 0, checked = 0;
-  for (const auto& l : listed) {
-    if (l.text.find("vcmp") == std::string::npos) {
-      const Decoded d = Decode(l.bytes);
-      ASSERT_EQ(d.error, ZAN_ERROR_NONE) << l.text;
-      char buf[256];
-      zan_format_with_callback(ZAN_SYNTAX_ATT, &d.record, buf, sizeof buf, 0, nullptr, nullptr);
-      const std::string theirs = WithoutEvexMark(l.text);
-      EXPECT_EQ(OperandSkeleton(buf), OperandSkeleton(theirs)) << l.text << " / " << buf;
-    }
-    int64_t want = 0;
-    if (!ObjdumpDisp(l.text, &want)) continue;
-    const Decoded d = Decode(l.bytes);
-    ASSERT_EQ(d.error, ZAN_ERROR_NONE) << l.text;
-    EXPECT_EQ(zan_decoded_inst_get_mem_disp(&d.record, 0), want) << l.text;
-    ++checked;
-    if (zan_storage_get_disp_width(&d.record._operands) == 8 && (want > 127 || want < -128)) ++compressed;
-  }
-  EXPECT_GT(checked, 1000);
-  EXPECT_GT(compressed, 200);  // displacements that only fit as compressed ones
-}
 
 // The decode entry's EVEX rules and the finders' refusals, one encoding each.
 const EntryCase kEntryCases[] = {

@@ -1,11 +1,10 @@
-// EVEX 0F38 map instructions (opcodes 00 to 7F) through the whole decode: the formatted operands and
-// the compressed displacement of every assembled form against objdump, the finder refusals as the
+// EVEX 0F38 map instructions (opcodes 00 to 7F) through the whole decode: the finder refusals as the
 // decode reports them, the memory sizes of the extensions, down-conversions and broadcasts, and which
-// chips admit the AVX-512 families of the map.
+// chips admit the AVX-512 families of the map. (The text and the compressed displacements of every
+// assembled form are checked against objdump by objdump_text_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -25,35 +24,6 @@ using evextest::EntryCase;
 using evextest::ExpectEntryCases;
 using evextest::ExpectFieldCases;
 using evextest::FieldCase;
-using evextest::ObjdumpDisp;
-using evextest::OperandSkeleton;
-using evextest::WithoutEvexMark;
-
-// Every instruction of the sweep against objdump: the formatted operands and the decoded
-// displacement, whether compressed (scaled by the memory operand's size, or one element under
-// broadcast) or a full 32-bit one.
-TEST(Evex2Decode, OperandsAndDisplacementsMatchObjdump) {
-  ILDTEST_NEED_GNU_TOOLS();
-  const std::string src = std::string(TOLM_SOURCE_DIR) + "/decoder/tests/data/sweep_evex2.s";
-  const auto listed = ildtest::AssembleAndList(src, "", "", "evex2_disp");
-  ASSERT_GT(listed.size(), 1000u);
-  int compressed = 0, checked = 0;
-  for (const auto& l : listed) {
-    const Decoded d = Decode(l.bytes);
-    ASSERT_EQ(d.error, ZAN_ERROR_NONE) << l.text;
-    char buf[256];
-    zan_format_with_callback(ZAN_SYNTAX_ATT, &d.record, buf, sizeof buf, 0, nullptr, nullptr);
-    const std::string theirs = WithoutEvexMark(l.text);
-    EXPECT_EQ(OperandSkeleton(buf), OperandSkeleton(theirs)) << l.text << " / " << buf;
-    int64_t want = 0;
-    if (!ObjdumpDisp(l.text, &want)) continue;
-    EXPECT_EQ(zan_decoded_inst_get_mem_disp(&d.record, 0), want) << l.text;
-    ++checked;
-    if (zan_storage_get_disp_width(&d.record._operands) == 8 && (want > 127 || want < -128)) ++compressed;
-  }
-  EXPECT_GT(checked, 500);
-  EXPECT_GT(compressed, 40);  // displacements that only fit as compressed ones
-}
 
 // The finders' rules as the decode reports them, one encoding each.
 const EntryCase kEntryCases[] = {

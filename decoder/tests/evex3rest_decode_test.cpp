@@ -1,12 +1,11 @@
 // EVEX 0F3A permutes with an immediate, VPALIGNR, the extracts and inserts through a general
 // register, VCVTPS2PH, the byte and word compares, VDBPSADBW and the FP-class tests through the whole
-// decode: the formatted operands and the compressed displacement of every assembled form against
-// objdump, the finder refusals as the decode reports them, which ModRM field names which register,
-// the memory sizes, and which chips admit the forms.
+// decode: the finder refusals as the decode reports them, which ModRM field names which register,
+// the memory sizes, and which chips admit the forms. (The text and the compressed displacements of
+// every assembled form are checked against objdump by objdump_text_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -26,58 +25,6 @@ using evextest::EntryCase;
 using evextest::ExpectEntryCases;
 using evextest::ExpectFieldCases;
 using evextest::FieldCase;
-using evextest::ObjdumpDisp;
-using evextest::OperandSkeleton;
-using evextest::WithoutEvexMark;
-
-std::vector<ildtest::Listed> Sweep(const char* file, const char* as_flags, const char* tag) {
-  const std::string src = std::string(TOLM_SOURCE_DIR) + "/decoder/tests/data/" + file;
-  return ildtest::AssembleAndList(src, as_flags, "", tag);
-}
-
-// Every instruction of the sweeps against objdump: the formatted operands and the decoded
-// displacement, whether compressed (scaled by the memory operand's size, or one element under
-// broadcast) or a full 32-bit one.
-TEST(Evex3RestDecode, OperandsAndDisplacementsMatchObjdump) {
-  ILDTEST_NEED_GNU_TOOLS();
-  const std::regex cmp(R"(^vpcmp[a-z]+[bw] )");
-  int compressed = 0, checked = 0, listed_total = 0;
-  struct Run {
-    const char* file;
-    const char* flags;
-    uint32_t mode;
-  };
-  for (const Run& run : {Run{"sweep_evex3rest.s", "--64", ildtest::kMode64},
-                         Run{"sweep_evex3rest_32.s", "--32", ildtest::kMode32}}) {
-    const auto listed = Sweep(run.file, run.flags, run.mode == ildtest::kMode64 ? "e3rest64" : "e3rest32");
-    listed_total += static_cast<int>(listed.size());
-    for (const auto& l : listed) {
-      const Decoded d = Decode(l.bytes, run.mode);
-      ASSERT_EQ(d.error, ZAN_ERROR_NONE) << l.text;
-      char buf[256];
-      zan_format_with_callback(ZAN_SYNTAX_ATT, &d.record, buf, sizeof buf, 0, nullptr, nullptr);
-      const std::string theirs = WithoutEvexMark(l.text);
-      // objdump names the compares with predicates 0-6 by the predicate and drops the immediate
-      const bool named = std::regex_search(theirs, cmp) && theirs.rfind("vpcmpub ", 0) != 0 &&
-                         theirs.rfind("vpcmpuw ", 0) != 0 && theirs.rfind("vpcmpb ", 0) != 0 &&
-                         theirs.rfind("vpcmpw ", 0) != 0;
-      EXPECT_EQ(OperandSkeleton(buf, named), OperandSkeleton(theirs, named)) << l.text << " / " << buf;
-      // the suppress-all-exceptions mark apart: objdump prints it before the operands, the
-      // formatter after the destination
-      EXPECT_EQ(std::string(buf).find("{sae}") != std::string::npos, theirs.find("{sae}") != std::string::npos)
-          << l.text << " / " << buf;
-      int64_t want = 0;
-      if (!ObjdumpDisp(l.text, &want)) continue;
-      if (l.text.find("(%rip)") != std::string::npos) continue;  // objdump shows the target there
-      EXPECT_EQ(zan_decoded_inst_get_mem_disp(&d.record, 0), want) << l.text;
-      ++checked;
-      if (zan_storage_get_disp_width(&d.record._operands) == 8 && (want > 127 || want < -128)) ++compressed;
-    }
-  }
-  EXPECT_GT(listed_total, 290);
-  EXPECT_GT(checked, 120);
-  EXPECT_GT(compressed, 20);  // displacements that only fit as compressed ones
-}
 
 // The finders' rules as the decode reports them, one encoding each.
 const EntryCase kEntryCases[] = {

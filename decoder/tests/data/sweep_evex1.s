@@ -1,8 +1,12 @@
 # EVEX 0F map instructions in 64-bit mode, every template of the map with 128-, 256- and
 # 512-bit forms, low and high registers, write masks, zeroing, embedded broadcast, rounding and
 # suppress-all-exceptions, and displacements that compress to disp8*N and that do not.
+# The compares into a mask register with suppress-all-exceptions print without their {sae} mark
+# in both syntaxes: their lines say text-differs.
 # sweep-mode: 64
 # sweep-chip: ALL
+# sweep-text: intel att
+# sweep-disp: 201
 	{evex} vpcmpeqb %xmm3, %xmm2, %k2{%k1}                      # iform=VPCMPEQB_MASKmskw_MASKmskw_XMMu8_XMMu8_AVX512
 	{evex} vpcmpeqb %xmm19, %xmm18, %k6{%k7}                    # iform=VPCMPEQB_MASKmskw_MASKmskw_XMMu8_XMMu8_AVX512
 	{evex} vpcmpeqb 0x20(%rax), %xmm2, %k2{%k1}                 # iform=VPCMPEQB_MASKmskw_MASKmskw_XMMu8_MEMu8_AVX512
@@ -277,8 +281,8 @@
 	{evex} vcvtpd2psy 0x21(%rsp,%r14,8), %xmm25{%k7}            # iform=VCVTPD2PS_XMMf32_MASKmskw_MEMf64_AVX512_VL256
 	{evex} vcmpps $0x5, %zmm3, %zmm2, %k2{%k1}                  # iform=VCMPPS_MASKmskw_MASKmskw_ZMMf32_ZMMf32_IMM8_AVX512
 	{evex} vcmpps $0x5, %zmm19, %zmm18, %k6{%k7}                # iform=VCMPPS_MASKmskw_MASKmskw_ZMMf32_ZMMf32_IMM8_AVX512
-	{evex} vcmpps $0x5, {sae}, %zmm3, %zmm2, %k2{%k1}           # iform=VCMPPS_MASKmskw_MASKmskw_ZMMf32_ZMMf32_IMM8_AVX512
-	{evex} vcmpps $0x5, {sae}, %zmm19, %zmm18, %k6{%k7}         # iform=VCMPPS_MASKmskw_MASKmskw_ZMMf32_ZMMf32_IMM8_AVX512
+	{evex} vcmpps $0x5, {sae}, %zmm3, %zmm2, %k2{%k1}           # iform=VCMPPS_MASKmskw_MASKmskw_ZMMf32_ZMMf32_IMM8_AVX512 text-differs
+	{evex} vcmpps $0x5, {sae}, %zmm19, %zmm18, %k6{%k7}         # iform=VCMPPS_MASKmskw_MASKmskw_ZMMf32_ZMMf32_IMM8_AVX512 text-differs
 	{evex} vcmpps $0x5, 0x80(%rax), %zmm2, %k2{%k1}             # iform=VCMPPS_MASKmskw_MASKmskw_ZMMf32_MEMf32_IMM8_AVX512
 	{evex} vcmpps $0x5, -0x40(%rax,%rcx,4), %zmm2, %k2{%k1}     # iform=VCMPPS_MASKmskw_MASKmskw_ZMMf32_MEMf32_IMM8_AVX512
 	{evex} vcmpps $0x5, 0x4(%rax){1to16}, %zmm2, %k2{%k1}       # iform=VCMPPS_MASKmskw_MASKmskw_ZMMf32_MEMf32_IMM8_AVX512
@@ -1320,8 +1324,8 @@
 	{evex} vmovq %xmm25, 0x9(%rsp,%r14,8)                       # iform=VMOVQ_MEMu64_XMMu64_AVX512
 	{evex} vcmpsd $0x5, %xmm3, %xmm2, %k2{%k1}                  # iform=VCMPSD_MASKmskw_MASKmskw_XMMf64_XMMf64_IMM8_AVX512
 	{evex} vcmpsd $0x5, %xmm19, %xmm18, %k6{%k7}                # iform=VCMPSD_MASKmskw_MASKmskw_XMMf64_XMMf64_IMM8_AVX512
-	{evex} vcmpsd $0x5, {sae}, %xmm3, %xmm2, %k2{%k1}           # iform=VCMPSD_MASKmskw_MASKmskw_XMMf64_XMMf64_IMM8_AVX512
-	{evex} vcmpsd $0x5, {sae}, %xmm19, %xmm18, %k6{%k7}         # iform=VCMPSD_MASKmskw_MASKmskw_XMMf64_XMMf64_IMM8_AVX512
+	{evex} vcmpsd $0x5, {sae}, %xmm3, %xmm2, %k2{%k1}           # iform=VCMPSD_MASKmskw_MASKmskw_XMMf64_XMMf64_IMM8_AVX512 text-differs
+	{evex} vcmpsd $0x5, {sae}, %xmm19, %xmm18, %k6{%k7}         # iform=VCMPSD_MASKmskw_MASKmskw_XMMf64_XMMf64_IMM8_AVX512 text-differs
 	{evex} vcmpsd $0x5, 0x10(%rax), %xmm2, %k2{%k1}             # iform=VCMPSD_MASKmskw_MASKmskw_XMMf64_MEMf64_IMM8_AVX512
 	{evex} vcmpsd $0x5, -0x8(%rax,%rcx,4), %xmm2, %k2{%k1}      # iform=VCMPSD_MASKmskw_MASKmskw_XMMf64_MEMf64_IMM8_AVX512
 	{evex} vcmpsd $0x5, 0x9(%rsp,%r14,8), %xmm18, %k6{%k7}      # iform=VCMPSD_MASKmskw_MASKmskw_XMMf64_MEMf64_IMM8_AVX512
@@ -2425,8 +2429,8 @@
 	{evex} vcvtudq2pd 0x11(%rsp,%r14,8), %ymm25{%k7}            # iform=VCVTUDQ2PD_YMMf64_MASKmskw_MEMu32_AVX512
 	{evex} vcmppd $0x5, %zmm3, %zmm2, %k2{%k1}                  # iform=VCMPPD_MASKmskw_MASKmskw_ZMMf64_ZMMf64_IMM8_AVX512
 	{evex} vcmppd $0x5, %zmm19, %zmm18, %k6{%k7}                # iform=VCMPPD_MASKmskw_MASKmskw_ZMMf64_ZMMf64_IMM8_AVX512
-	{evex} vcmppd $0x5, {sae}, %zmm3, %zmm2, %k2{%k1}           # iform=VCMPPD_MASKmskw_MASKmskw_ZMMf64_ZMMf64_IMM8_AVX512
-	{evex} vcmppd $0x5, {sae}, %zmm19, %zmm18, %k6{%k7}         # iform=VCMPPD_MASKmskw_MASKmskw_ZMMf64_ZMMf64_IMM8_AVX512
+	{evex} vcmppd $0x5, {sae}, %zmm3, %zmm2, %k2{%k1}           # iform=VCMPPD_MASKmskw_MASKmskw_ZMMf64_ZMMf64_IMM8_AVX512 text-differs
+	{evex} vcmppd $0x5, {sae}, %zmm19, %zmm18, %k6{%k7}         # iform=VCMPPD_MASKmskw_MASKmskw_ZMMf64_ZMMf64_IMM8_AVX512 text-differs
 	{evex} vcmppd $0x5, 0x80(%rax), %zmm2, %k2{%k1}             # iform=VCMPPD_MASKmskw_MASKmskw_ZMMf64_MEMf64_IMM8_AVX512
 	{evex} vcmppd $0x5, -0x40(%rax,%rcx,4), %zmm2, %k2{%k1}     # iform=VCMPPD_MASKmskw_MASKmskw_ZMMf64_MEMf64_IMM8_AVX512
 	{evex} vcmppd $0x5, 0x8(%rax){1to8}, %zmm2, %k2{%k1}        # iform=VCMPPD_MASKmskw_MASKmskw_ZMMf64_MEMf64_IMM8_AVX512
@@ -3860,8 +3864,8 @@
 	{evex} vpmuludq 0x21(%rsp,%r14,8), %ymm18, %ymm25{%k7}      # iform=VPMULUDQ_YMMu64_MASKmskw_YMMu32_MEMu32_AVX512
 	{evex} vcmpss $0x5, %xmm3, %xmm2, %k2{%k1}                  # iform=VCMPSS_MASKmskw_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
 	{evex} vcmpss $0x5, %xmm19, %xmm18, %k6{%k7}                # iform=VCMPSS_MASKmskw_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
-	{evex} vcmpss $0x5, {sae}, %xmm3, %xmm2, %k2{%k1}           # iform=VCMPSS_MASKmskw_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
-	{evex} vcmpss $0x5, {sae}, %xmm19, %xmm18, %k6{%k7}         # iform=VCMPSS_MASKmskw_MASKmskw_XMMf32_XMMf32_IMM8_AVX512
+	{evex} vcmpss $0x5, {sae}, %xmm3, %xmm2, %k2{%k1}           # iform=VCMPSS_MASKmskw_MASKmskw_XMMf32_XMMf32_IMM8_AVX512 text-differs
+	{evex} vcmpss $0x5, {sae}, %xmm19, %xmm18, %k6{%k7}         # iform=VCMPSS_MASKmskw_MASKmskw_XMMf32_XMMf32_IMM8_AVX512 text-differs
 	{evex} vcmpss $0x5, 0x8(%rax), %xmm2, %k2{%k1}              # iform=VCMPSS_MASKmskw_MASKmskw_XMMf32_MEMf32_IMM8_AVX512
 	{evex} vcmpss $0x5, -0x4(%rax,%rcx,4), %xmm2, %k2{%k1}      # iform=VCMPSS_MASKmskw_MASKmskw_XMMf32_MEMf32_IMM8_AVX512
 	{evex} vcmpss $0x5, 0x5(%rsp,%r14,8), %xmm18, %k6{%k7}      # iform=VCMPSS_MASKmskw_MASKmskw_XMMf32_MEMf32_IMM8_AVX512

@@ -3,6 +3,8 @@
 # suppress-all-exceptions, and displacements that compress to disp8*N and that do not.
 # sweep-mode: 64
 # sweep-chip: ALL
+# sweep-text: intel att
+# sweep-disp: 41
 	{evex} vbroadcastss 0x8(%rax), %zmm1{%k1}                            # iform=VBROADCASTSS_ZMMf32_MASKmskw_MEMf32_AVX512
 	{evex} vbroadcastss -0x4(%rax,%rcx,4), %zmm1{%k1}                    # iform=VBROADCASTSS_ZMMf32_MASKmskw_MEMf32_AVX512
 	{evex} vbroadcastss 0x5(%rsp,%r14,8), %zmm1{%k1}                     # iform=VBROADCASTSS_ZMMf32_MASKmskw_MEMf32_AVX512

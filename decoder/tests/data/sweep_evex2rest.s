@@ -4,6 +4,7 @@
 # disp8*N and that do not.
 # sweep-mode: 64
 # sweep-chip: ALL
+# sweep-text: intel att
 	{evex} vblendmpd 0x20(%rax), %xmm2, %xmm1{%k1}                   # iform=VBLENDMPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
 	{evex} vblendmpd -0x10(%rax,%rcx,4), %xmm18, %xmm17{%k7}{z}      # iform=VBLENDMPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512
 	{evex} vblendmpd 0x11(%rsp,%r14,8), %xmm2, %xmm1                 # iform=VBLENDMPD_XMMf64_MASKmskw_XMMf64_MEMf64_AVX512

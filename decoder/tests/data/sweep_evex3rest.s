@@ -5,6 +5,8 @@
 # register form of VPEXTRW is the one of opcode 15 ({store}), not the 0F C5 one.
 # sweep-mode: 64
 # sweep-chip: ALL
+# sweep-text: intel att
+# sweep-disp: 21
 	{evex} vpermilps $0x5, %xmm2, %xmm1{%k1}                         # iform=VPERMILPS_XMMf32_MASKmskw_XMMf32_IMM8_AVX512
 	{evex} vpermilps $0x81, %xmm18, %xmm17{%k7}{z}                   # iform=VPERMILPS_XMMf32_MASKmskw_XMMf32_IMM8_AVX512
 	{evex} vpermilps $0x0, %xmm31, %xmm0                             # iform=VPERMILPS_XMMf32_MASKmskw_XMMf32_IMM8_AVX512

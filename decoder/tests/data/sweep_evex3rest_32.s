@@ -2,6 +2,8 @@
 # quadword forms exist only in 64-bit mode) and a few of the other forms with 32-bit addressing.
 # sweep-mode: 32
 # sweep-chip: ALL
+# sweep-text: intel att
+# sweep-disp: 0
 
 	{evex} vpextrd $0x1, %xmm1, %ecx                                 # iform=VPEXTRD_GPR32u32_XMMu32_IMM8_AVX512
 	{evex} vpextrd $0x2, %xmm7, 0x8(%eax)                            # iform=VPEXTRD_MEMu32_XMMu32_IMM8_AVX512

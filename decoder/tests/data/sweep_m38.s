@@ -2,6 +2,7 @@
 # forms, several addressing forms, each operand size; iform= on a sample of the forms.
 # sweep-mode: 64
 # sweep-chip: ALL
+# sweep-text: intel att
 # SSSE3 on MMX and XMM registers
 pshufb %mm1,%mm0  # iform=PSHUFB_MMXq_MMXq
 pshufb 0x10(%rsp,%rcx,4),%mm7  # iform=PSHUFB_MMXq_MEMq

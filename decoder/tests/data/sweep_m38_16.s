@@ -2,6 +2,7 @@
 # 32-bit register (INVEPT and INVVPID have no 16-bit-mode form), CRC32 and MOVBE by operand size.
 # sweep-mode: 16
 # sweep-chip: ALL
+# sweep-text: intel att
 .code16
 pshufb %mm1,%mm0  # iform=PSHUFB_MMXq_MMXq
 pshufb (%bx,%si),%xmm1  # iform=PSHUFB_XMMdq_MEMdq

@@ -2,6 +2,7 @@
 # register forms of the invalidations, CRC32, MOVBE, ADCX/ADOX, the doubleword extract and insert.
 # sweep-mode: 32
 # sweep-chip: ALL
+# sweep-text: intel att
 pshufb %mm1,%mm0  # iform=PSHUFB_MMXq_MMXq
 pshufb (%eax),%xmm1  # iform=PSHUFB_XMMdq_MEMdq
 pabsd 0x10(%esp,%ecx,4),%xmm7  # iform=PABSD_XMMdq_MEMdq

@@ -2,6 +2,7 @@
 # shadow-stack writes and GFNI): each decodes for that chip.
 # sweep-mode: 64
 # sweep-chip: KITE
+# sweep-text: intel att
 pshufb %mm1,%mm0  # iform=PSHUFB_MMXq_MMXq
 pshufb 0x10(%rsp,%rcx,4),%mm7  # iform=PSHUFB_MMXq_MEMq
 pshufb %xmm9,%xmm8  # iform=PSHUFB_XMMdq_XMMdq

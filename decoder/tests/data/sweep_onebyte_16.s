@@ -1,6 +1,7 @@
 # A sample in 16-bit mode.
 # sweep-mode: 16
 # sweep-chip: ALL
+# sweep-text: intel att
 	.code16
 	add %ax, %bx
 	mov (%bx,%si), %cx

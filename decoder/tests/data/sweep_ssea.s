@@ -2,6 +2,7 @@
 # assembler writes, register and memory operands, REX-extended registers, several addressing forms.
 # sweep-mode: 64
 # sweep-chip: ALL
+# sweep-text: intel att
 # 0F 10, 0F 11: unaligned and scalar moves
 movups (%rax), %xmm1                          # iform=MOVUPS_XMMps_MEMps
 movups 0x10(%rbx,%rcx,4), %xmm8               # iform=MOVUPS_XMMps_MEMps

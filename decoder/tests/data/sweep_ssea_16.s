@@ -2,6 +2,7 @@
 # assembler writes, a sample in 16-bit mode, where the mandatory 66 still selects the form.
 # sweep-mode: 16
 # sweep-chip: ALL
+# sweep-text: intel att
 .code16
 movups (%bx,%si), %xmm1                       # iform=MOVUPS_XMMps_MEMps
 movupd 0x10(%bp), %xmm2                       # iform=MOVUPD_XMMpd_MEMpd

@@ -2,6 +2,7 @@
 # assembler writes, in 32-bit mode: the 0F 6E moves answer with their own rows here.
 # sweep-mode: 32
 # sweep-chip: ALL
+# sweep-text: intel att
 # 0F 10, 0F 11: unaligned and scalar moves
 movups (%eax), %xmm1                          # iform=MOVUPS_XMMps_MEMps
 movups 0x10(%ebx,%ecx,4), %xmm0               # iform=MOVUPS_XMMps_MEMps

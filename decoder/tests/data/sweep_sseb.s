@@ -3,6 +3,7 @@
 # (The AMD EXTRQ and INSERTQ forms are in sweep_sseb_sse4a.s: the chip here lacks them.)
 # sweep-mode: 64
 # sweep-chip: KITE
+# sweep-text: intel att
 .intel_syntax noprefix
 	pcmpeqb mm1, mm2  # iform=PCMPEQB_MMXq_MMXq
 	pcmpeqb mm7, qword ptr [rax]  # iform=PCMPEQB_MMXq_MEMq

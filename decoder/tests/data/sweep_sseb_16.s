@@ -2,6 +2,7 @@
 # prefix, 16-bit addressing, DI as the byte-masked stores' base.
 # sweep-mode: 16
 # sweep-chip: KITE
+# sweep-text: intel att
 	.code16
 .intel_syntax noprefix
 	movd eax, mm1  # iform=MOVD_GPR32_MMXd

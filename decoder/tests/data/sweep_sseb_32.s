@@ -2,6 +2,7 @@
 # MOVD and VMREAD/VMWRITE take their 32-bit forms.
 # sweep-mode: 32
 # sweep-chip: KITE
+# sweep-text: intel att
 .intel_syntax noprefix
 	paddd mm1, mm2  # iform=PADDD_MMXq_MMXq
 	paddd xmm1, xmmword ptr [eax+ecx*4]  # iform=PADDD_XMMdq_MEMdq

@@ -3,6 +3,7 @@
 # whose finder is not written yet.
 # sweep-mode: 64
 # sweep-chip: ALL
+# sweep-text: intel att
 .intel_syntax noprefix
 	vmovups xmm1, XMMWORD PTR [rax]                              # iform=VMOVUPS_XMMdq_MEMdq
 	vmovups xmm4, XMMWORD PTR [rsp+0x8]                          # iform=VMOVUPS_XMMdq_MEMdq

@@ -1,6 +1,7 @@
 # VEX 0F38 and 0F3A forms, every operand form the GNU assembler knows; 64-bit mode.
 # sweep-mode: 64
 # sweep-chip: ALL
+# sweep-text: intel att
 vpshufb %xmm1, %xmm2, %xmm3  # iform=VPSHUFB_XMMdq_XMMdq_XMMdq
 vpshufb %xmm9, %xmm10, %xmm15
 vpshufb (%rax), %xmm2, %xmm3

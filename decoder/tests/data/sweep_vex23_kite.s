@@ -2,6 +2,7 @@
 # every one of them.
 # sweep-mode: 64
 # sweep-chip: KITE
+# sweep-text: intel att
 vpshufb %xmm1, %xmm2, %xmm3  # iform=VPSHUFB_XMMdq_XMMdq_XMMdq
 vpshufb %xmm9, %xmm10, %xmm15
 vpshufb (%rax), %xmm2, %xmm3

@@ -1,4 +1,7 @@
-# 64-bit one-byte-map instructions whose destination-first text is compared with objdump -M intel.
+# 64-bit one-byte-map instructions (and a few of other maps) whose destination-first text is
+# compared with objdump -M intel.
+# sweep-mode: 64
+# sweep-text: intel
 	.text
 	.code64
 start:
@@ -148,7 +151,7 @@ fwd:
 	in (%dx),%eax
 	out %eax,(%dx)
 	enter $0x10,$0x0
-	.byte 0x66, 0x90
+	data16 nop
 # VEX 0F forms
 	vaddps %ymm2,%ymm1,%ymm0
 	vaddpd (%rax),%xmm9,%xmm8
