@@ -1,7 +1,8 @@
 #pragma once
-// The assembled-instruction sweeps: decoder/tests/data/sweep_*.s, each assembled with GNU as and listed
-// by objdump, one instruction per line (prefixes on the same line), so that the k-th instruction
-// line of a file is objdump's k-th instruction.
+// The assembled-instruction sweeps: decoder/tests/data/sweeps/*.s, named by encoding, map and opcode
+// range, then by machine mode or chip where a file holds the forms of one of them. Each is assembled
+// with GNU as and listed by objdump, one instruction per line (prefixes on the same line), so that
+// the k-th instruction line of a file is objdump's k-th instruction.
 //
 // Options, on comment lines of their own anywhere in the file:
 //   # sweep-mode: 64|32|16     machine mode (default 64); a 16-bit file says `.code16` itself
@@ -97,11 +98,10 @@ inline File Read(const std::filesystem::path& path) {
 // Every sweep file, in name order.
 inline std::vector<File> Files() {
   std::vector<std::filesystem::path> paths;
-  const std::filesystem::path dir = std::filesystem::path(TOLM_SOURCE_DIR) / "decoder/tests/data";
+  const std::filesystem::path dir = std::filesystem::path(TOLM_SOURCE_DIR) / "decoder/tests/data/sweeps";
   std::error_code ec;
   for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
-    const std::string name = e.path().filename().string();
-    if (name.rfind("sweep_", 0) == 0 && e.path().extension() == ".s") paths.push_back(e.path());
+    if (e.path().extension() == ".s") paths.push_back(e.path());
   }
   std::sort(paths.begin(), paths.end());
   std::vector<File> out;

@@ -1,11 +1,20 @@
-// EVEX 0F38 finders of the compares, packs, scale and exponent forms, variable shifts, leading-zero and
-// population counts, approximate reciprocals, the word dot product and the masked blends (opcodes 29
-// to 2C, 37, 40 to 47, 4C to 4F, 53, 55, 64 to 66): the inputs the design names give their template
-// or iform, their near neighbours, which break one rule of the opcode, give none, and a few assembled
-// encodings show the same through the whole decode.
+// EVEX 0F38 map finders, opcodes 00 to 7F.
+//
+// By pattern key: the stated keys of the design give their templates, their near neighbours
+// (another prefix, W, vector length, vvvv, zeroing or broadcast bit) give none, and the two-level
+// tables place keys in the stated buckets.
+//
+// By named inputs, for the compares, packs, scale and exponent forms, variable shifts, leading-zero
+// and population counts, approximate reciprocals, the word dot product and the masked blends
+// (opcodes 29 to 2C, 37, 40 to 47, 4C to 4F, 53, 55, 64 to 66): the inputs the design names give
+// their template or iform, their near neighbours, which break one rule of the opcode, give none, and
+// a few assembled encodings show the same through the whole decode.
 #include <gtest/gtest.h>
 
+#include "key_layout_util.h"
+
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +30,146 @@
 #include "zan_operand_storage.h"
 
 namespace {
+
+// By pattern key.
+namespace bykey {
+
+// Key layouts of the builders, inputs from bit 0 upward with their widths.
+constexpr const char* kNw = "bcrc:1 map:4 mod3:1 vexvalid:3 pfx:2 vl:2";
+constexpr const char* kRw = "bcrc:1 map:4 mod3:1 rexw:1 vexvalid:3 pfx:2 vl:2";
+constexpr const char* kRwZ = "bcrc:1 map:4 mod3:1 rexw:1 vexvalid:3 pfx:2 vl:2 zeroing:1";
+constexpr const char* kVd = "bcrc:1 map:4 mod3:1 rexw:1 v210:1 v3:1 v4:1 vexvalid:3 pfx:2 vl:2";
+constexpr const char* kVdZ = "bcrc:1 map:4 mod3:1 rexw:1 v210:1 v3:1 v4:1 vexvalid:3 pfx:2 vl:2 zeroing:1";
+constexpr const char* kNwVd = "bcrc:1 map:4 mod3:1 v210:1 v3:1 v4:1 vexvalid:3 pfx:2 vl:2";
+constexpr const char* kMzVdZ =
+    "bcrc:1 map:4 maskzero:1 mod3:1 rexw:1 v210:1 v3:1 v4:1 vexvalid:3 pfx:2 vl:2 zeroing:1";
+constexpr const char* kRwNoVl = "bcrc:1 map:4 mod3:1 rexw:1 vexvalid:3 pfx:2";
+constexpr const char* kMode = "bcrc:1 map:4 mod3:1 mode:2 rexw:1 v210:1 v3:1 v4:1 vexvalid:3 pfx:2 vl:2";
+
+using keytest::ExpectIformCases;
+using keytest::ExpectKeyCases;
+using keytest::IformCase;
+using keytest::KeyCase;
+using keytest::RecordForKey;
+
+const zan_finder_fn* EvexMap2() { return zan_finder_arrays[2][2]; }
+
+// The keys the design names with a template index (or none).
+const KeyCase kCases[] = {
+    {0x00, kNw, 644, 6457}, {0x00, kNw, 645, 0}, {0x00, kNw, 6820, 0}, {0x00, kNw, 164, 0},
+    {0x0C, kRw, 9476, 4429}, {0x0C, kRw, 9477, 4429}, {0x0C, kRw, 9509, 0}, {0x0C, kRw, 1380, 0},
+    {0x0D, kRw, 1380, 5623}, {0x0D, kRw, 1316, 0},
+    {0x10, kVdZ, 142180, 4227}, {0x10, kVdZ, 10532, 0}, {0x10, kVdZ, 76101, 0}, {0x10, kVdZ, 27012, 6016},
+    {0x10, kVdZ, 158084, 0}, {0x10, kVdZ, 158116, 6015}, {0x10, kVdZ, 26916, 0}, {0x10, kVdZ, 27556, 0},
+    {0x10, kVdZ, 27108, 0}, {0x10, kVdZ, 18916, 0},
+    {0x13, kVdZ, 10661, 4608}, {0x13, kVdZ, 240037, 4608}, {0x13, kVdZ, 76196, 4607}, {0x13, kVdZ, 108964, 0},
+    {0x13, kVdZ, 76165, 0}, {0x13, kVdZ, 207236, 4609}, {0x13, kVdZ, 10405, 0}, {0x13, kVdZ, 10724, 0},
+    {0x13, kVdZ, 190852, 0}, {0x13, kVdZ, 59813, 0}, {0x13, kVdZ, 223652, 4601},
+    // Worked lookups of the two-level tables 14 and 15: the same keys, each table its own template.
+    {0x14, kVdZ, 10532, 5492}, {0x15, kVdZ, 10532, 4783}, {0x14, kVdZ, 76613, 4384}, {0x15, kVdZ, 76613, 6158},
+    {0x14, kVdZ, 27012, 4809}, {0x15, kVdZ, 27012, 6116}, {0x14, kVdZ, 223652, 4806}, {0x15, kVdZ, 223652, 6113},
+    {0x14, kVdZ, 158084, 0}, {0x15, kVdZ, 158084, 0}, {0x14, kVdZ, 10533, 0}, {0x15, kVdZ, 10533, 0},
+    {0x14, kVdZ, 27108, 0}, {0x15, kVdZ, 27108, 0}, {0x14, kVdZ, 108836, 0}, {0x15, kVdZ, 108836, 0},
+    {0x14, kVdZ, 10628, 5493}, {0x14, kVdZ, 10629, 5493}, {0x15, kVdZ, 10628, 4784}, {0x15, kVdZ, 10629, 4784},
+    {0x14, kVdZ, 26916, 0}, {0x14, kVdZ, 27556, 0}, {0x14, kVdZ, 18852, 0}, {0x14, kVdZ, 2468, 0},
+    {0x16, kRw, 1316, 0}, {0x16, kRw, 5412, 4362}, {0x16, kRw, 9540, 4090}, {0x16, kRw, 9541, 4090},
+    {0x16, kRw, 9573, 0},
+    {0x18, kVd, 10628, 3734}, {0x18, kVd, 10692, 0}, {0x18, kVd, 10629, 0}, {0x18, kVd, 76196, 3733},
+    {0x18, kVd, 75940, 0},
+    {0x19, kVd, 10660, 0}, {0x19, kVd, 10724, 0}, {0x19, kVd, 43492, 5345}, {0x19, kVd, 76164, 5773},
+    {0x1A, kVd, 43396, 5489}, {0x1A, kVd, 43428, 0}, {0x1A, kVd, 10628, 0}, {0x1A, kVd, 76228, 5035},
+    {0x1B, kVd, 76164, 5926}, {0x1B, kVd, 76228, 4192}, {0x1B, kVd, 43396, 0}, {0x1B, kVd, 76229, 0},
+    {0x1C, kNwVd, 5348, 5182}, {0x1C, kNwVd, 5604, 0}, {0x1C, kNwVd, 38085, 0},
+    {0x1E, kVd, 76165, 3971}, {0x1E, kVd, 76197, 0}, {0x1E, kVd, 10724, 0}, {0x1E, kVd, 27044, 0},
+    {0x1F, kVd, 43461, 6385}, {0x1F, kVd, 10660, 0}, {0x1F, kVd, 10724, 6382},
+    {0x20, kVdZ, 10660, 5116}, {0x20, kVdZ, 141796, 5116}, {0x20, kVdZ, 10532, 0}, {0x20, kVdZ, 76165, 0},
+    {0x20, kVdZ, 92548, 4394}, {0x20, kVdZ, 223620, 0}, {0x20, kVdZ, 223652, 4393}, {0x20, kVdZ, 92644, 0},
+    {0x20, kVdZ, 93092, 0},
+    {0x21, kVdZ, 76260, 4788},
+    {0x24, kVdZ, 10724, 6190}, {0x24, kVdZ, 18852, 0},
+    {0x25, kVdZ, 10660, 4325}, {0x25, kVdZ, 10724, 0}, {0x25, kVdZ, 59780, 6076},
+    {0x26, kRwZ, 1316, 5576}, {0x26, kRwZ, 17700, 0}, {0x26, kRwZ, 1285, 0}, {0x26, kRwZ, 13604, 0},
+    {0x26, kRwZ, 11588, 4557},
+    {0x27, kRwZ, 10596, 0}, {0x27, kRwZ, 1284, 4637}, {0x27, kRwZ, 1285, 4637}, {0x27, kRwZ, 1317, 0},
+    {0x27, kRwZ, 11620, 5499}, {0x27, kRwZ, 28004, 0}, {0x27, kRwZ, 11589, 5500},
+    {0x28, kMzVdZ, 86437, 6309}, {0x28, kMzVdZ, 151620, 0},
+};
+
+TEST(Evex0F38Finders, StatedKeysGiveTheirTemplates) {
+  zan_tables_init();
+  ExpectKeyCases(2, 2, kCases);
+}
+
+// Keys the design names with an iform only (their indices are this table's own choice).
+const IformCase kIformCases[] = {
+    {0x28, kMzVdZ, 283556, "VPMULDQ_XMMi64_MASKmskw_XMMi32_MEMi32_AVX512"},
+    {0x28, kMzVdZ, 87748, "VPMULDQ_YMMi64_MASKmskw_YMMi32_YMMi32_AVX512"},
+    {0x28, kMzVdZ, 415141, "VPMULDQ_ZMMi64_MASKmskw_ZMMi32_MEMi32_AVX512"},
+    {0x28, kMzVdZ, 20708, "VPMULDQ_XMMi64_MASKmskw_XMMi32_XMMi32_AVX512"},
+    {0x38, kMzVdZ, 54244, "VPMOVM2Q_XMMu64_MASKmskw_AVX512"},
+    {0x39, kMzVdZ, 119652, "VPMOVD2M_MASKmskw_YMMu32_AVX512"},
+    {0x39, kMzVdZ, 153477, "VPMINSQ_ZMMi64_MASKmskw_ZMMi64_MEMi64_AVX512"},
+    {0x39, kMzVdZ, 348197, "VPMINSD_YMMi32_MASKmskw_YMMi32_MEMi32_AVX512"},
+    {0x39, kMzVdZ, 20804, "VPMINSD_XMMi32_MASKmskw_XMMi32_XMMi32_AVX512"},
+    {0x39, kMzVdZ, 415237, "VPMINSD_ZMMi32_MASKmskw_ZMMi32_MEMi32_AVX512"},
+    {0x39, kMzVdZ, 119653, nullptr},
+    {0x7C, kMode, 304676, "VPBROADCASTD_ZMMu32_MASKmskw_GPR32u32_AVX512"},
+    {0x7C, kMode, 304804, "VPBROADCASTD_ZMMu32_MASKmskw_GPR32u32_AVX512"},
+    {0x7C, kMode, 305060, "VPBROADCASTQ_ZMMu64_MASKmskw_GPR64u64_AVX512"},
+    {0x7C, kMode, 304932, nullptr},  // W1 in 16-bit mode does not fall back to VPBROADCASTD
+    {0x7C, kMode, 304996, nullptr},  // nor in 32-bit mode
+};
+
+TEST(Evex0F38Finders, StatedKeysGiveTheirIforms) {
+  zan_tables_init();
+  ExpectIformCases(2, 2, kIformCases);
+}
+
+// The records the cases build give back their keys under the opcodes' own builders, so the layouts
+// above are the builders' (a wrong layout would make the cases above test other keys).
+TEST(Evex0F38Finders, CaseRecordsRebuildTheirKeys) {
+  const zan_decoded_inst_s a = RecordForKey(kVdZ, 142180);
+  EXPECT_EQ(zan_key_bcrc_map_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(&a), 142180u);
+  const zan_decoded_inst_s b = RecordForKey(kMzVdZ, 153477);
+  EXPECT_EQ(zan_key_bcrc_map_mask_zero_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(&b),
+            153477u);
+  const zan_decoded_inst_s c = RecordForKey(kNwVd, 5348);
+  EXPECT_EQ(zan_key_bcrc_map_mod3_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl(&c), 5348u);
+  const zan_decoded_inst_s e = RecordForKey(kMode, 305060);
+  EXPECT_EQ(zan_key_bcrc_map_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl(&e), 305060u);
+  const zan_decoded_inst_s f = RecordForKey(kRwZ, 11620);
+  EXPECT_EQ(zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix_vl_zeroing(&f), 11620u);
+  const zan_decoded_inst_s g = RecordForKey(kRwNoVl, 1380);
+  EXPECT_EQ(zan_key_bcrc_map_mod3_rexw_vexvalid_vex_prefix(&g), 1380u);
+}
+
+// Bucket choices the design states for the first levels of 14/15 (297 buckets), 28 (294) and 39 (582).
+TEST(Evex0F38Finders, FirstLevelBuckets) {
+  struct B {
+    uint64_t key;
+    uint32_t m, bucket;
+  };
+  const B cases[] = {{10532, 297, 39},   {76613, 297, 130}, {27012, 297, 99},   {223652, 297, 159},
+                     {158084, 297, 84},  {10533, 297, 223}, {27108, 297, 197},  {108836, 297, 103},
+                     {10628, 297, 138},  {10629, 297, 24},  {86437, 294, 1},    {283556, 294, 72},
+                     {87748, 294, 72},   {415141, 294, 72}, {20708, 294, 72},   {119652, 582, 1},
+                     {153477, 582, 1},   {348197, 582, 337}, {20804, 582, 337}, {415237, 582, 337}};
+  for (const B& b : cases) EXPECT_EQ(zan_bucket_of(b.key, b.m), b.bucket) << b.key;
+}
+
+// Opcodes without a form in the map's low half have no finder at all.
+TEST(Evex0F38Finders, EmptySlots) {
+  zan_tables_init();
+  for (uint8_t op : {0x01, 0x02, 0x03, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0E, 0x0F, 0x17, 0x2E, 0x2F, 0x41,
+                     0x48, 0x49, 0x4A, 0x4B, 0x50, 0x51, 0x54, 0x56, 0x57, 0x5C, 0x63, 0x67, 0x74}) {
+    EXPECT_EQ(EvexMap2()[op], nullptr) << std::hex << int(op);
+  }
+}
+
+}  // namespace bykey
+
+// By named inputs.
+namespace byinputs {
 
 // The key inputs of an EVEX 0F38 instruction in 64-bit mode. Defaults: no vvvv register (1111 with V'
 // encoded as 1), no write mask, no zeroing, no broadcast or rounding.
@@ -174,7 +323,7 @@ const Case kCases[] = {
 };
 // clang-format on
 
-TEST(Evex2RestFinders, StatedInputsGiveTheirTemplates) {
+TEST(Evex0F38Finders, StatedInputsGiveTheirTemplates) {
   for (const Case& c : kCases) {
     const uint32_t t = Find(c.opcode, c.in);
     SCOPED_TRACE(testing::Message() << "opcode " << std::hex << int(c.opcode) << std::dec << " pfx " << int(c.in.pfx)
@@ -194,7 +343,7 @@ TEST(Evex2RestFinders, StatedInputsGiveTheirTemplates) {
 
 // The two templates of one iform differ in the pattern chain only: the rounding or exception
 // suppression twin is the other index of the same iform.
-TEST(Evex2RestFinders, RoundingAndSaeTwinsShareTheirIform) {
+TEST(Evex0F38Finders, RoundingAndSaeTwinsShareTheirIform) {
   zan_tables_init();
   const uint32_t pairs[][2] = {{4774, 4775}, {4985, 4986}, {5815, 5816}, {3944, 3945}, {6340, 6341}, {5154, 5155}};
   for (const auto& p : pairs) {
@@ -205,7 +354,7 @@ TEST(Evex2RestFinders, RoundingAndSaeTwinsShareTheirIform) {
 }
 
 // Scalar finders hold no vector length: every vl, 3 included, gives the same template.
-TEST(Evex2RestFinders, ScalarFormsTakeEveryVectorLength) {
+TEST(Evex0F38Finders, ScalarFormsTakeEveryVectorLength) {
   for (uint8_t vl = 0; vl < 4; ++vl) {
     EXPECT_EQ(Find(0x43, {1, 1, vl, 1, 1}), 5155u) << int(vl);
     EXPECT_EQ(IformOf(Find(0x4D, {1, 0, vl, 0})), "VRCP14SS_XMMf32_MASKmskw_XMMf32_MEMf32_AVX512") << int(vl);
@@ -215,7 +364,7 @@ TEST(Evex2RestFinders, ScalarFormsTakeEveryVectorLength) {
 
 // Where the key holds no vvvv, mask or zeroing input every value of them is taken alike; the compare
 // of 29 holds them and still takes any vvvv and mask.
-TEST(Evex2RestFinders, InputsOutsideTheKeyAreIgnored) {
+TEST(Evex0F38Finders, InputsOutsideTheKeyAreIgnored) {
   for (uint8_t vvvv = 0; vvvv < 32; ++vvvv) {
     In in{1, 0, 2, 1};
     in.v4 = vvvv >> 4;
@@ -233,7 +382,7 @@ TEST(Evex2RestFinders, InputsOutsideTheKeyAreIgnored) {
 }
 
 // With these finders every slot of the EVEX 0F38 array that holds instructions has its finder.
-TEST(Evex2RestFinders, MapSlots) {
+TEST(Evex0F38Finders, MapSlots) {
   zan_tables_init();
   const zan_finder_fn* arr = zan_finder_arrays[2][2];
   ASSERT_NE(arr, nullptr);
@@ -250,7 +399,7 @@ TEST(Evex2RestFinders, MapSlots) {
 }
 
 // The single-key finders of 52 and 53 answer exactly the key 10500 and nothing near it.
-TEST(Evex2RestFinders, DotProductFindersAnswerOneKey) {
+TEST(Evex0F38Finders, DotProductFindersAnswerOneKey) {
   zan_tables_init();
   for (uint8_t op : {0x52, 0x53}) {
     const zan_decoded_inst_s d = Record({2, 0, 2, 0});
@@ -284,7 +433,7 @@ struct Bytes {
 // Assembled forms (and ones with a single bit changed) through the whole decode: the rounding and
 // exception-suppression templates by L'L, their chains fixing the vector length, and the refusals of
 // masks, zeroing and broadcast where the form has none.
-TEST(Evex2RestFinders, DecodedEncodings) {
+TEST(Evex0F38Finders, DecodedEncodings) {
   zan_tables_init();
   const Bytes cases[] = {
       {{0x62, 0xf2, 0x6d, 0x18, 0x2c, 0xcb}, 4775, 1, 1},  // vscalefps {rn-sae}, L'L 0
@@ -320,7 +469,7 @@ TEST(Evex2RestFinders, DecodedEncodings) {
 }
 
 // The four-iteration dot products add into their destination, so it is read as well as written.
-TEST(Evex2RestFinders, DotProductsAccumulateIntoTheDestination) {
+TEST(Evex0F38Finders, DotProductsAccumulateIntoTheDestination) {
   zan_tables_init();
   const std::vector<uint8_t> cases[] = {
       {0x62, 0xf2, 0x5f, 0x48, 0x52, 0x08},  // vp4dpwssd zmm1, zmm4+3, [rax]
@@ -337,7 +486,7 @@ TEST(Evex2RestFinders, DotProductsAccumulateIntoTheDestination) {
 
 // The chips: the server chip has the foundation, byte/word, conflict-detection and doubleword/quadword
 // families of these forms but neither the population counts nor the four-iteration dot product.
-TEST(Evex2RestFinders, ServerChipAdmitsItsFamilies) {
+TEST(Evex0F38Finders, ServerChipAdmitsItsFamilies) {
   zan_tables_init();
   const std::vector<std::pair<std::vector<uint8_t>, bool>> cases = {
       {{0x62, 0xf2, 0x6d, 0x48, 0x2c, 0xcb}, true},   // vscalefps (F)
@@ -354,5 +503,7 @@ TEST(Evex2RestFinders, ServerChipAdmitsItsFamilies) {
     EXPECT_EQ(err, ok ? ZAN_ERROR_NONE : ZAN_ERROR_INVALID_FOR_CHIP) << ildtest::HexText(bytes.data(), bytes.size());
   }
 }
+
+}  // namespace byinputs
 
 }  // namespace

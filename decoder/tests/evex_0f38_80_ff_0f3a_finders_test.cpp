@@ -88,7 +88,7 @@ const IformCase kIformCases[] = {
     {3, 0x3B, kVdZ, 207270, "VEXTRACTI32X8_YMMu32_MASKmskw_ZMMu32_IMM8_AVX512"},
 };
 
-TEST(Evex3Finders, StatedKeysGiveTheirTemplates) {
+TEST(Evex0F38And0F3AFinders, StatedKeysGiveTheirTemplates) {
   zan_tables_init();
   for (const KeyCase& c : kCases) {
     const zan_finder_fn* arr = zan_finder_arrays[2][c.map];
@@ -101,7 +101,7 @@ TEST(Evex3Finders, StatedKeysGiveTheirTemplates) {
   }
 }
 
-TEST(Evex3Finders, KeysNamedByIformGiveThatIform) {
+TEST(Evex0F38And0F3AFinders, KeysNamedByIformGiveThatIform) {
   zan_tables_init();
   for (const IformCase& c : kIformCases) {
     const zan_decoded_inst_s d = RecordForKey(c.layout, c.key);
@@ -112,7 +112,7 @@ TEST(Evex3Finders, KeysNamedByIformGiveThatIform) {
 }
 
 // The layouts are the builders' own: a record built for a stated key rebuilds that key.
-TEST(Evex3Finders, CaseRecordsRebuildTheirKeys) {
+TEST(Evex0F38And0F3AFinders, CaseRecordsRebuildTheirKeys) {
   zan_tables_init();
   const zan_decoded_inst_s g = RecordForKey(kGs, 306710);
   EXPECT_EQ(zan_key_bcrc_easz_map_mod3_rexw_rm4_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl_zeroing(&g), 306710u);
@@ -129,7 +129,7 @@ TEST(Evex3Finders, CaseRecordsRebuildTheirKeys) {
 
 // Neither vvvv, V', the write mask nor zeroing is in the multiply-add keys: every value of them
 // gives the template of the plain key.
-TEST(Evex3Finders, MultiplyAddIgnoresVvvvMaskAndZeroing) {
+TEST(Evex0F38And0F3AFinders, MultiplyAddIgnoresVvvvMaskAndZeroing) {
   zan_tables_init();
   for (uint32_t vvvv = 0; vvvv < 16; ++vvvv) {
     for (uint32_t z = 0; z < 2; ++z) {
@@ -145,7 +145,7 @@ TEST(Evex3Finders, MultiplyAddIgnoresVvvvMaskAndZeroing) {
 }
 
 // Scalar multiply-adds and the scalar 0F3A forms have no vector length in their key.
-TEST(Evex3Finders, ScalarFormsTakeEveryVectorLength) {
+TEST(Evex0F38And0F3AFinders, ScalarFormsTakeEveryVectorLength) {
   zan_tables_init();
   for (uint32_t vl = 0; vl < 4; ++vl) {
     zan_decoded_inst_s a = RecordForKey(kRwS, 1316);
@@ -158,7 +158,7 @@ TEST(Evex3Finders, ScalarFormsTakeEveryVectorLength) {
 }
 
 // The empty slots next to the gathers and the multiply-adds hold no finder.
-TEST(Evex3Finders, EmptySlots) {
+TEST(Evex0F38And0F3AFinders, EmptySlots) {
   zan_tables_init();
   for (uint8_t op : {0x80, 0x81, 0x82, 0x84, 0x85, 0x86, 0x87, 0x8C, 0x8E, 0x8F, 0x94, 0x95, 0xA4, 0xA5, 0xB0, 0xB1,
                      0xB2, 0xB3}) {

@@ -51,12 +51,12 @@ struct Group {
 
 std::string GroupName(const ::testing::TestParamInfo<Group>& info) { return info.param.name; }
 
-class Map38Lookup : public ::testing::TestWithParam<Group> {
+class Legacy0F38And0F3ALookup : public ::testing::TestWithParam<Group> {
  protected:
   static void SetUpTestSuite() { zan_tables_init(); }
 };
 
-TEST_P(Map38Lookup, FindsTheTemplateOfItsPrefixesAndOperands) {
+TEST_P(Legacy0F38And0F3ALookup, FindsTheTemplateOfItsPrefixesAndOperands) {
   for (const Case& c : GetParam().cases) {
     const Decoded r = DecodeIn(c.mode, c.bytes);
     if (c.index == 0) {
@@ -70,7 +70,7 @@ TEST_P(Map38Lookup, FindsTheTemplateOfItsPrefixesAndOperands) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Map0F38, Map38Lookup,
+    Map0F38, Legacy0F38And0F3ALookup,
     ::testing::Values(
         // SSSE3: no 66 the MMX form, 66 the XMM form, F2 and F3 nothing
         Group{"Ssse3MmxAndXmm",
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
     GroupName);
 
 INSTANTIATE_TEST_SUITE_P(
-    Map0F3A, Map38Lookup,
+    Map0F3A, Legacy0F38And0F3ALookup,
     ::testing::Values(Group{"PrefixSelected",
                             {{kMode64, {0x66, 0x0F, 0x3A, 0x0F, 0xC1, 0x08}, 186},
                              {kMode64, {0x0F, 0x3A, 0x0F, 0xC1, 0x08}, 184},
@@ -212,14 +212,14 @@ std::vector<uint8_t> Insn(std::vector<uint8_t> prefixes, int map, uint8_t opcode
   return b;
 }
 
-class Map38Rules : public ::testing::Test {
+class Legacy0F38And0F3ARules : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { zan_tables_init(); }
 };
 
 // The repeat prefixes are part of the opcode of the vector forms: none of them has an F2 or F3
 // version, and a 66 next to F2 or F3 does not bring one back.
-TEST_F(Map38Rules, RepeatPrefixesSelectNoVectorForm) {
+TEST_F(Legacy0F38And0F3ARules, RepeatPrefixesSelectNoVectorForm) {
   const std::vector<uint8_t> ops38 = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B,
                                       0x10, 0x14, 0x15, 0x17, 0x1C, 0x1D, 0x1E, 0x20, 0x21, 0x22, 0x23, 0x24,
                                       0x25, 0x28, 0x29, 0x2A, 0x2B, 0x30, 0x31, 0x32, 0x33, 0x34, 0x35, 0x37,
@@ -241,7 +241,7 @@ TEST_F(Map38Rules, RepeatPrefixesSelectNoVectorForm) {
 }
 
 // No template of these maps takes a LOCK prefix: the lookup finds the form, the lock check refuses it.
-TEST_F(Map38Rules, LockPrefixIsRefusedAfterTheLookup) {
+TEST_F(Legacy0F38And0F3ARules, LockPrefixIsRefusedAfterTheLookup) {
   for (const std::vector<uint8_t>& b :
        {Insn({0xF0, 0x66}, 2, 0x00, 0x01), Insn({0xF0}, 2, 0xF1, 0x00), Insn({0xF0, 0xF2}, 2, 0xF1, 0xC0),
         Insn({0xF0, 0x66}, 2, 0xF6, 0x00), Insn({0xF0, 0x66}, 3, 0x16, 0x00), Insn({0xF0}, 3, 0xCC, 0x00)}) {
@@ -253,7 +253,7 @@ TEST_F(Map38Rules, LockPrefixIsRefusedAfterTheLookup) {
 
 // Operands the capture chains store: mandatory prefixes do not count as an operand-size prefix, the
 // CRC32 source follows 66 and REX.W, and the string compares name their implicit registers.
-TEST_F(Map38Rules, CaptureChainsStoreTheOperands) {
+TEST_F(Legacy0F38And0F3ARules, CaptureChainsStoreTheOperands) {
   {
     const Decoded r = DecodeIn(kMode64, {0x66, 0x45, 0x0F, 0x38, 0x00, 0xC1});  // pshufb xmm8, xmm9
     ASSERT_EQ(r.err, ZAN_ERROR_NONE);
@@ -327,7 +327,7 @@ TEST_F(Map38Rules, CaptureChainsStoreTheOperands) {
 }
 
 // The chips the analyzer models decode what they have and refuse what they lack.
-TEST_F(Map38Rules, ChipsAdmitTheirInstructionSets) {
+TEST_F(Legacy0F38And0F3ARules, ChipsAdmitTheirInstructionSets) {
   struct ChipCase {
     std::vector<uint8_t> bytes;
     zan_chip_enum_t chip;

@@ -62,13 +62,13 @@ const EntryCase kEntryCases[] = {
     {"empty opcode 1C", "62 f3 7d 48 1c c9 01", ildtest::kMode64, ZAN_ERROR_GENERAL_ERROR, nullptr},
 };
 
-TEST(Evex3RestDecode, FinderRules) {
+TEST(Evex0F3ADecode, FinderRules) {
   ExpectEntryCases(kEntryCases);
 }
 
 // VPEXTRW has two register forms of one iform name: 0F3A 15 writes the general register that
 // ModRM.rm names and reads the XMM register of ModRM.reg; 0F C5 does the opposite.
-TEST(Evex3RestDecode, WordExtractRegisterRoles) {
+TEST(Evex0F3ADecode, WordExtractRegisterRoles) {
   const Decoded a = Decode(Hex("62 f3 7d 08 15 ca 01"));  // reg 1, rm 2
   ASSERT_EQ(a.error, ZAN_ERROR_NONE);
   EXPECT_EQ(IformName(a.record), "VPEXTRW_GPR32u16_XMMu16_IMM8_AVX512");
@@ -85,7 +85,7 @@ TEST(Evex3RestDecode, WordExtractRegisterRoles) {
 // A disp8 of 1 scaled by the size of the memory operand: the whole vector for VPALIGNR and
 // VDBPSADBW, whatever element size their chains count in; half the source for the VCVTPS2PH store;
 // one element for the extracts, inserts and scalar class tests; one element under broadcast.
-TEST(Evex3RestDecode, MemorySizesAndSae) {
+TEST(Evex0F3ADecode, MemorySizesAndSae) {
   const std::vector<FieldCase> cases = {
       {"vpalignr zmm reads 64 bytes", "62 f3 6d 48 0f 48 01 05", "VPALIGNR_ZMMu8_MASKmskw_ZMMu8_MEMu8_IMM8_AVX512",
        {ILD_FIELD(element_size, 64)}, 64},
@@ -121,7 +121,7 @@ TEST(Evex3RestDecode, MemorySizesAndSae) {
 }
 
 // The server chip has AVX-512 F, BW and DQ; the client chips have no AVX-512 at all.
-TEST(Evex3RestDecode, ChipsAdmittingTheForms) {
+TEST(Evex0F3ADecode, ChipsAdmittingTheForms) {
   const char* forms[] = {
       "62 f3 7d 08 04 ca 01",  // vpermilps xmm (F)
       "62 f3 6d 48 0f cb 01",  // vpalignr zmm (BW)

@@ -1,6 +1,6 @@
 # The 0F map's SSE/MMX forms of opcodes 70-7F, C2, C4-C6 and D0-FE in 64-bit mode: every form GNU as
 # knows, register and memory operands with several addressing forms, REX-extended registers.
-# (The AMD EXTRQ and INSERTQ forms are in sweep_sseb_sse4a.s: the chip here lacks them.)
+# (The AMD EXTRQ and INSERTQ forms are in legacy_0f_78_79_sse4a.s: the chip here lacks them.)
 # sweep-mode: 64
 # sweep-chip: KITE
 # sweep-text: intel att

@@ -62,7 +62,7 @@ std::vector<uint32_t> PrefixOpcodes() {
 
 // F2 and F3 decide whatever OSZ says; with neither, OSZ picks between the no-prefix and 66 forms,
 // which therefore differ wherever both exist.
-TEST(SseaFinders, RepeatPrefixDecidesBeforeTheOperandSizePrefix) {
+TEST(Legacy0F10To6FFinders, RepeatPrefixDecidesBeforeTheOperandSizePrefix) {
   for (uint32_t op : PrefixOpcodes()) {
     for (uint32_t mod : {0u, 3u}) {
       SCOPED_TRACE(testing::Message() << "0F " << std::hex << op << " mod " << mod);
@@ -77,7 +77,7 @@ TEST(SseaFinders, RepeatPrefixDecidesBeforeTheOperandSizePrefix) {
 
 // The conversions 0F 2A, 2C, 2D: REX.W selects the 64-bit general-purpose form in the F2 and F3
 // columns only.
-TEST(SseaFinders, RexWMattersOnlyForTheGeneralPurposeConversions) {
+TEST(Legacy0F10To6FFinders, RexWMattersOnlyForTheGeneralPurposeConversions) {
   for (uint32_t op : {0x2Au, 0x2Cu, 0x2Du}) {
     for (uint32_t mod : {0u, 3u}) {
       SCOPED_TRACE(testing::Message() << "0F " << std::hex << op << " mod " << mod);
@@ -99,7 +99,7 @@ TEST(SseaFinders, RexWMattersOnlyForTheGeneralPurposeConversions) {
 
 // 0F 6E in 16- and 32-bit mode: the doubleword moves answer for REX.W 1 too (stored although the
 // length decoder never sets it there), with the rows of those modes, not the 64-bit ones.
-TEST(SseaFinders, MovdOutside64BitModeWhateverRexW) {
+TEST(Legacy0F10To6FFinders, MovdOutside64BitModeWhateverRexW) {
   struct {
     uint32_t mod, osz, want;
   } rows[] = {{0, 0, 1229}, {3, 0, 1230}, {0, 1, 1221}, {3, 1, 1222}};
@@ -117,7 +117,7 @@ TEST(SseaFinders, MovdOutside64BitModeWhateverRexW) {
 
 // A key of another encoding space, or with the REP value 1 that the length decoder never
 // produces, matches nothing.
-TEST(SseaFinders, OtherEncodingSpacesAndUnstoredRepFindNothing) {
+TEST(Legacy0F10To6FFinders, OtherEncodingSpacesAndUnstoredRepFindNothing) {
   std::vector<uint32_t> ops = PrefixOpcodes();
   for (uint32_t op : {0x2Au, 0x2Cu, 0x2Du, 0x6Eu}) ops.push_back(op);
   for (uint32_t op : ops) {

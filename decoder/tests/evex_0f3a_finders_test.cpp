@@ -82,7 +82,7 @@ const KeyCase kCases[] = {
     {0x67, kVdZS, 10663, 0},
 };
 
-TEST(Evex3RestFinders, StatedKeysGiveTheirTemplates) {
+TEST(Evex0F3AFinders, StatedKeysGiveTheirTemplates) {
   zan_tables_init();
   ExpectKeyCases(2, 3, kCases);
 }
@@ -100,13 +100,13 @@ const IformCase kIformCases[] = {
     {0x15, kMzVd, 10726, "VPEXTRW_GPR32u16_XMMu16_IMM8_AVX512"},
 };
 
-TEST(Evex3RestFinders, KeysNamedByIformGiveThatIform) {
+TEST(Evex0F3AFinders, KeysNamedByIformGiveThatIform) {
   zan_tables_init();
   ExpectIformCases(2, 3, kIformCases);
 }
 
 // The layouts are the builders' own: a record built for a stated key rebuilds that key.
-TEST(Evex3RestFinders, CaseRecordsRebuildTheirKeys) {
+TEST(Evex0F3AFinders, CaseRecordsRebuildTheirKeys) {
   zan_tables_init();
   const zan_decoded_inst_s a = RecordForKey(kMzModeVd, 85862);
   EXPECT_EQ(zan_key_bcrc_map_mask_zero_mod3_mode_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl_zeroing(&a),
@@ -128,7 +128,7 @@ TEST(Evex3RestFinders, CaseRecordsRebuildTheirKeys) {
 // Inputs that an opcode's key leaves out change nothing: W for VPEXTRB, VPEXTRW, VEXTRACTPS,
 // VPALIGNR and VPINSRB; the vector length for the scalar FP-class test; vvvv and V' for the inserts
 // and VPALIGNR.
-TEST(Evex3RestFinders, InputsOutsideTheKeyAreIgnored) {
+TEST(Evex0F3AFinders, InputsOutsideTheKeyAreIgnored) {
   zan_tables_init();
   struct Free {
     uint8_t opcode;
@@ -161,7 +161,7 @@ TEST(Evex3RestFinders, InputsOutsideTheKeyAreIgnored) {
 }
 
 // The doubleword extract and insert exist in every mode, the quadword ones only in 64-bit mode.
-TEST(Evex3RestFinders, QuadwordGeneralRegisterFormsNeedLongMode) {
+TEST(Evex0F3AFinders, QuadwordGeneralRegisterFormsNeedLongMode) {
   zan_tables_init();
   for (uint32_t mode = 0; mode < 3; ++mode) {
     for (uint32_t mod3 = 0; mod3 < 2; ++mod3) {
@@ -191,7 +191,7 @@ TEST(Evex3RestFinders, QuadwordGeneralRegisterFormsNeedLongMode) {
 }
 
 // The FP-class memory forms name their vector length; each length and width finds its own.
-TEST(Evex3RestFinders, PackedClassTestMemoryFormsByLength) {
+TEST(Evex0F3AFinders, PackedClassTestMemoryFormsByLength) {
   zan_tables_init();
   std::set<uint32_t> seen;
   for (uint32_t w = 0; w < 2; ++w) {
@@ -215,7 +215,7 @@ TEST(Evex3RestFinders, PackedClassTestMemoryFormsByLength) {
 }
 
 // Every key of these opcodes with a prefix other than 66 finds nothing.
-TEST(Evex3RestFinders, OnlyThe66PrefixIsStored) {
+TEST(Evex0F3AFinders, OnlyThe66PrefixIsStored) {
   zan_tables_init();
   const KeyCase good[] = {{0x04, kVd, 10662, 0},     {0x0F, kNoW, 4742, 0},       {0x14, kMzVd, 10726, 0},
                           {0x16, kMzModeVd, 85862, 0}, {0x1D, kVdZ, 76198, 0},    {0x20, kMz, 1382, 0},
@@ -232,7 +232,7 @@ TEST(Evex3RestFinders, OnlyThe66PrefixIsStored) {
 }
 
 // Exactly the 44 opcodes of the map hold a finder; every other slot is empty.
-TEST(Evex3RestFinders, WholeArrayHoldsFortyFourFinders) {
+TEST(Evex0F3AFinders, WholeArrayHoldsFortyFourFinders) {
   zan_tables_init();
   const std::set<int> with = {0x00, 0x01, 0x03, 0x04, 0x05, 0x08, 0x09, 0x0A, 0x0B, 0x0F, 0x14, 0x15, 0x16, 0x17, 0x18,
                               0x19, 0x1A, 0x1B, 0x1D, 0x1E, 0x1F, 0x20, 0x21, 0x22, 0x23, 0x25, 0x26, 0x27, 0x38, 0x39,

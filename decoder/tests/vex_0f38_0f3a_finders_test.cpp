@@ -40,12 +40,12 @@ struct Case {
   const char* iform;   // expected iform when tmpl is not 0
 };
 
-class Vex23Finders : public ::testing::TestWithParam<Case> {
+class Vex0F38And0F3AFinders : public ::testing::TestWithParam<Case> {
  protected:
   static void SetUpTestSuite() { zan_tables_init(); }
 };
 
-TEST_P(Vex23Finders, SelectTemplate) {
+TEST_P(Vex0F38And0F3AFinders, SelectTemplate) {
   const Case& c = GetParam();
   zan_decoded_inst_s d = ildtest::PreparedRecord(c.mode);
   const zan_error_enum_t err = zan_decode_bytes(&d, c.bytes.data(), c.bytes.size());
@@ -64,7 +64,7 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 // ModRM bytes: C1 register form (reg 0, rm 1); 08 memory [rax] in 64-bit mode with reg 1;
 // 04 24 a SIB byte with no index; 04 88 VSIB [rax + xmm1*4].
 INSTANTIATE_TEST_SUITE_P(
-    Map0F38, Vex23Finders,
+    Map0F38, Vex0F38And0F3AFinders,
     ::testing::Values(
         Case{"VPSHUFB register form", kMode64, Vex3(2, 0, 2, 0, k66, 0x00, {0xC1}), 3683, "VPSHUFB_XMMdq_XMMdq_XMMdq"},
         Case{"VPSHUFB ignores W", kMode64, Vex3(2, 1, 2, 0, k66, 0x00, {0xC1}), 3683, "VPSHUFB_XMMdq_XMMdq_XMMdq"},
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"empty slot F4", kMode64, Vex3(2, 0, 2, 0, kNone, 0xF4, {0xC1}), 0, nullptr}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Map0F3A, Vex23Finders,
+    Map0F3A, Vex0F38And0F3AFinders,
     ::testing::Values(
         Case{"VPERMQ needs W1", kMode64, Vex3(3, 0, kNoV, 1, k66, 0x00, {0xC1, 0x1B}), 0, nullptr},
         Case{"VPERMQ has no 128-bit form", kMode64, Vex3(3, 1, kNoV, 0, k66, 0x00, {0xC1, 0x1B}), 0, nullptr},
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A gather whose destination, mask and vector index are not three different registers is refused
 // after its template is found.
-TEST(Vex23Gathers, RegisterConflictsAreRefused) {
+TEST(Vex0F38Gathers, RegisterConflictsAreRefused) {
   zan_tables_init();
   struct Conflict {
     const char* what;

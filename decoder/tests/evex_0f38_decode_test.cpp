@@ -63,14 +63,14 @@ const EntryCase kEntryCases[] = {
     {"no prefix on a permute", "62 f2 6c 48 36 cb", ildtest::kMode64, ZAN_ERROR_GENERAL_ERROR, nullptr},
 };
 
-TEST(Evex2Decode, FinderRules) {
+TEST(Evex0F38Decode, FinderRules) {
   ExpectEntryCases(kEntryCases);
 }
 
 // A disp8 of 1 scaled by the size of the memory operand: half, quarter and eighth of the vector for
 // the extensions and down-conversions, the tuple for the broadcasts, one element under embedded
 // broadcast; and the suppress-all-exceptions and rounding forms' vector length.
-TEST(Evex2Decode, MemorySizesRoundingAndSae) {
+TEST(Evex0F38Decode, MemorySizesRoundingAndSae) {
   const std::vector<FieldCase> cases = {
       {"vpmovzxbw zmm reads 32 bytes", "62 f2 7d 48 30 40 01", "VPMOVZXBW_ZMMi16_MASKmskw_MEMi8_AVX512", {}, 32},
       {"vpmovzxbd zmm reads 16 bytes", "62 f2 7d 48 31 40 01", "VPMOVZXBD_ZMMi32_MASKmskw_MEMi8_AVX512", {}, 16},
@@ -98,7 +98,7 @@ TEST(Evex2Decode, MemorySizesRoundingAndSae) {
 
 // The server chip has AVX-512 F, BW, DQ and CD but not VBMI or the population counts; the client
 // chips have no AVX-512 at all.
-TEST(Evex2Decode, ChipsAdmittingTheFamilies) {
+TEST(Evex0F38Decode, ChipsAdmittingTheFamilies) {
   struct ChipCase {
     const char* hex;
     bool server;

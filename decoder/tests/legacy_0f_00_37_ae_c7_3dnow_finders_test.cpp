@@ -24,7 +24,7 @@ using ildtest::kMode16;
 using ildtest::kMode32;
 using ildtest::kMode64;
 
-class SysDecode : public ::testing::Test {
+class Legacy0FSystemDecode : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { zan_tables_init(); }
 };
@@ -51,7 +51,7 @@ struct DecodeCase {
 };
 
 // Forms the decision tables state, decoded from bytes; 0 expects the no-template failure.
-TEST_F(SysDecode, DecisionRowsOfTheSystemOpcodes) {
+TEST_F(Legacy0FSystemDecode, DecisionRowsOfTheSystemOpcodes) {
   const std::vector<DecodeCase> cases = {
       {"0F 1F 44 00 00 multi-byte NOP", kMode64, {0x0F, 0x1F, 0x44, 0x00, 0x00}, 1695},
       {"66 0F 1F 44 00 in 16-bit mode", kMode16, {0x66, 0x0F, 0x1F, 0x44, 0x00}, 1695},
@@ -104,7 +104,7 @@ TEST_F(SysDecode, DecisionRowsOfTheSystemOpcodes) {
   }
 }
 
-TEST_F(SysDecode, DecisionRowsOfTheGroupTables) {
+TEST_F(Legacy0FSystemDecode, DecisionRowsOfTheGroupTables) {
   const std::vector<DecodeCase> cases = {
       // 0F AE
       {"0F AE F0 MFENCE", kMode64, {0x0F, 0xAE, 0xF0}, 1486},
@@ -183,7 +183,7 @@ struct IformCase {
 
 // Forms the assembler has no mnemonic for (or lists as something else): the hint NOPs, the reserved
 // prefetches and the fences with other rm values.
-TEST_F(SysDecode, HintNopsAndReservedPrefetches) {
+TEST_F(Legacy0FSystemDecode, HintNopsAndReservedPrefetches) {
   const std::vector<IformCase> cases = {
       {{0x0F, 0x0D, 0x18}, "PREFETCHW_0F0Dr3"},
       {{0x0F, 0x0D, 0x20}, "PREFETCH_RESERVED_0F0Dr4"},
@@ -223,7 +223,7 @@ TEST_F(SysDecode, HintNopsAndReservedPrefetches) {
 
 // A LOCK prefix finds the template it would find without LOCK; only the compare-exchange LOCK
 // templates accept it.
-TEST_F(SysDecode, LockPrefixOnlyOnTheCompareExchanges) {
+TEST_F(Legacy0FSystemDecode, LockPrefixOnlyOnTheCompareExchanges) {
   EXPECT_EQ(Decode({0xF0, 0x0F, 0xC7, 0x0F}, kMode64).err, ZAN_ERROR_NONE);
   const std::vector<std::vector<uint8_t>> refused = {
       {0xF0, 0x0F, 0xAE, 0xF0},        // MFENCE
@@ -264,7 +264,7 @@ struct BucketCase {
   uint32_t index;
 };
 
-TEST_F(SysDecode, StatedKeysAndBucketsOfTheAeTable) {
+TEST_F(Legacy0FSystemDecode, StatedKeysAndBucketsOfTheAeTable) {
   const std::vector<BucketCase> cases = {
       {"MFENCE 64-bit", {0x0F, 0xAE, 0xF0}, kMode64, 101, 49, 1486},
       {"LFENCE 32-bit", {0x0F, 0xAE, 0xE8}, kMode32, 83, 35, 258},
@@ -287,7 +287,7 @@ TEST_F(SysDecode, StatedKeysAndBucketsOfTheAeTable) {
   }
 }
 
-TEST_F(SysDecode, StatedKeysAndBucketsOfTheC7Table) {
+TEST_F(Legacy0FSystemDecode, StatedKeysAndBucketsOfTheC7Table) {
   const std::vector<BucketCase> cases = {
       {"CMPXCHG8B 32-bit", {0x0F, 0xC7, 0x08}, kMode32, 36, 53, 1773},
       {"CMPXCHG8B 64-bit", {0x0F, 0xC7, 0x08}, kMode64, 40, 155, 1774},
@@ -324,7 +324,7 @@ struct MpxCase {
 
 // The same bytes with opcode 0F 1A and 0F 1B: the key does not see the opcode, so both tables are
 // probed with one key.
-TEST_F(SysDecode, BoundRegisterTablesByMpxMode) {
+TEST_F(Legacy0FSystemDecode, BoundRegisterTablesByMpxMode) {
   constexpr uint64_t kNone = ~0ull;
   constexpr uint32_t kNo = ~0u;
   const std::vector<MpxCase> cases = {
@@ -363,7 +363,7 @@ TEST_F(SysDecode, BoundRegisterTablesByMpxMode) {
 }
 
 // The MPX mode is the caller's: a decode keeps it, so a caller that sets it gets the MPX forms.
-TEST_F(SysDecode, MpxFormsDecodeOnlyUnderTheMpxMode) {
+TEST_F(Legacy0FSystemDecode, MpxFormsDecodeOnlyUnderTheMpxMode) {
   EXPECT_EQ(Decode({0xF3, 0x0F, 0x1A, 0x00}, kMode64).index, 1705u);
   const Decoded bndcl = Decode({0xF3, 0x0F, 0x1A, 0x00}, kMode64, 0, 1);
   EXPECT_EQ(bndcl.err, ZAN_ERROR_NONE);
@@ -375,7 +375,7 @@ TEST_F(SysDecode, MpxFormsDecodeOnlyUnderTheMpxMode) {
 
 // A key that is not stored but shares an occupied bucket is refused by the bucket's comparison:
 // REP 1, which no decode produces, with MOD 3 in 64-bit mode and 64-bit addressing.
-TEST_F(SysDecode, UnstoredKeyInAnOccupiedBucketFindsNothing) {
+TEST_F(Legacy0FSystemDecode, UnstoredKeyInAnOccupiedBucketFindsNothing) {
   zan_decoded_inst_s d = Prepared({0x67, 0x0F, 0x1A, 0xC0}, kMode64);
   zan_storage_set_asz(&d._operands, 0);
   zan_storage_set_rep(&d._operands, 1);
@@ -391,7 +391,7 @@ struct ChipCase {
 };
 
 // The forms that the analyzer's chips have in silicon decode on them; 3DNow only on a chip with it.
-TEST_F(SysDecode, ChipsAdmitTheirForms) {
+TEST_F(Legacy0FSystemDecode, ChipsAdmitTheirForms) {
   const std::vector<ChipCase> everywhere = {
       {"LFENCE", {0x0F, 0xAE, 0xE8}},       {"MFENCE", {0x0F, 0xAE, 0xF0}},
       {"SFENCE", {0x0F, 0xAE, 0xF8}},       {"CLFLUSH", {0x0F, 0xAE, 0x38}},
@@ -420,7 +420,7 @@ TEST_F(SysDecode, ChipsAdmitTheirForms) {
 }
 
 // Every finder of these maps returns 0 for a key of another encoding space.
-TEST_F(SysDecode, OtherEncodingSpacesFindNothing) {
+TEST_F(Legacy0FSystemDecode, OtherEncodingSpacesFindNothing) {
   const std::vector<std::vector<uint8_t>> forms = {
       {0x0F, 0xAE, 0xF0}, {0x0F, 0xC7, 0x08}, {0x0F, 0x1A, 0x00}, {0x0F, 0x1B, 0xC0},
       {0x0F, 0x31},       {0x0F, 0x18, 0x08}, {0x0F, 0x0F, 0xC1, 0x9E}};
@@ -443,7 +443,7 @@ struct TextCase {
 // operands in destination-first order with their register files, widths and size words (the
 // prefetch and cache-line forms name a 64-byte line, MMX registers print as mmx0-mmx7; LSL's
 // source follows the GPRz width of its iform).
-TEST_F(SysDecode, DestinationFirstTextOfTheTemplates) {
+TEST_F(Legacy0FSystemDecode, DestinationFirstTextOfTheTemplates) {
   const std::vector<TextCase> cases = {
       {kMode64, {0x0F, 0x00, 0x08}, "str word ptr [rax]"},
       {kMode64, {0x48, 0x0F, 0x00, 0xC0}, "sldt rax"},
@@ -495,7 +495,7 @@ TEST_F(SysDecode, DestinationFirstTextOfTheTemplates) {
 
 // The operation byte of a 3DNow instruction trails its operand bytes; without it the decode stops in
 // the length decoder, before any finder runs.
-TEST_F(SysDecode, ThreeDNowOperationByteMustBePresent) {
+TEST_F(Legacy0FSystemDecode, ThreeDNowOperationByteMustBePresent) {
   EXPECT_EQ(Decode({0x0F, 0x0F, 0xC1}, kMode64).err, ZAN_ERROR_BUFFER_TOO_SHORT);
   EXPECT_EQ(Decode({0x0F, 0x0F, 0x44, 0x24, 0x08}, kMode64).err, ZAN_ERROR_BUFFER_TOO_SHORT);
   // eleven prefixes, 0F 0F, ModRM with a 32-bit displacement: the operation byte would be the 16th

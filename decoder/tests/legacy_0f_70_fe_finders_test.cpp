@@ -33,7 +33,7 @@ uint32_t TemplateIndex(const zan_decoded_inst_s& d) {
   return static_cast<uint32_t>(d._inst - zan_inst_table_base());
 }
 
-class SsebDecode : public ::testing::Test {
+class Legacy0F70ToFEDecode : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { zan_tables_init(); }
 };
@@ -47,7 +47,7 @@ struct IndexCase {
   const char* iform;
 };
 
-TEST_F(SsebDecode, PrefixesModeAndRexWChooseTheTemplateRow) {
+TEST_F(Legacy0F70ToFEDecode, PrefixesModeAndRexWChooseTheTemplateRow) {
   using ildtest::kMode16;
   using ildtest::kMode32;
   using ildtest::kMode64;
@@ -181,7 +181,7 @@ uint32_t Field(const zan_decoded_inst_s& d, const std::string& name) {
   return 0xFFFFFFFFu;
 }
 
-TEST_F(SsebDecode, TemplatesCaptureTheirOperands) {
+TEST_F(Legacy0F70ToFEDecode, TemplatesCaptureTheirOperands) {
   const std::vector<FieldCase> cases = {
       {ildtest::kMode64, {0x66, 0x45, 0x0f, 0xfe, 0xca}, "paddd xmm9, xmm10", {{"reg0", ZAN_REG_XMM9}, {"reg1", ZAN_REG_XMM10}}},
       {ildtest::kMode64, {0x45, 0x0f, 0xfe, 0xca}, "paddd mm1, mm2 (REX ignored)", {{"reg0", ZAN_REG_MMX1}, {"reg1", ZAN_REG_MMX2}}},
@@ -220,7 +220,7 @@ TEST_F(SsebDecode, TemplatesCaptureTheirOperands) {
 
 // The chips the analyzer decodes for have every form but the AMD-only EXTRQ and INSERTQ; older chips
 // have the MMX forms before the SSE and SSE2 ones.
-TEST_F(SsebDecode, ChipsAdmitTheFormsOfTheirInstructionSets) {
+TEST_F(Legacy0F70ToFEDecode, ChipsAdmitTheFormsOfTheirInstructionSets) {
   struct Case {
     std::vector<uint8_t> bytes;
     zan_chip_enum_t chip;
@@ -282,7 +282,7 @@ std::vector<uint32_t> OpcodesSelectedBy66() {
 
 const std::vector<uint32_t> kOpcodesWithF2F3 = {0x70, 0x78, 0x79, 0x7c, 0x7d, 0x7e, 0x7f, 0xc2, 0xd0, 0xd6, 0xe6, 0xf0};
 
-TEST(SsebFinders, RepeatPrefixDecidesBeforeTheOperandSizePrefix) {
+TEST(Legacy0F70ToFEFinders, RepeatPrefixDecidesBeforeTheOperandSizePrefix) {
   const zan_finder_fn* map1 = zan_finder_arrays[0][1];
   ASSERT_NE(map1, nullptr);
   std::vector<uint32_t> all = OpcodesSelectedBy66();

@@ -42,12 +42,12 @@ std::vector<std::vector<uint8_t>> Assemble(const ModeCases& mc) {
   return asmcases::AssembleIntel(mc.tag, mc.as_directive, lines, "", mc.objdump_flags);
 }
 
-class Vex23Decode : public ::testing::TestWithParam<ModeCases> {
+class Vex0F38And0F3ADecode : public ::testing::TestWithParam<ModeCases> {
  protected:
   static void SetUpTestSuite() { zan_tables_init(); }
 };
 
-TEST_P(Vex23Decode, GivesIformAndOperands) {
+TEST_P(Vex0F38And0F3ADecode, GivesIformAndOperands) {
   ILDTEST_NEED_GNU_TOOLS();
   const ModeCases& mc = GetParam();
   const std::vector<std::vector<uint8_t>> insns = Assemble(mc);
@@ -72,7 +72,7 @@ TEST_P(Vex23Decode, GivesIformAndOperands) {
 void PrintTo(const ModeCases& mc, std::ostream* os) { *os << mc.tag; }
 
 INSTANTIATE_TEST_SUITE_P(
-    Modes, Vex23Decode,
+    Modes, Vex0F38And0F3ADecode,
     ::testing::Values(
         ModeCases{"mode64", ildtest::kMode64, ".code64", "",
                   {

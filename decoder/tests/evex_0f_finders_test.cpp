@@ -76,14 +76,14 @@ const KeyCase kCases[] = {
 
 const zan_finder_fn* EvexMap1() { return zan_finder_arrays[2][1]; }
 
-TEST(Evex1Finders, StatedKeysGiveTheirTemplates) {
+TEST(Evex0FFinders, StatedKeysGiveTheirTemplates) {
   zan_tables_init();
   ExpectKeyCases(2, 1, kCases);
 }
 
 // The records the cases build give back the stated keys under the opcode's own builder, so the
 // layouts above are the builders' (a wrong layout would make the cases above test other keys).
-TEST(Evex1Finders, CaseRecordsRebuildTheirKeys) {
+TEST(Evex0FFinders, CaseRecordsRebuildTheirKeys) {
   const zan_decoded_inst_s a = RecordForKey(kVd, 2434);
   EXPECT_EQ(zan_key_bcrc_map_mod3_rexw_vexdest210_7_vexdest3_vexdest4_vexvalid_vex_prefix_vl(&a), 2434u);
   const zan_decoded_inst_s b = RecordForKey(kMzVd, 218018);
@@ -100,7 +100,7 @@ TEST(Evex1Finders, CaseRecordsRebuildTheirKeys) {
 }
 
 // Bucket choices the design states: key -> bucket of the first level.
-TEST(Evex1Finders, FirstLevelBuckets) {
+TEST(Evex0FFinders, FirstLevelBuckets) {
   struct B {
     uint64_t key;
     uint32_t m, bucket;
@@ -111,7 +111,7 @@ TEST(Evex1Finders, FirstLevelBuckets) {
 }
 
 // Opcode 16 has no F2 form, while opcode 12 has VMOVDDUP there.
-TEST(Evex1Finders, NoF2FormsInOpcode16) {
+TEST(Evex0FFinders, NoF2FormsInOpcode16) {
   for (uint64_t key = 0; key < (1u << 19); ++key) {
     if (((key >> 1) & 15) != 1 || ((key >> 11) & 7) != 2 || ((key >> 14) & 3) != 2) continue;
     const zan_decoded_inst_s d = RecordForKey(kMzVd, key);

@@ -1,4 +1,4 @@
-# The legacy 0F38 and 0F3A forms that the KITE chip has (all of sweep_m38.s but SHA, the
+# The legacy 0F38 and 0F3A forms that the KITE chip has (all of legacy_0f38_0f3a.s but SHA, the
 # shadow-stack writes and GFNI): each decodes for that chip.
 # sweep-mode: 64
 # sweep-chip: KITE

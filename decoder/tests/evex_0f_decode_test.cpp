@@ -62,12 +62,12 @@ const EntryCase kEntryCases[] = {
      "VMOVSS_XMMf32_MASKmskw_XMMf32_XMMf32_AVX512"},
 };
 
-TEST(Evex1Decode, EntryAndFinderRules) {
+TEST(Evex0FDecode, EntryAndFinderRules) {
   ExpectEntryCases(kEntryCases);
 }
 
 // Rounding, suppress-all-exceptions and broadcast as the capture chains leave them.
-TEST(Evex1Decode, RoundingSaeAndBroadcastFields) {
+TEST(Evex0FDecode, RoundingSaeAndBroadcastFields) {
   const std::vector<FieldCase> cases = {
       {"vaddps {rz-sae}: L'L 3 is the rounding mode, the length is 512 bits", "62 f1 74 78 58 c2",
        "VADDPS_ZMMf32_MASKmskw_ZMMf32_ZMMf32_AVX512",
@@ -100,7 +100,7 @@ TEST(Evex1Decode, RoundingSaeAndBroadcastFields) {
 }
 
 // The server chip has AVX-512 F, BW and DQ; the client chips have none of it.
-TEST(Evex1Decode, ChipsAdmittingAvx512) {
+TEST(Evex0FDecode, ChipsAdmittingAvx512) {
   const char* forms[] = {
       "62 f1 74 49 58 c2",     // vaddps zmm (F, 512)
       "62 f1 75 8a fe 40 04",  // vpaddd xmm (F, 128)
