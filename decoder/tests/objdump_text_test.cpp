@@ -5,7 +5,7 @@
 // immediates, write masks, broadcasts and rounding decorators all come from the templates, so a
 // template with a misplaced, missing or mistyped operand shows here.
 //
-// The two disassemblers spell a few things differently on purpose; kNormalisations below brings
+// The two disassemblers spell a few things differently on purpose; Normalisations() below brings
 // those together, one row per difference, before the texts are compared. Anything else is a fault.
 #include <gtest/gtest.h>
 
