@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "zan/template_lookup.h"
+#include "internal/template_lookup.h"
 #include "zan/zan.h"
 #include "zan_finders.h"
 #include "zan_key_builders.h"

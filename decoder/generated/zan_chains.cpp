@@ -2,7 +2,7 @@
 // Capture chains: one function per distinct step list; a chain stops at the first step
 // that leaves `error` set and returns it.
 
-#include "zan/templates.h"
+#include "internal/templates.h"
 #include "nonterminals.h"
 
 namespace {

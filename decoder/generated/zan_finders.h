@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zan/template_lookup.h"
+#include "internal/template_lookup.h"
 
 uint32_t zan_find_legacy_onebyte_op00(const zan_decoded_inst_s* d);
 uint32_t zan_find_legacy_onebyte_op01(const zan_decoded_inst_s* d);

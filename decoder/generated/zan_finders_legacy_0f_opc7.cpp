@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zan/template_lookup.h"
+#include "internal/template_lookup.h"
 #include "zan_finders.h"
 #include "zan_key_builders.h"
 

@@ -5,8 +5,8 @@
 // formed as a 32-bit value before it is added; nothing is masked.
 #include <cstdint>
 
+#include "internal/key_inputs.h"
 #include "zan/record.h"
-#include "zan/key_inputs.h"
 
 inline uint64_t zan_key_bcrc_easz_map_mod3_reg_rexw_rm4_vexdest210_7_vexdest3_vexvalid_vex_prefix_vl_zeroing(const zan_decoded_inst_s* d) {
   const zan_operand_storage_s* o = &d->_operands;

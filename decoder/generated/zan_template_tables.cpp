@@ -2,7 +2,7 @@
 // Instruction templates, operand templates, the operand index list, attribute sets,
 // element types and flag records.
 
-#include "zan/templates.h"
+#include "internal/templates.h"
 
 const zan_inst_s zan_template_table[6474] = {
   {0, 3, 0, 0, 0, 0, 0, 0},

@@ -1,6 +1,7 @@
 // Isa-sets per chip and the operations on feature sets.
 #include "zan/chip_features.h"
 
+#include "internal/tables.h"
 #include "table_fills.h"
 #include "zan_table_values.h"
 

@@ -4,11 +4,12 @@
 
 #include <cstdint>
 
+#include "internal/decode_stages.h"
+#include "internal/eff_sizes.h"
+#include "internal/ild.h"
+#include "internal/template_lookup.h"
+#include "internal/templates.h"
 #include "zan/chip_features.h"
-#include "zan/eff_sizes.h"
-#include "zan/ild.h"
-#include "zan/template_lookup.h"
-#include "zan/templates.h"
 #include "zan_enums.h"
 #include "zan_operand_storage.h"
 

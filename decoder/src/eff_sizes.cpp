@@ -1,5 +1,5 @@
 // Effective operand and address sizes from mode, 66/67 prefixes and REX.W.
-#include "zan/eff_sizes.h"
+#include "internal/eff_sizes.h"
 
 #include "zan_enums.h"
 #include "zan_operand_storage.h"

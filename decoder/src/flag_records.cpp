@@ -2,8 +2,8 @@
 // and the one-line text of an operand template.
 #include <cstring>
 
+#include "internal/templates.h"
 #include "zan/enums.h"
-#include "zan/templates.h"
 #include "zan/text.h"
 
 namespace {

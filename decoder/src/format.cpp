@@ -1,6 +1,7 @@
 // The print-info record, the format options and the format entry.
 #include "zan/format.h"
 
+#include "internal/format_printers.h"
 #include "zan/text.h"
 
 zan_format_options zan_default_format_options = {1, 0, 0, 0, 0, 1, 1};

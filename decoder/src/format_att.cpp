@@ -1,8 +1,8 @@
 // AT&T text: size-suffixed mnemonic, operands destination last, "%" registers and "$" immediates.
 #include "format_internal.h"
+#include "internal/tables.h"
 #include "zan/operand_values.h"
 #include "zan/queries.h"
-#include "zan/tables.h"
 
 namespace {
 

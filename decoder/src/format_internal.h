@@ -3,8 +3,9 @@
 // record's room and stores the room left, so a chain of them needs no test between steps.
 #include <cstdint>
 
+#include "internal/format_printers.h"
+#include "internal/templates.h"
 #include "zan/format.h"
-#include "zan/templates.h"
 #include "zan/text.h"
 #include "zan_operand_storage.h"
 

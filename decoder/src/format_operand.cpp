@@ -1,9 +1,9 @@
 // One operand of the destination-first line, and the register, write-mask, decorator and target
 // pieces the AT&T printer shares.
 #include "format_internal.h"
+#include "internal/tables.h"
 #include "zan/operand_values.h"
 #include "zan/queries.h"
-#include "zan/tables.h"
 #include "zan/tables_init.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // The length decoder's driver, its failure helpers and its length-only entry.
 #include "ild_internal.h"
 
+#include "internal/decode_stages.h"
 #include "zan/decode.h"
 #include "zan/text.h"
 

@@ -2,9 +2,9 @@
 // Internals of the length decoder shared by its stage files and its generated opcode tables.
 #include <cstdint>
 
+#include "internal/ild.h"
 #include "zan_enums.h"
 #include "zan_operand_storage.h"
-#include "zan/ild.h"
 
 // Stage scanners; each reports only through the record.
 void zan_ild_take_prefixes(zan_decoded_inst_s* d);

@@ -1,7 +1,7 @@
 // Length decoder, last stage: ModRM, SIB, displacement and immediates.
 #include "ild_internal.h"
 
-#include "zan/eff_sizes.h"
+#include "internal/eff_sizes.h"
 
 // Without 67 the address form follows the mode; with it 16 <-> 32 bits, and 64 -> 32 bits.
 const uint8_t zan_ild_ea_mode[2][3] = {{0, 1, 2}, {1, 0, 1}};

@@ -1,8 +1,8 @@
 // The operand-values interface over the operand storage of a decoded record.
 #include "zan/operand_values.h"
 
-#include "zan/tables.h"
-#include "zan/templates.h"
+#include "internal/tables.h"
+#include "internal/templates.h"
 #include "zan/text.h"
 
 void zan_operand_values_set_mode(zan_operand_storage_s* s, const zan_machine_state* state) {

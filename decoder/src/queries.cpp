@@ -3,10 +3,10 @@
 
 #include <iterator>
 
+#include "internal/tables.h"
+#include "internal/templates.h"
 #include "zan/chip_features.h"
 #include "zan/operand_values.h"
-#include "zan/tables.h"
-#include "zan/templates.h"
 
 namespace {
 
@@ -232,6 +232,15 @@ uint32_t zan_decoded_inst_has_xacquire(const zan_decoded_inst_s* p) {
 
 uint32_t zan_decoded_inst_has_bnd_prefix(const zan_decoded_inst_s* p) {
   return yes(has_attr(p, ZAN_ATTRIBUTE_MPX_PREFIX_ABLE) && zan_storage_get_rep(ops(p)) == 2);
+}
+
+uint32_t zan_decoded_inst_noperands(const zan_decoded_inst_s* p) {
+  return p->_inst == nullptr ? 0 : zan_inst_noperands(p->_inst);
+}
+
+zan_operand_enum_t zan_decoded_inst_operand_name(const zan_decoded_inst_s* p, uint32_t i) {
+  if (i >= zan_decoded_inst_noperands(p)) return ZAN_OPERAND_INVALID;
+  return static_cast<zan_operand_enum_t>(zan_operand_name(zan_inst_operand(p->_inst, i)));
 }
 
 uint32_t zan_decoded_inst_mem_read(const zan_decoded_inst_s* p, uint32_t memop) {

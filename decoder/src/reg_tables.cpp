@@ -1,8 +1,8 @@
 // Register, operand-width and size-word tables: filled once from the generated rows, then read.
-#include "zan/tables.h"
+#include "internal/tables.h"
 
+#include "internal/templates.h"
 #include "table_fills.h"
-#include "zan/templates.h"
 #include "zan_table_values.h"
 
 static_assert(zan_reg_row_count == zan_reg_count);

@@ -4,9 +4,10 @@
 // the tables are only read.
 #include "zan/tables_init.h"
 
+#include "internal/ild.h"
+#include "internal/tables.h"
+#include "internal/templates.h"
 #include "table_fills.h"
-#include "zan/ild.h"
-#include "zan/templates.h"
 #include "zan_encoder_values.h"
 #include "zan_table_values.h"
 

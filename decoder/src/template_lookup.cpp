@@ -1,6 +1,6 @@
 // Template lookup: encoding space and map pick a finder array, the nominal opcode a finder, and the
 // finder turns its pattern key into a template index.
-#include "zan/template_lookup.h"
+#include "internal/template_lookup.h"
 
 #include <iterator>
 

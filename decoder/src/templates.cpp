@@ -1,6 +1,6 @@
 // Queries over the template, operand-template, attribute and iform tables, and the dispatch of the
 // two capture chains.
-#include "zan/templates.h"
+#include "internal/templates.h"
 
 #include <initializer_list>
 #include <iterator>

@@ -6,11 +6,11 @@
 #include <initializer_list>
 #include <utility>
 
+#include "internal/eff_sizes.h"
+#include "internal/template_lookup.h"
+#include "internal/templates.h"
 #include "zan/enums.h"
-#include "zan/eff_sizes.h"
 #include "zan/record.h"
-#include "zan/template_lookup.h"
-#include "zan/templates.h"
 
 namespace {
 

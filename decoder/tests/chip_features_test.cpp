@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "internal/tables.h"
 #include "zan/zan.h"
 
 namespace {

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "ild_test_util.h"
+#include "internal/decode_stages.h"
+#include "internal/eff_sizes.h"
+#include "internal/templates.h"
 #include "zan/chip_features.h"
 #include "zan/decode.h"
-#include "zan/eff_sizes.h"
 #include "zan/tables_init.h"
-#include "zan/templates.h"
 
 namespace {
 

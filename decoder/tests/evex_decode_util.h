@@ -1,48 +1,15 @@
 #pragma once
 // Whole-decode checks the EVEX map tests share: tables of encodings with the error and iform the
-// decode must give or the operand fields it must leave, and the pieces of objdump's AT&T text they
-// compare against (operand skeleton, displacement).
+// decode must give or the operand fields it must leave.
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "ild_test_util.h"
 
 namespace evextest {
-
-// Registers and immediates of an AT&T text in order, write masks left out; the broadcast and
-// zeroing decorators. `drop_imm` leaves the immediates out too.
-inline std::string OperandSkeleton(const std::string& text, bool drop_imm = false) {
-  static const std::regex token(R"(%[a-z0-9]+|\$0x[0-9a-f]+|\{1to[0-9]+\}|\{z\})");
-  static const std::regex mask(R"(\{%k[0-7]\})");
-  const size_t space = text.find(' ');
-  const std::string body = std::regex_replace(text.substr(space == std::string::npos ? text.size() : space), mask, "");
-  std::string out;
-  for (auto it = std::sregex_iterator(body.begin(), body.end(), token); it != std::sregex_iterator(); ++it) {
-    if (drop_imm && it->str()[0] == '$') continue;
-    out += it->str() + " ";
-  }
-  return out;
-}
-
-// objdump's AT&T text without the "{evex} " it prints for forms a VEX encoding also has.
-inline std::string WithoutEvexMark(const std::string& text) {
-  return text.rfind("{evex} ", 0) == 0 ? text.substr(7) : text;
-}
-
-// The displacement of the memory operand in objdump's AT&T text ("-0x40(%rax)"); false when the
-// text has none.
-inline bool ObjdumpDisp(const std::string& text, int64_t* disp) {
-  static const std::regex re(R"((-?0x[0-9a-f]+)\()");
-  std::smatch m;
-  if (!std::regex_search(text, m, re)) return false;
-  const std::string x = m[1].str();
-  *disp = std::stoll(x.substr(x[0] == '-' ? 3 : 2), nullptr, 16) * (x[0] == '-' ? -1 : 1);
-  return true;
-}
 
 // One encoding, the error its decode gives and, when it succeeds, the iform.
 struct EntryCase {

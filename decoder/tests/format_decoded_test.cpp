@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "zan/templates.h"
+#include "internal/templates.h"
 #include "zan/zan.h"
 
 namespace {

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "zan/templates.h"
+#include "internal/format_printers.h"
+#include "internal/templates.h"
 #include "zan/zan.h"
 
 namespace {

@@ -26,7 +26,7 @@ struct ModeFile {
 
 class IldVsObjdump : public ::testing::TestWithParam<ModeFile> {
  protected:
-  std::vector<Listed> Listing() {
+  const std::vector<Listed>& Listing() {
     const ModeFile& mf = GetParam();
     const std::string source = std::string(TOLM_SOURCE_DIR) + "/decoder/tests/data/" + mf.file;
     return AssembleAndList(source, mf.as_flags, mf.objdump_flags, mf.tag);
@@ -36,7 +36,7 @@ class IldVsObjdump : public ::testing::TestWithParam<ModeFile> {
 TEST_P(IldVsObjdump, LengthsAgree) {
   ILDTEST_NEED_GNU_TOOLS();
   const ModeFile& mf = GetParam();
-  const std::vector<Listed> listed = Listing();
+  const std::vector<Listed>& listed = Listing();
   ASSERT_GT(listed.size(), 20u) << "assembling " << mf.file << " failed";
 
   // The whole section as one byte stream, so each decode sees what follows its instruction.
@@ -61,7 +61,7 @@ TEST_P(IldVsObjdump, LengthsAgree) {
 // bytes sit against a guard page).
 TEST_P(IldVsObjdump, EveryCutRunsOutOfBytes) {
   ILDTEST_NEED_GNU_TOOLS();
-  const std::vector<Listed> listed = Listing();
+  const std::vector<Listed>& listed = Listing();
   ASSERT_GT(listed.size(), 20u);
   for (const Listed& l : listed) {
     for (size_t cut = 0; cut < l.bytes.size(); ++cut) {

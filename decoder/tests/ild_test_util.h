@@ -10,12 +10,14 @@
 #include <regex>
 #include <sstream>
 #include <cstring>
+#include <fstream>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "zan/ild.h"
+#include "internal/ild.h"
 #include "zan/operand_values.h"
 #include "zan/record.h"
 #include "zan/zan.h"
@@ -176,8 +178,8 @@ struct Listed {
 };
 
 // Assembles `source` and lists each instruction objdump finds, with its bytes.
-inline std::vector<Listed> AssembleAndList(const std::string& source, const std::string& as_flags,
-                                    const std::string& objdump_flags, const std::string& tag) {
+inline std::vector<Listed> AssembleAndListUncached(const std::string& source, const std::string& as_flags,
+                                                   const std::string& objdump_flags, const std::string& tag) {
   const std::string dir = std::string(TOLM_BINARY_DIR) + "/asm_listing";
   std::system(("mkdir -p " + dir).c_str());
   // CTest runs the tests of one file side by side; each process assembles its own object.
@@ -199,6 +201,22 @@ inline std::vector<Listed> AssembleAndList(const std::string& source, const std:
     out.push_back(l);
   }
   return out;
+}
+
+// Assembles `source` and lists each instruction objdump finds, with its bytes. A listing is made
+// once per test process: the same text under the same flags gives the listing made the first time.
+inline const std::vector<Listed>& AssembleAndList(const std::string& source, const std::string& as_flags,
+                                                  const std::string& objdump_flags, const std::string& tag) {
+  static std::map<std::string, std::vector<Listed>> listings;
+  std::ifstream in(source, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  const std::string key = text.str() + '\0' + as_flags + '\0' + objdump_flags;
+  auto found = listings.find(key);
+  if (found == listings.end()) {
+    found = listings.emplace(key, AssembleAndListUncached(source, as_flags, objdump_flags, tag)).first;
+  }
+  return found->second;
 }
 
 // Lower case with every run of white space made one blank and no blank at the end: disassembly

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
+#include "internal/template_lookup.h"
+#include "internal/templates.h"
 #include "zan/record.h"
-#include "zan/template_lookup.h"
-#include "zan/templates.h"
 #include "zan_enums.h"
 #include "zan_operand_storage.h"
 

@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "internal/templates.h"
 #include "zan/decode.h"
-#include "zan/templates.h"
 #include "zan/zan.h"
 
 namespace {
@@ -59,6 +59,32 @@ TEST_F(DecodedQueries, IdentityOfAnAdd) {
   EXPECT_EQ(attrs[1], direct[1]);
   for (uint32_t a = 0; a < 128; ++a)
     EXPECT_EQ(zan_decoded_inst_get_attribute(&r, a), (attrs[a / 64] >> (a % 64)) & 1) << a;
+}
+
+// The operands of the form in template order, as a user of the library reaches them: the storage
+// row of each, whose register zan_decoded_inst_get_reg answers.
+TEST_F(DecodedQueries, OperandNamesInTemplateOrder) {
+  decode({0x01, 0xC8});  // add eax, ecx (and the flags it writes)
+  ASSERT_EQ(zan_decoded_inst_noperands(&r), 3u);
+  ASSERT_EQ(zan_decoded_inst_noperands(&r), zan_inst_noperands(r._inst));
+  const zan_operand_enum_t names[] = {ZAN_OPERAND_REG0, ZAN_OPERAND_REG1, ZAN_OPERAND_REG2};
+  const zan_reg_enum_t regs[] = {ZAN_REG_EAX, ZAN_REG_ECX, ZAN_REG_RFLAGS};
+  for (uint32_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(zan_decoded_inst_operand_name(&r, i), names[i]) << i;
+    EXPECT_EQ(zan_decoded_inst_get_reg(&r, zan_decoded_inst_operand_name(&r, i)), regs[i]) << i;
+  }
+  EXPECT_EQ(zan_decoded_inst_operand_name(&r, 3), ZAN_OPERAND_INVALID);
+  EXPECT_EQ(zan_decoded_inst_get_reg(&r, zan_decoded_inst_operand_name(&r, 3)), ZAN_REG_INVALID);
+
+  decode({0x00, 0x08});  // add byte ptr [rax], cl: the memory operand has no register of its own
+  EXPECT_EQ(zan_decoded_inst_operand_name(&r, 0), ZAN_OPERAND_MEM0);
+  EXPECT_EQ(zan_decoded_inst_get_reg(&r, ZAN_OPERAND_MEM0), ZAN_REG_INVALID);
+  EXPECT_EQ(zan_decoded_inst_operand_name(&r, 1), ZAN_OPERAND_REG0);
+
+  zan_decoded_inst_s undecoded;
+  zan_decoded_inst_zero(&undecoded);
+  EXPECT_EQ(zan_decoded_inst_noperands(&undecoded), 0u);
+  EXPECT_EQ(zan_decoded_inst_operand_name(&undecoded, 0), ZAN_OPERAND_INVALID);
 }
 
 TEST_F(DecodedQueries, OperandWidthFollowsTheOperandSize) {

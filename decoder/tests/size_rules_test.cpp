@@ -7,8 +7,8 @@
 #include <string>
 
 #include "ild_test_util.h"
+#include "internal/templates.h"
 #include "zan/queries.h"
-#include "zan/templates.h"
 #include "zan/zan.h"
 
 namespace {

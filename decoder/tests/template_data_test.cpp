@@ -9,7 +9,7 @@
 
 #include "asm_cases_util.h"
 #include "ild_test_util.h"
-#include "zan/templates.h"
+#include "internal/templates.h"
 #include "zan/zan.h"
 
 namespace {

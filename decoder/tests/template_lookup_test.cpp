@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
-#include "zan/eff_sizes.h"
+#include "internal/eff_sizes.h"
+#include "internal/template_lookup.h"
+#include "internal/templates.h"
 #include "zan/record.h"
-#include "zan/template_lookup.h"
-#include "zan/templates.h"
 #include "zan_finder_cases.h"
 #include "zan_key_builders.h"
 

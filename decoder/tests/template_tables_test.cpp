@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "internal/templates.h"
 #include "zan/enums.h"
-#include "zan/templates.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "zan/text.h"
+#include "zan/zan.h"
 
 namespace {
 
@@ -307,9 +308,29 @@ TEST(ShortestWidth, SignedAndUnsigned) {
     EXPECT_EQ(zan_shortest_unsigned_width(c.value, c.mask), c.width) << c.value << " mask " << c.mask;
 }
 
-TEST(Diagnostics, MessageSinkHasNoEffect) {
+// The decoder's diagnostics (here a machine mode it does not know) go to zan_message_sink, which
+// drops them: nothing is printed, and the report leaves the record as it was, so a decode after it
+// gives the record a decode without it gives.
+TEST(Diagnostics, MessageSinkDropsReportsAndChangesNothing) {
+  zan_tables_init();
+  zan_decoded_inst_s plain;
+  zan_decoded_inst_zero(&plain);
+  zan_decoded_inst_set_mode(&plain, 2, 4);  // 32-bit
+  zan_decoded_inst_s reported = plain;
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  zan_decoded_inst_set_mode(&reported, 7, 4);  // no such machine mode: reported to the sink
   zan_message_sink("Bad machine mode in zan_operand_values_set_mode() call");
   zan_message_sink(nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(std::memcmp(&plain, &reported, sizeof plain), 0) << "the report changed the record";
+
+  const uint8_t inc_eax[] = {0x40};  // INC EAX in 32-bit mode, a REX prefix in 64-bit mode
+  ASSERT_EQ(zan_decode_bytes(&plain, inc_eax, sizeof inc_eax), ZAN_ERROR_NONE);
+  ASSERT_EQ(zan_decode_bytes(&reported, inc_eax, sizeof inc_eax), ZAN_ERROR_NONE);
+  EXPECT_EQ(zan_decoded_inst_get_iclass(&reported), ZAN_ICLASS_INC);
+  EXPECT_EQ(std::memcmp(&plain, &reported, sizeof plain), 0) << "the decodes differ";
 }
 
 TEST(DiagnosticsDeathTest, AssertFailReportsAndAborts) {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "ild_test_util.h"
+#include "internal/templates.h"
 #include "zan/decode.h"
 #include "zan/enums.h"
 #include "zan/record.h"
 #include "zan/tables_init.h"
-#include "zan/templates.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "infra/platform/log.h"
 #include "inst/zan/class_lists.h"
 #include "zan/format.h"
-#include "zan/templates.h"
 #include "zan/zan.h"
 
 namespace tolm::zan {
@@ -56,9 +55,7 @@ bool isAvxFamily(uint32_t extension) {
 // The register the decoder stored for template operand i (0 for memory, immediate and other
 // operands without a register).
 uint32_t operandReg(const zan_decoded_inst_s& d, uint32_t i) {
-  const zan_inst_s* t = zan_decoded_inst_inst(&d);
-  if (t == nullptr || i >= zan_inst_noperands(t)) return 0;
-  return zan_decoded_inst_get_reg(&d, zan_operand_name(zan_inst_operand(t, i)));
+  return zan_decoded_inst_get_reg(&d, zan_decoded_inst_operand_name(&d, i));
 }
 
 // (zero idiom, still executes)
@@ -102,8 +99,7 @@ int64_t espOffset(const zan_decoded_inst_s& d, uint32_t iform) {
 }
 
 bool hasXmmOperand(const zan_decoded_inst_s& d) {
-  const zan_inst_s* t = zan_decoded_inst_inst(&d);
-  const uint32_t n = t == nullptr ? 0 : zan_inst_noperands(t);
+  const uint32_t n = zan_decoded_inst_noperands(&d);
   for (uint32_t i = 0; i < n; ++i) {
     if (zan_reg_class(operandReg(d, i)) == ZAN_REG_CLASS_XMM) return true;
   }
@@ -150,8 +146,7 @@ bool isDestinationAction(uint32_t action) {
 }
 
 void operandRegisters(const zan_decoded_inst_s& d, uint32_t iform, bool merging, RegList& srcs, RegList& dsts) {
-  const zan_inst_s* t = zan_decoded_inst_inst(&d);
-  const uint32_t n = t == nullptr ? 0 : zan_inst_noperands(t);
+  const uint32_t n = zan_decoded_inst_noperands(&d);
   const bool mergedDestIsRead = merging && !destIsNeverSrc(iform);
   const bool maskInstruction = zan_iform_to_category(iform) == ZAN_CATEGORY_KMASK;
   for (uint32_t i = 0; i < n; ++i) {
@@ -221,8 +216,7 @@ ZanFacts FromDecoded(const zan_decoded_inst_s& d) {
   f.extension = extension;
   f.vecLength = zan_decoded_inst_vector_length_bits(&d);
   f.vecNumElements = zan_decoded_inst_operand_elements(&d, 0);
-  const zan_inst_s* t = zan_decoded_inst_inst(&d);
-  const uint32_t n = t == nullptr ? 0 : zan_inst_noperands(t);
+  const uint32_t n = zan_decoded_inst_noperands(&d);
   for (uint32_t i = 0; i < n && i < 32; ++i) {
     if (operandReg(d, i) == ZAN_REG_K0) f.maskK0Operands |= 1u << i;
   }

@@ -16,7 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "zan/templates.h"
+#include "internal/tables.h"
+#include "internal/templates.h"
 #include "zan/zan.h"
 
 namespace {

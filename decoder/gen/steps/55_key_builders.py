@@ -33,8 +33,8 @@ def run(ctx):
            "// formed as a 32-bit value before it is added; nothing is masked.",
            "#include <cstdint>",
            "",
+           '#include "internal/key_inputs.h"',
            '#include "zan/record.h"',
-           '#include "zan/key_inputs.h"',
            ""]
     for short in sorted(builders):
         b = builders[short]

@@ -6,7 +6,7 @@ import os
 
 from steps import _finders as F
 
-HEADER_INCLUDES = ['#include <cstdint>', '', '#include "zan/template_lookup.h"', '#include "zan_finders.h"',
+HEADER_INCLUDES = ['#include <cstdint>', '', '#include "internal/template_lookup.h"', '#include "zan_finders.h"',
                    '#include "zan_key_builders.h"', '']
 
 
@@ -182,7 +182,7 @@ def run(ctx):
     emit_cases(ctx)
 
     hdr = ["#pragma once", "// Every generated template finder and finder array.", "",
-           "#include <cstdint>", "", '#include "zan/template_lookup.h"', ""] + decls
+           "#include <cstdint>", "", '#include "internal/template_lookup.h"', ""] + decls
     ctx.write("zan_finders.h", "\n".join(hdr) + "\n")
     out = ["// Finder arrays by encoding space and map; a null entry means the map has no instructions",
            "// in that space.", "", '#include "zan_finders.h"', "",

@@ -123,7 +123,7 @@ def emit(ctx, templates, markers, attrs, flags, xtype_rows, xtypes):
 
     out = ["// Instruction templates, operand templates, the operand index list, attribute sets,",
            "// element types and flag records.", "",
-           '#include "zan/templates.h"', "",
+           '#include "internal/templates.h"', "",
            f"const zan_inst_s zan_template_table[{N_TEMPLATES}] = {{"]
     for i in range(N_TEMPLATES):
         t = templates.get(i)
@@ -173,7 +173,7 @@ def emit(ctx, templates, markers, attrs, flags, xtype_rows, xtypes):
 def emit_chains(ctx, num, templates, pat_fns, op_fns):
     out = ["// Capture chains: one function per distinct step list; a chain stops at the first step",
            "// that leaves `error` set and returns it.", "",
-           '#include "zan/templates.h"', '#include "nonterminals.h"', "",
+           '#include "internal/templates.h"', '#include "nonterminals.h"', "",
            "namespace {", "",
            "// Slots no template uses; never called by a decode, which ends before the chains when the",
            "// template is the invalid one.",
@@ -310,7 +310,7 @@ def emit_iforms(ctx, rows_of):
     ctx.check(len(pairs) == 54, f"{len(pairs)} mnemonic pairs, expected 54")
     ctx.check(len(forms) == N_IFORMS + 1, f"{len(forms)} iform rows with LAST, expected {N_IFORMS + 1}")
     out = ["// Iform rows, the iform range of every iclass, and the mnemonic pairs.", "",
-           '#include "zan/templates.h"', "", f"const zan_iform_row zan_iform_rows[{N_IFORMS}] = {{",
+           '#include "internal/templates.h"', "", f"const zan_iform_row zan_iform_rows[{N_IFORMS}] = {{",
            "  {0, 0, 0, 0, 0},"]
     first = {}
     count = collections.Counter()

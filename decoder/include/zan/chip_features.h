@@ -12,8 +12,6 @@ struct zan_chip_features {
 
 inline constexpr std::uint32_t zan_chip_row_slots = ZAN_CHIP_LAST;  // LAST itself has no row
 
-extern zan_chip_features zan_chip_isa_masks[zan_chip_row_slots];
-
 // 1 when the chip has the isa-set; 0 for a chip above 47 or an isa-set above 255.
 std::uint32_t zan_isa_set_valid_for_chip(std::uint32_t isa_set, std::uint32_t chip);
 // Copies the chip's isa-sets into *set (the empty set for a chip above 47); a null set does nothing.

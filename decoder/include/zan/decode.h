@@ -21,10 +21,8 @@ zan_error_enum_t zan_decode_bytes(zan_decoded_inst_s* d, const uint8_t* bytes, s
 zan_error_enum_t zan_decode_for_chip(zan_decoded_inst_s* d, const uint8_t* bytes, uint32_t length,
                              const zan_chip_features* features);
 
-// Stores the per-chip switches (modep5, modep55c, mode_first_prefix, p4, lzcnt, tzcnt).
-void zan_apply_chip_settings(zan_decoded_inst_s* d, uint32_t chip, const zan_chip_features* features);
-// Per-chip hook of the chip settings; does nothing.
-void zan_chip_mode_hook(zan_decoded_inst_s* d, uint32_t chip, const zan_chip_features* features);
-// The lock, gather-register and RIP-relative checks after the operands are captured; stores its
-// finding in `error`.
-void zan_post_decode_checks(zan_decoded_inst_s* d);
+// Length decoding alone: applies the chip settings of the record's chip, stores the bytes and
+// max_bytes = min(length, 15), runs the length decoder. Returns 1 when it ran out of bytes, else 2
+// for an undefined map, else 0; any other error it stored stays in `error` (without one,
+// `_decoded_length` is the length).
+uint32_t zan_ild_length_only(zan_decoded_inst_s* d, const uint8_t* bytes, uint32_t length);

@@ -8,11 +8,8 @@
 #include "zan/enums.h"
 #include "zan/record.h"
 
-struct zan_operand_s;
-struct zan_inst_flags;
-
-// Identity and modes. A record without a template (_inst null) answers 0 to every template query.
-const zan_inst_s* zan_decoded_inst_inst(const zan_decoded_inst_s* p);
+// Identity and modes. A record without a template (no successful decode) answers 0 to every
+// question about its instruction form.
 const zan_operand_storage_s* zan_decoded_inst_operands(const zan_decoded_inst_s* p);
 zan_operand_storage_s* zan_decoded_inst_operands(zan_decoded_inst_s* p);
 uint32_t zan_decoded_inst_machine_mode_bits(const zan_decoded_inst_s* p);  // 64, 32, else 16
@@ -32,6 +29,12 @@ uint32_t zan_decoded_inst_allowed_on_chip(const zan_decoded_inst_s* p, uint32_t 
 uint32_t zan_decoded_inst_has_xrelease(const zan_decoded_inst_s* p);
 uint32_t zan_decoded_inst_has_xacquire(const zan_decoded_inst_s* p);
 uint32_t zan_decoded_inst_has_bnd_prefix(const zan_decoded_inst_s* p);
+
+// Operands of the instruction form, in template order (explicit, implicit and suppressed alike):
+// their number, and the operand-storage row that carries operand i (ZAN_OPERAND_INVALID for i not
+// below the count). zan_decoded_inst_get_reg of that row is the operand's register.
+uint32_t zan_decoded_inst_noperands(const zan_decoded_inst_s* p);
+zan_operand_enum_t zan_decoded_inst_operand_name(const zan_decoded_inst_s* p, uint32_t i);
 
 // Registers and memory operands.
 // The register of operand row BASE0, BASE1, INDEX, REG0-REG8, SEG0 or SEG1; 0 for any other row.
@@ -76,7 +79,6 @@ void zan_decoded_inst_set_uimm_bits(zan_decoded_inst_s* p, uint64_t value, uint3
 
 // Operand widths and elements; i is a template operand index.
 uint32_t zan_decoded_inst_get_operand_width(const zan_decoded_inst_s* p);  // 8 for byte operations
-uint32_t zan_decoded_inst_template_operand_bits(const zan_decoded_inst_s* p, const zan_operand_s* o);
 uint32_t zan_decoded_inst_register_operand_bits(const zan_decoded_inst_s* p, uint32_t i);
 uint32_t zan_decoded_inst_operand_bits(const zan_decoded_inst_s* p, uint32_t i);
 uint32_t zan_decoded_inst_operand_bytes(const zan_decoded_inst_s* p, uint32_t i);
@@ -97,8 +99,7 @@ uint32_t zan_decoded_inst_uses_embedded_broadcast(const zan_decoded_inst_s* p);
 uint32_t zan_decoded_inst_is_broadcast_instruction(const zan_decoded_inst_s* p);
 uint32_t zan_decoded_inst_is_broadcast(const zan_decoded_inst_s* p);
 
-// The processor-flag record that applies, or null; complex records choose by repeat prefix or count.
-const zan_inst_flags* zan_decoded_inst_flags_record(const zan_decoded_inst_s* p);
+// 1 when the instruction reads or writes processor flags.
 uint32_t zan_decoded_inst_has_flags(const zan_decoded_inst_s* p);
 
 // The count of a shift by immediate, as the processor masks it (6 bits at 64-bit operand size).
@@ -112,3 +113,25 @@ uint32_t zan_action_is_written_only(uint32_t action);
 uint32_t zan_action_is_read_and_written(uint32_t action);
 uint32_t zan_action_is_conditional_read(uint32_t action);
 uint32_t zan_action_is_conditional_write(uint32_t action);
+
+// Iform rows: class, category, extension, isa-set and mnemonics of an instruction form. An iform
+// above 6049 has no row: the numbers answer 0, the mnemonics "unknown".
+uint32_t zan_iform_to_iclass(uint32_t iform);
+uint32_t zan_iform_to_category(uint32_t iform);
+uint32_t zan_iform_to_extension(uint32_t iform);
+uint32_t zan_iform_isa_set(uint32_t iform);
+// column 0 destination-first, 1 AT&T
+const char* zan_iform_mnemonic(uint32_t iform, uint32_t column);
+const char* zan_iform_dest_first_mnemonic(uint32_t iform);
+const char* zan_iform_att_mnemonic(uint32_t iform);
+// The iforms of an iclass are numbered consecutively from its first one.
+uint32_t zan_iclass_iform_count_of(uint32_t iclass);
+uint32_t zan_iclass_first_iform_of(uint32_t iclass);
+
+// Registers. Every register lookup answers 0 for a number above 281.
+zan_reg_class_enum_t zan_reg_class(uint32_t reg);
+zan_reg_class_enum_t zan_reg_gpr_subclass(uint32_t reg);
+zan_reg_enum_t zan_reg_widest_enclosing(uint32_t reg);
+zan_reg_enum_t zan_reg_widest_enclosing32(uint32_t reg);
+uint32_t zan_reg_width_in_bits(uint32_t reg);     // outside 64-bit mode
+uint32_t zan_reg_width_in_bits_64(uint32_t reg);  // in 64-bit mode

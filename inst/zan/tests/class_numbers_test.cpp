@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "inst/zan/bridge.h"
-#include "zan/templates.h"
 #include "zan/zan.h"
 
 namespace tolm::zan {
