@@ -1,6 +1,7 @@
 #include "constants/constants.h"
 
 #include <limits>
+#include <string>
 
 #include "infra/platform/json_binder.h"
 
@@ -23,6 +24,7 @@ aux::Error SetupFromJSON(std::string_view plainDocument) {
       .Bind("MaxLoopCount", knobs.MaxLoopCount)
       .Bind("MinLoopCount", knobs.MinLoopCount)
       .Bind("ConvergenceAccuracy", knobs.ConvergenceAccuracy)
+      .Bind("ConvergenceWindow", knobs.ConvergenceWindow)
       .BindWith("ArchKnobs", [&names](const platform::Json& value, const std::string& field) -> std::string {
         if (value.is_null()) return {};
         if (!value.is_object()) return platform::WrongKind(value, field, "an object of model blocks");
@@ -48,6 +50,11 @@ aux::Error CheckValues() {
   if (configKnobs.MaxLoopCount > kMaxLoopCountLimit) {
     return aux::Error::Of("FATAL: MaxLoopCount must be at most " + std::to_string(kMaxLoopCountLimit) + ", is " +
                           std::to_string(configKnobs.MaxLoopCount));
+  }
+  const int64_t window = configKnobs.ConvergenceWindow;
+  if (window < kMinConvergenceWindow || window > kMaxConvergenceWindow) {
+    return aux::Error::Of("FATAL: ConvergenceWindow must be from " + std::to_string(kMinConvergenceWindow) + " to " +
+                          std::to_string(kMaxConvergenceWindow) + ", is " + std::to_string(window));
   }
   return {};
 }

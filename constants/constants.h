@@ -19,9 +19,15 @@ struct ConfigKnobs {
   int64_t MaxLoopCount = 0;
   int64_t MinLoopCount = 0;
   double ConvergenceAccuracy = 0;
+  int64_t ConvergenceWindow = 0;  // measured iterations whose retirement must repeat
 };
 
 extern ConfigKnobs configKnobs;
+
+// A window must hold a period twice; the convergence test costs up to the window's square per
+// iteration, which the upper bound keeps small.
+inline constexpr int64_t kMinConvergenceWindow = 2;
+inline constexpr int64_t kMaxConvergenceWindow = 1000;
 
 // Fills configKnobs and the supported model names (the keys of ArchKnobs) from the plain document.
 // The error text starts with "JSON Parse Error:".
@@ -36,7 +42,8 @@ bool ArchSupported(std::string_view modelName);
 inline constexpr int64_t kMaxLoopCountLimit = 1000000;
 
 // Refuses settings that would leave no measured iteration (the report divides by the loop count
-// minus Warmup, so Warmup must not be negative either) and a MaxLoopCount above kMaxLoopCountLimit.
+// minus Warmup, so Warmup must not be negative either), a MaxLoopCount above kMaxLoopCountLimit
+// and a convergence window outside kMinConvergenceWindow..kMaxConvergenceWindow.
 aux::Error CheckValues();
 
 }  // namespace constants

@@ -68,7 +68,7 @@ RunResult Run(std::vector<inst::Inst>& insts, int64_t MaxLoopCount, int64_t MinL
 
   frontEnd.InitFE(&insts, &idq, MaxLoopCount);
   backEnd.InitBE(&idq, &scheduler, MinLoopCount);
-  tracker.InitTPT(ConvergenceAccuracy);
+  tracker.InitTPT(ConvergenceAccuracy, config.ConvergenceWindow);
 
   const int64_t limit = cycleLimit >= 0 ? cycleLimit : CycleLimit(insts, knobs, MaxLoopCount);
   int64_t cycle = 0;

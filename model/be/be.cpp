@@ -310,7 +310,15 @@ int64_t runObj::writebackToRetire(int64_t cycle) {
   be.wakePending_ = true;
   f->SetState(RETIRED, cycle);
   if (f->T == TYPE_LOAD) be.lbCount_ -= gathered ? be.gatherWeight(*f) : f->UopCount();
-  if (f->loopCount > be.c_.Warmup) be.tracker_.RegisterTimedEvent(f->loopCount, cycle);
+  if (f->loopCount > be.c_.Warmup) {
+    be.tracker_.RegisterTimedEvent(f->loopCount, cycle);
+    if (f->BindedTo != nullptr) {
+      const int64_t held = gathered && f->T == TYPE_LOAD ? be.gatherWeight(*f) : 1;  // as at dispatch
+      for (int64_t u = 0; u < f->IndexUopToDispatch; ++u) {
+        for (int64_t port : (*f->BindedTo)[static_cast<size_t>(u)]) be.tracker_.RegisterPortCycles(f->loopCount, port, held);
+      }
+    }
+  }
   return sched::kRunAgainNow;
 }
 

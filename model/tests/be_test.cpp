@@ -284,14 +284,14 @@ TEST(BackEndRetirement, WarmUpRetirementsAreNotMeasured) {
   EXPECT_EQ(h.tracker.LastIteration(), 2);
 }
 
-TEST(BackEndAllocation, ConvergenceIsAskedOncePerIterationAfterMinLoopCount) {
+TEST(BackEndAllocation, ConvergenceIsAskedOnlyAtAnIterationAfterMinLoopCount) {
   BackEndHarness h;
   h.c.MinLoopCount = 10;
   h.start();
-  h.tracker.InitTPT(1e9);  // any change passes
+  h.tracker.InitTPT(0.001, 2);
   h.tracker.RegisterTimedEvent(3, 10);
   h.tracker.RegisterTimedEvent(4, 20);
-  h.tracker.RegisterTimedEvent(5, 30);  // a figure of 10 per iteration
+  h.tracker.RegisterTimedEvent(5, 30);  // steady: 10 cycles per iteration
   inst::Inst* first = h.inst(nopLike());
   inst::Inst* second = h.inst(nopLike());
   auto occurrence = [&](int64_t it) {
@@ -299,17 +299,18 @@ TEST(BackEndAllocation, ConvergenceIsAskedOncePerIterationAfterMinLoopCount) {
     f->BeginningOfMessage = true;
     Frag* g = h.push(second, frag::TYPE_OP, {{1}}, 1, it);
     g->BeginningOfMessage = true;
-    return f;
+    return std::make_pair(f, g);
   };
-  Frag* ten = occurrence(10);
-  Frag* eleven = occurrence(11);  // first question: only records the figure
-  Frag* twelve = occurrence(12);  // second question: converged
+  auto ten = occurrence(10);  // not above MinLoopCount: not asked
+  auto eleven = occurrence(11);  // asked at its first fragment: converged
   h.k.MachineWidth = 100;
   EXPECT_EQ(h.be->RunBE(0, false), (std::pair<bool, bool>{true, true}));
-  EXPECT_EQ(ten->state, frag::ALLOC);
-  EXPECT_EQ(eleven->state, frag::ALLOC);
-  EXPECT_EQ(twelve->state, frag::PREALLOC);
+  EXPECT_EQ(ten.first->state, frag::ALLOC);
+  EXPECT_EQ(ten.second->state, frag::ALLOC);
+  EXPECT_EQ(eleven.first->state, frag::PREALLOC);
+  EXPECT_EQ(eleven.second->state, frag::PREALLOC);
   EXPECT_TRUE(h.tracker.Converged());
+  EXPECT_DOUBLE_EQ(h.tracker.GetTpt(), 10.0);
 }
 
 TEST(BackEndRetirement, ConvergedBackEndAllocatesNothing) {

@@ -72,6 +72,7 @@ inline constants::ConfigKnobs TestConfig() {
   c.MaxLoopCount = 200;
   c.MinLoopCount = 10;
   c.ConvergenceAccuracy = 0;  // run every iteration unless a test asks otherwise
+  c.ConvergenceWindow = 20;
   return c;
 }
 

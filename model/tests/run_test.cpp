@@ -62,9 +62,17 @@ TEST(FirstPrinciples, LoadsAreLimitedByTheTwoLoadPorts) {
   for (int i = 0; i < 8; ++i) block.push_back(I("mov r, [rsi]", 0, {{2, 3}}, 2).mem({RSI}).dst({gpr64(8 + i % 8)}));
   auto o = Simulate(block);
   expectThroughput(o.r, 4);
-  int64_t loads = 0;
-  for (const auto& in : o.insts) loads += in.LoadUnitStats[0] + in.LoadUnitStats[1];
-  EXPECT_GT(loads, 0);
+  // Every measured iteration's eight loads, four on each load unit and its port.
+  const int64_t measured = o.r.loopCount - TestConfig().Warmup;
+  int64_t perUnit[2] = {}, perPort[8] = {};
+  for (const auto& in : o.insts) {
+    for (int u = 0; u < 2; ++u) perUnit[u] += in.LoadUnitStats[u];
+    for (int p = 0; p < 8; ++p) perPort[p] += in.PortStats[p];
+  }
+  EXPECT_EQ(perUnit[0], 4 * measured);
+  EXPECT_EQ(perUnit[1], 4 * measured);
+  EXPECT_EQ(perPort[2], 4 * measured);
+  EXPECT_EQ(perPort[3], 4 * measured);
 }
 
 TEST(FirstPrinciples, DividerBoundLoop) {
@@ -79,7 +87,10 @@ TEST(FirstPrinciples, DividerBoundLoop) {
   };
   auto o = Simulate({div(xmm(0)), div(xmm(1))});
   expectThroughput(o.r, 12);
-  EXPECT_GT(o.insts[0].DivUnitStats, 0);
+  // Each divide holds the divider its 6 cycles in every measured iteration.
+  const int64_t measured = o.r.loopCount - TestConfig().Warmup;
+  EXPECT_EQ(o.insts[0].DivUnitStats, 6 * measured);
+  EXPECT_EQ(o.insts[1].DivUnitStats, 6 * measured);
 }
 
 TEST(FirstPrinciples, StoreBoundLoop) {

@@ -1,16 +1,22 @@
 // Throughput tracker: measures the block throughput from retirements and decides convergence.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace tolm::tpt {
 
 class Tracker {
  public:
-  void InitTPT(double accuracy) { convergenceAccuracy_ = accuracy; }
+  // `window`: the measured iterations whose retirement must repeat before the run has converged.
+  void InitTPT(double accuracy, int64_t window);
   // A retirement of a fragment of an iteration after warm-up.
   void RegisterTimedEvent(int64_t iteration, int64_t cycle);
-  // Cycles per iteration, measured between two cycles in which an iteration began to retire.
+  // The cycles a uop of the fragment just registered held `port`.
+  void RegisterPortCycles(int64_t iteration, int64_t port, int64_t cycles);
+  // Cycles per iteration: the steady figure once converged; before that (and in a run that never
+  // converges) the figure between two cycles in which an iteration began to retire.
   double GetTpt() const;
   bool HasConverged();
 
@@ -19,7 +25,11 @@ class Tracker {
   bool Converged() const { return converged_; }
 
  private:
+  double steadyThroughput() const;
+  int64_t beganToRetire(int64_t iteration) const { return began_[static_cast<size_t>(iteration) % began_.size()]; }
+
   double convergenceAccuracy_ = 0;
+  int64_t window_ = 0;
   double firstRetireCycle_ = -1;
   int64_t firstIteration_ = 0;
   double lastRetireCycle_ = -1;
@@ -32,7 +42,14 @@ class Tracker {
   int64_t anchorIteration_ = 0;
   double latestStartCycle_ = -1;
   int64_t latestStartIteration_ = 0;
-  double prevThroughput_ = 0;
+  // The cycle in which each of the latest `window_` + 1 iterations began to retire, by iteration
+  // modulo its size, from iteration `firstBegun_` on.
+  std::vector<int64_t> began_;
+  // The cycles the retired fragments of those iterations held each port, by the same index.
+  std::vector<std::vector<int64_t>> portCycles_;
+  int64_t firstBegun_ = -1;
+  int64_t testedIteration_ = -1;  // startIteration_ at the latest convergence test
+  double steadyThroughput_ = 0;
   bool converged_ = false;
 };
 

@@ -27,7 +27,7 @@ std::string fatalLine(const std::string& message) {
 
 // A small valid document; `defaultExtra` and `modelBlocks` splice into it.
 std::string document(const std::string& defaultExtra = "", const std::string& modelBlocks = R"("KTE": {"RsSize": 50})",
-                     const std::string& globals = R"("Warmup": 2, "MaxLoopCount": 10, "MinLoopCount": 3)") {
+                     const std::string& globals = R"("Warmup": 2, "MaxLoopCount": 10, "MinLoopCount": 3, "ConvergenceWindow": 4)") {
   return "{\n" + globals + R"(,
   // a line comment
   "ArchKnobs": {
@@ -116,6 +116,7 @@ TEST(Setup, RealDocumentEveryModel) {
   EXPECT_EQ(constants::configKnobs.Title, "Tolmaris machine models");
   EXPECT_GT(constants::configKnobs.MaxLoopCount, constants::configKnobs.Warmup + 1);
   EXPECT_GT(constants::configKnobs.ConvergenceAccuracy, 0);
+  EXPECT_EQ(constants::configKnobs.ConvergenceWindow, 40);
   for (const char* model : {"default", "WRN", "LRK", "KTE", "KTX"}) EXPECT_TRUE(constants::ArchSupported(model));
 }
 
@@ -133,12 +134,13 @@ TEST(Setup, ModelBlockOverridesOneKnobAndListsAreReplacedWhole) {
 
 TEST(Setup, CaseInsensitiveKeysAndUnknownKeys) {
   setupFromDocument(document(R"(, "SomethingNew": [1, {"x": 2}])", R"("KTE": {"rssize": 33, "LBARRAYSIZE": 7})",
-                             R"("warmup": 1, "MAXLOOPCOUNT": 5, "Extra": "x")"),
+                             R"("warmup": 1, "MAXLOOPCOUNT": 5, "convergencewindow": 3, "Extra": "x")"),
                     "KTE");
   EXPECT_EQ(arch::archKnobs.RsSize, 33);
   EXPECT_EQ(arch::archKnobs.LBArraySize, 7);
   EXPECT_EQ(constants::configKnobs.Warmup, 1);
   EXPECT_EQ(constants::configKnobs.MaxLoopCount, 5);
+  EXPECT_EQ(constants::configKnobs.ConvergenceWindow, 3);
 }
 
 TEST(Setup, MemoryStationEnabledBySize) {
@@ -151,11 +153,12 @@ TEST(Setup, MemoryStationEnabledBySize) {
 TEST(Setup, AcceptsTheBoundsOfTheCycleFiguresWidthAndLoopCount) {
   setupFromDocument(document("", R"("KTE": {"UOP_LOAD_LATENCY": 1000, "MinimalSreadyToDispatchTime": 0,
                                           "RetirePostRetireDelay": 1000, "MachineWidth": 1000})",
-                             R"("Warmup": 0, "MaxLoopCount": 1000000, "MinLoopCount": 3)"),
+                             R"("Warmup": 0, "MaxLoopCount": 1000000, "MinLoopCount": 3, "ConvergenceWindow": 1000)"),
                     "KTE");
   EXPECT_EQ(arch::archKnobs.UOP_LOAD_LATENCY, 1000);
   EXPECT_EQ(arch::archKnobs.MachineWidth, 1000);
   EXPECT_EQ(constants::configKnobs.MaxLoopCount, 1000000);
+  EXPECT_EQ(constants::configKnobs.ConvergenceWindow, 1000);
 }
 
 TEST(Setup, AcceptsTwentyFivePorts) {
@@ -194,6 +197,13 @@ TEST(SetupDeathTest, FatalMessages) {
        "FATAL: VecBypassTable is not square"},
       {"MaxLoopCount = Warmup + 1", document("", validModels, R"("Warmup": 4, "MaxLoopCount": 5)"), "KTE",
        "FATAL: MaxLoopCount must be above Warmup + 1"},
+      {"no convergence window", document("", validModels, R"("Warmup": 2, "MaxLoopCount": 10)"), "KTE",
+       "FATAL: ConvergenceWindow must be from 2 to 1000, is 0"},
+      {"convergence window 1", document("", validModels, R"("Warmup": 2, "MaxLoopCount": 10, "ConvergenceWindow": 1)"),
+       "KTE", "FATAL: ConvergenceWindow must be from 2 to 1000, is 1"},
+      {"convergence window 1001",
+       document("", validModels, R"("Warmup": 2, "MaxLoopCount": 10, "ConvergenceWindow": 1001)"), "KTE",
+       "FATAL: ConvergenceWindow must be from 2 to 1000, is 1001"},
       {"no database for default", document(), "default", "Architecture default does not have a database file."},
   };
   for (const Case& c : cases) {

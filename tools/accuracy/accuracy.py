@@ -14,14 +14,18 @@ wrapped in the two markers, written to a raw file and run through `tolm -arch MO
 one process per block on every core. Per model the program prints the blocks analysed and failed
 (with the reasons), the mean and median absolute percentage error, the shares within 10% and 25%,
 Kendall's tau-b between measured and predicted, and the signed bias (mean of (predicted -
-measured) / measured), overall and split by the bottleneck tolm reports. --csv writes one row per
-block and model; --plot draws predicted against measured on log axes (needs matplotlib; skipped
-with a warning without it).
+measured) / measured), overall and split by the bottleneck tolm reports; then the distribution of
+the loop counts (a run that reaches --max-loop-count, the configuration's MaxLoopCount, did not
+converge) and the converged runs whose block throughput is below their busiest port's cycles per
+iteration beyond the rounding of the report (a port takes one uop a cycle, so no steady state is
+faster). Without --limit every block of the file runs. --csv writes one row per block and model;
+--plot draws predicted against measured on log axes (needs matplotlib; skipped with a warning
+without it).
 
 Quality gate (a CTest): --gate DIR runs `DIR/skl.csv` on KTE and KTX and `DIR/hsw.csv` on WRN and
-LRK (the samples present) and fails
-(exit 1) when a model's MAPE is more than --slack points (0.5) above the figure recorded in
-`DIR/figures.json`, or when a block fails. --gate DIR --record writes the figures instead.
+LRK (the samples present) and fails (exit 1) when a model's MAPE is more than --slack points (0.5)
+above the figure recorded in `DIR/figures.json`, when a block fails, or when a converged run claims
+fewer cycles than its busiest port. --gate DIR --record writes the figures instead.
 """
 import argparse
 import concurrent.futures
@@ -39,6 +43,8 @@ import threading
 START_MARKER = bytes.fromhex("bb6f000000646790")
 END_MARKER = bytes.fromhex("bbde000000646790")
 MIN_MEASURED = 0.25
+# The built-in configuration's MaxLoopCount: a run that reports this minus 1 did not converge.
+DEFAULT_MAX_LOOP_COUNT = 600
 MODELS = ("WRN", "LRK", "KTE", "KTX")
 # The gate's sample file per model: Skylake-generation blocks for KTE and KTX, Haswell-generation
 # blocks for WRN and LRK.
@@ -47,6 +53,8 @@ GATE_SAMPLES = {"KTE": "skl.csv", "KTX": "skl.csv", "WRN": "hsw.csv", "LRK": "hs
 _THROUGHPUT = re.compile(r"Block Throughput:\s*([-+0-9.eEinfa]+)\s*Cycles\s*Throughput Bottleneck:\s*(.*?)\s*$",
                          re.M)
 _UNSUPPORTED_ROW = re.compile(r"^\|\s*\d+[*^F#@]*X", re.M)
+_LOOP_COUNT = re.compile(r"^Loop Count:\s*(-?\d+)\s*$", re.M)
+_PORT_CYCLES = re.compile(r"^\| Cycles \|([ 0-9.|]*)\|\s*$", re.M)
 _DATE_PREFIX = re.compile(r"^\d{4}/\d\d/\d\d \d\d:\d\d:\d\d\s*")
 
 
@@ -96,7 +104,9 @@ def wrap(hex_bytes):
 
 
 def parse_report(text):
-    """(throughput, bottleneck, unsupported instruction rows) from a report, or None."""
+    """(throughput, bottleneck, unsupported instruction rows, loop count, busiest port) from a report,
+    or None. The loop count and the busiest port (the most cycles per iteration on one of the ports
+    0 to 7) are None when the report lacks them."""
     m = _THROUGHPUT.search(text)
     if not m:
         return None
@@ -104,7 +114,15 @@ def parse_report(text):
         tp = float(m.group(1))
     except ValueError:
         return None
-    return tp, m.group(2), len(_UNSUPPORTED_ROW.findall(text))
+    loops = _LOOP_COUNT.search(text)
+    ports = _PORT_CYCLES.search(text)
+    busiest = None
+    if ports:
+        # Port 0, the divider, port 1, port 2, load unit 0, port 3, load unit 1, ports 4 to 7.
+        cells = [float(x) for x in re.findall(r"\d+\.\d+", ports.group(1))]
+        if len(cells) == 11:
+            busiest = max(cells[i] for i in (0, 2, 3, 5, 7, 8, 9, 10))
+    return (tp, m.group(2), len(_UNSUPPORTED_ROW.findall(text)), int(loops.group(1)) if loops else None, busiest)
 
 
 def run_block(tolm, model, hex_bytes, workdir, timeout):
@@ -128,10 +146,11 @@ def run_block(tolm, model, hex_bytes, workdir, timeout):
     parsed = parse_report(out)
     if parsed is None:
         return {"error": "no block throughput in the report"}
-    tp, bottleneck, unsupported = parsed
+    tp, bottleneck, unsupported, loop_count, busiest = parsed
     if not tp > 0 or math.isinf(tp):
         return {"error": f"block throughput {tp}"}
-    return {"predicted": tp, "bottleneck": bottleneck, "unsupported": unsupported, "error": None}
+    return {"predicted": tp, "bottleneck": bottleneck, "unsupported": unsupported, "loop_count": loop_count,
+            "busiest_port": busiest, "error": None}
 
 
 class Progress:
@@ -251,11 +270,38 @@ def format_figures(name, s):
             f"{s['within25']:>6.1f}% {s['tau']:>7.4f} {s['bias']:>+7.2f}% {s['under']:>6.1f}%")
 
 
+def loop_count_figures(rows, cap):
+    """The loop counts of the analysed rows: quantiles, runs per range, and runs that reached the cap
+    (a run that never converges issues `cap` iterations and reports `cap` - 1)."""
+    counts = sorted(r["loop_count"] for r in rows if r.get("loop_count") is not None)
+    if not counts:
+        return None
+    q = lambda f: counts[min(len(counts) - 1, int(f * len(counts)))]
+    edges = [0, 50, 100, 200, 400, cap - 1]
+    ranges = []
+    for lo, hi in zip(edges, edges[1:]):
+        ranges.append((f"{lo}-{hi - 1}", sum(lo <= c < hi for c in counts)))
+    ranges.append((f"{cap - 1}+", sum(c >= cap - 1 for c in counts)))
+    return {"min": counts[0], "median": q(0.5), "p90": q(0.9), "p99": q(0.99), "max": counts[-1],
+            "ranges": ranges, "at_cap": ranges[-1][1]}
+
+
+# The report prints the block throughput with two decimals and the ports with one: a converged run
+# certainly claims fewer cycles than its busiest port only below it by more than both roundings.
+PORT_ROUNDING = 0.05 + 0.005
+
+
+def port_bound_violations(rows, cap):
+    """Converged runs (loop count below cap - 1) whose block throughput is below their busiest port."""
+    return [r for r in rows if r.get("loop_count") is not None and r["loop_count"] < cap - 1
+            and r.get("busiest_port") is not None and r["predicted"] + PORT_ROUNDING < r["busiest_port"]]
+
+
 HEADER = (f"  {'':<22} {'blocks':>6} {'MAPE':>8} {'median':>8} {'<=10%':>7} {'<=25%':>7} {'tau':>7} "
           f"{'bias':>8} {'under':>7}")
 
 
-def report(model, source, results, left_out, out=None):
+def report(model, source, results, left_out, out=None, cap=None):
     """Prints one model's figures; answers the overall summary."""
     out = out or sys.stdout
     ok = [r for r in results if r["error"] is None]
@@ -279,11 +325,23 @@ def report(model, source, results, left_out, out=None):
         by_bottleneck.setdefault(r["bottleneck"], []).append(r)
     for name in sorted(by_bottleneck, key=lambda b: -len(by_bottleneck[b])):
         print(format_figures(name, summarize(by_bottleneck[name])), file=out)
+    cap = cap or DEFAULT_MAX_LOOP_COUNT
+    loops = loop_count_figures(ok, cap)
+    if loops:
+        print(f"  loop count: min {loops['min']}, median {loops['median']}, 90% {loops['p90']}, 99% {loops['p99']}, "
+              f"max {loops['max']}; by range " + ", ".join(f"{name}: {n}" for name, n in loops["ranges"]), file=out)
+        below = port_bound_violations(ok, cap)
+        shown = ", ".join(str(r["index"]) for r in below[:8]) + (", ..." if len(below) > 8 else "")
+        print(f"  converged runs claiming fewer cycles than their busiest port: {len(below)}"
+              + (f" (rows {shown})" if below else ""), file=out)
+        overall["port_bound_violations"] = len(below)
+        overall["at_cap"] = loops["at_cap"]
     print(file=out)
     overall["failed"] = len(failed)
     return overall
 
 
+# The columns read_csv needs; write_csv puts loop_count and busiest_port before error.
 RESULT_COLUMNS = ("model", "row", "hex", "measured", "predicted", "ape", "signed_error", "bottleneck",
                   "unsupported", "error")
 
@@ -291,13 +349,14 @@ RESULT_COLUMNS = ("model", "row", "hex", "measured", "predicted", "ape", "signed
 def write_csv(path, results):
     with open(path, "w", newline="") as f:
         w = csv.writer(f)
-        w.writerow(RESULT_COLUMNS)
+        w.writerow(RESULT_COLUMNS[:-1] + ("loop_count", "busiest_port", "error"))
         for r in results:
             ok = r["error"] is None
             w.writerow([r["model"], r["index"], r["hex"], r["measured"],
                         r["predicted"] if ok else "", f"{r['ape']:.6f}" if ok else "",
                         f"{r['signed']:.6f}" if ok else "", r.get("bottleneck", ""),
-                        r.get("unsupported", ""), r["error"] or ""])
+                        r.get("unsupported", ""), r.get("loop_count", ""), r.get("busiest_port", ""),
+                        r["error"] or ""])
 
 
 SYSTEM_PYTHON = "/usr/bin/python3"
@@ -366,9 +425,11 @@ def gate(args):
     figures, failures = dict(recorded), []
     for m in models:
         mine = [r for r in results if r["model"] == m]
-        s = report(m, GATE_SAMPLES[m], mine, samples[m][1])
+        s = report(m, GATE_SAMPLES[m], mine, samples[m][1], cap=args.max_loop_count)
         if s["failed"]:
             failures.append(f"{m}: {s['failed']} blocks failed")
+        if s.get("port_bound_violations"):
+            failures.append(f"{m}: {s['port_bound_violations']} converged runs claim fewer cycles than their busiest port")
         if args.record:
             figures[m] = round(s["mape"], 3)
         elif m not in recorded:
@@ -444,6 +505,8 @@ def run_main(argv):
     ap.add_argument("--plot-from", metavar="CSV", help="only draw --plot from a per-block CSV of an earlier run")
     ap.add_argument("--write-sample", metavar="FILE", help="write a fixed sample of --blocks to FILE")
     ap.add_argument("--sample-size", type=int, default=300)
+    ap.add_argument("--max-loop-count", type=int, default=DEFAULT_MAX_LOOP_COUNT,
+                    help="the configuration's MaxLoopCount: a run reporting this minus 1 did not converge")
     args = ap.parse_args(argv)
 
     if args.write_sample:
@@ -472,7 +535,7 @@ def run_main(argv):
     source = os.path.basename(args.blocks) + (f" (first {len(blocks)} usable)" if args.limit else "")
     any_failed = False
     for m in models:
-        s = report(m, source, [r for r in results if r["model"] == m], low)
+        s = report(m, source, [r for r in results if r["model"] == m], low, cap=args.max_loop_count)
         any_failed |= s["failed"] > 0
     if args.csv:
         write_csv(args.csv, results)

@@ -72,6 +72,12 @@ REPORT = textwrap.dedent("""\
     --------------------------
     Block Throughput: 12.34 Cycles       Throughput Bottleneck: Dependency chains
     Loop Count:  43
+    Port Binding In Cycles Per Iteration:
+    --------------------------------------------------------------------------------------------------
+    |  Port  |   0   -  DV   |   1   |   2   -  D    |   3   -  D    |   4   |   5   |   6   |   7   |
+    --------------------------------------------------------------------------------------------------
+    | Cycles |  2.3    14.0  |  2.4  |  0.5     0.5  |  0.5     0.5  |  0.0  | 12.5  |  2.3  |  0.0  |
+    --------------------------------------------------------------------------------------------------
     | Num Of   |                    Ports pressure in cycles                         |      |
     -----------------------------------------------------------------------------------------
     |   0X     |             |      |             |             |      |      |      |      | f2xm1
@@ -80,10 +86,38 @@ REPORT = textwrap.dedent("""\
     """)
 
 
+class LoopCountsAndPortBound(unittest.TestCase):
+    @staticmethod
+    def row(predicted, loop_count, busiest):
+        return {"predicted": predicted, "loop_count": loop_count, "busiest_port": busiest}
+
+    def test_loop_count_distribution(self):
+        rows = [self.row(1, n, 1) for n in (51, 64, 64, 70, 130, 599, 599)] + [self.row(1, None, None)]
+        f = accuracy.loop_count_figures(rows, 600)
+        self.assertEqual((f["min"], f["median"], f["max"], f["at_cap"]), (51, 70, 599, 2))
+        self.assertEqual(f["ranges"], [("0-49", 0), ("50-99", 4), ("100-199", 1), ("200-399", 0), ("400-598", 0),
+                                       ("599+", 2)])
+        self.assertIsNone(accuracy.loop_count_figures([self.row(1, None, None)], 600))
+
+    def test_only_converged_runs_below_their_busiest_port_beyond_the_rounding_count(self):
+        rows = [
+            self.row(3.48, 41, 4.0),   # below: counts
+            self.row(3.94, 41, 4.0),   # at most 3.945 against at least 3.95: counts
+            self.row(3.95, 41, 4.0),   # may be 3.955 against 3.95: may hold
+            self.row(3.48, 599, 4.0),  # not converged (the cap of 600 reached)
+            self.row(4.0, 41, 4.0),
+            self.row(3.0, 41, None),   # no port line
+        ]
+        self.assertEqual([r["predicted"] for r in accuracy.port_bound_violations(rows, 600)], [3.48, 3.94])
+
+
 class Parsing(unittest.TestCase):
     def test_report(self):
-        self.assertEqual(accuracy.parse_report(REPORT), (12.34, "Dependency chains", 1))
+        # The busiest port is port 5; the divider column (14.0) is no port.
+        self.assertEqual(accuracy.parse_report(REPORT), (12.34, "Dependency chains", 1, 43, 12.5))
         self.assertIsNone(accuracy.parse_report("Loop Count: 3\n"))
+        self.assertEqual(accuracy.parse_report("Block Throughput: 2.00 Cycles       Throughput Bottleneck: FrontEnd\n"),
+                         (2.0, "FrontEnd", 0, None, None))
 
     def test_wrap(self):
         self.assertEqual(accuracy.wrap("4801d8").hex(), "bb6f000000646790" "4801d8" "bbde000000646790")
@@ -146,7 +180,8 @@ class BlocksFile(unittest.TestCase):
 
 
 # A stand-in for tolm: answers twice the number of block bytes as the block throughput, fails on a
-# block whose first byte is 0xcc.
+# block whose first byte is 0xcc, and puts one cycle more on port 5 for a block whose first byte is
+# 0xcd.
 FAKE_TOLM = textwrap.dedent("""\
     #!/usr/bin/env python3
     import sys
@@ -157,6 +192,9 @@ FAKE_TOLM = textwrap.dedent("""\
         sys.stderr.write("2026/01/01 00:00:00 ILLEGAL INSTRUCTION - 2\\n")
         sys.exit(1)
     print("Block Throughput: %.2f Cycles       Throughput Bottleneck: Backend" % (2 * len(body)))
+    print("Loop Count:  64")
+    port5 = 2 * len(body) + (1 if body[:1] == b"\\xcd" else 0)
+    print("| Cycles |  0.0     0.0  |  0.0  |  0.0     0.0  |  0.0     0.0  |  0.0  | %4.1f  |  0.0  |  0.0  |" % port5)
     """)
 
 
@@ -215,14 +253,24 @@ class Gate(unittest.TestCase):
         self.assertEqual(rc, 1)
         self.assertIn("KTE: MAPE 6.667%", out)
 
-    def test_a_failing_block_fails_the_gate_and_names_the_reason(self):
-        self.sample("hsw.csv", [("90", 2), ("cc90", 4)])
-        with open(os.path.join(self.gate, "figures.json"), "w") as f:
-            json.dump({"WRN": 50.0, "LRK": 50.0}, f)
-        rc, out = self.run_gate()
-        self.assertEqual(rc, 1)
-        self.assertIn("exit 1: ILLEGAL INSTRUCTION - 2", out)
-        self.assertIn("WRN: 1 blocks failed", out)
+    def test_a_failing_block_or_a_run_below_its_busiest_port_fails_the_gate_and_says_why(self):
+        cases = [
+            ("hsw.csv", [("90", 2), ("cc90", 4)], ["exit 1: ILLEGAL INSTRUCTION - 2", "WRN: 1 blocks failed"]),
+            ("skl.csv", [("90", 2), ("cd90", 4)],
+             ["converged runs claiming fewer cycles than their busiest port: 1 (rows 1)",
+              "KTE: 1 converged runs claim fewer cycles than their busiest port"]),
+        ]
+        for name, rows, messages in cases:
+            with self.subTest(name=name):
+                for old in os.listdir(self.gate):
+                    os.unlink(os.path.join(self.gate, old))
+                self.sample(name, rows)
+                with open(os.path.join(self.gate, "figures.json"), "w") as f:
+                    json.dump({m: 50.0 for m in accuracy.MODELS}, f)
+                rc, out = self.run_gate()
+                self.assertEqual(rc, 1)
+                for message in messages:
+                    self.assertIn(message, out)
 
     def test_a_model_without_a_recorded_figure_fails(self):
         self.sample("skl.csv", [("90", 2)])
