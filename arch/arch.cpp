@@ -4,7 +4,7 @@
 
 #include "infra/platform/json_binder.h"
 
-namespace arch {
+namespace tolm::arch {
 
 ArchKnobs archKnobs;
 std::string ModelName;
@@ -182,4 +182,4 @@ aux::Error SetupFromJSON(std::string_view plainDocument, std::string_view modelN
   return {};
 }
 
-}  // namespace arch
+}  // namespace tolm::arch

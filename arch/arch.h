@@ -9,7 +9,7 @@
 
 #include "infra/auxiliary/auxiliary.h"
 
-namespace arch {
+namespace tolm::arch {
 
 inline constexpr int64_t MAX_NUM_OF_PORTS = 25;
 // The report lays out ports 0 to 7 and load units 0 and 1.
@@ -86,4 +86,4 @@ extern std::string ModelName;
 // model's block. The error text starts with "JSON Parse Error:".
 aux::Error SetupFromJSON(std::string_view plainDocument, std::string_view modelName);
 
-}  // namespace arch
+}  // namespace tolm::arch

@@ -5,7 +5,7 @@
 
 #include "infra/platform/json_binder.h"
 
-namespace constants {
+namespace tolm::constants {
 
 ConfigKnobs configKnobs;
 
@@ -59,4 +59,4 @@ aux::Error CheckValues() {
   return {};
 }
 
-}  // namespace constants
+}  // namespace tolm::constants

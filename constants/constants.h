@@ -9,7 +9,7 @@
 
 #include "infra/auxiliary/auxiliary.h"
 
-namespace constants {
+namespace tolm::constants {
 
 struct ConfigKnobs {
   std::string Title;  // read, used by nothing
@@ -46,4 +46,4 @@ inline constexpr int64_t kMaxLoopCountLimit = 1000000;
 // and a convergence window outside kMinConvergenceWindow..kMaxConvergenceWindow.
 aux::Error CheckValues();
 
-}  // namespace constants
+}  // namespace tolm::constants

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <span>
 
-namespace constants {
+namespace tolm::constants {
 
 std::span<const uint8_t> StoredConfigDocument();
 std::span<const uint8_t> ConfigKey();
 
-}  // namespace constants
+}  // namespace tolm::constants

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace arch {
+namespace tolm::arch {
 namespace {
 
 ArchKnobs validKnobs() {
@@ -153,4 +153,4 @@ TEST(SetupFromJSON, Failures) {
 }
 
 }  // namespace
-}  // namespace arch
+}  // namespace tolm::arch

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-namespace constants {
+namespace tolm::constants {
 namespace {
 
 TEST(SetupFromJSON, GlobalsAndModelNames) {
@@ -76,4 +76,4 @@ TEST(CheckValues, ConvergenceWindowHoldsAPeriodTwiceAndStaysSmall) {
 }
 
 }  // namespace
-}  // namespace constants
+}  // namespace tolm::constants

@@ -4,7 +4,7 @@
 
 #include "infra/platform/log.h"
 
-namespace aux {
+namespace tolm::aux {
 
 void Check(const Error& error) {
   if (error) platform::Fatal(error.Text());
@@ -23,4 +23,4 @@ int64_t RoundDown(int64_t x, int64_t y) { return x / y * y; }
 
 double Distance(double a, double b) { return std::fabs(a - b); }
 
-}  // namespace aux
+}  // namespace tolm::aux

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace aux {
+namespace tolm::aux {
 
 // The outcome of an operation that can fail: no error, or an error with its text.
 class Error {
@@ -41,4 +41,4 @@ int64_t RoundDown(int64_t x, int64_t y);
 
 double Distance(double a, double b);
 
-}  // namespace aux
+}  // namespace tolm::aux

@@ -1,6 +1,6 @@
 #include "infra/debuglog/debuglog.h"
 
-namespace debuglog {
+namespace tolm::debuglog {
 // Keeps the library non-empty; the logger itself lives in the header.
 [[maybe_unused]] static const int kLibraryAnchor = 0;
-}  // namespace debuglog
+}  // namespace tolm::debuglog

@@ -2,9 +2,9 @@
 // stay in the code at no cost to the output.
 #pragma once
 
-namespace debuglog {
+namespace tolm::debuglog {
 
 template <typename... T>
 void Println(const T&...) {}
 
-}  // namespace debuglog
+}  // namespace tolm::debuglog

@@ -6,7 +6,7 @@
 #include <climits>
 #include <memory>
 
-namespace platform {
+namespace tolm::platform {
 
 namespace {
 
@@ -45,4 +45,4 @@ std::string AesCfb(CipherDirection direction, std::span<const uint8_t> key, std:
   return {};
 }
 
-}  // namespace platform
+}  // namespace tolm::platform

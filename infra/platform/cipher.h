@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-namespace platform {
+namespace tolm::platform {
 
 inline constexpr size_t kAesKeySize = 32;
 inline constexpr size_t kAesBlockSize = 16;
@@ -19,4 +19,4 @@ enum class CipherDirection { Encrypt, Decrypt };
 std::string AesCfb(CipherDirection direction, std::span<const uint8_t> key, std::span<const uint8_t> iv,
                    std::span<const uint8_t> in, std::span<uint8_t> out);
 
-}  // namespace platform
+}  // namespace tolm::platform

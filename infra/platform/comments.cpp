@@ -2,7 +2,7 @@
 
 #include <re2/re2.h>
 
-namespace platform {
+namespace tolm::platform {
 
 namespace {
 
@@ -23,4 +23,4 @@ std::string RemoveComments(std::string_view text) {
   return result;
 }
 
-}  // namespace platform
+}  // namespace tolm::platform

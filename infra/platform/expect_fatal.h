@@ -12,7 +12,7 @@
 
 #define EXPECT_FATAL(statement, pattern)                                                               \
   do {                                                                                                 \
-    const std::optional<std::string> fatalLine_ = ::platform::FatalLineOf([&] { statement; });        \
+    const std::optional<std::string> fatalLine_ = ::tolm::platform::FatalLineOf([&] { statement; });        \
     if (!fatalLine_) {                                                                                 \
       ADD_FAILURE() << #statement " returned without a fatal error";                                  \
     } else {                                                                                           \

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string_view>
 
-namespace platform {
+namespace tolm::platform {
 
 namespace {
 
@@ -276,4 +276,4 @@ FlagSet::Outcome FlagSet::Parse(const std::vector<std::string>& arguments) {
   return Outcome::Parsed;
 }
 
-}  // namespace platform
+}  // namespace tolm::platform

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace tolm::platform {
 
 class FlagSet {
  public:
@@ -71,4 +71,4 @@ bool ParseBool(const std::string& text, bool& value);
 // "value out of range".
 std::string ParseInt64(const std::string& text, int64_t& value);
 
-}  // namespace platform
+}  // namespace tolm::platform

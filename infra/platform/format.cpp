@@ -2,7 +2,7 @@
 
 #include <cstdarg>
 
-namespace platform {
+namespace tolm::platform {
 
 std::string Format(const char* format, ...) {
   va_list args;
@@ -21,4 +21,4 @@ std::string Format(const char* format, ...) {
   return text;
 }
 
-}  // namespace platform
+}  // namespace tolm::platform

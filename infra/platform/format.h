@@ -6,7 +6,7 @@
 
 #include "infra/platform/textform.h"
 
-namespace platform {
+namespace tolm::platform {
 
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
@@ -18,4 +18,4 @@ std::string Line(const T&... operands) {
   return text + "\n";
 }
 
-}  // namespace platform
+}  // namespace tolm::platform

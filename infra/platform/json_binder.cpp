@@ -2,7 +2,7 @@
 
 #include <limits>
 
-namespace platform {
+namespace tolm::platform {
 
 namespace {
 
@@ -182,4 +182,4 @@ std::string JsonBinder::ReadText(std::string_view text) const {
   return Read(document);
 }
 
-}  // namespace platform
+}  // namespace tolm::platform

@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace platform {
+namespace tolm::platform {
 
 // Keeps the keys in document order, so that of two keys naming one field the later one wins.
 using Json = nlohmann::ordered_json;
@@ -52,4 +52,4 @@ class JsonBinder {
 // The reason used when a value does not fit its field.
 std::string WrongKind(const Json& value, const std::string& field, const std::string& wanted);
 
-}  // namespace platform
+}  // namespace tolm::platform

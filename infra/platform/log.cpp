@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
-namespace platform {
+namespace tolm::platform {
 
 namespace {
 
@@ -56,4 +56,4 @@ std::optional<std::string> FatalLineOf(const std::function<void()>& run) {
   return std::nullopt;
 }
 
-}  // namespace platform
+}  // namespace tolm::platform

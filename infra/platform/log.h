@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace tolm::platform {
 
 // "YYYY/MM/DD hh:mm:ss " in local time.
 std::string DateTimePrefix();
@@ -33,4 +33,4 @@ int CatchFatal(const std::function<int()>& body);
 // The line LogLine would print for the FatalError that `run` throws; nothing when `run` returns.
 std::optional<std::string> FatalLineOf(const std::function<void()>& run);
 
-}  // namespace platform
+}  // namespace tolm::platform

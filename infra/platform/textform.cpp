@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace platform {
+namespace tolm::platform {
 
 std::string TextForm(int64_t value) { return std::to_string(value); }
 
@@ -57,4 +57,4 @@ std::string RecordForm(const std::vector<std::string>& fields) {
   return text + "}";
 }
 
-}  // namespace platform
+}  // namespace tolm::platform

@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace platform {
+namespace tolm::platform {
 
 std::string TextForm(int64_t value);
 std::string TextForm(double value);
@@ -37,4 +37,4 @@ std::string TextForm(const std::vector<T>& list) {
 // A record's fields, each already in its text form.
 std::string RecordForm(const std::vector<std::string>& fields);
 
-}  // namespace platform
+}  // namespace tolm::platform

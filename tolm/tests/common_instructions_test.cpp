@@ -143,7 +143,7 @@ class CommonInstructions : public testing::Test {
 };
 
 TEST_F(CommonInstructions, SupportedWithTheirUopsAndPorts) {
-  const tolm::Deciphered document = tolm::decrypt(constants::ConfigKey(), constants::StoredConfigDocument());
+  const tolm::Deciphered document = tolm::decrypt(tolm::constants::ConfigKey(), tolm::constants::StoredConfigDocument());
   ASSERT_FALSE(document.error);
   std::vector<std::optional<tolm::Bytes>> blocks;
   for (const Case& c : kCases) {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace aux {
+namespace tolm::aux {
 namespace {
 
 TEST(Eq, SameLengthSameOrder) {
@@ -38,4 +38,4 @@ TEST(CheckDeathTest, ErrorIsFatalWithItsTextAndStatus1) {
 }
 
 }  // namespace
-}  // namespace aux
+}  // namespace tolm::aux

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace tolm::platform {
 namespace {
 
 std::vector<uint8_t> fromHex(const std::string& hex) {
@@ -77,4 +77,4 @@ TEST(AesCfb, RefusesWrongKeyAndIvSizes) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace tolm::platform

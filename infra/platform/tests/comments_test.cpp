@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace platform {
+namespace tolm::platform {
 namespace {
 
 TEST(RemoveComments, MatchesThePatternLeftmostFirst) {
@@ -32,4 +32,4 @@ TEST(RemoveComments, MatchesThePatternLeftmostFirst) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace tolm::platform

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-namespace platform {
+namespace tolm::platform {
 namespace {
 
 struct Parsed {
@@ -137,4 +137,4 @@ TEST(Quote, EscapesLikeTheComplaintsExpect) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace tolm::platform

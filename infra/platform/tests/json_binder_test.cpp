@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace platform {
+namespace tolm::platform {
 namespace {
 
 struct Record {
@@ -98,4 +98,4 @@ TEST(JsonBinder, SyntaxErrorsAndNonObjects) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace tolm::platform

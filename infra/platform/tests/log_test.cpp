@@ -8,7 +8,7 @@
 
 #include "infra/platform/expect_fatal.h"
 
-namespace platform {
+namespace tolm::platform {
 namespace {
 
 const std::string kPrefix = "[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} ";
@@ -52,4 +52,4 @@ TEST(Fatal, TheLineATestSees) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace tolm::platform

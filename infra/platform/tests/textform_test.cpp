@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace platform {
+namespace tolm::platform {
 namespace {
 
 TEST(TextForm, ListsAndRecords) {
@@ -32,4 +32,4 @@ TEST(Format, PrintfConversionsAndLines) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace tolm::platform
