@@ -24,6 +24,9 @@ struct ModeFile {
   const char* objdump_flags;
 };
 
+// The test's name shows the listing it reads, not the record's bytes.
+void PrintTo(const ModeFile& f, std::ostream* os) { *os << f.file; }
+
 class IldVsObjdump : public ::testing::TestWithParam<ModeFile> {
  protected:
   const std::vector<Listed>& Listing() {

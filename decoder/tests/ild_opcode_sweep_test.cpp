@@ -56,6 +56,8 @@ struct Sweep {
   const char* objdump_flags;
 };
 
+void PrintTo(const Sweep& s, std::ostream* os) { *os << s.tag; }
+
 class OpcodeSweep : public ::testing::TestWithParam<Sweep> {};
 
 TEST_P(OpcodeSweep, LengthsAgreeWithObjdump) {

@@ -216,6 +216,8 @@ struct TableShape {
   uint32_t buckets, empty;
 };
 
+void PrintTo(const TableShape& t, std::ostream* os) { *os << t.name; }
+
 class BucketTable : public TwoLevel, public ::testing::WithParamInterface<TableShape> {};
 
 TEST_P(BucketTable, OneRecordPerBucketEachWithItsOwnFinder) {

@@ -49,6 +49,8 @@ struct Group {
   std::vector<Case> cases;
 };
 
+void PrintTo(const Group& g, std::ostream* os) { *os << g.name; }
+
 std::string GroupName(const ::testing::TestParamInfo<Group>& info) { return info.param.name; }
 
 class Legacy0F38And0F3ALookup : public ::testing::TestWithParam<Group> {

@@ -31,6 +31,8 @@ struct Case {
   const char* iform;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+
 class XopFinders : public ::testing::TestWithParam<Case> {
  protected:
   static void SetUpTestSuite() { zan_tables_init(); }
