@@ -25,8 +25,7 @@ struct RunResult {
 };
 
 // The largest block simulated. The run's time grows with the block times the iterations it takes to
-// converge (up to MaxLoopCount): 100,000 instructions of real code take about 6 s and 40 MB at 51
-// iterations, so over a minute if the figures never settle (the README's benchmark section).
+// converge (up to MaxLoopCount); the README's Limits section gives the measured time and memory.
 constexpr size_t kMaxBlockInstructions = 100000;
 
 // Upper bound on the cycles of a run: far above what any block can legitimately take for
