@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "infra/platform/log.h"
-#include "inst/itypes/generated/model_tables.h"
+#include "inst/itypes/model_tables.h"
 #include "inst/zan/bridge.h"
 
 namespace tolm::inst {

@@ -499,7 +499,7 @@ def run_main(argv):
     ap.add_argument("--csv", help="write per-block results here")
     ap.add_argument("--plot", help="write a scatter plot (PNG) here")
     ap.add_argument("--no-progress", action="store_true", help="no progress bar")
-    ap.add_argument("--gate", metavar="DIR", help="quality gate over DIR/<MODEL>.csv and DIR/figures.json")
+    ap.add_argument("--gate", metavar="DIR", help="quality gate over DIR/skl.csv (KTE, KTX), DIR/hsw.csv (WRN, LRK) and DIR/figures.json")
     ap.add_argument("--record", action="store_true", help="with --gate: record the MAPE figures")
     ap.add_argument("--slack", type=float, default=0.5, help="with --gate: allowed rise in MAPE points")
     ap.add_argument("--plot-from", metavar="CSV", help="only draw --plot from a per-block CSV of an earlier run")

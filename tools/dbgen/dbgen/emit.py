@@ -34,7 +34,7 @@ def emit_model(model, rows, iform_names):
         entries.append((r.lat, r.exe_stack, r.utype, where[key], len(key)))
     if len(pool) > 65535:
         raise ValueError("uop pool does not fit 16-bit offsets")
-    out = [HEADER, '#include "inst/itypes/generated/model_tables.h"\n\n',
+    out = [HEADER, '#include "inst/itypes/model_tables.h"\n\n',
            "namespace tolm::itypes::db {\n\nnamespace {\n\n"]
     out.append(f"constexpr uint8_t kUopPorts[] = {{\n")
     pool_or_pad = pool or [0]

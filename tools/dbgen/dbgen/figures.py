@@ -38,7 +38,7 @@ def parse_figures(text, number_of, path="form_figures.tsv"):
 
 
 def emit_figures(tables):
-    out = [HEADER, '#include "inst/itypes/generated/model_tables.h"\n\n', "namespace tolm::itypes::db {\n"]
+    out = [HEADER, '#include "inst/itypes/model_tables.h"\n\n', "namespace tolm::itypes::db {\n"]
     for table, var in TABLES.items():
         rows = sorted(tables[table].items())
         out.append(f"\nextern const FormFigureRow {var}[] = {{\n")

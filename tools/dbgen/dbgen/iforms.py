@@ -3,8 +3,6 @@ indexed exactly as the decoder numbers forms."""
 import os
 import re
 
-ROW_COUNT = 6050  # iform numbers 0 (INVALID) .. 6049
-
 
 def repo_root():
     return os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
@@ -14,7 +12,8 @@ _ROW = re.compile(r'^\s*\{"([^"]*)",\s*(\d+)\},\s*$')
 
 
 def load_iforms(root=None):
-    """-> list of iform names indexed by number (LAST excluded)."""
+    """-> list of iform names indexed by number: 0 (INVALID) up to, not including, LAST, whose
+    number is the count of rows every database holds."""
     root = root or repo_root()
     path = os.path.join(root, "decoder", "generated", "zan_enum_tables.cpp")
     names = {}
@@ -30,10 +29,13 @@ def load_iforms(root=None):
                 m = _ROW.match(line)
                 if m:
                     names[int(m.group(2))] = m.group(1)
-    names.pop(ROW_COUNT, None)  # LAST
-    if sorted(names) != list(range(ROW_COUNT)):
-        raise ValueError(f"{path}: iform table does not hold numbers 0..{ROW_COUNT - 1}")
-    return [names[i] for i in range(ROW_COUNT)]
+    last = {name: number for number, name in names.items()}.get("LAST")
+    if last is None:
+        raise ValueError(f"{path}: iform table has no LAST row")
+    del names[last]
+    if sorted(names) != list(range(last)):
+        raise ValueError(f"{path}: iform table does not hold numbers 0..{last - 1}")
+    return [names[i] for i in range(last)]
 
 
 def load_iclass_of(root=None):

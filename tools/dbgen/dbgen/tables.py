@@ -6,7 +6,6 @@ from dataclasses import dataclass
 
 from . import classify, select
 from . import uops as uopmod
-from .iforms import ROW_COUNT
 
 
 class TableError(ValueError):
@@ -86,11 +85,11 @@ def build_table(model, forms, decodes, iform_names, iclass_of, overrides):
     groups = defaultdict(list)
     for f, d in zip(forms, decodes):
         if d.ok:
-            if not 0 < d.iform < ROW_COUNT or iform_names[d.iform] != d.iform_name:
+            if not 0 < d.iform < len(iform_names) or iform_names[d.iform] != d.iform_name:
                 raise TableError(f"{f.name}: decoder reported iform {d.iform} {d.iform_name}, "
                                  "which is not the numbering in the decoder's name table")
             groups[d.iform].append((f, d))
-    rows = [UNSUPPORTED] * ROW_COUNT
+    rows = [UNSUPPORTED] * len(iform_names)
     sources = {}
     facts_of = {}
     over_harness = []

@@ -1,6 +1,5 @@
 # Every VEX 0F-map form the GNU assembler writes, register and memory forms, 128 and 256 bits,
-# with high registers and several addressing forms, in 64-bit mode. Lines marked fail are forms
-# whose finder is not written yet.
+# with high registers and several addressing forms, in 64-bit mode.
 # sweep-mode: 64
 # sweep-chip: ALL
 # sweep-text: intel att

@@ -1,4 +1,4 @@
-#include "inst/itypes/generated/model_tables.h"
+#include "inst/itypes/model_tables.h"
 
 #include <algorithm>
 

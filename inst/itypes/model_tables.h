@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "inst/itypes/irec.h"
+#include "zan/enums.h"
 
 namespace tolm::itypes::db {
 
-inline constexpr int kRowCount = 6050;  // iform numbers 0 (INVALID) .. 6049
+// One row per iform number, 0 (INVALID) up to the decoder's LAST.
+inline constexpr int kRowCount = ZAN_IFORM_LAST;
 
 struct RawRow {
   int16_t lat;        // -1: the model does not support the form

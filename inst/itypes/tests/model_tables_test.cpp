@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "inst/itypes/generated/model_tables.h"
+#include "inst/itypes/model_tables.h"
 #include "zan/enums.h"
 
 namespace db = tolm::itypes::db;
