@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,6 +38,21 @@ struct Insn {
   std::string iform;
 };
 
+// A file's instructions, shared by every copy of the file: each parameterised test holds its own
+// copy of its parameter, and every test process registers every test.
+class Insns {
+ public:
+  size_t size() const { return v_->size(); }
+  bool empty() const { return v_->empty(); }
+  const Insn& operator[](size_t i) const { return (*v_)[i]; }
+  std::vector<Insn>::const_iterator begin() const { return v_->begin(); }
+  std::vector<Insn>::const_iterator end() const { return v_->end(); }
+  void push_back(const Insn& s) { v_->push_back(s); }
+
+ private:
+  std::shared_ptr<std::vector<Insn>> v_ = std::make_shared<std::vector<Insn>>();
+};
+
 struct File {
   std::filesystem::path path;
   std::string name;  // file name without directory
@@ -45,7 +61,7 @@ struct File {
   bool intel_text = false;
   bool att_text = false;
   int disp8n = -1;  // -1: displacements not compared
-  std::vector<Insn> insns;
+  Insns insns;
 };
 
 inline std::string Trim(const std::string& s) {
@@ -95,18 +111,21 @@ inline File Read(const std::filesystem::path& path) {
   return f;
 }
 
-// Every sweep file, in name order.
-inline std::vector<File> Files() {
-  std::vector<std::filesystem::path> paths;
-  const std::filesystem::path dir = std::filesystem::path(TOLM_SOURCE_DIR) / "decoder/tests/data/sweeps";
-  std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
-    if (e.path().extension() == ".s") paths.push_back(e.path());
-  }
-  std::sort(paths.begin(), paths.end());
-  std::vector<File> out;
-  for (const auto& p : paths) out.push_back(Read(p));
-  return out;
+// Every sweep file, in name order; read once per test process.
+inline const std::vector<File>& Files() {
+  static const std::vector<File> files = [] {
+    std::vector<std::filesystem::path> paths;
+    const std::filesystem::path dir = std::filesystem::path(TOLM_SOURCE_DIR) / "decoder/tests/data/sweeps";
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
+      if (e.path().extension() == ".s") paths.push_back(e.path());
+    }
+    std::sort(paths.begin(), paths.end());
+    std::vector<File> out;
+    for (const auto& p : paths) out.push_back(Read(p));
+    return out;
+  }();
+  return files;
 }
 
 // The length-decoder mode code of the file's machine mode (0 when the file names no valid one).
