@@ -30,6 +30,8 @@ int64_t BackEnd::manageCredit(int64_t credit) const {
 
 bool BackEnd::gatherCounting(const Frag& f) const { return k_.GatherFSM && f.I->IsGatherIform(); }
 
+int64_t BackEnd::portHold(const Frag& f) const { return gatherCounting(f) && f.T == TYPE_LOAD ? gatherWeight(f) : 1; }
+
 bool BackEnd::isRSFull(const Frag& f) const {
   if (k_.RsMemEnable && (f.T == TYPE_LOAD || f.T == TYPE_STOREADDRESS)) return rsMemCount_ >= k_.RsMemSize;
   return rsCount_ >= k_.RsSize;
@@ -313,7 +315,7 @@ int64_t runObj::writebackToRetire(int64_t cycle) {
   if (f->loopCount > be.c_.Warmup) {
     be.tracker_.RegisterTimedEvent(f->loopCount, cycle);
     if (f->BindedTo != nullptr) {
-      const int64_t held = gathered && f->T == TYPE_LOAD ? be.gatherWeight(*f) : 1;  // as at dispatch
+      const int64_t held = be.portHold(*f);
       for (int64_t u = 0; u < f->IndexUopToDispatch; ++u) {
         for (int64_t port : (*f->BindedTo)[static_cast<size_t>(u)]) be.tracker_.RegisterPortCycles(f->loopCount, port, held);
       }

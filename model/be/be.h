@@ -160,6 +160,8 @@ class BackEnd {
   // GatherFSM on and the fragment's instruction a gather.
   bool gatherCounting(const Frag& f) const;
   int64_t gatherWeight(const Frag& f) const { return f.I->GetVecNumElements() / 2; }
+  // The cycles each uop of `f` holds its port: a counted gather's load uops hold theirs for its weight.
+  int64_t portHold(const Frag& f) const;
   void stallEvent(Frag& f, int64_t cycle, const char* note);
   void setExecuted(Frag& f, int64_t cycle);
   // Once `f` has dispatched (or finished without dispatch), the consumers sleeping on it run again.

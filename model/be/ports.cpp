@@ -33,7 +33,7 @@ UopList removePort(const UopList& uops, int64_t port) {
 std::string formatPorts(const UopList& ports) { return inst::FormatUops(ports); }
 
 void BackEnd::Bind(Ports& table, Frag& f) {
-  const int64_t weight = gatherCounting(f) && f.T == TYPE_LOAD ? gatherWeight(f) : 1;
+  const int64_t weight = portHold(f);
   // One scratch list per uop count, each of one-port lists: filling it in place allocates nothing.
   const size_t n = f.Uops->size();
   if (boundBySize_.size() <= n) boundBySize_.resize(n + 1);
@@ -107,7 +107,7 @@ bool BackEnd::DispatchOneUop(Resources& res, Frag& f, int64_t cycle) {
       return false;
     }
   }
-  const int64_t w = gatherCounting(f) && f.T == TYPE_LOAD ? gatherWeight(f) : 1;
+  const int64_t w = portHold(f);
   for (int64_t p : ports) {
     updatePortStats(f, p, w);
     PortEntry& e = table[static_cast<size_t>(p)];

@@ -24,10 +24,6 @@ void Tracker::RegisterTimedEvent(int64_t iteration, int64_t cycle) {
     lastRetireCycle_ = c;
   }
   if (iteration > startIteration_) {
-    if (began_.empty()) {
-      began_.assign(1, 0);
-      portCycles_.assign(1, {});
-    }
     // An iteration with nothing to retire (none is known) would have begun with the next one.
     int64_t from = firstBegun_ < 0 ? iteration : startIteration_ + 1;
     if (firstBegun_ < 0) firstBegun_ = iteration;

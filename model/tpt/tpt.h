@@ -43,10 +43,10 @@ class Tracker {
   double latestStartCycle_ = -1;
   int64_t latestStartIteration_ = 0;
   // The cycle in which each of the latest `window_` + 1 iterations began to retire, by iteration
-  // modulo its size, from iteration `firstBegun_` on.
-  std::vector<int64_t> began_;
+  // modulo its size, from iteration `firstBegun_` on (one slot until InitTPT sizes it).
+  std::vector<int64_t> began_ = std::vector<int64_t>(1);
   // The cycles the retired fragments of those iterations held each port, by the same index.
-  std::vector<std::vector<int64_t>> portCycles_;
+  std::vector<std::vector<int64_t>> portCycles_ = std::vector<std::vector<int64_t>>(1);
   int64_t firstBegun_ = -1;
   int64_t testedIteration_ = -1;  // startIteration_ at the latest convergence test
   double steadyThroughput_ = 0;
