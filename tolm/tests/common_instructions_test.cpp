@@ -7,55 +7,19 @@
 
 #include <cstdlib>
 #include <optional>
-#include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "constants/stored_config.h"
 #include "process.h"
+#include "report_rows.h"
 #include "stats/classic/classic.h"
 #include "tolm/analyse.h"
 #include "tolm/block.h"
 #include "tolm/setup.h"
 
 namespace {
-
-// What the report's row of the block's one instruction says.
-struct Row {
-  bool found = false;
-  bool unsupported = false;  // marked X
-  int uops = -1;
-  std::string ports;  // the ports with pressure, in order, e.g. "2347"
-};
-
-// Cells of an instruction row: uops, then ports 0 to 7, then the instruction text.
-Row rowOf(const std::string& report) {
-  Row row;
-  std::istringstream lines(report);
-  std::string line;
-  static const std::regex rowStart(R"(^\|\s+(\d+)([X^*#F@]*)\s*\|)");
-  while (std::getline(lines, line)) {
-    std::smatch m;
-    if (!std::regex_search(line, m, rowStart)) continue;
-    row.found = true;
-    row.uops = std::stoi(m[1]);
-    row.unsupported = m[2].str().find('X') != std::string::npos;
-    std::vector<std::string> cells;
-    std::string cell;
-    std::istringstream parts(line);
-    while (std::getline(parts, cell, '|')) cells.push_back(cell);
-    // cells[0] is empty (before the first bar), [1] the uops, [2..9] ports 0..7.
-    for (int port = 0; port < 8 && port + 2 < static_cast<int>(cells.size()); ++port) {
-      std::istringstream values(cells[port + 2]);
-      double pressure = 0;
-      if (values >> pressure && pressure > 0) row.ports += static_cast<char>('0' + port);
-    }
-    break;
-  }
-  return row;
-}
 
 struct Case {
   const char* models;  // "*" for all four, else the model codes
@@ -163,9 +127,9 @@ TEST_F(CommonInstructions, SupportedWithTheirUopsAndPorts) {
       ASSERT_TRUE(blocks[n].has_value());
       const tolm::Analysis a = tolm::Analyse(*blocks[n], nullptr);
       const std::string report = tolm::classic::ReportText(tolm::ReportInputsOf(a.result), a.insts);
-      const Row row = rowOf(report);
+      const tolm_test::ReportRow row = tolm_test::RowOf(report);
       ASSERT_TRUE(row.found) << report;
-      EXPECT_FALSE(row.unsupported) << report;
+      EXPECT_FALSE(row.unsupported()) << report;
       if (c.uops > 0) {
         EXPECT_EQ(row.uops, c.uops) << report;
       }

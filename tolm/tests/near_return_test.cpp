@@ -3,52 +3,16 @@
 // that had to call it.
 #include <gtest/gtest.h>
 
-#include <regex>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "process.h"
+#include "report_rows.h"
 #include "stats/classic/classic.h"
 #include "tolm/analyse.h"
 #include "tolm/setup.h"
 
 namespace tolm {
 namespace {
-
-// What the report's row of one instruction says.
-struct Row {
-  int uops = -1;
-  std::string marks;  // the characters after the uop count (^ micro-fused, # stack sync, X ...)
-  std::string ports;  // the ports with pressure, in order
-};
-
-// The report's row whose instruction text is `text`.
-Row rowOf(const std::string& report, const std::string& text) {
-  static const std::regex head(R"(^\|\s+(\d+)(\S*)\s*\|)");
-  std::istringstream lines(report);
-  std::string line;
-  while (std::getline(lines, line)) {
-    std::smatch m;
-    if (!std::regex_search(line, m, head)) continue;
-    std::vector<std::string> cells;
-    std::string cell;
-    std::istringstream parts(line);
-    while (std::getline(parts, cell, '|')) cells.push_back(cell);
-    // cells: "", uops, ports 0 to 7, the instruction text
-    if (cells.size() != 11 || cells[10].find(text) == std::string::npos) continue;
-    Row row;
-    row.uops = std::stoi(m[1]);
-    row.marks = m[2];
-    for (int port = 0; port < 8; ++port) {
-      std::istringstream values(cells[static_cast<size_t>(port) + 2]);
-      double pressure = 0;
-      if (values >> pressure && pressure > 0) row.ports += static_cast<char>('0' + port);
-    }
-    return row;
-  }
-  return {};
-}
 
 struct Case {
   const char* body;  // GNU as, Intel syntax
@@ -77,7 +41,7 @@ TEST(NearReturn, IsOneLoadAndABranchOnEveryModel) {
       in.modelName = model;
       in.versionText = "0.0.0 build date: 2000-01-01;00:00:00";
       const std::string report = classic::ReportText(in, a.insts);
-      const Row row = rowOf(report, c.text);
+      const tolm_test::ReportRow row = tolm_test::RowOf(report, c.text);
       EXPECT_EQ(row.uops, 2) << report;
       // The stack engine takes the return's own uops off the ports (a stack operation issues its
       // memory uops as fragments of their own): the load alone shows, on the load ports.
