@@ -37,7 +37,7 @@ TEST(InitDB, SelectsTheNamedModelsTable) {
   EXPECT_EQ(DBRow(-1).Lat, -1);
 }
 
-TEST(InitDBDeathTest, UnknownModels) {
+TEST(InitDBFatal, UnknownModels) {
   for (const char* model : {"default", "SKL", "kte", ""}) {
     EXPECT_FATAL(InitDB(model),
                  "Architecture " + std::string(model) + " does not have a database file\\.\n");
@@ -71,7 +71,7 @@ TEST(FormFigures, GatherScatterAndDividerByModel) {
   }
 }
 
-TEST(FormFiguresDeathTest, ModelsWithoutAFigure) {
+TEST(FormFiguresFatal, ModelsWithoutAFigure) {
   const int64_t scatter = iformNamed("VPSCATTERDD_MEMu32_MASKmskw_ZMMu32_AVX512_VL512");
   const int64_t zmmDiv = iformNamed("VDIVPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512");
   const int64_t gather = iformNamed("VGATHERDPS_XMMf32_MEMdq_XMMi32_VL128");
@@ -147,7 +147,7 @@ TEST(Diss, IdenticalInstructionsShareTheirRecordsButNotTheirChanges) {
   EXPECT_EQ(copy.PortStats[5], 4);
 }
 
-TEST(DissDeathTest, DecodeErrorEndsTheRun) {
+TEST(DissFatal, DecodeErrorEndsTheRun) {
   InitDB("KTE");
   InstBuilder builder(8);
   const std::vector<uint8_t> cut = {0x48, 0x01, 0xd8, 0x48, 0x01};

@@ -72,7 +72,7 @@ TEST(SseAvxPenalty, PerRegisterRuleMarksSseWritingARegisterLeftInAvxState) {
   EXPECT_EQ(marks[0], (std::vector<bool>{false, true}));
 }
 
-TEST(SseAvxPenaltyDeath, InvalidGlobalStateIsFatal) {
+TEST(SseAvxPenaltyFatal, InvalidGlobalStateIsFatal) {
   SseAvxState state;
   state.SetGlobal(3);
   Inst in = make(avx(1, kXMM1));

@@ -335,7 +335,7 @@ TEST(BackEndStages, ZeroIdiomWithoutExecutionFreesItsStationAtOnce) {
   EXPECT_EQ(h.be->Res().ports->at(0).load, 0);
 }
 
-TEST(BackEndStagesDeath, IllegalStateIsFatal) {
+TEST(BackEndStagesFatal, IllegalStateIsFatal) {
   BackEndHarness h;
   h.start();
   Frag* f = h.push(h.inst(nopLike()), frag::TYPE_OP, {{0}}, 1);
@@ -511,7 +511,7 @@ TEST(BackEndPorts, LinkOverheads) {
   }
 }
 
-TEST(BackEndPortsDeath, SamePortTwiceInABoundListIsFatal) {
+TEST(BackEndPortsFatal, SamePortTwiceInABoundListIsFatal) {
   BackEndHarness h;
   h.start();
   Frag* f = h.frags.CreateFrag(frag::TYPE_OP, h.inst(nopLike()), 0, UopList{{0}}, 1, false, false);

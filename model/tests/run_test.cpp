@@ -166,26 +166,26 @@ TEST(Driver, MacroFusedPairKeepsTheBranchUopsInEveryIteration) {
   EXPECT_EQ(o.insts[1].PortStats[0] + o.insts[1].PortStats[1] + o.insts[1].PortStats[5], 0);
 }
 
-TEST(DriverDeath, EmptyBlockIsAClearFatalError) {
+TEST(DriverFatal, EmptyBlockIsAClearFatalError) {
   EXPECT_FATAL(Simulate({}), "holds no instruction");
 }
 
-TEST(DriverDeath, MachineWidthBelowOneIsFatal) {
+TEST(DriverFatal, MachineWidthBelowOneIsFatal) {
   auto k = TestKnobs();
   k.MachineWidth = 0;
   EXPECT_FATAL(Simulate({Add(RAX, RBX)}, k), "MachineWidth must be at least 1");
 }
 
-TEST(DriverDeath, UopWithoutPortIsFatal) {
+TEST(DriverFatal, UopWithoutPortIsFatal) {
   EXPECT_FATAL(Simulate({I("odd", 1, {{}})}), "instruction 0 \\(odd\\): a uop lists no port");
 }
 
-TEST(DriverDeath, UopOnAPortOutsideTheModelIsFatal) {
+TEST(DriverFatal, UopOnAPortOutsideTheModelIsFatal) {
   EXPECT_FATAL(Simulate({Add(RAX, RBX), I("odd", 1, {{0, 9}})}),
                "instruction 1 \\(odd\\): port 9 is outside the model's 8 ports");
 }
 
-TEST(DriverDeath, RunPastTheCycleLimitIsFatal) {
+TEST(DriverFatal, RunPastTheCycleLimitIsFatal) {
   auto insts = Build({I("slow", 50, {{0}}).src({RAX}).dst({RAX})});
   auto k = TestKnobs();
   auto c = TestConfig();

@@ -166,7 +166,7 @@ TEST(Setup, AcceptsTwentyFivePorts) {
   EXPECT_EQ(arch::archKnobs.NumOfPorts, 25);
 }
 
-TEST(SetupDeathTest, FatalMessages) {
+TEST(SetupFatal, FatalMessages) {
   const std::string validModels = R"("KTE": {"RsSize": 50})";
   struct Case {
     const char* what;
@@ -216,7 +216,7 @@ TEST(SetupDeathTest, FatalMessages) {
 
 // Figures that would overflow what the simulation adds up, or make a run practically endless, are
 // refused with the knob's name; the bounds themselves are accepted.
-TEST(SetupDeathTest, KnobsOutsideTheirBounds) {
+TEST(SetupFatal, KnobsOutsideTheirBounds) {
   const std::string validModels = R"("KTE": {"RsSize": 50})";
   struct Case {
     const char* what;

@@ -32,7 +32,7 @@ TEST(Numbers, MaxRoundDownDistance) {
 
 TEST(Check, NoErrorDoesNothing) { Check(Error()); }
 
-TEST(CheckDeathTest, ErrorIsFatalWithItsTextAndStatus1) {
+TEST(CheckFatal, ErrorIsFatalWithItsTextAndStatus1) {
   EXPECT_FATAL(Check(Error::Of("FATAL: boom")),
                "^[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} FATAL: boom\n$");
 }

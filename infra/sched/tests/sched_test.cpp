@@ -187,7 +187,7 @@ TEST(Scheduler, RunnersAddedAmongHolesKeepTheOrder) {
   EXPECT_EQ(log, expected);
 }
 
-TEST(SchedulerDeath, AddAtCycleZeroIsAcceptedAndNegativeIsFatal) {
+TEST(SchedulerFatal, AddAtCycleZeroIsAcceptedAndNegativeIsFatal) {
   std::vector<std::string> log;
   Scripted a("a", 1, {}, &log);
   Scheduler s;
@@ -196,7 +196,7 @@ TEST(SchedulerDeath, AddAtCycleZeroIsAcceptedAndNegativeIsFatal) {
   EXPECT_FATAL(s.Add(&b, -1), "cTime<0, cTime is: -1");
 }
 
-TEST(SchedulerDeath, AddingTheSameRunnerTwiceIsFatal) {
+TEST(SchedulerFatal, AddingTheSameRunnerTwiceIsFatal) {
   std::vector<std::string> log;
   Scripted a("a", 1, {}, &log);
   Scheduler s;
@@ -205,7 +205,7 @@ TEST(SchedulerDeath, AddingTheSameRunnerTwiceIsFatal) {
                "the same run object was schduled more then once, run object: a");
 }
 
-TEST(SchedulerDeath, InvalidAnswerIsFatalWithTheNumberAlone) {
+TEST(SchedulerFatal, InvalidAnswerIsFatalWithTheNumberAlone) {
   std::vector<std::string> log;
   Scripted a("a", 1, {-3}, &log);
   Scheduler s;
@@ -213,7 +213,7 @@ TEST(SchedulerDeath, InvalidAnswerIsFatalWithTheNumberAlone) {
   EXPECT_FATAL(s.Go(0), "[0-9] -3\n$");
 }
 
-TEST(SchedulerDeath, OverdueRunnerIsFatal) {
+TEST(SchedulerFatal, OverdueRunnerIsFatal) {
   std::vector<std::string> log;
   Scripted a("a", 1, {1}, &log);
   Scheduler s;

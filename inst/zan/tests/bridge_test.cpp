@@ -283,7 +283,7 @@ TEST(Diss, ChipOfEachModel) {
   EXPECT_STREQ(zan_chip_enum_t2str(ChipOf("KTX")), "KITE_SERVER");
 }
 
-TEST(DissDeathTest, FatalMessages) {
+TEST(DissFatal, FatalMessages) {
   const Bytes cut = {0x90, 0x48, 0x01};
   EXPECT_FATAL(Diss(cut, "KTE"), "ILLEGAL INSTRUCTION - 1\n");
   EXPECT_FATAL(Diss(Bytes(16, 0x66), "KTE"), "ILLEGAL INSTRUCTION - 17\n");
@@ -292,7 +292,7 @@ TEST(DissDeathTest, FatalMessages) {
   EXPECT_FATAL(Diss(cut, "SKL"), "Arch: SKL is not supported\n");
 }
 
-TEST(DissDeathTest, InstructionTheChipDoesNotHave) {
+TEST(DissFatal, InstructionTheChipDoesNotHave) {
   const Bytes evex = {0x62, 0xf1, 0x6c, 0x48, 0x58, 0xcb};  // vaddps zmm1, zmm2, zmm3
   EXPECT_EQ(TryDiss(evex, ZAN_CHIP_KITE_SERVER).error, ZAN_ERROR_NONE);
   EXPECT_EQ(TryDiss(evex, ZAN_CHIP_WREN).error, ZAN_ERROR_INVALID_FOR_CHIP);

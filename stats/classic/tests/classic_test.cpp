@@ -152,7 +152,7 @@ TEST(Report, NotesListEveryConditionInOrder) {
                   }));
 }
 
-TEST(ReportDeathTest, NoMeasuredIterationIsFatal) {
+TEST(ReportFatal, NoMeasuredIterationIsFatal) {
   ReportInputs in = inputs(false);
   in.programPath = "/proc/self/exe";
   in.loopCount = in.Warmup;
@@ -160,7 +160,7 @@ TEST(ReportDeathTest, NoMeasuredIterationIsFatal) {
   EXPECT_FATAL(ClassicOutput(in, insts), "no iteration after the 10 warm-up");
 }
 
-TEST(ReportDeathTest, UnreadableProgramPathIsFatal) {
+TEST(ReportFatal, UnreadableProgramPathIsFatal) {
   ReportInputs in = inputs(false);
   in.programPath = "/nonexistent/tolm";
   std::vector<inst::Inst> insts = {makeInst(0, "ADD", 1, 1)};
