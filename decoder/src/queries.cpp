@@ -234,13 +234,11 @@ uint32_t zan_decoded_inst_has_bnd_prefix(const zan_decoded_inst_s* p) {
   return yes(has_attr(p, ZAN_ATTRIBUTE_MPX_PREFIX_ABLE) && zan_storage_get_rep(ops(p)) == 2);
 }
 
-uint32_t zan_decoded_inst_noperands(const zan_decoded_inst_s* p) {
-  return p->_inst == nullptr ? 0 : zan_inst_noperands(p->_inst);
-}
+uint32_t zan_decoded_inst_noperands(const zan_decoded_inst_s* p) { return noperands(p); }
 
 zan_operand_enum_t zan_decoded_inst_operand_name(const zan_decoded_inst_s* p, uint32_t i) {
-  if (i >= zan_decoded_inst_noperands(p)) return ZAN_OPERAND_INVALID;
-  return static_cast<zan_operand_enum_t>(zan_operand_name(zan_inst_operand(p->_inst, i)));
+  const zan_operand_s* o = template_operand(p, i);
+  return o != nullptr ? static_cast<zan_operand_enum_t>(zan_operand_name(o)) : ZAN_OPERAND_INVALID;
 }
 
 uint32_t zan_decoded_inst_mem_read(const zan_decoded_inst_s* p, uint32_t memop) {

@@ -41,11 +41,25 @@ uint32_t template_index(const zan_decoded_inst_s* d) {
 
 }  // namespace
 
-const zan_iform_row* zan_iform_info_lookup(uint32_t iform) { return iform < std::size(zan_iform_rows) ? &zan_iform_rows[iform] : nullptr; }
-uint32_t zan_iform_to_iclass(uint32_t iform) { return iform < std::size(zan_iform_rows) ? zan_iform_rows[iform].iclass : 0; }
-uint32_t zan_iform_to_category(uint32_t iform) { return iform < std::size(zan_iform_rows) ? zan_iform_rows[iform].category : 0; }
-uint32_t zan_iform_to_extension(uint32_t iform) { return iform < std::size(zan_iform_rows) ? zan_iform_rows[iform].extension : 0; }
-uint32_t zan_iform_isa_set(uint32_t iform) { return iform < std::size(zan_iform_rows) ? zan_iform_rows[iform].isa_set : 0; }
+const zan_iform_row* zan_iform_info_lookup(uint32_t iform) {
+  return iform < std::size(zan_iform_rows) ? &zan_iform_rows[iform] : nullptr;
+}
+
+namespace {
+
+// The iform's row; for an iform without one, a row of zeros.
+const zan_iform_row& iform_row(uint32_t iform) {
+  static constexpr zan_iform_row kNoRow{};
+  const zan_iform_row* row = zan_iform_info_lookup(iform);
+  return row != nullptr ? *row : kNoRow;
+}
+
+}  // namespace
+
+uint32_t zan_iform_to_iclass(uint32_t iform) { return iform_row(iform).iclass; }
+uint32_t zan_iform_to_category(uint32_t iform) { return iform_row(iform).category; }
+uint32_t zan_iform_to_extension(uint32_t iform) { return iform_row(iform).extension; }
+uint32_t zan_iform_isa_set(uint32_t iform) { return iform_row(iform).isa_set; }
 
 const char* zan_iform_mnemonic(uint32_t iform, uint32_t column) {
   const zan_iform_row* row = zan_iform_info_lookup(iform);

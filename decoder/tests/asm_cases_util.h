@@ -15,11 +15,11 @@
 
 namespace asmcases {
 
-// The bytes of each instruction of `lines`, assembled after `directive` (".code64", ...) with
-// `trailer` after them, in listing order; empty when the assembler refuses the file.
-inline std::vector<std::vector<uint8_t>> AssembleIntel(const std::string& tag, const std::string& directive,
-                                                       const std::vector<std::string>& lines,
-                                                       const std::string& trailer, const std::string& objdump_flags) {
+// Each instruction of `lines`, assembled after `directive` (".code64", ...) with `trailer` after them,
+// as objdump lists it, in listing order; empty when the assembler refuses the file.
+inline const std::vector<ildtest::Listed>& ListIntel(const std::string& tag, const std::string& directive,
+                                                     const std::vector<std::string>& lines, const std::string& trailer,
+                                                     const std::string& objdump_flags) {
   const std::string dir = std::string(TOLM_BINARY_DIR) + "/asm_cases";
   std::system(("mkdir -p " + dir).c_str());
   const std::string src = dir + "/" + tag + "." + std::to_string(getpid()) + ".s";
@@ -29,9 +29,17 @@ inline std::vector<std::vector<uint8_t>> AssembleIntel(const std::string& tag, c
     for (const std::string& l : lines) f << "  " << l << "\n";
     f << trailer;
   }
-  std::vector<std::vector<uint8_t>> out;
-  for (const ildtest::Listed& l : ildtest::AssembleAndList(src, "", objdump_flags, tag)) out.push_back(l.bytes);
+  const std::vector<ildtest::Listed>& listed = ildtest::AssembleAndList(src, "", objdump_flags, tag);
   std::remove(src.c_str());
+  return listed;
+}
+
+// The bytes of each instruction of ListIntel's listing.
+inline std::vector<std::vector<uint8_t>> AssembleIntel(const std::string& tag, const std::string& directive,
+                                                       const std::vector<std::string>& lines,
+                                                       const std::string& trailer, const std::string& objdump_flags) {
+  std::vector<std::vector<uint8_t>> out;
+  for (const ildtest::Listed& l : ListIntel(tag, directive, lines, trailer, objdump_flags)) out.push_back(l.bytes);
   return out;
 }
 

@@ -240,6 +240,13 @@ inline std::string StripComment(const std::string& text) {
   return comment == std::string::npos ? text : text.substr(0, comment);
 }
 
+// objdump's names of the compare predicates 0-31, which it folds into a compare's mnemonic (vcmpltps
+// is vcmpps with predicate 1); the legacy SSE compares have the first eight.
+inline constexpr const char* kComparePredicates[32] = {
+    "eq",     "lt",     "le",    "unord",  "neq",    "nlt",      "nle",    "ord",   "eq_uq",   "nge",    "ngt",
+    "false",  "neq_oq", "ge",    "gt",     "true",   "eq_os",    "lt_oq",  "le_oq", "unord_s", "neq_us", "nlt_uq",
+    "nle_uq", "ord_s",  "eq_us", "nge_uq", "ngt_uq", "false_os", "neq_os", "ge_oq", "gt_oq",   "true_us"};
+
 // Collapsed, and with no blank after a comma, as objdump separates operands.
 inline std::string CollapseOperands(const std::string& s) {
   return std::regex_replace(Collapse(s), std::regex(", "), ",");

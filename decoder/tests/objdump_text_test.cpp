@@ -156,17 +156,13 @@ const std::vector<Normalisation>& Normalisations() {
       {kBoth, "cmp", [](Texts& t) {
          static const std::regex compare("V?CMP(PS|PD|SS|SD)(_XMM)?");
          if (!std::regex_match(t.iclass, compare)) return;
-         static const char* const kPredicates[32] = {
-             "eq", "lt", "le", "unord", "neq", "nlt", "nle", "ord", "eq_uq", "nge", "ngt", "false", "neq_oq",
-             "ge", "gt", "true", "eq_os", "lt_oq", "le_oq", "unord_s", "neq_us", "nlt_uq", "nle_uq", "ord_s",
-             "eq_us", "nge_uq", "ngt_uq", "false_os", "neq_os", "ge_oq", "gt_oq", "true_us"};
          EditParts(t.theirs, [&](Parts& p) {
            std::smatch m;
            static const std::regex named("(v?)cmp([a-z_]+)(ps|pd|ss|sd)");
            if (!std::regex_match(p.mnemonic, m, named)) return;
            const uint32_t count = m[1].length() != 0 ? 32 : 8;  // the legacy forms have eight
            for (uint32_t i = 0; i < count; ++i) {
-             if (m[2] != kPredicates[i]) continue;
+             if (m[2] != ildtest::kComparePredicates[i]) continue;
              p.mnemonic = m[1].str() + "cmp" + m[3].str();
              AddImmediate(p, i, t.att);
              return;

@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "asm_cases_util.h"
 #include "ild_test_util.h"
 #include "zan/zan.h"
 
@@ -45,12 +45,6 @@ const SaeCompare kCases[] = {
     {"vcmpsd k1{k2}, xmm2, xmm3, 5", "vcmpsd k1{k2}, xmm2, xmm3, 0x5", "vcmpsd $0x5, %xmm3, %xmm2, %k1{%k2}"},
 };
 
-// objdump's names of the compare predicates 0-31 (vcmpltps is vcmpps with predicate 1).
-const char* const kPredicates[] = {"eq",     "lt",     "le",       "unord",   "neq",    "nlt",   "nle",    "ord",
-                                   "eq_uq",  "nge",    "ngt",      "false",   "neq_oq", "ge",    "gt",     "true",
-                                   "eq_os",  "lt_oq",  "le_oq",    "unord_s", "neq_us", "nlt_uq", "nle_uq", "ord_s",
-                                   "eq_us",  "nge_uq", "ngt_uq",   "false_os", "neq_os", "ge_oq", "gt_oq",  "true_us"};
-
 // Operands without blanks and without the {sae} decorator, whether it follows an operand or stands
 // as one of its own; `sae` tells whether there was one.
 std::string WithoutSae(std::string ops, bool* sae) {
@@ -72,7 +66,7 @@ std::string ObjdumpAsOurs(const std::string& raw, bool att, bool* sae) {
   std::smatch m;
   if (!std::regex_match(mnemonic, m, named)) return mnemonic + " " + ops;
   for (int p = 0; p < 32; ++p) {
-    if (m[1].str() != kPredicates[p]) continue;
+    if (m[1].str() != ildtest::kComparePredicates[p]) continue;
     char imm[8];
     std::snprintf(imm, sizeof imm, "0x%x", p);
     return "vcmp" + m[2].str() + " " + (att ? "$" + std::string(imm) + "," + ops : ops + "," + imm);
@@ -83,15 +77,11 @@ std::string ObjdumpAsOurs(const std::string& raw, bool att, bool* sae) {
 TEST(SaeCompareFormat, DecoratorPrintsInBothSyntaxesAndAgreesWithObjdump) {
   ILDTEST_NEED_GNU_TOOLS();
   zan_tables_init();
-  const std::string source = std::string(TOLM_BINARY_DIR) + "/sae_compares." + std::to_string(getpid()) + ".s";
-  {
-    std::ofstream f(source);
-    f << ".intel_syntax noprefix\n";
-    for (const SaeCompare& c : kCases) f << "  " << c.source << "\n";
-  }
+  std::vector<std::string> lines;
+  for (const SaeCompare& c : kCases) lines.push_back(c.source);
   for (const bool att : {false, true}) {
-    const std::vector<ildtest::Listed> list =
-        ildtest::AssembleAndList(source, "--64", att ? "" : "-M intel", att ? "sae_att" : "sae_intel");
+    const std::vector<ildtest::Listed>& list =
+        asmcases::ListIntel(att ? "sae_att" : "sae_intel", ".code64", lines, "", att ? "" : "-M intel");
     ASSERT_EQ(list.size(), std::size(kCases));
     for (size_t i = 0; i < list.size(); ++i) {
       const SaeCompare& c = kCases[i];
@@ -111,7 +101,6 @@ TEST(SaeCompareFormat, DecoratorPrintsInBothSyntaxesAndAgreesWithObjdump) {
       EXPECT_EQ(ours_sae, theirs_sae) << "objdump: " << list[i].text;
     }
   }
-  std::remove(source.c_str());
 }
 
 }  // namespace
