@@ -11,11 +11,9 @@ import glob
 import os
 import re
 
+from steps import _template_tables
 from steps._finders import map_of_file
-
-N_TEMPLATES = 6474          # rows of zan_template_table, row 0 the invalid template
-N_CHAIN_SLOTS = 6476        # chain tables have two slots beyond the last template
-N_IFORMS = 6050
+from steps._template_tables import N_TEMPLATES
 
 ACTIONS = {"rw": "RW", "r": "R", "w": "W", "rcw": "RCW", "cw": "CW", "crw": "CRW", "cr": "CR"}
 VIS = {"EXPL": "EXPLICIT", "IMPL": "IMPLICIT", "SUPP": "SUPPRESSED"}
@@ -314,12 +312,6 @@ def _imm_match(got, want):
     return True
 
 
-def numbering(ctx, name):
-    enums = ctx.shared.get("enums")
-    ctx.check(enums is not None and name in enums, f"the enumeration {name} is not loaded")
-    return {n: i for i, n in enumerate(enums[name])}
-
-
 def run(ctx):
     attrs = {name: num for num, name in ctx.shared["numbers"]["attribute"] if name not in ("INVALID", "LAST")}
     flags = {}
@@ -351,7 +343,6 @@ def run(ctx):
     missing = [i for i in range(1, N_TEMPLATES) if i not in templates]
     ctx.check(not missing, f"{len(missing)} template indices have no row, the first {missing[:8]}")
 
-    from steps import _template_tables
     _template_tables.emit(ctx, templates, markers, attrs, flags, xtype_rows, xtypes)
     _template_tables.emit_iforms(ctx, rows)
     check_facts(ctx, templates, attrs)

@@ -6,8 +6,8 @@ import os
 
 from steps._finders import data_file, map_of_file
 
-N_TEMPLATES = 6474
-N_CHAIN_SLOTS = 6476
+N_TEMPLATES = 6474          # rows of zan_template_table, row 0 the invalid template
+N_CHAIN_SLOTS = 6476        # chain tables have two slots beyond the last template
 N_IFORMS = 6050
 
 

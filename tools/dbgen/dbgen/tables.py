@@ -114,9 +114,9 @@ def build_table(model, forms, decodes, iform_names, iclass_of, overrides):
     problems = apply_overrides(model, rows, sources, overrides, by_name, number_of, iclass_of, decoded_of)
     # A hand-kept row says why it is kept; a row that keeps the generated figures says why its
     # memory uops stand.
-    explained = {number_of[o.iform] for o in overrides if model in o.models() and o.iform in number_of}
-    reason_only = {number_of[o.iform] for o in overrides
-                   if o.keeps_generated() and model in o.models() and o.iform in number_of}
+    mine = [o for o in overrides if model in o.models() and o.iform in number_of]
+    explained = {number_of[o.iform] for o in mine}
+    reason_only = {number_of[o.iform] for o in mine if o.keeps_generated()}
     for number, facts in sorted(facts_of.items()):
         if not rows[number].supported():
             continue
