@@ -1,5 +1,6 @@
 #include "tolm/analyse.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -45,8 +46,24 @@ classic::ReportInputs ReportInputsOf(const model::RunResult& result) {
   return in;
 }
 
+std::optional<size_t> StartMarkerInside(std::span<const uint8_t> block) {
+  std::optional<size_t> first;
+  for (const auto& marker : kStartMarkers) {
+    const auto found = std::search(block.begin(), block.end(), marker.begin(), marker.end());
+    const auto at = static_cast<size_t>(found - block.begin());
+    if (found != block.end() && (!first || at < *first)) first = at;
+  }
+  return first;
+}
+
 void analyseBlock(const Bytes& block) {
-  // Notes on the trace go to standard error: standard output holds the report alone.
+  // Notes and warnings go to standard error: standard output holds the report alone.
+  if (std::optional<size_t> at = StartMarkerInside(block)) {
+    std::fprintf(stderr,
+                 "WARNING: the block holds a start marker at offset %zu: the report analyses the marker as code "
+                 "(a compiler that peels or unrolls a marked loop copies its start marker)\n",
+                 *at);
+  }
   pt::TraceWriter writer;
   std::optional<pt::TraceStore> store;
   if (runState.traceFile != nullptr) {
