@@ -12,7 +12,7 @@ tolm=${1:-$root/build/tolm/tolm}
 fix=${2:-/tmp/tolm-fixtures}
 [ -f "$fix/real20k.bin" ] || python3 "$root/bench/fixtures.py" "$fix"
 trace=$(mktemp)
-trap 'rm -f "$trace"' EXIT
+trap 'rm -f "$trace" "$trace.div"' EXIT
 
 measure() {  # label, command...
   local label=$1
@@ -29,6 +29,12 @@ if [ -n "$mca" ]; then
 fi
 measure "tolm, 100,000 one-byte NOPs" "$tolm" "$fix/nops100k.bin"
 measure "tolm, 1,000,000 NOPs (refused)" "$tolm" "$fix/nops1m.bin"
+# div rcx takes rdx:rax and leaves rax and rdx: each divide waits for the one before.
+python3 -c 'import sys; sys.stdout.buffer.write(bytes.fromhex("BB6F000000646790" + "48F7F1" * 1000 + "BBDE000000646790"))' \
+  >"$trace.div"
+measure "tolm, 1,000 chained 64-bit divides" "$tolm" "$trace.div"
+printf '%-44s %8s cycles\n' "  block throughput" \
+  "$("$tolm" -reduceout "$trace.div" | sed -n 's/^Block Throughput: \([0-9.]*\).*/\1/p')"
 measure "tolm -trace-cycle-count 10000, 100 FBLD" "$tolm" -trace "$trace" -trace-cycle-count 10000 \
   "$fix/unsupported100.bin"
 printf '%-44s %8.1f MB\n' "  trace file written" "$(echo "$(stat -c %s "$trace") / 1048576" | bc -l)"
