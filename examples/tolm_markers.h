@@ -9,6 +9,11 @@
  * macros tell the compiler that ebx is overwritten. The markers change what runs: build a marked
  * copy for analysis only.
  *
+ * In C the compiler builds the loop around the markers: a marked loop is not vectorised, code after
+ * the loop can move in front of TOLM_END, and a peeled or unrolled loop copies TOLM_START into the
+ * block (tolm warns of that). Check what lies between the markers with objdump -d, or mark the
+ * compiler's own assembly (-S) instead: README.md, "Marking a loop".
+ *
  * In C or C++:            TOLM_START;  ...loop...  TOLM_END;
  * In assembly (.S files): TOLM_START   ...loop...  TOLM_END      (AT&T syntax, GNU as)
  */
