@@ -153,7 +153,8 @@ void operandRegisters(const zan_decoded_inst_s& d, uint32_t iform, bool merging,
   const uint32_t n = zan_decoded_inst_noperands(&d);
   // Under merge masking the decoder reports the destination register as read and conditionally
   // written (RCW): the elements the mask leaves out keep their old value. The forms of
-  // destIsNeverSrc write it whole, so it stays a destination and is not read.
+  // destIsNeverSrc write it whole, so it stays a destination and is not read (their templates
+  // give it W: the RCW comes from the masking alone).
   const bool mergedDestIsRead = merging && !destIsNeverSrc(iform);
   const bool maskInstruction = zan_iform_to_category(iform) == ZAN_CATEGORY_KMASK;
   for (uint32_t i = 0; i < n; ++i) {

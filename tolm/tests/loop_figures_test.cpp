@@ -25,7 +25,7 @@ std::string times(int n, const std::string& line) {
 struct Loop {
   const char* what;
   const char* model;
-  std::string body;  // GNU as, Intel syntax
+  std::string body;   // GNU as, Intel syntax
   double throughput;  // cycles per iteration
 };
 
