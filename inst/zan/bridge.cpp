@@ -122,8 +122,12 @@ int64_t region(const zan_decoded_inst_s& d, uint32_t extension, int64_t vecLengt
   return legacyEncoded && hasXmmOperand(d) ? 1 : 0;
 }
 
+// Forms whose destination is written whole whatever the write mask: a compare, class test or
+// bit test into a mask register zeroes the bits the mask leaves out, and a masked blend takes
+// those elements from its first source. Masking needs the EVEX encoding; the VEX forms of the
+// same classes are never masked. The mask-register instructions are never masked either.
 bool destIsNeverSrc(uint32_t iform) {
-  if (zan_iform_to_category(iform) == ZAN_CATEGORY_AVX512) {
+  if (zan_iform_to_extension(iform) == ZAN_EXTENSION_AVX512EVEX) {
     const char* name = zan_iclass_enum_t2str(zan_iform_to_iclass(iform));
     for (const char* part : {"BLENDM", "VCMP", "VPCMP", "VPTEST", "VFPCLASS"}) {
       if (std::strstr(name, part) != nullptr) return true;
@@ -147,13 +151,18 @@ bool isDestinationAction(uint32_t action) {
 
 void operandRegisters(const zan_decoded_inst_s& d, uint32_t iform, bool merging, RegList& srcs, RegList& dsts) {
   const uint32_t n = zan_decoded_inst_noperands(&d);
+  // Under merge masking the decoder reports the destination register as read and conditionally
+  // written (RCW): the elements the mask leaves out keep their old value. The forms of
+  // destIsNeverSrc write it whole, so it stays a destination and is not read (their templates
+  // give it W: the RCW comes from the masking alone).
   const bool mergedDestIsRead = merging && !destIsNeverSrc(iform);
   const bool maskInstruction = zan_iform_to_category(iform) == ZAN_CATEGORY_KMASK;
   for (uint32_t i = 0; i < n; ++i) {
     const uint32_t reg = operandReg(d, i);
     const ZanReg ref = RegOf(reg);
     if (ref.Id <= 0) continue;  // flags, untracked registers, operands without a register
-    const uint32_t action = zan_decoded_inst_operand_action(&d, i);
+    uint32_t action = zan_decoded_inst_operand_action(&d, i);
+    if (i == 0 && merging && !mergedDestIsRead && action == ZAN_OPERAND_ACTION_RCW) action = ZAN_OPERAND_ACTION_W;
     if (isSourceAction(action) || mergedDestIsRead) {
       // K0 in a mask position means "no mask": it is no dependency.
       if (reg == ZAN_REG_K0 && !maskInstruction) {
