@@ -134,7 +134,7 @@ def _divide_copies(mnem, ops, copies_wanted):
         raise Skip("no destination operand")
     divisor = ops[0]
     reg = register(divisor)
-    if reg is None and not divisor.lower().startswith("byte") and "[" not in divisor:
+    if reg is None and "[" not in divisor:
         raise Skip("no register or memory destination")
     if reg is not None and (reg[0] != "gpr" or reg[1] in (0, 2, 7)):
         raise Skip("divisor in a register the copies set")
@@ -269,7 +269,7 @@ def build_sample(model, forms, decodes, names, iclass_of, hand, copies, divider_
             lines, n = block_lines(f.asm, model, copies)
             ops = split_operands(f.asm.split(None, 1)[1]) if len(f.asm.split(None, 1)) > 1 else []
             # Copies that set their operands afresh (more lines than copies) form no chain.
-            if len(lines) == n and reads_destination(f.asm) and "[" not in ops[0]:
+            if len(lines) == n and ops and reads_destination(f.asm) and "[" not in ops[0]:
                 lat = f.latency.high if f.latency is not None and f.latency.high is not None else 1
                 if lat / n > tp * 1.02:
                     raise Skip("copies would still be latency bound")
