@@ -60,7 +60,15 @@ TEST(FormFigures, GatherScatterAndDividerByModel) {
       {"SQRTSD_XMMsd_XMMsd", "LRK", -5, 0, 4},  // the scalar form half the packed one
       {"DIVSD_XMMsd_XMMsd", "LRK", -5, 0, 4},
       {"VDIVPD_ZMMf64_MASKmskw_ZMMf64_ZMMf64_AVX512", "KTX", -5, 0, 8},
+      // Integer and x87 divides: the measured (x87: published) reciprocal throughput per port-0 uop.
+      {"DIV_GPRv", "WRN", -5, 0, 5},  // two uops, 9 cycles
+      {"DIV_GPRv", "KTE", -5, 0, 3},  // two uops, 6 cycles
+      {"IDIV_MEMv", "WRN", -5, 0, 4},
+      {"FDIV_X87_ST0", "LRK", -5, 0, 5},
+      {"FIDIV_ST0_MEMmem32int", "KTE", -5, 0, 3},  // two uops, 5 cycles
+      {"FSQRT", "KTX", -5, 0, 6},
       {"ADD_GPRv_GPRv_01", "KTE", -5, 0, 0},
+      {"IMUL_GPRv_GPRv", "KTE", -5, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.iform) + " " + c.model);

@@ -68,7 +68,8 @@ const Loop kLoops[] = {
     // brings the note.
     {"unsupported_pop", "KTE", false, "pop fs\nadd rax, rbx", 1.00, "Backend"},
     // A 32-bit divide, chained through edx:eax: the row's 26-cycle latency per iteration (the middle
-    // of the measured 23-28; DIV_GPRv keeps the 32-bit row, the size compiled code divides in).
+    // of the measured 23-28; DIV_GPRv keeps the 32-bit row, the size compiled code divides in). Its
+    // two port-0 uops keep the divider 3 cycles each (DV 6.0), well inside the latency.
     {"div", "KTE", true, "div ebx", 26.00, "Backend"},
     // Two independent scalar double divides: the divider takes 8 cycles for each (the measured
     // reciprocal throughput of DIVSD on this generation), so 16 cycles on port 0's divider.

@@ -1,9 +1,9 @@
 // Loops whose pipeline takes dozens of iterations to settle, on the built-in configuration: the run
 // must not stop before it has, and must then report the steady state exactly.
 //
-// Each loop retires faster than its steady state while it fills (a port with a head start works
-// off its backlog while retirement runs at the issue width, or the loads of the first iterations
-// have the ports to themselves), in a rhythm of its own that repeats for 20 to 70 iterations. A
+// Each loop retires faster than its steady state while it fills (the divider starts idle, or the
+// loads of the first iterations have the ports to themselves), in a rhythm of its own that repeats
+// for 10 to 70 iterations. A
 // report of that rhythm claims fewer cycles per iteration than the busiest port takes, which no
 // steady pipeline can do: a port takes one uop a cycle.
 #include <gtest/gtest.h>
@@ -28,16 +28,16 @@ struct Loop {
 };
 
 const Loop kLoops[] = {
-    // The divide's four port-5 uops take 4 cycles an iteration; until that port's backlog reaches
-    // retirement (iteration 29), iterations retire at the issue width, 3 or 4 cycles apart.
-    {"a 32-bit divide whose backlog grows", "KTE", "xor edx, edx\nmov eax, ecx\ndiv ebx\nadd rsi, rdx", 4.0},
-    // The same with a 64-bit divide behind a load: the rhythm of 3.5 cycles holds up to iteration 42.
+    // The divide's two port-0 uops keep the divider 3 cycles each, 6 an iteration, more than its
+    // four port-5 uops take; the divider starts idle and lets the first iterations through at the
+    // issue width until its busy time overtakes the cycle count.
+    {"a 32-bit divide whose backlog grows", "KTE", "xor edx, edx\nmov eax, ecx\ndiv ebx\nadd rsi, rdx", 6.0},
+    // The same with a 64-bit divide (the 32-bit form's figures) behind a load.
     {"a 64-bit divide behind a load", "KTE", "mov rsi, [rbx+0x28]\nxor edx, edx\nmov rax, rsi\ndiv r12\ncmp rcx, rdx",
-     4.0},
-    // Another 64-bit divide: the issue width gives 3.75 cycles by a rhythm of 4 iterations up to
-    // iteration 80, twice the window, and only the divide's 4 cycles on port 5 tell it apart.
-    {"a 64-bit divide whose start-up outlasts the window", "KTE",
-     "nop dword ptr [rax]\nmov rcx, [rbx+0xb0]\nxor edx, edx\nmov rax, rcx\ndiv r12\ncmp r13, rdx", 4.0},
+     6.0},
+    // Another 64-bit divide, behind a long NOP and a load.
+    {"a 64-bit divide behind a long NOP and a load", "KTE",
+     "nop dword ptr [rax]\nmov rcx, [rbx+0xb0]\nxor edx, edx\nmov rax, rcx\ndiv r12\ncmp r13, rdx", 6.0},
     // Three loads on the two load ports: 1.5 cycles, in a rhythm of 16 iterations (one gap of 4 or
     // 6 cycles after seven of 1), so a span of other than whole rhythms reads up to 3% off.
     {"a load chain behind a cold start", "KTE", "mov rax, [rdi+8]\nmov rax, [rax]\nmov rbx, [rax+16]\nadd rcx, rbx", 1.5},

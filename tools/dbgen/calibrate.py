@@ -7,9 +7,14 @@ For every model, each iform whose table row comes from a measured row is turned 
 copies of that row's instruction with independent registers (every copy writes its own
 destination register, or its own memory location), the block is cut out of an object with the
 two markers, and `tolm -arch MODEL` reports its block throughput. Per copy that is the
-reciprocal throughput the measurements state (the throughput column's first figure). The program
-prints the distribution of relative errors per model and fails (exit 1) when fewer than
---min-share of a model's forms come within --tolerance of the measured figure.
+reciprocal throughput the measurements state (the throughput column's first figure; for a
+divide or square root the second, the measured one: the first counts the ports alone and never
+the divider). The program prints the distribution of relative errors per model and fails (exit 1)
+when fewer than --min-share of a model's forms come within --tolerance of the measured figure.
+
+The integer divides read and write edx:eax: each copy sets them afresh first (`xor edx, edx`,
+`mov eax, edi`; an 8-bit divide reads ax alone). The x87 divides and FSQRT that write the stack
+top work each on a value loaded afresh (`fld st(k)`).
 
 Forms are left out of the sample when no such block can be written mechanically: instructions
 with implicit register operands or that read the flags, control transfers, stack, string,
@@ -30,7 +35,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import generate  # noqa: E402
-from dbgen import classify, iforms, overrides, tables  # noqa: E402
+from dbgen import classify, figures, iforms, overrides, tables  # noqa: E402
 
 START = "mov ebx, 111\n.byte 0x64, 0x67, 0x90\n"
 END = "mov ebx, 222\n.byte 0x64, 0x67, 0x90\n"
@@ -39,7 +44,7 @@ END = "mov ebx, 222\n.byte 0x64, 0x67, 0x90\n"
 # readers, control transfers, stack and string operations, serializing and system instructions.
 _EXCLUDED = re.compile(
     r"^(adc|sbb|adcx|adox|cmov\w*|set\w*|rcl|rcr|j\w*|loop\w*|call|ret|iret\w*|push\w*|pop\w*|enter|leave|"
-    r"div|idiv|mul|imul|mulx|cpuid|rdtsc\w*|rdpmc|rdrand|rdseed|xgetbv|lahf|sahf|cbw|cwde|cdqe|cwd|cdq|cqo|"
+    r"mul|imul|mulx|cpuid|rdtsc\w*|rdpmc|rdrand|rdseed|xgetbv|lahf|sahf|cbw|cwde|cdqe|cwd|cdq|cqo|"
     r"xchg|cmpxchg\w*|xadd|lock|rep\w*|movs\w?|stos\w?|lods\w?|scas\w?|cmps\w?|ins\w?|outs\w?|in|out|"
     r"clc|stc|cmc|cld|std|cli|sti|hlt|nop|pause|lfence|mfence|sfence|ud\w*|int\w*|syscall|sysret|sysenter|"
     r"sysexit|lgdt|lidt|sgdt|sidt|lldt|sldt|ltr|str|lmsw|smsw|clts|invd|wbinvd|invlpg|mov_cr|mov_dr|"
@@ -118,6 +123,29 @@ class Skip(Exception):
     pass
 
 
+# The x87 divides and square root; those that write the stack top get a value of their own to work on.
+_X87_DIVIDES = re.compile(r"^(fdiv|fdivr|fdivp|fdivrp|fidiv|fidivr|fsqrt)$")
+
+
+def _divide_copies(mnem, ops, copies_wanted):
+    """Integer divides: each copy sets its dividend afresh (edx:eax, or ax for a byte divisor), so
+    the copies share no register but the divisor they read."""
+    if len(ops) != 1:
+        raise Skip("no destination operand")
+    divisor = ops[0]
+    reg = register(divisor)
+    if reg is None and "[" not in divisor:
+        raise Skip("no register or memory destination")
+    if reg is not None and (reg[0] != "gpr" or reg[1] in (0, 2, 7)):
+        raise Skip("divisor in a register the copies set")
+    byte = divisor.lower().startswith("byte") or (reg is not None and reg[2] in (8, "h"))
+    prefix = ["mov eax, edi"] if byte else ["xor edx, edx", "mov eax, edi"]
+    lines = []
+    for _ in range(copies_wanted):
+        lines += prefix + [f"{mnem} {divisor}"]
+    return lines, copies_wanted
+
+
 def block_lines(asm, model, copies_wanted):
     """Copies of `asm` with independent destinations: (lines, copies). Raises Skip with a reason."""
     asm = asm.strip()
@@ -126,6 +154,16 @@ def block_lines(asm, model, copies_wanted):
     if _EXCLUDED.match(mnem):
         raise Skip("implicit operands, flags, control, stack, string or system")
     ops = split_operands(rest)
+    if mnem in ("div", "idiv"):
+        return _divide_copies(mnem, ops, copies_wanted)
+    if _X87_DIVIDES.match(mnem) and (not ops or register(ops[0]) == ("x87", 0, None) or "[" in ops[0]):
+        # The stack top is the destination: a fresh copy of another stack register before each.
+        named = {register(t)[1] for t in re.findall(r"st\(\d\)|st\b", rest.lower()) if register(t)}
+        fresh = next(n for n in range(1, 8) if n not in named)
+        lines = []
+        for _ in range(copies_wanted):
+            lines += [f"fld st({fresh})", asm]
+        return lines, copies_wanted
     if not ops:
         raise Skip("no destination operand")
     dest = ops[0]
@@ -201,8 +239,18 @@ def category(iform, row, iclass=None):
     return ""
 
 
-def build_sample(model, forms, decodes, names, iclass_of, hand, copies):
-    """(iform name, form, lines, copies) per eligible form, and the skipped reasons."""
+def measured_throughput(form, divide):
+    """The reciprocal throughput a form's block is held to: the first figure of the throughput
+    column, or for a divide or square root the second (the measured one) where there is one."""
+    tp = form.throughput
+    if divide and len(tp) > 1 and tp[1] is not None:
+        return tp[1]
+    return tp[0]
+
+
+def build_sample(model, forms, decodes, names, iclass_of, hand, copies, divider_classes=frozenset()):
+    """(iform name, form, lines, copies, category, measured figure, divide) per eligible form, and
+    the skipped reasons."""
     built = tables.build_table(model, forms, decodes, names, iclass_of, hand)
     by_name = {f.name: f for f in forms}
     sample, skipped = [], {}
@@ -214,15 +262,19 @@ def build_sample(model, forms, decodes, names, iclass_of, hand, copies):
                 raise Skip("hand-kept row")
             if not row.supported() or not f.throughput or not f.asm:
                 raise Skip("no measured throughput")
-            tp = f.throughput[0]
+            divide = iclass_of.get(names[number]) in divider_classes
+            tp = measured_throughput(f, divide)
             if tp is None or tp <= 0:
                 raise Skip("no measured throughput")
             lines, n = block_lines(f.asm, model, copies)
-            if reads_destination(f.asm) and "[" not in split_operands(f.asm.split(None, 1)[1])[0]:
+            ops = split_operands(f.asm.split(None, 1)[1]) if len(f.asm.split(None, 1)) > 1 else []
+            # Copies that set their operands afresh (more lines than copies) form no chain.
+            if len(lines) == n and ops and reads_destination(f.asm) and "[" not in ops[0]:
                 lat = f.latency.high if f.latency is not None and f.latency.high is not None else 1
                 if lat / n > tp * 1.02:
                     raise Skip("copies would still be latency bound")
-            sample.append((names[number], f, lines, n, category(names[number], row, iclass_of.get(names[number]))))
+            sample.append((names[number], f, lines, n, category(names[number], row, iclass_of.get(names[number])),
+                           tp, divide))
         except Skip as s:
             skipped[str(s)] = skipped.get(str(s), 0) + 1
     return sample, skipped
@@ -232,7 +284,7 @@ def _write_source(sample, path):
     """Writes the blocks, each in its own section; answers the block of every source line."""
     src = [".intel_syntax noprefix", ".text"]
     owner = [None, None]
-    for i, (_, _, lines, _, _) in enumerate(sample):
+    for i, (_, _, lines, *_rest) in enumerate(sample):
         text = [f".section .text.b{i},\"ax\""] + (START + "\n".join(lines) + "\n" + END).splitlines()
         src += text
         owner += [i] * len(text)
@@ -288,7 +340,8 @@ def calibrate(model, tolm, copies, jobs, limit=0):
     names = iforms.load_iforms(generate.ROOT)
     iclass_of = iforms.load_iclass_of(generate.ROOT)
     hand = overrides.load_overrides(os.path.join(HERE, "overrides.tsv"))
-    sample, skipped = build_sample(model, forms, decodes, names, iclass_of, hand, copies)
+    dividers = figures.load_divider_iclasses(generate.ROOT)
+    sample, skipped = build_sample(model, forms, decodes, names, iclass_of, hand, copies, dividers)
     sample = spread(sample, limit)
     results = []
     with tempfile.TemporaryDirectory() as tmp:
@@ -298,11 +351,10 @@ def calibrate(model, tolm, copies, jobs, limit=0):
             skipped["copies do not assemble"] = before - len(sample)
         with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
             tps = list(pool.map(lambda p: block_throughput(tolm, model, p), paths))
-    for (iform, f, _, n, cat), tp in zip(sample, tps):
-        measured = f.throughput[0]
+    for (iform, f, _, n, cat, measured, divide), tp in zip(sample, tps):
         got = None if tp is None else tp / n
         err = math.inf if got is None else abs(got - measured) / measured
-        results.append((iform, f.name, measured, got, err, cat))
+        results.append((iform, f.name, measured, got, err, cat, divide))
     return results, skipped
 
 
@@ -318,14 +370,14 @@ def report(model, results, skipped, tolerance, show_worst):
         c = sum(1 for r in results if lo < r[4] <= hi or (lo < 0 and r[4] == 0))
         print(f"  {label:>20}: {c}")
         lo = hi
-    for cat, label in (("store", "stores"), ("x87", "x87 forms")):
-        part = [r for r in results if r[5] == cat]
+    for cat, label in (("store", "stores"), ("x87", "x87 forms"), ("divide", "divides and square roots")):
+        part = [r for r in results if (r[6] if cat == "divide" else r[5] == cat)]
         good = sum(1 for r in part if r[4] <= tolerance)
         print(f"  {label}: {len(part)} in the sample, {good} ({100.0 * good / max(len(part), 1):.1f}%) within "
               f"{100 * tolerance:.0f}%")
     print("  left out: " + ", ".join(f"{v} {k}" for k, v in sorted(skipped.items())))
     worst = sorted(results, key=lambda r: -r[4])[:show_worst]
-    for iform, name, measured, got, err, _ in worst:
+    for iform, name, measured, got, err, *_ in worst:
         if err <= tolerance:
             break
         got_s = "none" if got is None else f"{got:.3f}"

@@ -258,9 +258,10 @@ def build_all(forms_texts=None):
     names = iforms.load_iforms(ROOT)
     iclass_of = iforms.load_iclass_of(ROOT)
     hand = overrides.load_overrides(os.path.join(HERE, "overrides.tsv"))
-    files, results, problems = {}, {}, []
+    files, results, problems, forms_of = {}, {}, [], {}
     for m in MODELS:
         forms, decodes = load_forms(m, (forms_texts or {}).get(m))
+        forms_of[m] = forms
         built = tables.build_table(m, forms, decodes, names, iclass_of, hand)
         results[m] = built
         problems += built.problems
@@ -268,6 +269,8 @@ def build_all(forms_texts=None):
     files[REPORT] = render_report(results, names, iclass_of, hand)
     with open(os.path.join(DATA, "form_figures.tsv"), encoding="utf-8") as f:
         figs = figures.parse_figures(f.read(), {n: i for i, n in enumerate(names)})
+    problems += figures.divider_problems(figs["div"], names, iclass_of, figures.load_divider_iclasses(ROOT),
+                                         results, {m: {f.name: f for f in forms_of[m]} for m in MODELS})
     files[os.path.join(OUT_DIR, "db_figures.cpp")] = figures.emit_figures(figs)
     return files, problems
 

@@ -120,8 +120,18 @@ const Case kCases[] = {
     {"dec rcx", {0x48, 0xff, 0xc9}, "macro=1 src=[101] dst=[101]"},
     {"test eax, eax", {0x85, 0xc0}, "macro=1 src=[100,100] dst=[] zero=0,1"},
     {"cmp rax, 5", {0x48, 0x83, 0xf8, 0x05}, "macro=1 src=[100] dst=[]"},
-    {"div rbx", {0x48, 0xf7, 0xf3}, "div=0 src=[103,100,102] dst=[100,102]"},
-    {"imul rax, rbx, 1000", {0x48, 0x69, 0xc3, 0xe8, 0x03, 0x00, 0x00}, "micro=0 src=[103] dst=[100]"},
+    // Integer and x87 divides and square roots occupy the divider as the SSE and AVX ones do; a
+    // multiply does not.
+    {"div rbx", {0x48, 0xf7, 0xf3}, "div=1 src=[103,100,102] dst=[100,102]"},
+    {"idiv cl", {0xf6, 0xf9}, "iform=IDIV_GPR8 div=1"},
+    {"divsd xmm0, xmm1", {0xf2, 0x0f, 0x5e, 0xc1}, "div=1", false},
+    {"fdiv st(2), st", {0xdc, 0xfa}, "iform=FDIV_X87_ST0 div=1"},
+    {"fdivrp st(1), st", {0xde, 0xf1}, "iform=FDIVRP_X87_ST0 div=1"},
+    {"fidiv dword ptr [rax]", {0xda, 0x30}, "iform=FIDIV_ST0_MEMmem32int div=1"},
+    {"fidivr word ptr [rax]", {0xde, 0x38}, "iform=FIDIVR_ST0_MEMmem16int div=1"},
+    {"fsqrt", {0xd9, 0xfa}, "iform=FSQRT div=1"},
+    {"fmul st(1), st", {0xdc, 0xc9}, "div=0"},
+    {"imul rax, rbx, 1000", {0x48, 0x69, 0xc3, 0xe8, 0x03, 0x00, 0x00}, "div=0 micro=0 src=[103] dst=[100]"},
     {"nop", {0x90}, "src=[] dst=[] esp=0"},
     // A conditionally written destination keeps its old value when the condition fails: it is read.
     {"cmove rax, rbx", {0x48, 0x0f, 0x44, 0xc3}, "src=[100,103] dst=[100]"},

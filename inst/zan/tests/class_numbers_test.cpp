@@ -28,8 +28,9 @@ struct StatedList {
 const StatedList kStated[] = {
     {"IsDivUnitIform",
      {
-      {"DIVPD", 148}, {"DIVPS", 149}, {"DIVSD", 150}, {"DIVSS", 151}, {"FDIV", 185}, {"FDIVP", 186},
-      {"FDIVR", 187}, {"SQRTPD", 758}, {"SQRTPS", 759}, {"SQRTSD", 760}, {"SQRTSS", 761}, {"VDIVPD", 890},
+      {"DIV", 147}, {"DIVPD", 148}, {"DIVPS", 149}, {"DIVSD", 150}, {"DIVSS", 151}, {"FDIV", 185},
+      {"FDIVP", 186}, {"FDIVR", 187}, {"FDIVRP", 188}, {"FIDIV", 196}, {"FIDIVR", 197}, {"FSQRT", 235},
+      {"IDIV", 265}, {"SQRTPD", 758}, {"SQRTPS", 759}, {"SQRTSD", 760}, {"SQRTSS", 761}, {"VDIVPD", 890},
       {"VDIVPS", 891}, {"VDIVSD", 892}, {"VDIVSS", 893}, {"VSQRTPD", 1470}, {"VSQRTPS", 1471},
       {"VSQRTSD", 1472}, {"VSQRTSS", 1473},
      }},

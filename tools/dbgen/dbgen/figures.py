@@ -1,6 +1,12 @@
 """The per-form figures outside the database rows (gather and scatter latency, divider busy
 cycles): read from data/form_figures.tsv, checked against the decoder's iforms, written as
-sorted C++ arrays the lookup searches."""
+sorted C++ arrays the lookup searches. The divider counts are checked against the rows they
+go with: the analyzer reads a count only for an instruction of a divider class, and a count
+is the row's measured reciprocal throughput per uop on port 0."""
+import math
+import os
+import re
+
 from .emit import HEADER
 from . import MODELS
 
@@ -49,3 +55,53 @@ def emit_figures(tables):
         out.append(f"extern const size_t {var}Count = {len(rows)};\n")
     out.append("\n}  // namespace tolm::itypes::db\n")
     return "".join(out)
+
+
+def load_divider_iclasses(root):
+    """The iclasses whose instructions occupy the divider, as the analyzer lists them
+    (`kDivUnitIclasses` in inst/zan/class_lists.h): the only ones whose divider count it reads."""
+    path = os.path.join(root, "inst", "zan", "class_lists.h")
+    with open(path, encoding="utf-8") as f:
+        m = re.search(r"kDivUnitIclasses\[\]\s*=\s*\{(.*?)\};", f.read(), re.S)
+    if not m:
+        raise FigureError(f"{path}: no kDivUnitIclasses list")
+    return set(re.findall(r"ZAN_ICLASS_(\w+)", m.group(1)))
+
+
+def divider_count(form, row):
+    """The divider count a measured or published row gives, or None: its measured reciprocal
+    throughput over its uops that run on port 0 alone (each of them keeps the divider that long),
+    a half rounded up. Where the throughput cell holds two figures the second is the measured one:
+    the first counts the ports alone and so never the divider (1.00 for every SSE divide)."""
+    tp = form.throughput
+    measured = tp[1] if tp and len(tp) > 1 and tp[1] is not None else (tp[0] if tp else None)
+    on_port0 = sum(1 for u in row.uops if tuple(u) == (0,))
+    if measured is None or measured <= 0 or on_port0 == 0:
+        return None
+    return math.floor(measured / on_port0 + 0.5)
+
+
+def divider_problems(div_table, iform_names, iclass_of, divider_iclasses, built_by_model, forms_by_model):
+    """The divider counts that cannot stand, as texts: a count for a form outside the divider
+    classes (never read), and a count that is not what the model's measured or published row of
+    the form gives (`divider_count`). Rows kept by hand and models without a value are not checked."""
+    problems = []
+    for number, values in sorted(div_table.items()):
+        name = iform_names[number]
+        if iclass_of.get(name) not in divider_iclasses:
+            problems.append(f"form_figures.tsv: {name} has a divider count, but {iclass_of.get(name)} is not "
+                            "a divider class (kDivUnitIclasses): the count would never be read")
+            continue
+        for col, model in enumerate(MODELS):
+            built = built_by_model.get(model)
+            if values[col] is None or built is None or not built.rows[number].supported():
+                continue
+            form = forms_by_model[model].get(built.sources.get(number))
+            if form is None:
+                continue
+            want = divider_count(form, built.rows[number])
+            if want != values[col]:
+                problems.append(f"form_figures.tsv: {model} {name}: divider count {values[col]}, but its row "
+                                f"({form.name}) gives {want if want is not None else 'none'}: measured "
+                                "reciprocal throughput over the uops on port 0 alone, a half rounded up")
+    return problems

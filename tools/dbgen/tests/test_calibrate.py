@@ -32,13 +32,44 @@ class BlockLines(unittest.TestCase):
                     for src in calibrate.split_operands(line.split(None, 1)[1])[1:]:
                         self.assertNotIn(src, dests)
 
+    def test_divides_set_their_operands_afresh(self):
+        cases = [
+            # (measured line, the lines of one copy)
+            ("div ecx", ["xor edx, edx", "mov eax, edi", "div ecx"]),
+            ("idiv rcx", ["xor edx, edx", "mov eax, edi", "idiv rcx"]),
+            ("div dword ptr [rsi+0x40]", ["xor edx, edx", "mov eax, edi", "div dword ptr [rsi+0x40]"]),
+            # a byte divisor divides ax, and leaves edx alone
+            ("div cl", ["mov eax, edi", "div cl"]),
+            ("idiv byte ptr [rsi+0x40]", ["mov eax, edi", "idiv byte ptr [rsi+0x40]"]),
+            # x87 divides into the stack top take a value of their own; one into st(i) does not
+            # need it
+            ("fdiv st, st(1)", ["fld st(2)", "fdiv st, st(1)"]),
+            ("fidivr word ptr [rsi+0x40]", ["fld st(1)", "fidivr word ptr [rsi+0x40]"]),
+            ("fsqrt", ["fld st(1)", "fsqrt"]),
+        ]
+        for asm, copy in cases:
+            with self.subTest(asm=asm):
+                lines, n = calibrate.block_lines(asm, "KTE", 4)
+                self.assertEqual(n, 4)
+                self.assertEqual(lines, copy * 4)
+        lines, n = calibrate.block_lines("fdiv st(1), st", "KTE", 30)
+        self.assertEqual((n, lines[-1]), (6, "fdiv st(7), st"))
+
+    def test_divides_are_held_to_their_measured_figure(self):
+        from types import SimpleNamespace
+        div = SimpleNamespace(throughput=(4.0, 6.0))
+        published = SimpleNamespace(throughput=(5.0, None))
+        self.assertEqual(calibrate.measured_throughput(div, True), 6.0)
+        self.assertEqual(calibrate.measured_throughput(div, False), 4.0)
+        self.assertEqual(calibrate.measured_throughput(published, True), 5.0)
+
     def test_memory_destinations_are_apart(self):
         lines, n = calibrate.block_lines("add qword ptr [rsi+0x40], rcx", "KTE", 4)
         self.assertEqual(lines, ["add qword ptr [rsi+0x40], rcx", "add qword ptr [rsi+0x80], rcx",
                                  "add qword ptr [rsi+0xc0], rcx", "add qword ptr [rsi+0x100], rcx"])
 
     def test_forms_a_block_cannot_isolate_are_left_out(self):
-        for asm in ["div rcx", "adc rcx, rdx", "push rcx", "cmovz rcx, rdx", "rep movsb", "nop",
+        for asm in ["div rax", "idiv dl", "adc rcx, rdx", "push rcx", "cmovz rcx, rdx", "rep movsb", "nop",
                     "mov ah, dl", "vaddps zmm1{k1}, zmm2, zmm3", "jmp rcx", "fadd st, st(1)"]:
             with self.subTest(asm=asm):
                 with self.assertRaises(calibrate.Skip):
