@@ -29,8 +29,10 @@ Analysis Analyse(const Bytes& block, pt::TraceStore* trace) {
 classic::ReportInputs ReportInputsOf(const model::RunResult& result) {
   classic::ReportInputs in;
   in.feThroughput = result.feThroughput;
+  in.chainThroughput = result.chainThroughput;
   in.blockThroughput = result.blockThroughput;
   in.loopCount = result.loopCount;
+  in.measuredIterations = result.measuredIterations;
   in.programPath = runState.programPath;
   in.fileName = runState.inputFile;
   in.modelName = runState.modelName;
@@ -39,6 +41,7 @@ classic::ReportInputs ReportInputsOf(const model::RunResult& result) {
   in.RsStall = result.RsStall;
   in.VecPrfStall = result.VecPrfStall;
   in.LBArrayStall = result.LBArrayStall;
+  in.measuredStall = result.measuredStall;
   in.Warmup = constants::configKnobs.Warmup;
   in.NumOfPorts = arch::archKnobs.NumOfPorts;
   in.NumLoadUnits = arch::archKnobs.NumLoadUnits;

@@ -1,5 +1,6 @@
 #include "model/be/be.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "infra/platform/log.h"
@@ -98,6 +99,10 @@ void BackEnd::refreshRetireBudget(int64_t cycle) {
   retireBudget_ = manageCredit(retireBudget_);
 }
 
+void BackEnd::noteStall(const Frag& head) {
+  if (head.loopCount > c_.Warmup && firstMeasuredStall_ < 0) firstMeasuredStall_ = head.loopCount;
+}
+
 std::pair<bool, bool> BackEnd::RunBE(int64_t cycle, bool converged) {
   // Every fragment in EXECUTED tries to retire in every cycle, and the first try refreshes the
   // retirement budget. Parked fragments do not run, so their try is made here, before the cycle's
@@ -111,16 +116,19 @@ std::pair<bool, bool> BackEnd::RunBE(int64_t cycle, bool converged) {
     if (isRSFull(*head)) {
       stallEvent(*head, cycle, "RsFull");
       RsStall = true;
+      noteStall(*head);
       return {false, false};
     }
     if (isVecPrfFull(*head)) {
       stallEvent(*head, cycle, "VecPRF Full");
       VecPrfStall = true;
+      noteStall(*head);
       return {false, false};
     }
     if (isLBArrayFull(*head)) {
       stallEvent(*head, cycle, "LBArray Full");
       LBArrayStall = true;
+      noteStall(*head);
       return {false, false};
     }
     // A variable blend is allocated only as the first fragment of a cycle with the full width.
@@ -130,6 +138,7 @@ std::pair<bool, bool> BackEnd::RunBE(int64_t cycle, bool converged) {
     if (!head->microFused) allocBudget_ -= head->UopCount();
     if (head->I->IsMoveEliminated()) head->ZeroUops();
     prepareAndAlloc(*head, cycle);
+    lastAllocatedIteration_ = head->loopCount;
     runObj* r;
     if (!freeRunners_.empty()) {
       r = freeRunners_.back();
@@ -150,12 +159,51 @@ void BackEnd::prepareAndAlloc(Frag& f, int64_t cycle) {
   f.FMALatancyFixup();
   f.bypassClass = f.GetVecBypassType();
   CreateRegisterDependencies(regs_, f);
+  chainTime(f);
   f.InOrder = ++allocCount_;
   f.SetState(ALLOC, cycle);
   const int64_t n = f.UopCount();
   modifyRs(*f.I, f.T, n);
   if (f.I->IsVecInstr()) vecPrfCount_ += n;
   if (f.T == TYPE_LOAD) lbCount_ += gatherCounting(f) ? gatherWeight(f) : n;
+}
+
+namespace {
+// A fragment without uops, or a zero idiom that needs no execution, completes as soon as it is
+// ready, and its consumers may go from then on (its latency counts from cycle 0).
+bool completesWithoutDispatch(const Frag& f) {
+  if (f.UopCount() == 0) return true;
+  const auto [zeroIdiom, executes] = f.I->IsZeroIdiom();
+  return zeroIdiom && !executes;
+}
+}  // namespace
+
+// The dispatch and result rules of the stage machine without anything else that holds a uop back
+// (allocation, ports, the divider): a uop is dispatched MinimalSreadyToDispatchTime after its last
+// producer's result plus the link's extra cycles, and its result follows its latency later.
+void BackEnd::chainTime(Frag& f) {
+  int64_t ready = 0;
+  for (size_t i = 0; i < f.waitingFor.size(); ++i) {
+    const waitForType& w = f.waitingFor[i];
+    ready = std::max(ready, w.f->chainDone + (completesWithoutDispatch(*w.f) ? 0 : w.interStackOvhd));
+  }
+  f.chainDone = completesWithoutDispatch(f) ? ready : ready + k_.MinimalSreadyToDispatchTime + std::max<int64_t>(f.Lat, 0);
+  const size_t it = static_cast<size_t>(std::max<int64_t>(f.loopCount, 0));
+  if (chainByIteration_.size() <= it) chainByIteration_.resize(it + 1, 0);
+  chainByIteration_[it] = std::max(chainByIteration_[it], f.chainDone);
+}
+
+int64_t BackEnd::ChainCycles(int64_t from, int64_t to) const {
+  // The chains that cross iterations grow by the same cycles every iteration; the others reach
+  // as far as their own iteration's start lets them. The latest result up to an iteration thus
+  // moves on by the longest chain's cycles per iteration.
+  int64_t before = 0, upTo = 0;
+  const int64_t n = std::min<int64_t>(to, static_cast<int64_t>(chainByIteration_.size()));
+  for (int64_t i = 0; i < n; ++i) {
+    upTo = std::max(upTo, chainByIteration_[static_cast<size_t>(i)]);
+    if (i == from - 1) before = upTo;
+  }
+  return upTo - before;
 }
 
 bool runObj::After(const sched::Runner& other) const {

@@ -89,6 +89,7 @@ bool FrontEnd::issueFor(int64_t cycle) {
         gatherState_ = 0;
         if (!k_.ApplyGatherOverheadDirectly) feUopCount_ = OverheadTo(feUopCount_);
       }
+      issuedBefore_.push_back(feUopCount_);
     }
   }
 }

@@ -149,6 +149,9 @@ struct Frag {
   static constexpr int64_t kBypassUnknown = -2;
   int64_t bypassClass = kBypassUnknown;
   int64_t BypassClass() const { return bypassClass != kBypassUnknown ? bypassClass : GetVecBypassType(); }
+  // The cycle its result would be ready if it waited for nothing but its producers' results: set by
+  // the back end at allocation.
+  int64_t chainDone = 0;
 };
 
 // Owns the fragments of a run, numbers them and records them in the trace store when there is one.

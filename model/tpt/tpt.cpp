@@ -65,6 +65,12 @@ double Tracker::GetTpt() const {
   return (latestStartCycle_ - anchorCycle_) / static_cast<double>(latestStartIteration_ - anchorIteration_);
 }
 
+std::pair<int64_t, int64_t> Tracker::Span() const {
+  if (converged_) return {steadyFrom_, steadyTo_};
+  if (anchorCycle_ < 0 || latestStartIteration_ == anchorIteration_) return {0, 0};
+  return {anchorIteration_, latestStartIteration_};
+}
+
 // A pipeline in its steady state repeats: with some period of P iterations, every iteration begins
 // to retire the same number of cycles after the one P before it. While the pipeline fills, the
 // retirement can keep a rhythm of its own for dozens of iterations (retiring at the issue width,
@@ -74,9 +80,9 @@ double Tracker::GetTpt() const {
 // busiest port, which takes a uop a cycle: a rhythm whose iterations held some port longer than the
 // rhythm allows (they had it to themselves before the window, while the pipeline filled) is still
 // the start-up.
-double Tracker::steadyThroughput() const {
+std::pair<double, int64_t> Tracker::steadyThroughput() const {
   const int64_t last = startIteration_;
-  if (window_ < 2 || firstBegun_ < 0 || last - firstBegun_ < window_) return 0;
+  if (window_ < 2 || firstBegun_ < 0 || last - firstBegun_ < window_) return {0, -1};
   for (int64_t p = 1; p <= window_ / 2; ++p) {
     const int64_t span = beganToRetire(last) - beganToRetire(last - p);
     if (span <= 0) continue;
@@ -97,10 +103,10 @@ double Tracker::steadyThroughput() const {
       for (size_t port = 0; port < ports.size(); ++port) held[port] += ports[port];
     }
     const int64_t busiest = held.empty() ? 0 : *std::max_element(held.begin(), held.end());
-    if (static_cast<double>(busiest) > figure * static_cast<double>(whole) * (1 + convergenceAccuracy_)) return 0;
-    return figure;
+    if (static_cast<double>(busiest) > figure * static_cast<double>(whole) * (1 + convergenceAccuracy_)) return {0, -1};
+    return {figure, last - whole};
   }
-  return 0;
+  return {0, -1};
 }
 
 bool Tracker::HasConverged() {
@@ -108,10 +114,12 @@ bool Tracker::HasConverged() {
   // Until another iteration begins to retire the answer cannot change.
   if (startIteration_ == testedIteration_) return false;
   testedIteration_ = startIteration_;
-  const double t = steadyThroughput();
+  const auto [t, from] = steadyThroughput();
   if (t > 0) {
     converged_ = true;
     steadyThroughput_ = t;
+    steadyFrom_ = from;
+    steadyTo_ = startIteration_;
   }
   return converged_;
 }

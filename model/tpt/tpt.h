@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace tolm::tpt {
@@ -19,13 +20,17 @@ class Tracker {
   // converges) the figure between two cycles in which an iteration began to retire.
   double GetTpt() const;
   bool HasConverged();
+  // The iterations GetTpt's figure covers, [first, second): the figure is the cycles between the
+  // beginnings of their retirement over their count. Empty (first == second) while it is 0.
+  std::pair<int64_t, int64_t> Span() const;
 
   int64_t LastIteration() const { return lastIteration_; }
   int64_t FirstIteration() const { return firstIteration_; }
   bool Converged() const { return converged_; }
 
  private:
-  double steadyThroughput() const;
+  // The figure of the steady state and the first iteration it covers (0 and -1 for none).
+  std::pair<double, int64_t> steadyThroughput() const;
   int64_t beganToRetire(int64_t iteration) const { return began_[static_cast<size_t>(iteration) % began_.size()]; }
 
   double convergenceAccuracy_ = 0;
@@ -50,6 +55,8 @@ class Tracker {
   int64_t firstBegun_ = -1;
   int64_t testedIteration_ = -1;  // startIteration_ at the latest convergence test
   double steadyThroughput_ = 0;
+  int64_t steadyFrom_ = 0;  // the converged figure covers the iterations from here to steadyTo_
+  int64_t steadyTo_ = 0;
   bool converged_ = false;
 };
 
