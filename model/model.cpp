@@ -104,7 +104,6 @@ RunResult Run(std::vector<inst::Inst>& insts, int64_t MaxLoopCount, int64_t MinL
     r.feThroughput = static_cast<double>(frontEnd.GetFeUopcount()) / static_cast<double>(r.loopCount) / width;
   }
   r.measuredIterations = std::max<int64_t>(backEnd.LastAllocatedIteration() - config.Warmup, 0);
-  r.measuredStall = backEnd.MeasuredStall();
   r.RsStall = backEnd.RsStall;
   r.VecPrfStall = backEnd.VecPrfStall;
   r.LBArrayStall = backEnd.LBArrayStall;

@@ -23,12 +23,10 @@ struct RunResult {
   // whole (with convergence, up to the iteration before the one the run stopped at, which may be
   // beyond the loop count while several iterations retire in one cycle).
   int64_t measuredIterations = 0;
-  // The back end's allocation-stall flags over the whole run, read by the report's notes.
+  // The back end's allocation-stall flags, read by the report's notes.
   bool RsStall = false;
   bool VecPrfStall = false;
   bool LBArrayStall = false;
-  // An allocation stall held back a measured iteration.
-  bool measuredStall = false;
   int64_t cycles = 0;     // cycles simulated
   int64_t fragments = 0;  // fragments made by the front end
   int64_t peakFragments = 0;  // the most fragments held at once

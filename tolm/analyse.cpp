@@ -41,7 +41,6 @@ classic::ReportInputs ReportInputsOf(const model::RunResult& result) {
   in.RsStall = result.RsStall;
   in.VecPrfStall = result.VecPrfStall;
   in.LBArrayStall = result.LBArrayStall;
-  in.measuredStall = result.measuredStall;
   in.Warmup = constants::configKnobs.Warmup;
   in.NumOfPorts = arch::archKnobs.NumOfPorts;
   in.NumLoadUnits = arch::archKnobs.NumLoadUnits;

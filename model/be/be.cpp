@@ -99,10 +99,6 @@ void BackEnd::refreshRetireBudget(int64_t cycle) {
   retireBudget_ = manageCredit(retireBudget_);
 }
 
-void BackEnd::noteStall(const Frag& head) {
-  if (head.loopCount > c_.Warmup && firstMeasuredStall_ < 0) firstMeasuredStall_ = head.loopCount;
-}
-
 std::pair<bool, bool> BackEnd::RunBE(int64_t cycle, bool converged) {
   // Every fragment in EXECUTED tries to retire in every cycle, and the first try refreshes the
   // retirement budget. Parked fragments do not run, so their try is made here, before the cycle's
@@ -116,19 +112,16 @@ std::pair<bool, bool> BackEnd::RunBE(int64_t cycle, bool converged) {
     if (isRSFull(*head)) {
       stallEvent(*head, cycle, "RsFull");
       RsStall = true;
-      noteStall(*head);
       return {false, false};
     }
     if (isVecPrfFull(*head)) {
       stallEvent(*head, cycle, "VecPRF Full");
       VecPrfStall = true;
-      noteStall(*head);
       return {false, false};
     }
     if (isLBArrayFull(*head)) {
       stallEvent(*head, cycle, "LBArray Full");
       LBArrayStall = true;
-      noteStall(*head);
       return {false, false};
     }
     // A variable blend is allocated only as the first fragment of a cycle with the full width.

@@ -137,9 +137,6 @@ class BackEnd {
   // The latest iteration allocated (-1 before any): every iteration up to it was allocated whole,
   // and every fragment allocated is dispatched and retired before the run ends.
   int64_t LastAllocatedIteration() const { return lastAllocatedIteration_; }
-  // Whether an allocation stall held back a fragment of an iteration after warm-up that was then
-  // allocated (the fragment the run stops at is not).
-  bool MeasuredStall() const { return firstMeasuredStall_ >= 0 && firstMeasuredStall_ <= lastAllocatedIteration_; }
   // How far the latency chains alone carry the iterations from..to-1 (allocated): the cycles their
   // results would take if every uop ran as soon as its producers' results were ready.
   int64_t ChainCycles(int64_t from, int64_t to) const;
@@ -175,7 +172,6 @@ class BackEnd {
   // The cycles each uop of `f` holds its port: a counted gather's load uops hold theirs for its weight.
   int64_t portHold(const Frag& f) const;
   void stallEvent(Frag& f, int64_t cycle, const char* note);
-  void noteStall(const Frag& head);
   void setExecuted(Frag& f, int64_t cycle);
   // Once `f` has dispatched (or finished without dispatch), the consumers sleeping on it run again.
   void wakeSleepers(Frag& f, int64_t cycle);
@@ -205,7 +201,6 @@ class BackEnd {
   int64_t retireBudgetCycle_ = 0;
   int64_t retiredCount_ = 0;
   int64_t lastAllocatedIteration_ = -1;
-  int64_t firstMeasuredStall_ = -1;  // the first iteration after warm-up an allocation stall held back
   // By iteration, the latest chainDone of its fragments.
   std::vector<int64_t> chainByIteration_;
 

@@ -104,23 +104,26 @@ std::string printNotes(const std::vector<inst::Inst>& insts, bool anyStall, bool
 
 }  // namespace
 
-// Each limit is a number of cycles per iteration that the loop cannot beat; the loop runs at the
-// largest, and the report names it. A limit explains the block throughput when the throughput is
-// within 5% above it (or below it).
+// Each limit is a number of cycles per iteration that the loop cannot beat, each taken from the
+// steady state; the loop runs at the largest, and the report names it. A limit explains the block
+// throughput when the throughput is at most 5% above it.
 //   1. Within 5% of the front end's issue rate: "FrontEnd", with a gather "FrontEnd (Bubbles)". Ties
 //      go to the front end: a loop that issues at the full width is held there whatever else is as slow.
-//   2. Otherwise the back end holds it. When neither the latency chains nor the busiest port or the
-//      divider explains the throughput and an allocation stall held back a measured iteration, an
-//      allocation resource (reservation station, register file, load buffer) does: "Backend".
-//   3. Otherwise the larger of the two decides: the chains "Dependency chains", a port or the
-//      divider "Backend". (A loop slower than its front end always fills some allocation resource,
-//      so a stall alone tells nothing while a chain or a port accounts for the figure.)
-// A throughput of 0 (nothing measured) gives "Dependency chains", as an undefined ratio always has.
+//   2. Otherwise the back end holds it. When the latency chains or the busiest port or the divider
+//      explain the throughput, the larger of the two decides: the chains "Dependency chains", a port
+//      or the divider "Backend".
+//   3. When neither does, the back end holds the loop by what its units do together (a chain's uops
+//      kept off their ports by other uops) or by an allocation resource (reservation station,
+//      register file, load buffer) filled before the units are busy: "Backend".
+// The allocation stalls are not asked: a loop slower than its front end fills some allocation
+// resource sooner or later, so whether one had stalled yet says where the run stopped, not what
+// holds the loop. A throughput of 0 (nothing measured) gives "Dependency chains", as an undefined
+// ratio always has.
 std::string bottleNeck(const Limits& l) {
-  const auto explains = [&](double limit) { return (l.block - limit) / l.block <= 0.05; };
   if (aux::Distance(l.block, l.frontEnd) / l.block <= 0.05) return l.gatherSeen ? "FrontEnd (Bubbles)" : "FrontEnd";
+  const auto explains = [&](double limit) { return (l.block - limit) / l.block <= 0.05; };
   const double units = std::max(l.port, l.divider);
-  if (l.block > 0 && !explains(l.chains) && !explains(units) && l.stalled) return "Backend";
+  if (l.block > 0 && !explains(l.chains) && !explains(units)) return "Backend";
   return l.chains >= units ? "Dependency chains" : "Backend";
 }
 
@@ -152,7 +155,6 @@ void printReport(const ReportInputs& in, const std::vector<inst::Inst>& insts, P
   limits.chains = in.chainThroughput;
   for (size_t j = 0; j < t.ports.size(); ++j) limits.port = std::max(limits.port, port(j));
   limits.divider = t.div / d;
-  limits.stalled = in.measuredStall;
   limits.gatherSeen = t.gatherSeen;
 
   std::string text;

@@ -29,8 +29,6 @@ struct ReportInputs {
   bool RsStall = false;
   bool VecPrfStall = false;
   bool LBArrayStall = false;
-  // An allocation stall held back a measured iteration.
-  bool measuredStall = false;
   int64_t Warmup = 0;
   int64_t NumOfPorts = 8;
   int64_t NumLoadUnits = 2;
@@ -50,7 +48,6 @@ struct Limits {
   double chains = 0;    // the latency chains alone, over the same iterations
   double port = 0;      // the busiest port, over the measured iterations
   double divider = 0;   // the divider, over the measured iterations
-  bool stalled = false;  // an allocation stall held back a measured iteration
   bool gatherSeen = false;
 };
 

@@ -42,25 +42,25 @@ ReportInputs inputs(bool reduced) {
 TEST(Bottleneck, Rules) {
   const struct {
     const char* name;
-    Limits limits;  // block, front end, chains, port, divider, stalled, gather
+    Limits limits;  // block, front end, chains, port, divider, gather
     const char* want;
   } cases[] = {
-      {"at the front end's rate", {2.0, 2.0, 0, 1.5, 0, false, false}, "FrontEnd"},
-      {"a gather at the front end's rate", {2.0, 2.0, 0, 1.5, 0, false, true}, "FrontEnd (Bubbles)"},
-      {"exactly 5% above the front end is still its rate", {21.0, 20.0, 0, 0, 0, false, false}, "FrontEnd"},
-      {"the front end ties with a port", {1.0, 1.0, 0, 1.0, 0, false, false}, "FrontEnd"},
-      {"the front end wins over a stall", {2.0, 2.0, 0, 0, 0, true, false}, "FrontEnd"},
-      {"a chain", {3.0, 0.25, 3.0, 1.0, 0, true, false}, "Dependency chains"},
-      {"a chain, the stall is its effect", {4.0, 0.25, 4.0, 0.5, 0, true, false}, "Dependency chains"},
-      {"a chain within 5%", {3.1, 0.25, 3.0, 1.0, 0, false, false}, "Dependency chains"},
-      {"a port", {3.0, 1.5, 0, 3.0, 0, true, false}, "Backend"},
-      {"the divider", {12.0, 0.5, 4.0, 2.0, 12.0, false, false}, "Backend"},
-      {"a chain longer than the busiest port", {6.0, 1.0, 6.0, 4.0, 0, true, false}, "Dependency chains"},
-      {"a port busier than the chain", {5.0, 1.25, 3.0, 5.0, 0, true, false}, "Backend"},
-      {"neither explains it, an allocation resource does", {6.0, 2.0, 3.0, 2.0, 0, true, false}, "Backend"},
-      {"neither explains it without a stall: the larger", {6.0, 2.0, 3.0, 2.0, 0, false, false}, "Dependency chains"},
-      {"neither explains it without a stall: the larger", {6.0, 2.0, 2.0, 3.0, 0, false, false}, "Backend"},
-      {"nothing measured (0/0)", {0.0, 0.0, 0, 0, 0, false, false}, "Dependency chains"},
+      {"at the front end's rate", {2.0, 2.0, 0, 1.5, 0, false}, "FrontEnd"},
+      {"a gather at the front end's rate", {2.0, 2.0, 0, 1.5, 0, true}, "FrontEnd (Bubbles)"},
+      {"exactly 5% above the front end is still its rate", {21.0, 20.0, 0, 0, 0, false}, "FrontEnd"},
+      {"the front end ties with a port", {1.0, 1.0, 0, 1.0, 0, false}, "FrontEnd"},
+      {"the front end ties with a chain", {1.0, 1.0, 1.0, 0.5, 0, false}, "FrontEnd"},
+      {"a chain", {3.0, 0.25, 3.0, 1.0, 0, false}, "Dependency chains"},
+      {"a chain within 5%", {3.15, 0.25, 3.0, 1.0, 0, false}, "Dependency chains"},
+      {"a port", {3.0, 1.5, 0, 3.0, 0, false}, "Backend"},
+      {"a port within 5%", {3.15, 1.5, 0, 3.0, 0, false}, "Backend"},
+      {"the divider", {12.0, 0.5, 4.0, 2.0, 12.0, false}, "Backend"},
+      {"a chain longer than the busiest port", {6.0, 1.0, 6.0, 4.0, 0, false}, "Dependency chains"},
+      {"a port busier than the chain", {5.0, 1.25, 3.0, 5.0, 0, false}, "Backend"},
+      {"a chain as long as the busiest port", {1.0, 0.75, 1.0, 1.0, 0, false}, "Dependency chains"},
+      {"neither explains it, the chain the larger", {2.5, 2.0, 2.0, 1.5, 0, false}, "Backend"},
+      {"neither explains it, nor anything else", {6.0, 2.0, 0, 2.0, 0, false}, "Backend"},
+      {"nothing measured (0/0)", {0.0, 0.0, 0, 0, 0, false}, "Dependency chains"},
   };
   for (const auto& c : cases) EXPECT_EQ(bottleNeck(c.limits), c.want) << c.name;
 }
