@@ -93,13 +93,13 @@ RunResult Run(std::vector<inst::Inst>& insts, int64_t MaxLoopCount, int64_t MinL
   r.loopCount = tracker.LastIteration();
   r.blockThroughput = tracker.GetTpt();
   const double width = static_cast<double>(knobs.MachineWidth);
-  const auto [from, to] = tracker.Span();
-  if (from < to && to <= frontEnd.IterationsBegun()) {
+  const tpt::Tracker::Span span = tracker.Measured();
+  if (span.from < span.to) {
     // Issued iterations run ahead of the retired ones: counting the uops issued up to the stop over
     // the loop count would put in-flight iterations on the front end's account.
-    const double span = static_cast<double>(to - from);
-    r.feThroughput = static_cast<double>(frontEnd.SlotsBetween(from, to)) / span / width;
-    r.chainThroughput = static_cast<double>(backEnd.ChainCycles(from, to)) / span;
+    const double n = static_cast<double>(span.to - span.from);
+    r.feThroughput = static_cast<double>(span.issued) / n / width;
+    r.chainThroughput = static_cast<double>(span.chains) / n;
   } else {
     r.feThroughput = static_cast<double>(frontEnd.GetFeUopcount()) / static_cast<double>(r.loopCount) / width;
   }

@@ -175,28 +175,17 @@ bool completesWithoutDispatch(const Frag& f) {
 // (allocation, ports, the divider): a uop is dispatched MinimalSreadyToDispatchTime after its last
 // producer's result plus the link's extra cycles, and its result follows its latency later.
 void BackEnd::chainTime(Frag& f) {
+  // The chains that cross iterations move the latest result on by the same cycles every iteration;
+  // the others reach only as far as their own iteration's start lets them. Between the first
+  // fragments of two iterations the latest result thus moves on by the longest chain's cycles.
+  if (f.issuedBefore >= 0) f.chainsBefore = chainsLatest_;
   int64_t ready = 0;
   for (size_t i = 0; i < f.waitingFor.size(); ++i) {
     const waitForType& w = f.waitingFor[i];
     ready = std::max(ready, w.f->chainDone + (completesWithoutDispatch(*w.f) ? 0 : w.interStackOvhd));
   }
   f.chainDone = completesWithoutDispatch(f) ? ready : ready + k_.MinimalSreadyToDispatchTime + std::max<int64_t>(f.Lat, 0);
-  const size_t it = static_cast<size_t>(std::max<int64_t>(f.loopCount, 0));
-  if (chainByIteration_.size() <= it) chainByIteration_.resize(it + 1, 0);
-  chainByIteration_[it] = std::max(chainByIteration_[it], f.chainDone);
-}
-
-int64_t BackEnd::ChainCycles(int64_t from, int64_t to) const {
-  // The chains that cross iterations grow by the same cycles every iteration; the others reach
-  // as far as their own iteration's start lets them. The latest result up to an iteration thus
-  // moves on by the longest chain's cycles per iteration.
-  int64_t before = 0, upTo = 0;
-  const int64_t n = std::min<int64_t>(to, static_cast<int64_t>(chainByIteration_.size()));
-  for (int64_t i = 0; i < n; ++i) {
-    upTo = std::max(upTo, chainByIteration_[static_cast<size_t>(i)]);
-    if (i == from - 1) before = upTo;
-  }
-  return upTo - before;
+  chainsLatest_ = std::max(chainsLatest_, f.chainDone);
 }
 
 bool runObj::After(const sched::Runner& other) const {
@@ -355,6 +344,7 @@ int64_t runObj::writebackToRetire(int64_t cycle) {
   if (f->T == TYPE_LOAD) be.lbCount_ -= gathered ? be.gatherWeight(*f) : f->UopCount();
   if (f->loopCount > be.c_.Warmup) {
     be.tracker_.RegisterTimedEvent(f->loopCount, cycle);
+    if (f->issuedBefore >= 0) be.tracker_.RegisterIterationStart(f->loopCount, f->issuedBefore, f->chainsBefore);
     if (f->BindedTo != nullptr) {
       const int64_t held = be.portHold(*f);
       for (int64_t u = 0; u < f->IndexUopToDispatch; ++u) {

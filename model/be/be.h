@@ -137,9 +137,6 @@ class BackEnd {
   // The latest iteration allocated (-1 before any): every iteration up to it was allocated whole,
   // and every fragment allocated is dispatched and retired before the run ends.
   int64_t LastAllocatedIteration() const { return lastAllocatedIteration_; }
-  // How far the latency chains alone carry the iterations from..to-1 (allocated): the cycles their
-  // results would take if every uop ran as soon as its producers' results were ready.
-  int64_t ChainCycles(int64_t from, int64_t to) const;
 
   // Occupancy, for tests and diagnostics.
   int64_t RsCount() const { return rsCount_; }
@@ -164,7 +161,8 @@ class BackEnd {
   void avxPortSuppersion(Frag& f);
   const UopList* withoutSharedPort(const UopList* uops, int64_t port);
   void prepareAndAlloc(Frag& f, int64_t cycle);
-  // Sets f.chainDone from its producers' (all allocated before it) and records it for its iteration.
+  // Sets f.chainDone from its producers' (all allocated before it), and on an iteration's first
+  // fragment f.chainsBefore.
   void chainTime(Frag& f);
   // GatherFSM on and the fragment's instruction a gather.
   bool gatherCounting(const Frag& f) const;
@@ -201,8 +199,7 @@ class BackEnd {
   int64_t retireBudgetCycle_ = 0;
   int64_t retiredCount_ = 0;
   int64_t lastAllocatedIteration_ = -1;
-  // By iteration, the latest chainDone of its fragments.
-  std::vector<int64_t> chainByIteration_;
+  int64_t chainsLatest_ = 0;  // the latest chainDone of the fragments allocated
 
   // Runners are recycled once their fragment has left the machine.
   std::deque<runObj> runners_;

@@ -37,13 +37,6 @@ class FrontEnd {
   bool Done() const;
   static constexpr size_t kLookahead = 256;
   int64_t GetFeUopcount() const { return feUopCount_; }
-  // The issue slots the front end spent on iterations from..to-1 (both begun), counted like
-  // GetFeUopcount: divided by the width, the cycles it took to issue them.
-  int64_t SlotsBetween(int64_t from, int64_t to) const {
-    return issuedBefore_[static_cast<size_t>(to)] - issuedBefore_[static_cast<size_t>(from)];
-  }
-  // The iterations begun so far (SlotsBetween takes `to` up to this).
-  int64_t IterationsBegun() const { return static_cast<int64_t>(issuedBefore_.size()) - 1; }
   int64_t LoopCount() const { return loopCount_; }
 
   // Microcode-sequencer switch: the issue count rounded to whole cycles after the switch slots.
@@ -74,8 +67,7 @@ class FrontEnd {
   frag::FragQueue* idq_ = nullptr;
   int64_t maxLoopCount_ = 0;
   int64_t feUopCount_ = 0;
-  // feUopCount_ as each iteration began to issue, by iteration.
-  std::vector<int64_t> issuedBefore_ = {0};
+  int64_t iterationIssuedBefore_ = 0;  // feUopCount_ as the current iteration began to issue
   int64_t loopCount_ = 0;
   int64_t instIndex_ = 0;
   int64_t gatherState_ = 0;

@@ -10,6 +10,7 @@ void Tracker::InitTPT(double accuracy, int64_t window) {
   window_ = window;
   began_.assign(static_cast<size_t>(std::max<int64_t>(window, 1)) + 1, 0);
   portCycles_.assign(began_.size(), {});
+  starts_.assign(began_.size(), {0, 0});
 }
 
 void Tracker::RegisterTimedEvent(int64_t iteration, int64_t cycle) {
@@ -45,6 +46,13 @@ void Tracker::RegisterTimedEvent(int64_t iteration, int64_t cycle) {
   }
 }
 
+void Tracker::RegisterIterationStart(int64_t iteration, int64_t issued, int64_t chains) {
+  if (iteration != startIteration_) return;
+  starts_[static_cast<size_t>(iteration) % starts_.size()] = {issued, chains};
+  if (anchorCycle_ >= 0 && iteration == anchorIteration_) anchorStart_ = {issued, chains};
+  if (iteration == latestStartIteration_) latestStart_ = {issued, chains};
+}
+
 void Tracker::RegisterPortCycles(int64_t iteration, int64_t port, int64_t cycles) {
   // Fragments retire in order: the one just registered belongs to the latest iteration begun.
   if (iteration != startIteration_ || port < 0) return;
@@ -65,10 +73,11 @@ double Tracker::GetTpt() const {
   return (latestStartCycle_ - anchorCycle_) / static_cast<double>(latestStartIteration_ - anchorIteration_);
 }
 
-std::pair<int64_t, int64_t> Tracker::Span() const {
-  if (converged_) return {steadyFrom_, steadyTo_};
-  if (anchorCycle_ < 0 || latestStartIteration_ == anchorIteration_) return {0, 0};
-  return {anchorIteration_, latestStartIteration_};
+Tracker::Span Tracker::Measured() const {
+  if (converged_) return steady_;
+  if (anchorCycle_ < 0 || latestStartIteration_ == anchorIteration_) return {};
+  return {anchorIteration_, latestStartIteration_, latestStart_.first - anchorStart_.first,
+          latestStart_.second - anchorStart_.second};
 }
 
 // A pipeline in its steady state repeats: with some period of P iterations, every iteration begins
@@ -118,8 +127,9 @@ bool Tracker::HasConverged() {
   if (t > 0) {
     converged_ = true;
     steadyThroughput_ = t;
-    steadyFrom_ = from;
-    steadyTo_ = startIteration_;
+    const auto& a = starts_[static_cast<size_t>(from) % starts_.size()];
+    const auto& b = starts_[static_cast<size_t>(startIteration_) % starts_.size()];
+    steady_ = {from, startIteration_, b.first - a.first, b.second - a.second};
   }
   return converged_;
 }
